@@ -1,0 +1,84 @@
+# Build conventions shared by every library, program, test and benchmark.
+include_guard(GLOBAL)
+
+option(VANTOR_BUILD_TESTS "Build the tests" ON)
+option(VANTOR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+find_program(VANTOR_CCACHE ccache)
+if(VANTOR_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER ${VANTOR_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTOR_CCACHE})
+endif()
+
+find_program(VANTOR_MOLD mold)
+if(VANTOR_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Floats are 32 bits at every step, and signed overflow wraps: results must not depend on the
+# optimiser.
+add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fwrapv)
+if(VANTOR_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VANTOR_BUILD_TESTS)
+    enable_testing()
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
+
+# One precompiled header for every target: the engine's core and the standard library.
+add_library(vantor_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_precompile_headers(vantor_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/core/Precompiled.h)
+target_include_directories(vantor_pch PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vantor_pch PRIVATE PkgConfig::FMT)
+
+function(vantor_use_pch target)
+    target_precompile_headers(${target} REUSE_FROM vantor_pch)
+endfunction()
+
+# vantor_library(NAME name [DEPS targets...] [PRIVATE_DEPS targets...] [TEST_DEPS targets...])
+#
+# Declares the library of the calling folder from its .cpp files, and its tests from the .cpp files
+# of the mirrored folder under tests/. Each test case runs as its own CTest entry, in its own
+# process.
+function(vantor_library)
+    cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+    set(target vantor_${ARG_NAME})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    vantor_use_pch(${target})
+
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set(test_folder ${PROJECT_SOURCE_DIR}/tests/${relative})
+    file(GLOB tests CONFIGURE_DEPENDS ${test_folder}/*.cpp)
+    if(VANTOR_BUILD_TESTS AND tests)
+        vantor_test(NAME ${ARG_NAME} SOURCES ${tests} DEPS ${target} ${ARG_TEST_DEPS})
+    endif()
+endfunction()
+
+# vantor_test(NAME name SOURCES files... DEPS targets...)
+function(vantor_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    set(target test_${ARG_NAME})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} vantor_test_support)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    vantor_use_pch(${target})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                         PROPERTIES ENVIRONMENT "VANTOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,51 @@
+#include "engine/core/Error.h"
+
+#include <cstdlib>
+#include <execinfo.h>
+#include <memory>
+
+namespace Vantor {
+
+Error::Error(std::string message) : Error("Error", std::move(message)) {}
+
+Error::Error(std::string_view typeName, std::string message)
+    : m_TypeName(typeName)
+    , m_Message(std::move(message))
+    , m_What(m_TypeName + ": " + m_Message) {
+    m_FrameCount = backtrace(m_Frames, static_cast<int>(std::size(m_Frames)));
+}
+
+std::string Error::Trace() const {
+    std::string trace;
+    // The first frame is this constructor's; it says nothing to the reader.
+    std::unique_ptr<char*, decltype(&std::free)> symbols(
+        backtrace_symbols(m_Frames, m_FrameCount), &std::free);
+    for (int i = 1; symbols && i < m_FrameCount; ++i) {
+        trace += "  at ";
+        trace += symbols.get()[i];
+        trace += '\n';
+    }
+    trace += m_Added;
+    return trace;
+}
+
+void Error::AddTrace(std::string_view line) {
+    m_Added += line;
+    if (!line.empty() && line.back() != '\n') {
+        m_Added += '\n';
+    }
+}
+
+std::string DescribeException(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Error& error) {
+        return std::string(error.what()) + '\n' + error.Trace();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+} // namespace Vantor

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+#   ./test.sh              build/ and all tests
+#   ./test.sh --sanitize   build-sanitize/, under AddressSanitizer and UBSan
+#   ./test.sh -R REGEX     only the tests whose names match (passed on to CTest)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+preset=default
+ctest_args=()
+while (($#)); do
+    case "$1" in
+        --sanitize) preset=sanitize ;;
+        *) ctest_args+=("$1") ;;
+    esac
+    shift
+done
+
+./tools/install-packages
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+if [[ $preset == sanitize ]]; then
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+ctest --preset "$preset" -j "$(nproc)" "${ctest_args[@]}"

@@ -1,0 +1,35 @@
+#include <cstdlib>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+/// Gives each test process its own temporary folder, removed when the process ends.
+class TemporaryFolderEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantor-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        m_Folder = pattern;
+        setenv("VANTOR_TEST_DIR", m_Folder.c_str(), 1);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+private:
+    std::filesystem::path m_Folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::AddGlobalTestEnvironment(new TemporaryFolderEnvironment);
+    return RUN_ALL_TESTS();
+}
