@@ -6,7 +6,8 @@
 
 namespace Vantor {
 
-Error::Error(std::string message) : Error("Error", std::move(message)) {}
+Error::Error(std::string message)
+    : Error("Error", std::move(message)) {}
 
 Error::Error(std::string_view typeName, std::string message)
     : m_TypeName(typeName)
@@ -18,8 +19,8 @@ Error::Error(std::string_view typeName, std::string message)
 std::string Error::Trace() const {
     std::string trace;
     // The first frame is this constructor's; it says nothing to the reader.
-    std::unique_ptr<char*, decltype(&std::free)> symbols(
-        backtrace_symbols(m_Frames, m_FrameCount), &std::free);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(m_Frames, m_FrameCount),
+                                                         &std::free);
     for (int i = 1; symbols && i < m_FrameCount; ++i) {
         trace += "  at ";
         trace += symbols.get()[i];

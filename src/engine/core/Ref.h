@@ -36,17 +36,26 @@ public:
 
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
-    Ref(T* object) noexcept : m_Ptr(object) { Retain(); }
-    Ref(const Ref& other) noexcept : m_Ptr(other.m_Ptr) { Retain(); }
-    Ref(Ref&& other) noexcept : m_Ptr(std::exchange(other.m_Ptr, nullptr)) {}
+    Ref(T* object) noexcept
+        : m_Ptr(object) {
+        Retain();
+    }
+    Ref(const Ref& other) noexcept
+        : m_Ptr(other.m_Ptr) {
+        Retain();
+    }
+    Ref(Ref&& other) noexcept
+        : m_Ptr(std::exchange(other.m_Ptr, nullptr)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) noexcept : m_Ptr(other.Get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+    noexcept
+        : m_Ptr(other.Get()) {
         Retain();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(Ref<U>&& other) noexcept : m_Ptr(other.Detach()) {}
+    requires std::is_convertible_v<U*, T*> Ref(Ref<U>&& other)
+    noexcept
+        : m_Ptr(other.Detach()) {}
     ~Ref() { Drop(); }
 
     Ref& operator=(const Ref& other) noexcept {

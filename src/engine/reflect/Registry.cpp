@@ -1,0 +1,171 @@
+#include "engine/reflect/Registry.h"
+
+#include <cxxabi.h>
+#include <functional>
+
+#include "engine/core/Format.h"
+
+namespace Vantor {
+
+namespace {
+
+std::string Demangle(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+} // namespace
+
+Registry& Registry::Instance() {
+    static Registry registry;
+    return registry;
+}
+
+TypeInfo& Registry::Entry(const std::type_info& type) {
+    auto& slot = m_Entries[std::type_index(type)];
+    if (!slot) {
+        slot = std::make_unique<TypeInfo>(type, Demangle(type));
+    }
+    return *slot;
+}
+
+const TypeInfo* Registry::Find(const std::type_info& type) const {
+    auto found = m_Entries.find(std::type_index(type));
+    return found != m_Entries.end() && found->second->IsDescribed() ? found->second.get() : nullptr;
+}
+
+const TypeInfo* Registry::FindNearest(const std::type_info& type) const {
+    if (const TypeInfo* exact = Find(type)) {
+        return exact;
+    }
+    auto cached = m_Nearest.find(std::type_index(type));
+    if (cached != m_Nearest.end()) {
+        return cached->second;
+    }
+    // Walk the class's native bases until one is described: an undescribed subclass is seen as
+    // its nearest described ancestor.
+    const TypeInfo* nearest = nullptr;
+    std::function<void(const std::type_info&)> walk = [&](const std::type_info& at) {
+        if (nearest) {
+            return;
+        }
+        if (const TypeInfo* described = Find(at)) {
+            if (described->IsObjectClass()) {
+                nearest = described;
+            }
+            return;
+        }
+        if (auto* single = dynamic_cast<const abi::__si_class_type_info*>(&at)) {
+            walk(*single->__base_type);
+        } else if (auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&at)) {
+            for (unsigned i = 0; i < multiple->__base_count; ++i) {
+                walk(*multiple->__base_info[i].__base_type);
+            }
+        }
+    };
+    walk(type);
+    m_Nearest[std::type_index(type)] = nearest;
+    return nearest;
+}
+
+const TypeInfo* Registry::FindByName(std::string_view name) const {
+    auto found = m_ByName.find(std::string(name));
+    if (found != m_ByName.end()) {
+        return found->second;
+    }
+    return FindByFullName(name);
+}
+
+const TypeInfo* Registry::FindByFullName(std::string_view fullName) const {
+    auto found = m_ByFullName.find(std::string(fullName));
+    return found == m_ByFullName.end() ? nullptr : found->second;
+}
+
+std::vector<const TypeInfo*> Registry::DerivedFrom(const TypeInfo& base) const {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : m_Types) {
+        if (type->IsA(base)) {
+            types.push_back(type);
+        }
+    }
+    return types;
+}
+
+void Registry::Described(TypeInfo& type) {
+    m_Types.push_back(&type);
+    m_ByName.try_emplace(type.Name(), &type);
+    m_ByFullName.try_emplace(type.FullName(), &type);
+    m_Nearest.clear();
+}
+
+void Registry::Finish() {
+    if (m_Finished == m_Types.size()) {
+        return;
+    }
+    m_Finished = m_Types.size();
+
+    // Bases before derived types, whatever the registration order.
+    std::unordered_map<const TypeInfo*, bool> done;
+    std::function<void(TypeInfo&)> finish = [&](TypeInfo& type) {
+        if (done[&type]) {
+            return;
+        }
+        done[&type] = true;
+        if (type.m_Base) {
+            finish(const_cast<TypeInfo&>(*type.m_Base));
+        }
+        for (const TypeInfo* face : type.m_Interfaces) {
+            finish(const_cast<TypeInfo&>(*face));
+        }
+        type.Finish();
+    };
+    for (const TypeInfo* type : m_Types) {
+        finish(const_cast<TypeInfo&>(*type));
+    }
+
+    // Script names: a nested class is "Outer.Inner"; a short name that two types share is left
+    // to the first, and the others are reached by their full names.
+    std::unordered_map<std::string, const TypeInfo*> byCppName;
+    for (const TypeInfo* type : m_Types) {
+        byCppName[type->CppName()] = type;
+    }
+    std::unordered_map<std::string, int> uses;
+    for (const TypeInfo* type : m_Types) {
+        auto& info = const_cast<TypeInfo&>(*type);
+        std::string name = info.Name();
+        std::string_view cpp = info.CppName();
+        size_t cut = cpp.rfind("::", cpp.size() - info.Name().size());
+        while (cut != std::string_view::npos && cut > 0) {
+            auto outer = byCppName.find(std::string(cpp.substr(0, cut)));
+            if (outer == byCppName.end()) {
+                break;
+            }
+            name = outer->second->Name() + "." + name;
+            cpp = cpp.substr(0, cut);
+            cut = cpp.rfind("::");
+        }
+        info.m_ScriptName = ++uses[name] == 1 ? name : info.FullName();
+    }
+}
+
+void ThrowWrongClass(const Object* object, const TypeInfo& expected) {
+    throw ArgumentError(
+        Format("expected {}, got {}", expected.ScriptName(), object->GetType().ScriptName()));
+}
+
+bool ObjectIsA(const Object* object, const TypeInfo& type) {
+    return object != nullptr &&
+           (object->GetType().IsA(type) || type.CastObject(const_cast<Object*>(object)));
+}
+
+namespace Detail {
+
+void ThrowNullArgument() {
+    throw ArgumentNullError("an object is required");
+}
+
+} // namespace Detail
+
+} // namespace Vantor
