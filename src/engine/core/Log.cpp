@@ -15,7 +15,8 @@ namespace Vantor {
 namespace {
 
 // A message logged by a listener is one generation older than the one being delivered. Real
-// listeners log in answer to a message once or twice; deeper chains are listeners feeding each other.
+// listeners log in answer to a message once or twice; deeper chains are listeners feeding each
+// other.
 constexpr int MaxGeneration = 8;
 
 struct ListenerEntry {
@@ -137,7 +138,8 @@ void WriteMessage(LogType type, std::string_view message, std::string_view trace
                   "log listeners keep logging in answer to each other; message dropped", {});
             return;
         }
-        state.queue.push_back({type, std::string(message), std::string(trace), context, generation});
+        state.queue.push_back(
+            {type, std::string(message), std::string(trace), context, generation});
         return;
     }
     state.delivering = true;
@@ -196,10 +198,9 @@ int Log::AddListener(Listener listener) {
     if (!listener) {
         throw ArgumentNullError("Log::AddListener needs a listener");
     }
-    return AddListener(MessageListener(
-        [listener = std::move(listener)](const LogMessage& message) {
-            listener(message.message, message.trace, message.type);
-        }));
+    return AddListener(MessageListener([listener = std::move(listener)](const LogMessage& message) {
+        listener(message.message, message.trace, message.type);
+    }));
 }
 
 int Log::AddListener(MessageListener listener) {
@@ -218,8 +219,9 @@ int Log::AddListener(MessageListener listener) {
 bool Log::RemoveListener(int id) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    auto found = std::find_if(state.listeners.begin(), state.listeners.end(),
-                              [&](const auto& entry) { return entry->id == id && !entry->removed; });
+    auto found =
+        std::find_if(state.listeners.begin(), state.listeners.end(),
+                     [&](const auto& entry) { return entry->id == id && !entry->removed; });
     if (found == state.listeners.end()) {
         return false;
     }

@@ -24,12 +24,12 @@ struct LogMessage {
 /// The engine's log. Each message is written to stderr as one line, its text exactly as given after
 /// a tag for the kinds other than `LogType::Log` ("warning: "), and then heard by every listener.
 ///
-/// Listeners may log: a message logged during a delivery is queued and delivered to everyone once the
-/// current one has finished, so that a listener never re-enters itself. A chain of such messages
-/// stops after a few generations, with one line on stderr, so that two listeners that answer each
-/// other cannot hang the frame. A listener added or removed during a delivery takes effect from the
-/// next message. A listener that throws is reported once on stderr and delivery goes on; it stays
-/// registered.
+/// Listeners may log: a message logged during a delivery is queued and delivered to everyone once
+/// the current one has finished, so that a listener never re-enters itself. A chain of such
+/// messages stops after a few generations, with one line on stderr, so that two listeners that
+/// answer each other cannot hang the frame. A listener added or removed during a delivery takes
+/// effect from the next message. A listener that throws is reported once on stderr and delivery
+/// goes on; it stays registered.
 ///
 /// While the log is disabled it writes nothing and calls no listener: the messages are dropped.
 class Log {

@@ -47,8 +47,7 @@ double Time::timeAsDouble() {
 }
 
 float Time::deltaTime() {
-    return g_State.inFixedTimeStep ? g_State.fixedDeltaTime
-                                   : static_cast<float>(g_State.deltaTime);
+    return g_State.inFixedTimeStep ? g_State.fixedDeltaTime : static_cast<float>(g_State.deltaTime);
 }
 
 float Time::unscaledTime() {
