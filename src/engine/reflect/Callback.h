@@ -26,8 +26,7 @@ public:
 
     Callback() noexcept = default;
     Callback(std::nullptr_t) noexcept {}
-    Callback(R (*function)(A...))
-        : m_Free(function) {}
+    Callback(R (*function)(A...)) : m_Free(function) {}
 
     /// A closure; two callbacks compare equal only if they are copies of the same one. A closure
     /// that captures nothing is kept as a plain function.
@@ -55,8 +54,7 @@ public:
         };
     }
 
-    explicit Callback(Ref<ScriptFunction> function)
-        : m_Script(std::move(function)) {}
+    explicit Callback(Ref<ScriptFunction> function) : m_Script(std::move(function)) {}
 
     explicit operator bool() const noexcept {
         if (m_Thunk) {
@@ -98,8 +96,7 @@ public:
 private:
     struct Closure final : RefCounted {
         template <class F>
-        explicit Closure(F&& f)
-            : function(std::forward<F>(f)) {}
+        explicit Closure(F&& f) : function(std::forward<F>(f)) {}
         std::function<R(A...)> function;
     };
 

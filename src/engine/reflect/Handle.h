@@ -17,14 +17,11 @@ class Handle {
 public:
     Handle() noexcept = default;
     Handle(std::nullptr_t) noexcept {}
-    Handle(T* object)
-        : m_Anchor(object ? &object->GetAnchor() : nullptr) {}
-    Handle(const Ref<T>& object)
-        : Handle(object.Get()) {}
+    Handle(T* object) : m_Anchor(object ? &object->GetAnchor() : nullptr) {}
+    Handle(const Ref<T>& object) : Handle(object.Get()) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
-    noexcept
-        : m_Anchor(other.Anchor()) {}
+    noexcept : m_Anchor(other.Anchor()) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const Ref<U>& object)
         : Handle(static_cast<T*>(object.Get())) {}

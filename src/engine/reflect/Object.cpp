@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Callback.h"
@@ -46,8 +47,7 @@ void DropCallbacks(Object& object) {
 
 } // namespace
 
-Object::Object()
-    : m_InstanceID(s_NextRuntimeId--) {}
+Object::Object() : m_InstanceID(s_NextRuntimeId--) {}
 
 Object::~Object() {
     if (m_Anchor) {
@@ -93,6 +93,10 @@ void Object::Destroy(Object* object, float delay) {
 
 void Object::DestroyImmediate(Object* object) {
     if (object == nullptr || object->m_Destroyed || object->m_Destroying) {
+        return;
+    }
+    if (!object->CanBeDestroyed()) {
+        Log::Error(Format("{} cannot be destroyed on its own", object->ToString()), object);
         return;
     }
     Ref<Object> keep(object); // Memory never goes during one of the object's own calls.

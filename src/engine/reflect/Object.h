@@ -50,6 +50,8 @@ public:
     bool IsDestroyed() const noexcept { return m_Destroyed; }
     /// False once destroyed; an object counts as alive inside its own destroy hooks.
     bool IsAlive() const noexcept { return !m_Destroyed; }
+    /// True from the start of a destroy until its end: the hooks are running.
+    bool IsBeingDestroyed() const noexcept { return m_Destroying && !m_Destroyed; }
 
     /// The registered type of this object's class, or of its nearest registered base.
     const TypeInfo& GetType() const;
@@ -71,6 +73,8 @@ protected:
     /// What destroying this kind of object means (a scene object takes its components and children
     /// along; a component runs its hook). Runs while the object still counts as alive.
     virtual void OnDestroyObject() {}
+    /// False refuses a destroy, which is then logged as an error and does nothing.
+    virtual bool CanBeDestroyed() const { return true; }
 
 private:
     mutable Ref<WeakAnchor> m_Anchor;

@@ -40,8 +40,7 @@ public:
 class ScriptValue {
 public:
     ScriptValue() = default;
-    explicit ScriptValue(Ref<ScriptReference> reference)
-        : m_Reference(std::move(reference)) {}
+    explicit ScriptValue(Ref<ScriptReference> reference) : m_Reference(std::move(reference)) {}
 
     bool IsNil() const noexcept {
         return !m_Reference || !m_Reference->IsAlive() || m_Reference->Type() == ScriptType::Nil;

@@ -272,8 +272,7 @@ using FirstArg = std::tuple_element_t<0, typename FunctionTraits<F>::Args>;
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& type)
-        : m_Type(type) {
+    explicit TypeBuilder(TypeInfo& type) : m_Type(type) {
         if constexpr (std::is_enum_v<T>) {
             type.m_Kind = TypeKind::Enum;
             type.m_Value = &ValueTypeOf<T>();
@@ -334,6 +333,14 @@ public:
         member->params = {Detail::MakeParam<A>()...};
         member->invoke = &Detail::Construct<T, A...>;
         return Add(std::move(member));
+    }
+
+    /// Scripts construct with `Class(args...)` through a static function that makes the value.
+    template <class F>
+    TypeBuilder& Factory(F function, uint32_t flags = Script) {
+        Method("new", function, flags);
+        m_Type.m_Storage.back()->kind = MemberKind::Constructor;
+        return *this;
     }
 
     template <class V, class C>
@@ -398,13 +405,20 @@ public:
             }
             member->set = [](const MemberInfo& self, void* object, const void* in) {
                 const S& set = self.Target<Accessors>().setter;
-                const Value& value = *static_cast<const Value*>(in);
+                // The setter's own parameter type decides how the value is handed over, as for
+                // any call: a pointer from a Ref, a view of a string.
+                using Args = typename Detail::FunctionTraits<S>::Args;
+                using Param = std::tuple_element_t<std::tuple_size_v<Args> - 1, Args>;
+                static_assert(std::is_same_v<typename Detail::ParamTraits<Param>::Slot, Value>);
+                auto value = [in] {
+                    return Detail::ParamTraits<Param>::Pass(const_cast<void*>(in));
+                };
                 if constexpr (std::is_member_function_pointer_v<S>) {
-                    (Detail::SelfAs<T>(self, object)->*set)(value);
+                    (Detail::SelfAs<T>(self, object)->*set)(value());
                 } else if constexpr (IsStaticAccessor<S>(1)) {
-                    set(value);
+                    set(value());
                 } else {
-                    set(Detail::SelfAs<T>(self, object), value);
+                    set(Detail::SelfAs<T>(self, object), value());
                 }
             };
         }

@@ -300,6 +300,23 @@ struct ValueTraits<Ref<T>> {
     static T* Cast(Object* object);
 };
 
+/// A plain pointer to an object: a transient, non-owning value, as results and list items.
+template <class T>
+requires std::is_base_of_v<Object, T>
+struct ValueTraits<T*> {
+    static ValueType Make() {
+        ValueType type = Detail::BasicValueType<T*>(ValueKind::Object);
+        type.describedType = &Detail::DescribedTypeOf<std::remove_const_t<T>>;
+        type.loadObject = [](const void* at) -> Object* {
+            return const_cast<std::remove_const_t<T>*>(*static_cast<T* const*>(at));
+        };
+        type.storeObject = [](void* at, Object* object) {
+            *static_cast<T**>(at) = ValueTraits<Ref<std::remove_const_t<T>>>::Cast(object);
+        };
+        return type;
+    }
+};
+
 template <class T>
 struct ValueTraits<Handle<T>> {
     static ValueType Make() {

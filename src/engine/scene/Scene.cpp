@@ -1,0 +1,420 @@
+#include "engine/scene/Scene.h"
+
+#include <deque>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Vantor {
+
+Event<void(Scene*, Scene*)> SceneManager::activeSceneChanged;
+Event<void(Scene*, LoadSceneMode)> SceneManager::sceneLoaded;
+Event<void(Scene*)> SceneManager::sceneUnloaded;
+
+struct PendingLoad {
+    std::string path;
+    int buildIndex;
+    LoadSceneMode mode;
+    Ref<AsyncOperation> operation;
+};
+
+namespace {
+
+struct SceneState {
+    std::vector<Ref<Scene>> scenes;
+    Ref<Scene> keptScene;
+    Scene* active = nullptr;
+    std::vector<std::string> buildScenes;
+    SceneManager::SceneLoader loader;
+    std::deque<PendingLoad> pending;
+};
+
+SceneState& State() {
+    static SceneState state;
+    return state;
+}
+
+std::string_view BaseName(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+Ref<Scene> MakeScene(std::string_view path) {
+    auto scene = MakeRef<Scene>();
+    scene->name = std::string(BaseName(path));
+    return scene;
+}
+
+} // namespace
+
+void Scene::Describe(TypeBuilder<Scene>& type) {
+    type.Base<Object>()
+        .Property("path", &Scene::path, Script)
+        .Property("buildIndex", &Scene::buildIndex, Script)
+        .Property("isLoaded", &Scene::isLoaded, Script)
+        .Property("rootCount", &Scene::rootCount, Script)
+        .Method("GetRootGameObjects", &Scene::GetRootGameObjects, Script);
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(m_Roots.size());
+    for (const Ref<GameObject>& root : m_Roots) {
+        roots.push_back(root.Get());
+    }
+    return roots;
+}
+
+void Scene::AddRoot(Ref<GameObject> object, size_t index) {
+    index = std::min(index, m_Roots.size());
+    m_Roots.insert(m_Roots.begin() + static_cast<ptrdiff_t>(index), std::move(object));
+}
+
+Ref<GameObject> Scene::RemoveRoot(GameObject& object) {
+    int index = RootIndex(object);
+    if (index < 0) {
+        return nullptr;
+    }
+    Ref<GameObject> removed = std::move(m_Roots[static_cast<size_t>(index)]);
+    m_Roots.erase(m_Roots.begin() + index);
+    return removed;
+}
+
+int Scene::RootIndex(const GameObject& object) const {
+    for (size_t i = 0; i < m_Roots.size(); ++i) {
+        if (m_Roots[i].Get() == &object) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void AsyncOperation::Describe(TypeBuilder<AsyncOperation>& type) {
+    type.Base<Object>()
+        .Property("isDone", &AsyncOperation::isDone, Script)
+        .Property("progress", &AsyncOperation::progress, Script)
+        .Field("priority", &AsyncOperation::priority, Script)
+        .Field("allowSceneActivation", &AsyncOperation::allowSceneActivation, Script)
+        .Field("completed", &AsyncOperation::completed, Script);
+}
+
+void AsyncOperation::Finish() {
+    if (m_Done) {
+        return;
+    }
+    m_Done = true;
+    m_Progress = 1.0f;
+    Ref<AsyncOperation> keep(this);
+    completed(this);
+}
+
+void SceneManager::Describe(TypeBuilder<SceneManager>& type) {
+    type.Method("GetActiveScene", &SceneManager::GetActiveScene, Script)
+        .Method("SetActiveScene", &SceneManager::SetActiveScene, Script)
+        .Property("sceneCount", &SceneManager::sceneCount, Script)
+        .Property("sceneCountInBuildSettings", &SceneManager::sceneCountInBuildSettings, Script)
+        .Method("GetSceneAt", &SceneManager::GetSceneAt, Script)
+        .Method("GetSceneByName", &SceneManager::GetSceneByName, Script)
+        .Method("GetSceneByPath", &SceneManager::GetSceneByPath, Script)
+        .Method("GetSceneByBuildIndex", &SceneManager::GetSceneByBuildIndex, Script)
+        .Method("CreateScene", &SceneManager::CreateScene, Script)
+        .Method("LoadScene", static_cast<void (*)(int, LoadSceneMode)>(&SceneManager::LoadScene),
+                Script)
+        .Defaults(LoadSceneMode::Single)
+        .Method("LoadScene",
+                static_cast<void (*)(std::string_view, LoadSceneMode)>(&SceneManager::LoadScene),
+                Script)
+        .Defaults(LoadSceneMode::Single)
+        .Method(
+            "LoadSceneAsync",
+            static_cast<Ref<AsyncOperation> (*)(int, LoadSceneMode)>(&SceneManager::LoadSceneAsync),
+            Script)
+        .Defaults(LoadSceneMode::Single)
+        .Method("LoadSceneAsync",
+                static_cast<Ref<AsyncOperation> (*)(std::string_view, LoadSceneMode)>(
+                    &SceneManager::LoadSceneAsync),
+                Script)
+        .Defaults(LoadSceneMode::Single)
+        .Method("UnloadSceneAsync", &SceneManager::UnloadSceneAsync, Script)
+        .Method("MoveGameObjectToScene", &SceneManager::MoveGameObjectToScene, Script)
+        .Method("DontDestroyOnLoad", &SceneManager::DontDestroyOnLoad, Script)
+        .Field("activeSceneChanged", &SceneManager::activeSceneChanged, Script)
+        .Field("sceneLoaded", &SceneManager::sceneLoaded, Script)
+        .Field("sceneUnloaded", &SceneManager::sceneUnloaded, Script);
+}
+
+void SceneManager::SetSceneLoader(SceneLoader loader) {
+    State().loader = std::move(loader);
+}
+
+void SceneManager::SetBuildScenes(std::vector<std::string> paths) {
+    State().buildScenes = std::move(paths);
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(State().buildScenes.size());
+}
+
+Scene* SceneManager::GetActiveScene() {
+    auto& state = State();
+    if (state.active == nullptr) {
+        // There is always an active scene to put new objects in.
+        auto scene = MakeScene("Untitled");
+        scene->m_Loaded = true;
+        state.scenes.push_back(scene);
+        state.active = scene.Get();
+    }
+    return state.active;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    auto& state = State();
+    if (scene == nullptr || !scene->isLoaded() || scene == state.keptScene.Get()) {
+        return false;
+    }
+    Scene* previous = state.active;
+    if (previous != scene) {
+        state.active = scene;
+        activeSceneChanged(previous, scene);
+    }
+    return true;
+}
+
+int SceneManager::sceneCount() {
+    return static_cast<int>(State().scenes.size());
+}
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& scenes = State().scenes;
+    if (index < 0 || index >= static_cast<int>(scenes.size())) {
+        throw IndexError(
+            Format("scene index {} is out of range ({} loaded)", index, scenes.size()));
+    }
+    return scenes[static_cast<size_t>(index)].Get();
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+    for (const Ref<Scene>& scene : State().scenes) {
+        if (scene->name == name) {
+            return scene.Get();
+        }
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByPath(std::string_view path) {
+    for (const Ref<Scene>& scene : State().scenes) {
+        if (scene->path() == path) {
+            return scene.Get();
+        }
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    for (const Ref<Scene>& scene : State().scenes) {
+        if (scene->buildIndex() == buildIndex && buildIndex >= 0) {
+            return scene.Get();
+        }
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::CreateScene(std::string name) {
+    if (GetSceneByName(name)) {
+        throw InvalidOperationError(Format("a scene named \"{}\" is already loaded", name));
+    }
+    auto scene = MakeScene(name);
+    scene->name = std::move(name);
+    scene->m_Loaded = true;
+    State().scenes.push_back(scene);
+    return scene.Get();
+}
+
+namespace {
+
+/// The build path and index of a scene named by build index, path or bare name.
+std::pair<std::string, int> ResolveScene(std::string_view nameOrPath) {
+    const auto& build = State().buildScenes;
+    for (size_t i = 0; i < build.size(); ++i) {
+        if (build[i] == nameOrPath || BaseName(build[i]) == nameOrPath) {
+            return {build[i], static_cast<int>(i)};
+        }
+    }
+    return {std::string(nameOrPath), -1};
+}
+
+} // namespace
+
+Ref<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    const auto& build = State().buildScenes;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(build.size())) {
+        throw ArgumentError(
+            Format("no scene has build index {} ({} in the build)", buildIndex, build.size()));
+    }
+    auto operation = MakeRef<AsyncOperation>();
+    State().pending.push_back(
+        {build[static_cast<size_t>(buildIndex)], buildIndex, mode, operation});
+    return operation;
+}
+
+Ref<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
+    auto [path, index] = ResolveScene(nameOrPath);
+    auto operation = MakeRef<AsyncOperation>();
+    State().pending.push_back({std::move(path), index, mode, operation});
+    return operation;
+}
+
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    LoadSceneAsync(buildIndex, mode);
+}
+
+void SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
+    LoadSceneAsync(nameOrPath, mode);
+}
+
+void SceneManager::ProcessLoads() {
+    auto& pending = State().pending;
+    while (!pending.empty()) {
+        if (!pending.front().operation->allowSceneActivation) {
+            pending.front().operation->SetProgress(0.9f);
+            return;
+        }
+        PendingLoad load = std::move(pending.front());
+        pending.pop_front();
+        RunLoad(load);
+    }
+}
+
+void SceneManager::RunLoad(PendingLoad& load) {
+    auto& state = State();
+    if (load.mode == LoadSceneMode::Single) {
+        std::vector<Ref<Scene>> old = state.scenes;
+        for (const Ref<Scene>& scene : old) {
+            if (scene != state.keptScene) {
+                Unload(*scene);
+            }
+        }
+        state.active = nullptr;
+    }
+    auto scene = MakeScene(load.path);
+    scene->m_Path = load.path;
+    scene->m_BuildIndex = load.buildIndex;
+    state.scenes.push_back(scene);
+    Scene* previous = state.active;
+    if (load.mode == LoadSceneMode::Single || state.active == nullptr) {
+        state.active = scene.Get();
+    }
+    try {
+        if (state.loader) {
+            state.loader(*scene, load.path);
+        }
+    } catch (const std::exception& error) {
+        Log::WriteException(error);
+    }
+    scene->m_Loaded = true;
+    // Objects wake once the whole scene is there.
+    std::vector<Ref<GameObject>> roots(scene->Roots().begin(), scene->Roots().end());
+    for (const Ref<GameObject>& root : roots) {
+        root->SetSceneRecursive(scene.Get());
+        root->RefreshActive();
+    }
+    Time::LevelLoaded();
+    if (state.active != previous) {
+        activeSceneChanged(previous, state.active);
+    }
+    sceneLoaded(scene.Get(), load.mode);
+    load.operation->Finish();
+}
+
+void SceneManager::Unload(Scene& scene) {
+    auto& state = State();
+    Ref<Scene> keep(&scene);
+    std::vector<Ref<GameObject>> roots(scene.Roots().begin(), scene.Roots().end());
+    for (const Ref<GameObject>& root : roots) {
+        Object::DestroyImmediate(root.Get());
+    }
+    scene.m_Loaded = false;
+    std::erase_if(state.scenes, [&](const Ref<Scene>& item) { return item.Get() == &scene; });
+    if (state.active == &scene) {
+        state.active = nullptr;
+        for (const Ref<Scene>& other : state.scenes) {
+            if (other != state.keptScene) {
+                state.active = other.Get();
+                break;
+            }
+        }
+    }
+    sceneUnloaded(&scene);
+}
+
+Ref<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+    auto operation = MakeRef<AsyncOperation>();
+    if (scene && scene->isLoaded() && scene != State().keptScene.Get()) {
+        Unload(*scene);
+    }
+    operation->Finish();
+    return operation;
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
+    if (object == nullptr || scene == nullptr || object->IsDestroyed()) {
+        throw ArgumentNullError("MoveGameObjectToScene needs a live object and a scene");
+    }
+    if (object->transform()->parent()) {
+        throw ArgumentError("only a root object can move to another scene");
+    }
+    if (object->scene() == scene) {
+        return;
+    }
+    Ref<GameObject> keep(object);
+    bool wasInScene = object->scene() != nullptr;
+    if (wasInScene) {
+        object->scene()->RemoveRoot(*object);
+    }
+    scene->AddRoot(keep);
+    object->SetSceneRecursive(scene);
+    object->RefreshActive();
+}
+
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    auto& state = State();
+    if (!state.keptScene) {
+        state.keptScene = MakeScene("DontDestroyOnLoad");
+        state.keptScene->m_Loaded = true;
+        state.scenes.push_back(state.keptScene);
+    }
+    return state.keptScene.Get();
+}
+
+void SceneManager::DontDestroyOnLoad(Object* object) {
+    GameObject* target = dynamic_cast<GameObject*>(object);
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        target = component->gameObject();
+    }
+    if (target == nullptr || target->IsDestroyed()) {
+        return;
+    }
+    GameObject* root = target->transform()->root()->gameObject();
+    MoveGameObjectToScene(root, DontDestroyOnLoadScene());
+}
+
+void SceneManager::UnloadAll() {
+    auto& state = State();
+    std::vector<Ref<Scene>> scenes = state.scenes;
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+        Unload(**it);
+    }
+    state.scenes.clear();
+    state.keptScene.Reset();
+    state.active = nullptr;
+    state.pending.clear();
+}
+
+} // namespace Vantor
