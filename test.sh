@@ -2,7 +2,9 @@
 # Installs what is missing, builds, and runs every test.
 #   ./test.sh              build/ and all tests
 #   ./test.sh --sanitize   build-sanitize/, under AddressSanitizer and UBSan
-#   ./test.sh -R REGEX     only the tests whose names match (passed on to CTest)
+#   ./test.sh -R REGEX     only the tests whose names match (passed on to CTest, like any other
+#                          argument); matching none is a failure
+# CMAKE_BUILD_PARALLEL_LEVEL limits the build's jobs, CTEST_PARALLEL_LEVEL the tests'.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,4 +25,4 @@ if [[ $preset == sanitize ]]; then
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-ctest --preset "$preset" -j "$(nproc)" "${ctest_args[@]}"
+ctest --preset "$preset" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --no-tests=error "${ctest_args[@]}"

@@ -9,10 +9,15 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# Every file is compiled with the shared precompiled header, which ccache caches only when told
+# that the header's macros and time stamps may be trusted, and, in its preprocessor mode, only with
+# -fpch-preprocess.
 find_program(VANTOR_CCACHE ccache)
 if(VANTOR_CCACHE)
-    set(CMAKE_C_COMPILER_LAUNCHER ${VANTOR_CCACHE})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTOR_CCACHE})
+    set(launcher ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${VANTOR_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+    add_compile_options(-fpch-preprocess)
 endif()
 
 find_program(VANTOR_MOLD mold)
@@ -38,14 +43,31 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
 
-# One precompiled header for every target: the engine's core and the standard library.
+# One precompiled header for every library and program: the engine's core and the standard
+# library. Tests have their own, which adds GoogleTest: parsing it costs more than most test files.
+# A target that reuses a header must compile with the same flags and definitions as its owner.
 add_library(vantor_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_precompile_headers(vantor_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/core/Precompiled.h)
 target_include_directories(vantor_pch PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vantor_pch PRIVATE PkgConfig::FMT)
 
+if(VANTOR_BUILD_TESTS)
+    add_library(vantor_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_precompile_headers(vantor_test_pch PRIVATE
+                              ${PROJECT_SOURCE_DIR}/src/engine/core/Precompiled.h
+                              <gmock/gmock.h> <gtest/gtest.h>)
+    target_include_directories(vantor_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(vantor_test_pch PRIVATE PkgConfig::FMT GTest::gtest GTest::gmock)
+endif()
+
+# vantor_use_pch(target [TEST])
 function(vantor_use_pch target)
-    target_precompile_headers(${target} REUSE_FROM vantor_pch)
+    cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+    if(ARG_TEST)
+        target_precompile_headers(${target} REUSE_FROM vantor_test_pch)
+    else()
+        target_precompile_headers(${target} REUSE_FROM vantor_pch)
+    endif()
 endfunction()
 
 # vantor_library(NAME name [DEPS targets...] [PRIVATE_DEPS targets...] [TEST_DEPS targets...])
@@ -77,7 +99,7 @@ function(vantor_test)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} vantor_test_support)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    vantor_use_pch(${target})
+    vantor_use_pch(${target} TEST)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "VANTOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -18,8 +18,8 @@ Error::Error(std::string_view typeName, std::string message)
 std::string Error::Trace() const {
     std::string trace;
     // The first frame is this constructor's; it says nothing to the reader.
-    std::unique_ptr<char*, decltype(&std::free)> symbols(
-        backtrace_symbols(m_Frames, m_FrameCount), &std::free);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(m_Frames, m_FrameCount),
+                                                         &std::free);
     for (int i = 1; symbols && i < m_FrameCount; ++i) {
         trace += "  at ";
         trace += symbols.get()[i];

@@ -28,6 +28,10 @@ private:
     mutable int m_RefCount = 0;
 };
 
+/// Whether a `U*` converts to a `T*`: a `Ref<U>` then converts to a `Ref<T>`.
+template <class U, class T>
+concept PointsInto = std::is_convertible_v<U*, T*>;
+
 /// An owning pointer to a `RefCounted`. Copying shares, and the object goes with its last `Ref`.
 template <class T>
 class Ref {
@@ -39,13 +43,11 @@ public:
     Ref(T* object) noexcept : m_Ptr(object) { Retain(); }
     Ref(const Ref& other) noexcept : m_Ptr(other.m_Ptr) { Retain(); }
     Ref(Ref&& other) noexcept : m_Ptr(std::exchange(other.m_Ptr, nullptr)) {}
-    template <class U>
-        requires std::is_convertible_v<U*, T*>
+    template <PointsInto<T> U>
     Ref(const Ref<U>& other) noexcept : m_Ptr(other.Get()) {
         Retain();
     }
-    template <class U>
-        requires std::is_convertible_v<U*, T*>
+    template <PointsInto<T> U>
     Ref(Ref<U>&& other) noexcept : m_Ptr(other.Detach()) {}
     ~Ref() { Drop(); }
 
