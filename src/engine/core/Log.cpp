@@ -14,9 +14,8 @@
 namespace Vantor {
 namespace {
 
-// A message logged by a listener is one generation older than the one being delivered. Real
-// listeners log in answer to a message once or twice; deeper chains are listeners feeding each
-// other.
+// A message logged by a listener is one generation after the one that it heard. Real listeners
+// answer a message once or twice; deeper chains are listeners feeding each other.
 constexpr int MaxGeneration = 8;
 
 struct ListenerEntry {
@@ -163,6 +162,10 @@ void Log::Write(LogType type, std::string_view message, const Object* context) {
 }
 
 void Log::WriteException(const std::exception& exception, const Object* context) {
+    // Symbolising a trace is slow; a disabled log should not pay for it.
+    if (!IsEnabled()) {
+        return;
+    }
     if (const auto* error = dynamic_cast<const Vantor::Error*>(&exception)) {
         WriteMessage(LogType::Exception, error->what(), error->Trace(), context);
     } else {

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace Vantor {
