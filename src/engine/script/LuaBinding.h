@@ -116,8 +116,7 @@ ProxyBox* ToProxyBox(lua_State* L, int index) noexcept;
 /// A Lua value that does not fit the native type wanted: "integer expected, got string".
 class ConversionError : public std::exception {
 public:
-    explicit ConversionError(std::string message)
-        : m_Message(std::move(message)) {}
+    explicit ConversionError(std::string message) : m_Message(std::move(message)) {}
     const char* what() const noexcept override { return m_Message.c_str(); }
 
 private:

@@ -99,8 +99,7 @@ std::string Signature(const CallPlan& plan) {
 /// Lua error unwinding through the call.
 class SlotFrame {
 public:
-    explicit SlotFrame(const CallPlan& plan)
-        : m_Plan(plan) {
+    explicit SlotFrame(const CallPlan& plan) : m_Plan(plan) {
         m_Data = plan.bufferSize <= sizeof(m_Inline)
                      ? m_Inline
                      : static_cast<unsigned char*>(

@@ -83,8 +83,7 @@ void ThrowMismatch(lua_State* L, int index, const ValueType& expected) {
 
 // --- Slots ---------------------------------------------------------------------------------------
 
-Slot::Slot(const ValueType& type)
-    : m_Type(type) {
+Slot::Slot(const ValueType& type) : m_Type(type) {
     bool fits = type.size <= sizeof(m_Inline) && type.align <= alignof(std::max_align_t);
     m_Data = fits ? m_Inline : ::operator new(type.size, std::align_val_t(type.align));
     try {

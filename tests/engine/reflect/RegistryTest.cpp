@@ -14,9 +14,7 @@ struct Point {
             .Constructor<float, float>();
     }
     Point() = default;
-    Point(float x, float y)
-        : x(x)
-        , y(y) {}
+    Point(float x, float y) : x(x), y(y) {}
     bool operator==(const Point&) const = default;
 };
 

@@ -16,10 +16,7 @@ struct Vector3 {
     float z = 0;
 
     Vector3() = default;
-    Vector3(float x, float y, float z)
-        : x(x)
-        , y(y)
-        , z(z) {}
+    Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
 
     bool operator==(const Vector3&) const = default;
     Vector3 Add(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }

@@ -70,9 +70,7 @@ std::string Path(const TypeInfo& type) {
 
 class Sweeper {
 public:
-    Sweeper(LuaState& state, ScriptSweepResult& result)
-        : m_State(state)
-        , m_Result(result) {}
+    Sweeper(LuaState& state, ScriptSweepResult& result) : m_State(state), m_Result(result) {}
 
     /// Runs one statement inside a protected call; its error must be one that Lua raised for the
     /// statement, which carries the statement's position.
