@@ -113,7 +113,21 @@ struct IntegerRange {
     uint64_t max;
 };
 
-IntegerRange RangeOf(ValueKind kind, uint32_t size) {
+/// The integer kind that holds an enumeration's values.
+ValueKind EnumStorage(const ValueType& type) {
+    switch (type.size) {
+    case 1:
+        return type.isSigned ? ValueKind::Int8 : ValueKind::UInt8;
+    case 2:
+        return type.isSigned ? ValueKind::Int16 : ValueKind::UInt16;
+    case 4:
+        return type.isSigned ? ValueKind::Int32 : ValueKind::UInt32;
+    default:
+        return type.isSigned ? ValueKind::Int64 : ValueKind::UInt64;
+    }
+}
+
+IntegerRange RangeOf(ValueKind kind) {
     switch (kind) {
     case ValueKind::Int8:
         return {INT8_MIN, INT8_MAX};
@@ -129,12 +143,6 @@ IntegerRange RangeOf(ValueKind kind, uint32_t size) {
         return {0, UINT32_MAX};
     case ValueKind::UInt64:
         return {0, UINT64_MAX};
-    case ValueKind::Enum:
-        // Whatever the storage holds, signed or not.
-        if (size < 8) {
-            return {-(int64_t(1) << (size * 8 - 1)), (uint64_t(1) << (size * 8)) - 1};
-        }
-        return {INT64_MIN, UINT64_MAX};
     default:
         return {INT64_MIN, INT64_MAX};
     }
@@ -148,7 +156,7 @@ uint64_t ReadInteger(lua_State* L, int index, const ValueType& type) {
     if (lua_type(L, index) != LUA_TNUMBER) {
         ThrowMismatch(L, index, type);
     }
-    IntegerRange range = RangeOf(type.kind, type.size);
+    IntegerRange range = RangeOf(type.kind == ValueKind::Enum ? EnumStorage(type) : type.kind);
     bool negative;
     uint64_t bits;
     if (lua_isinteger(L, index)) {
@@ -383,6 +391,9 @@ void ReadObject(lua_State* L, int index, const ValueType& type, void* out) {
 
 void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
     index = lua_absindex(L, index);
+    if (!IsPlainValue(type.kind) && !lua_checkstack(L, 8)) {
+        throw ConversionError("the value is nested too deeply");
+    }
     switch (type.kind) {
     case ValueKind::Void:
         return;
@@ -403,7 +414,8 @@ void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
         StoreInteger(type.kind, out, ReadInteger(L, index, type));
         return;
     case ValueKind::Enum:
-        type.Described()->WriteEnum(out, static_cast<int64_t>(ReadInteger(L, index, type)));
+        // By the value type's own size: the enumeration need not be described.
+        StoreInteger(EnumStorage(type), out, ReadInteger(L, index, type));
         return;
     case ValueKind::Float:
     case ValueKind::Double: {
@@ -571,7 +583,7 @@ void* PushValueBox(lua_State* L, const ValueType& type, const void* value) {
     box->type = &type;
     if (type.kind == ValueKind::Struct) {
         box->described = type.Described();
-        PushMetatable(L, *box->described);
+        PushMetatable(L, *box->described, &type);
     } else {
         PushValueMetatable(L, type);
     }
@@ -600,7 +612,7 @@ void PushObject(lua_State* L, Object* object) {
     auto* box = new (lua_newuserdatauv(L, sizeof(ObjectBox), 0)) ObjectBox();
     box->kind = BoxKind::Object;
     box->type = &object->GetType();
-    PushMetatable(L, *box->type);
+    PushMetatable(L, *box->type, nullptr);
     lua_setmetatable(L, -2);
     box->object = object;
     lua_pushvalue(L, -1);
@@ -627,7 +639,8 @@ void PushValue(lua_State* L, const ValueType& type, const void* value) {
         PushInteger(L, type.kind, value);
         return;
     case ValueKind::Enum:
-        lua_pushinteger(L, type.Described()->ReadEnum(value));
+        // By the value type's own size and sign: the enumeration need not be described.
+        PushInteger(L, EnumStorage(type), value);
         return;
     case ValueKind::Float:
         lua_pushnumber(L, *static_cast<const float*>(value));

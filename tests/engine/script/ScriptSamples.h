@@ -45,6 +45,13 @@ struct Record {
     static void Describe(TypeBuilder<Record>& type);
 };
 
+/// Never registered: values of these types still pass through scripts.
+class Ghost : public Object {};
+struct Blob {
+    int n = 3;
+};
+enum class Shade : uint8_t { Light = 1, Dark = 200 };
+
 class IGreeter {
 public:
     virtual ~IGreeter() = default;
@@ -75,6 +82,10 @@ public:
     Event<void(const std::string&)> onShout;
     std::vector<int> levels;
     std::string lastShout;
+    InterfaceRef<IGreeter> greeter;
+    Ref<Object> thing;
+    Blob plain;
+    Shade shade = Shade::Light;
 
     std::string Speak() const { return "..."; }
     int Add(int a, int b) { return a + b; }
@@ -143,6 +154,10 @@ public:
     void Destroy() { Object::DestroyImmediate(this); }
     bool IsDestroyedNow() const { return IsDestroyed(); }
     std::string BuddyName() const { return buddy->name; }
+    std::string GreetVia(const std::string& who) const {
+        return greeter ? greeter->Greet(who) : "nobody";
+    }
+    std::string NameOf(Object* object) const { return object ? object->ToString() : "null"; }
     const std::string& GetName() const { return name; }
     void SetName(const std::string& value) { name = value; }
     const std::vector<int>& GetLevels() const { return levels; }
@@ -191,6 +206,14 @@ struct Zoo {
     static int Open() { return 9; }
     static void Describe(TypeBuilder<Zoo>& type);
 };
+
+namespace Extra {
+/// Shares its short name with the sample record: scripts reach it by its full name.
+struct Record {
+    int number = 1;
+    static void Describe(TypeBuilder<Record>& type);
+};
+} // namespace Extra
 
 void RegisterSamples();
 
