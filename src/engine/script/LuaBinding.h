@@ -200,6 +200,9 @@ struct CallPlan {
     int minArgs = 0;
     int maxArgs = 0; ///< -1: any number.
     int outCount = 0;
+    /// Every parameter a plain value passed in and the result plain or nothing: no slot needs
+    /// constructing, and the call takes the short path.
+    bool plain = false;
 };
 
 /// The members that a name reaches in one place, tried in declaration order.

@@ -19,10 +19,12 @@ Context& ContextOf(lua_State* L) noexcept {
 }
 
 Box* ToBox(lua_State* L, int index) noexcept {
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) < sizeof(Box)) {
+    // A light userdata has no length, so the size test keeps to full userdata big enough to
+    // hold the tag.
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    if (box == nullptr || lua_rawlen(L, index) < sizeof(Box)) {
         return nullptr;
     }
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
     return box->tag == &kBoxTag ? box : nullptr;
 }
 
@@ -153,9 +155,6 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 /// The integer at `index`, as the unsigned bits of a 64-bit value, checked against the range of
 /// `kind`. A float is taken when it holds an exact integer.
 uint64_t ReadInteger(lua_State* L, int index, const ValueType& type) {
-    if (lua_type(L, index) != LUA_TNUMBER) {
-        ThrowMismatch(L, index, type);
-    }
     IntegerRange range = RangeOf(type.kind == ValueKind::Enum ? EnumStorage(type) : type.kind);
     bool negative;
     uint64_t bits;
@@ -164,6 +163,9 @@ uint64_t ReadInteger(lua_State* L, int index, const ValueType& type) {
         negative = value < 0;
         bits = static_cast<uint64_t>(value);
     } else {
+        if (lua_type(L, index) != LUA_TNUMBER) {
+            ThrowMismatch(L, index, type);
+        }
         double value = lua_tonumber(L, index);
         if (!(value == std::floor(value)) || !(value >= -kTwoTo63 && value < 2 * kTwoTo63)) {
             throw ConversionError(Format("number has no integer representation (got {})", value));
@@ -390,12 +392,26 @@ void ReadObject(lua_State* L, int index, const ValueType& type, void* out) {
 } // namespace
 
 void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
-    index = lua_absindex(L, index);
-    if (!IsPlainValue(type.kind) && !lua_checkstack(L, 8)) {
-        throw ConversionError("the value is nested too deeply");
+    if (!IsPlainValue(type.kind)) {
+        // Containers and structs push while they read.
+        index = lua_absindex(L, index);
+        if (!lua_checkstack(L, 8)) {
+            throw ConversionError("the value is nested too deeply");
+        }
     }
     switch (type.kind) {
     case ValueKind::Void:
+        return;
+    case ValueKind::Int32:
+        // The common case first, without the general range checks.
+        if (lua_isinteger(L, index)) {
+            lua_Integer value = lua_tointeger(L, index);
+            if (value >= INT32_MIN && value <= INT32_MAX) {
+                *static_cast<int32_t*>(out) = static_cast<int32_t>(value);
+                return;
+            }
+        }
+        StoreInteger(type.kind, out, ReadInteger(L, index, type));
         return;
     case ValueKind::Bool:
         if (lua_type(L, index) != LUA_TBOOLEAN) {
@@ -407,7 +423,6 @@ void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
     case ValueKind::UInt8:
     case ValueKind::Int16:
     case ValueKind::UInt16:
-    case ValueKind::Int32:
     case ValueKind::UInt32:
     case ValueKind::Int64:
     case ValueKind::UInt64:
@@ -720,7 +735,7 @@ void* SelfFor(lua_State* L, int index, const TypeInfo& owner) noexcept {
         if (!object->object || owner.Kind() == TypeKind::Struct) {
             return nullptr;
         }
-        if (object->type->IsA(owner) ||
+        if (object->type == &owner || object->type->IsA(owner) ||
             (owner.Kind() == TypeKind::Interface && owner.CastObject(object->object.Get()))) {
             return object->object.Get();
         }

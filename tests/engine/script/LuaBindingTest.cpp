@@ -49,6 +49,7 @@ TEST_F(ScriptTest, OverloadsResolveByCountThenByLuaType) {
         local a, d = Animal.Make("a"), Dog()
         expect_eq(a:Add(1), 11)            -- the default fills the second argument
         expect_eq(a:Add(1, nil), 11)
+        expect_eq(a:Older(), 3)
         expect_eq(a:Add(1, 2), 3)
         expect_eq(math.type(a:Add(1)), "integer")
         expect_eq(a:Add(1.5), 2.0)         -- a float picks the float overload

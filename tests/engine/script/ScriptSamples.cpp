@@ -62,6 +62,8 @@ void Animal::Describe(TypeBuilder<Animal>& type) {
         .Property("Name", &Animal::GetName, &Animal::SetName, Script)
         .Property("levels", &Animal::GetLevels, &Animal::SetLevels, Script)
         .Method("Speak", &Animal::Speak, Script)
+        .Method("Older", &Animal::Older, Script)
+        .Defaults(2) // An int given for a smaller integer.
         .Method("Add", static_cast<int (Animal::*)(int, int)>(&Animal::Add), Script)
         .Defaults(10)
         .Method("Add", static_cast<float (Animal::*)(float)>(&Animal::Add), Script)

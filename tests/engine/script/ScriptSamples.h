@@ -88,6 +88,7 @@ public:
     Shade shade = Shade::Light;
 
     std::string Speak() const { return "..."; }
+    int Older(uint8_t years) const { return age + years; }
     int Add(int a, int b) { return a + b; }
     float Add(float a) { return a + 0.5f; }
     void Measure(float& height, float& width) const {
