@@ -1,5 +1,9 @@
 // The binding's call path against a hand-written C binding of the same class, in one state and
 // one run: a method call, a property read and a property write.
+//
+// A class with fields needs an __index function, hand-written or not: Lua hands a table __index
+// the key alone, so nothing else can find a property's object. The "MethodsOnly" pair compares
+// the case without fields, where both bindings make __index the methods table itself.
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
@@ -17,6 +21,14 @@ public:
     static void Describe(TypeBuilder<Counter>& type) {
         type.Field("value", &Counter::value, Script).Method("Add", &Counter::Add, Script);
     }
+};
+
+/// The same method on a class without fields: its objects' __index is the methods table itself.
+class Tally : public Object {
+public:
+    int value = 0;
+    int Add(int amount) { return value += amount; }
+    static void Describe(TypeBuilder<Tally>& type) { type.Method("Add", &Tally::Add, Script); }
 };
 
 // --- The hand-written binding: what a careful C binding of Counter looks like ------------------
@@ -90,13 +102,18 @@ class Fixture {
 public:
     Fixture() {
         Registry::Instance().Register<Counter>();
+        Registry::Instance().Register<Tally>();
         state.Create();
         counter = MakeRef<Counter>();
         state.SetGlobal("bound", counter);
+        state.SetGlobal("tally", MakeRef<Tally>());
     }
 
     /// A Lua function that runs `body` with `c` as the counter, `n` times.
     int Loop(const char* body, bool hand, bool methodsOnly = false) {
+        return Loop(body, hand, methodsOnly, methodsOnly ? "tally" : "bound");
+    }
+    int Loop(const char* body, bool hand, bool methodsOnly, const char* global) {
         lua_State* L = state.Raw();
         std::string source =
             std::string("local c = ...; return function(n) for i = 1, n do ") + body + " end end";
@@ -104,7 +121,7 @@ public:
         if (hand) {
             PushHandCounter(L, counter.Get(), methodsOnly);
         } else {
-            lua_getglobal(L, "bound");
+            lua_getglobal(L, global);
         }
         lua_call(L, 1, 1);
         return luaL_ref(L, LUA_REGISTRYINDEX);
@@ -146,6 +163,10 @@ void MethodCallHandWrittenMethodsOnly(benchmark::State& run) {
     static int loop = Shared().Loop("c:Add(1)", true, true);
     Shared().Run(run, loop);
 }
+void MethodCallBindingMethodsOnly(benchmark::State& run) {
+    static int loop = Shared().Loop("c:Add(1)", false, true);
+    Shared().Run(run, loop);
+}
 void PropertyGetBinding(benchmark::State& run) {
     static int loop = Shared().Loop("local v = c.value", false);
     Shared().Run(run, loop);
@@ -166,6 +187,7 @@ void PropertySetHandWritten(benchmark::State& run) {
 BENCHMARK(MethodCallBinding);
 BENCHMARK(MethodCallHandWritten);
 BENCHMARK(MethodCallHandWrittenMethodsOnly);
+BENCHMARK(MethodCallBindingMethodsOnly);
 BENCHMARK(PropertyGetBinding);
 BENCHMARK(PropertyGetHandWritten);
 BENCHMARK(PropertySetBinding);
