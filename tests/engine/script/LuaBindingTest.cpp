@@ -352,7 +352,8 @@ TEST_F(ScriptTest, RecordsAndTuplesAreEditedInPlaceAndCopiedAcross) {
         local r = Record()
         r.code = "100"
         r.count = 2
-        r.tags = {"x", "y"}
+        r.tags = {"x"}
+        r.tags:Add("y")                 -- a live view into the record's own list
         a.record = r
         r.code = "changed after"        -- the object keeps its own copy
         expect_eq(a.record.code, "100")
