@@ -115,6 +115,8 @@ struct ValueType {
     uint32_t align = 1;
     /// Trivially copyable: a copy is a memcpy and destroying does nothing.
     bool trivial = false;
+    /// Enumerations: whether the underlying integer is signed.
+    bool isSigned = false;
     void (*construct)(void* at) = nullptr;
     void (*destruct)(void* at) noexcept = nullptr;
     void (*assign)(void* to, const void* from) = nullptr;
@@ -280,6 +282,7 @@ struct ValueTraits<T> {
     static ValueType Make() {
         ValueType type = Detail::BasicValueType<T>(ValueKind::Enum);
         type.describedType = &Detail::DescribedTypeOf<T>;
+        type.isSigned = std::is_signed_v<std::underlying_type_t<T>>;
         return type;
     }
 };
