@@ -98,7 +98,7 @@ struct EventOps {
     size_t (*count)(const void* event);
     void (*clear)(void* event);
     void (*addScript)(void* event, Ref<ScriptFunction> function);
-    bool (*removeScript)(void* event, const ScriptFunction& function);
+    bool (*removeScript)(void* event, const Ref<ScriptFunction>& function);
     void (*raise)(const void* event, void* const* args);
 };
 
