@@ -414,7 +414,8 @@ void WebRequest::Transfer::Throttle(double now) {
     int limit = handler != nullptr ? handler->rateLimitKB() : 0;
     if (limit > 0) {
         double rate = limit * 1024.0;
-        allowance = std::min(allowance + elapsed * rate, rate * RateBurstSeconds);
+        // A long frame earns its whole share; an idle stretch cannot be saved up beyond a burst.
+        allowance = std::min(allowance + elapsed * rate, rate * std::max(RateBurstSeconds, elapsed));
     } else {
         allowance = 0.0;
     }
