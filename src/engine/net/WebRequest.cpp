@@ -415,7 +415,8 @@ void WebRequest::Transfer::Throttle(double now) {
     if (limit > 0) {
         double rate = limit * 1024.0;
         // A long frame earns its whole share; an idle stretch cannot be saved up beyond a burst.
-        allowance = std::min(allowance + elapsed * rate, rate * std::max(RateBurstSeconds, elapsed));
+        allowance =
+            std::min(allowance + elapsed * rate, rate * std::max(RateBurstSeconds, elapsed));
     } else {
         allowance = 0.0;
     }

@@ -63,8 +63,7 @@ protected:
             ServerResponse response;
             response.headers.emplace_back("X-Method", request.method);
             response.body = request.method + "\n" +
-                            request.Header("Content-Type").value_or("(none)") + "\n" +
-                            request.body;
+                            request.Header("Content-Type").value_or("(none)") + "\n" + request.body;
             return response;
         });
         server->Start();

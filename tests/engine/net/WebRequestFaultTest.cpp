@@ -20,8 +20,8 @@ TEST_F(NetTest, EachInjectedFaultEndsCleanly) {
     const Case cases[] = {
         {"refused", ServerFault::Refuse(), 0, WebRequestResult::ConnectionError, 0, "Server"},
         {"cut", ServerFault::Cut(100000), 0, WebRequestResult::ConnectionError, 200, "transfer"},
-        {"stalled past the time-out", ServerFault::Stall(-1), 1,
-         WebRequestResult::ConnectionError, 0, "Timeout"},
+        {"stalled past the time-out", ServerFault::Stall(-1), 1, WebRequestResult::ConnectionError,
+         0, "Timeout"},
         {"stalled mid-body past the time-out", ServerFault::Stall(-1, 5000), 1,
          WebRequestResult::ConnectionError, 200, "Timeout"},
         {"error page", ServerFault::ErrorPage(503), 0, WebRequestResult::ProtocolError, 503,
@@ -154,8 +154,8 @@ TEST_F(NetTest, LocalFilesOnlyWhenAskedAndNeverThroughARedirect) {
          WebRequestResult::ConnectionError, 302, ""},
         {"redirect followed", server->HttpUrl("/to-hello"), false, 32, WebRequestResult::Success,
          200, "hello"},
-        {"redirect not followed", server->HttpUrl("/to-hello"), false, 0,
-         WebRequestResult::Success, 302, "moved"},
+        {"redirect not followed", server->HttpUrl("/to-hello"), false, 0, WebRequestResult::Success,
+         302, "moved"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

@@ -34,33 +34,43 @@ TEST_F(NetTest, EachVerbReachesTheServerAsBuilt) {
         {"get", [](const std::string& url) { return WebRequest::Get(url); }, "GET", "(none)", {}},
         {"put",
          [](const std::string& url) { return WebRequest::Put(url, std::string("\0raw", 4)); },
-         "PUT", "application/octet-stream", {std::string("\0raw", 4)}},
+         "PUT",
+         "application/octet-stream",
+         {std::string("\0raw", 4)}},
         {"form in order",
-         [&](const std::string& url) { return WebRequest::Post(url, *form); }, "POST",
-         "application/x-www-form-urlencoded", {"name=Ada+Lovelace&tags=a%26b%3Dc&name=again"}},
+         [&](const std::string& url) { return WebRequest::Post(url, *form); },
+         "POST",
+         "application/x-www-form-urlencoded",
+         {"name=Ada+Lovelace&tags=a%26b%3Dc&name=again"}},
         {"form with a file becomes multipart",
-         [&](const std::string& url) { return WebRequest::Post(url, *withFile); }, "POST",
+         [&](const std::string& url) { return WebRequest::Post(url, *withFile); },
+         "POST",
          "multipart/form-data; boundary=",
          {"Content-Disposition: form-data; name=\"title\"\r\n\r\ncover\r\n",
           "Content-Disposition: form-data; name=\"picture\"; filename=\"cover.png\"\r\n"
           "Content-Type: image/png\r\n\r\n" +
               std::string("\x89PNG\0\1", 6)}},
         {"multipart of text fields",
-         [&](const std::string& url) { return WebRequest::PostMultipart(url, *form); }, "POST",
+         [&](const std::string& url) { return WebRequest::PostMultipart(url, *form); },
+         "POST",
          "multipart/form-data; boundary=",
          {"name=\"name\"\r\n\r\nAda Lovelace\r\n", "name=\"tags\"\r\n\r\na&b=c\r\n"}},
         {"raw post",
          [](const std::string& url) {
              return WebRequest::Post(url, "{\"a\":1}", "application/json");
          },
-         "POST", "application/json", {"{\"a\":1}"}},
+         "POST",
+         "application/json",
+         {"{\"a\":1}"}},
         {"other method",
          [](const std::string& url) {
              Ref<WebRequest> request = WebRequest::Get(url);
              request->SetMethod("DELETE");
              return request;
          },
-         "DELETE", "(none)", {}},
+         "DELETE",
+         "(none)",
+         {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
