@@ -98,9 +98,9 @@ public:
     DownloadHandler* downloadHandler() const noexcept { return m_DownloadHandler.Get(); }
     void SetDownloadHandler(DownloadHandler* handler);
 
-    /// Sets or replaces a header. An empty value sends the header empty ("Accept-Encoding:
-    /// " asks for the body unencoded). `ArgumentError` for a name that is not a token or a value
-    /// with a line break.
+    /// Sets or replaces a header. An empty value sends the header with nothing after the colon,
+    /// as an empty "Accept-Encoding" asks for the body unencoded. `ArgumentError` for a name that
+    /// is not a token or a value with a line break or a NUL.
     void SetRequestHeader(std::string_view name, std::string_view value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;
     /// The body sent by POST, PUT or another method, and its type.
