@@ -119,6 +119,33 @@ Component = {}
 ---@return boolean
 function Component:CompareTag(arg1) end
 
+---@class DownloadHandler : Object
+---@field rateLimitKB integer
+---@field isDone boolean
+---@field error string
+DownloadHandler = {}
+
+---@class DownloadHandlerBuffer : DownloadHandler
+---@field data string
+---@field text string
+---@overload fun(): DownloadHandlerBuffer
+DownloadHandlerBuffer = {}
+
+---@class DownloadHandlerFile : DownloadHandler
+---@field path string
+---@field removeFileOnAbort boolean
+---@overload fun(arg1: string): DownloadHandlerFile
+DownloadHandlerFile = {}
+
+---@class DownloadHandlerScript : DownloadHandler
+---@field bufferSize integer
+---@field receiveData (fun(arg1: string, arg2: integer): boolean)?
+---@field receiveContentLength (fun(arg1: integer))?
+---@field completeContent (fun())?
+---@overload fun(): DownloadHandlerScript
+---@overload fun(arg1: integer): DownloadHandlerScript
+DownloadHandlerScript = {}
+
 ---@class GameObject : Object
 ---@field transform Transform?
 ---@field scene Scene?
@@ -820,3 +847,112 @@ function Vector4.Min(arg1, arg2) end
 ---@param arg2 Vector4
 ---@return Vector4
 function Vector4.Max(arg1, arg2) end
+
+---@class WebForm : Object
+---@field count integer
+---@field containsBinaryData boolean
+---@overload fun(): WebForm
+WebForm = {}
+
+---@param arg1 string
+---@param arg2 string
+function WebForm:AddField(arg1, arg2) end
+
+---@param arg1 WebForm?
+---@param arg2 string
+---@param arg3 string
+---@param arg4? string
+---@param arg5? string
+function WebForm.AddBinaryData(arg1, arg2, arg3, arg4, arg5) end
+
+---@return string
+function WebForm:UrlEncoded() end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3? string
+---@param arg4? string
+function WebForm:AddBinaryData(arg1, arg2, arg3, arg4) end
+
+---@class WebRequest : Object
+---@field url string
+---@field method string
+---@field timeout integer
+---@field connectTimeout integer
+---@field redirectLimit integer
+---@field allowLocalFiles boolean
+---@field downloadHandler DownloadHandler?
+---@field isDone boolean
+---@field result WebRequestResult
+---@field error string
+---@field responseCode integer
+---@field downloadedBytes integer
+---@field downloadProgress number
+---@field uploadedBytes integer
+---@field uploadProgress number
+---@overload fun(): WebRequest
+---@overload fun(arg1: string, arg2: string): WebRequest
+WebRequest = {}
+
+---@param arg1 string
+---@return WebRequest?
+function WebRequest.Get(arg1) end
+
+---@param arg1 string
+---@return WebRequest?
+function WebRequest.Head(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return WebRequest?
+function WebRequest.Put(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2: string, arg3: string): WebRequest?
+---@param arg1 string
+---@param arg2 WebForm?
+---@return WebRequest?
+function WebRequest.Post(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 WebForm?
+---@return WebRequest?
+function WebRequest.PostMultipart(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function WebRequest:SetRequestHeader(arg1, arg2) end
+
+---@param arg1 string
+---@return string?
+function WebRequest:GetRequestHeader(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function WebRequest:SetUploadData(arg1, arg2) end
+
+---@return WebRequestAsyncOperation?
+function WebRequest:SendWebRequest() end
+
+function WebRequest:Abort() end
+
+function WebRequest:Dispose() end
+
+---@param arg1 string
+---@return string?
+function WebRequest:GetResponseHeader(arg1) end
+
+---@return Map<string, string>
+function WebRequest:GetResponseHeaders() end
+
+---@class WebRequestAsyncOperation : AsyncOperation
+---@field webRequest WebRequest?
+WebRequestAsyncOperation = {}
+
+---@enum WebRequestResult
+WebRequestResult = {
+    InProgress = 0,
+    Success = 1,
+    ConnectionError = 2,
+    ProtocolError = 3,
+    DataProcessingError = 4,
+}

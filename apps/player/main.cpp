@@ -10,6 +10,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/net/NetTypes.h"
+#include "engine/net/WebRequest.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
@@ -25,6 +27,7 @@ struct Options {
     double fixedStep = 0.0;
     std::string dataDir;
     std::string script;
+    std::string caFile;
     bool scriptReference = false;
 };
 
@@ -39,6 +42,7 @@ std::filesystem::path DefaultDataDir() {
 void RegisterTypes() {
     RegisterCoreTypes();
     RegisterSceneTypes();
+    RegisterNetTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -105,6 +109,10 @@ int Run(const Options& options) {
     SteadyClock steadyClock;
     Clock::Set(options.fixedStep > 0.0 ? static_cast<Clock*>(&manualClock) : &steadyClock);
 
+    if (!options.caFile.empty()) {
+        WebRequest::SetExtraCertificateAuthority(options.caFile);
+    }
+
     LuaState lua;
     lua.Create();
     Engine::Start();
@@ -170,6 +178,9 @@ int main(int argc, char** argv) {
                    "Folder for settings and downloads (default: the XDG data folder)");
     app.add_option("--script", options.script,
                    "Run FILE as a coroutine in an empty scene; coroutine.yield() waits a frame")
+        ->check(CLI::ExistingFile);
+    app.add_option("--ca-file", options.caFile,
+                   "Trust this certificate authority too, beside the system's")
         ->check(CLI::ExistingFile);
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");
