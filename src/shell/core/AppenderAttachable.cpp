@@ -90,8 +90,7 @@ void AppenderAttachable::AppendLoopOnAppenders(LogLevel level, std::string_view 
 void AppenderAttachable::AppendLoopOnAppenders(LogLevel level, const Object* context,
                                                std::string_view format,
                                                std::span<const LogValue> args) {
-    ForEachAppender(
-        [&](IAppender& appender) { appender.DoAppend(level, context, format, args); });
+    ForEachAppender([&](IAppender& appender) { appender.DoAppend(level, context, format, args); });
 }
 
 std::span<const InterfaceRef<IAppender>> AppenderAttachable::Appenders() const noexcept {

@@ -38,7 +38,8 @@ public:
     template <std::same_as<bool> B>
     LogValue(B value) noexcept : m_Value(std::in_place_type<bool>, value) {}
     template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>) LogValue(I value) noexcept {
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) LogValue(I value)
+    noexcept {
         if constexpr (std::is_signed_v<I>) {
             m_Value.emplace<int64_t>(value);
         } else {
@@ -49,7 +50,8 @@ public:
     LogValue(double value) noexcept : m_Value(std::in_place_type<double>, value) {}
     /// A null pointer is the null value.
     LogValue(const char* text) noexcept;
-    LogValue(std::string_view text) noexcept : m_Value(std::in_place_type<std::string_view>, text) {}
+    LogValue(std::string_view text) noexcept
+        : m_Value(std::in_place_type<std::string_view>, text) {}
     LogValue(const std::string& text) noexcept
         : m_Value(std::in_place_type<std::string_view>, text) {}
     /// A null pointer is the null value.

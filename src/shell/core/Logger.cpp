@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
+// Callback.h holds the value type of ScriptValue, which the script entries take.
+#include "engine/reflect/Callback.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/AppenderAttachable.h"
 
@@ -100,8 +102,7 @@ void Logger::Write(LogLevel level, const LogValue& message, const Object* contex
     CallAppenders(level, message, context);
 }
 
-void Logger::WriteFormat(LogLevel level, std::string_view format,
-                         std::span<const LogValue> args) {
+void Logger::WriteFormat(LogLevel level, std::string_view format, std::span<const LogValue> args) {
     WriteFormatToEngine(EngineType(level), nullptr, format, args);
     CallAppenders(level, format, args);
 }
@@ -340,8 +341,7 @@ struct Logger::ScriptAssertions {
     static void WithTextAndContext(bool condition, std::string_view message, Object* context) {
         Assert(condition, LogValue(message), context);
     }
-    static void WithMessageAndContext(bool condition, const ScriptValue& message,
-                                      Object* context) {
+    static void WithMessageAndContext(bool condition, const ScriptValue& message, Object* context) {
         Assert(condition, LogValue(message), context);
     }
     static void Formatted(bool condition, Object* context, std::string_view format,
@@ -400,10 +400,10 @@ void Logger::Describe(TypeBuilder<Logger>& type) {
         .Method("LogAssertionFormat", &Assertions::AssertionFormatted, Script)
         .Method("LogAssertionFormat", &Assertions::AssertionFormattedWithContext, Script)
         .Method("AddAppender", &Logger::AddAppender, Script)
-        .Method("RemoveAppender",
-                static_cast<void (*)(const InterfaceRef<IAppender>&, bool)>(
-                    &Logger::RemoveAppender),
-                Script)
+        .Method(
+            "RemoveAppender",
+            static_cast<void (*)(const InterfaceRef<IAppender>&, bool)>(&Logger::RemoveAppender),
+            Script)
         .Method("RemoveAppender",
                 static_cast<void (*)(std::string_view, bool)>(&Logger::RemoveAppender), Script)
         .Method("RemoveAllAppenders", &Logger::RemoveAllAppenders, Script);

@@ -12,8 +12,8 @@ void* CreateSingleton(SingletonState& state, void* (*make)(), const std::type_in
         return made;
     }
     if (state.creating) {
-        throw InvalidOperationError(
-            Format("the constructor of {} asks for its own instance", Registry::Instance().Entry(type).FullName()));
+        throw InvalidOperationError(Format("the constructor of {} asks for its own instance",
+                                           Registry::Instance().Entry(type).FullName()));
     }
     state.creating = true;
     void* made = nullptr;
