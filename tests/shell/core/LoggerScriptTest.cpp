@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/LuaState.h"
 #include "shell/core/Logger.h"
@@ -30,6 +31,8 @@ protected:
     void TearDown() override {
         Logger::RemoveAllAppenders(false);
         state.Close();
+        lamp.Reset();
+        Engine::Shutdown();
     }
 
     void Lua(std::string_view code) {

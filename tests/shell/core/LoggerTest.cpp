@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "engine/core/Error.h"
 #include "engine/core/StringFormat.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "shell/core/AppenderAttachable.h"
 #include "shell/core/ShellCoreTypes.h"
@@ -25,7 +26,10 @@ protected:
         Registry::Instance().Finish();
         g_Appended.clear();
     }
-    void TearDown() override { Logger::RemoveAllAppenders(false); }
+    void TearDown() override {
+        Logger::RemoveAllAppenders(false);
+        Engine::Shutdown();
+    }
 
     Ref<RecordingAppender> Added(std::string name = "recorder") {
         auto appender = MakeRef<RecordingAppender>(std::move(name));
@@ -597,6 +601,8 @@ TEST(LogValueTest, ValuesAreWrittenAsTheEngineLogShowsThem) {
         const FormatArg arg = row.value.ToFormatArg();
         EXPECT_EQ(CompositeFormat("{0:F1}", std::span<const FormatArg>(&arg, 1)), row.formatted);
     }
+    object.Reset();
+    Engine::Shutdown();
 }
 
 TEST(LogValueTest, AskingForTheWrongKindRaises) {
