@@ -98,7 +98,7 @@ struct EventOps {
     size_t (*count)(const void* event);
     void (*clear)(void* event);
     void (*addScript)(void* event, Ref<ScriptFunction> function);
-    bool (*removeScript)(void* event, const ScriptFunction& function);
+    bool (*removeScript)(void* event, const Ref<ScriptFunction>& function);
     void (*raise)(const void* event, void* const* args);
 };
 
@@ -115,6 +115,8 @@ struct ValueType {
     uint32_t align = 1;
     /// Trivially copyable: a copy is a memcpy and destroying does nothing.
     bool trivial = false;
+    /// Enumerations: whether the underlying integer is signed.
+    bool isSigned = false;
     void (*construct)(void* at) = nullptr;
     void (*destruct)(void* at) noexcept = nullptr;
     void (*assign)(void* to, const void* from) = nullptr;
@@ -280,6 +282,7 @@ struct ValueTraits<T> {
     static ValueType Make() {
         ValueType type = Detail::BasicValueType<T>(ValueKind::Enum);
         type.describedType = &Detail::DescribedTypeOf<T>;
+        type.isSigned = std::is_signed_v<std::underlying_type_t<T>>;
         return type;
     }
 };

@@ -106,8 +106,9 @@ std::string LuaType(const ValueType& type) {
     case ValueKind::Bytes:
         return "string";
     case ValueKind::Enum:
+        return type.Described()->IsDescribed() ? type.Described()->ScriptName() : "integer";
     case ValueKind::Struct:
-        return type.Described()->IsDescribed() ? type.Described()->ScriptName() : "table";
+        return type.Described()->IsDescribed() ? type.Described()->ScriptName() : "userdata";
     case ValueKind::Object:
     case ValueKind::Handle:
     case ValueKind::Interface:
@@ -122,7 +123,7 @@ std::string LuaType(const ValueType& type) {
         return inner.ends_with("?") ? inner : inner + "?";
     }
     case ValueKind::Function:
-        return FunctionType(type.function->signature()) + "?";
+        return "(" + FunctionType(type.function->signature()) + ")?";
     case ValueKind::Event:
         return "Event<" + FunctionType(type.event->signature()) + ">";
     case ValueKind::Script:

@@ -116,8 +116,7 @@ ProxyBox* ToProxyBox(lua_State* L, int index) noexcept;
 /// A Lua value that does not fit the native type wanted: "integer expected, got string".
 class ConversionError : public std::exception {
 public:
-    explicit ConversionError(std::string message)
-        : m_Message(std::move(message)) {}
+    explicit ConversionError(std::string message) : m_Message(std::move(message)) {}
     const char* what() const noexcept override { return m_Message.c_str(); }
 
 private:
@@ -200,6 +199,9 @@ struct CallPlan {
     int minArgs = 0;
     int maxArgs = 0; ///< -1: any number.
     int outCount = 0;
+    /// Every parameter a plain value passed in and the result plain or nothing: no slot needs
+    /// constructing, and the call takes the short path.
+    bool plain = false;
 };
 
 /// The members that a name reaches in one place, tried in declaration order.
@@ -229,8 +231,9 @@ void BindTypes(lua_State* L);
 void GetTableField(lua_State* L, int index, const std::string& key);
 /// Pops a value into `t[key]` of the table at `index`, into a class table's statics if it is one.
 void SetTableField(lua_State* L, int index, const std::string& key);
-/// The metatable of objects of a class, or of values of a struct, built on first use.
-void PushMetatable(lua_State* L, const TypeInfo& type);
+/// The metatable of objects of a class, or of values of a struct (`value` is then its value
+/// type), built on first use. The type need not be described.
+void PushMetatable(lua_State* L, const TypeInfo& type, const ValueType* value);
 /// The metatable of value boxes of a type without a description (tuples, native callbacks).
 void PushValueMetatable(lua_State* L, const ValueType& type);
 /// The class table of a type; nil when scripts have none.

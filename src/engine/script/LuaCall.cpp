@@ -99,8 +99,7 @@ std::string Signature(const CallPlan& plan) {
 /// Lua error unwinding through the call.
 class SlotFrame {
 public:
-    explicit SlotFrame(const CallPlan& plan)
-        : m_Plan(plan) {
+    explicit SlotFrame(const CallPlan& plan) : m_Plan(plan) {
         m_Data = plan.bufferSize <= sizeof(m_Inline)
                      ? m_Inline
                      : static_cast<unsigned char*>(
@@ -241,6 +240,44 @@ void ReadRest(lua_State* L, int from, int top, const ParamPlan& param, void* slo
     }
 }
 
+[[noreturn]] void RaiseBadArgument(lua_State* L, const OverloadSet& set, int position,
+                                   const ConversionError& error) {
+    RaiseError(L, Format("bad argument #{} to '{}' ({})", position, set.name, error.what()));
+}
+
+/// The short path of a call whose slots are all plain values: nothing to construct or destroy.
+int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void* self, int first,
+                int top) {
+    alignas(std::max_align_t) unsigned char slots[256];
+    void* args[12];
+    for (size_t i = 0; i < plan.params.size(); ++i) {
+        const ParamPlan& param = plan.params[i];
+        void* slot = slots + param.offset;
+        args[i] = slot;
+        int arg = first + static_cast<int>(i);
+        if (arg > top || (param.defaultValue && lua_isnil(L, arg))) {
+            if (param.defaultValue) {
+                std::memcpy(slot, param.defaultValue, param.type->size);
+            } else {
+                std::memset(slot, 0, param.type->size);
+            }
+            continue;
+        }
+        try {
+            ReadValue(L, arg, *param.type, slot);
+        } catch (const ConversionError& error) {
+            RaiseBadArgument(L, set, static_cast<int>(i) + 1, error);
+        }
+    }
+    void* result = slots + plan.resultOffset;
+    plan.member->invoke(*plan.member, self, args, result);
+    if (plan.result) {
+        PushValue(L, *plan.result, result);
+        return 1;
+    }
+    return 0;
+}
+
 int Invoke(lua_State* L, const CallPlan& plan, const OverloadSet& set, int base) {
     int top = lua_gettop(L);
     void* self = nullptr;
@@ -255,6 +292,9 @@ int Invoke(lua_State* L, const CallPlan& plan, const OverloadSet& set, int base)
     int count = top - first + 1;
     if (count < plan.minArgs || (plan.maxArgs >= 0 && count > plan.maxArgs)) {
         RaiseArgumentCount(L, set, plan, count);
+    }
+    if (plan.plain) {
+        return InvokePlain(L, plan, set, self, first, top);
     }
 
     SlotFrame frame(plan);
@@ -292,8 +332,7 @@ int Invoke(lua_State* L, const CallPlan& plan, const OverloadSet& set, int base)
             try {
                 ReadValue(L, arg, *param.type, slot);
             } catch (const ConversionError& error) {
-                RaiseError(L, Format("bad argument #{} to '{}' ({})", arg - first + 1, set.name,
-                                     error.what()));
+                RaiseBadArgument(L, set, arg - first + 1, error);
             }
         }
         ++arg;
@@ -404,6 +443,10 @@ CallPlan MakePlan(const MemberInfo& member) {
         offset += member.result->size;
     }
     plan.bufferSize = offset;
+    plan.plain = offset <= 256 && plan.params.size() <= 12 && !plan.resultInit &&
+                 std::all_of(plan.params.begin(), plan.params.end(), [](const ParamPlan& param) {
+                     return param.mode == ParamMode::In && !param.init && !param.required;
+                 });
     plan.minArgs = member.MinArguments();
     plan.maxArgs = member.MaxArguments();
     return plan;

@@ -550,7 +550,7 @@ int EventRemove(lua_State* L) {
     return Guarded(L, "Event.Remove", [&] {
         void* event = Open(L, 1, box, false);
         Ref<ScriptFunction> function = MakeFunction(L, 2);
-        lua_pushboolean(L, box.type->event->removeScript(event, *function));
+        lua_pushboolean(L, box.type->event->removeScript(event, function));
         return 1;
     });
 }

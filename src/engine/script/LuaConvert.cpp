@@ -19,10 +19,12 @@ Context& ContextOf(lua_State* L) noexcept {
 }
 
 Box* ToBox(lua_State* L, int index) noexcept {
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) < sizeof(Box)) {
+    // A light userdata has no length, so the size test keeps to full userdata big enough to
+    // hold the tag.
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    if (box == nullptr || lua_rawlen(L, index) < sizeof(Box)) {
         return nullptr;
     }
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
     return box->tag == &kBoxTag ? box : nullptr;
 }
 
@@ -83,8 +85,7 @@ void ThrowMismatch(lua_State* L, int index, const ValueType& expected) {
 
 // --- Slots ---------------------------------------------------------------------------------------
 
-Slot::Slot(const ValueType& type)
-    : m_Type(type) {
+Slot::Slot(const ValueType& type) : m_Type(type) {
     bool fits = type.size <= sizeof(m_Inline) && type.align <= alignof(std::max_align_t);
     m_Data = fits ? m_Inline : ::operator new(type.size, std::align_val_t(type.align));
     try {
@@ -113,7 +114,21 @@ struct IntegerRange {
     uint64_t max;
 };
 
-IntegerRange RangeOf(ValueKind kind, uint32_t size) {
+/// The integer kind that holds an enumeration's values.
+ValueKind EnumStorage(const ValueType& type) {
+    switch (type.size) {
+    case 1:
+        return type.isSigned ? ValueKind::Int8 : ValueKind::UInt8;
+    case 2:
+        return type.isSigned ? ValueKind::Int16 : ValueKind::UInt16;
+    case 4:
+        return type.isSigned ? ValueKind::Int32 : ValueKind::UInt32;
+    default:
+        return type.isSigned ? ValueKind::Int64 : ValueKind::UInt64;
+    }
+}
+
+IntegerRange RangeOf(ValueKind kind) {
     switch (kind) {
     case ValueKind::Int8:
         return {INT8_MIN, INT8_MAX};
@@ -129,12 +144,6 @@ IntegerRange RangeOf(ValueKind kind, uint32_t size) {
         return {0, UINT32_MAX};
     case ValueKind::UInt64:
         return {0, UINT64_MAX};
-    case ValueKind::Enum:
-        // Whatever the storage holds, signed or not.
-        if (size < 8) {
-            return {-(int64_t(1) << (size * 8 - 1)), (uint64_t(1) << (size * 8)) - 1};
-        }
-        return {INT64_MIN, UINT64_MAX};
     default:
         return {INT64_MIN, INT64_MAX};
     }
@@ -145,10 +154,7 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 /// The integer at `index`, as the unsigned bits of a 64-bit value, checked against the range of
 /// `kind`. A float is taken when it holds an exact integer.
 uint64_t ReadInteger(lua_State* L, int index, const ValueType& type) {
-    if (lua_type(L, index) != LUA_TNUMBER) {
-        ThrowMismatch(L, index, type);
-    }
-    IntegerRange range = RangeOf(type.kind, type.size);
+    IntegerRange range = RangeOf(type.kind == ValueKind::Enum ? EnumStorage(type) : type.kind);
     bool negative;
     uint64_t bits;
     if (lua_isinteger(L, index)) {
@@ -156,6 +162,9 @@ uint64_t ReadInteger(lua_State* L, int index, const ValueType& type) {
         negative = value < 0;
         bits = static_cast<uint64_t>(value);
     } else {
+        if (lua_type(L, index) != LUA_TNUMBER) {
+            ThrowMismatch(L, index, type);
+        }
         double value = lua_tonumber(L, index);
         if (!(value == std::floor(value)) || !(value >= -kTwoTo63 && value < 2 * kTwoTo63)) {
             throw ConversionError(Format("number has no integer representation (got {})", value));
@@ -382,9 +391,26 @@ void ReadObject(lua_State* L, int index, const ValueType& type, void* out) {
 } // namespace
 
 void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
-    index = lua_absindex(L, index);
+    if (!IsPlainValue(type.kind)) {
+        // Containers and structs push while they read.
+        index = lua_absindex(L, index);
+        if (!lua_checkstack(L, 8)) {
+            throw ConversionError("the value is nested too deeply");
+        }
+    }
     switch (type.kind) {
     case ValueKind::Void:
+        return;
+    case ValueKind::Int32:
+        // The common case first, without the general range checks.
+        if (lua_isinteger(L, index)) {
+            lua_Integer value = lua_tointeger(L, index);
+            if (value >= INT32_MIN && value <= INT32_MAX) {
+                *static_cast<int32_t*>(out) = static_cast<int32_t>(value);
+                return;
+            }
+        }
+        StoreInteger(type.kind, out, ReadInteger(L, index, type));
         return;
     case ValueKind::Bool:
         if (lua_type(L, index) != LUA_TBOOLEAN) {
@@ -396,14 +422,14 @@ void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
     case ValueKind::UInt8:
     case ValueKind::Int16:
     case ValueKind::UInt16:
-    case ValueKind::Int32:
     case ValueKind::UInt32:
     case ValueKind::Int64:
     case ValueKind::UInt64:
         StoreInteger(type.kind, out, ReadInteger(L, index, type));
         return;
     case ValueKind::Enum:
-        type.Described()->WriteEnum(out, static_cast<int64_t>(ReadInteger(L, index, type)));
+        // By the value type's own size: the enumeration need not be described.
+        StoreInteger(EnumStorage(type), out, ReadInteger(L, index, type));
         return;
     case ValueKind::Float:
     case ValueKind::Double: {
@@ -571,7 +597,7 @@ void* PushValueBox(lua_State* L, const ValueType& type, const void* value) {
     box->type = &type;
     if (type.kind == ValueKind::Struct) {
         box->described = type.Described();
-        PushMetatable(L, *box->described);
+        PushMetatable(L, *box->described, &type);
     } else {
         PushValueMetatable(L, type);
     }
@@ -600,7 +626,7 @@ void PushObject(lua_State* L, Object* object) {
     auto* box = new (lua_newuserdatauv(L, sizeof(ObjectBox), 0)) ObjectBox();
     box->kind = BoxKind::Object;
     box->type = &object->GetType();
-    PushMetatable(L, *box->type);
+    PushMetatable(L, *box->type, nullptr);
     lua_setmetatable(L, -2);
     box->object = object;
     lua_pushvalue(L, -1);
@@ -627,7 +653,8 @@ void PushValue(lua_State* L, const ValueType& type, const void* value) {
         PushInteger(L, type.kind, value);
         return;
     case ValueKind::Enum:
-        lua_pushinteger(L, type.Described()->ReadEnum(value));
+        // By the value type's own size and sign: the enumeration need not be described.
+        PushInteger(L, EnumStorage(type), value);
         return;
     case ValueKind::Float:
         lua_pushnumber(L, *static_cast<const float*>(value));
@@ -707,7 +734,7 @@ void* SelfFor(lua_State* L, int index, const TypeInfo& owner) noexcept {
         if (!object->object || owner.Kind() == TypeKind::Struct) {
             return nullptr;
         }
-        if (object->type->IsA(owner) ||
+        if (object->type == &owner || object->type->IsA(owner) ||
             (owner.Kind() == TypeKind::Interface && owner.CastObject(object->object.Get()))) {
             return object->object.Get();
         }

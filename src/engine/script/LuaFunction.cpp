@@ -14,8 +14,7 @@ namespace {
 /// has closed, releasing must not touch it.
 class Anchor {
 public:
-    Anchor(lua_State* L, int index)
-        : m_Context(&ContextOf(L)) {
+    Anchor(lua_State* L, int index) : m_Context(&ContextOf(L)) {
         lua_pushvalue(L, index);
         m_Ref = luaL_ref(L, LUA_REGISTRYINDEX);
     }
@@ -218,8 +217,7 @@ ScriptError MakeScriptError(std::string_view messageAndTrace) {
     return error;
 }
 
-EntryGuard::EntryGuard(Context& context) noexcept
-    : m_Context(&context) {
+EntryGuard::EntryGuard(Context& context) noexcept : m_Context(&context) {
     ++context.depth;
 }
 
@@ -229,9 +227,7 @@ EntryGuard::~EntryGuard() {
     }
 }
 
-StackGuard::StackGuard(lua_State* L) noexcept
-    : m_L(L)
-    , m_Top(lua_gettop(L)) {}
+StackGuard::StackGuard(lua_State* L) noexcept : m_L(L), m_Top(lua_gettop(L)) {}
 
 StackGuard::~StackGuard() {
     lua_settop(m_L, m_Top);

@@ -477,7 +477,7 @@ void BuildClassTable(lua_State* L, const TypeInfo& type) {
     lua_settop(L, table);
 }
 
-void BuildInstanceMetatable(lua_State* L, const TypeInfo& type) {
+void BuildInstanceMetatable(lua_State* L, const TypeInfo& type, const ValueType* value) {
     Binding& binding = BindingOf(L);
     lua_createtable(L, 0, 8);
     int meta = lua_gettop(L);
@@ -487,6 +487,7 @@ void BuildInstanceMetatable(lua_State* L, const TypeInfo& type) {
     // Methods by name: instance methods, then extension methods of this type, its bases and
     // its interfaces.
     std::vector<std::pair<std::string, std::vector<const MemberInfo*>>> methods;
+    bool hasAccessors = false;
     auto methodsNamed = [&](const std::string& name) -> std::vector<const MemberInfo*>& {
         for (auto& entry : methods) {
             if (entry.first == name) {
@@ -506,6 +507,7 @@ void BuildInstanceMetatable(lua_State* L, const TypeInfo& type) {
         auto fields = VisibleMembers(
             type, name, [](const MemberInfo& m) { return IsAccessor(m) && !m.IsStatic(); });
         if (!fields.empty()) {
+            hasAccessors = true;
             lua_pushlightuserdata(L, const_cast<MemberInfo*>(fields.front()));
             lua_setfield(L, lookup, name.c_str());
         }
@@ -533,7 +535,10 @@ void BuildInstanceMetatable(lua_State* L, const TypeInfo& type) {
     }
 
     lua_pushvalue(L, lookup);
-    lua_pushcclosure(L, &IndexInstance, 1);
+    if (hasAccessors) {
+        lua_pushcclosure(L, &IndexInstance, 1);
+    }
+    // Without fields, the methods table itself serves lookups with no call at all.
     lua_setfield(L, meta, "__index");
     lua_pushvalue(L, lookup);
     lua_pushstring(L, type.ScriptName().c_str());
@@ -542,11 +547,11 @@ void BuildInstanceMetatable(lua_State* L, const TypeInfo& type) {
     lua_pushstring(L, type.ScriptName().c_str());
     lua_setfield(L, meta, "__name");
 
-    bool isValue = type.Kind() == TypeKind::Struct;
+    bool isValue = value != nullptr;
     if (!isValue) {
         lua_pushcfunction(L, &CollectObject);
         lua_setfield(L, meta, "__gc");
-    } else if (!type.Value()->trivial) {
+    } else if (!value->trivial) {
         lua_pushcfunction(L, &CollectValue);
         lua_setfield(L, meta, "__gc");
     }
@@ -575,7 +580,7 @@ void BuildInstanceMetatable(lua_State* L, const TypeInfo& type) {
         lua_pushcfunction(L, isValue ? &ValueToString : &ObjectToString);
     }
     lua_setfield(L, meta, "__tostring");
-    if (isValue && operatorMembers("__eq").empty() && type.Value()->equals) {
+    if (isValue && operatorMembers("__eq").empty() && value->equals) {
         lua_pushcfunction(L, &ValueEquals);
         lua_setfield(L, meta, "__eq");
     }
@@ -687,12 +692,12 @@ const TypeInfo* ToTypeTable(lua_State* L, int index) noexcept {
     return type;
 }
 
-void PushMetatable(lua_State* L, const TypeInfo& type) {
+void PushMetatable(lua_State* L, const TypeInfo& type, const ValueType* value) {
     Binding& binding = BindingOf(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, binding.metatables);
     if (lua_rawgetp(L, -1, &type) != LUA_TTABLE) {
         lua_pop(L, 1);
-        BuildInstanceMetatable(L, type);
+        BuildInstanceMetatable(L, type, value);
         lua_pushvalue(L, -1);
         lua_rawsetp(L, -3, &type);
     }

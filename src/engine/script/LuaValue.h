@@ -127,6 +127,9 @@ public:
         LuaDetail::SetField(m_Value, ValueTypeOf<int64_t>(), &index, ValueTypeOf<decltype(slot)>(),
                             &slot);
     }
+    /// The table under `key`, or an empty one when the field holds no table.
+    LuaTable GetTable(std::string_view key) const { return LuaTable(Get(key)); }
+    LuaTable GetTable(int64_t index) const { return LuaTable(Get(index)); }
     void Set(std::string_view key, const LuaTable& table) { Set(key, table.Value()); }
     void Set(int64_t index, const LuaTable& table) { Set(index, table.Value()); }
     bool Has(std::string_view key) const { return !Get(key).IsNil(); }

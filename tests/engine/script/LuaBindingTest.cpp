@@ -49,6 +49,7 @@ TEST_F(ScriptTest, OverloadsResolveByCountThenByLuaType) {
         local a, d = Animal.Make("a"), Dog()
         expect_eq(a:Add(1), 11)            -- the default fills the second argument
         expect_eq(a:Add(1, nil), 11)
+        expect_eq(a:Older(), 3)
         expect_eq(a:Add(1, 2), 3)
         expect_eq(math.type(a:Add(1)), "integer")
         expect_eq(a:Add(1.5), 2.0)         -- a float picks the float overload
@@ -201,6 +202,75 @@ TEST_F(ScriptTest, AnObjectIsTheSameValueEveryTime) {
     )lua");
 }
 
+TEST_F(ScriptTest, ObjectsPassThroughInterfacesAndClassesWithoutScriptMembers) {
+    Ref<Animal> animal = MakeRef<Animal>();
+    Ref<Stone> stone = MakeRef<Stone>();
+    stone->name = "flint";
+    state.SetGlobal("a", animal);
+    state.SetGlobal("stone", stone);
+    Lua(R"lua(
+        local d = Dog("rex")
+        a.greeter = d
+        assert(rawequal(a.greeter, d))
+        expect_eq(a:GreetVia("you"), "woof you")
+        expect_error("(IGreeter expected, got Animal)", function() a.greeter = a end)
+        a.greeter = nil
+        expect_eq(a:GreetVia("you"), "nobody")
+        expect_eq(a:NameOf(stone), "flint (Stone)")
+        expect_eq(a:NameOf(nil), "null")
+        expect_eq(tostring(stone), "flint (Stone)")
+        a.data = stone
+    )lua");
+    EXPECT_EQ(animal->data.Type(), ScriptType::Object);
+    EXPECT_FALSE(animal->greeter);
+}
+
+TEST_F(ScriptTest, ValuesOfUndescribedTypesStillPassThrough) {
+    Ref<Animal> animal = MakeRef<Animal>();
+    animal->thing = MakeRef<Ghost>();
+    animal->plain.n = 8;
+    state.SetGlobal("a", animal);
+    Lua(R"lua(
+        local ghost = a.thing
+        expect_eq(type(ghost), "userdata")
+        assert(rawequal(a.thing, ghost))
+        expect_eq(ghost.anything, nil)
+        a.thing = Dog("any object will do")
+        a.thing = ghost
+        local plain = a.plain
+        a.plain = plain
+        expect_error("Blob expected, got Vector3", function() a.plain = Vector3() end)
+        expect_eq(a.shade, 1)
+        a.shade = 200
+        expect_error("expected, got 300", function() a.shade = 300 end)
+        expect_eq(a.shade, 200)
+    )lua");
+    EXPECT_EQ(animal->plain.n, 8);
+    EXPECT_EQ(animal->shade, Shade::Dark);
+    EXPECT_NE(dynamic_cast<Ghost*>(animal->thing.Get()), nullptr);
+}
+
+TEST_F(ScriptTest, AClashingNameLivesUnderItsFullName) {
+    Lua(R"lua(
+        expect_eq(Record().count, 0)
+        expect_eq(Vantor.ScriptSamples.Extra.Record().number, 1)
+    )lua");
+}
+
+TEST_F(ScriptTest, CoroutinesCallIntoNativeCode) {
+    Lua(R"lua(
+        local a = Animal.Make("a")
+        local co = coroutine.wrap(function()
+            coroutine.yield(a:Add(1, 2))
+            a.onHit = function(n) a.legs = n end
+            coroutine.yield(a:Hit(7))
+        end)
+        expect_eq(co(), 3)
+        co()
+        expect_eq(a.legs, 7)
+    )lua");
+}
+
 TEST_F(ScriptTest, LuaReleasesWhatItHoldsWhenCollected) {
     Ref<Animal> animal = MakeRef<Animal>();
     state.SetGlobal("a", animal);
@@ -282,7 +352,8 @@ TEST_F(ScriptTest, RecordsAndTuplesAreEditedInPlaceAndCopiedAcross) {
         local r = Record()
         r.code = "100"
         r.count = 2
-        r.tags = {"x", "y"}
+        r.tags = {"x"}
+        r.tags:Add("y")                 -- a live view into the record's own list
         a.record = r
         r.code = "changed after"        -- the object keeps its own copy
         expect_eq(a.record.code, "100")

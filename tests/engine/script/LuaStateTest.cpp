@@ -77,6 +77,8 @@ TEST_F(ScriptTest, GlobalsAndTablesFromNativeCode) {
     EXPECT_EQ(table.Get<std::string>("name"), "box");
     EXPECT_EQ(table.Length(), 2u);
     EXPECT_TRUE(table.Has("inner"));
+    EXPECT_TRUE(table.GetTable("inner"));
+    EXPECT_FALSE(table.GetTable("name"));
     EXPECT_FALSE(table.Has("missing"));
     EXPECT_EQ(table.Get<std::optional<int>>("missing"), std::nullopt);
     EXPECT_THROW(table.Get<int>("name"), ScriptError);

@@ -55,9 +55,15 @@ void Animal::Describe(TypeBuilder<Animal>& type) {
         .Field("combine", &Animal::combine, Script)
         .Field("onShout", &Animal::onShout, Script)
         .Field("lastShout", &Animal::lastShout, Script | ReadOnly)
+        .Field("greeter", &Animal::greeter, Script)
+        .Field("thing", &Animal::thing, Script)
+        .Field("plain", &Animal::plain, Script)
+        .Field("shade", &Animal::shade, Script)
         .Property("Name", &Animal::GetName, &Animal::SetName, Script)
         .Property("levels", &Animal::GetLevels, &Animal::SetLevels, Script)
         .Method("Speak", &Animal::Speak, Script)
+        .Method("Older", &Animal::Older, Script)
+        .Defaults(2) // An int given for a smaller integer.
         .Method("Add", static_cast<int (Animal::*)(int, int)>(&Animal::Add), Script)
         .Defaults(10)
         .Method("Add", static_cast<float (Animal::*)(float)>(&Animal::Add), Script)
@@ -86,6 +92,8 @@ void Animal::Describe(TypeBuilder<Animal>& type) {
         .Method("Destroy", &Animal::Destroy, Script)
         .Method("IsDestroyedNow", &Animal::IsDestroyedNow, Script)
         .Method("BuddyName", &Animal::BuddyName, Script)
+        .Method("GreetVia", &Animal::GreetVia, Script)
+        .Method("NameOf", &Animal::NameOf, Script)
         .Method("CallWith", &Animal::CallWith, Script)
         .Method("Make", &Animal::Make, Script);
 }
@@ -108,6 +116,10 @@ void Zoo::Describe(TypeBuilder<Zoo>& type) {
     type.Method("Open", &Zoo::Open, Script);
 }
 
+void Extra::Record::Describe(TypeBuilder<Record>& type) {
+    type.Field("number", &Record::number, Script);
+}
+
 void RegisterSamples() {
     auto& registry = Registry::Instance();
     registry.Register<Vector3>();
@@ -120,6 +132,7 @@ void RegisterSamples() {
     registry.Register<AnimalTools>();
     registry.Register<Zoo>();
     registry.Register<Zoo::Ticket>();
+    registry.Register<Extra::Record>();
     registry.Finish();
 }
 

@@ -16,10 +16,7 @@ struct Vector3 {
     float z = 0;
 
     Vector3() = default;
-    Vector3(float x, float y, float z)
-        : x(x)
-        , y(y)
-        , z(z) {}
+    Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
 
     bool operator==(const Vector3&) const = default;
     Vector3 Add(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
@@ -44,6 +41,13 @@ struct Record {
     bool operator==(const Record&) const = default;
     static void Describe(TypeBuilder<Record>& type);
 };
+
+/// Never registered: values of these types still pass through scripts.
+class Ghost : public Object {};
+struct Blob {
+    int n = 3;
+};
+enum class Shade : uint8_t { Light = 1, Dark = 200 };
 
 class IGreeter {
 public:
@@ -75,8 +79,13 @@ public:
     Event<void(const std::string&)> onShout;
     std::vector<int> levels;
     std::string lastShout;
+    InterfaceRef<IGreeter> greeter;
+    Ref<Object> thing;
+    Blob plain;
+    Shade shade = Shade::Light;
 
     std::string Speak() const { return "..."; }
+    int Older(uint8_t years) const { return age + years; }
     int Add(int a, int b) { return a + b; }
     float Add(float a) { return a + 0.5f; }
     void Measure(float& height, float& width) const {
@@ -143,6 +152,10 @@ public:
     void Destroy() { Object::DestroyImmediate(this); }
     bool IsDestroyedNow() const { return IsDestroyed(); }
     std::string BuddyName() const { return buddy->name; }
+    std::string GreetVia(const std::string& who) const {
+        return greeter ? greeter->Greet(who) : "nobody";
+    }
+    std::string NameOf(Object* object) const { return object ? object->ToString() : "null"; }
     const std::string& GetName() const { return name; }
     void SetName(const std::string& value) { name = value; }
     const std::vector<int>& GetLevels() const { return levels; }
@@ -191,6 +204,14 @@ struct Zoo {
     static int Open() { return 9; }
     static void Describe(TypeBuilder<Zoo>& type);
 };
+
+namespace Extra {
+/// Shares its short name with the sample record: scripts reach it by its full name.
+struct Record {
+    int number = 1;
+    static void Describe(TypeBuilder<Record>& type);
+};
+} // namespace Extra
 
 void RegisterSamples();
 

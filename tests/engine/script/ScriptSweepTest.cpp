@@ -30,7 +30,7 @@ TEST_F(ScriptTest, TheReferenceDescribesTheWholeApiInAFixedOrder) {
              "---@field scores Map<string, integer>\n",
              "---@field buddy Animal?\n",
              "---@field onShout Event<fun(arg1: string)>\n",
-             "---@field combine fun(arg1: integer, arg2: integer): integer?\n",
+             "---@field combine (fun(arg1: integer, arg2: integer): integer)?\n",
              "---@overload fun(arg1: number, arg2: number, arg3: number): Vector3\n",
              "---@overload fun(self: Animal, arg1: number): number\n"
              "---@param arg1 integer\n---@param arg2? integer\n---@return integer\n"

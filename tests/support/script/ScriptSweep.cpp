@@ -40,17 +40,20 @@ Ref<Object> MakeDestroyed() {
 
 /// A default value of a struct, set as a global.
 void SetStructGlobal(LuaState& state, const char* name, const ValueType& type) {
-    void* storage = ::operator new(type.size, std::align_val_t(type.align));
-    type.construct(storage);
-    try {
-        state.SetGlobalValue(name, false, type, storage);
-    } catch (...) {
-        type.destruct(storage);
-        ::operator delete(storage, std::align_val_t(type.align));
-        throw;
-    }
-    type.destruct(storage);
-    ::operator delete(storage, std::align_val_t(type.align));
+    struct Scratch {
+        explicit Scratch(const ValueType& type)
+            : type(type)
+            , at(::operator new(type.size, std::align_val_t(type.align))) {
+            type.construct(at);
+        }
+        ~Scratch() {
+            type.destruct(at);
+            ::operator delete(at, std::align_val_t(type.align));
+        }
+        const ValueType& type;
+        void* at;
+    } value(type);
+    state.SetGlobalValue(name, false, type, value.at);
 }
 
 /// The Lua expression that reaches a type's table: _G["Outer"]["Inner"].
@@ -70,9 +73,7 @@ std::string Path(const TypeInfo& type) {
 
 class Sweeper {
 public:
-    Sweeper(LuaState& state, ScriptSweepResult& result)
-        : m_State(state)
-        , m_Result(result) {}
+    Sweeper(LuaState& state, ScriptSweepResult& result) : m_State(state), m_Result(result) {}
 
     /// Runs one statement inside a protected call; its error must be one that Lua raised for the
     /// statement, which carries the statement's position.
