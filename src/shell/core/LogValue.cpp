@@ -89,52 +89,9 @@ LogValue::LogValue(std::exception_ptr exception) noexcept {
     }
 }
 
-namespace {
-
-template <class V>
-const V& Expect(const auto& variant, LogValue::Kind kind, LogValue::Kind wanted) {
-    if (const V* value = std::get_if<V>(&variant)) {
-        return *value;
-    }
+void LogValue::ThrowWrongKind(Kind wanted) const {
     throw InvalidOperationError(
-        Format("the log value is {}, not {}", KindName(kind), KindName(wanted)));
-}
-
-} // namespace
-
-bool LogValue::AsBool() const {
-    return Expect<bool>(m_Value, kind(), Kind::Bool);
-}
-
-int64_t LogValue::AsInteger() const {
-    return Expect<int64_t>(m_Value, kind(), Kind::Integer);
-}
-
-uint64_t LogValue::AsUnsigned() const {
-    return Expect<uint64_t>(m_Value, kind(), Kind::Unsigned);
-}
-
-double LogValue::AsDouble() const {
-    if (const auto* single = std::get_if<float>(&m_Value)) {
-        return *single;
-    }
-    return Expect<double>(m_Value, kind(), Kind::Double);
-}
-
-std::string_view LogValue::AsText() const {
-    return Expect<std::string_view>(m_Value, kind(), Kind::Text);
-}
-
-const Object& LogValue::AsObject() const {
-    return *Expect<const Object*>(m_Value, kind(), Kind::Object);
-}
-
-const ScriptValue& LogValue::AsScript() const {
-    return Expect<ScriptValue>(m_Value, kind(), Kind::Script);
-}
-
-const std::exception_ptr& LogValue::AsException() const {
-    return Expect<std::exception_ptr>(m_Value, kind(), Kind::Exception);
+        Format("the log value is {}, not {}", KindName(kind()), KindName(wanted)));
 }
 
 std::string LogValue::ToString() const {

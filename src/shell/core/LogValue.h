@@ -65,24 +65,38 @@ public:
     bool IsNull() const noexcept { return kind() == Kind::Null; }
 
     /// The held value; each raises `InvalidOperationError` when the value is of another kind.
-    bool AsBool() const;
-    int64_t AsInteger() const;
-    uint64_t AsUnsigned() const;
+    bool AsBool() const { return Held<bool>(Kind::Bool); }
+    int64_t AsInteger() const { return Held<int64_t>(Kind::Integer); }
+    uint64_t AsUnsigned() const { return Held<uint64_t>(Kind::Unsigned); }
     /// A `Float` or a `Double`.
-    double AsDouble() const;
-    std::string_view AsText() const;
-    const Object& AsObject() const;
-    const ScriptValue& AsScript() const;
-    const std::exception_ptr& AsException() const;
+    double AsDouble() const {
+        return kind() == Kind::Float ? std::get<float>(m_Value) : Held<double>(Kind::Double);
+    }
+    std::string_view AsText() const { return Held<std::string_view>(Kind::Text); }
+    const Object& AsObject() const { return *Held<const Object*>(Kind::Object); }
+    const ScriptValue& AsScript() const { return Held<ScriptValue>(Kind::Script); }
+    const std::exception_ptr& AsException() const {
+        return Held<std::exception_ptr>(Kind::Exception);
+    }
 
     /// The text that the engine's log writes for the value: "null", "True" or "False", a number
-    /// written without the locale, the text itself, an object's `ToString()`, a script value as
-    /// the script would write it, or an exception's message.
+    /// written without the locale, the text itself, an object's `ToString()`, or an exception's
+    /// message. A script's nil, boolean or number is written as the native value that it stands
+    /// for (3.0 is "3"), and any other script value as the script would write it.
     std::string ToString() const;
     /// The value as the argument of a composite format, borrowing from this value.
     FormatArg ToFormatArg() const;
 
 private:
+    template <class V>
+    const V& Held(Kind wanted) const {
+        if (const V* value = std::get_if<V>(&m_Value)) {
+            return *value;
+        }
+        ThrowWrongKind(wanted);
+    }
+    [[noreturn]] void ThrowWrongKind(Kind wanted) const;
+
     // The alternatives are in the order of `Kind`.
     std::variant<std::monostate, bool, int64_t, uint64_t, float, double, std::string_view,
                  const Object*, ScriptValue, std::exception_ptr>

@@ -29,13 +29,15 @@ constexpr LogType EngineType(LogLevel level) {
 }
 
 void WriteToEngine(LogType type, const LogValue& message, const Object* context) {
+    if (message.kind() == LogValue::Kind::Text) {
+        Vantor::Log::Write(type, message.AsText(), context);
+        return;
+    }
+    // Making the text of anything else costs more than asking whether anyone reads it.
     if (!Vantor::Log::IsEnabled()) {
         return;
     }
     switch (message.kind()) {
-    case LogValue::Kind::Text:
-        Vantor::Log::Write(type, message.AsText(), context);
-        return;
     case LogValue::Kind::Exception:
         if (type == LogType::Exception) {
             // The engine writes an exception with its trace.

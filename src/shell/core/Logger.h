@@ -17,6 +17,10 @@ class Object;
 template <class T>
 class TypeBuilder;
 
+/// A value that a logging call takes as its message or as an argument of its format.
+template <class T>
+concept LogArg = std::is_constructible_v<LogValue, const T&>;
+
 /// Which logging families this build keeps. Each is a build switch of the same name, set by
 /// CMake; the shipped configuration keeps info, warning, error and exception, and leaves debug
 /// messages and assertions out.
@@ -81,19 +85,19 @@ struct LogSwitch {
 /// It adds nothing of its own: callers begin their messages with their class name in square
 /// brackets ("[DefaultStartup] step 1 LoadRemoteClientConfig").
 ///
-/// | Family                          | Engine log type | Level given to the appenders |
-/// |---------------------------------|-----------------|------------------------------|
-/// | `LogDebug`, `LogDebugFormat`    | info            | `Debug`                      |
-/// | `Log`, `LogFormat`              | info            | `Infomation`                 |
-/// | `LogWarning`, `LogWarningFormat`| warning         | `Warning`                    |
-/// | `LogError`, `LogErrorFormat`    | error           | `Error`                      |
-/// | `LogException`                  | exception       | `Exception`                  |
-/// | `Assert`, `LogAssertion`, ...   | assert          | none: appenders never see them |
+/// | Family                           | Engine log type | Level given to the appenders   |
+/// |----------------------------------|-----------------|--------------------------------|
+/// | `LogDebug`, `LogDebugFormat`     | info            | `Debug`                        |
+/// | `Log`, `LogFormat`               | info            | `Infomation`                   |
+/// | `LogWarning`, `LogWarningFormat` | warning         | `Warning`                      |
+/// | `LogError`, `LogErrorFormat`     | error           | `Error`                        |
+/// | `LogException`                   | exception       | `Exception`                    |
+/// | `Assert`, `LogAssertion`, ...    | assert          | none: appenders never see them |
 ///
 /// A format family writes the formatted text to the engine's log ("{0}", "{1:F2}": composite
-/// formats) and hands the appenders the format and its arguments unformatted. A bad format raises
-/// `FormatError` before anything is written. The engine's log formats only while it is enabled;
-/// the appenders get every call either way.
+/// formats) and hands the appenders the format and its arguments unformatted. Formatting happens
+/// only while the engine's log is enabled; then a bad format raises `FormatError` before anything
+/// is written. The appenders get every call, whether the engine's log is on or off.
 ///
 /// Nothing is caught: an appender that raises ends the loop over the appenders, and the error
 /// reaches the caller after the engine's log has the message. Errors and exceptions reach the crash
@@ -148,59 +152,50 @@ public:
                                    std::span<const LogValue> args);
 
     // The format families with their arguments listed: LogFormat("{0} of {1}", done, total).
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogDebugFormat(
-        std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogDebugFormat(std::string_view format, const A&... args) {
         LogDebugFormat(format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogDebugFormat(
-        const Object* context, std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogDebugFormat(const Object* context, std::string_view format, const A&... args) {
         LogDebugFormat(context, format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogFormat(
-        std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogFormat(std::string_view format, const A&... args) {
         LogFormat(format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogFormat(
-        const Object* context, std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogFormat(const Object* context, std::string_view format, const A&... args) {
         LogFormat(context, format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogWarningFormat(
-        std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogWarningFormat(std::string_view format, const A&... args) {
         LogWarningFormat(format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogWarningFormat(
-        const Object* context, std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogWarningFormat(const Object* context, std::string_view format, const A&... args) {
         LogWarningFormat(context, format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogErrorFormat(
-        std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogErrorFormat(std::string_view format, const A&... args) {
         LogErrorFormat(format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogErrorFormat(
-        const Object* context, std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogErrorFormat(const Object* context, std::string_view format, const A&... args) {
         LogErrorFormat(context, format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void AssertFormat(
-        bool condition, const Object* context, std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void AssertFormat(bool condition, const Object* context, std::string_view format,
+                             const A&... args) {
         AssertFormat(condition, context, format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogAssertionFormat(
-        std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogAssertionFormat(std::string_view format, const A&... args) {
         LogAssertionFormat(format, Args(args...));
     }
-    template <class... A>
-    requires(std::is_constructible_v<LogValue, const A&>&&...) static void LogAssertionFormat(
-        const Object* context, std::string_view format, const A&... args) {
+    template <LogArg... A>
+    static void LogAssertionFormat(const Object* context, std::string_view format,
+                                   const A&... args) {
         LogAssertionFormat(context, format, Args(args...));
     }
 
