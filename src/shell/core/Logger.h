@@ -101,7 +101,8 @@ struct LogSwitch {
 ///
 /// Nothing is caught: an appender that raises ends the loop over the appenders, and the error
 /// reaches the caller after the engine's log has the message. Errors and exceptions reach the crash
-/// agent and the error console through the engine's log, not through appenders.
+/// agent and the error console through the engine's log, not through appenders. Like the rest of
+/// the system, it is for the main thread: nothing here locks.
 class Logger {
 public:
     static void Describe(TypeBuilder<Logger>& type);
