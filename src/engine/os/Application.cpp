@@ -234,11 +234,8 @@ void Application::SetCompanyName(std::string name) {
 }
 
 std::string Application::dataRoot() {
-    auto& root = State().dataRoot;
-    if (!root) {
-        root = DefaultDataRoot();
-    }
-    return *root;
+    const auto& root = State().dataRoot;
+    return root ? *root : DefaultDataRoot();
 }
 
 void Application::SetDataRoot(std::string path) {

@@ -287,14 +287,18 @@ SystemFacts ReadLinuxFacts(const LinuxFactSources& sources) {
 }
 
 const SystemFacts& SystemInfo::Facts() {
-    auto& facts = State().facts;
-    if (!facts) {
-        facts = ReadLinuxFacts(LinuxFactSources::Read());
-        if (facts->deviceUniqueIdentifier.empty()) {
-            facts->deviceUniqueIdentifier = StoredIdentifier();
-        }
+    if (!State().facts) {
+        Refresh(LinuxFactSources::Read());
     }
-    return *facts;
+    return *State().facts;
+}
+
+void SystemInfo::Refresh(const LinuxFactSources& sources) {
+    SystemFacts facts = ReadLinuxFacts(sources);
+    if (facts.deviceUniqueIdentifier.empty()) {
+        facts.deviceUniqueIdentifier = StoredIdentifier();
+    }
+    State().facts = std::move(facts);
 }
 
 void SystemInfo::SetFacts(SystemFacts facts) {

@@ -84,7 +84,11 @@ public:
     static int graphicsMemorySize();
     static int supportedRenderTargetCount();
 
+    /// Read from the running machine on first use.
     static const SystemFacts& Facts();
+    /// Reads the facts again from `sources`. Without a machine id, the identifier is a random
+    /// one kept in the persistent data folder.
+    static void Refresh(const LinuxFactSources& sources);
     static void SetFacts(SystemFacts facts);
     /// For the graphics layer, once its context exists.
     static void SetGraphicsFacts(GraphicsFacts graphics);
