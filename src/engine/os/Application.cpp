@@ -64,9 +64,13 @@ std::string DefaultDataRoot() {
     return HomeFolder() + "/.local/share/vantor";
 }
 
-std::string WithoutTrailingSlash(std::string path) {
+/// A folder as set: without trailing slashes, and absent when empty, which means the default.
+std::optional<std::string> Folder(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
         path.pop_back();
+    }
+    if (path.empty()) {
+        return std::nullopt;
     }
     return path;
 }
@@ -117,9 +121,6 @@ void ReapOpeners() {
             return true; // Reaped elsewhere.
         }
     });
-    if (openers.empty() && State().reaper != 0) {
-        Engine::RemoveStageHandler(std::exchange(State().reaper, 0));
-    }
 }
 
 bool ValidAddress(std::string_view address) {
@@ -239,7 +240,7 @@ std::string Application::dataRoot() {
 }
 
 void Application::SetDataRoot(std::string path) {
-    State().dataRoot = WithoutTrailingSlash(std::move(path));
+    State().dataRoot = Folder(std::move(path));
 }
 
 std::string Application::persistentDataPath() {
@@ -262,15 +263,15 @@ std::string Application::streamingAssetsPath() {
 }
 
 void Application::SetDataPath(std::string path) {
-    State().dataPath = WithoutTrailingSlash(std::move(path));
+    State().dataPath = Folder(std::move(path));
 }
 
 void Application::SetPersistentDataPath(std::string path) {
-    State().persistentDataPath = WithoutTrailingSlash(std::move(path));
+    State().persistentDataPath = Folder(std::move(path));
 }
 
 void Application::SetTemporaryCachePath(std::string path) {
-    State().temporaryCachePath = WithoutTrailingSlash(std::move(path));
+    State().temporaryCachePath = Folder(std::move(path));
 }
 
 bool Application::OpenURL(std::string_view address) {
@@ -278,9 +279,8 @@ bool Application::OpenURL(std::string_view address) {
         return false;
     }
     if (isMobilePlatform() && NativeBridge::Current().IsPresent()) {
-        NativeValue argument{std::string(address)};
         NativeCallResult result =
-            NativeBridge::Current().CallStatic(ActivityClass, "openURL", {&argument, 1});
+            NativeBridge::Current().CallStatic(ActivityClass, "openURL", {NativeValue(address)});
         if (result.status != NativeCallStatus::Done) {
             Log::Error(Format("[Application] OpenURL: the native layer could not open it: {}",
                               result.error));
@@ -296,7 +296,8 @@ bool Application::OpenURL(std::string_view address) {
         Log::Error(Format("[Application] OpenURL: {}", error.Message()));
         return false;
     }
-    // The handler is reaped by a later frame, so that no finished child lingers.
+    // The handler is reaped by a later frame, so that no finished child lingers. The reaper
+    // stays registered: it costs nothing while no handler runs.
     if (State().reaper == 0) {
         State().reaper = Engine::AddStageHandler(FrameStage::Input, &ReapOpeners);
     }

@@ -82,6 +82,7 @@ public:
     static std::string streamingAssetsPath();
     /// The folder that the others lie under unless set one by one.
     static std::string dataRoot();
+    /// Each setter takes an empty path as a return to the default.
     static void SetDataRoot(std::string path);
     /// Points the installed content elsewhere (the folder that the packer wrote); the streaming
     /// assets follow it.

@@ -12,6 +12,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
+#include "engine/core/Text.h"
 #include "engine/os/Application.h"
 #include "engine/os/Digest.h"
 #include "engine/os/File.h"
@@ -24,15 +26,6 @@ namespace {
 /// What the machine's id is hashed with, so that the identifier handed out cannot be matched
 /// with the id that other programs see.
 constexpr std::string_view IdentifierPurpose = "vantor device identifier";
-
-std::string_view Trim(std::string_view text) {
-    size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(start, end - start + 1);
-}
 
 /// Calls `line` with each "key: value" pair of a /proc file, trimmed.
 template <class Line>
@@ -48,41 +41,22 @@ void ForEachField(std::string_view text, Line&& line) {
     }
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    std::string copy(Trim(text));
-    if (copy.empty()) {
-        return std::nullopt;
-    }
-    // Only digits and one point occur in these files; strtod would follow the locale.
-    double value = 0.0;
-    double scale = 0.0;
-    for (char c : copy) {
-        if (c >= '0' && c <= '9') {
-            if (scale == 0.0) {
-                value = value * 10 + (c - '0');
-            } else {
-                value += (c - '0') * scale;
-                scale /= 10;
-            }
-        } else if (c == '.' && scale == 0.0) {
-            scale = 0.1;
-        } else {
-            break;
-        }
-    }
-    return value;
+/// The number at the start of a field, such as "16303764" of "16303764 kB".
+std::optional<double> LeadingNumber(std::string_view text) {
+    std::string trimmed = Trim(text);
+    return TryParseDouble(std::string_view(trimmed).substr(0, trimmed.find(' ')));
 }
 
 /// A value of /etc/os-release: plain, or quoted with backslash escapes.
 std::string OsReleaseValue(std::string_view text, std::string_view key) {
     while (!text.empty()) {
         size_t end = text.find('\n');
-        std::string_view row = Trim(text.substr(0, end));
+        std::string row = Trim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!row.starts_with(key) || row.size() <= key.size() || row[key.size()] != '=') {
             continue;
         }
-        std::string_view value = row.substr(key.size() + 1);
+        std::string_view value = std::string_view(row).substr(key.size() + 1);
         if (value.empty() || (value.front() != '"' && value.front() != '\'')) {
             return std::string(value);
         }
@@ -101,10 +75,7 @@ std::string OsReleaseValue(std::string_view text, std::string_view key) {
 
 /// Firmware fills unset model fields with words like these.
 bool IsPlaceholder(std::string_view text) {
-    std::string lower;
-    for (char c : text) {
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
+    std::string lower = ToLower(text);
     for (std::string_view placeholder :
          {"to be filled by o.e.m.", "system product name", "system manufacturer", "default string",
           "not specified", "not applicable", "none", "unknown", "o.e.m."}) {
@@ -126,7 +97,7 @@ std::string ReadSmallFile(const char* path) {
 }
 
 std::string DeviceIdentifier(std::string_view machineId) {
-    std::string_view id = Trim(machineId);
+    std::string id = Trim(machineId);
     if (id.empty() || id == "uninitialized") {
         return {};
     }
@@ -225,7 +196,7 @@ SystemFacts ReadLinuxFacts(const LinuxFactSources& sources) {
 
     ForEachField(sources.meminfo, [&](std::string_view key, std::string_view value) {
         if (key == "MemTotal") {
-            facts.systemMemorySize = static_cast<int>(ParseNumber(value).value_or(0) / 1024);
+            facts.systemMemorySize = static_cast<int>(LeadingNumber(value).value_or(0) / 1024);
         }
     });
 
@@ -243,39 +214,39 @@ SystemFacts ReadLinuxFacts(const LinuxFactSources& sources) {
         } else if (key == "Processor" && processor.empty()) {
             processor = value;
         } else if (key == "cpu MHz" && !megahertz) {
-            megahertz = ParseNumber(value);
+            megahertz = LeadingNumber(value);
         }
     });
     facts.processorCount = sources.onlineProcessors > 0 ? sources.onlineProcessors : listed;
     facts.processorType = !modelName.empty()   ? modelName
                           : !hardware.empty()  ? hardware
                           : !processor.empty() ? processor
-                                               : std::string(Trim(sources.machine));
-    if (auto kilohertz = ParseNumber(sources.maxFrequencyKHz); kilohertz && *kilohertz > 0) {
+                                               : Trim(sources.machine);
+    if (auto kilohertz = LeadingNumber(sources.maxFrequencyKHz); kilohertz && *kilohertz > 0) {
         facts.processorFrequency = static_cast<int>(std::lround(*kilohertz / 1000));
     } else if (megahertz) {
         facts.processorFrequency = static_cast<int>(std::lround(*megahertz));
     }
 
-    std::string_view product = Trim(sources.productName);
-    std::string_view vendor = Trim(sources.productVendor);
+    std::string product = Trim(sources.productName);
+    std::string vendor = Trim(sources.productVendor);
     if (IsPlaceholder(product)) {
-        facts.deviceModel = std::string(Trim(sources.machine));
+        facts.deviceModel = Trim(sources.machine);
     } else if (!IsPlaceholder(vendor) && !product.starts_with(vendor)) {
         facts.deviceModel = Format("{} {}", vendor, product);
     } else {
-        facts.deviceModel = std::string(product);
+        facts.deviceModel = product;
     }
 
-    facts.deviceName = std::string(Trim(sources.hostName));
+    facts.deviceName = Trim(sources.hostName);
     facts.deviceUniqueIdentifier = DeviceIdentifier(sources.machineId);
 
     std::string distribution = OsReleaseValue(sources.osRelease, "PRETTY_NAME");
     if (distribution.empty()) {
-        distribution = std::string(Trim(Format("{} {}", OsReleaseValue(sources.osRelease, "NAME"),
-                                               OsReleaseValue(sources.osRelease, "VERSION"))));
+        distribution = Trim(Format("{} {}", OsReleaseValue(sources.osRelease, "NAME"),
+                                   OsReleaseValue(sources.osRelease, "VERSION")));
     }
-    std::string kernel(Trim(Format("{} {}", sources.kernelName, sources.kernelRelease)));
+    std::string kernel = Trim(Format("{} {}", sources.kernelName, sources.kernelRelease));
     if (distribution.empty()) {
         facts.operatingSystem = kernel;
     } else if (kernel.empty()) {

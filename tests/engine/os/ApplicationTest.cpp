@@ -33,6 +33,9 @@ protected:
                  testing::UnitTest::GetInstance()->current_test_info()->name();
         Directory::Create(folder);
         Application::SetDataRoot(folder + "/root");
+        Application::SetDataPath("");
+        Application::SetPersistentDataPath("");
+        Application::SetTemporaryCachePath("");
         Log::SetOutput([this](LogType type, std::string_view text) {
             if (type != LogType::Log) {
                 logged.emplace_back(text);
@@ -101,6 +104,7 @@ TEST(ApplicationRoot, DefaultsToTheUsersDataFolder) {
              {"relative/xdg", "/home/ann", "/home/ann/.local/share/vantor"},
              {"", "/home/bob", "/home/bob/.local/share/vantor"},
          }) {
+        Application::SetDataRoot("");
         if (row.xdg) {
             setenv("XDG_DATA_HOME", row.xdg, 1);
         } else {
