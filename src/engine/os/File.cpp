@@ -171,7 +171,9 @@ void WriteAtomic(std::string_view path, const uint8_t* data, size_t size) {
         ThrowIO("replace", path, EISDIR);
     }
 
-    std::string temporary = (folder / (TemporaryStem(name) + ".tmp-XXXXXX")).string();
+    // mkostemp replaces the template's six trailing X characters.
+    std::string temporary =
+        (folder / (TemporaryStem(name) + ".tmp-" + std::string(6, 'X'))).string();
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0) {
         ThrowIO("make a temporary file for", path, errno);
