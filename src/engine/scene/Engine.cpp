@@ -38,6 +38,8 @@ struct EngineState {
     std::vector<std::function<void()>> startupHooks[2];
     std::unordered_map<std::type_index, uint8_t> missingHooks;
     int nextHandlerId = 1;
+    int stagesRunning = 0;
+    bool removedHandlers = false;
     int exitCode = 0;
     bool quitRequested = false;
     bool inFrame = false;
@@ -93,9 +95,11 @@ void Walk(HookList& list, Call&& call) {
 }
 
 void RunStage(FrameStage stage) {
-    auto& handlers = State().handlers;
+    auto& state = State();
+    ++state.stagesRunning;
+    auto& handlers = state.handlers;
     for (size_t i = 0; i < handlers.size(); ++i) {
-        if (handlers[i].stage != stage) {
+        if (handlers[i].stage != stage || handlers[i].id == 0) {
             continue;
         }
         // Copied: the handler may remove itself or add others.
@@ -105,6 +109,11 @@ void RunStage(FrameStage stage) {
         } catch (const std::exception& error) {
             Log::WriteException(error);
         }
+    }
+    // Removed handlers leave a hole while a stage runs, so that the walk skips nobody.
+    if (--state.stagesRunning == 0 && state.removedHandlers) {
+        std::erase_if(handlers, [](const StageHandler& entry) { return entry.id == 0; });
+        state.removedHandlers = false;
     }
 }
 
@@ -118,8 +127,18 @@ int Engine::AddStageHandler(FrameStage stage, std::function<void()> handler) {
 }
 
 void Engine::RemoveStageHandler(int id) {
-    auto& handlers = State().handlers;
-    std::erase_if(handlers, [id](const StageHandler& entry) { return entry.id == id; });
+    auto& state = State();
+    for (StageHandler& entry : state.handlers) {
+        if (entry.id == id && id != 0) {
+            entry.id = 0;
+            entry.handler = nullptr;
+            state.removedHandlers = true;
+        }
+    }
+    if (state.stagesRunning == 0) {
+        std::erase_if(state.handlers, [](const StageHandler& entry) { return entry.id == 0; });
+        state.removedHandlers = false;
+    }
 }
 
 void Engine::AddStartupHook(StartupPhase phase, std::function<void()> hook) {

@@ -411,6 +411,21 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
 void SceneManager::UnloadAll() {
     auto& state = State();
     std::vector<Ref<Scene>> scenes = state.scenes;
+    // Destroy hooks may place new objects in a scene that is going; the scenes stay alive until a
+    // few passes have emptied them, so that no object is left pointing at a freed scene.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool emptied = true;
+        for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+            std::vector<Ref<GameObject>> roots((*it)->Roots().begin(), (*it)->Roots().end());
+            for (const Ref<GameObject>& root : roots) {
+                Object::DestroyImmediate(root.Get());
+                emptied = false;
+            }
+        }
+        if (emptied) {
+            break;
+        }
+    }
     for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
         Unload(**it);
     }
