@@ -46,6 +46,7 @@ enum class ValueKind : uint8_t {
     Script,    ///< `ScriptValue`: any script value held from native code.
     Tuple,     ///< `std::tuple<...>`, seen by scripts with fields Item1, Item2, ...
     Bytes,     ///< `Bytes`: raw bytes, a string in scripts.
+    Type,      ///< `const TypeInfo*`: a described type; scripts pass the class itself.
 };
 
 bool IsIntegerKind(ValueKind kind) noexcept;
@@ -112,6 +113,8 @@ struct ValueType {
     ValueKind kind = ValueKind::Void;
     uint32_t size = 0;
     uint32_t align = 1;
+    /// Trivially copyable: a copy is a memcpy and destroying does nothing.
+    bool trivial = false;
     void (*construct)(void* at) = nullptr;
     void (*destruct)(void* at) noexcept = nullptr;
     void (*assign)(void* to, const void* from) = nullptr;
@@ -200,6 +203,7 @@ ValueType BasicValueType(ValueKind kind) {
     if constexpr (!std::is_void_v<T>) {
         type.size = sizeof(T);
         type.align = alignof(T);
+        type.trivial = std::is_trivially_copyable_v<T>;
         type.construct = [](void* at) { new (at) T(); };
         type.destruct = [](void* at) noexcept { static_cast<T*>(at)->~T(); };
         type.assign = [](void* to, const void* from) {
@@ -262,6 +266,12 @@ struct ValueTraits<std::string> {
 template <>
 struct ValueTraits<Bytes> {
     static ValueType Make() { return Detail::BasicValueType<Bytes>(ValueKind::Bytes); }
+};
+
+/// A described type as a value: scripts pass the class table, as in `go:AddComponent(Transform)`.
+template <>
+struct ValueTraits<const TypeInfo*> {
+    static ValueType Make() { return Detail::BasicValueType<const TypeInfo*>(ValueKind::Type); }
 };
 
 template <class T>
