@@ -11,12 +11,6 @@ namespace Vantor {
 
 namespace {
 
-/// Pops the path segment that its constructor's caller pushed, on every way out.
-struct PathScope {
-    JsonPath& path;
-    ~PathScope() { path.Pop(); }
-};
-
 bool IsIdentifier(std::string_view key) {
     if (key.empty() || (key[0] >= '0' && key[0] <= '9')) {
         return false;
@@ -229,8 +223,7 @@ void JsonReader::ReadValue(const JsonValue& json, void* at, const ValueType& typ
         type.list->resize(at, 0);
         type.list->resize(at, count);
         for (size_t i = 0; i < count; ++i) {
-            m_Path.PushIndex(i);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, i);
             ReadValue(json[i], type.list->at(at, i), *type.element);
         }
         return;
@@ -254,10 +247,24 @@ void JsonReader::ReadValue(const JsonValue& json, void* at, const ValueType& typ
                         json.IsArray() ? Format("{}", json.Size()) : std::string(json.KindName())));
         }
         for (size_t i = 0; i < items.size(); ++i) {
-            m_Path.PushIndex(i);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, i);
             ReadValue(json[i], type.tuple->item(at, i), *items[i]);
         }
+        return;
+    }
+    case ValueKind::Type: {
+        if (json.IsNull()) {
+            *static_cast<const TypeInfo**>(at) = nullptr;
+            return;
+        }
+        if (!json.IsString()) {
+            expect("a type name");
+        }
+        const TypeInfo* described = Registry::Instance().FindByName(json.AsString());
+        if (described == nullptr) {
+            Fail(Format("unknown type \"{}\"", json.AsString()));
+        }
+        *static_cast<const TypeInfo**>(at) = described;
         return;
     }
     case ValueKind::Void:
@@ -352,8 +359,7 @@ void JsonReader::ReadStruct(const JsonValue& json, void* at, const ValueType& ty
                         info.ScriptName(), json.Size()));
         }
         for (size_t i = 0; i < json.Size(); ++i) {
-            m_Path.PushIndex(i);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, i);
             ReadMember(json[i], at, *fields[i]);
         }
         return;
@@ -363,6 +369,17 @@ void JsonReader::ReadStruct(const JsonValue& json, void* at, const ValueType& ty
 
 void JsonReader::ReadFields(const JsonValue& json, void* self, const TypeInfo& type,
                             std::span<const std::string_view> reserved) {
+    CheckFieldNames(json, type, reserved);
+    for (const MemberInfo* field : type.StoredFields()) {
+        if (const JsonValue* value = json.Find(field->name)) {
+            JsonPath::Scope scope(m_Path, field->name);
+            ReadMember(*value, self, *field);
+        }
+    }
+}
+
+void JsonReader::CheckFieldNames(const JsonValue& json, const TypeInfo& type,
+                                 std::span<const std::string_view> reserved) {
     if (!json.IsObject()) {
         Fail(Format("expected an object, got {}", json.KindName()));
     }
@@ -372,16 +389,9 @@ void JsonReader::ReadFields(const JsonValue& json, void* self, const TypeInfo& t
                 std::find(reserved.begin(), reserved.end(), member.key) != reserved.end() ||
                 IsStoredField(type, member.key);
             if (!known) {
-                m_Path.PushKey(member.key);
+                JsonPath::Scope scope(m_Path, member.key);
                 Fail(Format("{} has no stored field \"{}\"", type.ScriptName(), member.key));
             }
-        }
-    }
-    for (const MemberInfo* field : type.StoredFields()) {
-        if (const JsonValue* value = json.Find(field->name)) {
-            m_Path.PushKey(field->name);
-            PathScope scope{m_Path};
-            ReadMember(*value, self, *field);
         }
     }
 }
@@ -419,8 +429,7 @@ void JsonReader::ReadMap(const JsonValue& json, void* at, const ValueType& type)
                         type.DisplayName()));
         }
         for (const JsonMember& member : json.Members()) {
-            m_Path.PushKey(member.key);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, member.key);
             ReadValue(member.value, map.insert(at, &member.key), *type.element);
         }
         return;
@@ -431,20 +440,17 @@ void JsonReader::ReadMap(const JsonValue& json, void* at, const ValueType& type)
                     json.KindName()));
     }
     for (size_t i = 0; i < json.Size(); ++i) {
-        m_Path.PushIndex(i);
-        PathScope scope{m_Path};
+        JsonPath::Scope scope(m_Path, i);
         const JsonValue& pair = json[i];
         if (!pair.IsArray() || pair.Size() != 2) {
             Fail(Format("expected a [key, value] pair, got {}", pair.KindName()));
         }
         ValueSlot key(*type.key);
         {
-            m_Path.PushIndex(0);
-            PathScope keyScope{m_Path};
+            JsonPath::Scope keyScope(m_Path, size_t(0));
             ReadValue(pair[0], key.Get(), *type.key);
         }
-        m_Path.PushIndex(1);
-        PathScope valueScope{m_Path};
+        JsonPath::Scope valueScope(m_Path, size_t(1));
         ReadValue(pair[1], map.insert(at, key.Get()), *type.element);
     }
 }
@@ -511,8 +517,7 @@ JsonValue JsonWriter::WriteValue(const void* at, const ValueType& type) {
         JsonValue array = JsonValue::Array();
         size_t count = type.list->count(at);
         for (size_t i = 0; i < count; ++i) {
-            m_Path.PushIndex(i);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, i);
             array.Append(WriteValue(type.list->at(mutableAt, i), *type.element));
         }
         return array;
@@ -528,11 +533,14 @@ JsonValue JsonWriter::WriteValue(const void* at, const ValueType& type) {
         JsonValue array = JsonValue::Array();
         auto items = type.tuple->items();
         for (size_t i = 0; i < items.size(); ++i) {
-            m_Path.PushIndex(i);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, i);
             array.Append(WriteValue(type.tuple->item(mutableAt, i), *items[i]));
         }
         return array;
+    }
+    case ValueKind::Type: {
+        const TypeInfo* described = *static_cast<const TypeInfo* const*>(at);
+        return described ? JsonValue(Json::TypeName(*described)) : JsonValue();
     }
     case ValueKind::Void:
     case ValueKind::Function:
@@ -560,8 +568,7 @@ void JsonWriter::WriteFields(JsonValue& object, const void* self, const TypeInfo
         if (!field->IsReadable()) {
             continue;
         }
-        m_Path.PushKey(field->name);
-        PathScope scope{m_Path};
+        JsonPath::Scope scope(m_Path, field->name);
         if (field->address) {
             object.Set(field->name,
                        WriteValue(field->address(*field, mutableSelf), *field->valueType));
@@ -581,16 +588,14 @@ JsonValue JsonWriter::WriteMap(const void* at, const ValueType& type) {
         JsonValue object = JsonValue::Object();
         for (size_t i = 0; i < count; ++i) {
             const auto& key = *static_cast<const std::string*>(map.keyAt(at, i));
-            m_Path.PushKey(key);
-            PathScope scope{m_Path};
+            JsonPath::Scope scope(m_Path, key);
             object.Set(key, WriteValue(map.valueAt(mutableAt, i), *type.element));
         }
         return object;
     }
     JsonValue array = JsonValue::Array();
     for (size_t i = 0; i < count; ++i) {
-        m_Path.PushIndex(i);
-        PathScope scope{m_Path};
+        JsonPath::Scope scope(m_Path, i);
         JsonValue pair = JsonValue::Array();
         pair.Append(WriteValue(map.keyAt(at, i), *type.key));
         pair.Append(WriteValue(map.valueAt(mutableAt, i), *type.element));
@@ -609,6 +614,10 @@ JsonValue JsonWriter::WriteReference(const void* at, const ValueType& type) {
 // Entry points ---------------------------------------------------------------------------------
 
 namespace Json {
+
+const std::string& TypeName(const TypeInfo& type) {
+    return Registry::Instance().FindByName(type.Name()) == &type ? type.Name() : type.FullName();
+}
 
 JsonValue ToTree(const void* value, const ValueType& type) {
     Registry::Instance().Finish();

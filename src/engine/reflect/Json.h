@@ -23,6 +23,25 @@ public:
         bool isKey = false;
     };
 
+    /// Pushes a segment for the length of a scope.
+    class Scope {
+    public:
+        Scope(JsonPath& path, std::string_view key)
+            : m_Path(path) {
+            path.PushKey(key);
+        }
+        Scope(JsonPath& path, size_t index)
+            : m_Path(path) {
+            path.PushIndex(index);
+        }
+        ~Scope() { m_Path.Pop(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        JsonPath& m_Path;
+    };
+
     void PushKey(std::string_view key) { m_Segments.push_back({key, 0, true}); }
     void PushIndex(size_t index) { m_Segments.push_back({{}, index, false}); }
     void Pop() noexcept { m_Segments.pop_back(); }
@@ -46,7 +65,7 @@ private:
 /// "-Infinity"), booleans, strings, enumerations by member name or integer, structs as objects
 /// (or, when every stored field is a number, as an array in field order), lists as arrays, maps
 /// with string keys as objects and others as arrays of [key, value] pairs, optionals with null
-/// for absent, bytes as base64 text, tuples as arrays.
+/// for absent, bytes as base64 text, tuples as arrays, described types by name.
 ///
 /// The base reads plain records, in which unknown keys are ignored and an object reference can
 /// only be null; object documents extend it.
@@ -63,6 +82,10 @@ public:
                     std::span<const std::string_view> reserved = {});
     /// Reads one stored member, through its setter when it is a property.
     void ReadMember(const JsonValue& json, void* self, const MemberInfo& member);
+    /// In strict mode, fails at the first key of `json` that is neither a stored field of `type`
+    /// nor reserved.
+    void CheckFieldNames(const JsonValue& json, const TypeInfo& type,
+                         std::span<const std::string_view> reserved);
 
     /// Raises the `ParseError` for the current path.
     [[noreturn]] void Fail(std::string_view message) const;
@@ -143,6 +166,10 @@ template <class T>
 void FromJsonOverwrite(std::string_view text, T& value, std::string_view fileName = {}) {
     Read(text, &value, ValueTypeOf<T>(), fileName);
 }
+
+/// The name under which stored files give a type: its short name, or its full name when another
+/// type has the short one.
+const std::string& TypeName(const TypeInfo& type);
 
 /// Standard base64 with padding; `DecodeBase64` also takes it unpadded and raises
 /// `FormatError` on anything else.

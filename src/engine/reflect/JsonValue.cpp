@@ -1,6 +1,5 @@
 #include "engine/reflect/JsonValue.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Number.h"
 
 namespace Vantor {
 
@@ -605,14 +605,10 @@ void WriteFloat(std::string& out, double number, bool single) {
         out += "null";
         return;
     }
-    char buffer[64];
-    auto result = single
-                      ? std::to_chars(buffer, buffer + sizeof(buffer), static_cast<float>(number))
-                      : std::to_chars(buffer, buffer + sizeof(buffer), number);
-    std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
+    std::string digits = single ? ToString(static_cast<float>(number)) : ToString(number);
     out += digits;
     // A float stays a float when read back.
-    if (digits.find_first_of(".eE") == std::string_view::npos) {
+    if (digits.find_first_of(".eE") == std::string::npos) {
         out += ".0";
     }
 }
@@ -629,14 +625,9 @@ public:
         case JsonType::Bool:
             out += value.AsBool() ? "true" : "false";
             return;
-        case JsonType::Integer: {
-            char buffer[32];
-            auto result = value.IsLargeUnsigned()
-                              ? std::to_chars(buffer, buffer + sizeof(buffer), value.AsUInt64())
-                              : std::to_chars(buffer, buffer + sizeof(buffer), value.AsInt64());
-            out.append(buffer, result.ptr);
+        case JsonType::Integer:
+            out += value.IsLargeUnsigned() ? ToString(value.AsUInt64()) : ToString(value.AsInt64());
             return;
-        }
         case JsonType::Float:
             WriteFloat(out, value.AsDouble(), value.IsSingleFloat());
             return;
