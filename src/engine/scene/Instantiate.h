@@ -41,8 +41,8 @@ Ref<Object> Instantiate(Object* original, const Vector3& position, const Quatern
 
 /// The typed forms: the copy has the original's class.
 template <class T, class... Args>
-requires(std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>) Ref<T> Instantiate(
-    T* original, Args&&... args) {
+requires(std::is_base_of_v<Object, T> &&
+         !std::is_same_v<T, Object>) Ref<T> Instantiate(T* original, Args&&... args) {
     return StaticRefCast<T>(
         Instantiate(static_cast<Object*>(original), std::forward<Args>(args)...));
 }

@@ -93,8 +93,7 @@ TEST_F(StoredContentTest, ALiveCopyAimsItsStoredEventAtItsOwnParts) {
     EXPECT_EQ(copiedHider->target.TryGet(), copiedPanel);
     EXPECT_EQ(copiedHider->onHidden.calls[0].target.TryGet(),
               copiedPanel->GetComponent<Recorder>());
-    EXPECT_EQ(copiedHider->onHidden.calls[1].target.TryGet(),
-              bystander->GetComponent<Recorder>());
+    EXPECT_EQ(copiedHider->onHidden.calls[1].target.TryGet(), bystander->GetComponent<Recorder>());
 
     g_Calls.clear();
     copiedHider->Hide();
@@ -155,11 +154,10 @@ TEST_F(StoredContentTest, ComponentsAndDataAssetsCopyAndWrongCallsFail) {
     ASSERT_EQ(copy->shapes.size(), 2u);
     EXPECT_NE(copy->shapes[1], palette->shapes[1]);
     EXPECT_EQ(copy->favourite, copy->shapes[1]);
-    EXPECT_THAT(g_Calls,
-                ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize", "s.OnBeforeSerialize",
-                            "pal(Clone).OnAfterDeserialize", "c.OnAfterDeserialize",
-                            "s.OnAfterDeserialize", "pal(Clone).OnEnable", "c.OnEnable",
-                            "s.OnEnable"));
+    EXPECT_THAT(g_Calls, ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize",
+                                     "s.OnBeforeSerialize", "pal(Clone).OnAfterDeserialize",
+                                     "c.OnAfterDeserialize", "s.OnAfterDeserialize",
+                                     "pal(Clone).OnEnable", "c.OnEnable", "s.OnEnable"));
 
     EXPECT_THROW(Instantiate(static_cast<Object*>(nullptr)), ArgumentNullError);
     EXPECT_THROW(Instantiate(palette, owner->transform()), ArgumentError);

@@ -45,8 +45,8 @@ TEST_F(StoredContentTest, LoadsATemplateThatStaysAsleepAndWritesItBack) {
     for (const JsonMember& member : tree.Members()) {
         keys.push_back(member.key);
     }
-    EXPECT_THAT(keys, ElementsAre("type", "name", "layer", "tag", "active", "components",
-                                  "children"));
+    EXPECT_THAT(keys,
+                ElementsAre("type", "name", "layer", "tag", "active", "components", "children"));
     EXPECT_EQ(tree["components"][1].Write(),
               R"({"type":"HideAfterDelay","name":"","enabled":true,"delay":2.5,"target":{"ref":1},)"
               R"("onHidden":{"calls":[{"target":{"ref":2},"method":"Say","mode":"String",)"
@@ -141,14 +141,14 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
     EXPECT_EQ(palette->tint, Color(1, 0, 0, 1));
     EXPECT_GT(palette->GetInstanceID(), 0);
     EXPECT_LT(circle->GetInstanceID(), 0); // Part of the palette, not an asset of its own.
-    EXPECT_THAT(g_Calls, ElementsAre("pal.OnAfterDeserialize", "c.OnAfterDeserialize",
-                                     "s.OnAfterDeserialize", "pal.OnEnable", "c.OnEnable",
-                                     "s.OnEnable"));
+    EXPECT_THAT(g_Calls,
+                ElementsAre("pal.OnAfterDeserialize", "c.OnAfterDeserialize",
+                            "s.OnAfterDeserialize", "pal.OnEnable", "c.OnEnable", "s.OnEnable"));
 
     g_Calls.clear();
     std::string text = ObjectJson::Write(*palette, false);
-    EXPECT_THAT(g_Calls, ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize",
-                                     "s.OnBeforeSerialize"));
+    EXPECT_THAT(g_Calls,
+                ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize", "s.OnBeforeSerialize"));
     EXPECT_NE(text.find(R"("favourite":{"ref":1},"last":{"ref":1})"), std::string::npos) << text;
     EXPECT_EQ(ObjectJson::Write(*ObjectJson::Load(text, "again.json"), false), text);
 
@@ -164,8 +164,9 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
         "components": [{"type": "Holder", "palette": {"asset": "assets/game/pal.json"}}]})",
                                                           "h.json");
     EXPECT_EQ(holder->GetComponent<Holder>()->palette, palette);
-    EXPECT_NE(ObjectJson::Write(*holder, false).find(R"("palette":{"asset":"assets/game/pal.json"})"),
-              std::string::npos);
+    EXPECT_NE(
+        ObjectJson::Write(*holder, false).find(R"("palette":{"asset":"assets/game/pal.json"})"),
+        std::string::npos);
     try {
         ObjectJson::Load(R"({"type": "GameObject", "components": [{"type": "Holder",
             "palette": {"asset": "assets/game/gone.json"}}]})",

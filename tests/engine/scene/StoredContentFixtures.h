@@ -145,11 +145,12 @@ protected:
         registry.Register<Holder>();
         registry.Finish();
         g_Calls.clear();
-        m_Listener = Log::AddListener([this](std::string_view message, std::string_view, LogType type) {
-            if (type != LogType::Log) {
-                m_Errors.emplace_back(message);
-            }
-        });
+        m_Listener =
+            Log::AddListener([this](std::string_view message, std::string_view, LogType type) {
+                if (type != LogType::Log) {
+                    m_Errors.emplace_back(message);
+                }
+            });
     }
     void TearDown() override {
         Log::RemoveListener(m_Listener);
