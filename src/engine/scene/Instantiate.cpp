@@ -47,14 +47,19 @@ class Plans {
 public:
     static Plans& Instance() {
         static Plans plans;
-        size_t types = Registry::Instance().Types().size();
-        if (plans.m_Types != types) {
-            plans.m_Values.clear();
-            plans.m_Plans.clear();
-            plans.m_Recent = {};
-            plans.m_Types = types;
-        }
         return plans;
+    }
+
+    /// Forgets everything once the registry has grown: descriptions may have changed. Only
+    /// between copies, never while one is under way.
+    void Refresh() {
+        size_t types = Registry::Instance().Types().size();
+        if (m_Types != types) {
+            m_Values.clear();
+            m_Plans.clear();
+            m_Recent = {};
+            m_Types = types;
+        }
     }
 
     Holds Of(const ValueType& type) {
@@ -429,11 +434,18 @@ private:
         }
     }
 
-    static Tables& Borrow(std::unique_ptr<Tables>& own) {
+    /// The shared tables for the outermost copy, which may also refresh the plans; fresh ones
+    /// for a copy made during another.
+    Tables& Borrow(std::unique_ptr<Tables>& own) {
         static Tables shared;
-        Tables& tables = shared.inUse ? *(own = std::make_unique<Tables>()) : shared;
-        tables.inUse = true;
-        return tables;
+        if (shared.inUse) {
+            own = std::make_unique<Tables>();
+            own->inUse = true;
+            return *own;
+        }
+        m_Plans.Refresh();
+        shared.inUse = true;
+        return shared;
     }
 
     Object* CopyOf(Object* source) const {
