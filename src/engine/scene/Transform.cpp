@@ -168,9 +168,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent && parent->IsDestroyed()) {
         throw ArgumentError("the new parent has been destroyed");
     }
-    Vector3 worldPosition = position();
-    Quaternion worldRotation = rotation();
-    Vector3 worldScale = lossyScale();
+    Vector3 worldPosition;
+    Quaternion worldRotation;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
 
     Ref<Transform> self(this);
     Ref<GameObject> keep(object);
