@@ -54,6 +54,39 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class AnimationCurve
+---@field keys List<Keyframe>
+---@field preWrapMode WrapMode
+---@field postWrapMode WrapMode
+---@field length integer
+---@overload fun(): AnimationCurve
+AnimationCurve = {}
+
+---@param arg1 number
+---@return number
+function AnimationCurve:Evaluate(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function AnimationCurve:AddKey(arg1, arg2) end
+
+---@param arg1 integer
+function AnimationCurve:RemoveKey(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return AnimationCurve
+function AnimationCurve.Linear(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return AnimationCurve
+function AnimationCurve.Constant(arg1, arg2, arg3) end
+
 ---@class Application
 ---@field version string
 ---@field platform RuntimePlatform
@@ -225,6 +258,37 @@ function GameObject.FindWithTag(arg1) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
 
+---@class Gradient
+---@field mode GradientMode
+---@field colorKeys List<GradientColorKey>
+---@field alphaKeys List<GradientAlphaKey>
+---@overload fun(): Gradient
+Gradient = {}
+
+---@param arg1 number
+---@return Color
+function Gradient:Evaluate(arg1) end
+
+---@class GradientAlphaKey
+---@field alpha number
+---@field time number
+---@overload fun(): GradientAlphaKey
+---@overload fun(arg1: number, arg2: number): GradientAlphaKey
+GradientAlphaKey = {}
+
+---@class GradientColorKey
+---@field color Color
+---@field time number
+---@overload fun(): GradientColorKey
+---@overload fun(arg1: Color, arg2: number): GradientColorKey
+GradientColorKey = {}
+
+---@enum GradientMode
+GradientMode = {
+    Blend = 0,
+    Fixed = 1,
+}
+
 ---@enum HideFlags
 HideFlags = {
     None = 0,
@@ -237,6 +301,19 @@ HideFlags = {
     DontSave = 52,
     HideAndDontSave = 61,
 }
+
+---@class Keyframe
+---@field time number
+---@field value number
+---@field inTangent number
+---@field outTangent number
+---@field inWeight number
+---@field outWeight number
+---@field weightedMode WeightedMode
+---@overload fun(): Keyframe
+---@overload fun(arg1: number, arg2: number): Keyframe
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+Keyframe = {}
 
 ---@class LayerMask
 LayerMask = {}
@@ -1078,4 +1155,22 @@ WebRequestResult = {
     ConnectionError = 2,
     ProtocolError = 3,
     DataProcessingError = 4,
+}
+
+---@enum WeightedMode
+WeightedMode = {
+    None = 0,
+    In = 1,
+    Out = 2,
+    Both = 3,
+}
+
+---@enum WrapMode
+WrapMode = {
+    Default = 0,
+    Once = 1,
+    Clamp = 1,
+    Loop = 2,
+    PingPong = 4,
+    ClampForever = 8,
 }
