@@ -1,0 +1,31 @@
+#include "engine/asset/AssetTypes.h"
+
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetBundleManifest.h"
+#include "engine/asset/AssetImporters.h"
+#include "engine/asset/Caching.h"
+#include "engine/asset/Hash128.h"
+#include "engine/asset/Resources.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/reflect/Registry.h"
+
+namespace Vantor {
+
+void RegisterAssetTypes() {
+    auto& registry = Registry::Instance();
+    registry.Register<Hash128>();
+    registry.Register<AssetLoadQueue>();
+    registry.Register<AssetBundle>();
+    registry.Register<AssetBundleCreateRequest>();
+    registry.Register<ResourceRequest>();
+    registry.Register<AssetBundleRequest>();
+    registry.Register<TextAsset>();
+    registry.Register<BytesAsset>();
+    registry.Register<AssetBundleManifest>();
+    registry.Register<Caching>();
+    registry.Register<Resources>();
+    registry.Finish();
+    AssetImporters::RegisterBuiltins();
+}
+
+} // namespace Vantor
