@@ -581,8 +581,10 @@ std::vector<Ref<Object>> AssetBundleRequest::allAssets() {
 }
 
 bool AssetBundleRequest::Step() {
-    if (m_Bundle->IsUnloaded() || m_Next >= m_Entries.size()) {
-        m_Bundle->RemovePending(this);
+    if (!m_Bundle || m_Bundle->IsUnloaded() || m_Next >= m_Entries.size()) {
+        if (m_Bundle) {
+            m_Bundle->RemovePending(this);
+        }
         m_Asset = m_All.empty() ? nullptr : m_All.front();
         return true;
     }
@@ -621,7 +623,9 @@ bool AssetBundleRequest::Step() {
 
 void AssetBundleRequest::Failed(const std::exception& error) {
     ResourceRequest::Failed(error);
-    m_Bundle->RemovePending(this);
+    if (m_Bundle) {
+        m_Bundle->RemovePending(this);
+    }
 }
 
 } // namespace Vantor

@@ -114,8 +114,9 @@ Ref<AssetBundleManifest> AssetBundleManifest::Parse(std::span<const uint8_t> byt
     if (BundleChecksum(bytes.subspan(kManifestHeader)) != checksum) {
         reader.Fail("the manifest's checksum does not match: it is damaged");
     }
-    // Each bundle takes at least 32 bytes, which bounds what a hostile count can reserve.
-    if (count > reader.Left() / 32) {
+    // A bundle takes at least 29 bytes (a one-byte name, no variant, the hash, no dependencies),
+    // which bounds what a hostile count can reserve.
+    if (count > reader.Left() / 29) {
         reader.Fail(Format("the manifest claims {} bundles, more than it can hold", count));
     }
     auto manifest = MakeRef<AssetBundleManifest>();

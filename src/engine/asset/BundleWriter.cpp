@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/asset/BundleFormat.h"
 #include "engine/core/Error.h"
@@ -133,10 +134,8 @@ void BundleWriter::Add(Asset asset) {
     if (asset.name.empty()) {
         throw ArgumentError(Format("asset path \"{}\" has no file name", asset.path));
     }
-    for (const Asset& other : m_Assets) {
-        if (other.path == asset.path) {
-            throw ArgumentError(Format("asset \"{}\" is added twice", asset.path));
-        }
+    if (!m_Paths.insert(asset.path).second) {
+        throw ArgumentError(Format("asset \"{}\" is added twice", asset.path));
     }
     for (const std::string& dependency : asset.dependencies) {
         AddDependency(dependency);

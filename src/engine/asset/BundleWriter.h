@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Vantor {
@@ -55,6 +56,7 @@ private:
 
     std::string m_BundleName;
     std::vector<Asset> m_Assets;
+    std::unordered_set<std::string> m_Paths;
     std::vector<std::string> m_Dependencies;
 };
 
