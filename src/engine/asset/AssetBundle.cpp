@@ -429,6 +429,15 @@ bool AssetBundle::Forget(const Object* asset) {
     return false;
 }
 
+std::string AssetBundle::PathOf(const Object* asset) const {
+    for (size_t i = 0; i < m_Loaded.size() && asset != nullptr; ++i) {
+        if (m_Loaded[i].Get() == asset) {
+            return std::string(m_Index.entries[i].path);
+        }
+    }
+    return {};
+}
+
 size_t AssetBundle::ForgetUnused() {
     size_t forgotten = 0;
     for (Ref<Object>& loaded : m_Loaded) {

@@ -93,6 +93,8 @@ public:
     bool Forget(const Object* asset);
     /// Forgets the loaded assets that nothing else holds; returns how many.
     size_t ForgetUnused();
+    /// The path of a loaded asset of this bundle, or "".
+    std::string PathOf(const Object* asset) const;
 
 protected:
     void OnDestroyObject() override;

@@ -12,6 +12,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/ObjectJson.h"
 
 namespace Vantor {
 
@@ -74,6 +75,65 @@ Ref<Object> ImportManifest(const AssetSource& source) {
     return AssetBundleManifest::Parse(source.bytes, source.Describe());
 }
 
+/// The documents being imported, innermost last: an asset path in a document is resolved from
+/// the document's own bundle.
+std::vector<const AssetSource*>& ImportStack() {
+    static std::vector<const AssetSource*> stack;
+    return stack;
+}
+
+class ImportScope {
+public:
+    explicit ImportScope(const AssetSource& source) { ImportStack().push_back(&source); }
+    ~ImportScope() { ImportStack().pop_back(); }
+    ImportScope(const ImportScope&) = delete;
+    ImportScope& operator=(const ImportScope&) = delete;
+};
+
+std::string_view TextOf(const AssetSource& source) {
+    return {reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()};
+}
+
+/// The file name that JSON errors show: the asset's path, with its bundle.
+std::string DocumentName(const AssetSource& source) {
+    return source.bundle ? Format("{}:{}", source.bundle->name, source.path)
+                         : std::string(source.path);
+}
+
+Ref<Object> ImportDocument(const AssetSource& source) {
+    ImportScope scope(source);
+    Ref<Object> object = ObjectJson::Load(TextOf(source), DocumentName(source));
+    const TypeInfo* stored = Registry::Instance().FindByName(source.typeName);
+    if (stored != nullptr && !object->GetType().IsA(*stored)) {
+        throw FormatError(Format("{} is listed as a {} but its document holds a {}",
+                                 source.Describe(), source.typeName, object->GetType().Name()));
+    }
+    return object;
+}
+
+void ImportScene(Scene& scene, const AssetSource& source) {
+    ImportScope scope(source);
+    ObjectJson::LoadScene(scene, TextOf(source), DocumentName(source));
+}
+
+Ref<Object> ResolveFromDocument(std::string_view path, const TypeInfo& type) {
+    auto& stack = ImportStack();
+    if (!stack.empty()) {
+        return stack.back()->Resolve(path, &type);
+    }
+    // Outside an import (a document read by hand): any loaded bundle, then the resources.
+    return AssetSource().Resolve(path, &type);
+}
+
+std::string AssetPathOf(const Object& object) {
+    for (const Ref<AssetBundle>& bundle : AssetBundle::GetAllLoadedAssetBundles()) {
+        if (std::string path = bundle->PathOf(&object); !path.empty()) {
+            return path;
+        }
+    }
+    return Resources::PathOf(&object);
+}
+
 } // namespace
 
 Ref<Object> AssetSource::Resolve(std::string_view assetPath, const TypeInfo* type) const {
@@ -103,6 +163,9 @@ Ref<Object> AssetSource::Resolve(std::string_view assetPath, const TypeInfo* typ
 }
 
 std::string AssetSource::Describe() const {
+    if (path.empty()) {
+        return "a document read outside any bundle";
+    }
     if (bundle == nullptr) {
         return Format("resource \"{}\"", path);
     }
@@ -169,6 +232,15 @@ void AssetImporters::RegisterBuiltins() {
         RegisterExtension(bytes, "BytesAsset");
     }
     RegisterExtension(".manifest", std::string(AssetBundleManifest::kAssetName));
+    // Object documents: templates and scenes by their second ending, data assets by the class
+    // that the document names.
+    SetDocumentImporter(&ImportDocument);
+    SetSceneImporter(&ImportScene);
+    RegisterExtension(".template.json", "GameObject");
+    RegisterExtension(".scene.json", "Scene");
+    RegisterExtension(".asset.json", "DataAsset");
+    ObjectJson::SetAssetResolver(&ResolveFromDocument);
+    ObjectJson::SetAssetPathFinder(&AssetPathOf);
 }
 
 } // namespace Vantor

@@ -36,9 +36,10 @@ std::string_view FileName(std::string_view path) noexcept {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-/// A file name without its last extension; a leading dot starts no extension.
-std::string_view BareName(std::string_view fileName) noexcept {
-    size_t dot = fileName.rfind('.');
+/// A file name up to its first or its last extension ("door" or "door.template" for
+/// "door.template.json"); a leading dot starts no extension.
+std::string_view BareName(std::string_view fileName, bool toFirstDot) noexcept {
+    size_t dot = toFirstDot ? fileName.find('.', 1) : fileName.rfind('.');
     return dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot);
 }
 
@@ -330,9 +331,13 @@ void BundleIndexReader::FinishNames() {
     byName.reserve(m_Index.entries.size() * 2);
     for (size_t i = 0; i < m_Index.entries.size(); ++i) {
         std::string_view file = FileName(m_Index.entries[i].path);
-        std::string_view bare = BareName(file);
-        byName.emplace_back(bare, static_cast<uint32_t>(i));
-        if (bare.size() != file.size()) {
+        std::string_view shortest = BareName(file, true);
+        std::string_view longer = BareName(file, false);
+        byName.emplace_back(shortest, static_cast<uint32_t>(i));
+        if (longer.size() != shortest.size()) {
+            byName.emplace_back(longer, static_cast<uint32_t>(i));
+        }
+        if (file.size() != longer.size()) {
             byName.emplace_back(file, static_cast<uint32_t>(i));
         }
     }

@@ -74,8 +74,8 @@ void CheckName(std::string_view what, std::string_view name) {
 std::string StemOf(std::string_view path) {
     size_t slash = path.rfind('/');
     std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    size_t dot = file.rfind('.');
-    return std::string(dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot));
+    size_t dot = file.find('.', 1);
+    return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
 }
 
 } // namespace

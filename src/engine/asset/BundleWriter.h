@@ -20,7 +20,8 @@ class BundleWriter {
 public:
     explicit BundleWriter(std::string bundleName);
 
-    /// Adds an asset under its path (stored lower-cased; its bare name keeps its case), with the
+    /// Adds an asset under its path (stored lower-cased; its bare name, the file name up to its
+    /// first dot, keeps its case), with the
     /// bundles whose assets its document refers to. A path added twice raises `ArgumentError`.
     void AddAsset(std::string_view path, std::string_view typeName,
                   std::span<const uint8_t> payload, std::span<const std::string> dependencies = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -77,8 +79,10 @@ bool TypeMatches(const std::string& typeName, const TypeInfo* type) {
     if (type == nullptr || type == &TypeOf<Object>()) {
         return true;
     }
+    // A file's ending may name a base class ("DataAsset"): its document can hold the type asked
+    // for, which the load then checks.
     const TypeInfo* stored = Registry::Instance().FindByName(typeName);
-    return stored != nullptr && stored->IsA(*type);
+    return stored != nullptr && (stored->IsA(*type) || type->IsA(*stored));
 }
 
 bool ObjectMatches(const Object* object, const TypeInfo* type) {
@@ -105,6 +109,37 @@ std::vector<std::string> SortedFiles(const fs::path& folder) {
     return files;
 }
 
+/// The folder under `root` that `folder` names, each part matched ignoring case (an exact match
+/// first), as the actual relative path; nothing when there is none.
+std::optional<std::string> ResolveFolder(const fs::path& root, std::string_view folder) {
+    std::string actual;
+    size_t start = 0;
+    while (start < folder.size()) {
+        size_t slash = folder.find('/', start);
+        std::string_view part = folder.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        start = slash == std::string_view::npos ? folder.size() : slash + 1;
+        fs::path here = root / actual;
+        std::error_code error;
+        std::optional<std::string> found;
+        if (fs::is_directory(here / std::string(part), error)) {
+            found = std::string(part);
+        }
+        for (auto it = fs::directory_iterator(here, error);
+             !found && !error && it != fs::directory_iterator(); it.increment(error)) {
+            std::string name = it->path().filename().string();
+            if (it->is_directory(error) && EqualsIgnoreCase(name, part)) {
+                found = name;
+            }
+        }
+        if (!found) {
+            return std::nullopt;
+        }
+        actual += (actual.empty() ? "" : "/") + *found;
+    }
+    return actual;
+}
+
 /// The load behind `Resources.LoadAsync`: one step, in the queue's slice.
 class ResourceFileRequest final : public ResourceRequest {
 public:
@@ -114,11 +149,7 @@ public:
 
 private:
     bool Step() override {
-        std::string file = Resources::FindFile(m_Path, m_Type);
-        if (!file.empty()) {
-            Ref<Object> object = Resources::LoadFile(file);
-            m_Asset = ObjectMatches(object.Get(), m_Type) ? object : nullptr;
-        }
+        m_Asset = Resources::Load(m_Path, m_Type);
         return true;
     }
 
@@ -157,28 +188,39 @@ void Resources::SetRoot(std::string root) {
 }
 
 std::string Resources::FindFile(std::string_view path, const TypeInfo* type) {
+    std::vector<std::string> files = FindFiles(path, type);
+    return files.empty() ? std::string() : files.front();
+}
+
+std::vector<std::string> Resources::FindFiles(std::string_view path, const TypeInfo* type) {
     CheckPath(path, false);
+    std::vector<std::string> found;
     std::string folderRoot = root();
     if (folderRoot.empty()) {
-        return {};
+        return found;
     }
     size_t slash = path.rfind('/');
     std::string_view folder =
         slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
-    std::string_view stem = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    std::string stem = ToLower(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    std::optional<std::string> actual = ResolveFolder(folderRoot, folder);
+    if (!actual) {
+        return found;
+    }
+    std::string prefix = actual->empty() ? std::string() : *actual + "/";
     // The exact file name first, then the names that add endings to it, in name order.
-    std::vector<std::string> files = SortedFiles(fs::path(folderRoot) / std::string(folder));
+    std::vector<std::string> files = SortedFiles(fs::path(folderRoot) / *actual);
     std::stable_partition(files.begin(), files.end(),
-                          [&](const std::string& file) { return file == stem; });
+                          [&](const std::string& file) { return ToLower(file) == stem; });
     for (const std::string& file : files) {
-        bool named = file == stem || (file.size() > stem.size() + 1 && file.starts_with(stem) &&
-                                      file[stem.size()] == '.');
+        std::string lower = ToLower(file);
+        bool named = lower == stem || (lower.size() > stem.size() + 1 && lower.starts_with(stem) &&
+                                       lower[stem.size()] == '.');
         if (named && TypeMatches(AssetImporters::TypeNameForPath(file), type)) {
-            return prefix + file;
+            found.push_back(prefix + file);
         }
     }
-    return {};
+    return found;
 }
 
 Ref<Object> Resources::LoadFile(const std::string& relative) {
@@ -219,17 +261,16 @@ Ref<Object> Resources::LoadFile(const std::string& relative) {
 }
 
 Ref<Object> Resources::Load(std::string_view path, const TypeInfo* type) {
-    std::string file = FindFile(path, type);
-    if (file.empty()) {
-        return nullptr;
+    for (const std::string& file : FindFiles(path, type)) {
+        try {
+            if (Ref<Object> object = LoadFile(file); ObjectMatches(object.Get(), type)) {
+                return object;
+            }
+        } catch (const Error& error) {
+            Log::Error(error.Message());
+        }
     }
-    try {
-        Ref<Object> object = LoadFile(file);
-        return ObjectMatches(object.Get(), type) ? object : nullptr;
-    } catch (const Error& error) {
-        Log::Error(error.Message());
-        return nullptr;
-    }
+    return nullptr;
 }
 
 Ref<ResourceRequest> Resources::LoadAsync(std::string_view path, const TypeInfo* type) {
@@ -246,8 +287,12 @@ std::vector<Ref<Object>> Resources::LoadAll(std::string_view folder, const TypeI
     if (folderRoot.empty()) {
         return objects;
     }
-    std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
-    for (const std::string& file : SortedFiles(fs::path(folderRoot) / std::string(folder))) {
+    std::optional<std::string> actual = ResolveFolder(folderRoot, folder);
+    if (!actual) {
+        return objects;
+    }
+    std::string prefix = actual->empty() ? std::string() : *actual + "/";
+    for (const std::string& file : SortedFiles(fs::path(folderRoot) / *actual)) {
         if (!TypeMatches(AssetImporters::TypeNameForPath(file), type)) {
             continue;
         }
@@ -261,6 +306,15 @@ std::vector<Ref<Object>> Resources::LoadAll(std::string_view folder, const TypeI
         }
     }
     return objects;
+}
+
+std::string Resources::PathOf(const Object* asset) {
+    for (const auto& [file, loaded] : State().loaded) {
+        if (loaded.Get() == asset && asset != nullptr) {
+            return file;
+        }
+    }
+    return {};
 }
 
 void Resources::UnloadAsset(Object* asset) {

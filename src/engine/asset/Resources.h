@@ -13,8 +13,9 @@ namespace Vantor {
 /// the program (the build links build/bin/resources to the repository's folder), found at run
 /// time: `VANTOR_RESOURCES` when set, else "resources" beside the executable, else
 /// "../share/vantor/resources" from it. A path names a file relative to that folder with or
-/// without its extension ("ui/dialog" finds ui/dialog.template.json); the file's ending gives
-/// its type (`AssetImporters::TypeNameForPath`). Paths never leave the folder.
+/// without its extension, ignoring case as bundles do ("UI/Dialog" finds ui/dialog.template.json);
+/// the file's ending gives its type (`AssetImporters::TypeNameForPath`). Paths never leave the
+/// folder.
 class Resources {
 public:
     static void Describe(TypeBuilder<Resources>& type);
@@ -40,7 +41,11 @@ public:
 
     /// Loads the file `relative` (checked, with its extension), once; raises on bad content.
     static Ref<Object> LoadFile(const std::string& relative);
-    /// The relative file that `path` names for `type`, or "".
+    /// The file of a loaded resource, or "".
+    static std::string PathOf(const Object* asset);
+    /// The relative files that `path` may name for `type`, the likeliest first.
+    static std::vector<std::string> FindFiles(std::string_view path, const TypeInfo* type);
+    /// The first of them, or "".
     static std::string FindFile(std::string_view path, const TypeInfo* type);
 };
 
