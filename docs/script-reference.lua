@@ -54,6 +54,111 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class AssetBundle : Object
+---@field isStreamedSceneAssetBundle boolean
+AssetBundle = {}
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? integer
+---@param arg4? integer
+---@return AssetBundle?
+function AssetBundle.LoadFromFile(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? integer
+---@param arg4? integer
+---@return AssetBundleCreateRequest?
+function AssetBundle.LoadFromFileAsync(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return AssetBundle?
+function AssetBundle.LoadFromMemory(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return AssetBundleCreateRequest?
+function AssetBundle.LoadFromMemoryAsync(arg1, arg2) end
+
+---@return List<AssetBundle?>
+function AssetBundle.GetAllLoadedAssetBundles() end
+
+---@param arg1 boolean
+function AssetBundle.UnloadAllAssetBundles(arg1) end
+
+---@param arg1 string
+---@return boolean
+function AssetBundle:Contains(arg1) end
+
+---@return List<string>
+function AssetBundle:GetAllAssetNames() end
+
+---@return List<string>
+function AssetBundle:GetAllScenePaths() end
+
+---@return List<string>
+function AssetBundle:GetDependencies() end
+
+---@param arg1 string
+---@param arg2? table
+---@return Object?
+function AssetBundle:LoadAsset(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? table
+---@return AssetBundleRequest?
+function AssetBundle:LoadAssetAsync(arg1, arg2) end
+
+---@param arg1? table
+---@return List<Object?>
+function AssetBundle:LoadAllAssets(arg1) end
+
+---@param arg1? table
+---@return AssetBundleRequest?
+function AssetBundle:LoadAllAssetsAsync(arg1) end
+
+---@param arg1 boolean
+function AssetBundle:Unload(arg1) end
+
+---@class AssetBundleCreateRequest : AsyncOperation
+---@field assetBundle AssetBundle?
+---@field error string
+AssetBundleCreateRequest = {}
+
+---@class AssetBundleManifest : Object
+AssetBundleManifest = {}
+
+---@return List<string>
+function AssetBundleManifest:GetAllAssetBundles() end
+
+---@return List<string>
+function AssetBundleManifest:GetAllAssetBundlesWithVariant() end
+
+---@param arg1 string
+---@return List<string>
+function AssetBundleManifest:GetDirectDependencies(arg1) end
+
+---@param arg1 string
+---@return List<string>
+function AssetBundleManifest:GetAllDependencies(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function AssetBundleManifest:GetAssetBundleHash(arg1) end
+
+---@class AssetBundleRequest : ResourceRequest
+---@field allAssets List<Object?>
+AssetBundleRequest = {}
+
+---@class AssetLoadQueue
+---@field timeSliceMilliseconds number
+---@field pendingCount integer
+AssetLoadQueue = {}
+
+function AssetLoadQueue.CompleteAll() end
+
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -66,6 +171,60 @@ AsyncOperation = {}
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
+
+---@class BytesAsset : TextAsset
+---@overload fun(arg1: string): BytesAsset
+BytesAsset = {}
+
+---@class Caching
+---@field cacheRoot string
+Caching = {}
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return boolean
+function Caching.IsVersionCached(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@param arg3 string
+function Caching.Store(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@param arg3 string
+function Caching.StoreFile(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return string
+function Caching.GetCachedPath(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return AssetBundle?
+function Caching.LoadFromCache(arg1, arg2) end
+
+---@param arg1 string
+---@return List<Hash128>
+function Caching.GetCachedVersions(arg1) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return boolean
+function Caching.ClearCachedVersion(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function Caching.ClearAllCachedVersions(arg1) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return boolean
+function Caching.ClearOtherCachedVersions(arg1, arg2) end
+
+---@return boolean
+function Caching.ClearCache() end
 
 ---@class Color
 ---@field r number
@@ -110,7 +269,7 @@ function Color.__eq(arg1, arg2) end
 ---@return Color
 function Color.Lerp(arg1, arg2, arg3) end
 
----@class Component
+---@class Component : Object
 ---@field gameObject GameObject?
 ---@field transform Transform?
 Component = {}
@@ -118,6 +277,9 @@ Component = {}
 ---@param arg1 string
 ---@return boolean
 function Component:CompareTag(arg1) end
+
+---@class DataAsset : Object
+DataAsset = {}
 
 ---@class GameObject : Object
 ---@field transform Transform?
@@ -159,6 +321,35 @@ function GameObject.FindWithTag(arg1) end
 ---@param arg1 string
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
+
+---@class Hash128
+---@field isValid boolean
+---@overload fun(): Hash128
+Hash128 = {}
+
+---@return string
+function Hash128:ToString() end
+
+---@return string
+function Hash128:__tostring() end
+
+---@param arg1 Hash128
+---@param arg2 Hash128
+---@return boolean
+function Hash128.__lt(arg1, arg2) end
+
+---@param arg1 Hash128
+---@param arg2 Hash128
+---@return boolean
+function Hash128.__le(arg1, arg2) end
+
+---@param arg1 string
+---@return Hash128
+function Hash128.Parse(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function Hash128.Compute(arg1) end
 
 ---@enum HideFlags
 HideFlags = {
@@ -250,6 +441,14 @@ function Object.Destroy(arg1, arg2) end
 
 ---@param arg1 Object?
 function Object.DestroyImmediate(arg1) end
+
+---@overload fun(arg1: Object?, arg2: Transform?): Object?
+---@overload fun(arg1: Object?, arg2: Transform?, arg3: boolean): Object?
+---@overload fun(arg1: Object?, arg2: Vector3, arg3: Quaternion): Object?
+---@overload fun(arg1: Object?, arg2: Vector3, arg3: Quaternion, arg4: Transform?): Object?
+---@param arg1 Object?
+---@return Object?
+function Object.Instantiate(arg1) end
 
 ---@class Quaternion
 ---@field x number
@@ -346,6 +545,36 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
+---@class ResourceRequest : AsyncOperation
+---@field asset Object?
+---@field error string
+ResourceRequest = {}
+
+---@class Resources
+---@field root string
+Resources = {}
+
+---@param arg1 string
+---@param arg2? table
+---@return Object?
+function Resources.Load(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? table
+---@return ResourceRequest?
+function Resources.LoadAsync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? table
+---@return List<Object?>
+function Resources.LoadAll(arg1, arg2) end
+
+---@param arg1 Object?
+function Resources.UnloadAsset(arg1) end
+
+---@return AsyncOperation?
+function Resources.UnloadUnusedAssets() end
+
 ---@class Scene : Object
 ---@field path string
 ---@field buildIndex integer
@@ -412,6 +641,48 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@enum StoredArgumentMode
+StoredArgumentMode = {
+    None = 0,
+    Bool = 1,
+    Int = 2,
+    Float = 3,
+    String = 4,
+    Object = 5,
+    Passed = 6,
+}
+
+---@class StoredCall
+---@field target Object?
+---@field method string
+---@field mode StoredArgumentMode
+---@field boolArgument boolean
+---@field intArgument integer
+---@field floatArgument number
+---@field stringArgument string
+---@field objectArgument Object?
+---@overload fun(): StoredCall
+StoredCall = {}
+
+---@class StoredEvent
+---@field calls List<StoredCall>
+---@overload fun(): StoredEvent
+StoredEvent = {}
+
+---@overload fun(self: StoredEvent, arg1: boolean)
+---@overload fun(self: StoredEvent, arg1: integer)
+---@overload fun(self: StoredEvent, arg1: number)
+---@overload fun(self: StoredEvent, arg1: string)
+---@overload fun(self: StoredEvent, arg1: Object?)
+function StoredEvent:Invoke() end
+
+---@class TextAsset : Object
+---@field text string
+---@field bytes string
+---@field dataSize integer
+---@overload fun(arg1: string): TextAsset
+TextAsset = {}
 
 ---@class Transform : Component
 ---@field parent Transform?
