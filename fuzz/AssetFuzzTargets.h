@@ -5,8 +5,11 @@
 // are the expected end; anything else (a crash, a sanitizer report, a foreign exception) is a
 // finding.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <vector>
 
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetBundleManifest.h"
@@ -31,9 +34,52 @@ inline void PrepareOnce() {
     (void)prepared;
 }
 
+inline uint64_t LoadU64(const uint8_t* at) {
+    uint64_t value = 0;
+    std::memcpy(&value, at, 8);
+    return value;
+}
+
+inline void StoreU64(uint8_t* at, uint64_t value) {
+    std::memcpy(at, &value, 8);
+}
+
+/// Gives mutated bytes the checksums they would have had, so that the fuzzer also reaches what
+/// lies behind the checks: the index checksum, then each payload's and the index's again.
+inline std::vector<uint8_t> Reseal(std::span<const uint8_t> data) {
+    std::vector<uint8_t> bytes(data.begin(), data.end());
+    if (bytes.size() < BundleFormat::kHeaderSize) {
+        return bytes;
+    }
+    uint64_t indexOffset = LoadU64(bytes.data() + 24);
+    uint64_t indexSize = LoadU64(bytes.data() + 32);
+    if (indexOffset > bytes.size() || indexSize > bytes.size() - indexOffset) {
+        return bytes;
+    }
+    auto index = std::span(bytes).subspan(indexOffset, indexSize);
+    StoreU64(bytes.data() + 40, BundleChecksum(index));
+    try {
+        BundleIndexReader reader(bytes, "fuzz");
+        reader.Finish();
+        const BundleIndex& read = reader.Index();
+        // The records end where the asset dependency list begins, at the index's end.
+        size_t recordsEnd = indexOffset + indexSize - 4 - 4 * read.entryDependencies.size();
+        size_t records = recordsEnd - BundleFormat::kEntrySize * read.entries.size();
+        for (size_t i = 0; i < read.entries.size(); ++i) {
+            const BundleEntry& entry = read.entries[i];
+            uint64_t checksum =
+                BundleChecksum(std::span(bytes).subspan(entry.offset, entry.length));
+            StoreU64(bytes.data() + records + BundleFormat::kEntrySize * i + 32, checksum);
+        }
+    } catch (const Error&) {
+        return bytes;
+    }
+    StoreU64(bytes.data() + 40, BundleChecksum(std::span(bytes).subspan(indexOffset, indexSize)));
+    return bytes;
+}
+
 /// Opens the bytes as a bundle, in steps and at once, and loads every asset of it.
-inline void ReadBundle(std::span<const uint8_t> data) {
-    PrepareOnce();
+inline void OpenAndLoad(std::span<const uint8_t> data) {
     try {
         BundleIndexReader reader(data, "fuzz");
         while (!reader.Step()) {
@@ -62,9 +108,18 @@ inline void ReadBundle(std::span<const uint8_t> data) {
     GameObject::CollectDestroyed();
 }
 
-/// Reads the bytes as a manifest and asks it everything.
-inline void ReadManifest(std::span<const uint8_t> data) {
+/// The bytes as they are, and with their checksums made right.
+inline void ReadBundle(std::span<const uint8_t> data) {
     PrepareOnce();
+    OpenAndLoad(data);
+    std::vector<uint8_t> resealed = Reseal(data);
+    if (!std::equal(resealed.begin(), resealed.end(), data.begin(), data.end())) {
+        OpenAndLoad(resealed);
+    }
+}
+
+/// Reads the bytes as a manifest and asks it everything.
+inline void AskManifest(std::span<const uint8_t> data) {
     Ref<AssetBundleManifest> manifest;
     try {
         manifest = AssetBundleManifest::Parse(data, "fuzz");
@@ -77,6 +132,17 @@ inline void ReadManifest(std::span<const uint8_t> data) {
         manifest->GetAssetBundleHash(name);
     }
     manifest->GetAllAssetBundlesWithVariant();
+}
+
+/// The bytes as they are, and with the manifest's checksum made right.
+inline void ReadManifest(std::span<const uint8_t> data) {
+    PrepareOnce();
+    AskManifest(data);
+    if (data.size() >= 24) {
+        std::vector<uint8_t> resealed(data.begin(), data.end());
+        StoreU64(resealed.data() + 16, BundleChecksum(std::span(resealed).subspan(24)));
+        AskManifest(resealed);
+    }
 }
 
 } // namespace Vantor::Fuzz

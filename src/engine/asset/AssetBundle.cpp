@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/scene/GameObject.h"
 
 namespace Vantor {
 
@@ -438,11 +439,27 @@ std::string AssetBundle::PathOf(const Object* asset) const {
     return {};
 }
 
+bool IsUnusedAsset(const Ref<Object>& asset) {
+    // A template's components hold it as well: it is unused when nothing else does, and then
+    // destroying it breaks that circle.
+    if (auto* object = dynamic_cast<GameObject*>(asset.Get())) {
+        return object->RefCount() <= 1 + static_cast<int>(object->Components().size());
+    }
+    return asset->RefCount() == 1;
+}
+
+void ForgetAsset(Ref<Object>& asset) {
+    if (dynamic_cast<GameObject*>(asset.Get())) {
+        Object::DestroyImmediate(asset.Get());
+    }
+    asset.Reset();
+}
+
 size_t AssetBundle::ForgetUnused() {
     size_t forgotten = 0;
     for (Ref<Object>& loaded : m_Loaded) {
-        if (loaded && loaded->RefCount() == 1) {
-            loaded.Reset();
+        if (loaded && IsUnusedAsset(loaded)) {
+            ForgetAsset(loaded);
             ++forgotten;
         }
     }

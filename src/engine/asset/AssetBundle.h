@@ -122,6 +122,11 @@ private:
     bool m_HasScenes = false;
 };
 
+/// Whether nothing but a table of loaded assets holds the asset.
+bool IsUnusedAsset(const Ref<Object>& asset);
+/// Drops a table's hold on an unused asset (destroying a template, whose parts hold it too).
+void ForgetAsset(Ref<Object>& asset);
+
 /// An asynchronous open. Reading `assetBundle` finishes it at once.
 class AssetBundleCreateRequest final : public QueuedOperation {
 public:

@@ -344,8 +344,17 @@ void Resources::UnloadAsset(Object* asset) {
 Ref<AsyncOperation> Resources::UnloadUnusedAssets() {
     // Dropping one asset can leave another that only it used unheld: go on until none is.
     for (size_t forgotten = 1; forgotten > 0;) {
-        forgotten = std::erase_if(State().loaded,
-                                  [](const auto& item) { return item.second->RefCount() == 1; });
+        forgotten = 0;
+        auto& loaded = State().loaded;
+        for (auto it = loaded.begin(); it != loaded.end();) {
+            if (IsUnusedAsset(it->second)) {
+                ForgetAsset(it->second);
+                it = loaded.erase(it);
+                ++forgotten;
+            } else {
+                ++it;
+            }
+        }
         for (const Ref<AssetBundle>& bundle : AssetBundle::GetAllLoadedAssetBundles()) {
             forgotten += bundle->ForgetUnused();
         }

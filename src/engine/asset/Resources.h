@@ -36,7 +36,8 @@ public:
     /// Forgets one loaded asset, from a bundle or from here, so that the next load makes it
     /// anew; holders keep theirs. Scene objects and components are refused.
     static void UnloadAsset(Object* asset);
-    /// Forgets every loaded asset that nothing holds any more.
+    /// Forgets every loaded asset that nothing holds any more; an unused template is destroyed.
+    /// What only such a template used goes at a later call, once the frame has freed it.
     static Ref<AsyncOperation> UnloadUnusedAssets();
 
     /// Loads the file `relative` (checked, with its extension), once; raises on bad content.

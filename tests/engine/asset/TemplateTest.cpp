@@ -118,6 +118,23 @@ TEST_F(TemplateTest, UnloadingWithObjectsTakesTheTemplateButNotItsCopies) {
     shared->Unload(false);
 }
 
+TEST_F(TemplateTest, UnusedTemplatesAndTheirAssetsAreForgotten) {
+    Ref<AssetBundle> shared = AssetBundle::OpenMemory(SharedBytes::Adopt(m_Shared));
+    Ref<AssetBundle> doors = AssetBundle::OpenMemory(SharedBytes::Adopt(m_Doors));
+    Handle<Object> door(doors->LoadAsset("door"));
+    Handle<Object> greeting(shared->LoadAsset("greeting"));
+    Ref<Object> held = doors->LoadAsset("door");
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(door && greeting); // The template is held, and it holds the text.
+    held.Reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(door);
+    EXPECT_TRUE(greeting); // Until the frame frees the template's parts, they hold the text.
+    Frame();
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(greeting);
+}
+
 TEST_F(TemplateTest, ADanglingAssetPathNamesTheDocumentAndThePlace) {
     Ref<AssetBundle> doors = AssetBundle::OpenMemory(SharedBytes::Adopt(m_Doors));
     EXPECT_FALSE(doors->LoadAsset("door"));
