@@ -26,14 +26,8 @@ public:
     /// Pushes a segment for the length of a scope.
     class Scope {
     public:
-        Scope(JsonPath& path, std::string_view key)
-            : m_Path(path) {
-            path.PushKey(key);
-        }
-        Scope(JsonPath& path, size_t index)
-            : m_Path(path) {
-            path.PushIndex(index);
-        }
+        Scope(JsonPath& path, std::string_view key) : m_Path(path) { path.PushKey(key); }
+        Scope(JsonPath& path, size_t index) : m_Path(path) { path.PushIndex(index); }
         ~Scope() { m_Path.Pop(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

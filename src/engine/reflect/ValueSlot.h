@@ -12,20 +12,14 @@ namespace Vantor {
 /// into a call.
 class ValueSlot {
 public:
-    explicit ValueSlot(const ValueType& type) : m_Type(type) {
-        bool inline_ = type.size <= sizeof(m_Buffer) && type.align <= alignof(std::max_align_t);
-        m_At = inline_ ? m_Buffer : ::operator new(type.size, std::align_val_t(type.align));
-        try {
-            if (type.construct) {
-                type.construct(m_At);
-            }
-        } catch (...) {
-            Free();
-            throw;
-        }
-    }
+    /// For a slot that is assigned before it is read, such as a getter's result: a trivially
+    /// copyable value is then not constructed first.
+    enum AssignedFirst { assignedFirst };
+
+    explicit ValueSlot(const ValueType& type) : ValueSlot(type, false) {}
+    ValueSlot(const ValueType& type, AssignedFirst) : ValueSlot(type, type.trivial) {}
     ~ValueSlot() {
-        if (m_Type.destruct) {
+        if (m_Type.destruct && !m_Type.trivial) {
             m_Type.destruct(m_At);
         }
         Free();
@@ -37,6 +31,19 @@ public:
     const ValueType& Type() const noexcept { return m_Type; }
 
 private:
+    ValueSlot(const ValueType& type, bool skipConstruct) : m_Type(type) {
+        bool fits = type.size <= sizeof(m_Buffer) && type.align <= alignof(std::max_align_t);
+        m_At = fits ? m_Buffer : ::operator new(type.size, std::align_val_t(type.align));
+        try {
+            if (type.construct && !skipConstruct) {
+                type.construct(m_At);
+            }
+        } catch (...) {
+            Free();
+            throw;
+        }
+    }
+
     void Free() noexcept {
         if (m_At != m_Buffer) {
             ::operator delete(m_At, std::align_val_t(m_Type.align));

@@ -1,5 +1,6 @@
 #include "engine/scene/Instantiate.h"
 
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,8 +28,11 @@ struct Holds {
     }
 };
 
+/// One stored field, with what copying it needs at hand.
 struct FieldPlan {
     const MemberInfo* member;
+    const ValueType* type;
+    MemberInfo::Address address; ///< Null for a property.
     Holds holds;
 };
 
@@ -43,13 +47,19 @@ class Plans {
 public:
     static Plans& Instance() {
         static Plans plans;
-        size_t types = Registry::Instance().Types().size();
-        if (plans.m_Types != types) {
-            plans.m_Values.clear();
-            plans.m_Plans.clear();
-            plans.m_Types = types;
-        }
         return plans;
+    }
+
+    /// Forgets everything once the registry has grown: descriptions may have changed. Only
+    /// between copies, never while one is under way.
+    void Refresh() {
+        size_t types = Registry::Instance().Types().size();
+        if (m_Types != types) {
+            m_Values.clear();
+            m_Plans.clear();
+            m_Recent = {};
+            m_Types = types;
+        }
     }
 
     Holds Of(const ValueType& type) {
@@ -63,6 +73,19 @@ public:
     }
 
     const CopyPlan& For(const TypeInfo& type) {
+        // A hierarchy has few classes, met over and over: the last few are looked at first.
+        for (const auto& [recent, plan] : m_Recent) {
+            if (recent == &type) {
+                return *plan;
+            }
+        }
+        const CopyPlan& plan = Find(type);
+        m_Recent[m_NextRecent++ % m_Recent.size()] = {&type, &plan};
+        return plan;
+    }
+
+private:
+    const CopyPlan& Find(const TypeInfo& type) {
         auto found = m_Plans.find(&type);
         if (found != m_Plans.end()) {
             return found->second;
@@ -72,14 +95,13 @@ public:
         for (const MemberInfo* field : type.StoredFields()) {
             if (field->IsReadable() && field->IsWritable()) {
                 Holds holds = Of(*field->valueType);
-                plan.fields.push_back({field, holds});
+                plan.fields.push_back({field, field->valueType, field->address, holds});
                 plan.subObjects = plan.subObjects || holds.subObjects;
             }
         }
         return m_Plans.emplace(&type, std::move(plan)).first->second;
     }
 
-private:
     Holds Compute(const ValueType& type) {
         Holds holds;
         switch (type.kind) {
@@ -116,6 +138,8 @@ private:
     }
 
     size_t m_Types = 0;
+    std::array<std::pair<const TypeInfo*, const CopyPlan*>, 8> m_Recent{};
+    size_t m_NextRecent = 0;
     std::unordered_map<const ValueType*, Holds> m_Values;
     std::unordered_map<const TypeInfo*, CopyPlan> m_Plans;
 };
@@ -137,8 +161,8 @@ bool IsSubObject(const Object& object) {
 
 void RequireDescribedClass(const Object& object) {
     if (object.GetType().CppType() != typeid(object)) {
-        throw InvalidOperationError(Format(
-            "the class of {} is not described, so it cannot be copied", object.ToString()));
+        throw InvalidOperationError(
+            Format("the class of {} is not described, so it cannot be copied", object.ToString()));
     }
 }
 
@@ -177,8 +201,7 @@ void ForEachReference(void* at, const ValueType& type, bool subObjectsOnly, Plan
         if (matters(*type.element)) {
             size_t count = type.list->count(at);
             for (size_t i = 0; i < count; ++i) {
-                ForEachReference(type.list->at(at, i), *type.element, subObjectsOnly, plans,
-                                 visit);
+                ForEachReference(type.list->at(at, i), *type.element, subObjectsOnly, plans, visit);
             }
         }
         return;
@@ -200,8 +223,7 @@ void ForEachReference(void* at, const ValueType& type, bool subObjectsOnly, Plan
         auto items = type.tuple->items();
         for (size_t i = 0; i < items.size(); ++i) {
             if (matters(*items[i])) {
-                ForEachReference(type.tuple->item(at, i), *items[i], subObjectsOnly, plans,
-                                 visit);
+                ForEachReference(type.tuple->item(at, i), *items[i], subObjectsOnly, plans, visit);
             }
         }
         return;
@@ -211,32 +233,51 @@ void ForEachReference(void* at, const ValueType& type, bool subObjectsOnly, Plan
     }
 }
 
+/// An original and its copy.
+struct Pair {
+    Object* source;
+    Object* copy;
+    const CopyPlan* plan;
+};
+
+/// The tables of one instantiation. They are kept from one call to the next, so that a copy
+/// allocates none of its own; a copy made while another is under way (from a setter) gets
+/// fresh ones.
+struct Tables {
+    std::vector<Pair> pairs; ///< In the order made: the hierarchy depth first, then the rest.
+    std::vector<Pair> sorted;
+    bool inUse = false;
+};
+
 /// Makes the copies of one instantiation. The copies and their originals go into one flat table,
 /// sorted by original once they are all made, through which every reference is remapped.
 class Cloner {
 public:
+    Cloner() = default;
+    ~Cloner() {
+        m_Pairs.clear();
+        m_Sorted.clear();
+        m_Tables.inUse = false;
+    }
+    Cloner(const Cloner&) = delete;
+    Cloner& operator=(const Cloner&) = delete;
+
     /// Makes every copy and copies every field; returns the copy of `original`.
     Ref<Object> Copy(Object& original, GameObject* sourceRoot) {
         if (sourceRoot) {
-            m_Pairs.reserve(32);
-            m_RootCopy = CopyHierarchy(*sourceRoot);
+            CopyHierarchy(*sourceRoot, nullptr);
         } else {
-            RequireDescribedClass(original);
-            Ref<Object> copy = original.GetType().Create();
-            m_Held.push_back(copy);
-            m_Pairs.push_back({&original, copy.Get()});
+            AddLoose(original);
         }
         FindSubObjects();
         m_Sorted = m_Pairs;
         std::sort(m_Sorted.begin(), m_Sorted.end(),
                   [](const Pair& a, const Pair& b) { return a.source < b.source; });
-        for (const Pair& pair : m_Pairs) {
-            if (auto* asset = dynamic_cast<DataAsset*>(pair.source)) {
-                asset->RunBeforeSerialize();
-            }
+        for (const auto& [source, copy] : m_Assets) {
+            source->RunBeforeSerialize();
         }
         for (const Pair& pair : m_Pairs) {
-            CopyFields(*pair.source, *pair.copy);
+            CopyFields(*pair.source, *pair.copy, *pair.plan);
         }
         Object& copy = *CopyOf(&original);
         Object& named = sourceRoot ? *m_RootCopy : copy;
@@ -247,65 +288,72 @@ public:
     GameObject* RootCopy() const noexcept { return m_RootCopy.Get(); }
 
     void RunAssetHooks() {
-        for (const Pair& pair : m_Pairs) {
-            if (auto* asset = dynamic_cast<DataAsset*>(pair.copy)) {
-                asset->RunAfterDeserialize();
-            }
+        for (const auto& [source, copy] : m_Assets) {
+            copy->RunAfterDeserialize();
         }
-        for (const Pair& pair : m_Pairs) {
-            if (auto* asset = dynamic_cast<DataAsset*>(pair.copy)) {
-                asset->RunEnable();
-            }
+        for (const auto& [source, copy] : m_Assets) {
+            copy->RunEnable();
         }
     }
 
     /// Destroys the copied scene objects after a failure; they would otherwise hold themselves.
     void Abandon() noexcept {
-        for (const Pair& pair : m_Pairs) {
-            if (dynamic_cast<GameObject*>(pair.copy)) {
-                Object::DestroyImmediate(pair.copy);
-            }
+        if (m_RootCopy) {
+            Object::DestroyImmediate(m_RootCopy.Get());
         }
     }
 
 private:
-    struct Pair {
-        Object* source;
-        Object* copy;
-    };
+    /// Adds an object that is not part of the hierarchy: the original itself or a sub-object.
+    /// Only these can be data assets.
+    void AddLoose(Object& source) {
+        RequireDescribedClass(source);
+        Ref<Object> copy = source.GetType().Create();
+        m_Held.push_back(copy);
+        m_Pairs.push_back({&source, copy.Get(), &m_Plans.For(source.GetType())});
+        if (auto* asset = dynamic_cast<DataAsset*>(&source)) {
+            m_Assets.push_back({asset, static_cast<DataAsset*>(copy.Get())});
+        }
+    }
 
-    Ref<GameObject> CopyHierarchy(GameObject& source) {
+    /// Copies a scene object, its components and its children, depth first. Each copy is put
+    /// under its parent's copy at once, so that the root holds everything made so far.
+    void CopyHierarchy(GameObject& source, GameObject* parentCopy) {
         RequireDescribedClass(source);
         auto copy = MakeRef<GameObject>();
-        m_Pairs.push_back({&source, copy.Get()});
+        m_Pairs.push_back({&source, copy.Get(), &m_Plans.For(source.GetType())});
+        if (parentCopy) {
+            copy->transform()->SetParent(parentCopy->transform(), false);
+        } else {
+            m_RootCopy = copy;
+        }
         copy->SetActive(source.activeSelf()); // Detached: no hooks run.
         for (const Ref<Component>& component : source.Components()) {
             if (component->IsDestroyed()) {
                 continue;
             }
             if (component.Get() == source.transform()) {
-                m_Pairs.push_back({component.Get(), copy->transform()});
+                m_Pairs.push_back(
+                    {component.Get(), copy->transform(), &m_Plans.For(component->GetType())});
                 continue;
             }
             RequireDescribedClass(*component);
-            m_Pairs.push_back({component.Get(), copy->AddComponent(component->GetType())});
+            const TypeInfo& type = component->GetType();
+            m_Pairs.push_back({component.Get(), copy->AddComponent(type), &m_Plans.For(type)});
         }
         for (const Ref<Transform>& child : source.transform()->Children()) {
             if (!child->gameObject()->IsDestroyed()) {
-                Ref<GameObject> childCopy = CopyHierarchy(*child->gameObject());
-                childCopy->transform()->SetParent(copy->transform(), false);
+                CopyHierarchy(*child->gameObject(), copy.Get());
             }
         }
-        return copy;
     }
 
     /// Adds the embedded sub-objects that the copied objects own, and theirs in turn.
     void FindSubObjects() {
-        Plans& plans = Plans::Instance();
         std::unordered_set<Object*> known;
         for (size_t i = 0; i < m_Pairs.size(); ++i) {
             Object& source = *m_Pairs[i].source;
-            const CopyPlan& plan = plans.For(source.GetType());
+            const CopyPlan& plan = *m_Pairs[i].plan;
             if (!plan.subObjects) {
                 continue;
             }
@@ -320,15 +368,12 @@ private:
                 }
                 Object* object = type.loadObject(at);
                 if (object && IsSubObject(*object) && known.insert(object).second) {
-                    RequireDescribedClass(*object);
-                    Ref<Object> copy = object->GetType().Create();
-                    m_Held.push_back(copy);
-                    m_Pairs.push_back({object, copy.Get()});
+                    AddLoose(*object);
                 }
             };
             for (const FieldPlan& field : plan.fields) {
                 if (field.holds.subObjects) {
-                    VisitField(source, *field.member, true, plans, visit);
+                    VisitField(source, *field.member, true, m_Plans, visit);
                 }
             }
         }
@@ -347,9 +392,7 @@ private:
         }
     }
 
-    void CopyFields(Object& source, Object& copy) {
-        Plans& plans = Plans::Instance();
-        const CopyPlan& plan = plans.For(source.GetType());
+    void CopyFields(Object& source, Object& copy, const CopyPlan& plan) {
         auto remap = [&](void* at, const ValueType& type) {
             if (Object* object = type.loadObject(at)) {
                 if (Object* mapped = CopyOf(object)) {
@@ -358,35 +401,67 @@ private:
             }
         };
         for (const FieldPlan& field : plan.fields) {
-            const MemberInfo& member = *field.member;
-            const ValueType& type = *member.valueType;
-            if (member.address) {
-                void* to = member.address(member, SelfOf(copy));
-                type.assign(to, member.address(member, SelfOf(source)));
-                if (field.holds.references) {
-                    ForEachReference(to, type, false, plans, remap);
+            const ValueType& type = *field.type;
+            if (field.address) {
+                void* to = field.address(*field.member, SelfOf(copy));
+                const void* from = field.address(*field.member, SelfOf(source));
+                if (type.trivial) {
+                    std::memcpy(to, from, type.size);
+                } else {
+                    type.assign(to, from);
                 }
-            } else {
-                ValueSlot slot(type);
-                member.Read(SelfOf(source), slot.Get());
                 if (field.holds.references) {
-                    ForEachReference(slot.Get(), type, false, plans, remap);
+                    ForEachReference(to, type, false, m_Plans, remap);
                 }
-                member.Write(SelfOf(copy), slot.Get());
+                continue;
             }
+            // A property. A setter can cost far more than a getter (a pose that spreads to the
+            // children, a tag looked up), and a fresh copy mostly reads the defaults already:
+            // a value that the copy already has is not set again.
+            const MemberInfo& member = *field.member;
+            ValueSlot value(type, ValueSlot::assignedFirst);
+            member.Read(SelfOf(source), value.Get());
+            if (field.holds.references) {
+                ForEachReference(value.Get(), type, false, m_Plans, remap);
+            } else if (type.equals) {
+                ValueSlot current(type, ValueSlot::assignedFirst);
+                member.Read(SelfOf(copy), current.Get());
+                if (type.equals(current.Get(), value.Get())) {
+                    continue;
+                }
+            }
+            member.Write(SelfOf(copy), value.Get());
         }
     }
 
+    /// The shared tables for the outermost copy, which may also refresh the plans; fresh ones
+    /// for a copy made during another.
+    Tables& Borrow(std::unique_ptr<Tables>& own) {
+        static Tables shared;
+        if (shared.inUse) {
+            own = std::make_unique<Tables>();
+            own->inUse = true;
+            return *own;
+        }
+        m_Plans.Refresh();
+        shared.inUse = true;
+        return shared;
+    }
+
     Object* CopyOf(Object* source) const {
-        auto found = std::lower_bound(
-            m_Sorted.begin(), m_Sorted.end(), source,
-            [](const Pair& pair, const Object* key) { return pair.source < key; });
+        auto found =
+            std::lower_bound(m_Sorted.begin(), m_Sorted.end(), source,
+                             [](const Pair& pair, const Object* key) { return pair.source < key; });
         return found != m_Sorted.end() && found->source == source ? found->copy : nullptr;
     }
 
-    std::vector<Pair> m_Pairs; ///< In the order made: the hierarchy depth first, then the rest.
-    std::vector<Pair> m_Sorted;
-    std::vector<Ref<Object>> m_Held; ///< Copies that no field holds yet.
+    Plans& m_Plans = Plans::Instance();
+    std::unique_ptr<Tables> m_Own;
+    Tables& m_Tables = Borrow(m_Own);
+    std::vector<Pair>& m_Pairs = m_Tables.pairs;
+    std::vector<Pair>& m_Sorted = m_Tables.sorted;
+    std::vector<Ref<Object>> m_Held;                         ///< Copies that no field holds yet.
+    std::vector<std::pair<DataAsset*, DataAsset*>> m_Assets; ///< Originals and copies.
     Ref<GameObject> m_RootCopy;
 };
 
@@ -430,8 +505,8 @@ Ref<Object> InstantiateWith(Object* original, const Placement& placement) {
         throw ArgumentNullError("Instantiate needs an object to copy");
     }
     if (original->IsDestroyed()) {
-        throw ArgumentError(Format("{} has been destroyed and cannot be copied",
-                                   original->ToString()));
+        throw ArgumentError(
+            Format("{} has been destroyed and cannot be copied", original->ToString()));
     }
     GameObject* sourceRoot = dynamic_cast<GameObject*>(original);
     if (auto* component = dynamic_cast<Component*>(original)) {

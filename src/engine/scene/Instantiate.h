@@ -16,16 +16,18 @@ class Transform;
 /// The original may be a template or a live object. A scene object is copied with its
 /// components and its whole hierarchy; a component brings its scene object along and the copy
 /// of the component is returned; any other object (a data asset) is copied alone. Copies are of
-/// the same classes, and their stored fields are copied through their value types.
+/// the same classes, and their stored fields are copied through their value types; a property
+/// that the fresh copy already reads as the original's value is not set again.
 ///
 /// References (`Ref`, `Handle`, `InterfaceRef` and a stored event's targets, also inside lists,
-/// maps, optionals, tuples and structs) to objects that are copied point at the copies; the
+/// map values, optionals, tuples and structs) to objects that are copied point at the copies; the
 /// others are kept. An owning reference (`Ref`, `InterfaceRef`) to an object that is neither a
 /// scene object, nor a component, nor a loaded asset is an embedded sub-object of the original
 /// (a polymorphic sub-asset, or one made at run time) and is copied with it; loaded assets are
 /// shared, and a `Handle` never copies what it points at.
 ///
-/// The copy's root is named "<name>(Clone)" and goes into the active scene, or under `parent`.
+/// The copy's root is named "<name>(Clone)" and goes into the active scene (with the original
+/// root's local pose as its pose), or under `parent`.
 /// Its created hooks and then its enabled hooks run inside the call, as for
 /// `GameObject::SetActive`. Copied data assets get `OnBeforeSerialize` on the original,
 /// `OnAfterDeserialize` and then `OnEnable` on the copy, before any component wakes.
@@ -41,8 +43,8 @@ Ref<Object> Instantiate(Object* original, const Vector3& position, const Quatern
 
 /// The typed forms: the copy has the original's class.
 template <class T, class... Args>
-requires(std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>) Ref<T> Instantiate(
-    T* original, Args&&... args) {
+requires(std::is_base_of_v<Object, T> &&
+         !std::is_same_v<T, Object>) Ref<T> Instantiate(T* original, Args&&... args) {
     return StaticRefCast<T>(
         Instantiate(static_cast<Object*>(original), std::forward<Args>(args)...));
 }

@@ -50,8 +50,7 @@ std::string MessageOf(const std::exception& error) {
 /// whose first reading met an id that the document defines further on.
 class ObjectReader final : public JsonReader {
 public:
-    explicit ObjectReader(std::string_view fileName)
-        : JsonReader(fileName) {
+    explicit ObjectReader(std::string_view fileName) : JsonReader(fileName) {
         SetStrictFields(true);
     }
 

@@ -45,14 +45,15 @@ void Describe(TypeBuilder<Object>& type) {
                 Script)
         .Method("Instantiate",
                 static_cast<Ref<Object> (*)(Object*, Transform*, bool)>(&Instantiate), Script)
-        .Method("Instantiate",
-                static_cast<Ref<Object> (*)(Object*, const Vector3&, const Quaternion&)>(
-                    &Instantiate),
-                Script)
-        .Method("Instantiate",
-                static_cast<Ref<Object> (*)(Object*, const Vector3&, const Quaternion&,
-                                            Transform*)>(&Instantiate),
-                Script);
+        .Method(
+            "Instantiate",
+            static_cast<Ref<Object> (*)(Object*, const Vector3&, const Quaternion&)>(&Instantiate),
+            Script)
+        .Method(
+            "Instantiate",
+            static_cast<Ref<Object> (*)(Object*, const Vector3&, const Quaternion&, Transform*)>(
+                &Instantiate),
+            Script);
 }
 
 void Describe(TypeBuilder<HideFlags>& type) {

@@ -72,7 +72,8 @@ bool CanConvert(const ValueType& from, const ValueType& to) {
         return to.kind == ValueKind::Float || to.kind == ValueKind::Double;
     }
     if (from.kind == ValueKind::Enum) {
-        return IsIntegerKind(to.kind) || (to.kind == ValueKind::Enum && from.Described() == to.Described());
+        return IsIntegerKind(to.kind) ||
+               (to.kind == ValueKind::Enum && from.Described() == to.Described());
     }
     if (IsObjectKind(from.kind)) {
         return IsObjectKind(to.kind);
@@ -202,9 +203,8 @@ void Call(const StoredCall& call, const void* passed, const ValueType* passedTyp
     }
     const MemberInfo* member = FindTarget(target->GetType(), call.method, argumentType);
     if (member == nullptr) {
-        std::string takes = argumentType
-                                ? "one argument of type " + argumentType->DisplayName()
-                                : std::string("no argument");
+        std::string takes = argumentType ? "one argument of type " + argumentType->DisplayName()
+                                         : std::string("no argument");
         Log::Error(Format("{} has no method or property \"{}\" that takes {}",
                           target->GetType().ScriptName(), call.method, takes),
                    target.Get());

@@ -13,8 +13,8 @@ class TypeBuilder;
 
 /// Where a stored call's argument comes from. The values are those of stored files.
 enum class StoredArgumentMode : int32_t {
-    None = 0,   ///< The member takes no argument.
-    Bool = 1,   ///< `boolArgument`, and so on for the fixed kinds.
+    None = 0, ///< The member takes no argument.
+    Bool = 1, ///< `boolArgument`, and so on for the fixed kinds.
     Int = 2,
     Float = 3,
     String = 4,

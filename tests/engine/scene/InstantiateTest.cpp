@@ -16,7 +16,7 @@ constexpr std::string_view Crate = R"({
                     "shape": {"type": "Circle", "id": 6, "name": "circle", "radius": 3},
                     "sameShape": {"ref": 6}}],
     "children": [{"type": "GameObject", "id": 3, "name": "Lid",
-                  "components": [{"type": "Transform", "id": 4}, {"type": "Recorder", "id": 2}]}]})";
+                  "components": [{"type": "Transform", "id": 4}, {"type": "HookRecorder", "id": 2}]}]})";
 
 void ExpectNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -46,7 +46,7 @@ TEST_F(StoredContentTest, ATemplateCopiesRemapInsideReferencesAndKeepOutsideOnes
         ASSERT_EQ(copy->transform()->childCount(), 1);
         GameObject* lid = copy->transform()->GetChild(0)->gameObject();
         EXPECT_EQ(lid->name, "Lid");
-        EXPECT_EQ(holder->other.TryGet(), lid->GetComponent<Recorder>());
+        EXPECT_EQ(holder->other.TryGet(), lid->GetComponent<HookRecorder>());
         EXPECT_EQ(holder->list[0].TryGet(), lid);
         EXPECT_FALSE(holder->list[1]);
         EXPECT_EQ(holder->byName.Find("lid")->TryGet(), lid->transform());
@@ -63,7 +63,7 @@ TEST_F(StoredContentTest, ATemplateCopiesRemapInsideReferencesAndKeepOutsideOnes
     // The template is untouched and still asleep.
     EXPECT_EQ(crate->scene(), nullptr);
     EXPECT_EQ(original->other.TryGet(),
-              crate->transform()->GetChild(0)->gameObject()->GetComponent<Recorder>());
+              crate->transform()->GetChild(0)->gameObject()->GetComponent<HookRecorder>());
     EXPECT_EQ(original->sameShape.TryGet(), original->shape.Get());
 }
 
@@ -71,10 +71,10 @@ TEST_F(StoredContentTest, ALiveCopyAimsItsStoredEventAtItsOwnParts) {
     Ref<GameObject> button = GameObject::Create("Button");
     Ref<GameObject> panel = GameObject::Create("Panel");
     panel->transform()->SetParent(button->transform());
-    auto* listener = panel->AddComponent<Recorder>();
+    auto* listener = panel->AddComponent<HookRecorder>();
     listener->tag = "original";
     Ref<GameObject> bystander = GameObject::Create("Bystander");
-    bystander->AddComponent<Recorder>()->tag = "outside";
+    bystander->AddComponent<HookRecorder>()->tag = "outside";
     auto* hider = button->AddComponent<HideAfterDelay>();
     hider->target = panel;
     StoredCall call;
@@ -83,18 +83,18 @@ TEST_F(StoredContentTest, ALiveCopyAimsItsStoredEventAtItsOwnParts) {
     call.mode = StoredArgumentMode::String;
     call.stringArgument = "hidden";
     hider->onHidden.calls.push_back(call);
-    call.target = bystander->GetComponent<Recorder>();
+    call.target = bystander->GetComponent<HookRecorder>();
     hider->onHidden.calls.push_back(call);
 
     Ref<GameObject> copy = Instantiate(button);
     GameObject* copiedPanel = copy->transform()->GetChild(0)->gameObject();
-    copiedPanel->GetComponent<Recorder>()->tag = "copy";
+    copiedPanel->GetComponent<HookRecorder>()->tag = "copy";
     auto* copiedHider = copy->GetComponent<HideAfterDelay>();
     EXPECT_EQ(copiedHider->target.TryGet(), copiedPanel);
     EXPECT_EQ(copiedHider->onHidden.calls[0].target.TryGet(),
-              copiedPanel->GetComponent<Recorder>());
+              copiedPanel->GetComponent<HookRecorder>());
     EXPECT_EQ(copiedHider->onHidden.calls[1].target.TryGet(),
-              bystander->GetComponent<Recorder>());
+              bystander->GetComponent<HookRecorder>());
 
     g_Calls.clear();
     copiedHider->Hide();
@@ -106,10 +106,10 @@ TEST_F(StoredContentTest, ALiveCopyAimsItsStoredEventAtItsOwnParts) {
 TEST_F(StoredContentTest, CopiesWakeInsideTheCallWhereTheyArePlaced) {
     auto parent = MakeRef<GameObject>();
     parent->name = "P";
-    parent->AddComponent<Recorder>()->tag = "p";
+    parent->AddComponent<HookRecorder>()->tag = "p";
     parent->transform()->SetLocalPosition(Vector3(1, 0, 0));
     auto child = MakeRef<GameObject>();
-    child->AddComponent<Recorder>()->tag = "c";
+    child->AddComponent<HookRecorder>()->tag = "c";
     child->transform()->SetParent(parent->transform(), false);
 
     Instantiate(parent);
@@ -138,9 +138,9 @@ TEST_F(StoredContentTest, CopiesWakeInsideTheCallWhereTheyArePlaced) {
 
 TEST_F(StoredContentTest, ComponentsAndDataAssetsCopyAndWrongCallsFail) {
     Ref<GameObject> owner = GameObject::Create("Owner");
-    auto* recorder = owner->AddComponent<Recorder>();
+    auto* recorder = owner->AddComponent<HookRecorder>();
     recorder->total = 7;
-    Ref<Recorder> copied = Instantiate(recorder);
+    Ref<HookRecorder> copied = Instantiate(recorder);
     EXPECT_NE(copied.Get(), recorder);
     EXPECT_EQ(copied->total, 7.0f);
     EXPECT_EQ(copied->gameObject()->name, "Owner(Clone)");
@@ -155,11 +155,10 @@ TEST_F(StoredContentTest, ComponentsAndDataAssetsCopyAndWrongCallsFail) {
     ASSERT_EQ(copy->shapes.size(), 2u);
     EXPECT_NE(copy->shapes[1], palette->shapes[1]);
     EXPECT_EQ(copy->favourite, copy->shapes[1]);
-    EXPECT_THAT(g_Calls,
-                ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize", "s.OnBeforeSerialize",
-                            "pal(Clone).OnAfterDeserialize", "c.OnAfterDeserialize",
-                            "s.OnAfterDeserialize", "pal(Clone).OnEnable", "c.OnEnable",
-                            "s.OnEnable"));
+    EXPECT_THAT(g_Calls, ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize",
+                                     "s.OnBeforeSerialize", "pal(Clone).OnAfterDeserialize",
+                                     "c.OnAfterDeserialize", "s.OnAfterDeserialize",
+                                     "pal(Clone).OnEnable", "c.OnEnable", "s.OnEnable"));
 
     EXPECT_THROW(Instantiate(static_cast<Object*>(nullptr)), ArgumentNullError);
     EXPECT_THROW(Instantiate(palette, owner->transform()), ArgumentError);

@@ -18,7 +18,7 @@ constexpr std::string_view Door = R"({
          "onHidden": {"calls": [{"target": {"ref": 4}, "method": "Say", "mode": "String",
                                  "stringArgument": "bye"}]}}],
     "children": [{"type": "GameObject", "id": 3, "name": "Leaf",
-                  "components": [{"type": "Recorder", "id": 4, "tag": "leaf"}]}]})";
+                  "components": [{"type": "HookRecorder", "id": 4, "tag": "leaf"}]}]})";
 
 TEST_F(StoredContentTest, LoadsATemplateThatStaysAsleepAndWritesItBack) {
     Ref<GameObject> door = ObjectJson::Load<GameObject>(Door, "door.json");
@@ -34,7 +34,7 @@ TEST_F(StoredContentTest, LoadsATemplateThatStaysAsleepAndWritesItBack) {
     GameObject* leaf = door->transform()->GetChild(0)->gameObject();
     EXPECT_EQ(hider->target.TryGet(), leaf); // A reference to an object further on.
     ASSERT_EQ(hider->onHidden.calls.size(), 1u);
-    EXPECT_EQ(hider->onHidden.calls[0].target.TryGet(), leaf->GetComponent<Recorder>());
+    EXPECT_EQ(hider->onHidden.calls[0].target.TryGet(), leaf->GetComponent<HookRecorder>());
     EXPECT_GT(door->GetInstanceID(), 0);
     EXPECT_GT(hider->GetInstanceID(), 0);
     EXPECT_TRUE(g_Calls.empty()); // Nothing wakes until it is placed.
@@ -45,8 +45,8 @@ TEST_F(StoredContentTest, LoadsATemplateThatStaysAsleepAndWritesItBack) {
     for (const JsonMember& member : tree.Members()) {
         keys.push_back(member.key);
     }
-    EXPECT_THAT(keys, ElementsAre("type", "name", "layer", "tag", "active", "components",
-                                  "children"));
+    EXPECT_THAT(keys,
+                ElementsAre("type", "name", "layer", "tag", "active", "components", "children"));
     EXPECT_EQ(tree["components"][1].Write(),
               R"({"type":"HideAfterDelay","name":"","enabled":true,"delay":2.5,"target":{"ref":1},)"
               R"("onHidden":{"calls":[{"target":{"ref":2},"method":"Say","mode":"String",)"
@@ -123,6 +123,33 @@ TEST_F(StoredContentTest, BadDocumentsNameTheFileAndThePathAndLeaveNothingBehind
     }
 }
 
+TEST_F(StoredContentTest, MangledDocumentsFailCleanly) {
+    std::string text(Door);
+    size_t alive = GameObject::All().size();
+    uint32_t seed = 99;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string mangled = text;
+        for (int edits = 1 + next() % 3; edits > 0; --edits) {
+            size_t at = next() % mangled.size();
+            const char* pieces[] = {"{", "}", "[", "]",    "\"",           ",",
+                                    ":", "1", "-", "null", "{\"ref\": 1}", "{\"type\": \"Circle\"}",
+                                    "3"};
+            if (next() % 2) {
+                mangled.erase(at, 1 + next() % 4);
+            } else {
+                mangled.insert(at, pieces[next() % std::size(pieces)]);
+            }
+        }
+        try {
+            Ref<Object> loaded = ObjectJson::Load(mangled, "m.json");
+            Object::DestroyImmediate(loaded.Get());
+        } catch (const ParseError&) {
+        }
+        ASSERT_EQ(GameObject::All().size(), alive) << mangled;
+    }
+}
+
 TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) {
     Ref<Palette> palette = ObjectJson::Load<Palette>(R"({
         "type": "Palette", "name": "pal", "tint": [1, 0, 0],
@@ -141,14 +168,14 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
     EXPECT_EQ(palette->tint, Color(1, 0, 0, 1));
     EXPECT_GT(palette->GetInstanceID(), 0);
     EXPECT_LT(circle->GetInstanceID(), 0); // Part of the palette, not an asset of its own.
-    EXPECT_THAT(g_Calls, ElementsAre("pal.OnAfterDeserialize", "c.OnAfterDeserialize",
-                                     "s.OnAfterDeserialize", "pal.OnEnable", "c.OnEnable",
-                                     "s.OnEnable"));
+    EXPECT_THAT(g_Calls,
+                ElementsAre("pal.OnAfterDeserialize", "c.OnAfterDeserialize",
+                            "s.OnAfterDeserialize", "pal.OnEnable", "c.OnEnable", "s.OnEnable"));
 
     g_Calls.clear();
     std::string text = ObjectJson::Write(*palette, false);
-    EXPECT_THAT(g_Calls, ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize",
-                                     "s.OnBeforeSerialize"));
+    EXPECT_THAT(g_Calls,
+                ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize", "s.OnBeforeSerialize"));
     EXPECT_NE(text.find(R"("favourite":{"ref":1},"last":{"ref":1})"), std::string::npos) << text;
     EXPECT_EQ(ObjectJson::Write(*ObjectJson::Load(text, "again.json"), false), text);
 
@@ -164,8 +191,9 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
         "components": [{"type": "Holder", "palette": {"asset": "assets/game/pal.json"}}]})",
                                                           "h.json");
     EXPECT_EQ(holder->GetComponent<Holder>()->palette, palette);
-    EXPECT_NE(ObjectJson::Write(*holder, false).find(R"("palette":{"asset":"assets/game/pal.json"})"),
-              std::string::npos);
+    EXPECT_NE(
+        ObjectJson::Write(*holder, false).find(R"("palette":{"asset":"assets/game/pal.json"})"),
+        std::string::npos);
     try {
         ObjectJson::Load(R"({"type": "GameObject", "components": [{"type": "Holder",
             "palette": {"asset": "assets/game/gone.json"}}]})",
@@ -194,12 +222,12 @@ TEST_F(StoredContentTest, ScenesLoadFromAFolderAndWakeOnceAllRootsAreIn) {
     auto folder = std::filesystem::path(getenv("VANTOR_TEST_DIR")) / "scenes";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Main.json") << R"({"objects": [
-        {"type": "GameObject", "name": "First", "components": [{"type": "Recorder", "tag": "a"},
+        {"type": "GameObject", "name": "First", "components": [{"type": "HookRecorder", "tag": "a"},
             {"type": "HideAfterDelay", "target": {"ref": 2}}]},
         {"type": "GameObject", "id": 2, "name": "Second",
-         "components": [{"type": "Recorder", "tag": "b"}]},
+         "components": [{"type": "HookRecorder", "tag": "b"}]},
         {"type": "GameObject", "name": "Sleeper", "active": false,
-         "components": [{"type": "Recorder", "tag": "z"}]}]})";
+         "components": [{"type": "HookRecorder", "tag": "z"}]}]})";
     ObjectJson::UseSceneFolder(folder);
 
     SceneManager::LoadScene("Main");
@@ -225,7 +253,7 @@ TEST_F(StoredContentTest, ScenesLoadFromAFolderAndWakeOnceAllRootsAreIn) {
 
 TEST_F(StoredContentTest, StoredEventsCallMembersByName) {
     auto object = GameObject::Create("button");
-    auto* recorder = object->AddComponent<Recorder>();
+    auto* recorder = object->AddComponent<HookRecorder>();
     auto target = GameObject::Create("target");
     g_Calls.clear();
     StoredEvent event;
@@ -250,11 +278,12 @@ TEST_F(StoredContentTest, StoredEventsCallMembersByName) {
     EXPECT_EQ(recorder->tag, "renamed");
     EXPECT_FALSE(target->activeSelf());
     ASSERT_EQ(m_Errors.size(), 2u);
-    EXPECT_EQ(m_Errors[0], "Recorder has no method or property \"Missing\" that takes no argument");
-    EXPECT_EQ(m_Errors[1], "Recorder has no method or property \"Say\" that takes one argument "
+    EXPECT_EQ(m_Errors[0],
+              "HookRecorder has no method or property \"Missing\" that takes no argument");
+    EXPECT_EQ(m_Errors[1], "HookRecorder has no method or property \"Say\" that takes one argument "
                            "of type number");
 
-    Ref<Recorder> keep(recorder);
+    Ref<HookRecorder> keep(recorder);
     Object::DestroyImmediate(recorder);
     event.Invoke(1.0f); // Calls on a destroyed target are skipped.
     EXPECT_EQ(recorder->total, 12.5f);

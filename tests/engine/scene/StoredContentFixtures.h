@@ -42,14 +42,14 @@ public:
 };
 
 /// Notes its hooks as "<tag>.<hook>".
-class Recorder : public Behaviour {
+class HookRecorder : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Recorder>& type) {
+    static void Describe(TypeBuilder<HookRecorder>& type) {
         type.Base<Behaviour>()
-            .Field("tag", &Recorder::tag, Stored | Script)
-            .Field("total", &Recorder::total, Stored | Script)
-            .Method("Add", &Recorder::Add, Script)
-            .Method("Say", &Recorder::Say, Script);
+            .Field("tag", &HookRecorder::tag, Stored | Script)
+            .Field("total", &HookRecorder::total, Stored | Script)
+            .Method("Add", &HookRecorder::Add, Script)
+            .Method("Say", &HookRecorder::Say, Script);
     }
     std::string tag = "r";
     float total = 0;
@@ -137,7 +137,7 @@ protected:
         RegisterSceneTypes();
         auto& registry = Registry::Instance();
         registry.Register<HideAfterDelay>();
-        registry.Register<Recorder>();
+        registry.Register<HookRecorder>();
         registry.Register<Shape>();
         registry.Register<Circle>();
         registry.Register<Square>();
@@ -145,11 +145,12 @@ protected:
         registry.Register<Holder>();
         registry.Finish();
         g_Calls.clear();
-        m_Listener = Log::AddListener([this](std::string_view message, std::string_view, LogType type) {
-            if (type != LogType::Log) {
-                m_Errors.emplace_back(message);
-            }
-        });
+        m_Listener =
+            Log::AddListener([this](std::string_view message, std::string_view, LogType type) {
+                if (type != LogType::Log) {
+                    m_Errors.emplace_back(message);
+                }
+            });
     }
     void TearDown() override {
         Log::RemoveListener(m_Listener);
