@@ -302,9 +302,11 @@ Ref<Object> AssetBundle::LoadEntry(size_t entry) {
     if (entry >= m_Loaded.size()) {
         throw IndexError(Format("bundle \"{}\" has no asset {}", name, entry));
     }
-    if (m_Loaded[entry]) {
+    // A destroyed asset (a script destroyed a template) is made anew rather than handed out.
+    if (m_Loaded[entry] && !m_Loaded[entry]->IsDestroyed()) {
         return m_Loaded[entry];
     }
+    m_Loaded[entry].Reset();
     return Import(entry);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/Engine.h"
 
 namespace Vantor {
 
@@ -26,6 +27,16 @@ void RegisterAssetTypes() {
     registry.Register<Resources>();
     registry.Finish();
     AssetImporters::RegisterBuiltins();
+    // At quit the tables of loaded assets let go first, so that shutting down frees them.
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        Engine::quitting.Add([] {
+            AssetLoadQueue::CompleteAll();
+            AssetBundle::UnloadAllAssetBundles(false);
+            Resources::Clear();
+        });
+    }
 }
 
 } // namespace Vantor

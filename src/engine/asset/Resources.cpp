@@ -227,7 +227,10 @@ Ref<Object> Resources::LoadFile(const std::string& relative) {
     CheckPath(relative, false);
     auto& state = State();
     if (auto it = state.loaded.find(relative); it != state.loaded.end()) {
-        return it->second;
+        if (!it->second->IsDestroyed()) {
+            return it->second;
+        }
+        state.loaded.erase(it);
     }
     std::string typeName = AssetImporters::TypeNameForPath(relative);
     const AssetImporter* importer = AssetImporters::Find(typeName);
@@ -306,6 +309,10 @@ std::vector<Ref<Object>> Resources::LoadAll(std::string_view folder, const TypeI
         }
     }
     return objects;
+}
+
+void Resources::Clear() {
+    State().loaded.clear();
 }
 
 std::string Resources::PathOf(const Object* asset) {

@@ -40,6 +40,8 @@ public:
     /// What only such a template used goes at a later call, once the frame has freed it.
     static Ref<AsyncOperation> UnloadUnusedAssets();
 
+    /// Forgets every loaded resource; their holders keep theirs.
+    static void Clear();
     /// Loads the file `relative` (checked, with its extension), once; raises on bad content.
     static Ref<Object> LoadFile(const std::string& relative);
     /// The file of a loaded resource, or "".

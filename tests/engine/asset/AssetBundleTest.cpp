@@ -104,6 +104,10 @@ TEST_F(AssetBundleTest, ALoadReturnsOneSharedInstanceUntilItIsUnloaded) {
     Ref<Object> second = bundle->LoadAsset("initfirst");
     EXPECT_NE(second, first);
     EXPECT_EQ(TextOf(first), TextOf(second));
+    Object::DestroyImmediate(second.Get());
+    Ref<Object> third = bundle->LoadAsset("initfirst");
+    EXPECT_FALSE(third->IsDestroyed());
+    EXPECT_EQ(bundle->LoadAsset("initfirst"), third);
     EXPECT_THROW(Resources::UnloadAsset(GameObject::Create("scene object").Get()), ArgumentError);
 }
 
