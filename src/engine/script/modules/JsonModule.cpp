@@ -229,6 +229,9 @@ private:
                 others = true;
             }
         }
+        if (mark == 0 && count > 0 && strings) {
+            Fail("a table has both list keys and string keys");
+        }
         bool array = mark == 1 || (mark == 0 && count > 0 && !strings && !others);
         if (array) {
             // n distinct positive keys whose largest is n are exactly 1 to n.

@@ -109,8 +109,10 @@ private:
             }
             const Field*& seen = oneofs[static_cast<size_t>(field->oneof)];
             if (seen) {
+                const Field* first = seen->number < field->number ? seen : field;
+                const Field* second = first == seen ? field : seen;
                 Fail(Format("message '{}' sets both '{}' and '{}' of oneof '{}'", type.fullName,
-                            seen->name, field->name,
+                            first->name, second->name,
                             type.oneofs[static_cast<size_t>(field->oneof)]));
             }
             seen = field;

@@ -236,14 +236,20 @@ int StreamWrite(lua_State* L, const char* className, bool finish) {
     std::string_view input = lua_isnoneornil(L, 2) ? std::string_view() : CheckBytes(L, 2);
     luaL_argcheck(L, input.size() <= UINT32_MAX, 2, "piece larger than 4 GiB");
     std::string out;
-    int flush = finish && stream.deflating ? Z_FINISH : Z_NO_FLUSH;
-    int status = stream.finished ? Z_STREAM_END : Pump(stream, input, flush, out, SIZE_MAX);
     const char* function = stream.deflating ? "zlib.deflater" : "zlib.inflater";
-    if (status != Z_OK && status != Z_STREAM_END) {
-        Fail(L, function, stream.z, status);
-    }
-    if (!stream.deflating && stream.finished && stream.z.avail_in != 0) {
-        return luaL_error(L, "%s: data after the end of the stream", function);
+    if (stream.finished) {
+        if (!input.empty()) {
+            return luaL_error(L, "%s: data after the end of the stream", function);
+        }
+    } else {
+        int flush = finish && stream.deflating ? Z_FINISH : Z_NO_FLUSH;
+        int status = Pump(stream, input, flush, out, SIZE_MAX);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            Fail(L, function, stream.z, status);
+        }
+        if (stream.finished && stream.z.avail_in != 0) {
+            return luaL_error(L, "%s: data after the end of the stream", function);
+        }
     }
     if (finish) {
         if (!stream.finished) {
