@@ -34,6 +34,19 @@ if(VANTOR_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzers of fuzz/ need clang's libFuzzer; everything is then built with its coverage and the
+# sanitizers, so that the code under test is seen and checked.
+option(VANTOR_FUZZ "Build the fuzzers of fuzz/ (configure with clang)" OFF)
+if(VANTOR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VANTOR_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    # Warnings are the normal build's to fail on; clang's own set differs from GCC's.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -Wno-error)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(VANTOR_BUILD_TESTS)
     enable_testing()
     find_package(GTest REQUIRED)

@@ -12,12 +12,15 @@ using namespace Pb;
 
 namespace {
 
-const MessageType& CheckMessageType(lua_State* L, int index) {
+/// The message type named by argument `index`; `hold` keeps it alive during the call.
+const MessageType& CheckMessageType(lua_State* L, int index, std::shared_ptr<const void>& hold) {
     const char* name = luaL_checkstring(L, index);
-    const MessageType* type = SchemaOf(L).FindMessage(name);
+    Schema& schema = SchemaOf(L);
+    const MessageType* type = schema.FindMessage(name);
     if (type == nullptr) {
         luaL_error(L, "no message type '%s' is loaded", name);
     }
+    hold = schema.Hold();
     return *type;
 }
 
@@ -40,7 +43,8 @@ int Clear(lua_State* L) {
 }
 
 int EncodeMessage(lua_State* L) {
-    const MessageType& type = CheckMessageType(L, 1);
+    std::shared_ptr<const void> hold;
+    const MessageType& type = CheckMessageType(L, 1, hold);
     luaL_checktype(L, 2, LUA_TTABLE);
     return Named(L, "pb.encode", [&] {
         PushBytes(L, Encode(L, 2, type));
@@ -49,7 +53,8 @@ int EncodeMessage(lua_State* L) {
 }
 
 int DecodeMessage(lua_State* L) {
-    const MessageType& type = CheckMessageType(L, 1);
+    std::shared_ptr<const void> hold;
+    const MessageType& type = CheckMessageType(L, 1, hold);
     std::string_view bytes = CheckBytes(L, 2);
     return Named(L, "pb.decode", [&] {
         Decode(L, bytes, type);
@@ -58,7 +63,9 @@ int DecodeMessage(lua_State* L) {
 }
 
 int Types(lua_State* L) {
-    std::vector<const MessageType*> messages = SchemaOf(L).Messages();
+    Schema& schema = SchemaOf(L);
+    std::shared_ptr<const void> hold = schema.Hold();
+    std::vector<const MessageType*> messages = schema.Messages();
     lua_createtable(L, static_cast<int>(messages.size()), 0);
     for (size_t i = 0; i < messages.size(); ++i) {
         PushBytes(L, messages[i]->fullName);
@@ -68,10 +75,12 @@ int Types(lua_State* L) {
 }
 
 int Fields(lua_State* L) {
-    const MessageType* type = SchemaOf(L).FindMessage(luaL_checkstring(L, 1));
+    Schema& schema = SchemaOf(L);
+    const MessageType* type = schema.FindMessage(luaL_checkstring(L, 1));
     if (type == nullptr) {
         return 0;
     }
+    std::shared_ptr<const void> hold = schema.Hold();
     lua_createtable(L, static_cast<int>(type->fields.size()), 0);
     for (size_t i = 0; i < type->fields.size(); ++i) {
         const Field& field = type->fields[i];
@@ -110,10 +119,12 @@ int Fields(lua_State* L) {
 
 int EnumValue(lua_State* L) {
     const char* name = luaL_checkstring(L, 1);
-    const EnumType* type = SchemaOf(L).FindEnum(name);
+    Schema& schema = SchemaOf(L);
+    const EnumType* type = schema.FindEnum(name);
     if (type == nullptr) {
         return luaL_error(L, "no enum type '%s' is loaded", name);
     }
+    std::shared_ptr<const void> hold = schema.Hold();
     if (lua_type(L, 2) == LUA_TSTRING) {
         auto number = type->NumberOf(CheckBytes(L, 2));
         if (!number) {

@@ -127,6 +127,9 @@ public:
     const EnumType* FindEnum(std::string_view name) const;
     /// Every message type, in the order of their full names.
     std::vector<const MessageType*> Messages() const;
+    /// Keeps the types found so far alive while they are in use, even if the schema is cleared or
+    /// reloaded meanwhile (by a finalizer that runs in the middle of a decode, say).
+    std::shared_ptr<const void> Hold() const { return m_Types; }
 
 private:
     friend class SchemaBuilder;
@@ -134,7 +137,7 @@ private:
     static std::unique_ptr<Types> Build(const std::vector<FileProto>& files);
 
     std::vector<FileProto> m_Files;
-    std::unique_ptr<Types> m_Types;
+    std::shared_ptr<const Types> m_Types;
 };
 
 } // namespace Vantor::Pb

@@ -28,26 +28,58 @@ struct Database {
 struct Statement {
     sqlite3_stmt* handle = nullptr;
     Database* database = nullptr;
+    /// Calls now reading the statement while Lua allocates, when a finalizer may close the
+    /// database or finalize the statement: that waits until the last of them ends.
+    int busy = 0;
+    bool finalizeLater = false;
 
     ~Statement() { Finalize(); }
-    void Finalize() {
-        sqlite3_finalize(handle);
-        handle = nullptr;
+    void Detach() {
         if (database) {
             database->statements.erase(this);
             database = nullptr;
         }
     }
+    void Finalize() {
+        Detach();
+        if (busy > 0) {
+            finalizeLater = true;
+            return;
+        }
+        sqlite3_finalize(handle);
+        handle = nullptr;
+    }
+};
+
+/// Marks a statement busy for the length of a native frame.
+class InUse {
+public:
+    explicit InUse(Statement& statement) : m_Statement(statement) { ++m_Statement.busy; }
+    ~InUse() {
+        if (--m_Statement.busy == 0 && m_Statement.finalizeLater) {
+            m_Statement.Finalize();
+        }
+    }
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+
+private:
+    Statement& m_Statement;
 };
 
 void Database::Close() {
     for (Statement* statement : statements) {
-        sqlite3_finalize(statement->handle);
-        statement->handle = nullptr;
         statement->database = nullptr;
+        if (statement->busy > 0) {
+            statement->finalizeLater = true;
+        } else {
+            sqlite3_finalize(statement->handle);
+            statement->handle = nullptr;
+        }
     }
     statements.clear();
-    sqlite3_close(handle);
+    // The connection itself goes when the last statement that still uses it is finalized.
+    sqlite3_close_v2(handle);
     handle = nullptr;
 }
 
@@ -352,6 +384,7 @@ int NextRow(lua_State* L) {
     if (statement.handle == nullptr) {
         return 0;
     }
+    InUse use(statement);
     if (Step(L, statement.handle)) {
         PushRow(L, statement.handle);
         return 1;
@@ -463,6 +496,7 @@ int StatementStep(lua_State* L) {
 }
 
 int Row(lua_State* L) {
+    InUse use(CheckStatement(L));
     sqlite3_stmt* statement = CheckStatement(L).handle;
     if (sqlite3_data_count(statement) == 0) {
         return luaL_error(L, "sqlite3: the statement has no current row (step to one first)");
@@ -473,6 +507,7 @@ int Row(lua_State* L) {
 
 /// The current row's values in column order; nulls are nil, and the count comes second.
 int Values(lua_State* L) {
+    InUse use(CheckStatement(L));
     sqlite3_stmt* statement = CheckStatement(L).handle;
     int columns = sqlite3_data_count(statement);
     lua_createtable(L, columns, 0);
@@ -485,6 +520,7 @@ int Values(lua_State* L) {
 }
 
 int Columns(lua_State* L) {
+    InUse use(CheckStatement(L));
     sqlite3_stmt* statement = CheckStatement(L).handle;
     int columns = sqlite3_column_count(statement);
     lua_createtable(L, columns, 0);

@@ -82,5 +82,42 @@ TEST_F(ModuleTest, EveryFunctionSurvivesJunkArguments) {
     state.CollectGarbage();
 }
 
+// Finalizers run wherever Lua allocates, in the middle of a native call too: one that closes the
+// database that a loop reads must not pull the statement from under it.
+TEST_F(ModuleTest, AFinalizerThatClosesTheDatabaseMidCallIsHarmless) {
+    Lua(R"lua(
+        local sqlite3 = require("sqlite3")
+        -- The collector runs all the time, so that garbage made in one step of a loop is finalized
+        -- during the allocations of the next, which read a row.
+        collectgarbage("incremental", 0, 1000)
+        for round = 1, 40 do
+            local db = sqlite3.open(":memory:")
+            db:exec("create table t (a, b, c)")
+            db:exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                .. "insert into t select i, printf('%0*d', i, 0), i / 2.0 from n")
+            local statement = db:prepare("select * from t")
+            local ok, message = pcall(function()
+                local step = 0
+                for row in db:rows("select a, b, c from t") do
+                    assert(#row.b == row.a and row.c == row.a / 2, "a row read wrong")
+                    step = step + 1
+                    if step == round * 5 then
+                        setmetatable({}, {__gc = function() db:close() end})
+                    end
+                    if statement:step() then
+                        statement:values()
+                        statement:row()
+                    end
+                end
+            end)
+            -- Once the database is closed, its calls fail with a message; until then they work.
+            assert(ok or message:find("the database is closed") or message:find("finalized"),
+                message)
+        end
+        collectgarbage("incremental", 200, 100)
+        collectgarbage()
+    )lua");
+}
+
 } // namespace
 } // namespace Vantor

@@ -457,5 +457,32 @@ TEST_F(PbTest, DescribesTypesAndConvertsEnums) {
     )lua");
 }
 
+// A finalizer that reloads or clears the types runs wherever Lua allocates, in the middle of a
+// decode too: the types in use stay alive to its end.
+TEST_F(PbTest, AFinalizerThatReloadsTypesMidCallIsHarmless) {
+    Lua(R"lua(
+        local actor = {name = "Ada", scores = {}, poses = {}, understudy = {name = "Bo"}}
+        for i = 1, 200 do
+            actor.scores["k" .. i] = i
+            actor.poses[i] = {x = i}
+        end
+        local bytes = pb.encode("vantor.test.Actor", actor)
+        collectgarbage("incremental", 10, 1000)
+        for round = 1, 30 do
+            setmetatable({}, {__gc = function()
+                if round % 2 == 0 then pb.clear() else pb.load(schema) end
+            end})
+            local ok, decoded = pcall(pb.decode, "vantor.test.Actor", bytes)
+            if ok then
+                expect_eq(decoded.poses[200].x, 200.0)
+                pcall(pb.encode, "vantor.test.Actor", decoded)
+            end
+            pb.load(schema)
+        end
+        collectgarbage("incremental", 200, 100)
+        collectgarbage()
+    )lua");
+}
+
 } // namespace
 } // namespace Vantor
