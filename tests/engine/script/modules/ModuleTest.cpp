@@ -7,7 +7,7 @@ namespace Vantor {
 
 namespace {
 
-constexpr const char* kHelpers = R"lua(
+constexpr const char* kTestFunctions = R"lua(
 function expect_eq(actual, expected)
     if actual ~= expected or math.type(actual) ~= math.type(expected) then
         error(string.format("expected %s (%s), got %s (%s)", tostring(expected),
@@ -48,7 +48,7 @@ void ModuleTest::SetUp() {
     Registry::Instance().Finish();
     state.Create();
     RegisterNativeModules(state);
-    state.Run(kHelpers, "helpers");
+    state.Run(kTestFunctions, "test-functions");
 }
 
 void ModuleTest::TearDown() {

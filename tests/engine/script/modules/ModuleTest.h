@@ -1,6 +1,6 @@
 #pragma once
 
-// A state with the native modules registered, and Lua helpers for their tests:
+// A state with the native modules registered, and Lua functions for their tests:
 // `expect_eq(actual, expected)`, `expect_near(actual, expected, tolerance)`,
 // `expect_error(text, f, ...)` (f fails with a message containing `text`), `hex(bytes)` and
 // `unhex(text)`.
