@@ -38,9 +38,9 @@ endif()
 
 if(VANTOR_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with CC=clang CXX=clang++")
+        message(FATAL_ERROR "VANTOR_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
     endif()
-    # The GCC build holds warnings to errors; clang's own extra warnings do not stop a fuzz build.
+    # Warnings are the normal build's to fail on; clang's own set differs from GCC's.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                         -Wno-error)
     add_link_options(-fsanitize=address,undefined)

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
+#include "engine/script/modules/NativeModules.h"
 
 namespace Vantor {
 namespace {
@@ -118,6 +119,7 @@ int Run(const Options& options) {
 
     LuaState lua;
     lua.Create();
+    RegisterNativeModules(lua);
     Engine::Start();
 
     std::optional<ScriptRunner> runner;

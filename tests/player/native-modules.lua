@@ -1,0 +1,11 @@
+-- The player's scripts require the native modules by name.
+local json = require("rapidjson")
+local pb = require("pb.conv")
+local fix = require("fixmath16")
+local db = require("sqlite3").open(":memory:")
+assert(json.encode({1, 2}) == "[1,2]")
+assert(pb.zigzag(-1) == 1)
+assert(fix.mul(fix.from(1.5), fix.from(2)) == fix.from(3))
+assert(db:first("select ? + 1 as n", {41}).n == 42)
+assert(require("zlib").decompress(require("zlib").compress("x")) == "x")
+coroutine.yield()
