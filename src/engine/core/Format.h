@@ -1,7 +1,7 @@
 #pragma once
 
 // Compile-time checked formatting for the system's own messages. Formats that come from content or
-// scripts ("{0}", "{0:F2}") go through Text.h instead.
+// scripts ("{0}", "{0:F2}") go through StringFormat.h instead.
 #include <fmt/format.h>
 
 namespace Vantor {

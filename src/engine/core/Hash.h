@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Vantor {
+
+/// The 64-bit FNV-1a hash of the bytes: quick, stable across runs and machines, and usable at
+/// compile time, for identifiers and names. Not for anything an attacker chooses and a table
+/// depends on.
+constexpr uint64_t Hash64(std::string_view text) noexcept {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (char c : text) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+/// Folds value into seed, mixing well enough for hash tables keyed by several parts.
+constexpr uint64_t HashCombine(uint64_t seed, uint64_t value) noexcept {
+    value *= 0x9E3779B97F4A7C15ull;
+    value ^= value >> 32;
+    return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
+}
+
+} // namespace Vantor
