@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 
 namespace Vantor {
@@ -296,6 +297,8 @@ void Engine::Shutdown() {
         Log::Error(Format("{} objects were still being made at quit", GameObject::All().size()));
     }
     Object::RunAllPendingDestroys();
+    // Hosted routines went with their hosts; the rest (script coroutines) go now.
+    RoutineScheduler::StopEverything();
     GameObject::CollectDestroyed();
     state.quitRequested = false;
     state.exitCode = 0;

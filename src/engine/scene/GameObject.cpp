@@ -175,8 +175,13 @@ void GameObject::RefreshActive() {
             component->RunEnable();
         }
     } else {
+        // A hook that activates objects again keeps what it activated running. Routines stop
+        // with their object, even those of a disabled behaviour.
         for (const Ref<Component>& component : changed) {
-            component->RunDisable();
+            if (!component->gameObject()->activeInHierarchy()) {
+                component->RunDisable();
+                component->StopAllRoutines();
+            }
         }
     }
 }

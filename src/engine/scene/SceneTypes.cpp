@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -66,6 +67,7 @@ void RegisterSceneTypes() {
     registry.Register<HideFlags>();
     registry.Register<Component>();
     registry.Register<Behaviour>();
+    registry.Register<RoutineHandle>();
     registry.Register<GameObject>();
     registry.Register<Transform>();
     registry.Register<Scene>();
