@@ -83,7 +83,9 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 bool Component::IsEnabledInHierarchy() const {
-    if (!m_GameObject || !m_GameObject->activeInHierarchy() || IsDestroyed()) {
+    // Never again once its destroy has begun, whatever its destroy hook does.
+    if (!m_GameObject || !m_GameObject->activeInHierarchy() || IsDestroyed() ||
+        IsBeingDestroyed()) {
         return false;
     }
     auto* behaviour = dynamic_cast<const Behaviour*>(this);

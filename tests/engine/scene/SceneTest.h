@@ -63,6 +63,30 @@ protected:
         }
     }
 
+    /// Checks what must hold between frames however the scene was changed: the hierarchy's links
+    /// agree both ways, nothing destroyed is still in a scene, every live object is reachable
+    /// from its scene, and each object's active state follows from its parents.
+    static void ExpectConsistentWorld() {
+        size_t reachable = 0;
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            Scene* scene = SceneManager::GetSceneAt(i);
+            for (const Ref<GameObject>& root : scene->Roots()) {
+                EXPECT_EQ(root->transform()->parent(), nullptr) << root->name;
+                ExpectConsistentObject(*root, *scene, scene->isLoaded(), reachable);
+            }
+        }
+        size_t inScenes = 0;
+        for (GameObject* object : GameObject::All()) {
+            EXPECT_FALSE(object->IsDestroyed()) << object->name;
+            if (object->scene()) {
+                ++inScenes;
+            } else {
+                EXPECT_FALSE(object->activeInHierarchy()) << object->name;
+            }
+        }
+        EXPECT_EQ(reachable, inScenes);
+    }
+
     /// The messages of the errors logged so far, and forgets them.
     std::vector<std::string> TakeErrors() {
         std::vector<std::string> messages;
@@ -77,6 +101,25 @@ protected:
     std::vector<LoggedError> errors;
 
 private:
+    static void ExpectConsistentObject(GameObject& object, Scene& scene, bool parentActive,
+                                       size_t& reachable) {
+        ++reachable;
+        EXPECT_FALSE(object.IsDestroyed()) << object.name;
+        EXPECT_EQ(object.scene(), &scene) << object.name;
+        EXPECT_EQ(object.activeInHierarchy(), parentActive && object.activeSelf()) << object.name;
+        ASSERT_FALSE(object.Components().empty()) << object.name;
+        EXPECT_EQ(object.Components().front().Get(), object.transform()) << object.name;
+        for (const Ref<Component>& component : object.Components()) {
+            EXPECT_FALSE(component->IsDestroyed()) << object.name;
+            EXPECT_EQ(component->gameObject(), &object) << object.name;
+        }
+        for (const Ref<Transform>& child : object.transform()->Children()) {
+            EXPECT_EQ(child->parent(), object.transform()) << object.name;
+            ExpectConsistentObject(*child->gameObject(), scene, object.activeInHierarchy(),
+                                   reachable);
+        }
+    }
+
     int m_Listener = 0;
 };
 
