@@ -39,9 +39,7 @@ struct Keyframe {
     WeightedMode weightedMode = WeightedMode::None;
 
     constexpr Keyframe() = default;
-    constexpr Keyframe(float time, float value)
-        : time(time)
-        , value(value) {}
+    constexpr Keyframe(float time, float value) : time(time), value(value) {}
     constexpr Keyframe(float time, float value, float inTangent, float outTangent)
         : time(time)
         , value(value)

@@ -15,9 +15,7 @@ struct Bounds {
     Vector3 extents;
 
     constexpr Bounds() = default;
-    constexpr Bounds(Vector3 center, Vector3 size)
-        : center(center)
-        , extents(size * 0.5f) {}
+    constexpr Bounds(Vector3 center, Vector3 size) : center(center), extents(size * 0.5f) {}
 
     constexpr Vector3 size() const noexcept { return extents * 2.0f; }
     constexpr Vector3 min() const noexcept { return center - extents; }

@@ -31,16 +31,8 @@ struct Color {
     static const Color clear;
 
     constexpr Color() = default;
-    constexpr Color(float r, float g, float b, float a = 1.0f)
-        : r(r)
-        , g(g)
-        , b(b)
-        , a(a) {}
-    constexpr explicit Color(Vector4 v)
-        : r(v.x)
-        , g(v.y)
-        , b(v.z)
-        , a(v.w) {}
+    constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
+    constexpr explicit Color(Vector4 v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
     constexpr explicit operator Vector4() const noexcept { return {r, g, b, a}; }
 
     /// 0 is r, 1 is g, 2 is b, 3 is a; any other index raises `IndexError`.
@@ -128,11 +120,7 @@ struct Color32 {
     uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
-        : r(r)
-        , g(g)
-        , b(b)
-        , a(a) {}
+    constexpr Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a) : r(r), g(g), b(b), a(a) {}
     /// Each channel clamped to 0..1 and rounded to the nearest of 0..255.
     explicit Color32(Color c) noexcept
         : r(ToByte(c.r))

@@ -239,8 +239,7 @@ std::string_view ResolvePattern(std::string_view pattern) {
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text)
-        : m_Text(text) {}
+    explicit Scanner(std::string_view text) : m_Text(text) {}
 
     bool AtEnd() const { return m_Position == m_Text.size(); }
     char Peek() const { return AtEnd() ? '\0' : m_Text[m_Position]; }
@@ -469,9 +468,7 @@ std::string TimeSpan::ToString() const {
 
 // DateTime.
 
-DateTime::DateTime(int64_t ticks, DateTimeKind kind)
-    : m_Ticks(CheckedTicks(ticks))
-    , m_Kind(kind) {}
+DateTime::DateTime(int64_t ticks, DateTimeKind kind) : m_Ticks(CheckedTicks(ticks)), m_Kind(kind) {}
 
 DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                    int32_t second, int32_t millisecond, DateTimeKind kind)

@@ -44,8 +44,7 @@ public:
     static const TimeSpan MinValue;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(int64_t ticks)
-        : m_Ticks(ticks) {}
+    constexpr explicit TimeSpan(int64_t ticks) : m_Ticks(ticks) {}
     TimeSpan(int32_t hours, int32_t minutes, int32_t seconds);
     TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds,
              int32_t milliseconds = 0);
@@ -213,9 +212,7 @@ public:
 
 private:
     struct Fields;
-    constexpr DateTime(int64_t ticks, DateTimeKind kind, int)
-        : m_Ticks(ticks)
-        , m_Kind(kind) {}
+    constexpr DateTime(int64_t ticks, DateTimeKind kind, int) : m_Ticks(ticks), m_Kind(kind) {}
     Fields Civil() const noexcept;
 
     int64_t m_Ticks = 0;

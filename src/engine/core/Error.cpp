@@ -6,8 +6,7 @@
 
 namespace Vantor {
 
-Error::Error(std::string message)
-    : Error("Error", std::move(message)) {}
+Error::Error(std::string message) : Error("Error", std::move(message)) {}
 
 Error::Error(std::string_view typeName, std::string message)
     : m_TypeName(typeName)

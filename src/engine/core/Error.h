@@ -36,8 +36,7 @@ private:
 #define VANTOR_ERROR_KIND(Name)                                                                    \
     class Name : public Error {                                                                    \
     public:                                                                                        \
-        explicit Name(std::string message)                                                         \
-            : Error(#Name, std::move(message)) {}                                                  \
+        explicit Name(std::string message) : Error(#Name, std::move(message)) {}                   \
     }
 
 VANTOR_ERROR_KIND(ArgumentError);

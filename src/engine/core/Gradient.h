@@ -14,9 +14,7 @@ struct GradientColorKey {
     float time = 0.0f;
 
     constexpr GradientColorKey() = default;
-    constexpr GradientColorKey(Color color, float time)
-        : color(color)
-        , time(time) {}
+    constexpr GradientColorKey(Color color, float time) : color(color), time(time) {}
     friend constexpr bool operator==(const GradientColorKey&, const GradientColorKey&) = default;
 };
 
@@ -26,9 +24,7 @@ struct GradientAlphaKey {
     float time = 0.0f;
 
     constexpr GradientAlphaKey() = default;
-    constexpr GradientAlphaKey(float alpha, float time)
-        : alpha(alpha)
-        , time(time) {}
+    constexpr GradientAlphaKey(float alpha, float time) : alpha(alpha), time(time) {}
     friend constexpr bool operator==(const GradientAlphaKey&, const GradientAlphaKey&) = default;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,150 +18,129 @@ namespace Vantor {
 /// keys once there are more than a few. Erasing keeps the order of the rest (and so costs the
 /// entries after it).
 ///
-/// The operations named as in the standard containers behave as theirs do. Keys must not be
-/// changed through an iterator.
-template <class Key, class Value, class Hash = std::hash<Key>, class KeyEqual = std::equal_to<Key>>
+/// Iteration yields `std::pair<K, V>`; keys must not be changed through it.
+template <class K, class V, class Hash = std::hash<K>, class KeyEqual = std::equal_to<K>>
 class OrderedMap {
 public:
-    using key_type = Key;
-    using mapped_type = Value;
-    using value_type = std::pair<Key, Value>;
-    using size_type = size_t;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using Entry = std::pair<K, V>;
+    using value_type = Entry;
+    using iterator = typename std::vector<Entry>::iterator;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<value_type> entries) {
-        for (const value_type& entry : entries) {
-            insert_or_assign(entry.first, entry.second);
+    /// Later entries with the same key replace earlier ones' values.
+    OrderedMap(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) {
+            Set(entry.first, entry.second);
         }
     }
 
     size_t size() const noexcept { return m_Entries.size(); }
     bool empty() const noexcept { return m_Entries.empty(); }
-    void clear() noexcept {
-        m_Entries.clear();
-        m_Slots.clear();
-    }
-    void reserve(size_t count) {
-        m_Entries.reserve(count);
-        if (count > kLinearLimit) {
-            Rehash(SlotCountFor(count));
-        }
-    }
-
     iterator begin() noexcept { return m_Entries.begin(); }
     iterator end() noexcept { return m_Entries.end(); }
     const_iterator begin() const noexcept { return m_Entries.begin(); }
     const_iterator end() const noexcept { return m_Entries.end(); }
-    const_iterator cbegin() const noexcept { return m_Entries.cbegin(); }
-    const_iterator cend() const noexcept { return m_Entries.cend(); }
 
-    iterator find(const Key& key) {
-        std::optional<size_t> index = IndexOf(key);
-        return index ? begin() + *index : end();
+    /// The entry at index in insertion order; an index past the end raises `IndexError`.
+    const Entry& EntryAt(size_t index) const { return m_Entries[CheckedIndex(index)]; }
+    const K& KeyAt(size_t index) const { return m_Entries[CheckedIndex(index)].first; }
+    V& ValueAt(size_t index) { return m_Entries[CheckedIndex(index)].second; }
+    const V& ValueAt(size_t index) const { return m_Entries[CheckedIndex(index)].second; }
+
+    /// The value under key, or null.
+    V* Find(const K& key) {
+        ptrdiff_t index = IndexOf(key);
+        return index < 0 ? nullptr : &m_Entries[static_cast<size_t>(index)].second;
     }
-    const_iterator find(const Key& key) const {
-        std::optional<size_t> index = IndexOf(key);
-        return index ? begin() + *index : end();
-    }
-    bool contains(const Key& key) const { return IndexOf(key).has_value(); }
-    size_t count(const Key& key) const { return contains(key) ? 1 : 0; }
-
-    /// The value of key; a missing key raises `KeyError`.
-    Value& at(const Key& key) { return m_Entries[CheckedIndexOf(key)].second; }
-    const Value& at(const Key& key) const { return m_Entries[CheckedIndexOf(key)].second; }
-    /// The value of key, added at the end (default constructed) when missing.
-    Value& operator[](const Key& key) { return try_emplace(key).first->second; }
-
-    template <class... Args>
-    std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
-        if (std::optional<size_t> index = IndexOf(key)) {
-            return {begin() + *index, false};
+    const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
+    bool Contains(const K& key) const { return IndexOf(key) >= 0; }
+    /// The value under key; a missing key raises `KeyError`.
+    V& At(const K& key) {
+        if (V* value = Find(key)) {
+            return *value;
         }
-        m_Entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                               std::forward_as_tuple(std::forward<Args>(args)...));
-        AddToIndex(m_Entries.size() - 1);
-        return {end() - 1, true};
+        throw KeyError("the key is not in the map");
     }
-    std::pair<iterator, bool> insert(const value_type& entry) {
-        return try_emplace(entry.first, entry.second);
-    }
-    std::pair<iterator, bool> insert(value_type&& entry) {
-        return try_emplace(entry.first, std::move(entry.second));
-    }
-    template <class V>
-    std::pair<iterator, bool> insert_or_assign(const Key& key, V&& value) {
-        auto [it, inserted] = try_emplace(key, std::forward<V>(value));
-        if (!inserted) {
-            it->second = std::forward<V>(value);
-        }
-        return {it, inserted};
-    }
+    const V& At(const K& key) const { return const_cast<OrderedMap*>(this)->At(key); }
 
-    /// Removes key, keeping the order of the rest. Returns the number removed (0 or 1).
-    size_t erase(const Key& key) {
-        std::optional<size_t> index = IndexOf(key);
-        if (!index) {
-            return 0;
-        }
-        EraseAt(*index);
-        return 1;
-    }
-    iterator erase(const_iterator position) {
-        size_t index = static_cast<size_t>(position - cbegin());
-        EraseAt(index);
-        return begin() + index;
-    }
-
-    /// The position of key in insertion order.
-    std::optional<size_t> IndexOf(const Key& key) const {
+    /// The entry's position in insertion order, or -1.
+    ptrdiff_t IndexOf(const K& key) const {
         if (m_Slots.empty()) {
             for (size_t i = 0; i < m_Entries.size(); ++i) {
                 if (m_Equal(m_Entries[i].first, key)) {
-                    return i;
+                    return static_cast<ptrdiff_t>(i);
                 }
             }
-            return std::nullopt;
+            return -1;
         }
         size_t mask = m_Slots.size() - 1;
         for (size_t slot = SlotOf(key); m_Slots[slot] != 0; slot = (slot + 1) & mask) {
             size_t index = m_Slots[slot] - 1;
             if (m_Equal(m_Entries[index].first, key)) {
-                return index;
+                return static_cast<ptrdiff_t>(index);
             }
         }
-        return std::nullopt;
+        return -1;
     }
-    /// The entry at index in insertion order; an index past the end raises `IndexError`.
-    value_type& EntryAt(size_t index) { return m_Entries[CheckedIndex(index)]; }
-    const value_type& EntryAt(size_t index) const { return m_Entries[CheckedIndex(index)]; }
 
-    /// The forms that the reflection layer's map operations use.
-    const Key& KeyAt(size_t index) const { return EntryAt(index).first; }
-    Value& ValueAt(size_t index) { return EntryAt(index).second; }
-    const Value& ValueAt(size_t index) const { return EntryAt(index).second; }
-    /// The value of key, or null.
-    Value* Find(const Key& key) {
-        std::optional<size_t> index = IndexOf(key);
-        return index ? &m_Entries[*index].second : nullptr;
+    /// The value under key, default-made and appended when new.
+    V& operator[](const K& key) {
+        if (V* value = Find(key)) {
+            return *value;
+        }
+        return Append(key, V());
     }
-    const Value* Find(const Key& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
-    bool Contains(const Key& key) const { return contains(key); }
     /// Sets the value; a new key goes last, an existing one keeps its place.
-    Value& Set(const Key& key, Value value) {
-        return insert_or_assign(key, std::move(value)).first->second;
+    V& Set(const K& key, V value) {
+        if (V* existing = Find(key)) {
+            return *existing = std::move(value);
+        }
+        return Append(key, std::move(value));
     }
-    bool Erase(const Key& key) { return erase(key) == 1; }
-    void Clear() noexcept { clear(); }
+    /// Appends the entry unless the key is there already; returns whether it was added.
+    bool TryAdd(const K& key, V value) {
+        if (Contains(key)) {
+            return false;
+        }
+        Append(key, std::move(value));
+        return true;
+    }
+
+    /// Removes key, keeping the order of the rest; false when it was not there.
+    bool Erase(const K& key) {
+        ptrdiff_t index = IndexOf(key);
+        if (index < 0) {
+            return false;
+        }
+        EraseAt(static_cast<size_t>(index));
+        return true;
+    }
+    /// Removes the entry at index; an index past the end raises `IndexError`.
+    void EraseAt(size_t index) {
+        CheckedIndex(index);
+        if (!m_Slots.empty()) {
+            RemoveFromIndex(index);
+        }
+        m_Entries.erase(m_Entries.begin() + static_cast<ptrdiff_t>(index));
+    }
+
+    void Clear() noexcept {
+        m_Entries.clear();
+        m_Slots.clear();
+    }
+    void Reserve(size_t count) {
+        m_Entries.reserve(count);
+        if (count > kLinearLimit && m_Slots.size() < SlotCountFor(count)) {
+            Rehash(SlotCountFor(count));
+        }
+    }
 
     /// Equal when the entries are, in the same order.
-    friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
-        return a.m_Entries == b.m_Entries;
-    }
+    bool operator==(const OrderedMap& other) const { return m_Entries == other.m_Entries; }
 
 private:
-    // Below this many entries a linear search beats hashing; no index is kept.
+    // Up to this many entries a linear search beats hashing, and no index is kept.
     static constexpr size_t kLinearLimit = 8;
 
     static size_t SlotCountFor(size_t entries) {
@@ -173,19 +151,11 @@ private:
         return slots;
     }
 
-    size_t SlotOf(const Key& key) const {
-        // Fibonacci hashing spreads hashes that differ only in their high or low bits (as
-        // std::hash of integers does).
+    size_t SlotOf(const K& key) const {
+        // Fibonacci hashing spreads hashes that differ only in a few bits (as std::hash of an
+        // integer, which is the integer itself, does).
         uint64_t mixed = static_cast<uint64_t>(m_Hash(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(mixed >> 32) & (m_Slots.size() - 1);
-    }
-
-    size_t CheckedIndexOf(const Key& key) const {
-        std::optional<size_t> index = IndexOf(key);
-        if (!index) {
-            throw KeyError("the key is not in the map");
-        }
-        return *index;
     }
 
     size_t CheckedIndex(size_t index) const {
@@ -194,6 +164,17 @@ private:
                 Format("map entry index {} is out of range for {} entries", index, size()));
         }
         return index;
+    }
+
+    V& Append(const K& key, V value) {
+        m_Entries.emplace_back(key, std::move(value));
+        size_t index = m_Entries.size() - 1;
+        if (!m_Slots.empty() && m_Entries.size() * 2 <= m_Slots.size()) {
+            Place(index);
+        } else if (m_Entries.size() > kLinearLimit) {
+            Rehash(SlotCountFor(m_Entries.size()));
+        }
+        return m_Entries[index].second;
     }
 
     void Rehash(size_t slotCount) {
@@ -212,35 +193,14 @@ private:
         m_Slots[slot] = static_cast<uint32_t>(index + 1);
     }
 
-    void AddToIndex(size_t index) {
-        if (m_Slots.empty()) {
-            if (m_Entries.size() > kLinearLimit) {
-                Rehash(SlotCountFor(m_Entries.size()));
-            }
-            return;
-        }
-        if (m_Entries.size() * 2 > m_Slots.size()) {
-            Rehash(m_Slots.size() * 2);
-            return;
-        }
-        Place(index);
-    }
-
-    void EraseAt(size_t index) {
-        if (!m_Slots.empty()) {
-            RemoveFromIndex(index);
-        }
-        m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-
     void RemoveFromIndex(size_t index) {
         size_t mask = m_Slots.size() - 1;
         size_t slot = SlotOf(m_Entries[index].first);
         while (m_Slots[slot] != index + 1) {
             slot = (slot + 1) & mask;
         }
-        // Backward-shift deletion: pull later members of the probe run into the hole, so that
-        // no tombstones are needed.
+        // Backward-shift deletion: later members of the probe run move into the hole, so that no
+        // tombstones are needed.
         size_t hole = slot;
         for (size_t next = (hole + 1) & mask; m_Slots[next] != 0; next = (next + 1) & mask) {
             size_t home = SlotOf(m_Entries[m_Slots[next] - 1].first);
@@ -260,7 +220,7 @@ private:
         }
     }
 
-    std::vector<value_type> m_Entries;
+    std::vector<Entry> m_Entries;
     std::vector<uint32_t> m_Slots; // Entry index + 1; 0 is empty.
     [[no_unique_address]] Hash m_Hash;
     [[no_unique_address]] KeyEqual m_Equal;

@@ -16,9 +16,7 @@ struct Plane {
     float distance = 0.0f;
 
     constexpr Plane() = default;
-    Plane(Vector3 inNormal, float d)
-        : normal(inNormal.normalized())
-        , distance(d) {}
+    Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
     Plane(Vector3 inNormal, Vector3 inPoint)
         : normal(inNormal.normalized())
         , distance(-Vector3::Dot(normal, inPoint)) {}

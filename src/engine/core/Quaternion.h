@@ -23,11 +23,7 @@ struct Quaternion {
     static const Quaternion identity;
 
     constexpr Quaternion() = default;
-    constexpr Quaternion(float x, float y, float z, float w)
-        : x(x)
-        , y(y)
-        , z(z)
-        , w(w) {}
+    constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
     /// 0 is x, 1 is y, 2 is z, 3 is w; any other index raises `IndexError`.
     float& operator[](int index);

@@ -13,9 +13,7 @@ struct Ray {
 
     constexpr Ray() = default;
     /// The direction is normalised (a zero one stays zero).
-    Ray(Vector3 origin, Vector3 direction)
-        : origin(origin)
-        , m_Direction(direction.normalized()) {}
+    Ray(Vector3 origin, Vector3 direction) : origin(origin), m_Direction(direction.normalized()) {}
 
     constexpr Vector3 direction() const noexcept { return m_Direction; }
     void SetDirection(Vector3 value) noexcept { m_Direction = value.normalized(); }

@@ -31,9 +31,8 @@ public:
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
     template <std::same_as<bool> T>
-    FormatArg(T value)
-        : m_Kind(Kind::Bool)
-        , m_Bool(value) {}
+    FormatArg(T value) : m_Kind(Kind::Bool)
+                       , m_Bool(value) {}
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) {
         if constexpr (std::is_unsigned_v<T>) {
@@ -44,21 +43,13 @@ public:
             m_Integer = value;
         }
     }
-    FormatArg(float value)
-        : m_Kind(Kind::Float)
-        , m_Double(value) {}
-    FormatArg(double value)
-        : m_Kind(Kind::Double)
-        , m_Double(value) {}
+    FormatArg(float value) : m_Kind(Kind::Float), m_Double(value) {}
+    FormatArg(double value) : m_Kind(Kind::Double), m_Double(value) {}
     FormatArg(const char* text)
         : m_Kind(text ? Kind::String : Kind::Null)
         , m_Text(text ? text : "") {}
-    FormatArg(std::string_view text)
-        : m_Kind(Kind::String)
-        , m_Text(text) {}
-    FormatArg(const std::string& text)
-        : m_Kind(Kind::String)
-        , m_Text(text) {}
+    FormatArg(std::string_view text) : m_Kind(Kind::String), m_Text(text) {}
+    FormatArg(const std::string& text) : m_Kind(Kind::String), m_Text(text) {}
     FormatArg(Formatter formatter)
         : m_Kind(formatter ? Kind::Object : Kind::Null)
         , m_Formatter(std::move(formatter)) {}

@@ -26,9 +26,7 @@ struct Vector2 {
     static const Vector2 negativeInfinity;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y)
-        : x(x)
-        , y(y) {}
+    constexpr Vector2(float x, float y) : x(x), y(y) {}
 
     /// 0 is x, 1 is y; any other index raises `IndexError`.
     float& operator[](int index);

@@ -22,9 +22,7 @@ struct Vector2Int {
     static const Vector2Int right;
 
     constexpr Vector2Int() = default;
-    constexpr Vector2Int(int32_t x, int32_t y)
-        : x(x)
-        , y(y) {}
+    constexpr Vector2Int(int32_t x, int32_t y) : x(x), y(y) {}
     constexpr operator Vector2() const noexcept {
         return {static_cast<float>(x), static_cast<float>(y)};
     }

@@ -30,14 +30,8 @@ struct Vector3 {
     static const Vector3 negativeInfinity;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z = 0.0f)
-        : x(x)
-        , y(y)
-        , z(z) {}
-    constexpr explicit Vector3(Vector2 v, float z = 0.0f)
-        : x(v.x)
-        , y(v.y)
-        , z(z) {}
+    constexpr Vector3(float x, float y, float z = 0.0f) : x(x), y(y), z(z) {}
+    constexpr explicit Vector3(Vector2 v, float z = 0.0f) : x(v.x), y(v.y), z(z) {}
     /// Drops z.
     constexpr explicit operator Vector2() const noexcept { return {x, y}; }
 

@@ -26,10 +26,7 @@ struct Vector3Int {
     static const Vector3Int back;
 
     constexpr Vector3Int() = default;
-    constexpr Vector3Int(int32_t x, int32_t y, int32_t z = 0)
-        : x(x)
-        , y(y)
-        , z(z) {}
+    constexpr Vector3Int(int32_t x, int32_t y, int32_t z = 0) : x(x), y(y), z(z) {}
     constexpr operator Vector3() const noexcept {
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     }

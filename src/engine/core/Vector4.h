@@ -25,16 +25,8 @@ struct Vector4 {
     static const Vector4 negativeInfinity;
 
     constexpr Vector4() = default;
-    constexpr Vector4(float x, float y, float z = 0.0f, float w = 0.0f)
-        : x(x)
-        , y(y)
-        , z(z)
-        , w(w) {}
-    constexpr explicit Vector4(Vector3 v, float w = 0.0f)
-        : x(v.x)
-        , y(v.y)
-        , z(v.z)
-        , w(w) {}
+    constexpr Vector4(float x, float y, float z = 0.0f, float w = 0.0f) : x(x), y(y), z(z), w(w) {}
+    constexpr explicit Vector4(Vector3 v, float w = 0.0f) : x(v.x), y(v.y), z(v.z), w(w) {}
     constexpr explicit Vector4(Vector2 v, float z = 0.0f, float w = 0.0f)
         : x(v.x)
         , y(v.y)

@@ -89,9 +89,8 @@ struct ValueTraits<Event<void(A...)>> {
             [](void* at, Ref<ScriptFunction> function) {
                 static_cast<Type*>(at)->Add(typename Type::Handler(std::move(function)));
             },
-            [](void* at, const ScriptFunction& function) {
-                return static_cast<Type*>(at)->Remove(typename Type::Handler(
-                    Ref<ScriptFunction>(const_cast<ScriptFunction*>(&function))));
+            [](void* at, const Ref<ScriptFunction>& function) {
+                return static_cast<Type*>(at)->Remove(typename Type::Handler(function));
             },
             [](const void* at, void* const* args) {
                 const Type& event = *static_cast<const Type*>(at);

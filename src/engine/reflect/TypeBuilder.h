@@ -514,6 +514,16 @@ private:
         switch (type->kind) {
         case ValueKind::Bool:
             return convert(std::type_identity<bool>());
+        case ValueKind::Int8:
+            return convert(std::type_identity<int8_t>());
+        case ValueKind::UInt8:
+            return convert(std::type_identity<uint8_t>());
+        case ValueKind::Int16:
+            return convert(std::type_identity<int16_t>());
+        case ValueKind::UInt16:
+            return convert(std::type_identity<uint16_t>());
+        case ValueKind::UInt64:
+            return convert(std::type_identity<uint64_t>());
         case ValueKind::Int32:
             return convert(std::type_identity<int32_t>());
         case ValueKind::UInt32:

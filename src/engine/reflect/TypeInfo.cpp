@@ -146,13 +146,18 @@ const EnumMember* TypeInfo::FindEnumValue(int64_t value) const {
 }
 
 int64_t TypeInfo::ReadEnum(const void* at) const {
+    // An unsigned enumeration's large values stay positive.
+    bool isSigned = m_Value->isSigned;
     switch (m_Value->size) {
     case 1:
-        return *static_cast<const int8_t*>(at);
+        return isSigned ? int64_t(*static_cast<const int8_t*>(at))
+                        : int64_t(*static_cast<const uint8_t*>(at));
     case 2:
-        return *static_cast<const int16_t*>(at);
+        return isSigned ? int64_t(*static_cast<const int16_t*>(at))
+                        : int64_t(*static_cast<const uint16_t*>(at));
     case 4:
-        return *static_cast<const int32_t*>(at);
+        return isSigned ? int64_t(*static_cast<const int32_t*>(at))
+                        : int64_t(*static_cast<const uint32_t*>(at));
     default:
         return *static_cast<const int64_t*>(at);
     }

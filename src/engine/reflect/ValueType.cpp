@@ -52,6 +52,8 @@ std::string ValueType::DisplayName() const {
         return "event";
     case ValueKind::Script:
         return "any";
+    case ValueKind::Type:
+        return "type";
     case ValueKind::Tuple: {
         std::string name = "Tuple<";
         auto items = tuple->items();

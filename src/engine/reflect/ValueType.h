@@ -46,6 +46,7 @@ enum class ValueKind : uint8_t {
     Script,    ///< `ScriptValue`: any script value held from native code.
     Tuple,     ///< `std::tuple<...>`, seen by scripts with fields Item1, Item2, ...
     Bytes,     ///< `Bytes`: raw bytes, a string in scripts.
+    Type,      ///< `const TypeInfo*`: a described type; scripts pass the class itself.
 };
 
 bool IsIntegerKind(ValueKind kind) noexcept;
@@ -97,7 +98,7 @@ struct EventOps {
     size_t (*count)(const void* event);
     void (*clear)(void* event);
     void (*addScript)(void* event, Ref<ScriptFunction> function);
-    bool (*removeScript)(void* event, const ScriptFunction& function);
+    bool (*removeScript)(void* event, const Ref<ScriptFunction>& function);
     void (*raise)(const void* event, void* const* args);
 };
 
@@ -112,6 +113,10 @@ struct ValueType {
     ValueKind kind = ValueKind::Void;
     uint32_t size = 0;
     uint32_t align = 1;
+    /// Trivially copyable: a copy is a memcpy and destroying does nothing.
+    bool trivial = false;
+    /// Enumerations: whether the underlying integer is signed.
+    bool isSigned = false;
     void (*construct)(void* at) = nullptr;
     void (*destruct)(void* at) noexcept = nullptr;
     void (*assign)(void* to, const void* from) = nullptr;
@@ -200,6 +205,7 @@ ValueType BasicValueType(ValueKind kind) {
     if constexpr (!std::is_void_v<T>) {
         type.size = sizeof(T);
         type.align = alignof(T);
+        type.trivial = std::is_trivially_copyable_v<T>;
         type.construct = [](void* at) { new (at) T(); };
         type.destruct = [](void* at) noexcept { static_cast<T*>(at)->~T(); };
         type.assign = [](void* to, const void* from) {
@@ -264,12 +270,19 @@ struct ValueTraits<Bytes> {
     static ValueType Make() { return Detail::BasicValueType<Bytes>(ValueKind::Bytes); }
 };
 
+/// A described type as a value: scripts pass the class table, as in `go:AddComponent(Transform)`.
+template <>
+struct ValueTraits<const TypeInfo*> {
+    static ValueType Make() { return Detail::BasicValueType<const TypeInfo*>(ValueKind::Type); }
+};
+
 template <class T>
 requires std::is_enum_v<T>
 struct ValueTraits<T> {
     static ValueType Make() {
         ValueType type = Detail::BasicValueType<T>(ValueKind::Enum);
         type.describedType = &Detail::DescribedTypeOf<T>;
+        type.isSigned = std::is_signed_v<std::underlying_type_t<T>>;
         return type;
     }
 };

@@ -62,6 +62,9 @@ void Scene::Describe(TypeBuilder<Scene>& type) {
         .Method("GetRootGameObjects", &Scene::GetRootGameObjects, Script);
 }
 
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     roots.reserve(m_Roots.size());

@@ -20,6 +20,9 @@ class Scene final : public Object {
 public:
     static void Describe(TypeBuilder<Scene>& type);
 
+    Scene();
+    ~Scene() override;
+
     const std::string& path() const noexcept { return m_Path; }
     int buildIndex() const noexcept { return m_BuildIndex; }
     bool isLoaded() const noexcept { return m_Loaded; }

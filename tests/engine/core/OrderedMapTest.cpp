@@ -22,23 +22,25 @@ std::vector<std::string> Keys(const Map& map) {
 TEST(OrderedMap, KeepsInsertionOrderThroughErase) {
     OrderedMap<std::string, int> map{{"zebra", 1}, {"apple", 2}, {"mango", 3}};
     map["kiwi"] = 4;
-    map.insert_or_assign("apple", 20);
-    EXPECT_FALSE(map.insert({"zebra", 100}).second);
+    map.Set("apple", 20);
+    EXPECT_FALSE(map.TryAdd("zebra", 100));
     EXPECT_EQ(Keys(map), (std::vector<std::string>{"zebra", "apple", "mango", "kiwi"}));
-    EXPECT_EQ(map.at("apple"), 20);
-    EXPECT_EQ(map.at("zebra"), 1);
-    EXPECT_EQ(map.erase("apple"), 1u);
-    EXPECT_EQ(map.erase("apple"), 0u);
+    EXPECT_EQ(map.At("apple"), 20);
+    EXPECT_EQ(*map.Find("zebra"), 1);
+    EXPECT_TRUE(map.Erase("apple"));
+    EXPECT_FALSE(map.Erase("apple"));
     EXPECT_EQ(Keys(map), (std::vector<std::string>{"zebra", "mango", "kiwi"}));
-    EXPECT_EQ(map.EntryAt(1).first, "mango");
-    EXPECT_EQ(map.IndexOf("kiwi"), 2u);
-    EXPECT_EQ(map.IndexOf("apple"), std::nullopt);
-    map.erase(map.begin());
+    EXPECT_EQ(map.KeyAt(1), "mango");
+    EXPECT_EQ(map.IndexOf("kiwi"), 2);
+    EXPECT_EQ(map.IndexOf("apple"), -1);
+    EXPECT_EQ(map.Find("apple"), nullptr);
+    map.EraseAt(0);
     EXPECT_EQ(map.begin()->first, "mango");
-    EXPECT_THROW(map.at("apple"), KeyError);
-    EXPECT_THROW(map.EntryAt(2), IndexError);
+    EXPECT_THROW(map.At("apple"), KeyError);
+    EXPECT_THROW(map.ValueAt(2), IndexError);
+    EXPECT_THROW(map.EraseAt(2), IndexError);
     EXPECT_EQ(map, (OrderedMap<std::string, int>{{"mango", 3}, {"kiwi", 4}}));
-    EXPECT_NE(map, (OrderedMap<std::string, int>{{"kiwi", 4}, {"mango", 3}}));
+    EXPECT_FALSE(map == (OrderedMap<std::string, int>{{"kiwi", 4}, {"mango", 3}}));
 }
 
 TEST(OrderedMap, AgreesWithAPlainListUnderManyChanges) {
@@ -52,7 +54,7 @@ TEST(OrderedMap, AgreesWithAPlainListUnderManyChanges) {
         auto found = std::find_if(reference.begin(), reference.end(),
                                   [key](const auto& entry) { return entry.first == key; });
         if (random.Range(0, 3) == 0) {
-            EXPECT_EQ(map.erase(key), found != reference.end() ? 1u : 0u);
+            EXPECT_EQ(map.Erase(key), found != reference.end());
             if (found != reference.end()) {
                 reference.erase(found);
             }
@@ -68,13 +70,14 @@ TEST(OrderedMap, AgreesWithAPlainListUnderManyChanges) {
             ASSERT_EQ((std::vector<std::pair<int, int>>(map.begin(), map.end())), reference);
         }
     }
-    for (const auto& [key, value] : reference) {
-        ASSERT_EQ(map.at(key), value);
+    for (size_t i = 0; i < reference.size(); ++i) {
+        ASSERT_EQ(map.At(reference[i].first), reference[i].second);
+        ASSERT_EQ(map.IndexOf(reference[i].first), static_cast<ptrdiff_t>(i));
     }
-    EXPECT_FALSE(map.contains(300));
-    map.clear();
+    EXPECT_FALSE(map.Contains(300));
+    map.Clear();
     EXPECT_TRUE(map.empty());
-    EXPECT_FALSE(map.contains(reference.front().first));
+    EXPECT_FALSE(map.Contains(reference.front().first));
 }
 
 } // namespace

@@ -14,9 +14,7 @@ struct Point {
             .Constructor<float, float>();
     }
     Point() = default;
-    Point(float x, float y)
-        : x(x)
-        , y(y) {}
+    Point(float x, float y) : x(x), y(y) {}
     bool operator==(const Point&) const = default;
 };
 
@@ -68,6 +66,12 @@ public:
 
 class Puppy : public Dog {}; // Not described: seen as a Dog.
 
+enum class Level : uint8_t { Low = 1, High = 200 };
+
+void Describe(TypeBuilder<Level>& type) {
+    type.Value("Low", Level::Low).Value("High", Level::High);
+}
+
 void Describe(TypeBuilder<Mood>& type) {
     type.Value("Calm", Mood::Calm).Value("Angry", Mood::Angry);
 }
@@ -85,6 +89,7 @@ void RegisterSamples() {
     registry.Register<IGreeter>();
     registry.Register<Point>();
     registry.Register<Mood>();
+    registry.Register<Level>();
     registry.Finish();
 }
 
@@ -174,6 +179,8 @@ TEST(Registry, ConstructsStructsAndReadsEnums) {
 
     Mood mood = Mood::Angry;
     EXPECT_EQ(TypeOf<Mood>().ReadEnum(&mood), 3);
+    Level level = Level::High; // Unsigned storage: stays positive.
+    EXPECT_EQ(TypeOf<Level>().ReadEnum(&level), 200);
     EXPECT_EQ(TypeOf<Mood>().FindEnumMember("Angry")->value, 3);
 }
 

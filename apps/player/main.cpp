@@ -1,0 +1,194 @@
+// vantor-player: the game client, and the way in for script authors and tests.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/net/NetTypes.h"
+#include "engine/net/WebRequest.h"
+#include "engine/reflect/CoreTypes.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneTypes.h"
+#include "engine/script/LuaAnnotations.h"
+#include "engine/script/LuaState.h"
+
+namespace Vantor {
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = 0;
+    double fixedStep = 0.0;
+    std::string dataDir;
+    std::string script;
+    std::string caFile;
+    bool scriptReference = false;
+};
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "vantor";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "vantor";
+}
+
+void RegisterTypes() {
+    RegisterCoreTypes();
+    RegisterSceneTypes();
+    RegisterNetTypes();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw IOError(Format("cannot read {}", path));
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// A script file run as a coroutine that the frame resumes once: `coroutine.yield()` waits a
+/// frame. It reports "running", "done", or the failure with its traceback.
+class ScriptRunner {
+public:
+    ScriptRunner(LuaState& lua, const std::string& path) {
+        auto made = lua.Run(R"lua(
+            return function(source, name)
+                local chunk, problem = load(source, "@" .. name)
+                if not chunk then
+                    return function() return problem end
+                end
+                local routine = coroutine.create(chunk)
+                return function()
+                    local ok, failure = coroutine.resume(routine)
+                    if not ok then
+                        return debug.traceback(routine, tostring(failure))
+                    end
+                    return coroutine.status(routine) == "dead" and "done" or "running"
+                end
+            end
+        )lua",
+                            "=player");
+        m_Step = CallScript<ScriptValue>(made.at(0), ReadFile(path), path);
+    }
+
+    /// "running", "done", or the error text.
+    std::string Resume() { return CallScript<std::string>(m_Step); }
+
+private:
+    ScriptValue m_Step;
+};
+
+int Run(const Options& options) {
+    RegisterTypes();
+    if (options.scriptReference) {
+        WriteScriptReference(std::cout);
+        return 0;
+    }
+    if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::cerr
+            << "vantor-player: there is no display; pass --headless to run without a window\n";
+        return 1;
+    }
+
+    std::filesystem::path dataDir =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::filesystem::create_directories(dataDir);
+    SettingsStore::Instance().Open((dataDir / "settings").string());
+
+    // A fixed step makes every frame the same length and runs them back to back.
+    ManualClock manualClock(0.0);
+    SteadyClock steadyClock;
+    Clock::Set(options.fixedStep > 0.0 ? static_cast<Clock*>(&manualClock) : &steadyClock);
+
+    if (!options.caFile.empty()) {
+        WebRequest::SetExtraCertificateAuthority(options.caFile);
+    }
+
+    LuaState lua;
+    lua.Create();
+    Engine::Start();
+
+    std::optional<ScriptRunner> runner;
+    std::string outcome = "running";
+    if (!options.script.empty()) {
+        runner.emplace(lua, options.script);
+        // The script runs with the frame's updates.
+        Engine::AddStageHandler(FrameStage::Updates, [&] {
+            if (outcome == "running") {
+                outcome = runner->Resume();
+            }
+        });
+    }
+
+    int exitCode = 0;
+    const auto framePeriod = std::chrono::microseconds(16667);
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        auto frameStart = std::chrono::steady_clock::now();
+        if (options.fixedStep > 0.0) {
+            manualClock.Advance(options.fixedStep);
+        }
+        Engine::Step();
+        lua.Tick();
+        if (outcome != "running") {
+            if (outcome != "done") {
+                std::cerr << outcome << '\n';
+                exitCode = 1;
+            }
+            break;
+        }
+        if (Engine::QuitRequested()) {
+            exitCode = Engine::ExitCode();
+            break;
+        }
+        if (options.fixedStep <= 0.0) {
+            std::this_thread::sleep_until(frameStart + framePeriod);
+        }
+    }
+
+    Engine::Shutdown();
+    runner.reset();
+    lua.Close();
+    SettingsStore::Instance().SaveIfChanged();
+    Clock::Set(nullptr);
+    return exitCode;
+}
+
+} // namespace
+} // namespace Vantor
+
+int main(int argc, char** argv) {
+    Vantor::Options options;
+    CLI::App app{"vantor-player: the game client"};
+    app.add_flag("--headless", options.headless, "Run without a window");
+    app.add_option("--frames", options.frames, "Stop after N frames (0: run until quit)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--fixed-step", options.fixedStep,
+                   "Make every frame SECONDS long and run frames back to back")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for settings and downloads (default: the XDG data folder)");
+    app.add_option("--script", options.script,
+                   "Run FILE as a coroutine in an empty scene; coroutine.yield() waits a frame")
+        ->check(CLI::ExistingFile);
+    app.add_option("--ca-file", options.caFile,
+                   "Trust this certificate authority too, beside the system's")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--script-reference", options.scriptReference,
+                 "Print the script API as Lua language-server annotations");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Vantor::Run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "vantor-player: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,958 @@
+---@meta
+-- The script API, written from the registry of described types.
+
+---A live view of a native list; indices count from 0.
+---@class List<T>: { [integer]: T }
+---@field Count integer
+local List = {}
+---@param value any
+function List:Add(value) end
+---@param index integer
+---@param value any
+function List:Insert(index, value) end
+---@param index integer
+function List:RemoveAt(index) end
+---@param value any
+---@return boolean
+function List:Remove(value) end
+function List:Clear() end
+---@param value any
+---@return boolean
+function List:Contains(value) end
+---@param value any
+---@return integer
+function List:IndexOf(value) end
+
+---A live view of a native map, in insertion order.
+---@class Map<K, V>: { [K]: V }
+---@field Count integer
+local Map = {}
+---@param key any
+---@param value any
+function Map:Add(key, value) end
+---@param key any
+---@return any
+function Map:Get(key) end
+---@param key any
+---@param value any
+function Map:Set(key, value) end
+---@param key any
+---@return boolean
+function Map:ContainsKey(key) end
+---@param key any
+---@return boolean
+function Map:Remove(key) end
+function Map:Clear() end
+
+---Functions called together when the native side raises it.
+---@class Event<F>
+local Event = {}
+---@param handler function
+function Event:Add(handler) end
+---Removes the last handler that is this function.
+---@param handler function
+---@return boolean
+function Event:Remove(handler) end
+
+---@class AsyncOperation : Object
+---@field isDone boolean
+---@field progress number
+---@field priority integer
+---@field allowSceneActivation boolean
+---@field completed Event<fun(arg1: AsyncOperation?)>
+AsyncOperation = {}
+
+---@class Behaviour : Component
+---@field enabled boolean
+---@field isActiveAndEnabled boolean
+Behaviour = {}
+
+---@class Color
+---@field r number
+---@field g number
+---@field b number
+---@field a number
+---@field linear Color
+---@field gamma Color
+---@field white Color
+---@field black Color
+---@field clear Color
+---@overload fun(): Color
+---@overload fun(arg1: number, arg2: number, arg3: number): Color
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Color
+Color = {}
+
+---@param arg1 Color
+---@param arg2 Color
+---@return Color
+function Color.__add(arg1, arg2) end
+
+---@param arg1 Color
+---@param arg2 Color
+---@return Color
+function Color.__sub(arg1, arg2) end
+
+---@overload fun(arg1: Color, arg2: number): Color
+---@overload fun(arg1: number, arg2: Color): Color
+---@param arg1 Color
+---@param arg2 Color
+---@return Color
+function Color.__mul(arg1, arg2) end
+
+---@param arg1 Color
+---@param arg2 Color
+---@return boolean
+function Color.__eq(arg1, arg2) end
+
+---@param arg1 Color
+---@param arg2 Color
+---@param arg3 number
+---@return Color
+function Color.Lerp(arg1, arg2, arg3) end
+
+---@class Component
+---@field gameObject GameObject?
+---@field transform Transform?
+Component = {}
+
+---@param arg1 string
+---@return boolean
+function Component:CompareTag(arg1) end
+
+---@class DownloadHandler : Object
+---@field rateLimitKB integer
+---@field isDone boolean
+---@field error string
+DownloadHandler = {}
+
+---@class DownloadHandlerBuffer : DownloadHandler
+---@field data string
+---@field text string
+---@overload fun(): DownloadHandlerBuffer
+DownloadHandlerBuffer = {}
+
+---@class DownloadHandlerFile : DownloadHandler
+---@field path string
+---@field removeFileOnAbort boolean
+---@overload fun(arg1: string): DownloadHandlerFile
+DownloadHandlerFile = {}
+
+---@class DownloadHandlerScript : DownloadHandler
+---@field bufferSize integer
+---@field receiveData (fun(arg1: string, arg2: integer): boolean)?
+---@field receiveContentLength (fun(arg1: integer))?
+---@field completeContent (fun())?
+---@overload fun(): DownloadHandlerScript
+---@overload fun(arg1: integer): DownloadHandlerScript
+DownloadHandlerScript = {}
+
+---@class GameObject : Object
+---@field transform Transform?
+---@field scene Scene?
+---@field layer integer
+---@field tag string
+---@field activeSelf boolean
+---@field activeInHierarchy boolean
+---@overload fun(arg1?: string, arg2: Scene?): GameObject
+GameObject = {}
+
+---@param arg1 boolean
+function GameObject:SetActive(arg1) end
+
+---@param arg1 string
+---@return boolean
+function GameObject:CompareTag(arg1) end
+
+---@param arg1 string
+---@param arg2? boolean
+function GameObject:SendMessage(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? boolean
+function GameObject:BroadcastMessage(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? boolean
+function GameObject:SendMessageUpwards(arg1, arg2) end
+
+---@param arg1 string
+---@return GameObject?
+function GameObject.Find(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function GameObject.FindWithTag(arg1) end
+
+---@param arg1 string
+---@return List<GameObject?>
+function GameObject.FindGameObjectsWithTag(arg1) end
+
+---@enum HideFlags
+HideFlags = {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+    DontSave = 52,
+    HideAndDontSave = 61,
+}
+
+---@class LayerMask
+LayerMask = {}
+
+---@param arg1 integer
+---@return string
+function LayerMask.LayerToName(arg1) end
+
+---@param arg1 string
+---@return integer
+function LayerMask.NameToLayer(arg1) end
+
+---@param arg1 List<string>
+---@return integer
+function LayerMask.GetMask(arg1) end
+
+---@enum LoadSceneMode
+LoadSceneMode = {
+    Single = 0,
+    Additive = 1,
+}
+
+---@enum LogType
+LogType = {
+    Error = 0,
+    Assert = 1,
+    Warning = 2,
+    Log = 3,
+    Exception = 4,
+}
+
+---@class Matrix4x4
+---@field inverse Matrix4x4
+---@field transpose Matrix4x4
+---@field identity Matrix4x4
+---@overload fun(): Matrix4x4
+Matrix4x4 = {}
+
+---@param arg1 Matrix4x4
+---@param arg2 Matrix4x4
+---@return Matrix4x4
+function Matrix4x4.__mul(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Quaternion
+---@param arg3 Vector3
+---@return Matrix4x4
+function Matrix4x4.TRS(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Matrix4x4:MultiplyPoint(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Matrix4x4:MultiplyPoint3x4(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Matrix4x4:MultiplyVector(arg1) end
+
+---@class Object
+---@field name string
+---@field hideFlags HideFlags
+Object = {}
+
+---@return integer
+function Object:GetInstanceID() end
+
+---@return string
+function Object:ToString() end
+
+---@param arg1 Object?
+---@param arg2? number
+function Object.Destroy(arg1, arg2) end
+
+---@param arg1 Object?
+function Object.DestroyImmediate(arg1) end
+
+---@class Quaternion
+---@field x number
+---@field y number
+---@field z number
+---@field w number
+---@field identity Quaternion
+---@field eulerAngles Vector3
+---@field normalized Quaternion
+---@overload fun(): Quaternion
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Quaternion
+Quaternion = {}
+
+---@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@return Quaternion
+function Quaternion.__mul(arg1, arg2) end
+
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@return boolean
+function Quaternion.__eq(arg1, arg2) end
+
+---@param arg1 Quaternion
+---@return string
+function Quaternion.__tostring(arg1) end
+
+---@overload fun(arg1: Vector3): Quaternion
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return Quaternion
+function Quaternion.Euler(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 Vector3
+---@return Quaternion
+function Quaternion.AngleAxis(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2? Vector3
+---@return Quaternion
+function Quaternion.LookRotation(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Quaternion
+function Quaternion.FromToRotation(arg1, arg2) end
+
+---@param arg1 Quaternion
+---@return Quaternion
+function Quaternion.Inverse(arg1) end
+
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@return number
+function Quaternion.Dot(arg1, arg2) end
+
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@return number
+function Quaternion.Angle(arg1, arg2) end
+
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@param arg3 number
+---@return Quaternion
+function Quaternion.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@param arg3 number
+---@return Quaternion
+function Quaternion.Slerp(arg1, arg2, arg3) end
+
+---@param arg1 Quaternion
+---@param arg2 Quaternion
+---@param arg3 number
+---@return Quaternion
+function Quaternion.RotateTowards(arg1, arg2, arg3) end
+
+---@class Rect
+---@field x number
+---@field y number
+---@field width number
+---@field height number
+---@overload fun(): Rect
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
+Rect = {}
+
+---@param arg1 Rect
+---@param arg2 Rect
+---@return boolean
+function Rect.__eq(arg1, arg2) end
+
+---@class Scene : Object
+---@field path string
+---@field buildIndex integer
+---@field isLoaded boolean
+---@field rootCount integer
+Scene = {}
+
+---@return List<GameObject?>
+function Scene:GetRootGameObjects() end
+
+---@class SceneManager
+---@field sceneCount integer
+---@field sceneCountInBuildSettings integer
+---@field activeSceneChanged Event<fun(arg1: Scene?, arg2: Scene?)>
+---@field sceneLoaded Event<fun(arg1: Scene?, arg2: LoadSceneMode)>
+---@field sceneUnloaded Event<fun(arg1: Scene?)>
+SceneManager = {}
+
+---@return Scene?
+function SceneManager.GetActiveScene() end
+
+---@param arg1 Scene?
+---@return boolean
+function SceneManager.SetActiveScene(arg1) end
+
+---@param arg1 integer
+---@return Scene?
+function SceneManager.GetSceneAt(arg1) end
+
+---@param arg1 string
+---@return Scene?
+function SceneManager.GetSceneByName(arg1) end
+
+---@param arg1 string
+---@return Scene?
+function SceneManager.GetSceneByPath(arg1) end
+
+---@param arg1 integer
+---@return Scene?
+function SceneManager.GetSceneByBuildIndex(arg1) end
+
+---@param arg1 string
+---@return Scene?
+function SceneManager.CreateScene(arg1) end
+
+---@overload fun(arg1: string, arg2?: LoadSceneMode)
+---@param arg1 integer
+---@param arg2? LoadSceneMode
+function SceneManager.LoadScene(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2?: LoadSceneMode): AsyncOperation?
+---@param arg1 integer
+---@param arg2? LoadSceneMode
+---@return AsyncOperation?
+function SceneManager.LoadSceneAsync(arg1, arg2) end
+
+---@param arg1 Scene?
+---@return AsyncOperation?
+function SceneManager.UnloadSceneAsync(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Scene?
+function SceneManager.MoveGameObjectToScene(arg1, arg2) end
+
+---@param arg1 Object?
+function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@class Transform : Component
+---@field parent Transform?
+---@field root Transform?
+---@field childCount integer
+---@field localPosition Vector3
+---@field localRotation Quaternion
+---@field localScale Vector3
+---@field localEulerAngles Vector3
+---@field position Vector3
+---@field rotation Quaternion
+---@field eulerAngles Vector3
+---@field lossyScale Vector3
+---@field right Vector3
+---@field up Vector3
+---@field forward Vector3
+---@field localToWorldMatrix Matrix4x4
+---@field worldToLocalMatrix Matrix4x4
+---@field hasChanged boolean
+Transform = {}
+
+---@param arg1 Transform?
+---@param arg2? boolean
+function Transform:SetParent(arg1, arg2) end
+
+---@param arg1 integer
+---@return Transform?
+function Transform:GetChild(arg1) end
+
+---@param arg1 string
+---@return Transform?
+function Transform:Find(arg1) end
+
+---@param arg1 Transform?
+---@return boolean
+function Transform:IsChildOf(arg1) end
+
+---@return integer
+function Transform:GetSiblingIndex() end
+
+---@param arg1 integer
+function Transform:SetSiblingIndex(arg1) end
+
+function Transform:SetAsFirstSibling() end
+
+function Transform:SetAsLastSibling() end
+
+function Transform:DetachChildren() end
+
+---@param arg1 Vector3
+---@param arg2 Quaternion
+function Transform:SetPositionAndRotation(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Quaternion
+function Transform:SetLocalPositionAndRotation(arg1, arg2) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Transform:TransformPoint(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Transform:InverseTransformPoint(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Transform:TransformDirection(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Transform:InverseTransformDirection(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Transform:TransformVector(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Transform:InverseTransformVector(arg1) end
+
+---@param arg1 Vector3
+---@param arg2? boolean
+function Transform:Translate(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2? boolean
+function Transform:Rotate(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+function Transform:RotateAround(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2? Vector3
+function Transform:LookAt(arg1, arg2) end
+
+---@class Vector2
+---@field x number
+---@field y number
+---@field magnitude number
+---@field sqrMagnitude number
+---@field normalized Vector2
+---@field zero Vector2
+---@field one Vector2
+---@field up Vector2
+---@field down Vector2
+---@field left Vector2
+---@field right Vector2
+---@overload fun(): Vector2
+---@overload fun(arg1: number, arg2: number): Vector2
+Vector2 = {}
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return Vector2
+function Vector2.__add(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return Vector2
+function Vector2.__sub(arg1, arg2) end
+
+---@param arg1 Vector2
+---@return Vector2
+function Vector2.__unm(arg1) end
+
+---@overload fun(arg1: number, arg2: Vector2): Vector2
+---@param arg1 Vector2
+---@param arg2 number
+---@return Vector2
+function Vector2.__mul(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@return Vector2
+function Vector2.__div(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return boolean
+function Vector2.__eq(arg1, arg2) end
+
+---@param arg1 Vector2
+---@return string
+function Vector2.__tostring(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function Vector2.Dot(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function Vector2.Distance(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 number
+---@return Vector2
+function Vector2.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 number
+---@return Vector2
+function Vector2.LerpUnclamped(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 number
+---@return Vector2
+function Vector2.MoveTowards(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return Vector2
+function Vector2.Min(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return Vector2
+function Vector2.Max(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function Vector2.Angle(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function Vector2.SignedAngle(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return Vector2
+function Vector2.Reflect(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@return Vector2
+function Vector2.ClampMagnitude(arg1, arg2) end
+
+---@class Vector3
+---@field x number
+---@field y number
+---@field z number
+---@field magnitude number
+---@field sqrMagnitude number
+---@field normalized Vector3
+---@field zero Vector3
+---@field one Vector3
+---@field up Vector3
+---@field down Vector3
+---@field left Vector3
+---@field right Vector3
+---@field forward Vector3
+---@field back Vector3
+---@overload fun(): Vector3
+---@overload fun(arg1: number, arg2: number): Vector3
+---@overload fun(arg1: number, arg2: number, arg3: number): Vector3
+Vector3 = {}
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.__add(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.__sub(arg1, arg2) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Vector3.__unm(arg1) end
+
+---@overload fun(arg1: number, arg2: Vector3): Vector3
+---@param arg1 Vector3
+---@param arg2 number
+---@return Vector3
+function Vector3.__mul(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@return Vector3
+function Vector3.__div(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return boolean
+function Vector3.__eq(arg1, arg2) end
+
+---@param arg1 Vector3
+---@return string
+function Vector3.__tostring(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return number
+function Vector3.Dot(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return number
+function Vector3.Distance(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+---@return Vector3
+function Vector3.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+---@return Vector3
+function Vector3.LerpUnclamped(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+---@return Vector3
+function Vector3.MoveTowards(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.Min(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.Max(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.Cross(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+---@return Vector3
+function Vector3.Slerp(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function Vector3.Scale(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return Vector3
+---@return Vector3
+function Vector3.SmoothDamp(arg1, arg2, arg4, arg5, arg6) end
+
+---@class Vector4
+---@field x number
+---@field y number
+---@field z number
+---@field w number
+---@field magnitude number
+---@field sqrMagnitude number
+---@field normalized Vector4
+---@field zero Vector4
+---@field one Vector4
+---@overload fun(): Vector4
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Vector4
+Vector4 = {}
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return Vector4
+function Vector4.__add(arg1, arg2) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return Vector4
+function Vector4.__sub(arg1, arg2) end
+
+---@param arg1 Vector4
+---@return Vector4
+function Vector4.__unm(arg1) end
+
+---@overload fun(arg1: number, arg2: Vector4): Vector4
+---@param arg1 Vector4
+---@param arg2 number
+---@return Vector4
+function Vector4.__mul(arg1, arg2) end
+
+---@param arg1 Vector4
+---@param arg2 number
+---@return Vector4
+function Vector4.__div(arg1, arg2) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return boolean
+function Vector4.__eq(arg1, arg2) end
+
+---@param arg1 Vector4
+---@return string
+function Vector4.__tostring(arg1) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return number
+function Vector4.Dot(arg1, arg2) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return number
+function Vector4.Distance(arg1, arg2) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@param arg3 number
+---@return Vector4
+function Vector4.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@param arg3 number
+---@return Vector4
+function Vector4.LerpUnclamped(arg1, arg2, arg3) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@param arg3 number
+---@return Vector4
+function Vector4.MoveTowards(arg1, arg2, arg3) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return Vector4
+function Vector4.Min(arg1, arg2) end
+
+---@param arg1 Vector4
+---@param arg2 Vector4
+---@return Vector4
+function Vector4.Max(arg1, arg2) end
+
+---@class WebForm : Object
+---@field count integer
+---@field containsBinaryData boolean
+---@overload fun(): WebForm
+WebForm = {}
+
+---@param arg1 string
+---@param arg2 string
+function WebForm:AddField(arg1, arg2) end
+
+---@param arg1 WebForm?
+---@param arg2 string
+---@param arg3 string
+---@param arg4? string
+---@param arg5? string
+function WebForm.AddBinaryData(arg1, arg2, arg3, arg4, arg5) end
+
+---@return string
+function WebForm:UrlEncoded() end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3? string
+---@param arg4? string
+function WebForm:AddBinaryData(arg1, arg2, arg3, arg4) end
+
+---@class WebRequest : Object
+---@field url string
+---@field method string
+---@field timeout integer
+---@field connectTimeout integer
+---@field redirectLimit integer
+---@field allowLocalFiles boolean
+---@field downloadHandler DownloadHandler?
+---@field isDone boolean
+---@field result WebRequestResult
+---@field error string
+---@field responseCode integer
+---@field downloadedBytes integer
+---@field downloadProgress number
+---@field uploadedBytes integer
+---@field uploadProgress number
+---@overload fun(): WebRequest
+---@overload fun(arg1: string, arg2: string): WebRequest
+WebRequest = {}
+
+---@param arg1 string
+---@return WebRequest?
+function WebRequest.Get(arg1) end
+
+---@param arg1 string
+---@return WebRequest?
+function WebRequest.Head(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return WebRequest?
+function WebRequest.Put(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2: string, arg3: string): WebRequest?
+---@param arg1 string
+---@param arg2 WebForm?
+---@return WebRequest?
+function WebRequest.Post(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 WebForm?
+---@return WebRequest?
+function WebRequest.PostMultipart(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function WebRequest:SetRequestHeader(arg1, arg2) end
+
+---@param arg1 string
+---@return string?
+function WebRequest:GetRequestHeader(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function WebRequest:SetUploadData(arg1, arg2) end
+
+---@return WebRequestAsyncOperation?
+function WebRequest:SendWebRequest() end
+
+function WebRequest:Abort() end
+
+function WebRequest:Dispose() end
+
+---@param arg1 string
+---@return string?
+function WebRequest:GetResponseHeader(arg1) end
+
+---@return Map<string, string>
+function WebRequest:GetResponseHeaders() end
+
+---@class WebRequestAsyncOperation : AsyncOperation
+---@field webRequest WebRequest?
+WebRequestAsyncOperation = {}
+
+---@enum WebRequestResult
+WebRequestResult = {
+    InProgress = 0,
+    Success = 1,
+    ConnectionError = 2,
+    ProtocolError = 3,
+    DataProcessingError = 4,
+}

@@ -1,0 +1,230 @@
+#include "engine/reflect/CoreTypes.h"
+
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/Vector4.h"
+#include "engine/reflect/Registry.h"
+
+namespace Vantor {
+
+namespace {
+
+/// The arithmetic that every vector type shares, as script operators.
+template <class V>
+void DescribeVectorOperators(TypeBuilder<V>& type) {
+    type.Method(
+            "__add", +[](V a, V b) { return a + b; }, Script)
+        .Method(
+            "__sub", +[](V a, V b) { return a - b; }, Script)
+        .Method(
+            "__unm", +[](V a) { return -a; }, Script)
+        .Method(
+            "__mul", +[](V a, float d) { return a * d; }, Script)
+        .Method(
+            "__mul", +[](float d, V a) { return a * d; }, Script)
+        .Method(
+            "__div", +[](V a, float d) { return a / d; }, Script)
+        .Method(
+            "__eq", +[](V a, V b) { return a == b; }, Script)
+        .Method(
+            "__tostring", +[](V a) { return a.ToString(); }, Script)
+        .Property(
+            "magnitude", +[](const V* v) { return v->magnitude(); }, Script)
+        .Property(
+            "sqrMagnitude", +[](const V* v) { return v->sqrMagnitude(); }, Script)
+        .Property(
+            "normalized", +[](const V* v) { return v->normalized(); }, Script)
+        .Method("Dot", &V::Dot, Script)
+        .Method("Distance", &V::Distance, Script)
+        .Method("Lerp", &V::Lerp, Script)
+        .Method("LerpUnclamped", &V::LerpUnclamped, Script)
+        .Method("MoveTowards", &V::MoveTowards, Script)
+        .Method("Min", &V::Min, Script)
+        .Method("Max", &V::Max, Script)
+        .Property(
+            "zero", +[] { return V::zero; }, Script)
+        .Property(
+            "one", +[] { return V::one; }, Script);
+}
+
+} // namespace
+
+void Describe(TypeBuilder<Vector2>& type) {
+    type.Field("x", &Vector2::x, Stored | Script)
+        .Field("y", &Vector2::y, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float>();
+    DescribeVectorOperators(type);
+    type.Method("Angle", &Vector2::Angle, Script)
+        .Method("SignedAngle", &Vector2::SignedAngle, Script)
+        .Method("Reflect", &Vector2::Reflect, Script)
+        .Method("ClampMagnitude", &Vector2::ClampMagnitude, Script)
+        .Property(
+            "up", +[] { return Vector2::up; }, Script)
+        .Property(
+            "down", +[] { return Vector2::down; }, Script)
+        .Property(
+            "left", +[] { return Vector2::left; }, Script)
+        .Property(
+            "right", +[] { return Vector2::right; }, Script);
+}
+
+void Describe(TypeBuilder<Vector3>& type) {
+    type.Field("x", &Vector3::x, Stored | Script)
+        .Field("y", &Vector3::y, Stored | Script)
+        .Field("z", &Vector3::z, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float>()
+        .Constructor<float, float, float>();
+    DescribeVectorOperators(type);
+    type.Method("Cross", &Vector3::Cross, Script)
+        .Method("Slerp", &Vector3::Slerp, Script)
+        .Method("Scale", static_cast<Vector3 (*)(Vector3, Vector3)>(&Vector3::Scale), Script)
+        .Method("SmoothDamp", &Vector3::SmoothDamp, Script)
+        .Property(
+            "up", +[] { return Vector3::up; }, Script)
+        .Property(
+            "down", +[] { return Vector3::down; }, Script)
+        .Property(
+            "left", +[] { return Vector3::left; }, Script)
+        .Property(
+            "right", +[] { return Vector3::right; }, Script)
+        .Property(
+            "forward", +[] { return Vector3::forward; }, Script)
+        .Property(
+            "back", +[] { return Vector3::back; }, Script);
+}
+
+void Describe(TypeBuilder<Vector4>& type) {
+    type.Field("x", &Vector4::x, Stored | Script)
+        .Field("y", &Vector4::y, Stored | Script)
+        .Field("z", &Vector4::z, Stored | Script)
+        .Field("w", &Vector4::w, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float, float, float>();
+    DescribeVectorOperators(type);
+}
+
+void Describe(TypeBuilder<Quaternion>& type) {
+    type.Field("x", &Quaternion::x, Stored | Script)
+        .Field("y", &Quaternion::y, Stored | Script)
+        .Field("z", &Quaternion::z, Stored | Script)
+        .Field("w", &Quaternion::w, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float, float, float>()
+        .Method(
+            "__mul", +[](Quaternion a, Quaternion b) { return a * b; }, Script)
+        .Method(
+            "__mul", +[](Quaternion a, Vector3 v) { return a * v; }, Script)
+        .Method(
+            "__eq", +[](Quaternion a, Quaternion b) { return a == b; }, Script)
+        .Method(
+            "__tostring", +[](Quaternion a) { return a.ToString(); }, Script)
+        .Property(
+            "identity", +[] { return Quaternion::identity; }, Script)
+        .Property(
+            "eulerAngles", +[](const Quaternion* q) { return q->eulerAngles(); }, Script)
+        .Property(
+            "normalized", +[](const Quaternion* q) { return q->normalized(); }, Script)
+        .Method("Euler", static_cast<Quaternion (*)(float, float, float)>(&Quaternion::Euler),
+                Script)
+        .Method("Euler", static_cast<Quaternion (*)(Vector3)>(&Quaternion::Euler), Script)
+        .Method("AngleAxis", &Quaternion::AngleAxis, Script)
+        .Method("LookRotation", &Quaternion::LookRotation, Script)
+        .Defaults(Vector3::up)
+        .Method("FromToRotation", &Quaternion::FromToRotation, Script)
+        .Method("Inverse", &Quaternion::Inverse, Script)
+        .Method("Dot", &Quaternion::Dot, Script)
+        .Method("Angle", &Quaternion::Angle, Script)
+        .Method("Lerp", &Quaternion::Lerp, Script)
+        .Method("Slerp", &Quaternion::Slerp, Script)
+        .Method("RotateTowards", &Quaternion::RotateTowards, Script);
+}
+
+void Describe(TypeBuilder<Color>& type) {
+    type.Field("r", &Color::r, Stored | Script)
+        .Field("g", &Color::g, Stored | Script)
+        .Field("b", &Color::b, Stored | Script)
+        .Field("a", &Color::a, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float, float>()
+        .Constructor<float, float, float, float>()
+        .Method(
+            "__add", +[](Color a, Color b) { return a + b; }, Script)
+        .Method(
+            "__sub", +[](Color a, Color b) { return a - b; }, Script)
+        .Method(
+            "__mul", +[](Color a, Color b) { return a * b; }, Script)
+        .Method(
+            "__mul", +[](Color a, float d) { return a * d; }, Script)
+        .Method(
+            "__mul", +[](float d, Color a) { return a * d; }, Script)
+        .Method(
+            "__eq", +[](Color a, Color b) { return a == b; }, Script)
+        .Method("Lerp", &Color::Lerp, Script)
+        .Property(
+            "linear", +[](const Color* c) { return c->linear(); }, Script)
+        .Property(
+            "gamma", +[](const Color* c) { return c->gamma(); }, Script)
+        .Property(
+            "white", +[] { return Color::white; }, Script)
+        .Property(
+            "black", +[] { return Color::black; }, Script)
+        .Property(
+            "clear", +[] { return Color::clear; }, Script);
+}
+
+void Describe(TypeBuilder<Rect>& type) {
+    type.Field("x", &Rect::x, Stored | Script)
+        .Field("y", &Rect::y, Stored | Script)
+        .Field("width", &Rect::width, Stored | Script)
+        .Field("height", &Rect::height, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float, float, float>()
+        .Method(
+            "__eq", +[](Rect a, Rect b) { return a == b; }, Script);
+}
+
+void Describe(TypeBuilder<Matrix4x4>& type) {
+    type.Constructor<>()
+        .Method(
+            "__mul", +[](const Matrix4x4& a, const Matrix4x4& b) { return a * b; }, Script)
+        .Property(
+            "inverse", +[](const Matrix4x4* m) { return m->inverse(); }, Script)
+        .Property(
+            "transpose", +[](const Matrix4x4* m) { return m->transpose(); }, Script)
+        .Property(
+            "identity", +[] { return Matrix4x4::identity; }, Script)
+        .Method("TRS", &Matrix4x4::TRS, Script)
+        .Method("MultiplyPoint", &Matrix4x4::MultiplyPoint, Script)
+        .Method("MultiplyPoint3x4", &Matrix4x4::MultiplyPoint3x4, Script)
+        .Method("MultiplyVector", &Matrix4x4::MultiplyVector, Script);
+}
+
+void Describe(TypeBuilder<LogType>& type) {
+    type.Value("Error", LogType::Error)
+        .Value("Assert", LogType::Assert)
+        .Value("Warning", LogType::Warning)
+        .Value("Log", LogType::Log)
+        .Value("Exception", LogType::Exception);
+}
+
+void RegisterCoreTypes() {
+    auto& registry = Registry::Instance();
+    registry.Register<Vector2>();
+    registry.Register<Vector3>();
+    registry.Register<Vector4>();
+    registry.Register<Quaternion>();
+    registry.Register<Color>();
+    registry.Register<Rect>();
+    registry.Register<Matrix4x4>();
+    registry.Register<LogType>();
+    registry.Finish();
+}
+
+} // namespace Vantor
