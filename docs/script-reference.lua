@@ -119,6 +119,11 @@ Component = {}
 ---@return boolean
 function Component:CompareTag(arg1) end
 
+---@param arg1 RoutineHandle
+function Component:StopRoutine(arg1) end
+
+function Component:StopAllRoutines() end
+
 ---@class DownloadHandler : Object
 ---@field rateLimitKB integer
 ---@field isDone boolean
@@ -372,6 +377,12 @@ Rect = {}
 ---@param arg2 Rect
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
+
+---@class RoutineHandle
+---@field isRunning boolean
+RoutineHandle = {}
+
+function RoutineHandle:Stop() end
 
 ---@class Scene : Object
 ---@field path string

@@ -202,6 +202,9 @@ NativeRoutine::~NativeRoutine() {
 }
 
 bool NativeRoutine::Resume() {
+    if (!m_Frame) {
+        return false;
+    }
     m_Frame.resume();
     if (m_Failure) {
         std::rethrow_exception(std::exchange(m_Failure, nullptr));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTest.h"
+#include "engine/reflect/CoreTypes.h"
+#include "engine/script/LuaState.h"
 
 namespace Vantor {
 namespace {
@@ -505,6 +507,8 @@ TEST_F(RoutineTest, ATaskWithAScriptBodyWaitsTheSameWay) {
     };
     // A task that no component hosts, as the player's script coroutine.
     RoutineHandle handle = RoutineScheduler::Start(task, nullptr);
+    EXPECT_EQ(task->Waiting(), RoutineWait::NextFrame);
+    EXPECT_EQ(task->Host(), nullptr);
     Frames(4, 0.1);
     load->Finish();
     Frames(2, 0.1);
@@ -570,6 +574,28 @@ TEST_F(RoutineTest, ARoutineStartsAndStopsOthersFromItsBody) {
     EXPECT_THAT(g_Trace, ElementsAre("a@1R", "b@1R", "stop a@1R", "b@2R", "stop all@2R"));
     EXPECT_EQ(g_Freed, 2);
     EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ScriptsStopRoutinesThroughTheirHandlesOrTheirHost) {
+    RegisterCoreTypes();
+    RoutineHandle one = host->StartRoutine(HoldFrames());
+    host->StartRoutine(HoldFrames());
+    host->StartRoutine(HoldFrames());
+    LuaState lua;
+    lua.Create();
+    lua.SetGlobal("host", static_cast<Component*>(host));
+    lua.SetGlobal("one", one);
+    lua.Run(R"lua(
+        assert(one.isRunning)
+        host:StopRoutine(one)
+        assert(not one.isRunning)
+        host:StopAllRoutines()
+        one:Stop()
+    )lua",
+            "stops");
+    EXPECT_EQ(g_Freed, 3);
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+    lua.Close();
 }
 
 } // namespace
