@@ -7,5 +7,8 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target vantor-player
 if (($# == 0)); then
     set -- --script tools/hello.lua
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+        set -- --headless "$@"
+    fi
 fi
 exec build/bin/vantor-player "$@"

@@ -54,6 +54,29 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class Application
+---@field version string
+---@field platform RuntimePlatform
+---@field isMobilePlatform boolean
+---@field identifier string
+---@field productName string
+---@field companyName string
+---@field persistentDataPath string
+---@field temporaryCachePath string
+---@field dataPath string
+---@field streamingAssetsPath string
+---@field internetReachability NetworkReachability
+---@field targetFrameRate integer
+---@field runInBackground boolean
+Application = {}
+
+---@param arg1 string
+---@return boolean
+function Application.OpenURL(arg1) end
+
+---@param arg1? integer
+function Application.Quit(arg1) end
+
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -124,6 +147,14 @@ function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
 
+---@enum DeviceType
+DeviceType = {
+    Unknown = 0,
+    Handheld = 1,
+    Console = 2,
+    Desktop = 3,
+}
+
 ---@class DownloadHandler : Object
 ---@field rateLimitKB integer
 ---@field isDone boolean
@@ -150,6 +181,10 @@ DownloadHandlerFile = {}
 ---@overload fun(): DownloadHandlerScript
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
+
+---@class GUIUtility
+---@field systemCopyBuffer string
+GUIUtility = {}
 
 ---@class GameObject : Object
 ---@field transform Transform?
@@ -265,6 +300,13 @@ function Matrix4x4:MultiplyPoint3x4(arg1) end
 ---@return Vector3
 function Matrix4x4:MultiplyVector(arg1) end
 
+---@enum NetworkReachability
+NetworkReachability = {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+}
+
 ---@class Object
 ---@field name string
 ---@field hideFlags HideFlags
@@ -282,6 +324,14 @@ function Object.Destroy(arg1, arg2) end
 
 ---@param arg1 Object?
 function Object.DestroyImmediate(arg1) end
+
+---@enum OperatingSystemFamily
+OperatingSystemFamily = {
+    Other = 0,
+    MacOSX = 1,
+    Windows = 2,
+    Linux = 3,
+}
 
 ---@class Quaternion
 ---@field x number
@@ -384,6 +434,15 @@ RoutineHandle = {}
 
 function RoutineHandle:Stop() end
 
+---@enum RuntimePlatform
+RuntimePlatform = {
+    LinuxPlayer = 0,
+    WindowsPlayer = 1,
+    OSXPlayer = 2,
+    Android = 3,
+    IPhonePlayer = 4,
+}
+
 ---@class Scene : Object
 ---@field path string
 ---@field buildIndex integer
@@ -450,6 +509,24 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@class SystemInfo
+---@field systemMemorySize integer
+---@field processorCount integer
+---@field processorType string
+---@field processorFrequency integer
+---@field deviceModel string
+---@field deviceName string
+---@field deviceUniqueIdentifier string
+---@field operatingSystem string
+---@field operatingSystemFamily OperatingSystemFamily
+---@field deviceType DeviceType
+---@field graphicsDeviceName string
+---@field graphicsDeviceVendor string
+---@field graphicsDeviceVersion string
+---@field graphicsMemorySize integer
+---@field supportedRenderTargetCount integer
+SystemInfo = {}
 
 ---@class Transform : Component
 ---@field parent Transform?

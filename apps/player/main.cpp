@@ -12,6 +12,8 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/WebRequest.h"
+#include "engine/os/Application.h"
+#include "engine/os/OsTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
@@ -31,18 +33,11 @@ struct Options {
     bool scriptReference = false;
 };
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "vantor";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "vantor";
-}
-
 void RegisterTypes() {
     RegisterCoreTypes();
     RegisterSceneTypes();
     RegisterNetTypes();
+    RegisterOsTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -99,8 +94,9 @@ int Run(const Options& options) {
         return 1;
     }
 
-    std::filesystem::path dataDir =
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    // Every folder of the application lies under the data root unless set on its own.
+    Application::SetDataRoot(options.dataDir);
+    std::filesystem::path dataDir = Application::dataRoot();
     std::filesystem::create_directories(dataDir);
     SettingsStore::Instance().Open((dataDir / "settings").string());
 

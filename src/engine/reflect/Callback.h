@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -190,11 +191,6 @@ struct ValueTraits<Callback<R(A...)>> {
         type.function = &ops;
         return type;
     }
-};
-
-template <>
-struct ValueTraits<ScriptValue> {
-    static ValueType Make() { return Detail::BasicValueType<ScriptValue>(ValueKind::Script); }
 };
 
 } // namespace Vantor

@@ -11,6 +11,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Handle.h"
 #include "engine/reflect/Object.h"
+#include "engine/reflect/ScriptFunction.h"
 
 namespace Vantor {
 
@@ -274,6 +275,11 @@ struct ValueTraits<Bytes> {
 template <>
 struct ValueTraits<const TypeInfo*> {
     static ValueType Make() { return Detail::BasicValueType<const TypeInfo*>(ValueKind::Type); }
+};
+
+template <>
+struct ValueTraits<ScriptValue> {
+    static ValueType Make() { return Detail::BasicValueType<ScriptValue>(ValueKind::Script); }
 };
 
 template <class T>

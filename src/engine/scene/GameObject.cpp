@@ -11,6 +11,13 @@
 
 namespace Vantor {
 
+/// Destroyed objects waiting until nothing outside them holds them. What is still there when the
+/// process ends has its cycles broken then, so that nothing leaks.
+struct DestroyedObjects {
+    std::vector<Ref<GameObject>> objects;
+    ~DestroyedObjects();
+};
+
 namespace {
 
 std::vector<GameObject*>& AllObjects() {
@@ -18,10 +25,9 @@ std::vector<GameObject*>& AllObjects() {
     return all;
 }
 
-/// Destroyed objects waiting until nothing outside them holds them.
 std::vector<Ref<GameObject>>& Graveyard() {
-    static std::vector<Ref<GameObject>> graveyard;
-    return graveyard;
+    static DestroyedObjects graveyard;
+    return graveyard.objects;
 }
 
 std::array<std::string, 32>& LayerNames() {
@@ -462,6 +468,13 @@ void GameObject::OnDestroyObject() {
     Graveyard().push_back(keep);
 }
 
+void GameObject::ReleaseComponents() {
+    std::vector<Ref<Component>> components = std::move(m_Components);
+    m_Components.clear();
+    m_Transform = nullptr;
+    components.clear();
+}
+
 void GameObject::CollectDestroyed() {
     auto& graveyard = Graveyard();
     for (size_t i = 0; i < graveyard.size();) {
@@ -471,15 +484,18 @@ void GameObject::CollectDestroyed() {
                            std::all_of(object.m_Components.begin(), object.m_Components.end(),
                                        [](const Ref<Component>& c) { return c->RefCount() == 1; });
         if (unreachable) {
-            std::vector<Ref<Component>> components = std::move(object.m_Components);
-            object.m_Components.clear();
-            object.m_Transform = nullptr;
-            components.clear();
+            object.ReleaseComponents();
             graveyard[i] = std::move(graveyard.back());
             graveyard.pop_back();
         } else {
             ++i;
         }
+    }
+}
+
+DestroyedObjects::~DestroyedObjects() {
+    for (const Ref<GameObject>& object : objects) {
+        object->ReleaseComponents();
     }
 }
 

@@ -94,6 +94,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Component;
+    friend struct DestroyedObjects;
 
     void Adopt(Ref<Component> component);
     /// Recomputes the active state of this subtree and runs the hooks of what changed.
@@ -102,6 +103,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     void DetachComponent(Component& component);
     void LeaveAll();
+    /// Drops the components of a destroyed object, which breaks its cycle with them.
+    void ReleaseComponents();
 
     std::vector<Ref<Component>> m_Components;
     Transform* m_Transform = nullptr;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Vantor {
+
+enum class HexCase : uint8_t { Lower, Upper };
+
+/// Message digests and checksums of bytes and files. Text is hashed as its UTF-8 bytes.
+class Digest {
+public:
+    using Md5Value = std::array<uint8_t, 16>;
+    using Sha256Value = std::array<uint8_t, 32>;
+
+    static Md5Value Md5(std::span<const uint8_t> bytes);
+    static Md5Value Md5(std::string_view text);
+    /// Reads the file in blocks; `IOError` when it cannot be read.
+    static Md5Value Md5OfFile(std::string_view path);
+
+    static Sha256Value Sha256(std::span<const uint8_t> bytes);
+    static Sha256Value Sha256(std::string_view text);
+    static Sha256Value Sha256OfFile(std::string_view path);
+    /// The keyed digest (HMAC-SHA-256) of the bytes.
+    static Sha256Value HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> bytes);
+
+    /// The standard CRC-32 (the one of ZIP, gzip and PNG). Passing the previous result as
+    /// `crc` continues a checksum over data given in pieces.
+    static uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc = 0);
+    static uint32_t Crc32OfFile(std::string_view path);
+
+    /// Two hexadecimal digits a byte, without separators.
+    static std::string Hex(std::span<const uint8_t> bytes, HexCase letters = HexCase::Lower);
+    template <size_t N>
+    static std::string Hex(const std::array<uint8_t, N>& bytes, HexCase letters = HexCase::Lower) {
+        return Hex(std::span<const uint8_t>(bytes), letters);
+    }
+};
+
+} // namespace Vantor
