@@ -133,7 +133,7 @@ function Color.__eq(arg1, arg2) end
 ---@return Color
 function Color.Lerp(arg1, arg2, arg3) end
 
----@class Component
+---@class Component : Object
 ---@field gameObject GameObject?
 ---@field transform Transform?
 Component = {}
@@ -146,6 +146,9 @@ function Component:CompareTag(arg1) end
 function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
+
+---@class DataAsset : Object
+DataAsset = {}
 
 ---@enum DeviceType
 DeviceType = {
@@ -324,6 +327,14 @@ function Object.Destroy(arg1, arg2) end
 
 ---@param arg1 Object?
 function Object.DestroyImmediate(arg1) end
+
+---@overload fun(arg1: Object?, arg2: Transform?): Object?
+---@overload fun(arg1: Object?, arg2: Transform?, arg3: boolean): Object?
+---@overload fun(arg1: Object?, arg2: Vector3, arg3: Quaternion): Object?
+---@overload fun(arg1: Object?, arg2: Vector3, arg3: Quaternion, arg4: Transform?): Object?
+---@param arg1 Object?
+---@return Object?
+function Object.Instantiate(arg1) end
 
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
@@ -509,6 +520,41 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@enum StoredArgumentMode
+StoredArgumentMode = {
+    None = 0,
+    Bool = 1,
+    Int = 2,
+    Float = 3,
+    String = 4,
+    Object = 5,
+    Passed = 6,
+}
+
+---@class StoredCall
+---@field target Object?
+---@field method string
+---@field mode StoredArgumentMode
+---@field boolArgument boolean
+---@field intArgument integer
+---@field floatArgument number
+---@field stringArgument string
+---@field objectArgument Object?
+---@overload fun(): StoredCall
+StoredCall = {}
+
+---@class StoredEvent
+---@field calls List<StoredCall>
+---@overload fun(): StoredEvent
+StoredEvent = {}
+
+---@overload fun(self: StoredEvent, arg1: boolean)
+---@overload fun(self: StoredEvent, arg1: integer)
+---@overload fun(self: StoredEvent, arg1: number)
+---@overload fun(self: StoredEvent, arg1: string)
+---@overload fun(self: StoredEvent, arg1: Object?)
+function StoredEvent:Invoke() end
 
 ---@class SystemInfo
 ---@field systemMemorySize integer

@@ -28,11 +28,7 @@ std::vector<PendingDestroy>& Pending() {
 /// Clears the callbacks and events that the object's description lists, so that script
 /// functions that captured the object no longer keep it, or themselves, alive.
 void DropCallbacks(Object& object) {
-    const TypeInfo* type = Registry::Instance().FindNearest(typeid(object));
-    if (type == nullptr) {
-        return;
-    }
-    for (const MemberInfo* member : type->Members()) {
+    for (const MemberInfo* member : object.GetType().Members()) {
         if (member->kind != MemberKind::Field || member->IsStatic() || !member->address) {
             continue;
         }

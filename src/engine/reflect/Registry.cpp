@@ -71,8 +71,11 @@ const TypeInfo* Registry::FindNearest(const std::type_info& type) const {
 }
 
 const TypeInfo* Registry::FindByName(std::string_view name) const {
-    auto found = m_ByName.find(std::string(name));
-    if (found != m_ByName.end()) {
+    std::string key(name);
+    if (auto found = m_ByName.find(key); found != m_ByName.end()) {
+        return found->second;
+    }
+    if (auto found = m_ByScriptName.find(key); found != m_ByScriptName.end()) {
         return found->second;
     }
     return FindByFullName(name);
@@ -147,6 +150,10 @@ void Registry::Finish() {
             cut = cpp.rfind("::");
         }
         info.m_ScriptName = ++uses[name] == 1 ? name : info.FullName();
+    }
+    m_ByScriptName.clear();
+    for (const TypeInfo* type : m_Types) {
+        m_ByScriptName.try_emplace(type->ScriptName(), type);
     }
 }
 

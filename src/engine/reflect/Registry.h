@@ -52,6 +52,7 @@ private:
     std::vector<const TypeInfo*> m_Types;
     std::unordered_map<std::string, const TypeInfo*> m_ByName;
     std::unordered_map<std::string, const TypeInfo*> m_ByFullName;
+    std::unordered_map<std::string, const TypeInfo*> m_ByScriptName;
     mutable std::unordered_map<std::type_index, const TypeInfo*> m_Nearest;
     size_t m_Finished = 0;
     bool m_Describing = false;

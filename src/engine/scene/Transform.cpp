@@ -172,9 +172,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         // Its children have gone already: a new one would be left behind, in no scene.
         throw InvalidOperationError("cannot parent under an object that is being destroyed");
     }
-    Vector3 worldPosition = position();
-    Quaternion worldRotation = rotation();
-    Vector3 worldScale = lossyScale();
+    Vector3 worldPosition;
+    Quaternion worldRotation;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
 
     Ref<Transform> self(this);
     Ref<GameObject> keep(object);
