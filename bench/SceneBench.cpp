@@ -81,16 +81,16 @@ namespace Vantor {
 namespace {
 
 /// A component without hooks.
-class Idle : public Component {
+class BenchIdle : public Component {
 public:
-    static void Describe(TypeBuilder<Idle>& type) { type.Base<Component>(); }
+    static void Describe(TypeBuilder<BenchIdle>& type) { type.Base<Component>(); }
 };
 
 /// A component with per-frame hooks and routines that wait in every way, for the steady frame
 /// that does something.
-class Busy : public Behaviour {
+class BenchBusy : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Busy>& type) { type.Base<Behaviour>(); }
+    static void Describe(TypeBuilder<BenchBusy>& type) { type.Base<Behaviour>(); }
     float angle = 0;
 
     Routine Waits() {
@@ -121,16 +121,16 @@ class World {
 public:
     World(int idle, int busy) {
         RegisterSceneTypes();
-        Registry::Instance().Register<Idle>();
-        Registry::Instance().Register<Busy>();
+        Registry::Instance().Register<BenchIdle>();
+        Registry::Instance().Register<BenchBusy>();
         Registry::Instance().Finish();
         Clock::Set(&m_Clock);
         Time::Reset();
         for (int i = 0; i < idle; ++i) {
-            GameObject::Create("idle")->AddComponent<Idle>();
+            GameObject::Create("idle")->AddComponent<BenchIdle>();
         }
         for (int i = 0; i < busy; ++i) {
-            auto* component = GameObject::Create("busy")->AddComponent<Busy>();
+            auto* component = GameObject::Create("busy")->AddComponent<BenchBusy>();
             component->StartRoutine(component->Waits());
             component->StartRoutine(component->Outer());
         }

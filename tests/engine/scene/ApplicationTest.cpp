@@ -12,9 +12,9 @@ using testing::IsEmpty;
 std::vector<std::string> g_Heard;
 
 /// Hears what the application tells its components, and counts its fixed steps.
-class Listener : public Behaviour {
+class AppListener : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Listener>& type) { type.Base<Behaviour>(); }
+    static void Describe(TypeBuilder<AppListener>& type) { type.Base<Behaviour>(); }
     int fixedSteps = 0;
     bool failFixedStep = false;
 
@@ -43,17 +43,17 @@ class ApplicationTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Register<Listener>();
+        Register<AppListener>();
         g_Heard.clear();
     }
 };
 
 TEST_F(ApplicationTest, FocusPauseLowMemoryAndQuitReachRunningComponentsOnly) {
-    GameObject::Create("failing")->AddComponent<Listener>();
-    GameObject::Create("on")->AddComponent<Listener>();
-    GameObject::Create("disabled")->AddComponent<Listener>()->SetEnabled(false);
+    GameObject::Create("failing")->AddComponent<AppListener>();
+    GameObject::Create("on")->AddComponent<AppListener>();
+    GameObject::Create("disabled")->AddComponent<AppListener>()->SetEnabled(false);
     auto inactive = GameObject::Create("inactive");
-    inactive->AddComponent<Listener>();
+    inactive->AddComponent<AppListener>();
     inactive->SetActive(false);
     int lowMemory = 0;
     Engine::lowMemory.Add([&] { ++lowMemory; });
@@ -101,7 +101,7 @@ TEST_F(ApplicationTest, FixedStepsRunAsOftenAsTimeCallsFor) {
         Time::SetTimeScale(c.timeScale);
         Time::SetMaximumDeltaTime(c.maximumDelta);
         auto object = GameObject::Create(c.name);
-        auto* listener = object->AddComponent<Listener>();
+        auto* listener = object->AddComponent<AppListener>();
         // A failing step is logged and the steps go on.
         listener->failFixedStep = true;
         std::vector<int> steps;

@@ -12,12 +12,12 @@ using testing::IsEmpty;
 std::vector<std::string> g_Calls;
 
 /// Notes its quit and destroy hooks, and runs an optional action in the destroy hook.
-class Probe : public Behaviour {
+class DestroyProbe : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Probe>& type) { type.Base<Behaviour>(); }
-    std::function<void(Probe&)> onUpdate;
-    std::function<void(Probe&)> onLateUpdate;
-    std::function<void(Probe&)> onDestroy;
+    static void Describe(TypeBuilder<DestroyProbe>& type) { type.Base<Behaviour>(); }
+    std::function<void(DestroyProbe&)> onUpdate;
+    std::function<void(DestroyProbe&)> onLateUpdate;
+    std::function<void(DestroyProbe&)> onDestroy;
 
 protected:
     void Update() override {
@@ -40,17 +40,17 @@ protected:
 };
 
 /// Reads a manager that makes itself on first use, as game code does, from its destroy hook.
-class Manager : public Component {
+class LazyManager : public Component {
 public:
-    static void Describe(TypeBuilder<Manager>& type) { type.Base<Component>(); }
-    static inline Handle<Manager> s_Instance;
+    static void Describe(TypeBuilder<LazyManager>& type) { type.Base<Component>(); }
+    static inline Handle<LazyManager> s_Instance;
     static inline int s_Made = 0;
     static inline int s_Destroyed = 0;
 
-    static Manager& Instance() {
+    static LazyManager& Instance() {
         if (!s_Instance) {
             ++s_Made;
-            s_Instance = GameObject::Create("manager")->AddComponent<Manager>();
+            s_Instance = GameObject::Create("manager")->AddComponent<LazyManager>();
         }
         return *s_Instance;
     }
@@ -60,25 +60,25 @@ protected:
     void OnDestroy() override { ++s_Destroyed; }
 };
 
-class User : public Component {
+class LazyManagerUser : public Component {
 public:
-    static void Describe(TypeBuilder<User>& type) { type.Base<Component>(); }
+    static void Describe(TypeBuilder<LazyManagerUser>& type) { type.Base<Component>(); }
 
 protected:
-    void Awake() override { ++Manager::Instance().users; }
-    void OnDestroy() override { --Manager::Instance().users; }
+    void Awake() override { ++LazyManager::Instance().users; }
+    void OnDestroy() override { --LazyManager::Instance().users; }
 };
 
 /// Makes another of itself whenever it is destroyed, until told to stop.
-class Endless : public Component {
+class EndlessMaker : public Component {
 public:
-    static void Describe(TypeBuilder<Endless>& type) { type.Base<Component>(); }
+    static void Describe(TypeBuilder<EndlessMaker>& type) { type.Base<Component>(); }
     static inline bool s_Stop = false;
 
 protected:
     void OnDestroy() override {
         if (!s_Stop) {
-            GameObject::Create("again")->AddComponent<Endless>();
+            GameObject::Create("again")->AddComponent<EndlessMaker>();
         }
     }
 };
@@ -87,7 +87,7 @@ class DestroyTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Register<Probe, Manager, User, Endless>();
+        Register<DestroyProbe, LazyManager, LazyManagerUser, EndlessMaker>();
         g_Calls.clear();
     }
 };
@@ -111,9 +111,9 @@ TEST_F(DestroyTest, ADestroyComesAtOnceAtTheEndOfTheFrameOrAfterAWhile) {
         Time::Reset();
         Time::SetTimeScale(c.timeScale);
         auto object = GameObject::Create(c.name);
-        auto* probe = object->AddComponent<Probe>();
+        auto* probe = object->AddComponent<DestroyProbe>();
         bool aliveInLateUpdate = false;
-        probe->onUpdate = [&c](Probe& self) {
+        probe->onUpdate = [&c](DestroyProbe& self) {
             if (Time::frameCount() == 1) {
                 if (c.delay < 0) {
                     Object::DestroyImmediate(self.gameObject());
@@ -123,7 +123,7 @@ TEST_F(DestroyTest, ADestroyComesAtOnceAtTheEndOfTheFrameOrAfterAWhile) {
                 }
             }
         };
-        probe->onLateUpdate = [&](Probe& self) {
+        probe->onLateUpdate = [&](DestroyProbe& self) {
             if (Time::frameCount() == 1) {
                 aliveInLateUpdate =
                     self.gameObject()->IsAlive() && GameObject::Find(c.name) == self.gameObject();
@@ -145,14 +145,14 @@ TEST_F(DestroyTest, ADestroyComesAtOnceAtTheEndOfTheFrameOrAfterAWhile) {
 
 TEST_F(DestroyTest, AComponentGoesAloneAndItsObjectStays) {
     auto object = GameObject::Create("holder");
-    auto* probe = object->AddComponent<Probe>();
-    Handle<Probe> handle(probe);
+    auto* probe = object->AddComponent<DestroyProbe>();
+    Handle<DestroyProbe> handle(probe);
     Object::Destroy(probe);
     EXPECT_TRUE(handle);
     Frame();
     EXPECT_FALSE(handle);
     EXPECT_FALSE(object->IsDestroyed());
-    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(object->GetComponent<DestroyProbe>(), nullptr);
     EXPECT_EQ(object->Components().size(), 1u);
 
     // A transform goes only with its object.
@@ -165,18 +165,18 @@ TEST_F(DestroyTest, AnObjectCountsAsAliveInsideItsComponentsDestroyHooks) {
     auto parent = GameObject::Create("parent");
     auto child = GameObject::Create("child");
     child->transform()->SetParent(parent->transform());
-    parent->AddComponent<Probe>();
-    auto* first = child->AddComponent<Probe>();
-    auto* second = child->AddComponent<Probe>();
+    parent->AddComponent<DestroyProbe>();
+    auto* first = child->AddComponent<DestroyProbe>();
+    auto* second = child->AddComponent<DestroyProbe>();
     Handle<GameObject> childHandle(child.Get());
     std::vector<std::string> seen;
-    second->onDestroy = [&](Probe& self) {
+    second->onDestroy = [&](DestroyProbe& self) {
         seen.push_back(Format("alive {}, handle {}, found itself {}, parent alive {}",
                               self.gameObject()->IsAlive(), static_cast<bool>(childHandle),
-                              self.gameObject()->GetComponent<Probe>() == first,
+                              self.gameObject()->GetComponent<DestroyProbe>() == first,
                               self.transform()->parent()->gameObject()->IsAlive()));
     };
-    first->onDestroy = [&](Probe& self) {
+    first->onDestroy = [&](DestroyProbe& self) {
         // The second went first: components go in reverse order.
         seen.push_back(Format("second gone {}", second->IsDestroyed()));
         (void)self;
@@ -192,18 +192,19 @@ TEST_F(DestroyTest, AnObjectCountsAsAliveInsideItsComponentsDestroyHooks) {
 
 TEST_F(DestroyTest, QuitRunsTheQuitHooksAndThenEveryDestroyHook) {
     SceneManager::CreateScene("second");
-    GameObject::Create("active")->AddComponent<Probe>();
-    GameObject::Create("additive", SceneManager::GetSceneByName("second"))->AddComponent<Probe>();
+    GameObject::Create("active")->AddComponent<DestroyProbe>();
+    GameObject::Create("additive", SceneManager::GetSceneByName("second"))
+        ->AddComponent<DestroyProbe>();
     auto kept = GameObject::Create("kept");
-    kept->AddComponent<Probe>();
+    kept->AddComponent<DestroyProbe>();
     SceneManager::DontDestroyOnLoad(kept.Get());
     auto asleep = GameObject::Create("asleep");
-    asleep->AddComponent<Probe>();
+    asleep->AddComponent<DestroyProbe>();
     asleep->SetActive(false);
     // Made detached, as a loaded template is: it never woke, so it has no destroy hook to run.
     auto detached = MakeRef<GameObject>();
     detached->name = "detached";
-    detached->AddComponent<Probe>();
+    detached->AddComponent<DestroyProbe>();
     kept.Reset();
     asleep.Reset();
     int quitting = 0;
@@ -226,21 +227,21 @@ TEST_F(DestroyTest, QuitRunsTheQuitHooksAndThenEveryDestroyHook) {
 
 TEST_F(DestroyTest, ALazySingletonReadDuringTeardownIsMadeAgainAndGoes) {
     // The manager is destroyed before its users, which then make it again.
-    Manager::Instance();
+    LazyManager::Instance();
     for (int i = 0; i < 3; ++i) {
-        GameObject::Create("user")->AddComponent<User>();
+        GameObject::Create("user")->AddComponent<LazyManagerUser>();
     }
-    EXPECT_EQ(Manager::s_Instance->users, 3);
+    EXPECT_EQ(LazyManager::s_Instance->users, 3);
     Engine::Shutdown();
-    EXPECT_EQ(Manager::s_Made, 2);
-    EXPECT_EQ(Manager::s_Destroyed, 2);
+    EXPECT_EQ(LazyManager::s_Made, 2);
+    EXPECT_EQ(LazyManager::s_Destroyed, 2);
     EXPECT_TRUE(GameObject::All().empty());
     EXPECT_EQ(SceneManager::sceneCount(), 0);
     EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(DestroyTest, ObjectsMadeEndlesslyAtQuitAreCutOff) {
-    GameObject::Create("first")->AddComponent<Endless>();
+    GameObject::Create("first")->AddComponent<EndlessMaker>();
     Engine::Shutdown();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("still being made at quit")));
     EXPECT_LE(GameObject::All().size(), 1u);
@@ -249,7 +250,7 @@ TEST_F(DestroyTest, ObjectsMadeEndlesslyAtQuitAreCutOff) {
     Frames(2);
     ExpectConsistentWorld();
     // The next quit takes what was left.
-    Endless::s_Stop = true;
+    EndlessMaker::s_Stop = true;
     Engine::Shutdown();
     EXPECT_TRUE(GameObject::All().empty());
 }
@@ -257,8 +258,8 @@ TEST_F(DestroyTest, ObjectsMadeEndlesslyAtQuitAreCutOff) {
 TEST_F(DestroyTest, ObjectsMadeWhileTheirSceneIsUnloadedLandInAnotherOne) {
     Ref<Scene> level(SceneManager::CreateScene("level"));
     SceneManager::SetActiveScene(level.Get());
-    auto* probe = GameObject::Create("spawner")->AddComponent<Probe>();
-    probe->onDestroy = [](Probe&) { GameObject::Create("made while unloading"); };
+    auto* probe = GameObject::Create("spawner")->AddComponent<DestroyProbe>();
+    probe->onDestroy = [](DestroyProbe&) { GameObject::Create("made while unloading"); };
     Ref<Scene> other(SceneManager::CreateScene("other"));
     SceneManager::UnloadSceneAsync(level.Get());
     GameObject* made = GameObject::Find("made while unloading");
@@ -270,8 +271,8 @@ TEST_F(DestroyTest, ObjectsMadeWhileTheirSceneIsUnloadedLandInAnotherOne) {
 
 TEST_F(DestroyTest, NothingCanBeAddedToAnObjectThatIsBeingDestroyed) {
     auto object = GameObject::Create("dying");
-    auto* probe = object->AddComponent<Probe>();
-    probe->onDestroy = [](Probe& self) { self.gameObject()->AddComponent<Probe>(); };
+    auto* probe = object->AddComponent<DestroyProbe>();
+    probe->onDestroy = [](DestroyProbe& self) { self.gameObject()->AddComponent<DestroyProbe>(); };
     Object::DestroyImmediate(object.Get());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].context, probe);
@@ -283,7 +284,7 @@ TEST_F(DestroyTest, NothingCanBeAddedToAnObjectThatIsBeingDestroyed) {
 
 TEST_F(DestroyTest, DestroyingAgainOrNothingIsHarmless) {
     auto object = GameObject::Create("twice");
-    object->AddComponent<Probe>();
+    object->AddComponent<DestroyProbe>();
     Object::Destroy(object.Get());
     Object::Destroy(object.Get());
     Object::Destroy(nullptr);

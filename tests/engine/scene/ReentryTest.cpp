@@ -13,14 +13,14 @@ namespace {
 using testing::IsEmpty;
 
 /// Has every hook, and runs its action once, from the place named `actIn`.
-class Actor : public Behaviour {
+class Meddler : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Actor>& type) {
-        type.Base<Behaviour>().Method("Act", &Actor::Act, Script);
+    static void Describe(TypeBuilder<Meddler>& type) {
+        type.Base<Behaviour>().Method("Act", &Meddler::Act, Script);
     }
 
     std::string actIn;
-    std::function<void(Actor&)> action;
+    std::function<void(Meddler&)> action;
     int acted = 0;
 
     int callsOnceDestroyed = 0;
@@ -69,9 +69,9 @@ protected:
 };
 
 /// Something else in the world that keeps running.
-class Bystander : public Behaviour {
+class ReentryBystander : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Bystander>& type) { type.Base<Behaviour>(); }
+    static void Describe(TypeBuilder<ReentryBystander>& type) { type.Base<Behaviour>(); }
     int updates = 0;
 
     Routine Tick() {
@@ -88,9 +88,9 @@ protected:
 
 /// Shares the actor's object (one before it, one after), counts the hooks that would wake it
 /// while that object is being destroyed, and notes its updates.
-class Witness : public Behaviour {
+class ReentryWitness : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Witness>& type) { type.Base<Behaviour>(); }
+    static void Describe(TypeBuilder<ReentryWitness>& type) { type.Base<Behaviour>(); }
     int wokenWhileDying = 0;
     int lastUpdate = -1;
 
@@ -114,9 +114,9 @@ struct World {
     Ref<GameObject> actorObject;
     Ref<GameObject> sibling;
     Ref<GameObject> elsewhere;
-    Ref<Actor> actor;
-    Ref<Witness> witnesses[2];
-    Ref<Bystander> bystander;
+    Ref<Meddler> actor;
+    Ref<ReentryWitness> witnesses[2];
+    Ref<ReentryBystander> bystander;
     RoutineHandle tick;
     Event<void()> poked;
     int pokes = 0;
@@ -134,50 +134,50 @@ class ReentryTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Register<Actor, Bystander, Witness>();
+        Register<Meddler, ReentryBystander, ReentryWitness>();
     }
 };
 
 TEST_F(ReentryTest, EveryActionFromEveryPlaceLeavesTheWorldWhole) {
     struct Action {
         const char* name;
-        std::function<void(Actor&, World&)> act;
+        std::function<void(Meddler&, World&)> act;
         std::function<void(World&)> check;
     };
     auto alive = [](const Ref<GameObject>& object) { return !object->IsDestroyed(); };
     const Action actions[] = {
-        {"destroy itself now", [](Actor& a, World&) { Object::DestroyImmediate(a.gameObject()); },
+        {"destroy itself now", [](Meddler& a, World&) { Object::DestroyImmediate(a.gameObject()); },
          [](World& w) { EXPECT_TRUE(w.actorObject->IsDestroyed()); }},
         {"destroy itself at the end of the frame",
-         [](Actor& a, World&) { Object::Destroy(a.gameObject()); },
+         [](Meddler& a, World&) { Object::Destroy(a.gameObject()); },
          [](World& w) { EXPECT_TRUE(w.actorObject->IsDestroyed()); }},
         {"destroy itself after a while",
-         [](Actor& a, World&) { Object::Destroy(a.gameObject(), 0.05f); },
+         [](Meddler& a, World&) { Object::Destroy(a.gameObject(), 0.05f); },
          [](World& w) { EXPECT_TRUE(w.actorObject->IsDestroyed()); }},
-        {"destroy its component", [](Actor& a, World&) { Object::DestroyImmediate(&a); },
+        {"destroy its component", [](Meddler& a, World&) { Object::DestroyImmediate(&a); },
          [](World& w) { EXPECT_TRUE(w.actor->IsDestroyed()); }},
-        {"destroy its parent", [](Actor&, World& w) { Object::DestroyImmediate(w.parent.Get()); },
+        {"destroy its parent", [](Meddler&, World& w) { Object::DestroyImmediate(w.parent.Get()); },
          [](World& w) { EXPECT_TRUE(w.actorObject->IsDestroyed()); }},
-        {"destroy a sibling", [](Actor&, World& w) { Object::DestroyImmediate(w.sibling.Get()); },
+        {"destroy a sibling", [](Meddler&, World& w) { Object::DestroyImmediate(w.sibling.Get()); },
          [](World& w) { EXPECT_TRUE(w.sibling->IsDestroyed()); }},
         {"re-parent, keeping the world pose",
-         [](Actor& a, World& w) { a.transform()->SetParent(w.elsewhere->transform(), true); },
+         [](Meddler& a, World& w) { a.transform()->SetParent(w.elsewhere->transform(), true); },
          [&](World& w) {
              if (alive(w.actorObject)) {
                  EXPECT_EQ(w.actorObject->transform()->parent(), w.elsewhere->transform());
              }
          }},
         {"re-parent, keeping the local pose",
-         [](Actor& a, World& w) { a.transform()->SetParent(w.elsewhere->transform(), false); },
+         [](Meddler& a, World& w) { a.transform()->SetParent(w.elsewhere->transform(), false); },
          [](World&) {}},
-        {"become a root", [](Actor& a, World&) { a.transform()->SetParent(nullptr); },
+        {"become a root", [](Meddler& a, World&) { a.transform()->SetParent(nullptr); },
          [&](World& w) {
              if (alive(w.actorObject)) {
                  EXPECT_EQ(w.actorObject->transform()->parent(), nullptr);
              }
          }},
         {"adopt another root",
-         [](Actor& a, World& w) {
+         [](Meddler& a, World& w) {
              if (a.gameObject()->IsBeingDestroyed()) {
                  EXPECT_THROW(w.elsewhere->transform()->SetParent(a.transform()),
                               InvalidOperationError);
@@ -187,40 +187,40 @@ TEST_F(ReentryTest, EveryActionFromEveryPlaceLeavesTheWorldWhole) {
          },
          [](World&) {}},
         {"reorder its siblings",
-         [](Actor& a, World& w) {
+         [](Meddler& a, World& w) {
              a.transform()->SetAsLastSibling();
              w.sibling->transform()->SetSiblingIndex(7);
              w.elsewhere->transform()->SetAsFirstSibling();
          },
          [](World&) {}},
-        {"deactivate itself", [](Actor& a, World&) { a.gameObject()->SetActive(false); },
+        {"deactivate itself", [](Meddler& a, World&) { a.gameObject()->SetActive(false); },
          [&](World& w) {
              if (alive(w.actorObject)) {
                  EXPECT_FALSE(w.actorObject->activeSelf());
              }
          }},
-        {"deactivate its parent", [](Actor&, World& w) { w.parent->SetActive(false); },
+        {"deactivate its parent", [](Meddler&, World& w) { w.parent->SetActive(false); },
          [&](World& w) {
              if (alive(w.actorObject)) {
                  EXPECT_FALSE(w.actorObject->activeInHierarchy());
              }
          }},
         {"deactivate and reactivate itself",
-         [](Actor& a, World&) {
+         [](Meddler& a, World&) {
              a.gameObject()->SetActive(false);
              a.gameObject()->SetActive(true);
          },
          [](World&) {}},
-        {"disable itself", [](Actor& a, World&) { a.SetEnabled(false); },
+        {"disable itself", [](Meddler& a, World&) { a.SetEnabled(false); },
          [](World& w) { EXPECT_FALSE(w.actor->enabled()); }},
         {"disable and re-enable itself",
-         [](Actor& a, World&) {
+         [](Meddler& a, World&) {
              a.SetEnabled(false);
              a.SetEnabled(true);
          },
          [](World&) {}},
         {"unsubscribe everything",
-         [](Actor&, World& w) {
+         [](Meddler&, World& w) {
              w.poked.Remove(&Pokes);
              w.poked.Remove(&Pokes);
              Engine::RemoveStageHandler(w.stageHandler);
@@ -278,18 +278,18 @@ TEST_F(ReentryTest, EveryActionFromEveryPlaceLeavesTheWorldWhole) {
             w.elsewhere = GameObject::Create("elsewhere", w.scene.Get());
             w.actorObject->transform()->SetParent(w.parent->transform());
             w.sibling->transform()->SetParent(w.parent->transform());
-            w.bystander = w.sibling->AddComponent<Bystander>();
+            w.bystander = w.sibling->AddComponent<ReentryBystander>();
             w.tick = w.bystander->StartRoutine(w.bystander->Tick());
             w.poked.Add(&Pokes);
             w.poked.Add(&Pokes);
 
             w.actorObject->SetActive(false);
-            w.witnesses[0] = w.actorObject->AddComponent<Witness>();
-            w.actor = w.actorObject->AddComponent<Actor>();
-            w.witnesses[1] = w.actorObject->AddComponent<Witness>();
+            w.witnesses[0] = w.actorObject->AddComponent<ReentryWitness>();
+            w.actor = w.actorObject->AddComponent<Meddler>();
+            w.witnesses[1] = w.actorObject->AddComponent<ReentryWitness>();
             w.actor->actIn = place.hook;
-            w.actor->action = [&](Actor& a) { action.act(a, w); };
-            Handle<Actor> actor(w.actor.Get());
+            w.actor->action = [&](Meddler& a) { action.act(a, w); };
+            Handle<Meddler> actor(w.actor.Get());
             w.poked.Add([actor] {
                 if (actor) {
                     actor->Reach("event");
@@ -324,7 +324,7 @@ TEST_F(ReentryTest, EveryActionFromEveryPlaceLeavesTheWorldWhole) {
             ExpectConsistentWorld();
             EXPECT_EQ(w.actor->acted, 1);
             EXPECT_EQ(w.actor->callsOnceDestroyed, 0);
-            for (const Ref<Witness>& witness : w.witnesses) {
+            for (const Ref<ReentryWitness>& witness : w.witnesses) {
                 EXPECT_EQ(witness->wokenWhileDying, 0);
                 if (witness->IsAlive() && witness->isActiveAndEnabled()) {
                     EXPECT_EQ(witness->lastUpdate, Time::frameCount()) << "it stopped running";

@@ -28,10 +28,10 @@ struct FrameGuard {
     ~FrameGuard() { ++g_Freed; }
 };
 
-class Host : public Behaviour {
+class RoutineHost : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Host>& type) { type.Base<Behaviour>(); }
-    std::function<void(Host&)> onUpdate;
+    static void Describe(TypeBuilder<RoutineHost>& type) { type.Base<Behaviour>(); }
+    std::function<void(RoutineHost&)> onUpdate;
     int value = 7;
 
     /// A member routine: it reads this component after every wait.
@@ -54,7 +54,7 @@ class RoutineTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Register<Host>();
+        Register<RoutineHost>();
         g_Trace.clear();
         g_Stage = '-';
         g_Freed = 0;
@@ -73,7 +73,7 @@ protected:
             mark(FrameStage::DeferredDestroys, '-');
         }
         object = GameObject::Create("host");
-        host = object->AddComponent<Host>();
+        host = object->AddComponent<RoutineHost>();
     }
     void TearDown() override {
         object.Reset(); // So that the quit frees it.
@@ -81,7 +81,7 @@ protected:
     }
 
     Ref<GameObject> object;
-    Host* host = nullptr;
+    RoutineHost* host = nullptr;
 };
 
 template <class Wait>
@@ -171,7 +171,7 @@ TEST_F(RoutineTest, EachWaitResumesInItsStage) {
 }
 
 TEST_F(RoutineTest, StartedInAHookItWaitsForTheNextFrame) {
-    host->onUpdate = [](Host& self) {
+    host->onUpdate = [](RoutineHost& self) {
         if (Time::frameCount() == 1) {
             self.StartRoutine(AroundWait(NextFrame()));
         }
@@ -266,21 +266,22 @@ Routine StopsItself(std::function<void()> stop) {
 TEST_F(RoutineTest, ARoutineStoppedFromInsideItselfRunsOnToItsNextWait) {
     struct Case {
         const char* name;
-        std::function<void(Host&, RoutineHandle&)> stop;
+        std::function<void(RoutineHost&, RoutineHandle&)> stop;
     };
     const Case cases[] = {
-        {"its handle", [](Host&, RoutineHandle& self) { self.Stop(); }},
-        {"its host", [](Host& h, RoutineHandle& self) { h.StopRoutine(self); }},
-        {"all of its host's", [](Host& h, RoutineHandle&) { h.StopAllRoutines(); }},
-        {"its host destroyed", [](Host& h, RoutineHandle&) { Object::DestroyImmediate(&h); }},
+        {"its handle", [](RoutineHost&, RoutineHandle& self) { self.Stop(); }},
+        {"its host", [](RoutineHost& h, RoutineHandle& self) { h.StopRoutine(self); }},
+        {"all of its host's", [](RoutineHost& h, RoutineHandle&) { h.StopAllRoutines(); }},
+        {"its host destroyed",
+         [](RoutineHost& h, RoutineHandle&) { Object::DestroyImmediate(&h); }},
         {"its object destroyed",
-         [](Host& h, RoutineHandle&) { Object::DestroyImmediate(h.gameObject()); }},
+         [](RoutineHost& h, RoutineHandle&) { Object::DestroyImmediate(h.gameObject()); }},
         {"its object deactivated",
-         [](Host& h, RoutineHandle&) { h.gameObject()->SetActive(false); }},
+         [](RoutineHost& h, RoutineHandle&) { h.gameObject()->SetActive(false); }},
     };
     for (const Case& c : cases) {
         auto target = GameObject::Create(c.name);
-        auto* self = target->AddComponent<Host>();
+        auto* self = target->AddComponent<RoutineHost>();
         RoutineHandle handle;
         g_Freed = 0;
         Time::Reset();
@@ -307,41 +308,43 @@ Routine HoldThenSay(std::string name) {
 TEST_F(RoutineTest, RoutinesStopWithTheirHostButNotWithADisabledBehaviour) {
     struct Case {
         const char* name;
-        std::function<void(Host&)> act;
+        std::function<void(RoutineHost&)> act;
         size_t ticks; ///< Resumes in the next two frames.
     };
     const Case cases[] = {
-        {"host destroyed", [](Host& h) { Object::DestroyImmediate(&h); }, 0},
-        {"host destroyed at the end of the frame", [](Host& h) { Object::Destroy(&h); }, 1},
-        {"object destroyed", [](Host& h) { Object::DestroyImmediate(h.gameObject()); }, false},
+        {"host destroyed", [](RoutineHost& h) { Object::DestroyImmediate(&h); }, 0},
+        {"host destroyed at the end of the frame", [](RoutineHost& h) { Object::Destroy(&h); }, 1},
+        {"object destroyed", [](RoutineHost& h) { Object::DestroyImmediate(h.gameObject()); },
+         false},
         {"parent destroyed",
-         [](Host& h) { Object::DestroyImmediate(h.transform()->parent()->gameObject()); }, false},
-        {"object deactivated", [](Host& h) { h.gameObject()->SetActive(false); }, false},
+         [](RoutineHost& h) { Object::DestroyImmediate(h.transform()->parent()->gameObject()); },
+         false},
+        {"object deactivated", [](RoutineHost& h) { h.gameObject()->SetActive(false); }, false},
         {"parent deactivated",
-         [](Host& h) { h.transform()->parent()->gameObject()->SetActive(false); }, false},
+         [](RoutineHost& h) { h.transform()->parent()->gameObject()->SetActive(false); }, false},
         {"deactivated while disabled",
-         [](Host& h) {
+         [](RoutineHost& h) {
              h.SetEnabled(false);
              h.gameObject()->SetActive(false);
          },
          false},
         {"moved under an inactive parent",
-         [](Host& h) {
+         [](RoutineHost& h) {
              auto away = GameObject::Create("away");
              away->SetActive(false);
              h.transform()->SetParent(away->transform());
          },
          false},
-        {"scene unloaded", [](Host& h) { SceneManager::UnloadSceneAsync(h.gameObject()->scene()); },
-         false},
-        {"behaviour disabled", [](Host& h) { h.SetEnabled(false); }, 2},
+        {"scene unloaded",
+         [](RoutineHost& h) { SceneManager::UnloadSceneAsync(h.gameObject()->scene()); }, false},
+        {"behaviour disabled", [](RoutineHost& h) { h.SetEnabled(false); }, 2},
     };
     for (const Case& c : cases) {
         Ref<Scene> scene(SceneManager::CreateScene(c.name));
         auto parent = GameObject::Create("parent", scene.Get());
         auto child = GameObject::Create("child", scene.Get());
         child->transform()->SetParent(parent->transform());
-        auto* target = child->AddComponent<Host>();
+        auto* target = child->AddComponent<RoutineHost>();
         g_Freed = 0;
         target->StartRoutine(HoldThenSay("tick"));
         Frame();
@@ -356,7 +359,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirHostButNotWithADisabledBehaviour) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-Routine DestroysAnother(Host* other) {
+Routine DestroysAnother(RoutineHost* other) {
     co_await NextFrame();
     Object::DestroyImmediate(other->gameObject());
     Say("destroyed");
@@ -364,7 +367,7 @@ Routine DestroysAnother(Host* other) {
 
 TEST_F(RoutineTest, AHostDestroyedWhileItsRoutinesWaitFreesTheirFrames) {
     auto otherObject = GameObject::Create("other");
-    auto* other = otherObject->AddComponent<Host>();
+    auto* other = otherObject->AddComponent<RoutineHost>();
     g_Freed = 0;
     host->StartRoutine(DestroysAnother(other));
     RoutineHandle waiting = other->StartRoutine(HoldThenSay("other"));
@@ -387,7 +390,7 @@ Routine Fails(std::string name, int frames) {
 
 TEST_F(RoutineTest, AnErrorEndsThatRoutineAlone) {
     int updates = 0;
-    host->onUpdate = [&](Host&) { ++updates; };
+    host->onUpdate = [&](RoutineHost&) { ++updates; };
     g_Freed = 0;
     RoutineHandle survivor = host->StartRoutine(HoldThenSay("tick"));
     RoutineHandle failing = host->StartRoutine(Fails("later", 1));
@@ -453,12 +456,12 @@ TEST_F(RoutineTest, WaitingForItselfIsAnErrorInsideTheRoutine) {
 
 TEST_F(RoutineTest, StartingIsRefusedWhereItCouldNeverRun) {
     auto inactive = GameObject::Create("inactive");
-    auto* sleeping = inactive->AddComponent<Host>();
+    auto* sleeping = inactive->AddComponent<RoutineHost>();
     inactive->SetActive(false);
     auto doomed = GameObject::Create("doomed");
-    auto* gone = doomed->AddComponent<Host>();
+    auto* gone = doomed->AddComponent<RoutineHost>();
     Object::DestroyImmediate(doomed.Get());
-    auto* disabled = GameObject::Create("disabled")->AddComponent<Host>();
+    auto* disabled = GameObject::Create("disabled")->AddComponent<RoutineHost>();
     disabled->SetEnabled(false);
 
     EXPECT_THROW(sleeping->StartRoutine(AroundWait(NextFrame())), InvalidOperationError);
@@ -528,7 +531,7 @@ TEST_F(RoutineTest, ATaskWithAScriptBodyWaitsTheSameWay) {
 
 TEST_F(RoutineTest, AMemberRoutineKeepsItsObjectsMemoryOnAnotherHost) {
     auto ownerObject = GameObject::Create("owner");
-    Host* owner = ownerObject->AddComponent<Host>();
+    RoutineHost* owner = ownerObject->AddComponent<RoutineHost>();
     owner->value = 42;
     int seen = 0;
     host->StartRoutine(owner->ReadValue(3, &seen));
@@ -554,7 +557,7 @@ TEST_F(RoutineTest, ShutdownStopsEveryRoutine) {
     EXPECT_FALSE(waiter.IsRunning());
 }
 
-Routine StartsAndStopsOthers(Host* self) {
+Routine StartsAndStopsOthers(RoutineHost* self) {
     RoutineHandle a = self->StartRoutine(HoldThenSay("a"));
     RoutineHandle b = self->StartRoutine(HoldThenSay("b"));
     co_await NextFrame();

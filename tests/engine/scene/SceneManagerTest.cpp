@@ -12,9 +12,9 @@ using testing::IsEmpty;
 std::vector<std::string> g_Events;
 
 /// Notes when it wakes and goes, and what it can see of its scene when it wakes.
-class Piece : public Component {
+class ScenePiece : public Component {
 public:
-    static void Describe(TypeBuilder<Piece>& type) { type.Base<Component>(); }
+    static void Describe(TypeBuilder<ScenePiece>& type) { type.Base<Component>(); }
 
 protected:
     void Awake() override {
@@ -32,7 +32,7 @@ class SceneManagerTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Register<Piece>();
+        Register<ScenePiece>();
         g_Events.clear();
         SceneManager::SetBuildScenes(
             {"scenes/menu.scene", "scenes/level.scene", "scenes/hud.scene"});
@@ -40,7 +40,8 @@ protected:
         SceneManager::SetSceneLoader([](Scene& scene, std::string_view path) {
             g_Events.push_back(Format("load {}", path));
             for (int i = 1; i <= 2; ++i) {
-                GameObject::Create(Format("{}{}", scene.name, i), &scene)->AddComponent<Piece>();
+                GameObject::Create(Format("{}{}", scene.name, i), &scene)
+                    ->AddComponent<ScenePiece>();
             }
         });
         SceneManager::activeSceneChanged.Add([](Scene* from, Scene* to) {

@@ -9,25 +9,25 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class IHittable {
+class ISearchHittable {
 public:
-    virtual ~IHittable() = default;
+    virtual ~ISearchHittable() = default;
     virtual void Hit() = 0;
-    static void Describe(TypeBuilder<IHittable>& type) {
-        type.Method("Hit", &IHittable::Hit, Script);
+    static void Describe(TypeBuilder<ISearchHittable>& type) {
+        type.Method("Hit", &ISearchHittable::Hit, Script);
     }
 };
 
 std::vector<std::string> g_Received;
 
 /// A component that names itself after its object and a tag, and receives messages.
-class Shape : public Behaviour {
+class SearchShape : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Shape>& type) {
+    static void Describe(TypeBuilder<SearchShape>& type) {
         type.Base<Behaviour>()
-            .Method("Ping", &Shape::Ping, Script)
-            .Method("Fail", &Shape::Fail, Script)
-            .Method("Vanish", &Shape::Vanish, Script);
+            .Method("Ping", &SearchShape::Ping, Script)
+            .Method("Fail", &SearchShape::Fail, Script)
+            .Method("Vanish", &SearchShape::Vanish, Script);
     }
     std::string label;
     void Ping() { g_Received.push_back(Owner() + "." + label); }
@@ -42,22 +42,24 @@ private:
     std::string Owner() const { return gameObject() ? gameObject()->name : "nothing"; }
 };
 
-class Circle : public Shape, public IHittable {
+class SearchCircle : public SearchShape, public ISearchHittable {
 public:
-    static void Describe(TypeBuilder<Circle>& type) { type.Base<Shape>().Implements<IHittable>(); }
+    static void Describe(TypeBuilder<SearchCircle>& type) {
+        type.Base<SearchShape>().Implements<ISearchHittable>();
+    }
     void Hit() override {}
 };
 
-class Square : public Shape {
+class SearchSquare : public SearchShape {
 public:
-    static void Describe(TypeBuilder<Square>& type) { type.Base<Shape>(); }
+    static void Describe(TypeBuilder<SearchSquare>& type) { type.Base<SearchShape>(); }
 };
 
 class SearchTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Register<IHittable, Shape, Circle, Square>();
+        Register<ISearchHittable, SearchShape, SearchCircle, SearchSquare>();
         g_Received.clear();
     }
 
@@ -79,7 +81,7 @@ protected:
         std::vector<std::string> labels;
         for (Component* component : found) {
             labels.push_back(component->gameObject()->name + "." +
-                             static_cast<Shape*>(component)->label);
+                             static_cast<SearchShape*>(component)->label);
         }
         return labels;
     }
@@ -87,10 +89,10 @@ protected:
 
 TEST_F(SearchTest, ComponentsByClassBaseOrInterfaceInComponentOrder) {
     auto object = Make("o");
-    Add<Square>(*object, "s1");
-    auto* circle = Add<Circle>(*object, "c");
-    Add<Square>(*object, "s2");
-    auto* gone = Add<Circle>(*object, "gone");
+    Add<SearchSquare>(*object, "s1");
+    auto* circle = Add<SearchCircle>(*object, "c");
+    Add<SearchSquare>(*object, "s2");
+    auto* gone = Add<SearchCircle>(*object, "gone");
     Object::DestroyImmediate(gone);
 
     struct Case {
@@ -98,10 +100,10 @@ TEST_F(SearchTest, ComponentsByClassBaseOrInterfaceInComponentOrder) {
         std::vector<std::string> all;
     };
     const Case cases[] = {
-        {TypeOf<Square>(), {"o.s1", "o.s2"}},
-        {TypeOf<Circle>(), {"o.c"}},
-        {TypeOf<Shape>(), {"o.s1", "o.c", "o.s2"}},
-        {TypeOf<IHittable>(), {"o.c"}},
+        {TypeOf<SearchSquare>(), {"o.s1", "o.s2"}},
+        {TypeOf<SearchCircle>(), {"o.c"}},
+        {TypeOf<SearchShape>(), {"o.s1", "o.c", "o.s2"}},
+        {TypeOf<ISearchHittable>(), {"o.c"}},
     };
     for (const Case& c : cases) {
         std::vector<Component*> found;
@@ -111,9 +113,9 @@ TEST_F(SearchTest, ComponentsByClassBaseOrInterfaceInComponentOrder) {
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(Labels({first}).front(), c.all.front()) << c.type.Name();
     }
-    EXPECT_EQ(object->GetComponent<Circle>(), circle);
+    EXPECT_EQ(object->GetComponent<SearchCircle>(), circle);
     EXPECT_EQ(object->GetComponent(TypeOf<Transform>()), object->transform());
-    EXPECT_EQ(object->GetComponent(TypeOf<Behaviour>()), object->GetComponent<Square>());
+    EXPECT_EQ(object->GetComponent(TypeOf<Behaviour>()), object->GetComponent<SearchSquare>());
 }
 
 TEST_F(SearchTest, ChildrenDepthFirstInSiblingOrderAndParentsUpwards) {
@@ -124,36 +126,38 @@ TEST_F(SearchTest, ChildrenDepthFirstInSiblingOrderAndParentsUpwards) {
     auto a2 = Make("a2", a.Get());
     auto a21 = Make("a21", a2.Get());
     for (GameObject* object : {root.Get(), a.Get(), b.Get(), a1.Get(), a2.Get(), a21.Get()}) {
-        Add<Square>(*object, "s");
+        Add<SearchSquare>(*object, "s");
     }
-    Add<Circle>(*a1, "c");
+    Add<SearchCircle>(*a1, "c");
     a2->SetActive(false);
     // Sibling order, not creation order, decides.
     b->transform()->SetAsFirstSibling();
 
     auto children = [](GameObject& from, bool includeInactive) {
         std::vector<Component*> found;
-        from.GetComponentsInChildren(TypeOf<Shape>(), includeInactive, found);
+        from.GetComponentsInChildren(TypeOf<SearchShape>(), includeInactive, found);
         return Labels(found);
     };
     EXPECT_THAT(children(*root, false), ElementsAre("root.s", "b.s", "a.s", "a1.s", "a1.c"));
     EXPECT_THAT(children(*root, true),
                 ElementsAre("root.s", "b.s", "a.s", "a1.s", "a1.c", "a2.s", "a21.s"));
     EXPECT_THAT(children(*a2, false), IsEmpty());
-    EXPECT_EQ(root->GetComponentInChildren(TypeOf<IHittable>()), a1->GetComponent<Circle>());
-    EXPECT_EQ(a2->GetComponentInChildren(TypeOf<Shape>()), nullptr);
-    EXPECT_EQ(a2->GetComponentInChildren(TypeOf<Shape>(), true), a2->GetComponent<Shape>());
+    EXPECT_EQ(root->GetComponentInChildren(TypeOf<ISearchHittable>()),
+              a1->GetComponent<SearchCircle>());
+    EXPECT_EQ(a2->GetComponentInChildren(TypeOf<SearchShape>()), nullptr);
+    EXPECT_EQ(a2->GetComponentInChildren(TypeOf<SearchShape>(), true),
+              a2->GetComponent<SearchShape>());
 
     auto parents = [](GameObject& from, bool includeInactive) {
         std::vector<Component*> found;
-        from.GetComponentsInParent(TypeOf<Shape>(), includeInactive, found);
+        from.GetComponentsInParent(TypeOf<SearchShape>(), includeInactive, found);
         return Labels(found);
     };
     EXPECT_THAT(parents(*a1, false), ElementsAre("a1.s", "a1.c", "a.s", "root.s"));
     EXPECT_THAT(parents(*a21, false), ElementsAre("a.s", "root.s"));
     EXPECT_THAT(parents(*a21, true), ElementsAre("a21.s", "a2.s", "a.s", "root.s"));
-    EXPECT_EQ(a21->GetComponentInParent(TypeOf<Circle>(), true), nullptr);
-    EXPECT_EQ(a1->GetComponentInParent(TypeOf<Circle>()), a1->GetComponent<Circle>());
+    EXPECT_EQ(a21->GetComponentInParent(TypeOf<SearchCircle>(), true), nullptr);
+    EXPECT_EQ(a1->GetComponentInParent(TypeOf<SearchCircle>()), a1->GetComponent<SearchCircle>());
 }
 
 TEST_F(SearchTest, FindByNameOrPathAndByTag) {
@@ -208,13 +212,13 @@ TEST_F(SearchTest, MessagesReachTheirReceiversAndSurviveThem) {
     auto root = Make("root");
     auto child = Make("child", root.Get());
     auto sleeping = Make("sleeping", root.Get());
-    Add<Square>(*root, "a");
-    Add<Circle>(*root, "b");
-    Add<Square>(*child, "c");
-    Add<Square>(*sleeping, "d");
+    Add<SearchSquare>(*root, "a");
+    Add<SearchCircle>(*root, "b");
+    Add<SearchSquare>(*child, "c");
+    Add<SearchSquare>(*sleeping, "d");
     sleeping->SetActive(false);
     // A disabled component still receives.
-    child->GetComponent<Square>()->SetEnabled(false);
+    child->GetComponent<SearchSquare>()->SetEnabled(false);
 
     root->SendMessage("Ping");
     EXPECT_THAT(g_Received, ElementsAre("root.a", "root.b"));
