@@ -3,6 +3,8 @@ include_guard(GLOBAL)
 
 option(VANTOR_BUILD_TESTS "Build the tests" ON)
 option(VANTOR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VANTOR_FUZZ "Build the fuzzers of fuzz/ (needs clang; everything gets ASan, UBSan and \
+libFuzzer's coverage)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -31,6 +33,16 @@ add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers 
 if(VANTOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VANTOR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with CC=clang CXX=clang++")
+    endif()
+    # The GCC build holds warnings to errors; clang's own extra warnings do not stop a fuzz build.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

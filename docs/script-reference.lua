@@ -54,6 +54,39 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class AnimationCurve
+---@field keys List<Keyframe>
+---@field preWrapMode WrapMode
+---@field postWrapMode WrapMode
+---@field length integer
+---@overload fun(): AnimationCurve
+AnimationCurve = {}
+
+---@param arg1 number
+---@return number
+function AnimationCurve:Evaluate(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function AnimationCurve:AddKey(arg1, arg2) end
+
+---@param arg1 integer
+function AnimationCurve:RemoveKey(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return AnimationCurve
+function AnimationCurve.Linear(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return AnimationCurve
+function AnimationCurve.Constant(arg1, arg2, arg3) end
+
 ---@class Application
 ---@field version string
 ---@field platform RuntimePlatform
@@ -77,6 +110,111 @@ function Application.OpenURL(arg1) end
 ---@param arg1? integer
 function Application.Quit(arg1) end
 
+---@class AssetBundle : Object
+---@field isStreamedSceneAssetBundle boolean
+AssetBundle = {}
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? integer
+---@param arg4? integer
+---@return AssetBundle?
+function AssetBundle.LoadFromFile(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? integer
+---@param arg4? integer
+---@return AssetBundleCreateRequest?
+function AssetBundle.LoadFromFileAsync(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return AssetBundle?
+function AssetBundle.LoadFromMemory(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return AssetBundleCreateRequest?
+function AssetBundle.LoadFromMemoryAsync(arg1, arg2) end
+
+---@return List<AssetBundle?>
+function AssetBundle.GetAllLoadedAssetBundles() end
+
+---@param arg1 boolean
+function AssetBundle.UnloadAllAssetBundles(arg1) end
+
+---@param arg1 string
+---@return boolean
+function AssetBundle:Contains(arg1) end
+
+---@return List<string>
+function AssetBundle:GetAllAssetNames() end
+
+---@return List<string>
+function AssetBundle:GetAllScenePaths() end
+
+---@return List<string>
+function AssetBundle:GetDependencies() end
+
+---@param arg1 string
+---@param arg2? table
+---@return Object?
+function AssetBundle:LoadAsset(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? table
+---@return AssetBundleRequest?
+function AssetBundle:LoadAssetAsync(arg1, arg2) end
+
+---@param arg1? table
+---@return List<Object?>
+function AssetBundle:LoadAllAssets(arg1) end
+
+---@param arg1? table
+---@return AssetBundleRequest?
+function AssetBundle:LoadAllAssetsAsync(arg1) end
+
+---@param arg1 boolean
+function AssetBundle:Unload(arg1) end
+
+---@class AssetBundleCreateRequest : AsyncOperation
+---@field assetBundle AssetBundle?
+---@field error string
+AssetBundleCreateRequest = {}
+
+---@class AssetBundleManifest : Object
+AssetBundleManifest = {}
+
+---@return List<string>
+function AssetBundleManifest:GetAllAssetBundles() end
+
+---@return List<string>
+function AssetBundleManifest:GetAllAssetBundlesWithVariant() end
+
+---@param arg1 string
+---@return List<string>
+function AssetBundleManifest:GetDirectDependencies(arg1) end
+
+---@param arg1 string
+---@return List<string>
+function AssetBundleManifest:GetAllDependencies(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function AssetBundleManifest:GetAssetBundleHash(arg1) end
+
+---@class AssetBundleRequest : ResourceRequest
+---@field allAssets List<Object?>
+AssetBundleRequest = {}
+
+---@class AssetLoadQueue
+---@field timeSliceMilliseconds number
+---@field pendingCount integer
+AssetLoadQueue = {}
+
+function AssetLoadQueue.CompleteAll() end
+
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -89,6 +227,60 @@ AsyncOperation = {}
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
+
+---@class BytesAsset : TextAsset
+---@overload fun(arg1: string): BytesAsset
+BytesAsset = {}
+
+---@class Caching
+---@field cacheRoot string
+Caching = {}
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return boolean
+function Caching.IsVersionCached(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@param arg3 string
+function Caching.Store(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@param arg3 string
+function Caching.StoreFile(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return string
+function Caching.GetCachedPath(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return AssetBundle?
+function Caching.LoadFromCache(arg1, arg2) end
+
+---@param arg1 string
+---@return List<Hash128>
+function Caching.GetCachedVersions(arg1) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return boolean
+function Caching.ClearCachedVersion(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function Caching.ClearAllCachedVersions(arg1) end
+
+---@param arg1 string
+---@param arg2 Hash128
+---@return boolean
+function Caching.ClearOtherCachedVersions(arg1, arg2) end
+
+---@return boolean
+function Caching.ClearCache() end
 
 ---@class Color
 ---@field r number
@@ -230,6 +422,66 @@ function GameObject.FindWithTag(arg1) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
 
+---@class Gradient
+---@field mode GradientMode
+---@field colorKeys List<GradientColorKey>
+---@field alphaKeys List<GradientAlphaKey>
+---@overload fun(): Gradient
+Gradient = {}
+
+---@param arg1 number
+---@return Color
+function Gradient:Evaluate(arg1) end
+
+---@class GradientAlphaKey
+---@field alpha number
+---@field time number
+---@overload fun(): GradientAlphaKey
+---@overload fun(arg1: number, arg2: number): GradientAlphaKey
+GradientAlphaKey = {}
+
+---@class GradientColorKey
+---@field color Color
+---@field time number
+---@overload fun(): GradientColorKey
+---@overload fun(arg1: Color, arg2: number): GradientColorKey
+GradientColorKey = {}
+
+---@enum GradientMode
+GradientMode = {
+    Blend = 0,
+    Fixed = 1,
+}
+
+---@class Hash128
+---@field isValid boolean
+---@overload fun(): Hash128
+Hash128 = {}
+
+---@return string
+function Hash128:ToString() end
+
+---@return string
+function Hash128:__tostring() end
+
+---@param arg1 Hash128
+---@param arg2 Hash128
+---@return boolean
+function Hash128.__lt(arg1, arg2) end
+
+---@param arg1 Hash128
+---@param arg2 Hash128
+---@return boolean
+function Hash128.__le(arg1, arg2) end
+
+---@param arg1 string
+---@return Hash128
+function Hash128.Parse(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function Hash128.Compute(arg1) end
+
 ---@enum HideFlags
 HideFlags = {
     None = 0,
@@ -242,6 +494,19 @@ HideFlags = {
     DontSave = 52,
     HideAndDontSave = 61,
 }
+
+---@class Keyframe
+---@field time number
+---@field value number
+---@field inTangent number
+---@field outTangent number
+---@field inWeight number
+---@field outWeight number
+---@field weightedMode WeightedMode
+---@overload fun(): Keyframe
+---@overload fun(arg1: number, arg2: number): Keyframe
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+Keyframe = {}
 
 ---@class LayerMask
 LayerMask = {}
@@ -439,6 +704,36 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
+---@class ResourceRequest : AsyncOperation
+---@field asset Object?
+---@field error string
+ResourceRequest = {}
+
+---@class Resources
+---@field root string
+Resources = {}
+
+---@param arg1 string
+---@param arg2? table
+---@return Object?
+function Resources.Load(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? table
+---@return ResourceRequest?
+function Resources.LoadAsync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? table
+---@return List<Object?>
+function Resources.LoadAll(arg1, arg2) end
+
+---@param arg1 Object?
+function Resources.UnloadAsset(arg1) end
+
+---@return AsyncOperation?
+function Resources.UnloadUnusedAssets() end
+
 ---@class RoutineHandle
 ---@field isRunning boolean
 RoutineHandle = {}
@@ -573,6 +868,13 @@ function StoredEvent:Invoke() end
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
+
+---@class TextAsset : Object
+---@field text string
+---@field bytes string
+---@field dataSize integer
+---@overload fun(arg1: string): TextAsset
+TextAsset = {}
 
 ---@class Transform : Component
 ---@field parent Transform?
@@ -1089,4 +1391,22 @@ WebRequestResult = {
     ConnectionError = 2,
     ProtocolError = 3,
     DataProcessingError = 4,
+}
+
+---@enum WeightedMode
+WeightedMode = {
+    None = 0,
+    In = 1,
+    Out = 2,
+    Both = 3,
+}
+
+---@enum WrapMode
+WrapMode = {
+    Default = 0,
+    Once = 1,
+    Clamp = 1,
+    Loop = 2,
+    PingPong = 4,
+    ClampForever = 8,
 }

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetTypes.h"
+#include "engine/asset/Caching.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
@@ -38,6 +41,7 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterNetTypes();
     RegisterOsTypes();
+    RegisterAssetTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -99,6 +103,9 @@ int Run(const Options& options) {
     std::filesystem::path dataDir = Application::dataRoot();
     std::filesystem::create_directories(dataDir);
     SettingsStore::Instance().Open((dataDir / "settings").string());
+    // Downloaded bundles are kept by name and hash, so that they open again without the network.
+    Caching::SetCacheRoot((dataDir / "bundles").string());
+    AssetBundle::InstallSceneLoader();
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);

@@ -1,6 +1,8 @@
 #include "engine/reflect/CoreTypes.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -206,6 +208,94 @@ void Describe(TypeBuilder<Matrix4x4>& type) {
         .Method("MultiplyVector", &Matrix4x4::MultiplyVector, Script);
 }
 
+void Describe(TypeBuilder<WrapMode>& type) {
+    type.Value("Default", WrapMode::Default)
+        .Value("Once", WrapMode::Once)
+        .Value("Clamp", WrapMode::Clamp)
+        .Value("Loop", WrapMode::Loop)
+        .Value("PingPong", WrapMode::PingPong)
+        .Value("ClampForever", WrapMode::ClampForever);
+}
+
+void Describe(TypeBuilder<WeightedMode>& type) {
+    type.Value("None", WeightedMode::None)
+        .Value("In", WeightedMode::In)
+        .Value("Out", WeightedMode::Out)
+        .Value("Both", WeightedMode::Both);
+}
+
+void Describe(TypeBuilder<Keyframe>& type) {
+    type.Field("time", &Keyframe::time, Stored | Script)
+        .Field("value", &Keyframe::value, Stored | Script)
+        .Field("inTangent", &Keyframe::inTangent, Stored | Script)
+        .Field("outTangent", &Keyframe::outTangent, Stored | Script)
+        .Field("inWeight", &Keyframe::inWeight, Stored | Script)
+        .Field("outWeight", &Keyframe::outWeight, Stored | Script)
+        .Field("weightedMode", &Keyframe::weightedMode, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float>()
+        .Constructor<float, float, float, float>();
+}
+
+void Describe(TypeBuilder<AnimationCurve>& type) {
+    type.Property(
+            "keys", +[](const AnimationCurve* curve) { return curve->keys(); },
+            +[](AnimationCurve* curve, std::span<const Keyframe> keys) { curve->SetKeys(keys); },
+            Stored | Script)
+        .Field("preWrapMode", &AnimationCurve::preWrapMode, Stored | Script)
+        .Field("postWrapMode", &AnimationCurve::postWrapMode, Stored | Script)
+        .Constructor<>()
+        .Method("Evaluate", &AnimationCurve::Evaluate, Script)
+        .Method("AddKey",
+                static_cast<int (AnimationCurve::*)(float, float)>(&AnimationCurve::AddKey), Script)
+        .Method("RemoveKey", &AnimationCurve::RemoveKey, Script)
+        .Property(
+            "length", +[](const AnimationCurve* curve) { return curve->length(); }, Script)
+        .Method("Linear", &AnimationCurve::Linear, Script)
+        .Method("Constant", &AnimationCurve::Constant, Script);
+}
+
+void Describe(TypeBuilder<GradientMode>& type) {
+    type.Value("Blend", GradientMode::Blend).Value("Fixed", GradientMode::Fixed);
+}
+
+void Describe(TypeBuilder<GradientColorKey>& type) {
+    type.Field("color", &GradientColorKey::color, Stored | Script)
+        .Field("time", &GradientColorKey::time, Stored | Script)
+        .Constructor<>()
+        .Constructor<Color, float>();
+}
+
+void Describe(TypeBuilder<GradientAlphaKey>& type) {
+    type.Field("alpha", &GradientAlphaKey::alpha, Stored | Script)
+        .Field("time", &GradientAlphaKey::time, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float>();
+}
+
+void Describe(TypeBuilder<Gradient>& type) {
+    // Each key list is set on its own; the other is copied first, since it lives in the gradient.
+    type.Field("mode", &Gradient::mode, Stored | Script)
+        .Property(
+            "colorKeys", +[](const Gradient* gradient) { return gradient->colorKeys(); },
+            +[](Gradient* gradient, std::span<const GradientColorKey> keys) {
+                std::vector<GradientAlphaKey> alpha(gradient->alphaKeys().begin(),
+                                                    gradient->alphaKeys().end());
+                gradient->SetKeys(keys, alpha);
+            },
+            Stored | Script)
+        .Property(
+            "alphaKeys", +[](const Gradient* gradient) { return gradient->alphaKeys(); },
+            +[](Gradient* gradient, std::span<const GradientAlphaKey> keys) {
+                std::vector<GradientColorKey> colors(gradient->colorKeys().begin(),
+                                                     gradient->colorKeys().end());
+                gradient->SetKeys(colors, keys);
+            },
+            Stored | Script)
+        .Constructor<>()
+        .Method("Evaluate", &Gradient::Evaluate, Script);
+}
+
 void Describe(TypeBuilder<LogType>& type) {
     type.Value("Error", LogType::Error)
         .Value("Assert", LogType::Assert)
@@ -224,6 +314,14 @@ void RegisterCoreTypes() {
     registry.Register<Rect>();
     registry.Register<Matrix4x4>();
     registry.Register<LogType>();
+    registry.Register<WrapMode>();
+    registry.Register<WeightedMode>();
+    registry.Register<Keyframe>();
+    registry.Register<AnimationCurve>();
+    registry.Register<GradientMode>();
+    registry.Register<GradientColorKey>();
+    registry.Register<GradientAlphaKey>();
+    registry.Register<Gradient>();
     registry.Finish();
 }
 

@@ -157,6 +157,10 @@ void Registry::Finish() {
     }
 }
 
+const TypeInfo& TypeEntry(const std::type_info& type) {
+    return Registry::Instance().Entry(type);
+}
+
 void ThrowWrongClass(const Object* object, const TypeInfo& expected) {
     throw ArgumentError(
         Format("expected {}, got {}", expected.ScriptName(), object->GetType().ScriptName()));

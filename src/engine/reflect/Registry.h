@@ -58,12 +58,6 @@ private:
     bool m_Describing = false;
 };
 
-template <class T>
-const TypeInfo& TypeOf() {
-    static const TypeInfo& type = Registry::Instance().Entry(typeid(T));
-    return type;
-}
-
 } // namespace Vantor
 
 #include "engine/reflect/TypeBuilder.h"

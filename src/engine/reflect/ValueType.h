@@ -184,8 +184,15 @@ private:
     I* m_Interface = nullptr;
 };
 
+/// The registry's entry for a C++ type, made empty when new (see Registry.h).
+const TypeInfo& TypeEntry(const std::type_info& type);
+
+/// The described type of `T`, looked up once.
 template <class T>
-const TypeInfo& TypeOf();
+const TypeInfo& TypeOf() {
+    static const TypeInfo& type = TypeEntry(typeid(T));
+    return type;
+}
 
 [[noreturn]] void ThrowWrongClass(const Object* object, const TypeInfo& expected);
 bool ObjectIsA(const Object* object, const TypeInfo& type);

@@ -1,0 +1,42 @@
+#include "engine/asset/AssetTypes.h"
+
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetBundleManifest.h"
+#include "engine/asset/AssetImporters.h"
+#include "engine/asset/Caching.h"
+#include "engine/asset/Hash128.h"
+#include "engine/asset/Resources.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/Engine.h"
+
+namespace Vantor {
+
+void RegisterAssetTypes() {
+    auto& registry = Registry::Instance();
+    registry.Register<Hash128>();
+    registry.Register<AssetLoadQueue>();
+    registry.Register<AssetBundle>();
+    registry.Register<AssetBundleCreateRequest>();
+    registry.Register<ResourceRequest>();
+    registry.Register<AssetBundleRequest>();
+    registry.Register<TextAsset>();
+    registry.Register<BytesAsset>();
+    registry.Register<AssetBundleManifest>();
+    registry.Register<Caching>();
+    registry.Register<Resources>();
+    registry.Finish();
+    AssetImporters::RegisterBuiltins();
+    // At quit the tables of loaded assets let go first, so that shutting down frees them.
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        Engine::quitting.Add([] {
+            AssetLoadQueue::CompleteAll();
+            AssetBundle::UnloadAllAssetBundles(false);
+            Resources::Clear();
+        });
+    }
+}
+
+} // namespace Vantor
