@@ -334,6 +334,11 @@ Component = {}
 ---@return boolean
 function Component:CompareTag(arg1) end
 
+---@param arg1 RoutineHandle
+function Component:StopRoutine(arg1) end
+
+function Component:StopAllRoutines() end
+
 ---@class DataAsset : Object
 DataAsset = {}
 
@@ -728,6 +733,12 @@ function Resources.UnloadAsset(arg1) end
 
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
+
+---@class RoutineHandle
+---@field isRunning boolean
+RoutineHandle = {}
+
+function RoutineHandle:Stop() end
 
 ---@enum RuntimePlatform
 RuntimePlatform = {

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
@@ -33,7 +34,39 @@ void Component::Describe(TypeBuilder<Component>& type) {
     type.Base<Object>()
         .Property("gameObject", &Component::gameObject, Script)
         .Property("transform", &Component::transform, Script)
-        .Method("CompareTag", &Component::CompareTag, Script);
+        .Method("CompareTag", &Component::CompareTag, Script)
+        .Method("StopRoutine", &Component::StopRoutine, Script)
+        .Method("StopAllRoutines", &Component::StopAllRoutines, Script);
+}
+
+Component::~Component() {
+    // Only a component that was never destroyed can still host routines here.
+    StopAllRoutines();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return RoutineScheduler::Start(std::move(routine), this);
+}
+
+RoutineHandle Component::StartRoutine(Ref<RoutineTask> task) {
+    return RoutineScheduler::Start(std::move(task), this);
+}
+
+void Component::StopRoutine(const RoutineHandle& routine) {
+    RoutineTask* task = routine.Task();
+    if (task == nullptr || !task->IsRunning() || task->StopRequested()) {
+        return;
+    }
+    if (task->Host() != this) {
+        throw ArgumentError(Format("the routine does not belong to {}", ToString()));
+    }
+    RoutineScheduler::Stop(*task);
+}
+
+void Component::StopAllRoutines() {
+    if (m_Routines) {
+        RoutineScheduler::StopAll(*this);
+    }
 }
 
 void Behaviour::Describe(TypeBuilder<Behaviour>& type) {
@@ -51,7 +84,9 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 bool Component::IsEnabledInHierarchy() const {
-    if (!m_GameObject || !m_GameObject->activeInHierarchy() || IsDestroyed()) {
+    // Never again once its destroy has begun, whatever its destroy hook does.
+    if (!m_GameObject || !m_GameObject->activeInHierarchy() || IsDestroyed() ||
+        IsBeingDestroyed()) {
         return false;
     }
     auto* behaviour = dynamic_cast<const Behaviour*>(this);
@@ -157,6 +192,7 @@ void Component::OnDestroyObject() {
     GameObject* owner = m_GameObject.Get();
     RunDisable();
     Engine::ScheduleStart(*this, false);
+    StopAllRoutines();
     if (m_Awoken) {
         Guarded(*this, [&] { OnDestroy(); });
     }

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Handle.h"
 #include "engine/reflect/Object.h"
+#include "engine/scene/Routine.h"
 
 namespace Vantor {
 
@@ -27,6 +28,8 @@ class Component : public Object {
 public:
     static void Describe(TypeBuilder<Component>& type);
 
+    ~Component() override;
+
     /// The object this component belongs to; null only after both are gone.
     GameObject* gameObject() const noexcept { return m_GameObject.Get(); }
     Transform* transform() const;
@@ -37,6 +40,17 @@ public:
     bool IsEnabledInHierarchy() const;
     bool HasAwoken() const noexcept { return m_Awoken; }
     bool HasStarted() const noexcept { return m_Started; }
+
+    /// Starts a routine hosted by this component: it runs at once to its first wait. It stops
+    /// when the component is destroyed or its object deactivated, but not when a `Behaviour` is
+    /// merely disabled. Starting on an inactive object is an `InvalidOperationError`.
+    RoutineHandle StartRoutine(Routine routine);
+    /// The same for a body that is not C++ (a script coroutine).
+    RoutineHandle StartRoutine(Ref<RoutineTask> task);
+    /// Stops one of this component's routines; one that has ended is left alone, and one of
+    /// another host is an `ArgumentError`. A routine that stops itself runs on to its next wait.
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
 
 protected:
     /// Created: once, when the component is first active in the hierarchy.
@@ -62,6 +76,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend class RoutineScheduler;
 
     void Attach(GameObject& owner);
     /// The engine's entry points: each runs one hook inside the error boundary.
@@ -76,6 +91,7 @@ private:
     uint8_t& MissingHooks();
 
     Ref<GameObject> m_GameObject;
+    RoutineTask* m_Routines = nullptr; ///< The routines it hosts, linked through each task.
     uint8_t* m_MissingHooks = nullptr;
     int m_HookSlots[static_cast<int>(Hook::Count)] = {-1, -1, -1};
     int m_StartSlot = -1;

@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 
 namespace Vantor {
@@ -27,19 +29,25 @@ struct HookList {
 
 struct StageHandler {
     int id;
-    FrameStage stage;
     std::function<void()> handler;
+    bool removed = false;
+};
+
+/// One stage's handlers. Each is boxed, so that one added during a walk never moves the one
+/// running; a removed one is dropped once no walk is in progress.
+struct StageList {
+    std::vector<std::unique_ptr<StageHandler>> items;
+    size_t removed = 0;
+    int walking = 0;
 };
 
 struct EngineState {
     HookList hooks[static_cast<int>(Hook::Count)];
     HookList starts;
-    std::vector<StageHandler> handlers;
+    StageList stages[static_cast<int>(FrameStage::Count)];
     std::vector<std::function<void()>> startupHooks[2];
     std::unordered_map<std::type_index, uint8_t> missingHooks;
     int nextHandlerId = 1;
-    int stagesRunning = 0;
-    bool removedHandlers = false;
     int exitCode = 0;
     bool quitRequested = false;
     bool inFrame = false;
@@ -59,6 +67,23 @@ void Add(HookList& list, Component& component, int& slot) {
     list.items.push_back(&component);
 }
 
+/// Closes the holes once they are half the list, unless a walk is in progress.
+template <class SlotFn>
+void Compact(HookList& list, SlotFn&& slotOf) {
+    if (list.walking != 0 || list.holes * 2 <= list.items.size()) {
+        return;
+    }
+    size_t kept = 0;
+    for (Component* item : list.items) {
+        if (item) {
+            slotOf(*item) = static_cast<int>(kept);
+            list.items[kept++] = item;
+        }
+    }
+    list.items.resize(kept);
+    list.holes = 0;
+}
+
 template <class SlotFn>
 void Remove(HookList& list, int& slot, SlotFn&& slotOf) {
     if (slot < 0) {
@@ -67,23 +92,15 @@ void Remove(HookList& list, int& slot, SlotFn&& slotOf) {
     list.items[static_cast<size_t>(slot)] = nullptr;
     slot = -1;
     ++list.holes;
-    if (list.walking == 0 && list.holes * 2 > list.items.size()) {
-        size_t kept = 0;
-        for (Component* item : list.items) {
-            if (item) {
-                slotOf(*item) = static_cast<int>(kept);
-                list.items[kept++] = item;
-            }
-        }
-        list.items.resize(kept);
-        list.holes = 0;
-    }
+    Compact(list, slotOf);
 }
 
 /// Walks a list by index, keeping the current component alive; entries added meanwhile run in
-/// the same walk.
-template <class Call>
-void Walk(HookList& list, Call&& call) {
+/// the same walk. The holes that the walk left (components whose class turned out to lack the
+/// hook leave during their first call) are closed after it, so that idle components cost the
+/// frames after it nothing.
+template <class Call, class SlotFn>
+void Walk(HookList& list, Call&& call, SlotFn&& slotOf) {
     ++list.walking;
     for (size_t i = 0; i < list.items.size(); ++i) {
         if (Component* component = list.items[i]) {
@@ -92,28 +109,28 @@ void Walk(HookList& list, Call&& call) {
         }
     }
     --list.walking;
+    Compact(list, slotOf);
 }
 
 void RunStage(FrameStage stage) {
-    auto& state = State();
-    ++state.stagesRunning;
-    auto& handlers = state.handlers;
-    for (size_t i = 0; i < handlers.size(); ++i) {
-        if (handlers[i].stage != stage || handlers[i].id == 0) {
+    StageList& list = State().stages[static_cast<int>(stage)];
+    ++list.walking;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        StageHandler& entry = *list.items[i];
+        if (entry.removed) {
             continue;
         }
-        // Copied: the handler may remove itself or add others.
-        std::function<void()> handler = handlers[i].handler;
         try {
-            handler();
+            entry.handler();
         } catch (const std::exception& error) {
             Log::WriteException(error);
+        } catch (...) {
+            Log::Write(LogType::Exception, "unknown exception in a stage handler");
         }
     }
-    // Removed handlers leave a hole while a stage runs, so that the walk skips nobody.
-    if (--state.stagesRunning == 0 && state.removedHandlers) {
-        std::erase_if(handlers, [](const StageHandler& entry) { return entry.id == 0; });
-        state.removedHandlers = false;
+    if (--list.walking == 0 && list.removed > 0) {
+        std::erase_if(list.items, [](const auto& entry) { return entry->removed; });
+        list.removed = 0;
     }
 }
 
@@ -121,23 +138,29 @@ void RunStage(FrameStage stage) {
 
 int Engine::AddStageHandler(FrameStage stage, std::function<void()> handler) {
     auto& state = State();
+    if (stage >= FrameStage::Count || !handler) {
+        throw ArgumentError("a stage handler needs a stage of the frame and a function");
+    }
     int id = state.nextHandlerId++;
-    state.handlers.push_back({id, stage, std::move(handler)});
+    state.stages[static_cast<int>(stage)].items.push_back(
+        std::make_unique<StageHandler>(StageHandler{id, std::move(handler)}));
     return id;
 }
 
 void Engine::RemoveStageHandler(int id) {
-    auto& state = State();
-    for (StageHandler& entry : state.handlers) {
-        if (entry.id == id && id != 0) {
-            entry.id = 0;
-            entry.handler = nullptr;
-            state.removedHandlers = true;
+    for (StageList& list : State().stages) {
+        for (const auto& entry : list.items) {
+            if (entry->id == id && !entry->removed) {
+                // Dropped after the walk: the handler may be the one running.
+                entry->removed = true;
+                ++list.removed;
+                if (list.walking == 0) {
+                    std::erase_if(list.items, [](const auto& item) { return item->removed; });
+                    list.removed = 0;
+                }
+                return;
+            }
         }
-    }
-    if (state.stagesRunning == 0) {
-        std::erase_if(state.handlers, [](const StageHandler& entry) { return entry.id == 0; });
-        state.removedHandlers = false;
     }
 }
 
@@ -177,15 +200,20 @@ size_t Engine::ScheduledCount(Hook hook) {
 }
 
 void Engine::RunStarts() {
-    Walk(State().starts, [](Component& component) { component.RunStart(); });
+    Walk(
+        State().starts, [](Component& component) { component.RunStart(); },
+        [](Component& item) -> int& { return item.m_StartSlot; });
 }
 
 void Engine::RunHookList(Hook hook) {
-    Walk(State().hooks[static_cast<int>(hook)], [hook](Component& component) {
-        if (component.m_Running) {
-            component.RunHook(hook);
-        }
-    });
+    Walk(
+        State().hooks[static_cast<int>(hook)],
+        [hook](Component& component) {
+            if (component.m_Running) {
+                component.RunHook(hook);
+            }
+        },
+        [hook](Component& item) -> int& { return item.m_HookSlots[static_cast<int>(hook)]; });
 }
 
 void Engine::Start() {
@@ -301,20 +329,26 @@ void Engine::Shutdown() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     quitting();
     Object::RunAllPendingDestroys();
-    SceneManager::UnloadAll();
-    // Objects in no scene (templates, stray detached objects) go too, so that nothing leaks.
-    // Destroy hooks may make new objects (a lazy singleton read during teardown); a few passes
-    // take those too, and then the loop gives up rather than hang.
-    for (int pass = 0; pass < 4 && !GameObject::All().empty(); ++pass) {
+    // Scene objects go with their scenes, then loose ones (templates, detached objects), so that
+    // nothing leaks. Destroy hooks may make new objects (a lazy singleton read during teardown):
+    // a few passes take those too, and then the loop gives up rather than hang.
+    for (int pass = 0;; ++pass) {
+        SceneManager::UnloadAll();
+        if (GameObject::All().empty() || pass == 3) {
+            break;
+        }
         std::vector<Ref<GameObject>> left(GameObject::All().begin(), GameObject::All().end());
         for (const Ref<GameObject>& object : left) {
             Object::DestroyImmediate(object.Get());
         }
+        Object::RunAllPendingDestroys();
     }
     if (!GameObject::All().empty()) {
         Log::Error(Format("{} objects were still being made at quit", GameObject::All().size()));
     }
     Object::RunAllPendingDestroys();
+    // Hosted routines went with their hosts; the rest (script coroutines) go now.
+    RoutineScheduler::StopEverything();
     GameObject::CollectDestroyed();
     state.quitRequested = false;
     state.exitCode = 0;

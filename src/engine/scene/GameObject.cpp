@@ -109,6 +109,9 @@ void GameObject::LeaveAll() {
 Ref<GameObject> GameObject::Create(std::string name, Scene* scene) {
     auto object = MakeRef<GameObject>();
     object->name = std::move(name);
+    if (scene && scene->m_Unloaded) {
+        throw InvalidOperationError(Format("the scene {} has been unloaded", scene->name));
+    }
     Scene* target = scene ? scene : SceneManager::GetActiveScene();
     if (target) {
         object->m_Scene = target;
@@ -145,10 +148,12 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::CollectActivation(bool active, std::vector<Ref<Component>>& changed) {
+    // A scene that is still loading wakes its objects once it is all there; an object that is
+    // being destroyed never wakes again, whatever its destroy hooks do.
     bool parentActive = m_Transform->parent()
                             ? m_Transform->parent()->gameObject()->m_ActiveInHierarchy
-                            : m_Scene != nullptr;
-    bool now = m_ActiveSelf && parentActive && !IsDestroyed();
+                            : m_Scene != nullptr && m_Scene->isLoaded();
+    bool now = m_ActiveSelf && parentActive && IsAlive() && !IsBeingDestroyed();
     if (now == m_ActiveInHierarchy) {
         return;
     }
@@ -181,8 +186,13 @@ void GameObject::RefreshActive() {
             component->RunEnable();
         }
     } else {
+        // A hook that activates objects again keeps what it activated running. Routines stop
+        // with their object, even those of a disabled behaviour.
         for (const Ref<Component>& component : changed) {
-            component->RunDisable();
+            if (!component->gameObject()->activeInHierarchy()) {
+                component->RunDisable();
+                component->StopAllRoutines();
+            }
         }
     }
 }
@@ -193,7 +203,7 @@ void GameObject::Adopt(Ref<Component> component) {
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
-    if (IsDestroyed()) {
+    if (IsDestroyed() || IsBeingDestroyed()) {
         throw InvalidOperationError("cannot add a component to a destroyed object");
     }
     if (!type.IsA<Component>() || !type.CanCreate()) {
@@ -368,7 +378,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
         Scene* scene = SceneManager::GetSceneAt(i);
         std::vector<Transform*> candidates;
-        if (anchored || slash != std::string_view::npos) {
+        if (anchored) {
             for (const Ref<GameObject>& root : scene->Roots()) {
                 candidates.push_back(root->transform());
             }
@@ -430,7 +440,10 @@ void GameObject::OnDestroyObject() {
         CollectActivation(false, changed);
         m_ActiveSelf = true;
         for (const Ref<Component>& component : changed) {
-            component->RunDisable();
+            // One that a disabled hook moved out under an active parent stays running.
+            if (!component->gameObject()->activeInHierarchy()) {
+                component->RunDisable();
+            }
         }
     }
     while (m_Transform->childCount() > 0) {

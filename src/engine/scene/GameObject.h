@@ -73,8 +73,8 @@ public:
     void BroadcastMessage(std::string_view method, bool requireReceiver = false);
     void SendMessageUpwards(std::string_view method, bool requireReceiver = false);
 
-    /// Searches the loaded scenes for an active object: by name, or by a slash path from a root
-    /// ("Root/Child/Leaf"; a leading slash anchors it at a root).
+    /// Searches the loaded scenes for an active object: by name, or by a slash path of names
+    /// ("Arm/Hand" is a Hand whose parent is an Arm; "/Body/Arm/Hand" starts at a root).
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

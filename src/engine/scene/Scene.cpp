@@ -297,22 +297,25 @@ void SceneManager::ProcessLoads() {
 
 void SceneManager::RunLoad(PendingLoad& load) {
     auto& state = State();
-    if (load.mode == LoadSceneMode::Single) {
-        std::vector<Ref<Scene>> old = state.scenes;
-        for (const Ref<Scene>& scene : old) {
-            if (scene != state.keptScene) {
-                Unload(*scene);
-            }
-        }
-        state.active = nullptr;
-    }
     auto scene = MakeScene(load.path);
     scene->m_Path = load.path;
     scene->m_BuildIndex = load.buildIndex;
+    // The previous active scene is reported even when the load unloads it, so it is kept until
+    // the event has been raised.
+    Ref<Scene> previous(state.active);
+    std::vector<Ref<Scene>> old;
+    if (load.mode == LoadSceneMode::Single) {
+        old = state.scenes;
+    }
     state.scenes.push_back(scene);
-    Scene* previous = state.active;
     if (load.mode == LoadSceneMode::Single || state.active == nullptr) {
+        // Active first: objects that destroy hooks make while the old scenes go land in it.
         state.active = scene.Get();
+    }
+    for (const Ref<Scene>& other : old) {
+        if (other != state.keptScene) {
+            Unload(*other);
+        }
     }
     try {
         if (state.loader) {
@@ -329,8 +332,8 @@ void SceneManager::RunLoad(PendingLoad& load) {
         root->RefreshActive();
     }
     Time::LevelLoaded();
-    if (state.active != previous) {
-        activeSceneChanged(previous, state.active);
+    if (state.active != previous.Get()) {
+        activeSceneChanged(previous.Get(), state.active);
     }
     sceneLoaded(scene.Get(), load.mode);
     load.operation->Finish();
@@ -339,28 +342,46 @@ void SceneManager::RunLoad(PendingLoad& load) {
 void SceneManager::Unload(Scene& scene) {
     auto& state = State();
     Ref<Scene> keep(&scene);
-    std::vector<Ref<GameObject>> roots(scene.Roots().begin(), scene.Roots().end());
-    for (const Ref<GameObject>& root : roots) {
-        Object::DestroyImmediate(root.Get());
-    }
+    // Off the list and inactive before any destroy hook runs, so that the objects those hooks
+    // make (a lazy singleton) go to a scene that stays.
     scene.m_Loaded = false;
+    scene.m_Unloaded = true;
     std::erase_if(state.scenes, [&](const Ref<Scene>& item) { return item.Get() == &scene; });
     if (state.active == &scene) {
         state.active = nullptr;
         for (const Ref<Scene>& other : state.scenes) {
-            if (other != state.keptScene) {
+            if (other != state.keptScene && other->isLoaded()) {
                 state.active = other.Get();
                 break;
             }
         }
+    }
+    for (int pass = 0; pass < 4 && !scene.m_Roots.empty(); ++pass) {
+        std::vector<Ref<GameObject>> roots(scene.Roots().begin(), scene.Roots().end());
+        for (const Ref<GameObject>& root : roots) {
+            Object::DestroyImmediate(root.Get());
+        }
+    }
+    // What destroy hooks keep adding to this very scene is cut loose rather than left pointing
+    // at a scene that goes; the quit destroys loose objects.
+    std::vector<Ref<GameObject>> left = std::move(scene.m_Roots);
+    scene.m_Roots.clear();
+    for (const Ref<GameObject>& root : left) {
+        root->SetSceneRecursive(nullptr);
+        root->RefreshActive();
     }
     sceneUnloaded(&scene);
 }
 
 Ref<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     auto operation = MakeRef<AsyncOperation>();
-    if (scene && scene->isLoaded() && scene != State().keptScene.Get()) {
+    auto& state = State();
+    if (scene && scene->isLoaded() && scene != state.keptScene.Get()) {
+        Ref<Scene> previous(state.active);
         Unload(*scene);
+        if (state.active != previous.Get()) {
+            activeSceneChanged(previous.Get(), state.active);
+        }
     }
     operation->Finish();
     return operation;
@@ -369,6 +390,9 @@ Ref<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
 void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
     if (object == nullptr || scene == nullptr || object->IsDestroyed()) {
         throw ArgumentNullError("MoveGameObjectToScene needs a live object and a scene");
+    }
+    if (scene->m_Unloaded) {
+        throw InvalidOperationError(Format("the scene {} has been unloaded", scene->name));
     }
     if (object->transform()->parent()) {
         throw ArgumentError("only a root object can move to another scene");
@@ -410,24 +434,21 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
 
 void SceneManager::UnloadAll() {
     auto& state = State();
-    std::vector<Ref<Scene>> scenes = state.scenes;
-    // Destroy hooks may place new objects in a scene that is going; the scenes stay alive until a
-    // few passes have emptied them, so that no object is left pointing at a freed scene.
-    for (int pass = 0; pass < 4; ++pass) {
-        bool emptied = true;
+    // Destroy hooks may make objects, and with them a new active scene; a few passes take those
+    // too, and then the rest is cut loose.
+    for (int pass = 0; pass < 4 && !state.scenes.empty(); ++pass) {
+        std::vector<Ref<Scene>> scenes = state.scenes;
         for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-            std::vector<Ref<GameObject>> roots((*it)->Roots().begin(), (*it)->Roots().end());
-            for (const Ref<GameObject>& root : roots) {
-                Object::DestroyImmediate(root.Get());
-                emptied = false;
-            }
-        }
-        if (emptied) {
-            break;
+            Unload(**it);
         }
     }
-    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-        Unload(**it);
+    for (const Ref<Scene>& scene : state.scenes) {
+        std::vector<Ref<GameObject>> left = std::move(scene->m_Roots);
+        scene->m_Roots.clear();
+        for (const Ref<GameObject>& root : left) {
+            root->SetSceneRecursive(nullptr);
+            root->RefreshActive();
+        }
     }
     state.scenes.clear();
     state.keptScene.Reset();

@@ -43,6 +43,7 @@ private:
     std::string m_Path;
     int m_BuildIndex = -1;
     bool m_Loaded = false;
+    bool m_Unloaded = false; ///< Gone for good: nothing may be put in it.
     std::vector<Ref<GameObject>> m_Roots;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StoredEvent.h"
 #include "engine/scene/Transform.h"
@@ -85,6 +86,7 @@ void RegisterSceneTypes() {
     registry.Register<HideFlags>();
     registry.Register<Component>();
     registry.Register<Behaviour>();
+    registry.Register<RoutineHandle>();
     registry.Register<GameObject>();
     registry.Register<Transform>();
     registry.Register<Scene>();

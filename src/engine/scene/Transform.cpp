@@ -168,6 +168,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent && parent->IsDestroyed()) {
         throw ArgumentError("the new parent has been destroyed");
     }
+    if (parent && parent->gameObject()->IsBeingDestroyed()) {
+        // Its children have gone already: a new one would be left behind, in no scene.
+        throw InvalidOperationError("cannot parent under an object that is being destroyed");
+    }
     Vector3 worldPosition;
     Quaternion worldRotation;
     Vector3 worldScale;

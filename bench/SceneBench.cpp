@@ -1,0 +1,215 @@
+// The frame loop's costs: a frame with 100,000 idle objects against an empty one (the goal is at
+// most 1.2 times), and the allocations of steady frames (the goal is none), counted by the
+// replaced global operator new below.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneTypes.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+// Only the thread that steps the frames counts: other benchmarks run servers on their own.
+thread_local bool t_Counting = false;
+thread_local size_t t_Allocations = 0;
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    if (t_Counting) {
+        ++t_Allocations;
+    }
+    size = size == 0 ? 1 : size;
+    void* memory =
+        alignment <= alignof(std::max_align_t)
+            ? std::malloc(size)
+            : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size, alignof(std::max_align_t));
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size, alignof(std::max_align_t));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+namespace Vantor {
+namespace {
+
+/// A component without hooks.
+class BenchIdle : public Component {
+public:
+    static void Describe(TypeBuilder<BenchIdle>& type) { type.Base<Component>(); }
+};
+
+/// A component with per-frame hooks and routines that wait in every way, for the steady frame
+/// that does something.
+class BenchBusy : public Behaviour {
+public:
+    static void Describe(TypeBuilder<BenchBusy>& type) { type.Base<Behaviour>(); }
+    float angle = 0;
+
+    Routine Waits() {
+        while (true) {
+            co_await NextFrame();
+            co_await EndOfFrame();
+            co_await WaitUntil([this] { return angle > 0; });
+            co_await WaitWhile([this] { return angle < 0; });
+            co_await Seconds(0.001f);
+            co_await RealSeconds(0.001f);
+        }
+    }
+    Routine Nested() {
+        while (true) {
+            co_await NextFrame();
+        }
+    }
+    Routine Outer() { co_await Nested(); }
+
+protected:
+    void Update() override { angle += 1; }
+    void LateUpdate() override { transform()->SetLocalEulerAngles({0, angle, 0}); }
+    void FixedUpdate() override { angle -= 0.5f; }
+};
+
+/// The engine on a manual clock, with `idle` idle objects and `busy` busy ones.
+class World {
+public:
+    World(int idle, int busy) {
+        RegisterSceneTypes();
+        Registry::Instance().Register<BenchIdle>();
+        Registry::Instance().Register<BenchBusy>();
+        Registry::Instance().Finish();
+        Clock::Set(&m_Clock);
+        Time::Reset();
+        for (int i = 0; i < idle; ++i) {
+            GameObject::Create("idle")->AddComponent<BenchIdle>();
+        }
+        for (int i = 0; i < busy; ++i) {
+            auto* component = GameObject::Create("busy")->AddComponent<BenchBusy>();
+            component->StartRoutine(component->Waits());
+            component->StartRoutine(component->Outer());
+        }
+        // Long enough for the starts, the first hooks and a fixed step: the frames after are
+        // steady.
+        Steps(10);
+    }
+    ~World() {
+        Engine::Shutdown();
+        Clock::Set(nullptr);
+    }
+
+    void Step() {
+        m_Clock.Advance(1.0 / 60);
+        Engine::Step();
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+        }
+    }
+
+    /// The best of a few batches, which is the least disturbed by the rest of the machine.
+    double NanosecondsPerFrame(int frames) {
+        double best = 1e300;
+        for (int batch = 0; batch < 7; ++batch) {
+            auto start = std::chrono::steady_clock::now();
+            Steps(frames);
+            std::chrono::duration<double, std::nano> spent =
+                std::chrono::steady_clock::now() - start;
+            best = std::min(best, spent.count() / frames);
+        }
+        return best;
+    }
+
+    size_t AllocationsIn(int frames) {
+        t_Allocations = 0;
+        t_Counting = true;
+        Steps(frames);
+        t_Counting = false;
+        return t_Allocations;
+    }
+
+private:
+    ManualClock m_Clock;
+};
+
+void BM_Frame(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        world.Step();
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(world.AllocationsIn(600)) / 600.0;
+}
+BENCHMARK(BM_Frame)->ArgNames({"idle", "busy"})->Args({0, 0})->Args({100000, 0})->Args({0, 1000});
+
+/// The empty frame and the idle one measured in the same iteration, so that the ratio compares
+/// like with like.
+void BM_IdleFrameAgainstEmpty(benchmark::State& state) {
+    double empty = 0;
+    double idle = 0;
+    size_t allocations = 0;
+    for (auto _ : state) {
+        {
+            World world(0, 0);
+            empty += world.NanosecondsPerFrame(2000);
+        }
+        World world(100000, 0);
+        idle += world.NanosecondsPerFrame(2000);
+        allocations += world.AllocationsIn(600);
+    }
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["empty_ns"] = empty / iterations;
+    state.counters["idle_ns"] = idle / iterations;
+    state.counters["ratio"] = idle / empty;
+    state.counters["goal"] = 1.2;
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_IdleFrameAgainstEmpty)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace Vantor
