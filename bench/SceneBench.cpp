@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Event.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -210,6 +211,33 @@ void BM_IdleFrameAgainstEmpty(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_IdleFrameAgainstEmpty)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Raising an event with a closure, a method of an object and a plain function on it: the goal
+/// is no allocation per raise.
+class EventTarget : public Object {
+public:
+    int total = 0;
+    void Add(int value) { total += value; }
+};
+
+void BM_EventRaise(benchmark::State& state) {
+    Event<void(int)> event;
+    int closureTotal = 0;
+    auto target = MakeRef<EventTarget>();
+    event.Add([&closureTotal](int value) { closureTotal += value; });
+    event.Add(Callback<void(int)>(target.Get(), &EventTarget::Add));
+    event.Add(+[](int value) { benchmark::DoNotOptimize(value); });
+    t_Allocations = 0;
+    t_Counting = true;
+    for (auto _ : state) {
+        event(1);
+    }
+    t_Counting = false;
+    benchmark::DoNotOptimize(closureTotal);
+    state.counters["allocations_per_raise"] =
+        static_cast<double>(t_Allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EventRaise);
 
 } // namespace
 } // namespace Vantor
