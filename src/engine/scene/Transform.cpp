@@ -208,6 +208,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::PoseChanged() {
     m_HasChanged = true;
+    ++m_PoseVersion;
     m_WorldDirty = true;
     for (const Ref<Transform>& child : m_Children) {
         child->PoseChanged();
