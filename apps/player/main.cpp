@@ -14,6 +14,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
@@ -38,6 +39,7 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterNetTypes();
     RegisterOsTypes();
+    RegisterPhysicsTypes();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
@@ -36,6 +37,7 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
         .Property("attachedRigidbody", &Collider::attachedRigidbody, Script)
         .Property("bounds", &Collider::bounds, Script)
         .Method("Raycast", &Collider::Raycast, Script)
+        .Defaults(std::numeric_limits<float>::infinity())
         .Method("ClosestPointOnBounds", &Collider::ClosestPointOnBounds, Script);
 }
 
