@@ -160,17 +160,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
                              int32_t layerMask, QueryTriggerInteraction triggers) {
-    if (results.empty()) {
-        return 0;
-    }
-    // A lone nearest hit needs no list at all.
-    if (results.size() == 1) {
-        return Raycast(ray, results[0], maxDistance, layerMask, triggers) ? 1 : 0;
-    }
-    std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-    size_t count = std::min(hits.size(), results.size());
-    std::copy_n(hits.begin(), count, results.begin());
-    return static_cast<int>(count);
+    return World().RaycastInto(ray, maxDistance, FilterOf(layerMask, triggers), results);
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask,

@@ -28,8 +28,8 @@ class TypeBuilder;
 /// the last step is reported to the components of both colliders' objects, and also to those of
 /// a collider's rigidbody object when that is another one (a parent). Receivers are called
 /// whether or not they are enabled, but only while their object is active; contacts are reported
-/// pair by pair, the side made first first. A collider that is disabled or destroyed ends its
-/// contacts: the other side gets its exit at the next step.
+/// pair by pair, the collider that joined the world first hearing first. A collider that is
+/// disabled or destroyed ends its contacts: the other side gets its exit at the next step.
 ///
 /// Which pairs report: a trigger and any other collider, when at least one of the two has a
 /// body (trigger callbacks); two solid colliders, when at least one has a body that is not

@@ -899,6 +899,16 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, QueryFilter filter
     return true;
 }
 
+int PhysicsWorld::RaycastInto(const Ray& ray, float maxDistance, QueryFilter filter,
+                              std::span<RaycastHit> results) {
+    std::vector<RaycastHit>& hits = m_State->hits;
+    RaycastAll(ray, maxDistance, filter, hits);
+    size_t count = std::min(hits.size(), results.size());
+    std::copy_n(hits.begin(), count, results.begin());
+    hits.clear();
+    return static_cast<int>(count);
+}
+
 void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter,
                               std::vector<RaycastHit>& hits) {
     hits.clear();
@@ -1035,7 +1045,8 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, Q
     }
     float sphereRadius = std::max(radius, 1e-6f);
     // Colliders that the sphere overlaps where it starts are not hit.
-    std::vector<ColliderBody*> excluded;
+    std::vector<ColliderBody*>& excluded = state.candidates;
+    excluded.clear();
     state.querySphere.setUnscaledRadius(sphereRadius);
     state.queryObject.setWorldTransform(
         btTransform(btQuaternion::getIdentity(), ToBullet(ray.origin)));
@@ -1052,6 +1063,7 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, Q
     btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
     btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(reach)));
     state.world.convexSweepTest(&sphere, from, to, sweep);
+    excluded.clear();
     if (sweep.body == nullptr) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -57,6 +58,9 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, QueryFilter filter, RaycastHit& hit);
     void RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter,
                     std::vector<RaycastHit>& hits);
+    /// The nearest hits that fit; allocates nothing once warm.
+    int RaycastInto(const Ray& ray, float maxDistance, QueryFilter filter,
+                    std::span<RaycastHit> results);
     bool SphereCast(const Ray& ray, float radius, float maxDistance, QueryFilter filter,
                     RaycastHit& hit);
     void OverlapSphere(Vector3 center, float radius, QueryFilter filter,
