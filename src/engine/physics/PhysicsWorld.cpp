@@ -1,10 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btConvexHullComputer.h>
 #include <algorithm>
 #include <btBulletCollisionCommon.h>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
@@ -147,27 +149,33 @@ ColliderBody* BodyOf(const btCollisionObject* object) {
     return object ? static_cast<ColliderBody*>(object->getUserPointer()) : nullptr;
 }
 
-/// Decides which pairs get narrow-phase tests: only those that could report a contact.
+/// Two colliders that touch in this step; the manifold holds their points, for collisions.
+struct Touch {
+    ColliderBody* a;
+    ColliderBody* b;
+    btPersistentManifold* manifold;
+};
+
+/// Decides which pairs get narrow-phase tests (only those that could report a contact) and
+/// tests trigger pairs itself.
 class ContactDispatcher final : public btCollisionDispatcher {
 public:
-    ContactDispatcher(btCollisionConfiguration* configuration, const std::bitset<32>* ignore)
-        : btCollisionDispatcher(configuration)
-        , m_Ignore(ignore) {}
+    ContactDispatcher(btCollisionConfiguration* configuration, const std::bitset<32>* ignore,
+                      std::vector<Touch>* touches);
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
 private:
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+
     const std::bitset<32>* m_Ignore;
+    std::vector<Touch>* m_Touches;
 };
 
 } // namespace
 
 struct PhysicsWorld::State {
-    struct Touch {
-        ColliderBody* a;
-        ColliderBody* b;
-        btPersistentManifold* manifold;
-    };
     struct Contact {
         uint64_t first = 0;
         uint64_t second = 0;
@@ -183,7 +191,9 @@ struct PhysicsWorld::State {
         uint32_t index;
     };
 
-    State() : dispatcher(&configuration, ignore), world(&dispatcher, &broadphase, &configuration) {
+    State()
+        : dispatcher(&configuration, ignore, &touches)
+        , world(&dispatcher, &broadphase, &configuration) {
         world.setForceUpdateAllAabbs(false);
         querySphere.setMargin(0.0f);
         queryObject.setCollisionShape(&querySphere);
@@ -194,6 +204,7 @@ struct PhysicsWorld::State {
                  Collision* view, bool flat);
 
     std::bitset<32> ignore[32];
+    std::vector<Touch> touches; ///< Reused from step to step, as the lists below.
     btDefaultCollisionConfiguration configuration;
     ContactDispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -206,7 +217,6 @@ struct PhysicsWorld::State {
     btCollisionObject queryObject;
 
     // Reused from step to step, so that a step without changes allocates nothing.
-    std::vector<Touch> touches;
     std::vector<Contact> contacts;
     std::vector<Contact> nextContacts;
     std::vector<Contact> ended;
@@ -334,6 +344,65 @@ float ReachInWorld(btBroadphaseInterface& broadphase, Vector3 origin, Vector3 di
     return far;
 }
 
+/// Whether two shapes overlap or touch, by GJK alone: a trigger needs no depth, and the depth
+/// search is what makes a deep overlap dear. Empty for shapes that GJK cannot take (meshes).
+std::optional<bool> Overlaps(const btCollisionShape* a, const btTransform& poseA,
+                             const btCollisionShape* b, const btTransform& poseB) {
+    if (a->isCompound()) {
+        auto* compound = static_cast<const btCompoundShape*>(a);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            std::optional<bool> child = Overlaps(compound->getChildShape(i),
+                                                 poseA * compound->getChildTransform(i), b, poseB);
+            if (!child || *child) {
+                return child;
+            }
+        }
+        return false;
+    }
+    if (b->isCompound()) {
+        return Overlaps(b, poseB, a, poseA);
+    }
+    if (!a->isConvex() || !b->isConvex()) {
+        return std::nullopt;
+    }
+    btGjkEpaSolver2::sResults results;
+    btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
+    if (!btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(a), poseA,
+                                   static_cast<const btConvexShape*>(b), poseB, guess, results)) {
+        return true; // The cores overlap, or are so close that GJK cannot part them.
+    }
+    // GJK measures between the shapes' cores; their margins lie around them.
+    return results.distance <= a->getMargin() + b->getMargin() + kTouching;
+}
+
+ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration,
+                                     const std::bitset<32>* ignore, std::vector<Touch>* touches)
+    : btCollisionDispatcher(configuration)
+    , m_Ignore(ignore)
+    , m_Touches(touches) {
+    setNearCallback(&ContactDispatcher::NearCallback);
+}
+
+void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                     const btDispatcherInfo& info) {
+    auto& self = static_cast<ContactDispatcher&>(dispatcher);
+    auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    ColliderBody* a = BodyOf(objectA);
+    ColliderBody* b = BodyOf(objectB);
+    if (a && b && KindOf(*a, *b, a->owner->IsFlat(), self.m_Ignore) == PairKind::Trigger) {
+        if (std::optional<bool> overlap =
+                Overlaps(objectA->getCollisionShape(), objectA->getWorldTransform(),
+                         objectB->getCollisionShape(), objectB->getWorldTransform())) {
+            if (*overlap) {
+                self.m_Touches->push_back({a, b, nullptr});
+            }
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 bool ContactDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     ColliderBody* first = BodyOf(a);
     ColliderBody* second = BodyOf(b);
@@ -405,6 +474,7 @@ void PhysicsWorld::Add(ColliderBase& collider) {
     body.world = this;
     body.slot = static_cast<int>(state.bodies.size());
     body.poseKnown = false;
+    m_Dirty = true;
     state.bodies.push_back(&body);
 }
 
@@ -428,6 +498,7 @@ void PhysicsWorld::Remove(ColliderBase& collider) {
 void PhysicsWorld::ShapeChanged(ColliderBase& collider) {
     if (ColliderBody* body = collider.m_Body.get()) {
         body->shapeDirty = true;
+        m_Dirty = true;
     }
 }
 
@@ -620,6 +691,12 @@ static void BuildShape(ColliderBody& body) {
 }
 
 void PhysicsWorld::Sync() {
+    // Nothing moved, joined or changed anywhere: nothing to look at.
+    if (!m_Dirty && m_SyncedPoses == Transform::PoseChanges()) {
+        return;
+    }
+    m_Dirty = false;
+    m_SyncedPoses = Transform::PoseChanges();
     State& state = *m_State;
     for (size_t i = 0; i < state.bodies.size(); ++i) {
         ColliderBody& body = *state.bodies[i];
@@ -1353,12 +1430,18 @@ void PhysicsWorld::Step() {
     for (int i = 0; i < state.dispatcher.getNumManifolds(); ++i) {
         state.dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     }
+    state.touches.clear();
     state.world.computeOverlappingPairs();
     state.dispatcher.dispatchAllCollisionPairs(state.broadphase.getOverlappingPairCache(),
                                                state.world.getDispatchInfo(), &state.dispatcher);
 
-    // The pairs that touch now, in a stable order.
-    state.touches.clear();
+    // The pairs that touch now, in a stable order: trigger pairs that the dispatcher tested
+    // itself, and those whose manifolds hold a point.
+    for (auto& touch : state.touches) {
+        if (touch.a->serial > touch.b->serial) {
+            std::swap(touch.a, touch.b);
+        }
+    }
     for (int i = 0; i < state.dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = state.dispatcher.getManifoldByIndexInternal(i);
         ColliderBody* a = BodyOf(manifold->getBody0());
@@ -1378,11 +1461,9 @@ void PhysicsWorld::Step() {
         }
         state.touches.push_back({a, b, manifold});
     }
-    std::sort(state.touches.begin(), state.touches.end(),
-              [](const State::Touch& x, const State::Touch& y) {
-                  return x.a->serial != y.a->serial ? x.a->serial < y.a->serial
-                                                    : x.b->serial < y.b->serial;
-              });
+    std::sort(state.touches.begin(), state.touches.end(), [](const Touch& x, const Touch& y) {
+        return x.a->serial != y.a->serial ? x.a->serial < y.a->serial : x.b->serial < y.b->serial;
+    });
 
     // Merged with the contacts of the last step: new pairs enter, lasting ones stay, missing
     // ones exit.
@@ -1397,7 +1478,7 @@ void PhysicsWorld::Step() {
         state.ended.push_back(std::move(state.contacts[old++]));
     };
     while (touch < state.touches.size()) {
-        State::Touch& now = state.touches[touch];
+        Touch& now = state.touches[touch];
         uint64_t first = now.a->serial;
         uint64_t second = now.b->serial;
         PairKind kind = KindOf(*now.a, *now.b, m_Flat, state.ignore);

@@ -44,7 +44,10 @@ public:
     /// The collider's shape is rebuilt before its next use.
     void ShapeChanged(ColliderBase& collider);
     /// Every collider looks its body up again before its next use.
-    void BodiesChanged() noexcept { ++m_BodyGeneration; }
+    void BodiesChanged() noexcept {
+        ++m_BodyGeneration;
+        m_Dirty = true;
+    }
 
     /// Brings moved transforms and changed shapes into the world.
     void Sync();
@@ -84,6 +87,10 @@ private:
 
     std::unique_ptr<State> m_State;
     uint32_t m_BodyGeneration = 1;
+    /// What `Transform::PoseChanges` said at the last sync.
+    uint64_t m_SyncedPoses = 0;
+    /// A collider joined, or a shape or a body changed, since the last sync.
+    bool m_Dirty = true;
     bool m_Flat;
 };
 

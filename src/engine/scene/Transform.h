@@ -88,6 +88,9 @@ public:
     /// cleared, so that several systems (physics, for one) can each tell what moved since they
     /// last looked.
     uint32_t poseVersion() const noexcept { return m_PoseVersion; }
+    /// Counts pose changes of every transform, so that a system can tell in one look that
+    /// nothing at all has moved.
+    static uint64_t PoseChanges() noexcept;
 
 protected:
     bool CanBeDestroyed() const override;

@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/Rigidbody.h"
@@ -274,6 +275,25 @@ TEST_F(ContactTest, DestroyingEitherSideInsideACallbackIsSafe) {
         Take();
     }
     Log::SetOutput(nullptr);
+}
+
+TEST_F(ContactTest, MeshesAndCapsulesTouchWhereTheirSurfacesDo) {
+    // A floor of two triangles, 10 by 10 in the x-z plane, as a trigger.
+    auto* floor = Spawn<MeshCollider>("gate");
+    floor->SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3});
+    floor->SetIsTrigger(true);
+    floor->gameObject()->AddComponent<ContactRecorder>();
+    auto* capsule = Spawn<CapsuleCollider>("ball", Vector3(2, 1.05f, 0));
+    capsule->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    capsule->gameObject()->AddComponent<ContactRecorder>();
+    Steps(1);
+    EXPECT_THAT(Take(), IsEmpty());
+    capsule->transform()->SetPosition(Vector3(2, 0.95f, 0));
+    Steps(1);
+    EXPECT_THAT(Take(), ElementsAre("gate.OnTriggerEnter(ball)", "ball.OnTriggerEnter(gate)"));
+    capsule->transform()->SetPosition(Vector3(5.6f, 0.5f, 0));
+    Steps(1);
+    EXPECT_THAT(Take(), ElementsAre("gate.OnTriggerExit(ball)", "ball.OnTriggerExit(gate)"));
 }
 
 TEST_F(ContactTest, SwitchingToSolidEndsTheTriggerContact) {
