@@ -228,6 +228,70 @@ AsyncOperation = {}
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
 
+---@class Bounds
+---@field center Vector3
+---@field extents Vector3
+---@field size Vector3
+---@field min Vector3
+---@field max Vector3
+---@overload fun(): Bounds
+---@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+Bounds = {}
+
+---@param arg1 Bounds
+---@param arg2 Vector3
+---@return boolean
+function Bounds.Contains(arg1, arg2) end
+
+---@param arg1 Bounds
+---@param arg2 Bounds
+---@return boolean
+function Bounds.Intersects(arg1, arg2) end
+
+---@param arg1 Bounds
+---@param arg2 Vector3
+---@return Vector3
+function Bounds.ClosestPoint(arg1, arg2) end
+
+---@param arg1 Bounds
+---@param arg2 Vector3
+---@return number
+function Bounds.SqrDistance(arg1, arg2) end
+
+---@param arg1 Bounds
+---@param arg2 Bounds
+---@return boolean
+function Bounds.__eq(arg1, arg2) end
+
+---@param arg1 Bounds
+---@return string
+function Bounds.__tostring(arg1) end
+
+---@param arg1 Vector3
+---@return boolean
+function Bounds:Contains(arg1) end
+
+---@param arg1 Bounds
+---@return boolean
+function Bounds:Intersects(arg1) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Bounds:ClosestPoint(arg1) end
+
+---@param arg1 Vector3
+---@return number
+function Bounds:SqrDistance(arg1) end
+
+---@class BoxCollider : Collider
+---@field center Vector3
+---@field size Vector3
+BoxCollider = {}
+
+---@class BoxCollider2D : Collider2D
+---@field size Vector2
+BoxCollider2D = {}
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -281,6 +345,57 @@ function Caching.ClearOtherCachedVersions(arg1, arg2) end
 
 ---@return boolean
 function Caching.ClearCache() end
+
+---@class CapsuleCollider : Collider
+---@field center Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+CapsuleCollider = {}
+
+---@class CircleCollider2D : Collider2D
+---@field radius number
+CircleCollider2D = {}
+
+---@class Collider : Behaviour
+---@field isTrigger boolean
+---@field attachedRigidbody Rigidbody?
+---@field bounds Bounds
+Collider = {}
+
+---@param arg1 Ray
+---@param arg3? number
+---@return boolean
+---@return RaycastHit
+function Collider:Raycast(arg1, arg3) end
+
+---@param arg1 Vector3
+---@return Vector3
+function Collider:ClosestPointOnBounds(arg1) end
+
+---@class Collider2D : Behaviour
+---@field isTrigger boolean
+---@field offset Vector2
+---@field attachedRigidbody Rigidbody2D?
+---@field bounds Bounds
+Collider2D = {}
+
+---@param arg1 Vector2
+---@return boolean
+function Collider2D:OverlapPoint(arg1) end
+
+---@class Collision : Object
+---@field collider Collider?
+---@field rigidbody Rigidbody?
+---@field gameObject GameObject?
+---@field transform Transform?
+---@field contactCount integer
+---@field contacts List<ContactPoint>
+Collision = {}
+
+---@param arg1 integer
+---@return ContactPoint
+function Collision:GetContact(arg1) end
 
 ---@class Color
 ---@field r number
@@ -339,6 +454,14 @@ function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
 
+---@class ContactPoint
+---@field point Vector3
+---@field normal Vector3
+---@field separation number
+---@field thisCollider Collider?
+---@field otherCollider Collider?
+ContactPoint = {}
+
 ---@class DataAsset : Object
 DataAsset = {}
 
@@ -394,6 +517,16 @@ GameObject = {}
 ---@param arg1 boolean
 function GameObject:SetActive(arg1) end
 
+---@param arg1 GameObject?
+---@param arg2 table
+---@return Component?
+function GameObject.AddComponent(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 table
+---@return Component?
+function GameObject.GetComponent(arg1, arg2) end
+
 ---@param arg1 string
 ---@return boolean
 function GameObject:CompareTag(arg1) end
@@ -421,6 +554,14 @@ function GameObject.FindWithTag(arg1) end
 ---@param arg1 string
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
+
+---@param arg1 table
+---@return Component?
+function GameObject:AddComponent(arg1) end
+
+---@param arg1 table
+---@return Component?
+function GameObject:GetComponent(arg1) end
 
 ---@class Gradient
 ---@field mode GradientMode
@@ -568,6 +709,17 @@ function Matrix4x4:MultiplyPoint3x4(arg1) end
 ---@return Vector3
 function Matrix4x4:MultiplyVector(arg1) end
 
+---@class MeshCollider : Collider
+---@field mesh PhysicsMesh
+---@field sharedMesh Object?
+---@field convex boolean
+MeshCollider = {}
+
+---@param arg1 List<Vector3>
+---@param arg2 List<integer>
+---@param arg3? List<Vector2>
+function MeshCollider:SetMesh(arg1, arg2, arg3) end
+
 ---@enum NetworkReachability
 NetworkReachability = {
     NotReachable = 0,
@@ -608,6 +760,141 @@ OperatingSystemFamily = {
     Windows = 2,
     Linux = 3,
 }
+
+---@class Physics
+---@field IgnoreRaycastLayer integer
+---@field DefaultRaycastLayers integer
+---@field AllLayers integer
+---@field queriesHitTriggers boolean
+Physics = {}
+
+---@overload fun(arg1: Ray, arg3?: number, arg4?: integer, arg5?: QueryTriggerInteraction): boolean, RaycastHit
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg4? number
+---@param arg5? integer
+---@param arg6? QueryTriggerInteraction
+---@return boolean
+---@return RaycastHit
+function Physics.Raycast(arg1, arg2, arg4, arg5, arg6) end
+
+---@overload fun(arg1: Vector3, arg2: Vector3, arg3?: number, arg4?: integer, arg5?: QueryTriggerInteraction): List<RaycastHit>
+---@param arg1 Ray
+---@param arg2? number
+---@param arg3? integer
+---@param arg4? QueryTriggerInteraction
+---@return List<RaycastHit>
+function Physics.RaycastAll(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Ray
+---@param arg2 List<RaycastHit>
+---@param arg3? number
+---@param arg4? integer
+---@param arg5? QueryTriggerInteraction
+---@return integer
+---@return List<RaycastHit>
+function Physics.RaycastNonAlloc(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg4? integer
+---@param arg5? QueryTriggerInteraction
+---@return boolean
+---@return RaycastHit
+function Physics.Linecast(arg1, arg2, arg4, arg5) end
+
+---@overload fun(arg1: Ray, arg2: number, arg4?: number, arg5?: integer, arg6?: QueryTriggerInteraction): boolean, RaycastHit
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3 Vector3
+---@param arg5? number
+---@param arg6? integer
+---@param arg7? QueryTriggerInteraction
+---@return boolean
+---@return RaycastHit
+function Physics.SphereCast(arg1, arg2, arg3, arg5, arg6, arg7) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? QueryTriggerInteraction
+---@return List<Collider?>
+function Physics.OverlapSphere(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? QueryTriggerInteraction
+---@return boolean
+function Physics.CheckSphere(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3? boolean
+function Physics.IgnoreLayerCollision(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return boolean
+function Physics.GetIgnoreLayerCollision(arg1, arg2) end
+
+function Physics.SyncTransforms() end
+
+---@class Physics2D
+---@field IgnoreRaycastLayer integer
+---@field DefaultRaycastLayers integer
+---@field AllLayers integer
+---@field queriesHitTriggers boolean
+---@field queriesStartInColliders boolean
+Physics2D = {}
+
+---@param arg1 Vector2
+---@param arg2? integer
+---@return Collider2D?
+function Physics2D.OverlapPoint(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2? integer
+---@return List<Collider2D?>
+function Physics2D.OverlapPointAll(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3? number
+---@param arg4? integer
+---@return RaycastHit2D
+function Physics2D.Raycast(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3? number
+---@param arg4? integer
+---@return List<RaycastHit2D>
+function Physics2D.RaycastAll(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3? boolean
+function Physics2D.IgnoreLayerCollision(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return boolean
+function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
+
+---@class PhysicsMesh
+---@field vertices List<Vector3>
+---@field triangles List<integer>
+---@field uv List<Vector2>
+---@overload fun(): PhysicsMesh
+PhysicsMesh = {}
+
+---@class PolygonCollider2D : Collider2D
+---@field points List<Vector2>
+PolygonCollider2D = {}
+
+---@return integer
+function PolygonCollider2D:GetTotalPointCount() end
 
 ---@class Quaternion
 ---@field x number
@@ -690,6 +977,52 @@ function Quaternion.Slerp(arg1, arg2, arg3) end
 ---@return Quaternion
 function Quaternion.RotateTowards(arg1, arg2, arg3) end
 
+---@enum QueryTriggerInteraction
+QueryTriggerInteraction = {
+    UseGlobal = 0,
+    Ignore = 1,
+    Collide = 2,
+}
+
+---@class Ray
+---@field origin Vector3
+---@field direction Vector3
+---@overload fun(): Ray
+---@overload fun(arg1: Vector3, arg2: Vector3): Ray
+Ray = {}
+
+---@param arg1 number
+---@return Vector3
+function Ray:GetPoint(arg1) end
+
+---@param arg1 Ray
+---@return string
+function Ray.__tostring(arg1) end
+
+---@class RaycastHit
+---@field point Vector3
+---@field normal Vector3
+---@field distance number
+---@field triangleIndex integer
+---@field barycentricCoordinate Vector3
+---@field textureCoord Vector2
+---@field collider Collider?
+---@field transform Transform?
+---@field rigidbody Rigidbody?
+---@overload fun(): RaycastHit
+RaycastHit = {}
+
+---@class RaycastHit2D
+---@field point Vector2
+---@field normal Vector2
+---@field distance number
+---@field fraction number
+---@field collider Collider2D?
+---@field rigidbody Rigidbody2D?
+---@field transform Transform?
+---@overload fun(): RaycastHit2D
+RaycastHit2D = {}
+
 ---@class Rect
 ---@field x number
 ---@field y number
@@ -733,6 +1066,38 @@ function Resources.UnloadAsset(arg1) end
 
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
+
+---@class Rigidbody : Component
+---@field isKinematic boolean
+---@field position Vector3
+---@field rotation Quaternion
+Rigidbody = {}
+
+---@param arg1 Vector3
+function Rigidbody:MovePosition(arg1) end
+
+---@param arg1 Quaternion
+function Rigidbody:MoveRotation(arg1) end
+
+---@class Rigidbody2D : Component
+---@field bodyType RigidbodyType2D
+---@field isKinematic boolean
+---@field position Vector2
+---@field rotation number
+Rigidbody2D = {}
+
+---@param arg1 Vector2
+function Rigidbody2D:MovePosition(arg1) end
+
+---@param arg1 number
+function Rigidbody2D:MoveRotation(arg1) end
+
+---@enum RigidbodyType2D
+RigidbodyType2D = {
+    Dynamic = 0,
+    Kinematic = 1,
+    Static = 2,
+}
 
 ---@class RoutineHandle
 ---@field isRunning boolean
@@ -815,6 +1180,11 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@class SphereCollider : Collider
+---@field center Vector3
+---@field radius number
+SphereCollider = {}
 
 ---@enum StoredArgumentMode
 StoredArgumentMode = {

@@ -17,6 +17,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
     RegisterNetTypes();
     RegisterOsTypes();
     RegisterAssetTypes();
+    RegisterPhysicsTypes();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,11 +1,13 @@
 #include "engine/reflect/CoreTypes.h"
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -296,6 +298,50 @@ void Describe(TypeBuilder<Gradient>& type) {
         .Method("Evaluate", &Gradient::Evaluate, Script);
 }
 
+void Describe(TypeBuilder<Ray>& type) {
+    type.Field("origin", &Ray::origin, Stored | Script)
+        .Property(
+            "direction", +[](const Ray* ray) { return ray->direction(); },
+            +[](Ray* ray, Vector3 direction) { ray->SetDirection(direction); }, Stored | Script)
+        .Constructor<>()
+        .Constructor<Vector3, Vector3>()
+        .Method("GetPoint", &Ray::GetPoint, Script)
+        .Method(
+            "__tostring", +[](const Ray& ray) { return ray.ToString(); }, Script);
+}
+
+void Describe(TypeBuilder<Bounds>& type) {
+    type.Field("center", &Bounds::center, Stored | Script)
+        .Field("extents", &Bounds::extents, Stored | Script)
+        .Property(
+            "size", +[](const Bounds* b) { return b->size(); },
+            +[](Bounds* b, Vector3 size) { b->SetSize(size); }, Script)
+        .Property(
+            "min", +[](const Bounds* b) { return b->min(); },
+            +[](Bounds* b, Vector3 corner) { b->SetMin(corner); }, Script)
+        .Property(
+            "max", +[](const Bounds* b) { return b->max(); },
+            +[](Bounds* b, Vector3 corner) { b->SetMax(corner); }, Script)
+        .Constructor<>()
+        .Constructor<Vector3, Vector3>()
+        .Method(
+            "Contains", +[](const Bounds& b, Vector3 point) { return b.Contains(point); },
+            Script | Extension)
+        .Method(
+            "Intersects", +[](const Bounds& a, const Bounds& b) { return a.Intersects(b); },
+            Script | Extension)
+        .Method(
+            "ClosestPoint", +[](const Bounds& b, Vector3 point) { return b.ClosestPoint(point); },
+            Script | Extension)
+        .Method(
+            "SqrDistance", +[](const Bounds& b, Vector3 point) { return b.SqrDistance(point); },
+            Script | Extension)
+        .Method(
+            "__eq", +[](const Bounds& a, const Bounds& b) { return a == b; }, Script)
+        .Method(
+            "__tostring", +[](const Bounds& b) { return b.ToString(); }, Script);
+}
+
 void Describe(TypeBuilder<LogType>& type) {
     type.Value("Error", LogType::Error)
         .Value("Assert", LogType::Assert)
@@ -322,6 +368,8 @@ void RegisterCoreTypes() {
     registry.Register<GradientColorKey>();
     registry.Register<GradientAlphaKey>();
     registry.Register<Gradient>();
+    registry.Register<Ray>();
+    registry.Register<Bounds>();
     registry.Finish();
 }
 

@@ -55,6 +55,22 @@ bool ComponentIsA(const Component& component, const TypeInfo& type) {
                : component.GetType().IsA(type);
 }
 
+const TypeInfo& ComponentType(const TypeInfo* type) {
+    if (type == nullptr) {
+        throw ArgumentNullError("a component class is needed");
+    }
+    return *type;
+}
+
+/// What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
+Component* AddComponentOfType(GameObject* object, const TypeInfo* type) {
+    return object->AddComponent(ComponentType(type));
+}
+
+Component* GetComponentOfType(const GameObject* object, const TypeInfo* type) {
+    return object->GetComponent(ComponentType(type));
+}
+
 } // namespace
 
 void GameObject::Describe(TypeBuilder<GameObject>& type) {
@@ -68,6 +84,8 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
         .Property("activeSelf", &GameObject::activeSelf, Script)
         .Property("activeInHierarchy", &GameObject::activeInHierarchy, Script)
         .Method("SetActive", &GameObject::SetActive, Script)
+        .Method("AddComponent", &AddComponentOfType, Script | Extension)
+        .Method("GetComponent", &GetComponentOfType, Script | Extension)
         .Method("CompareTag", &GameObject::CompareTag, Script)
         .Method("SendMessage", &GameObject::SendMessage, Script)
         .Defaults(false)

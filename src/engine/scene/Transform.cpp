@@ -215,8 +215,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     object->RefreshActive();
 }
 
+namespace {
+
+uint64_t g_PoseChanges = 0;
+
+} // namespace
+
+uint64_t Transform::PoseChanges() noexcept {
+    return g_PoseChanges;
+}
+
 void Transform::PoseChanged() {
     m_HasChanged = true;
+    ++m_PoseVersion;
+    ++g_PoseChanges;
     m_WorldDirty = true;
     for (const Ref<Transform>& child : m_Children) {
         child->PoseChanged();

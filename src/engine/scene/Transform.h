@@ -84,6 +84,13 @@ public:
     /// Set whenever the pose of this transform or of a parent changes; cleared by the owner.
     bool hasChanged() const noexcept { return m_HasChanged; }
     void SetHasChanged(bool changed) noexcept { m_HasChanged = changed; }
+    /// Counts changes of the world pose, as `hasChanged` marks them; unlike that flag it is never
+    /// cleared, so that several systems (physics, for one) can each tell what moved since they
+    /// last looked.
+    uint32_t poseVersion() const noexcept { return m_PoseVersion; }
+    /// Counts pose changes of every transform, so that a system can tell in one look that
+    /// nothing at all has moved.
+    static uint64_t PoseChanges() noexcept;
 
 protected:
     bool CanBeDestroyed() const override;
@@ -104,6 +111,7 @@ private:
     mutable Matrix4x4 m_LocalToWorld;
     mutable bool m_WorldDirty = true;
     bool m_HasChanged = true;
+    uint32_t m_PoseVersion = 0;
 };
 
 } // namespace Vantor
