@@ -23,6 +23,8 @@
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
+#include "shell/config/ShellConfigTypes.h"
+#include "shell/helpers/ShellHelpersTypes.h"
 
 namespace Vantor {
 namespace {
@@ -43,6 +45,8 @@ void RegisterTypes() {
     RegisterNetTypes();
     RegisterOsTypes();
     RegisterAssetTypes();
+    RegisterShellConfigTypes();
+    RegisterShellHelpersTypes();
 }
 
 std::string ReadFile(const std::string& path) {
