@@ -357,6 +357,66 @@ CapsuleCollider = {}
 ---@field radius number
 CircleCollider2D = {}
 
+---@class ClientConfig
+---@field app_comment_url string
+---@field app_download_url string
+---@field app_version string
+---@field h5_res_version string
+---@field bulletin_date string
+---@field version_bulletin string
+---@field cdn_list string
+---@field res_url string
+---@field res_version string
+---@field update_range string
+---@field res_notify_size string
+---@field res_notify_mode string
+---@field res_notify_type string
+---@field domain_dyn_conf string
+---@field domain_gam string
+---@field domain_proxy string
+---@field backup_domain_list string
+---@field domain_login_record string
+---@field report_start string
+---@field report_patch string
+---@field report_exception string
+---@field report_page_event string
+---@field sh_version_list string
+---@field sh_ad_list string
+---@field tj_version_list string
+---@field review_open_state string
+---@field review_cdn_list string
+---@field review_domain_proxy string
+---@field mainland_status string
+---@field serverlist_group string
+---@field server_list_sid string
+---@field server_list_version string
+---@field open_sid_poll string
+---@field auto_select_server string
+---@field url_kefu string
+---@field website_url string
+---@field sdk_type string
+---@field open_https string
+---@field enable_pay string
+---@field voice_state string
+---@field twitter_callback_url string
+---@field fb_permissions string
+---@field func_open string
+---@field pre_status string
+---@field customer_email string
+---@field open_third_login string
+---@field age_version string
+---@field app_use_rgx string
+---@field cg_type string
+---@field applyidfa_status string
+---@field content string
+---@field rw_permission string
+---@field ext_param string
+ClientConfig = {}
+
+---@param arg1 string
+---@return ClientConfig?
+function ClientConfig.FromJson(arg1) end
+
 ---@class Collider : Behaviour
 ---@field isTrigger boolean
 ---@field attachedRigidbody Rigidbody?
@@ -636,6 +696,12 @@ HideFlags = {
     HideAndDontSave = 61,
 }
 
+---@class IAppender
+---@field Name string
+IAppender = {}
+
+function IAppender:Close() end
+
 ---@class Keyframe
 ---@field time number
 ---@field value number
@@ -670,6 +736,16 @@ LoadSceneMode = {
     Additive = 1,
 }
 
+---@enum LogLevel
+LogLevel = {
+    None = 0,
+    Debug = 1,
+    Infomation = 2,
+    Warning = 3,
+    Error = 4,
+    Exception = 5,
+}
+
 ---@enum LogType
 LogType = {
     Error = 0,
@@ -678,6 +754,83 @@ LogType = {
     Log = 3,
     Exception = 4,
 }
+
+---@class Logger
+Logger = {}
+
+---@overload fun(arg1: any, arg2: Object?)
+---@param arg1 any
+function Logger.LogDebug(arg1) end
+
+---@overload fun(arg1: Object?, arg2: string, ...: any)
+---@param arg1 string
+---@param ... any
+function Logger.LogDebugFormat(arg1, ...) end
+
+---@overload fun(arg1: any, arg2: Object?)
+---@param arg1 any
+function Logger.Log(arg1) end
+
+---@overload fun(arg1: Object?, arg2: string, ...: any)
+---@param arg1 string
+---@param ... any
+function Logger.LogFormat(arg1, ...) end
+
+---@overload fun(arg1: any, arg2: Object?)
+---@param arg1 any
+function Logger.LogWarning(arg1) end
+
+---@overload fun(arg1: Object?, arg2: string, ...: any)
+---@param arg1 string
+---@param ... any
+function Logger.LogWarningFormat(arg1, ...) end
+
+---@overload fun(arg1: any, arg2: Object?)
+---@param arg1 any
+function Logger.LogError(arg1) end
+
+---@overload fun(arg1: Object?, arg2: string, ...: any)
+---@param arg1 string
+---@param ... any
+function Logger.LogErrorFormat(arg1, ...) end
+
+---@overload fun(arg1: any, arg2: Object?)
+---@param arg1 any
+function Logger.LogException(arg1) end
+
+---@overload fun(arg1: boolean, arg2: Object?)
+---@overload fun(arg1: boolean, arg2: string)
+---@overload fun(arg1: boolean, arg2: any)
+---@overload fun(arg1: boolean, arg2: string, arg3: Object?)
+---@overload fun(arg1: boolean, arg2: any, arg3: Object?)
+---@param arg1 boolean
+function Logger.Assert(arg1) end
+
+---@param arg1 boolean
+---@param arg2 Object?
+---@param arg3 string
+---@param ... any
+function Logger.AssertFormat(arg1, arg2, arg3, ...) end
+
+---@overload fun(arg1: any, arg2: Object?)
+---@param arg1 any
+function Logger.LogAssertion(arg1) end
+
+---@overload fun(arg1: Object?, arg2: string, ...: any)
+---@param arg1 string
+---@param ... any
+function Logger.LogAssertionFormat(arg1, ...) end
+
+---@param arg1 IAppender?
+function Logger.AddAppender(arg1) end
+
+---@overload fun(arg1: string, arg2: boolean)
+---@param arg1 IAppender?
+---@param arg2 boolean
+function Logger.RemoveAppender(arg1, arg2) end
+
+---@param arg1 boolean
+function Logger.RemoveAllAppenders(arg1) end
 
 ---@class Matrix4x4
 ---@field inverse Matrix4x4
@@ -895,6 +1048,43 @@ PolygonCollider2D = {}
 
 ---@return integer
 function PolygonCollider2D:GetTotalPointCount() end
+
+---@class ProxyEvent
+---@field SDK_CLOSE_SPLASH string
+---@field SDK_SET_FLOATPOSITION string
+---@field SDK_SET_USERGX string
+---@field SDK_SET_LANGUAGE string
+---@field SDK_INIT string
+---@field SDK_UPDATE string
+---@field SDK_LOGIN string
+---@field SDK_REGISTER string
+---@field SDK_LOGOUT string
+---@field SDK_SHARE string
+---@field SDK_PAY string
+---@field SDK_EXIT string
+---@field SDK_CHECK_REQUISITE_PERMISSIONS string
+---@field SDK_OPEN_PERMISSION_SETTING string
+---@field SDK_CHECK_OBB string
+---@field SDK_SHOW_REALNAME_REGISTER string
+---@field SDK_APPSFLYER_TRACK_SELF_DEFINE string
+---@field SDK_SHOW_PRIVACY_PAGE string
+---@field SDK_OPEN_BROWSER string
+---@field SDK_SPLASH_FINISHED string
+---@field SDK_APPLY_IDFA string
+---@field SDK_COLLECT_GAMEBASE string
+---@field SDK_COLLECT_STARTUP string
+---@field SDK_COLLECT_PATCH string
+---@field SDK_COLLECT_EXCEPTION string
+---@field SDK_COLLECT_PAGE string
+---@field SDK_COLLECT_FULL string
+---@field CODE_SUCCESS string
+---@field CODE_ERROR string
+---@field CODE_CANCEL string
+---@field CODE_REALNAME_ADULT string
+---@field CODE_REALNAME_NONAGE string
+---@field CODE_REALNAME_UNAUTHOR string
+---@field SDK_QOX_TENCENTADSINIT string
+ProxyEvent = {}
 
 ---@class Quaternion
 ---@field x number
@@ -1114,6 +1304,56 @@ RuntimePlatform = {
     IPhonePlayer = 4,
 }
 
+---@class SDKProxyEvent
+---@field SDK_CLOSE_SPLASH string
+---@field SDK_SET_FLOATPOSITION string
+---@field SDK_SET_USERGX string
+---@field SDK_SET_LANGUAGE string
+---@field SDK_INIT string
+---@field SDK_UPDATE string
+---@field SDK_LOGIN string
+---@field SDK_REGISTER string
+---@field SDK_LOGOUT string
+---@field SDK_SHARE string
+---@field SDK_PAY string
+---@field SDK_EXIT string
+---@field SDK_CHECK_REQUISITE_PERMISSIONS string
+---@field SDK_OPEN_PERMISSION_SETTING string
+---@field SDK_CHECK_OBB string
+---@field SDK_SHOW_REALNAME_REGISTER string
+---@field SDK_APPSFLYER_TRACK_SELF_DEFINE string
+---@field SDK_SHOW_PRIVACY_PAGE string
+---@field SDK_OPEN_BROWSER string
+---@field SDK_SPLASH_FINISHED string
+---@field SDK_APPLY_IDFA string
+---@field SDK_COLLECT_GAMEBASE string
+---@field SDK_COLLECT_STARTUP string
+---@field SDK_COLLECT_PATCH string
+---@field SDK_COLLECT_EXCEPTION string
+---@field SDK_COLLECT_PAGE string
+---@field SDK_COLLECT_FULL string
+---@field CODE_SUCCESS string
+---@field CODE_ERROR string
+---@field CODE_CANCEL string
+---@field CODE_REALNAME_ADULT string
+---@field CODE_REALNAME_NONAGE string
+---@field CODE_REALNAME_UNAUTHOR string
+---@field SDK_PELV string
+---@field SDK_LOGIN_START string
+---@field DO_ASSISTANT_LOGIN string
+---@field SDK_CHECK_PERMISSION string
+---@field SDK_REQUEST_PERMISSION string
+---@field SDK_GET_BIND_MOBILE string
+---@field SDK_COLLECT_UPDATEROLEINFO string
+---@field SDK_GAMECOLLECT string
+---@field AF_UPDATE_START string
+---@field AF_UPDATE_COMPLETE string
+---@field AF_UPDATE_EXP_START string
+---@field AF_UPDATE_EXP_END string
+---@field AF_EVENT_OPEN string
+---@field SDK_GAME_NETERROR string
+SDKProxyEvent = {}
+
 ---@class Scene : Object
 ---@field path string
 ---@field buildIndex integer
@@ -1220,6 +1460,34 @@ StoredEvent = {}
 ---@overload fun(self: StoredEvent, arg1: string)
 ---@overload fun(self: StoredEvent, arg1: Object?)
 function StoredEvent:Invoke() end
+
+---@class StringExt
+StringExt = {}
+
+---@param arg1 string
+---@return string
+function StringExt.StrToBase64(arg1) end
+
+---@param arg1 string
+---@return string
+function StringExt.Base64ToStr(arg1) end
+
+---@param arg1 string
+---@return string
+function StringExt.Base64ToStr2(arg1) end
+
+---@param arg1 string
+---@return string
+function StringExt.Base64ToStr3(arg1) end
+
+---@param arg1 string
+---@return string
+function StringExt.Base64ToStr4(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function StringExt.StringDecode(arg1, arg2) end
 
 ---@class SystemInfo
 ---@field systemMemorySize integer
@@ -1753,6 +2021,9 @@ function WebRequest:GetResponseHeaders() end
 ---@class WebRequestAsyncOperation : AsyncOperation
 ---@field webRequest WebRequest?
 WebRequestAsyncOperation = {}
+
+---@class WebRequestComponent : Component
+WebRequestComponent = {}
 
 ---@enum WebRequestResult
 WebRequestResult = {

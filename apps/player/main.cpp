@@ -24,6 +24,8 @@
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
+#include "shell/config/ShellConfigTypes.h"
+#include "shell/helpers/ShellHelpersTypes.h"
 
 namespace Vantor {
 namespace {
@@ -45,6 +47,8 @@ void RegisterTypes() {
     RegisterOsTypes();
     RegisterAssetTypes();
     RegisterPhysicsTypes();
+    RegisterShellConfigTypes();
+    RegisterShellHelpersTypes();
 }
 
 std::string ReadFile(const std::string& path) {
