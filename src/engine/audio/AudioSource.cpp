@@ -124,6 +124,8 @@ void AudioSource::PlayDelayed(float delay) {
     }
     if (m_State == State::Playing || m_AtEnd) {
         Restart();
+    } else if (m_State == State::Stopped && m_Pitch < 0.0f && m_Main.position == 0.0) {
+        Restart(); // Backwards, the start is the clip's end.
     }
     m_Main.clip = m_Clip;
     m_Main.delay = std::isnan(delay) ? 0.0 : std::max(0.0, double(delay));
@@ -222,8 +224,11 @@ bool AudioSource::MixVoice(Voice& voice, std::span<float> out, int channels, int
     size_t first = 0;
     if (voice.delay > 0.0) {
         double waiting = voice.delay * frequency;
-        first = std::min(frames, static_cast<size_t>(std::ceil(waiting)));
-        voice.delay = std::max(0.0, voice.delay - static_cast<double>(frames) / frequency);
+        // Whole frames: a delay given in seconds is not held to a fraction of one.
+        first = std::min(frames, static_cast<size_t>(std::llround(waiting)));
+        voice.delay = waiting - static_cast<double>(frames) < 0.5
+                          ? 0.0
+                          : voice.delay - static_cast<double>(frames) / frequency;
     }
     const float* data = clip->data().data();
     const int clipChannels = clip->channels();

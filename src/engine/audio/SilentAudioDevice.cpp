@@ -22,7 +22,9 @@ int SilentAudioDevice::FramesWanted() {
     double elapsed = now >= m_LastTime ? now - m_LastTime : now;
     m_LastTime = now;
     m_Owed += elapsed * m_Frequency;
-    double frames = std::floor(m_Owed);
+    // Steps of the clock in decimal fractions do not add up exactly in binary; a frame short by
+    // rounding noise is still a frame.
+    double frames = std::floor(m_Owed + 1e-6);
     m_Owed -= frames;
     return static_cast<int>(frames);
 }
