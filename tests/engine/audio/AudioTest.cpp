@@ -13,6 +13,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/script/LuaState.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor {
 namespace {
@@ -384,6 +386,44 @@ TEST(OggReader, DamagedStreamsAreFormatErrors) {
     notVorbis.resize(200, 0x5A);
     EXPECT_THROW(AudioClip::Decode(notVorbis), FormatError);
     EXPECT_THROW(AudioClip::FromOggVorbis({}), FormatError);
+}
+
+TEST_F(AudioTest, ScriptsPlayAndReadSources) {
+    LuaState state;
+    state.Create();
+    auto source = Source(nullptr);
+    auto play = state.Run(R"lua(
+        return function(source)
+            local clip = AudioClip.Create("beep", 8000, 1, 8000)
+            assert(clip.length == 1 and clip.channels == 1 and clip.frequency == 8000)
+            assert(clip:SetData({0.5, 0.5}, 0))
+            source.clip = clip
+            source.pitch = 2
+            source:Play()
+            AudioListener.volume = 0.5
+            return source.isPlaying
+        end
+    )lua",
+                          "audio");
+    EXPECT_TRUE(CallScript<bool>(play.at(0), source));
+    Run(0.01);
+    EXPECT_FLOAT_EQ(source->time(), 0.02f);
+    EXPECT_FLOAT_EQ(m_Device->recorded()[0], 0.25f);
+    AudioListener::SetVolume(1.0f);
+    state.Close();
+}
+
+TEST_F(AudioTest, EveryMemberSurvivesJunkArguments) {
+    LuaState state;
+    state.Create();
+    auto clip = Sine(100, 0.5f, 0.1);
+    Source(clip)->Play();
+    ScriptSweepResult result = SweepScriptApi(
+        state, [](const TypeInfo& type) { return type.Name().starts_with("Audio"); });
+    EXPECT_GT(result.calls, 100);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    Run(0.2);
+    state.Close();
 }
 
 } // namespace
