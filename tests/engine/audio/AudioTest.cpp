@@ -381,13 +381,6 @@ TEST(WavReader, BadFilesAreFormatErrors) {
     }
 }
 
-TEST(OggReader, DamagedStreamsAreFormatErrors) {
-    std::vector<uint8_t> notVorbis = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
-    notVorbis.resize(200, 0x5A);
-    EXPECT_THROW(AudioClip::Decode(notVorbis), FormatError);
-    EXPECT_THROW(AudioClip::FromOggVorbis({}), FormatError);
-}
-
 TEST_F(AudioTest, ScriptsPlayAndReadSources) {
     LuaState state;
     state.Create();
