@@ -223,6 +223,57 @@ function AssetLoadQueue.CompleteAll() end
 ---@field completed Event<fun(arg1: AsyncOperation?)>
 AsyncOperation = {}
 
+---@class AudioClip : Object
+---@field channels integer
+---@field frequency integer
+---@field samples integer
+---@field length number
+AudioClip = {}
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@return AudioClip?
+function AudioClip.Create(arg1, arg2, arg3, arg4) end
+
+---@param arg1 List<number>
+---@param arg2 integer
+---@return boolean
+function AudioClip:SetData(arg1, arg2) end
+
+---@class AudioListener : Behaviour
+---@field volume number
+---@field pause boolean
+AudioListener = {}
+
+---@class AudioSource : Behaviour
+---@field clip AudioClip?
+---@field volume number
+---@field pitch number
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field time number
+---@field timeSamples integer
+---@field isPlaying boolean
+AudioSource = {}
+
+function AudioSource:Play() end
+
+---@param arg1 number
+function AudioSource:PlayDelayed(arg1) end
+
+function AudioSource:Pause() end
+
+function AudioSource:UnPause() end
+
+function AudioSource:Stop() end
+
+---@param arg1 AudioClip?
+---@param arg2? number
+function AudioSource:PlayOneShot(arg1, arg2) end
+
 ---@class Behaviour : Component
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean

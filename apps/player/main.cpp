@@ -10,6 +10,8 @@
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
@@ -49,6 +51,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterAudioTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -123,6 +126,11 @@ int Run(const Options& options) {
         WebRequest::SetExtraCertificateAuthority(options.caFile);
     }
 
+    // Headless runs mix into the silent device, which keeps time with the clock.
+    if (!options.headless) {
+        AudioSystem::OpenOutput();
+    }
+
     LuaState lua;
     lua.Create();
     RegisterNativeModules(lua);
@@ -166,6 +174,7 @@ int Run(const Options& options) {
     }
 
     Engine::Shutdown();
+    AudioSystem::Close();
     runner.reset();
     lua.Close();
     SettingsStore::Instance().SaveIfChanged();
