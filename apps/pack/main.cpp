@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     }
 
     try {
+        Vantor::RegisterPackTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;
         for (const Vantor::PackedBundle& bundle : result.bundles) {

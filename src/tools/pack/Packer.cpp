@@ -321,6 +321,12 @@ bool WriteIfChanged(const fs::path& path, std::span<const uint8_t> bytes) {
 
 } // namespace
 
+void RegisterPackTypes() {
+    RegisterCoreTypes();
+    RegisterSceneTypes();
+    RegisterAssetTypes();
+}
+
 Packer::Packer(PackOptions options) : m_Options(std::move(options)) {}
 
 std::string_view Packer::BareName(std::string_view path) {
@@ -370,10 +376,6 @@ std::string Packer::ManifestFileName(std::string_view appVersion,
 PackResult Packer::Run() {
     CheckVersion("application version", m_Options.appVersion);
     CheckVersion("resource version", m_Options.resourceVersion);
-    RegisterCoreTypes();
-    RegisterSceneTypes();
-    RegisterAssetTypes();
-
     SourceSet sources(m_Options.source);
     std::vector<SourceFile>& files = sources.Files();
     std::map<std::string, std::vector<SourceFile*>> byBundle;

@@ -32,7 +32,8 @@ private:
 ///     options.resourceVersion = "7";
 ///     PackResult result = Packer(options).Run();
 ///
-/// Every file is checked before anything is written: an unknown type or field, a dangling
+/// Files are checked against the registry as it stands (see `RegisterPackTypes`). Every file is
+/// checked before anything is written: an unknown type or field, a dangling
 /// reference or a Lua syntax error raises `PackError` naming the file and the place.
 struct PackOptions {
     std::filesystem::path source; ///< Holds the folder "assets".
@@ -58,6 +59,10 @@ struct PackResult {
     std::filesystem::path manifestPath;
     std::filesystem::path packagePath; ///< "main.pkg".
 };
+
+/// Describes the types that content may name. A library whose types appear in content adds its
+/// `RegisterTypes` here.
+void RegisterPackTypes();
 
 class Packer {
 public:
