@@ -289,17 +289,20 @@ std::set<std::pair<std::string, Hash128>> PreviousVersions(const fs::path& folde
         if (!entry.is_regular_file() || !entry.path().filename().string().starts_with("main_")) {
             continue;
         }
+        Ref<AssetBundle> bundle;
         try {
-            Ref<AssetBundle> bundle = AssetBundle::OpenFile(entry.path().string());
+            bundle = AssetBundle::OpenFile(entry.path().string());
             Ref<Object> asset = bundle->LoadAsset(AssetBundleManifest::kAssetName);
             if (auto* manifest = dynamic_cast<AssetBundleManifest*>(asset.Get())) {
                 for (const AssetBundleManifest::Bundle& item : manifest->Bundles()) {
                     versions.emplace(item.name, item.hash);
                 }
             }
-            bundle->Unload(true);
         } catch (const Error&) {
             // An unreadable manifest only costs a rebuild.
+        }
+        if (bundle) {
+            bundle->Unload(true);
         }
     }
     return versions;
