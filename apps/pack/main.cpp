@@ -1,0 +1,71 @@
+// vantor-pack: checks a source folder and writes the application folder and the content server's
+// tree from it.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/core/Error.h"
+#include "tools/pack/Packer.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Checks a source folder (holding \"assets\") and writes <out>/app/main.pkg and "
+                 "the content server's tree under <out>/server.",
+                 "vantor-pack");
+    Vantor::PackOptions options;
+    std::string source;
+    std::string output;
+    bool quiet = false;
+    app.add_option("source", source, "The source folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    app.add_option("-o,--out", output, "The output folder")->required();
+    app.add_option("--app-version", options.appVersion, "The application version (V)")
+        ->capture_default_str();
+    app.add_option("--resource-version", options.resourceVersion, "The resource version (R)")
+        ->capture_default_str();
+    app.add_flag("-q,--quiet", quiet, "Print only errors and the summary");
+    CLI11_PARSE(app, argc, argv);
+    options.source = source;
+    options.output = output;
+
+    // A terminal gets one line that counts up; a log gets a line per step.
+    bool terminal = isatty(STDOUT_FILENO) == 1;
+    if (!quiet) {
+        options.progress = [terminal](size_t step, size_t count, std::string_view what) {
+            if (terminal) {
+                fmt::print("\r\033[K[{}/{}] {}", step, count, what);
+                if (step == count) {
+                    fmt::print("\n");
+                }
+            } else {
+                fmt::print("[{}/{}] {}\n", step, count, what);
+            }
+            std::fflush(stdout);
+        };
+    }
+
+    try {
+        Vantor::RegisterPackTypes();
+        Vantor::PackResult result = Vantor::Packer(options).Run();
+        size_t written = 0;
+        for (const Vantor::PackedBundle& bundle : result.bundles) {
+            written += bundle.written ? 1 : 0;
+        }
+        fmt::print("{} bundles, {} written, {} unchanged\n{}\n{}\n", result.bundles.size(), written,
+                   result.bundles.size() - written, result.manifestPath.string(),
+                   result.packagePath.string());
+        return 0;
+    } catch (const Vantor::Error& error) {
+        if (terminal && !quiet) {
+            fmt::print("\n");
+        }
+        fmt::print(stderr, "vantor-pack: {}\n", error.Message());
+    } catch (const std::exception& error) {
+        if (terminal && !quiet) {
+            fmt::print("\n");
+        }
+        fmt::print(stderr, "vantor-pack: {}\n", error.what());
+    }
+    return 1;
+}

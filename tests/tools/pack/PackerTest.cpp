@@ -1,0 +1,272 @@
+#include <cstdlib>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetBundleManifest.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/os/File.h"
+#include "engine/os/ZipArchive.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "tools/pack/Packer.h"
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Holds a line of text from another bundle, and points at an object of its document.
+class Sign final : public Component {
+public:
+    static void Describe(TypeBuilder<Sign>& type) {
+        type.Base<Component>()
+            .Field("line", &Sign::line, Stored | Script)
+            .Field("target", &Sign::target, Stored | Script);
+    }
+    Ref<TextAsset> line;
+    Handle<GameObject> target;
+};
+
+/// A small game: scripts, configuration with a template that uses a script's text, strings and a
+/// start scene.
+const std::map<std::string, std::string> kSource = {
+    {"assets/game/luabasic/first/initFirst.lua", "return { greeting = 'hi' }\n"},
+    {"assets/game/luabasic/init.lua", "local first = 1\nreturn first\n"},
+    {"assets/game/luamain/main.lua", "print('main')\n"},
+    {"assets/game/config/settings.json", R"({"speed": 3})"},
+    {"assets/game/config/Door.template.json",
+     R"({"type": "GameObject", "name": "Door",
+         "components": [{"type": "Sign",
+                         "line": {"asset": "assets/game/luabasic/first/initFirst.lua"}}]})"},
+    {"assets/game/scenes/start.scene.json",
+     R"({"objects": [{"type": "GameObject", "name": "Root"}]})"},
+    {"assets/strings/en.txt", "hello"},
+    {"assets/game/config/icon.png", std::string("\x89PNG\r\n\x1a\n\0\1", 10)},
+};
+
+class PackerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterPackTypes();
+        Registry::Instance().Register<Sign>();
+        Registry::Instance().Finish();
+        const char* folder = std::getenv("VANTOR_TEST_DIR");
+        m_Folder = fs::path(folder ? folder : "/tmp") / "pack" /
+                   testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder);
+        Log::SetOutput([](LogType, std::string_view) {});
+    }
+
+    void TearDown() override {
+        AssetBundle::UnloadAllAssetBundles(false);
+        Engine::Shutdown();
+        Log::SetOutput(nullptr);
+    }
+
+    fs::path WriteSource(const std::string& name, const std::map<std::string, std::string>& files) {
+        fs::path root = m_Folder / name;
+        for (const auto& [path, text] : files) {
+            fs::create_directories((root / path).parent_path());
+            File::WriteAllText((root / path).string(), text);
+        }
+        return root;
+    }
+
+    PackResult Pack(const fs::path& source, const std::string& output) {
+        PackOptions options;
+        options.source = source;
+        options.output = m_Folder / output;
+        options.appVersion = "1.2.0";
+        options.resourceVersion = "7";
+        return Packer(options).Run();
+    }
+
+    /// Every file under a folder with its bytes, by relative path.
+    static std::map<std::string, std::vector<uint8_t>> Tree(const fs::path& root) {
+        std::map<std::string, std::vector<uint8_t>> tree;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) {
+                tree[fs::relative(entry.path(), root).generic_string()] =
+                    File::ReadAllBytes(entry.path().string());
+            }
+        }
+        return tree;
+    }
+
+    static const PackedBundle& BundleOf(const PackResult& result, std::string_view name) {
+        for (const PackedBundle& bundle : result.bundles) {
+            if (bundle.name == name) {
+                return bundle;
+            }
+        }
+        throw KeyError(std::string(name));
+    }
+
+    fs::path m_Folder;
+};
+
+TEST_F(PackerTest, GroupsFilesByTopFolderAndNamesVersionsByHash) {
+    struct Case {
+        const char* path;
+        const char* bundle;
+    };
+    const Case cases[] = {
+        {"assets/game/luabasic/first/initFirst.lua", "assets/game/luabasic.bundle"},
+        {"Assets/Game/LuaMain/x.lua", "assets/game/luamain.bundle"},
+        {"assets/strings/en/a.txt", "assets/strings/strings.asset"},
+        {"assets/game/scenes/Start.scene.json", "assets/game/scenes/start.scene"},
+        {"assets/loose.txt", ""},
+        {"assets/game/loose.txt", ""},
+        {"other/x.txt", ""},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Packer::BundleNameForPath(test.path), test.bundle) << test.path;
+    }
+    Hash128 hash(0x0123456789abcdefull, 0xfedcba9876543210ull);
+    EXPECT_EQ(Packer::HashedFileName("assets/game/luabasic.bundle", hash),
+              "assets/game/luabasic_0123456789abcdeffedcba9876543210.bundle");
+    EXPECT_EQ(Packer::HashedFileName("assets/game/scenes/start.scene", hash),
+              "assets/game/scenes/start_0123456789abcdeffedcba9876543210.scene");
+    EXPECT_EQ(Packer::HashedFileName("a.b/plain", hash),
+              "a.b/plain_0123456789abcdeffedcba9876543210");
+    EXPECT_EQ(Packer::ManifestFileName("1.2.0", "7"), "main_1.2.0_7");
+}
+
+TEST_F(PackerTest, TheSameSourceGivesTheSameBytes) {
+    fs::path source = WriteSource("src", kSource);
+    PackResult first = Pack(source, "one");
+    PackResult second = Pack(source, "two");
+
+    auto one = Tree(m_Folder / "one");
+    auto two = Tree(m_Folder / "two");
+    EXPECT_EQ(one, two);
+    EXPECT_TRUE(one.contains("app/main.pkg"));
+    EXPECT_TRUE(one.contains("server/streaming/StreamingAssets/main/main_1.2.0_7"));
+    ASSERT_EQ(first.bundles.size(), 5u);
+    for (const PackedBundle& bundle : first.bundles) {
+        EXPECT_TRUE(one.contains("server/streaming/StreamingAssets/main/" + bundle.fileName))
+            << bundle.fileName;
+        EXPECT_EQ(Hash128::Compute(one["server/streaming/StreamingAssets/main/" + bundle.fileName]),
+                  bundle.hash);
+    }
+    EXPECT_THAT(BundleOf(first, "assets/game/config.bundle").dependencies,
+                testing::ElementsAre("assets/game/luabasic.bundle"));
+}
+
+TEST_F(PackerTest, AChangedFileRewritesOnlyItsBundle) {
+    std::map<std::string, std::string> files = kSource;
+    PackResult before = Pack(WriteSource("src", files), "out");
+    files["assets/game/luamain/main.lua"] = "print('changed')\n";
+    PackResult after = Pack(WriteSource("src", files), "out");
+
+    ASSERT_EQ(after.bundles.size(), before.bundles.size());
+    for (size_t i = 0; i < after.bundles.size(); ++i) {
+        bool changed = after.bundles[i].name == "assets/game/luamain.bundle";
+        EXPECT_EQ(after.bundles[i].written, changed) << after.bundles[i].name;
+        EXPECT_EQ(after.bundles[i].hash != before.bundles[i].hash, changed);
+    }
+
+    // The new manifest names the new version, and the old version stays for older clients.
+    Ref<AssetBundle> main = AssetBundle::OpenFile(after.manifestPath.string());
+    auto manifest = StaticRefCast<AssetBundleManifest>(
+        main->LoadAsset(AssetBundleManifest::kAssetName, &TypeOf<AssetBundleManifest>()));
+    ASSERT_TRUE(manifest);
+    const PackedBundle& luamain = BundleOf(after, "assets/game/luamain.bundle");
+    EXPECT_EQ(manifest->GetAssetBundleHash(luamain.name), luamain.hash);
+    fs::path server = after.manifestPath.parent_path();
+    EXPECT_TRUE(fs::exists(server / BundleOf(before, "assets/game/luamain.bundle").fileName));
+}
+
+TEST_F(PackerTest, BadContentNamesTheFileAndThePlace) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"unknown type",
+         "assets/game/config/a.template.json",
+         R"({"type": "GameObject", "components": [{"type": "Nonesuch"}]})",
+         {"assets/game/config/a.template.json", "$.components[0]", "Nonesuch"}},
+        {"unknown field",
+         "assets/game/config/b.template.json",
+         R"({"type": "GameObject", "name": "B", "colour": 3})",
+         {"assets/game/config/b.template.json", "colour"}},
+        {"dangling asset",
+         "assets/game/config/c.template.json",
+         R"({"type": "GameObject", "components": [{"type": "Sign",
+             "line": {"asset": "assets/game/luabasic/none.lua"}}]})",
+         {"assets/game/config/c.template.json", "$.components[0].line",
+          "assets/game/luabasic/none.lua"}},
+        {"dangling id",
+         "assets/game/scenes/d.scene.json",
+         R"({"objects": [{"type": "GameObject", "components": [{"type": "Sign",
+             "target": {"ref": 9}}]}]})",
+         {"assets/game/scenes/d.scene.json", "9"}},
+        {"lua syntax",
+         "assets/game/luamain/bad.lua",
+         "local a = 1\nlocal b = = 2\n",
+         {"assets/game/luamain/bad.lua:2:"}},
+        {"broken json",
+         "assets/game/config/e.json",
+         "{\"a\": 1,\n \"b\" 2}",
+         {"assets/game/config/e.json", "line 2"}},
+        {"unknown ending", "assets/game/config/f.weird", "?", {"assets/game/config/f.weird"}},
+        {"no bundle", "assets/g.txt", "x", {"assets/g.txt", "no bundle"}},
+    };
+    for (const Case& test : cases) {
+        std::map<std::string, std::string> files = kSource;
+        files[test.path] = test.text;
+        fs::path source = WriteSource(test.what, files);
+        try {
+            Pack(source, std::string(test.what) + "-out");
+            ADD_FAILURE() << test.what << ": packed";
+        } catch (const PackError& error) {
+            EXPECT_EQ(error.File(), test.path) << test.what;
+            for (const std::string& part : test.expected) {
+                EXPECT_THAT(error.Message(), HasSubstr(part)) << test.what;
+            }
+        }
+        // Nothing is written before every file is checked.
+        EXPECT_FALSE(fs::exists(m_Folder / (std::string(test.what) + "-out"))) << test.what;
+    }
+}
+
+TEST_F(PackerTest, ATemplateLoadsBackFromMainPkgAtItsOffset) {
+    PackResult result = Pack(WriteSource("src", kSource), "out");
+    ZipArchive package = ZipArchive::FromFile(result.packagePath.string());
+    auto open = [&](std::string_view name) {
+        const ZipEntry* entry = package.Find(BundleOf(result, name).fileName);
+        EXPECT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->compression, ZipCompression::Stored);
+        return AssetBundle::OpenFile(result.packagePath.string(), 0, entry->dataOffset,
+                                     entry->size);
+    };
+    Ref<AssetBundle> scripts = open("assets/game/luabasic.bundle");
+    Ref<AssetBundle> config = open("assets/game/config.bundle");
+    EXPECT_THAT(config->GetDependencies(), testing::ElementsAre("assets/game/luabasic.bundle"));
+
+    auto door = StaticRefCast<GameObject>(config->LoadAsset("door", &TypeOf<GameObject>()));
+    ASSERT_TRUE(door);
+    auto copy = StaticRefCast<GameObject>(Instantiate(door.Get()));
+    config->Unload(false);
+    scripts->Unload(false);
+
+    Sign* sign = copy->GetComponent<Sign>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(sign->line);
+    EXPECT_EQ(sign->line->text(), kSource.at("assets/game/luabasic/first/initFirst.lua"));
+    EXPECT_TRUE(package.Find("main_1.2.0_7"));
+}
+
+} // namespace
+} // namespace Vantor
