@@ -14,11 +14,13 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace Vantor {
 namespace {
@@ -38,6 +40,8 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterNetTypes();
     RegisterOsTypes();
+    RegisterTweenTypes();
+    RegisterPoolTypes();
 }
 
 std::string ReadFile(const std::string& path) {
