@@ -163,7 +163,7 @@ Tween* Tween::SetEase(Ease ease, float amplitude, float period) {
         m_Overshoot = amplitude;
         m_Period = period;
         m_Curve.reset();
-        m_EaseFunction = nullptr;
+        m_EaseFunction.reset();
     }
     return this;
 }
@@ -171,14 +171,17 @@ Tween* Tween::SetEase(Ease ease, float amplitude, float period) {
 Tween* Tween::SetEase(const AnimationCurve& curve) {
     if (m_Active) {
         m_Curve = std::make_unique<AnimationCurve>(curve);
-        m_EaseFunction = nullptr;
+        m_EaseFunction.reset();
     }
     return this;
 }
 
 Tween* Tween::SetEase(Callback<float(float)> ease) {
     if (m_Active) {
-        m_EaseFunction = std::move(ease);
+        m_EaseFunction.reset();
+        if (ease || ease.GetScriptFunction()) {
+            m_EaseFunction = std::make_unique<Callback<float(float)>>(std::move(ease));
+        }
         m_Curve.reset();
     }
     return this;
@@ -387,7 +390,7 @@ void Tween::ClearCallbacks() noexcept {
     onStepComplete = nullptr;
     onComplete = nullptr;
     onKill = nullptr;
-    m_EaseFunction = nullptr;
+    m_EaseFunction.reset();
 }
 
 void Tween::OnDestroyObject() {
@@ -395,10 +398,6 @@ void Tween::OnDestroyObject() {
 }
 
 // --- State ---------------------------------------------------------------------------------------
-
-double Tween::Total() const noexcept {
-    return static_cast<double>(m_Cycle) * m_Duration + m_Position;
-}
 
 float Tween::Elapsed(bool includeLoops) const noexcept {
     return static_cast<float>(includeLoops ? Total() : m_Position);
@@ -447,7 +446,7 @@ bool Tween::TargetsAlive() const noexcept {
 
 float Tween::EaseAt(float t) const {
     if (m_EaseFunction) {
-        Callback<float(float)> ease = m_EaseFunction; // It may clear itself.
+        Callback<float(float)> ease = *m_EaseFunction; // It may clear itself.
         try {
             return ease(t);
         } catch (const std::exception& error) {
@@ -540,9 +539,14 @@ void Tween::MoveTo(double target, Motion motion) {
         m_Position = m_Duration;
         m_Complete = true;
     } else {
-        double cycles = std::floor(target / m_Duration);
-        m_Cycle = static_cast<int>(std::min(cycles, 2.0e9));
-        m_Position = target - static_cast<double>(m_Cycle) * m_Duration;
+        double cycleStart = static_cast<double>(m_Cycle) * m_Duration;
+        if (target >= cycleStart && target < cycleStart + m_Duration) {
+            m_Position = target - cycleStart; // Within the same cycle: most steps.
+        } else {
+            double cycles = std::floor(target / m_Duration);
+            m_Cycle = static_cast<int>(std::min(cycles, 2.0e9));
+            m_Position = target - static_cast<double>(m_Cycle) * m_Duration;
+        }
         if (m_Position >= m_Duration) { // Rounding at a cycle's end.
             m_Position = 0.0;
             ++m_Cycle;

@@ -48,11 +48,8 @@ public:
 
     ~Tween() override;
 
-    TweenCallback onStart;
-    TweenCallback onUpdate;
-    TweenCallback onStepComplete;
-    TweenCallback onComplete;
-    TweenCallback onKill;
+    // The callbacks (`onStart`, `onUpdate`, `onStepComplete`, `onComplete`, `onKill`) are
+    // declared at the end.
 
     // Settings. Each returns the tween, so that they chain.
 
@@ -172,7 +169,7 @@ protected:
     /// Moves the playhead to `target` seconds (loops included, delay excluded).
     void MoveTo(double target, Motion motion);
     /// Seconds played over all loops.
-    double Total() const noexcept;
+    double Total() const noexcept { return static_cast<double>(m_Cycle) * m_Duration + m_Position; }
     /// Raises a callback; false when the tween was killed or moved meanwhile.
     bool Raise(const TweenCallback& callback, uint32_t move);
     /// Kills without the checks of a user call: raises `onKill` and releases.
@@ -199,31 +196,38 @@ private:
     void Advance(float deltaTime);
     void ClearCallbacks() noexcept;
 
-    Sequence* m_Parent = nullptr; ///< The sequence that holds it (and keeps it alive).
-    int m_Slot = -1;              ///< Its place in the list of playing tweens, if there.
-    Handle<Object> m_Target;
-    bool m_HasTarget = false;
-    std::string m_TextId;
-    int m_IntId = 0;
-    bool m_HasIntId = false;
-
-    Ease m_Ease;
-    float m_Overshoot;
-    float m_Period = 0.0f;
-    std::unique_ptr<AnimationCurve> m_Curve;
-    Callback<float(float)> m_EaseFunction;
-
+    // What a frame reads comes first.
+    double m_Position = 0.0; ///< Seconds into the current loop.
+    int m_Cycle = 0;         ///< The loop being played (the last one once complete).
     float m_Delay = 0.0f;
     float m_ElapsedDelay = 0.0f;
     float m_TimeScale = 1.0f;
-    int m_Cycle = 0;         ///< The loop being played (the last one once complete).
-    double m_Position = 0.0; ///< Seconds into it.
+    Ease m_Ease;
+    float m_Overshoot;
+    float m_Period = 0.0f;
     bool m_Active = true;
     bool m_Playing;
     bool m_Complete = false;
     bool m_StartRaised = false;
     bool m_AutoKill;
     bool m_Independent = false;
+    bool m_HasTarget = false;
+    bool m_HasIntId = false;
+    Handle<Object> m_Target;
+    Sequence* m_Parent = nullptr; ///< The sequence that holds it (and keeps it alive).
+    std::unique_ptr<AnimationCurve> m_Curve;
+    std::unique_ptr<Callback<float(float)>> m_EaseFunction;
+    int m_Slot = -1; ///< Its place in the list of playing tweens, if there.
+    int m_IntId = 0;
+    std::string m_TextId;
+
+public:
+    // Declared last, so that the state that every frame reads comes first in memory.
+    TweenCallback onUpdate;
+    TweenCallback onStepComplete;
+    TweenCallback onStart;
+    TweenCallback onComplete;
+    TweenCallback onKill;
 };
 
 } // namespace Vantor

@@ -158,8 +158,9 @@ public:
 
     void Apply(float progress, int loops, bool snapping) override {
         T value = At(progress, loops, snapping);
-        Callback<void(T)> setter = m_Setter; // The setter may kill the tween, which clears it.
-        setter(value);
+        // The setter may kill the tween, which drops the setter: only once it has returned.
+        Writing writing(*this);
+        m_Setter(value);
     }
 
     float Distance() const override {
@@ -179,11 +180,28 @@ public:
     const char* Kind() const override { return KindName<T>(); }
 
     void DropAccessors() noexcept override {
+        if (m_Writing) {
+            m_DropWhenWritten = true;
+            return;
+        }
         m_Getter = nullptr;
         m_Setter = nullptr;
     }
 
 private:
+    /// Marks a write in progress, and drops the accessors after it when that was asked meanwhile.
+    struct Writing {
+        explicit Writing(AccessorValue& value) : value(value) { value.m_Writing = true; }
+        ~Writing() {
+            value.m_Writing = false;
+            if (value.m_DropWhenWritten) {
+                value.m_DropWhenWritten = false;
+                value.DropAccessors();
+            }
+        }
+        AccessorValue& value;
+    };
+
     static T Add(const T& a, const T& b) {
         if constexpr (std::is_same_v<T, int>) {
             return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
@@ -217,6 +235,8 @@ private:
     Callback<void(T)> m_Setter;
     T m_Start{};
     T m_End{};
+    bool m_Writing = false;
+    bool m_DropWhenWritten = false;
 };
 
 // --- A text typed in -----------------------------------------------------------------------------

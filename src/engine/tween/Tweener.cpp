@@ -178,9 +178,9 @@ void Tweener::Apply(float progress, int cycle) {
         }
         return;
     }
-    Ref<TweenValue> value = m_Value; // A setter may kill the tween, which releases the value.
     try {
-        value->Apply(progress, cycle, m_Snapping);
+        // The value lives as long as the tweener, which its caller keeps alive.
+        m_Value->Apply(progress, cycle, m_Snapping);
     } catch (const std::exception& error) {
         Fail(error);
     }
