@@ -49,6 +49,11 @@ void Cancel(const GameObject& instance) {
                   [&](const DelayedDespawn& item) { return item.instance.Get() == &instance; });
 }
 
+void CancelAll(const SpawnPool& pool) {
+    std::erase_if(Delayed().items,
+                  [&](const DelayedDespawn& item) { return !item.pool || item.pool == &pool; });
+}
+
 GameObject* ObjectOf(Object* prefab) {
     if (auto* object = dynamic_cast<GameObject*>(prefab)) {
         return object;
@@ -136,6 +141,7 @@ void SpawnPool::OnDestroy() {
         m_Registered = false;
     }
     // Copies still out belong to whoever holds them now; the pool forgets them.
+    CancelAll(*this);
     m_Entries.clear();
     if (m_Staging) {
         Object::Destroy(m_Staging.Get());
@@ -283,6 +289,9 @@ Ref<GameObject> SpawnPool::Take(Entry& entry) {
 
 Transform* SpawnPool::SpawnFrom(Entry& entry, const Vector3* position, const Quaternion* rotation,
                                 Transform* parent) {
+    if (parent && parent->IsDestroyed()) {
+        throw ArgumentError("a copy cannot be spawned under a destroyed parent");
+    }
     Transform* home = parent ? parent : group();
     Ref<GameObject> instance = Take(entry);
     if (!instance) {
@@ -346,12 +355,13 @@ void SpawnPool::DespawnNow(Entry& entry, size_t index, Transform* parent) {
     Cancel(*instance);
     entry.despawned.push_back(instance);
     Transform* placed = instance->transform();
-    instance->SetActive(false);
-    if (parent) {
+    // It leaves its parent first, so that disable hooks that hand it out again place it anew.
+    if (parent && !parent->IsDestroyed()) {
         placed->SetParent(parent, false);
     } else if (!dontReparent && placed->parent() != group()) {
         placed->SetParent(group(), false);
     }
+    instance->SetActive(false);
     onDespawned(placed);
 }
 

@@ -124,6 +124,9 @@ TEST_F(SpawnPoolTest, CopiesGoOutAndComeBackAtOnce) {
     EXPECT_THROW(pool.Despawn(stranger->transform()), ArgumentError);
     EXPECT_THROW(pool.Spawn("Candle"), KeyError);
     EXPECT_THROW(pool.Spawn(static_cast<Object*>(nullptr)), ArgumentNullError);
+    Ref<Transform> gone(stranger->transform());
+    Object::DestroyImmediate(stranger.Get());
+    EXPECT_THROW(pool.Spawn("Lamp", gone.Get()), ArgumentError); // Nothing is lost to it.
     pool.DespawnAll();
     EXPECT_EQ(pool.CountSpawned("Lamp"), 0);
     EXPECT_EQ(pool.CountDespawned("Lamp"), 3);
