@@ -151,6 +151,49 @@ TEST_F(TweenTest, AFailingSetterKillsItsTween) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(TweenTest, SettersAndEasesMayKillOrDestroyTheirOwnTween) {
+    Tween* self = nullptr;
+    int writes = 0;
+    auto killer = Tweens::To([] { return 0.0f; },
+                             [&](float) {
+                                 ++writes;
+                                 self->Kill();
+                             },
+                             1.0f, 1.0f);
+    self = killer.Get();
+    killer->OnKill(Note("killer"));
+    killer.Reset(); // Only the engine holds it.
+
+    float value = 0;
+    auto destroyed = Animate(value, 1, 1);
+    Tween* other = destroyed.Get();
+    destroyed->SetEase([other](float t) {
+        Object::DestroyImmediate(other);
+        return t;
+    });
+    destroyed->OnKill(Note("destroyed"));
+    destroyed.Reset();
+    Frames(3);
+    EXPECT_EQ(writes, 1);
+    EXPECT_THAT(log, ElementsAre("killer", "destroyed"));
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(TweenTest, ClearKillsEverythingSilently) {
+    float value = 0;
+    NoteAll(*Animate(value, 1, 1));
+    auto sequence = Tweens::NewSequence();
+    auto child = Animate(value, 1, 1);
+    NoteAll(*child, "child ");
+    sequence->Append(child.Get())->AppendCallback(Note("callback"));
+    Tweens::Clear();
+    Frames(8);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_FALSE(child->IsActive());
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
 TEST_F(TweenTest, IdsFindOnlyTaggedTweens) {
     float value = 0;
     auto untagged = Animate(value, 1, 1);
