@@ -8,7 +8,9 @@ class TweenValue;
 
 /// A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
 /// typed in, or a point moving along a path. The start is read from the value when the tween
-/// begins (after its delay), unless it was given.
+/// begins (after its delay), unless it was given. A tween of no length completes at its first
+/// step. A getter or setter that fails is logged and ends the tween; inside a sequence, the
+/// tween stops writing and the sequence plays on.
 class Tweener final : public Tween {
 public:
     static void Describe(TypeBuilder<Tweener>& type);
