@@ -1,8 +1,10 @@
 // The frame loop's costs: a frame with 100,000 idle objects against an empty one (the goal is at
-// most 1.2 times), and the allocations of steady frames (the goal is none), counted by the
-// replaced global operator new below.
+// most 1.2 times), and the allocations of steady frames and event raises (the goal is none),
+// counted through Allocations.h.
 
 #include <benchmark/benchmark.h>
+
+#include "Allocations.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -17,66 +19,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/scene/Transform.h"
-
-namespace {
-
-// Only the thread that steps the frames counts: other benchmarks run servers on their own.
-thread_local bool t_Counting = false;
-thread_local size_t t_Allocations = 0;
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-    if (t_Counting) {
-        ++t_Allocations;
-    }
-    size = size == 0 ? 1 : size;
-    void* memory =
-        alignment <= alignof(std::max_align_t)
-            ? std::malloc(size)
-            : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (memory == nullptr) {
-        throw std::bad_alloc();
-    }
-    return memory;
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size, alignof(std::max_align_t));
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size, alignof(std::max_align_t));
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
 
 namespace Vantor {
 namespace {
@@ -168,11 +110,9 @@ public:
     }
 
     size_t AllocationsIn(int frames) {
-        t_Allocations = 0;
-        t_Counting = true;
+        Bench::AllocationCounter counter;
         Steps(frames);
-        t_Counting = false;
-        return t_Allocations;
+        return counter.Count();
     }
 
 private:
@@ -227,15 +167,17 @@ void BM_EventRaise(benchmark::State& state) {
     event.Add([&closureTotal](int value) { closureTotal += value; });
     event.Add(Callback<void(int)>(target.Get(), &EventTarget::Add));
     event.Add(+[](int value) { benchmark::DoNotOptimize(value); });
-    t_Allocations = 0;
-    t_Counting = true;
-    for (auto _ : state) {
-        event(1);
+    size_t allocations = 0;
+    {
+        Bench::AllocationCounter counter;
+        for (auto _ : state) {
+            event(1);
+        }
+        allocations = counter.Count();
     }
-    t_Counting = false;
     benchmark::DoNotOptimize(closureTotal);
     state.counters["allocations_per_raise"] =
-        static_cast<double>(t_Allocations) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EventRaise);
 

@@ -274,6 +274,14 @@ function AudioSource:Stop() end
 ---@param arg2? number
 function AudioSource:PlayOneShot(arg1, arg2) end
 
+---@enum AxisConstraint
+AxisConstraint = {
+    None = 0,
+    X = 2,
+    Y = 4,
+    Z = 8,
+}
+
 ---@class Behaviour : Component
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean
@@ -565,6 +573,30 @@ function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
 
+---@param arg1? boolean
+---@return integer
+function Component:DOKill(arg1) end
+
+---@return integer
+function Component:DOComplete() end
+
+---@return integer
+function Component:DOPause() end
+
+---@return integer
+function Component:DOPlay() end
+
+---@return integer
+function Component:DOTogglePause() end
+
+---@param arg1? boolean
+---@return integer
+function Component:DORestart(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function Component:DORewind(arg1) end
+
 ---@class ContactPoint
 ---@field point Vector3
 ---@field normal Vector3
@@ -610,6 +642,56 @@ DownloadHandlerFile = {}
 ---@overload fun(): DownloadHandlerScript
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
+
+---@enum Ease
+Ease = {
+    Unset = 0,
+    Linear = 1,
+    InSine = 2,
+    OutSine = 3,
+    InOutSine = 4,
+    InQuad = 5,
+    OutQuad = 6,
+    InOutQuad = 7,
+    InCubic = 8,
+    OutCubic = 9,
+    InOutCubic = 10,
+    InQuart = 11,
+    OutQuart = 12,
+    InOutQuart = 13,
+    InQuint = 14,
+    OutQuint = 15,
+    InOutQuint = 16,
+    InExpo = 17,
+    OutExpo = 18,
+    InOutExpo = 19,
+    InCirc = 20,
+    OutCirc = 21,
+    InOutCirc = 22,
+    InElastic = 23,
+    OutElastic = 24,
+    InOutElastic = 25,
+    InBack = 26,
+    OutBack = 27,
+    InOutBack = 28,
+    InBounce = 29,
+    OutBounce = 30,
+    InOutBounce = 31,
+    Flash = 32,
+    InFlash = 33,
+    OutFlash = 34,
+    InOutFlash = 35,
+}
+
+---@class Easing
+Easing = {}
+
+---@param arg1 Ease
+---@param arg2 number
+---@param arg3? number
+---@param arg4? number
+---@return number
+function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 
 ---@class GUIUtility
 ---@field systemCopyBuffer string
@@ -883,6 +965,13 @@ function Logger.RemoveAppender(arg1, arg2) end
 ---@param arg1 boolean
 function Logger.RemoveAllAppenders(arg1) end
 
+---@enum LoopType
+LoopType = {
+    Restart = 0,
+    Yoyo = 1,
+    Incremental = 2,
+}
+
 ---@class Matrix4x4
 ---@field inverse Matrix4x4
 ---@field transpose Matrix4x4
@@ -963,6 +1052,12 @@ OperatingSystemFamily = {
     MacOSX = 1,
     Windows = 2,
     Linux = 3,
+}
+
+---@enum PathType
+PathType = {
+    Linear = 0,
+    CatmullRom = 1,
 }
 
 ---@class Physics
@@ -1099,6 +1194,35 @@ PolygonCollider2D = {}
 
 ---@return integer
 function PolygonCollider2D:GetTotalPointCount() end
+
+---@class PoolManager
+---@field Pools Map<string, SpawnPool?>
+PoolManager = {}
+
+---@param arg1 string
+---@return SpawnPool?
+function PoolManager.Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PoolManager.Contains(arg1) end
+
+---@param arg1 string
+---@return SpawnPool?
+function PoolManager.Create(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PoolManager.Destroy(arg1) end
+
+---@class PrefabPool
+---@field prefab GameObject?
+---@field preloadAmount integer
+---@field limitInstances boolean
+---@field limitAmount integer
+---@field limitFIFO boolean
+---@overload fun(): PrefabPool
+PrefabPool = {}
 
 ---@class ProxyEvent
 ---@field SDK_CLOSE_SPLASH string
@@ -1340,6 +1464,14 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---@enum RotateMode
+RotateMode = {
+    Fast = 0,
+    FastBeyond360 = 1,
+    WorldAxisAdd = 2,
+    LocalAxisAdd = 3,
+}
+
 ---@class RoutineHandle
 ---@field isRunning boolean
 RoutineHandle = {}
@@ -1471,6 +1603,97 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@class Sequence : Tween
+---@field Count integer
+---@overload fun(): Sequence
+Sequence = {}
+
+---@param arg1 Tween?
+---@return Sequence?
+function Sequence:Append(arg1) end
+
+---@param arg1 Tween?
+---@return Sequence?
+function Sequence:Prepend(arg1) end
+
+---@param arg1 Tween?
+---@return Sequence?
+function Sequence:Join(arg1) end
+
+---@param arg1 number
+---@param arg2 Tween?
+---@return Sequence?
+function Sequence:Insert(arg1, arg2) end
+
+---@param arg1 number
+---@return Sequence?
+function Sequence:AppendInterval(arg1) end
+
+---@param arg1 number
+---@return Sequence?
+function Sequence:PrependInterval(arg1) end
+
+---@param arg1 (fun())?
+---@return Sequence?
+function Sequence:AppendCallback(arg1) end
+
+---@param arg1 (fun())?
+---@return Sequence?
+function Sequence:PrependCallback(arg1) end
+
+---@param arg1 number
+---@param arg2 (fun())?
+---@return Sequence?
+function Sequence:InsertCallback(arg1, arg2) end
+
+---@class SpawnPool : Component
+---@field poolName string
+---@field dontReparent boolean
+---@field dontDestroyOnLoad boolean
+---@field prefabPools List<PrefabPool>
+---@field onSpawned Event<fun(arg1: Transform?)>
+---@field onDespawned Event<fun(arg1: Transform?)>
+---@field group Transform?
+---@field registeredName string
+SpawnPool = {}
+
+---@overload fun(self: SpawnPool, arg1: string, arg2: Vector3, arg3: Quaternion, arg4?: Transform?): Transform?
+---@overload fun(self: SpawnPool, arg1: Object?, arg2?: Transform?): Transform?
+---@overload fun(self: SpawnPool, arg1: Object?, arg2: Vector3, arg3: Quaternion, arg4?: Transform?): Transform?
+---@param arg1 string
+---@param arg2? Transform?
+---@return Transform?
+function SpawnPool:Spawn(arg1, arg2) end
+
+---@param arg1 Transform?
+---@param arg2? number
+---@param arg3? Transform?
+function SpawnPool:Despawn(arg1, arg2, arg3) end
+
+function SpawnPool:DespawnAll() end
+
+---@param arg1 Transform?
+---@return boolean
+function SpawnPool:IsSpawned(arg1) end
+
+---@param arg1 PrefabPool
+function SpawnPool:CreatePrefabPool(arg1) end
+
+---@param arg1 string
+---@return boolean
+function SpawnPool:HasPrefab(arg1) end
+
+---@return List<Transform?>
+function SpawnPool:Spawned() end
+
+---@param arg1 string
+---@return integer
+function SpawnPool:CountSpawned(arg1) end
+
+---@param arg1 string
+---@return integer
+function SpawnPool:CountDespawned(arg1) end
 
 ---@class SphereCollider : Collider
 ---@field center Vector3
@@ -1661,6 +1884,714 @@ function Transform:RotateAround(arg1, arg2, arg3) end
 ---@param arg1 Vector3
 ---@param arg2? Vector3
 function Transform:LookAt(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOMove(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOMoveX(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOMoveY(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOMoveZ(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOLocalMove(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOLocalMoveX(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOLocalMoveY(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function Transform:DOLocalMoveZ(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@return Tweener?
+function Transform:DOScale(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Transform:DOScale(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Transform:DOScaleX(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Transform:DOScaleY(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Transform:DOScaleZ(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? RotateMode
+---@return Tweener?
+function Transform:DORotate(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? RotateMode
+---@return Tweener?
+function Transform:DOLocalRotate(arg1, arg2, arg3) end
+
+---@param arg1 Quaternion
+---@param arg2 number
+---@return Tweener?
+function Transform:DORotateQuaternion(arg1, arg2) end
+
+---@param arg1 Quaternion
+---@param arg2 number
+---@return Tweener?
+function Transform:DOLocalRotateQuaternion(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? AxisConstraint
+---@param arg4? Vector3
+---@return Tweener?
+function Transform:DOLookAt(arg1, arg2, arg3, arg4) end
+
+---@param arg1 List<Vector3>
+---@param arg2 number
+---@param arg3? PathType
+---@param arg4? integer
+---@param arg5? boolean
+---@return Tweener?
+function Transform:DOPath(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 List<Vector3>
+---@param arg2 number
+---@param arg3? PathType
+---@param arg4? integer
+---@param arg5? boolean
+---@return Tweener?
+function Transform:DOLocalPath(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+---@param arg5? boolean
+---@return Tweener?
+function Transform:DOPunchPosition(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+---@return Tweener?
+function Transform:DOPunchScale(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+---@return Tweener?
+function Transform:DOPunchRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+---@param arg2? number
+---@param arg3? integer
+---@param arg4? number
+---@param arg5? boolean
+---@param arg6? boolean
+---@return Tweener?
+function Transform:DOShakePosition(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 number
+---@param arg2 Vector3
+---@param arg3? integer
+---@param arg4? number
+---@param arg5? boolean
+---@param arg6? boolean
+---@return Tweener?
+function Transform:DOShakePosition(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 number
+---@param arg2 Vector3
+---@param arg3? integer
+---@param arg4? number
+---@param arg5? boolean
+---@return Tweener?
+function Transform:DOShakeRotation(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 number
+---@param arg2 Vector3
+---@param arg3? integer
+---@param arg4? number
+---@param arg5? boolean
+---@return Tweener?
+function Transform:DOShakeScale(arg1, arg2, arg3, arg4, arg5) end
+
+---@class Tween : Object
+---@field onStart (fun())?
+---@field onUpdate (fun())?
+---@field onStepComplete (fun())?
+---@field onComplete (fun())?
+---@field onKill (fun())?
+---@field id string
+---@field intId integer?
+---@field target Object?
+---@field timeScale number
+Tween = {}
+
+---@overload fun(self: Tween, arg1: string): Tween?
+---@param arg1 integer
+---@return Tween?
+function Tween:SetId(arg1) end
+
+---@param arg1 Object?
+---@return Tween?
+function Tween:SetTarget(arg1) end
+
+---@param arg1 number
+---@return Tween?
+function Tween:SetDelay(arg1) end
+
+---@param arg1 integer
+---@param arg2? LoopType
+---@return Tween?
+function Tween:SetLoops(arg1, arg2) end
+
+---@overload fun(self: Tween, arg1: Ease, arg2: number): Tween?
+---@overload fun(self: Tween, arg1: Ease, arg2: number, arg3: number): Tween?
+---@overload fun(self: Tween, arg1: (fun(arg1: number): number)?): Tween?
+---@param arg1 Ease
+---@return Tween?
+function Tween:SetEase(arg1) end
+
+---@param arg1? boolean
+---@return Tween?
+function Tween:SetAutoKill(arg1) end
+
+---@param arg1 boolean
+---@return Tween?
+function Tween:SetUpdate(arg1) end
+
+---@param arg1? boolean
+---@return Tween?
+function Tween:SetRelative(arg1) end
+
+---@param arg1? boolean
+---@return Tween?
+function Tween:SetSpeedBased(arg1) end
+
+---@param arg1? boolean
+---@return Tween?
+function Tween:SetSnapping(arg1) end
+
+---@param arg1? boolean
+---@return Tween?
+function Tween:From(arg1) end
+
+---@param arg1 (fun())?
+---@return Tween?
+function Tween:OnStart(arg1) end
+
+---@param arg1 (fun())?
+---@return Tween?
+function Tween:OnUpdate(arg1) end
+
+---@param arg1 (fun())?
+---@return Tween?
+function Tween:OnStepComplete(arg1) end
+
+---@param arg1 (fun())?
+---@return Tween?
+function Tween:OnComplete(arg1) end
+
+---@param arg1 (fun())?
+---@return Tween?
+function Tween:OnKill(arg1) end
+
+function Tween:Play() end
+
+function Tween:Pause() end
+
+function Tween:TogglePause() end
+
+---@param arg1? boolean
+function Tween:Restart(arg1) end
+
+---@param arg1? boolean
+function Tween:Rewind(arg1) end
+
+function Tween:Complete() end
+
+---@param arg1? boolean
+function Tween:Kill(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function Tween:Goto(arg1, arg2) end
+
+---@return boolean
+function Tween:IsActive() end
+
+---@return boolean
+function Tween:IsPlaying() end
+
+---@return boolean
+function Tween:IsComplete() end
+
+---@return boolean
+function Tween:IsStarted() end
+
+---@return boolean
+function Tween:IsNested() end
+
+---@param arg1? boolean
+---@return number
+function Tween:Elapsed(arg1) end
+
+---@param arg1? boolean
+---@return number
+function Tween:ElapsedPercentage(arg1) end
+
+---@param arg1? boolean
+---@return number
+function Tween:Duration(arg1) end
+
+---@return integer
+function Tween:CompletedLoops() end
+
+---@return integer
+function Tween:Loops() end
+
+---@return number
+function Tween:Delay() end
+
+---@return number
+function Tween:ElapsedDelay() end
+
+---@class TweenShortcuts
+TweenShortcuts = {}
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOMove(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOMoveX(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOMoveY(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOMoveZ(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOLocalMove(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOLocalMoveX(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOLocalMoveY(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function TweenShortcuts.DOLocalMoveZ(arg1, arg2, arg3, arg4) end
+
+---@overload fun(arg1: Transform?, arg2: number, arg3: number): Tweener?
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@return Tweener?
+function TweenShortcuts.DOScale(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function TweenShortcuts.DOScaleX(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function TweenShortcuts.DOScaleY(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function TweenShortcuts.DOScaleZ(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? RotateMode
+---@return Tweener?
+function TweenShortcuts.DORotate(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? RotateMode
+---@return Tweener?
+function TweenShortcuts.DOLocalRotate(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Quaternion
+---@param arg3 number
+---@return Tweener?
+function TweenShortcuts.DORotateQuaternion(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 Quaternion
+---@param arg3 number
+---@return Tweener?
+function TweenShortcuts.DOLocalRotateQuaternion(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? AxisConstraint
+---@param arg5? Vector3
+---@return Tweener?
+function TweenShortcuts.DOLookAt(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Transform?
+---@param arg2 List<Vector3>
+---@param arg3 number
+---@param arg4? PathType
+---@param arg5? integer
+---@param arg6? boolean
+---@return Tweener?
+function TweenShortcuts.DOPath(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Transform?
+---@param arg2 List<Vector3>
+---@param arg3 number
+---@param arg4? PathType
+---@param arg5? integer
+---@param arg6? boolean
+---@return Tweener?
+function TweenShortcuts.DOLocalPath(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? integer
+---@param arg5? number
+---@param arg6? boolean
+---@return Tweener?
+function TweenShortcuts.DOPunchPosition(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? integer
+---@param arg5? number
+---@return Tweener?
+function TweenShortcuts.DOPunchScale(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? integer
+---@param arg5? number
+---@return Tweener?
+function TweenShortcuts.DOPunchRotation(arg1, arg2, arg3, arg4, arg5) end
+
+---@overload fun(arg1: Transform?, arg2: number, arg3: Vector3, arg4?: integer, arg5?: number, arg6?: boolean, arg7?: boolean): Tweener?
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3? number
+---@param arg4? integer
+---@param arg5? number
+---@param arg6? boolean
+---@param arg7? boolean
+---@return Tweener?
+function TweenShortcuts.DOShakePosition(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 Vector3
+---@param arg4? integer
+---@param arg5? number
+---@param arg6? boolean
+---@return Tweener?
+function TweenShortcuts.DOShakeRotation(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 Vector3
+---@param arg4? integer
+---@param arg5? number
+---@param arg6? boolean
+---@return Tweener?
+function TweenShortcuts.DOShakeScale(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Component?
+---@param arg2? boolean
+---@return integer
+function TweenShortcuts.DOKill(arg1, arg2) end
+
+---@param arg1 Component?
+---@return integer
+function TweenShortcuts.DOComplete(arg1) end
+
+---@param arg1 Component?
+---@return integer
+function TweenShortcuts.DOPause(arg1) end
+
+---@param arg1 Component?
+---@return integer
+function TweenShortcuts.DOPlay(arg1) end
+
+---@param arg1 Component?
+---@return integer
+function TweenShortcuts.DOTogglePause(arg1) end
+
+---@param arg1 Component?
+---@param arg2? boolean
+---@return integer
+function TweenShortcuts.DORestart(arg1, arg2) end
+
+---@param arg1 Component?
+---@param arg2? boolean
+---@return integer
+function TweenShortcuts.DORewind(arg1, arg2) end
+
+---@class Tweener : Tween
+---@field valueKind string
+Tweener = {}
+
+---@overload fun(self: Tweener, arg1: Vector2, arg2?: boolean): Tweener?
+---@overload fun(self: Tweener, arg1: Vector3, arg2?: boolean): Tweener?
+---@overload fun(self: Tweener, arg1: Vector4, arg2?: boolean): Tweener?
+---@overload fun(self: Tweener, arg1: Quaternion, arg2?: boolean): Tweener?
+---@overload fun(self: Tweener, arg1: Color, arg2?: boolean): Tweener?
+---@overload fun(self: Tweener, arg1: string, arg2?: boolean): Tweener?
+---@param arg1 number
+---@param arg2? boolean
+---@return Tweener?
+function Tweener:ChangeEndValue(arg1, arg2) end
+
+---@overload fun(self: Tweener, arg1: Vector2): Tweener?
+---@overload fun(self: Tweener, arg1: Vector3): Tweener?
+---@overload fun(self: Tweener, arg1: Vector4): Tweener?
+---@overload fun(self: Tweener, arg1: Quaternion): Tweener?
+---@overload fun(self: Tweener, arg1: Color): Tweener?
+---@overload fun(self: Tweener, arg1: string): Tweener?
+---@param arg1 number
+---@return Tweener?
+function Tweener:ChangeStartValue(arg1) end
+
+---@overload fun(self: Tweener, arg1: Vector2, arg2: Vector2): Tweener?
+---@overload fun(self: Tweener, arg1: Vector3, arg2: Vector3): Tweener?
+---@overload fun(self: Tweener, arg1: Vector4, arg2: Vector4): Tweener?
+---@overload fun(self: Tweener, arg1: Quaternion, arg2: Quaternion): Tweener?
+---@overload fun(self: Tweener, arg1: Color, arg2: Color): Tweener?
+---@overload fun(self: Tweener, arg1: string, arg2: string): Tweener?
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Tweener:ChangeValues(arg1, arg2) end
+
+---@class Tweens
+---@field timeScale number
+---@field defaultEase Ease
+---@field defaultLoopType LoopType
+---@field defaultAutoKill boolean
+---@field defaultAutoPlay boolean
+Tweens = {}
+
+---@overload fun(arg1: (fun(): Vector2)?, arg2: (fun(arg1: Vector2))?, arg3: Vector2, arg4: number): Tweener?
+---@overload fun(arg1: (fun(): Vector3)?, arg2: (fun(arg1: Vector3))?, arg3: Vector3, arg4: number): Tweener?
+---@overload fun(arg1: (fun(): Vector4)?, arg2: (fun(arg1: Vector4))?, arg3: Vector4, arg4: number): Tweener?
+---@overload fun(arg1: (fun(): Quaternion)?, arg2: (fun(arg1: Quaternion))?, arg3: Quaternion, arg4: number): Tweener?
+---@overload fun(arg1: (fun(): Color)?, arg2: (fun(arg1: Color))?, arg3: Color, arg4: number): Tweener?
+---@overload fun(arg1: (fun(): string)?, arg2: (fun(arg1: string))?, arg3: string, arg4: number): Tweener?
+---@param arg1 (fun(): number)?
+---@param arg2 (fun(arg1: number))?
+---@param arg3 number
+---@param arg4 number
+---@return Tweener?
+function Tweens.To(arg1, arg2, arg3, arg4) end
+
+---@param arg1 (fun(): integer)?
+---@param arg2 (fun(arg1: integer))?
+---@param arg3 integer
+---@param arg4 number
+---@return Tweener?
+function Tweens.ToInt(arg1, arg2, arg3, arg4) end
+
+---@param arg1 (fun(): number)?
+---@param arg2 (fun(arg1: number))?
+---@param arg3 number
+---@param arg4 number
+---@return Tweener?
+function Tweens.ToDouble(arg1, arg2, arg3, arg4) end
+
+---@return Sequence?
+function Tweens.Sequence() end
+
+---@overload fun(arg1: integer, arg2?: boolean): integer
+---@overload fun(arg1: string, arg2?: boolean): integer
+---@param arg1 Object?
+---@param arg2? boolean
+---@return integer
+function Tweens.Kill(arg1, arg2) end
+
+---@param arg1? boolean
+---@return integer
+function Tweens.KillAll(arg1) end
+
+---@overload fun(arg1: integer): integer
+---@overload fun(arg1: string): integer
+---@param arg1 Object?
+---@return integer
+function Tweens.Pause(arg1) end
+
+---@return integer
+function Tweens.PauseAll() end
+
+---@overload fun(arg1: integer): integer
+---@overload fun(arg1: string): integer
+---@param arg1 Object?
+---@return integer
+function Tweens.Play(arg1) end
+
+---@return integer
+function Tweens.PlayAll() end
+
+---@overload fun(arg1: integer): integer
+---@overload fun(arg1: string): integer
+---@param arg1 Object?
+---@return integer
+function Tweens.TogglePause(arg1) end
+
+---@overload fun(arg1: integer): integer
+---@overload fun(arg1: string): integer
+---@param arg1 Object?
+---@return integer
+function Tweens.Complete(arg1) end
+
+---@return integer
+function Tweens.CompleteAll() end
+
+---@overload fun(arg1: integer, arg2?: boolean): integer
+---@overload fun(arg1: string, arg2?: boolean): integer
+---@param arg1 Object?
+---@param arg2? boolean
+---@return integer
+function Tweens.Restart(arg1, arg2) end
+
+---@param arg1? boolean
+---@return integer
+function Tweens.RestartAll(arg1) end
+
+---@overload fun(arg1: integer, arg2?: boolean): integer
+---@overload fun(arg1: string, arg2?: boolean): integer
+---@param arg1 Object?
+---@param arg2? boolean
+---@return integer
+function Tweens.Rewind(arg1, arg2) end
+
+---@param arg1? boolean
+---@return integer
+function Tweens.RewindAll(arg1) end
+
+---@overload fun(arg1: integer, arg2?: boolean): boolean
+---@overload fun(arg1: string, arg2?: boolean): boolean
+---@param arg1 Object?
+---@param arg2? boolean
+---@return boolean
+function Tweens.IsTweening(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2?: boolean): List<Tween?>
+---@param arg1 integer
+---@param arg2? boolean
+---@return List<Tween?>
+function Tweens.TweensById(arg1, arg2) end
+
+---@param arg1 Object?
+---@param arg2? boolean
+---@return List<Tween?>
+function Tweens.TweensByTarget(arg1, arg2) end
+
+---@return List<Tween?>
+function Tweens.PlayingTweens() end
+
+---@return List<Tween?>
+function Tweens.PausedTweens() end
+
+---@return integer
+function Tweens.TotalActiveTweens() end
+
+---@return integer
+function Tweens.TotalPlayingTweens() end
+
+function Tweens.Clear() end
 
 ---@class Vector2
 ---@field x number

@@ -20,12 +20,14 @@
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
+#include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 
@@ -52,6 +54,8 @@ void RegisterTypes() {
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
     RegisterAudioTypes();
+    RegisterTweenTypes();
+    RegisterPoolTypes();
 }
 
 std::string ReadFile(const std::string& path) {

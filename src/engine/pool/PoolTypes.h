@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Describes the spawning pool's types: pools, their templates and the registry of pools.
+void RegisterPoolTypes();
+
+} // namespace Vantor
