@@ -23,6 +23,9 @@ size_t ReadMemory(void* destination, size_t size, size_t count, void* source) {
         return 0;
     }
     size_t items = std::min(count, (stream.bytes.size() - stream.at) / size);
+    if (items == 0) {
+        return 0; // Also keeps an empty buffer's null data out of memcpy.
+    }
     std::memcpy(destination, stream.bytes.data() + stream.at, items * size);
     stream.at += items * size;
     return items;
