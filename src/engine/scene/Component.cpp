@@ -30,7 +30,8 @@ void Guarded(Component& component, F&& call) {
 } // namespace
 
 void Component::Describe(TypeBuilder<Component>& type) {
-    type.Property("gameObject", &Component::gameObject, Script)
+    type.Base<Object>()
+        .Property("gameObject", &Component::gameObject, Script)
         .Property("transform", &Component::transform, Script)
         .Method("CompareTag", &Component::CompareTag, Script);
 }

@@ -1,9 +1,13 @@
 #include "engine/scene/SceneTypes.h"
 
+#include "engine/reflect/CoreTypes.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/StoredEvent.h"
 #include "engine/scene/Transform.h"
 
 namespace Vantor {
@@ -35,7 +39,20 @@ void Describe(TypeBuilder<Object>& type) {
         .Method("ToString", &Object::ToString, Script)
         .Method("Destroy", &DestroyLater, Script)
         .Defaults(0.0f)
-        .Method("DestroyImmediate", &DestroyNow, Script);
+        .Method("DestroyImmediate", &DestroyNow, Script)
+        .Method("Instantiate", static_cast<Ref<Object> (*)(Object*)>(&Instantiate), Script)
+        .Method("Instantiate", static_cast<Ref<Object> (*)(Object*, Transform*)>(&Instantiate),
+                Script)
+        .Method("Instantiate",
+                static_cast<Ref<Object> (*)(Object*, Transform*, bool)>(&Instantiate), Script)
+        .Method("Instantiate",
+                static_cast<Ref<Object> (*)(Object*, const Vector3&, const Quaternion&)>(
+                    &Instantiate),
+                Script)
+        .Method("Instantiate",
+                static_cast<Ref<Object> (*)(Object*, const Vector3&, const Quaternion&,
+                                            Transform*)>(&Instantiate),
+                Script);
 }
 
 void Describe(TypeBuilder<HideFlags>& type) {
@@ -61,6 +78,7 @@ void Describe(TypeBuilder<LayerMask>& type) {
 }
 
 void RegisterSceneTypes() {
+    RegisterCoreTypes(); // Stored fields of the scene's types are vectors and rotations.
     auto& registry = Registry::Instance();
     registry.Register<Object>();
     registry.Register<HideFlags>();
@@ -73,6 +91,10 @@ void RegisterSceneTypes() {
     registry.Register<AsyncOperation>();
     registry.Register<SceneManager>();
     registry.Register<LayerMask>();
+    registry.Register<DataAsset>();
+    registry.Register<StoredArgumentMode>();
+    registry.Register<StoredCall>();
+    registry.Register<StoredEvent>();
     registry.Finish();
 }
 

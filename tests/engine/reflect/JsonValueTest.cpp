@@ -1,0 +1,150 @@
+#include "engine/reflect/JsonValue.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Error.h"
+
+namespace Vantor {
+namespace {
+
+TEST(JsonValue, KeepsKeyOrderAndIntegersApartFromFloats) {
+    JsonValue value = JsonValue::Parse(R"({"z": 1, "a": 1.0, "m": [true, null, "x"], "big":
+        18446744073709551615, "neg": -9223372036854775808, "a": 2.5})");
+    ASSERT_EQ(value.Size(), 5u);
+    std::vector<std::string> keys;
+    for (const JsonMember& member : value.Members()) {
+        keys.push_back(member.key);
+    }
+    // A repeated key keeps its first place and its last value.
+    EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "m", "big", "neg"}));
+    EXPECT_TRUE(value["z"].IsInteger());
+    EXPECT_TRUE(value["a"].IsFloat());
+    EXPECT_EQ(value["a"].AsDouble(), 2.5);
+    EXPECT_TRUE(value["big"].IsLargeUnsigned());
+    EXPECT_EQ(value["big"].AsUInt64(), UINT64_MAX);
+    EXPECT_EQ(value["neg"].AsInt64(), INT64_MIN);
+    EXPECT_THROW(value["big"].AsInt64(), InvalidOperationError);
+    EXPECT_EQ(value.Write(), R"({"z":1,"a":2.5,"m":[true,null,"x"],"big":18446744073709551615,)"
+                             R"("neg":-9223372036854775808})");
+}
+
+TEST(JsonValue, BuildsAndEditsByKeyAndIndex) {
+    JsonValue root;
+    root["name"] = "door";
+    root["size"] = 2.0f;
+    root["tags"].Append("a");
+    root["tags"].Append(3);
+    root["tags"].Insert(0, nullptr);
+    root.Set("name", "gate"); // Keeps its place.
+    root["gone"] = true;
+    EXPECT_TRUE(root.Erase("gone"));
+    root["tags"].EraseAt(2);
+    EXPECT_EQ(root.Write(), R"({"name":"gate","size":2.0,"tags":[null,"a"]})");
+    EXPECT_EQ(JsonValue::Parse(root.Write()), root);
+    EXPECT_THROW(root["tags"][5], IndexError);
+    EXPECT_EQ(root.Find("missing"), nullptr);
+}
+
+TEST(JsonValue, WritesTextThatReadsBackTheSame) {
+    JsonValue value = JsonValue::Object();
+    value["text"] = std::string("quote \" slash \\ tab \t nul \0 end \x01 \xE2\x82\xAC", 30);
+    value["float"] = 0.1f;
+    value["double"] = 0.1;
+    value["tiny"] = 1e-300;
+    std::string text = value.Write();
+    EXPECT_NE(text.find(R"("float":0.1,)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(\u0000)"), std::string::npos);
+    JsonValue back = JsonValue::Parse(text);
+    EXPECT_EQ(back["text"].AsString(), value["text"].AsString());
+    EXPECT_EQ(static_cast<float>(back["float"].AsDouble()), 0.1f);
+    EXPECT_EQ(back["double"].AsDouble(), 0.1);
+    EXPECT_EQ(back["tiny"].AsDouble(), 1e-300);
+}
+
+TEST(JsonValue, IndentsButKeepsShortFlatContainersOnOneLine) {
+    JsonValue value = JsonValue::Parse(
+        R"({"type": "Transform", "p": {"x": 0, "y": 1, "z": 0}, "list": [], "kids": [{"a": [1, 2]}]})");
+    EXPECT_EQ(value.Write(true), R"({
+  "type": "Transform",
+  "p": {"x": 0, "y": 1, "z": 0},
+  "list": [],
+  "kids": [
+    {
+      "a": [1, 2]
+    }
+  ]
+})");
+}
+
+TEST(JsonValue, NeverWritesBrokenUtf8OrNonFiniteNumbers) {
+    JsonValue value = JsonValue::Array();
+    value.Append(std::string("a\xC0\xAF"
+                             "b\xED\xA0\x80"
+                             "c\xF0\x9F\x98\x80"));
+    value.Append(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(value.Write(), "[\"a\xEF\xBF\xBD\xEF\xBF\xBD"
+                             "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                             "c\xF0\x9F\x98\x80\",null]");
+}
+
+TEST(JsonValue, ParseErrorsNameTheFileLineAndColumn) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    std::string deep(600, '[');
+    const Case cases[] = {
+        {"", "a.json: line 1, column 1: the text is empty"},
+        {"{\"a\": 1,\n  \"b\" 2}", "a.json: line 2, column 7: expected ':' after a key"},
+        {"[1, 2", "a.json: line 1, column 6: expected ',' or ']' after an item"},
+        {"{\"é\": tru}", "a.json: line 1, column 10: invalid value"},
+        {"\"\xFF\"", "a.json: line 1, column 2: invalid UTF-8 or an unescaped control character "
+                     "in a string"},
+        {"\"\\ud800\"", "a.json: line 1, column 2: invalid surrogate pair in a \\u escape"},
+        {std::string("[1]\0[2]", 7), "a.json: line 1, column 4: unexpected NUL byte"},
+        {"[1] [2]", "a.json: line 1, column 5: unexpected text after the value"},
+        {deep, "a.json: line 1, column 513: nested deeper than 512 levels"},
+    };
+    for (const Case& row : cases) {
+        try {
+            JsonValue::Parse(row.text, "a.json");
+            ADD_FAILURE() << "parsed: " << row.text;
+        } catch (const ParseError& error) {
+            EXPECT_EQ(error.Message(), row.message);
+        }
+    }
+}
+
+TEST(JsonValue, SurvivesMangledText) {
+    std::string text = R"({"a": [1, 2.5, -3e2, "x\u00e9\n", {"b": null, "c": [true, false]}]})";
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 4000; ++round) {
+        std::string mangled = text;
+        for (int edits = 1 + next() % 4; edits > 0; --edits) {
+            size_t at = next() % mangled.size();
+            switch (next() % 3) {
+            case 0:
+                mangled[at] = static_cast<char>(next() >> 8);
+                break;
+            case 1:
+                mangled.erase(at, 1 + next() % 3);
+                break;
+            default:
+                mangled.insert(at, 1, "{[\"]}:,\\"[next() % 8]);
+                break;
+            }
+            if (mangled.empty()) {
+                mangled = "[";
+            }
+        }
+        try {
+            JsonValue value = JsonValue::Parse(mangled);
+            EXPECT_EQ(JsonValue::Parse(value.Write()), value);
+        } catch (const ParseError&) {
+        }
+    }
+}
+
+} // namespace
+} // namespace Vantor
