@@ -79,6 +79,8 @@ void Playable::Describe(TypeBuilder<Playable>& type) {
         .Method("DisconnectInput", &P::DisconnectInput, Script)
         .Method("AddInput", &P::AddInput, Script)
         .Defaults(0, 0.0f)
+        .Method("GetPlayingInputCount", &P::GetPlayingInputCount, Script)
+        .Method("GetPlayingInputIndex", &P::GetPlayingInputIndex, Script)
         .Method("GetOutputCount", &P::GetOutputCount, Script)
         .Method("SetOutputCount", &P::SetOutputCount, Script)
         .Method("GetOutput", &P::GetOutput, Script)
@@ -199,6 +201,16 @@ int Playable::AddInput(const Playable& source, int sourceOutputPort, float weigh
         throw;
     }
     return index;
+}
+
+int Playable::GetPlayingInputCount() const {
+    return static_cast<int>(Require().live.size());
+}
+
+int Playable::GetPlayingInputIndex(int k) const {
+    PlayableNode& node = Require();
+    CheckIndex(k, node.live.size(), "playing input");
+    return static_cast<int>(node.live[static_cast<size_t>(k)]);
 }
 
 int Playable::GetOutputCount() const {

@@ -108,6 +108,12 @@ public:
     /// Connects `source` to a new input at the end and returns its index.
     int AddInput(const Playable& source, int sourceOutputPort = 0, float weight = 0.0f);
 
+    /// The inputs whose own state is playing, in index order: what a mixer needs to look at, at a
+    /// cost that follows the playing clips rather than all of them.
+    int GetPlayingInputCount() const;
+    /// The input index of the k-th playing input.
+    int GetPlayingInputIndex(int k) const;
+
     int GetOutputCount() const;
     void SetOutputCount(int count);
     /// The parent fed through output port `index`, or the null playable.

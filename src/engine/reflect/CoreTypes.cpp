@@ -1,5 +1,6 @@
 #include "engine/reflect/CoreTypes.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Matrix4x4.h"
@@ -214,6 +215,53 @@ void Describe(TypeBuilder<LogType>& type) {
         .Value("Exception", LogType::Exception);
 }
 
+void Describe(TypeBuilder<WrapMode>& type) {
+    type.Value("Default", WrapMode::Default)
+        .Value("Once", WrapMode::Once)
+        .Value("Clamp", WrapMode::Clamp)
+        .Value("Loop", WrapMode::Loop)
+        .Value("PingPong", WrapMode::PingPong)
+        .Value("ClampForever", WrapMode::ClampForever);
+}
+
+void Describe(TypeBuilder<WeightedMode>& type) {
+    type.Value("None", WeightedMode::None)
+        .Value("In", WeightedMode::In)
+        .Value("Out", WeightedMode::Out)
+        .Value("Both", WeightedMode::Both);
+}
+
+void Describe(TypeBuilder<Keyframe>& type) {
+    type.Field("time", &Keyframe::time, Stored | Script)
+        .Field("value", &Keyframe::value, Stored | Script)
+        .Field("inTangent", &Keyframe::inTangent, Stored | Script)
+        .Field("outTangent", &Keyframe::outTangent, Stored | Script)
+        .Field("inWeight", &Keyframe::inWeight, Stored | Script)
+        .Field("outWeight", &Keyframe::outWeight, Stored | Script)
+        .Field("weightedMode", &Keyframe::weightedMode, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float>()
+        .Constructor<float, float, float, float>();
+}
+
+void Describe(TypeBuilder<AnimationCurve>& type) {
+    using C = AnimationCurve;
+    type.Field("preWrapMode", &C::preWrapMode, Stored | Script)
+        .Field("postWrapMode", &C::postWrapMode, Stored | Script)
+        .Property("keys", &C::keys, &C::SetKeys, Stored | Script)
+        .Property("length", &C::length, Script)
+        .Constructor<>()
+        .Method("Evaluate", &C::Evaluate, Script)
+        .Method("AddKey", static_cast<int (C::*)(float, float)>(&C::AddKey), Script)
+        .Method("AddKey", static_cast<int (C::*)(const Keyframe&)>(&C::AddKey), Script)
+        .Method("MoveKey", &C::MoveKey, Script)
+        .Method("RemoveKey", &C::RemoveKey, Script)
+        .Method("SmoothTangents", &C::SmoothTangents, Script)
+        .Method("Linear", &C::Linear, Script)
+        .Method("Constant", &C::Constant, Script)
+        .Method("EaseInOut", &C::EaseInOut, Script);
+}
+
 void RegisterCoreTypes() {
     auto& registry = Registry::Instance();
     registry.Register<Vector2>();
@@ -224,6 +272,10 @@ void RegisterCoreTypes() {
     registry.Register<Rect>();
     registry.Register<Matrix4x4>();
     registry.Register<LogType>();
+    registry.Register<WrapMode>();
+    registry.Register<WeightedMode>();
+    registry.Register<Keyframe>();
+    registry.Register<AnimationCurve>();
     registry.Finish();
 }
 

@@ -1,10 +1,16 @@
 #include "engine/timeline/TimelineTypes.h"
 
 #include "engine/playable/PlayableTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/timeline/ActivationTrack.h"
+#include "engine/timeline/AnimationTrack.h"
+#include "engine/timeline/ControlTrack.h"
 #include "engine/timeline/Marker.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/SignalTrack.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayable.h"
+#include "engine/timeline/VirtualCameraTrack.h"
 
 namespace Vantor {
 
@@ -42,6 +48,31 @@ void RegisterTimelineTypes() {
     registry.Register<TrackBinding>();
     registry.Register<ExposedReferenceValue>();
     registry.Register<PlayableDirector>();
+
+    registry.Register<ActivationTrack::PostPlaybackState>();
+    registry.Register<ActivationTrack>();
+    registry.Register<ActivationPlayableAsset>();
+    registry.Register<ActivationMixerPlayable>();
+    registry.Register<ActivationControlPlayable::PostPlaybackState>();
+    registry.Register<ActivationControlPlayable>();
+    registry.Register<DirectorControlPlayable>();
+    registry.Register<ControlPlayableAsset>();
+    registry.Register<ControlTrack>();
+    registry.Register<SignalAsset>();
+    registry.Register<SignalEmitter>();
+    registry.Register<SignalReaction>();
+    registry.Register<SignalReceiver>();
+    registry.Register<SignalTrack>();
+    registry.Register<PropertyCurve>();
+    registry.Register<CurveClip>();
+    registry.Register<AnimationPlayableAsset>();
+    registry.Register<AnimationClipBehaviour>();
+    registry.Register<AnimationTrackMixer>();
+    registry.Register<AnimationTrack>();
+    registry.Register<VirtualCameraShot>();
+    registry.Register<VirtualCameraShotBehaviour>();
+    registry.Register<VirtualCameraMixer>();
+    registry.Register<VirtualCameraTrack>();
     registry.Finish();
 }
 
