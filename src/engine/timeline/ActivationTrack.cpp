@@ -19,7 +19,7 @@ void ActivationTrack::Describe(TypeBuilder<ActivationTrack>& type) {
 }
 
 void ActivationPlayableAsset::Describe(TypeBuilder<ActivationPlayableAsset>& type) {
-    type.Base<PlayableAsset>();
+    type.Base<PlayableAsset>().Constructor<>();
 }
 
 void ActivationMixerPlayable::Describe(TypeBuilder<ActivationMixerPlayable>& type) {

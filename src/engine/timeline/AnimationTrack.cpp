@@ -82,12 +82,14 @@ void PropertyCurve::Describe(TypeBuilder<PropertyCurve>& type) {
 
 void CurveClip::Describe(TypeBuilder<CurveClip>& type) {
     type.Base<DataAsset>()
+        .Constructor<>()
         .Field("curves", &CurveClip::curves, Stored | Script)
         .Property("length", &CurveClip::length, Script);
 }
 
 void AnimationPlayableAsset::Describe(TypeBuilder<AnimationPlayableAsset>& type) {
-    type.Base<PlayableAsset>().Field("clip", &AnimationPlayableAsset::clip, Stored | Script);
+    type.Base<PlayableAsset>().Constructor<>().Field("clip", &AnimationPlayableAsset::clip,
+                                                     Stored | Script);
 }
 
 void AnimationClipBehaviour::Describe(TypeBuilder<AnimationClipBehaviour>& type) {

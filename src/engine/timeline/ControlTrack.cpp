@@ -26,6 +26,7 @@ void DirectorControlPlayable::Describe(TypeBuilder<DirectorControlPlayable>& typ
 void ControlPlayableAsset::Describe(TypeBuilder<ControlPlayableAsset>& type) {
     using A = ControlPlayableAsset;
     type.Base<PlayableAsset>()
+        .Constructor<>()
         .Field("sourceGameObject", &A::sourceGameObject, Stored | Script)
         .Field("updateDirector", &A::updateDirector, Stored | Script)
         .Field("active", &A::active, Stored | Script)
@@ -60,8 +61,11 @@ void ActivationControlPlayable::OnBehaviourPlay(const Playable&, const FrameData
     }
 }
 
-void ActivationControlPlayable::OnBehaviourPause(const Playable&, const FrameData&) {
-    if (GameObject* object = gameObject.TryGet()) {
+void ActivationControlPlayable::OnBehaviourPause(const Playable& playable, const FrameData&) {
+    // Only a clip that is left lets its object go: a graph that pauses or stops keeps it, and
+    // a stop then leaves it as `postPlayback` says.
+    GameObject* object = gameObject.TryGet();
+    if (object && playable.GetGraph()->IsPlaying()) {
         object->SetActive(false);
     }
 }

@@ -8,8 +8,8 @@ namespace Vantor {
 
 class PlayableDirector;
 
-/// Keeps a scene object active while its clip plays, and leaves it as `postPlayback` says when
-/// the graph stops.
+/// Keeps a scene object active while its clip plays (a pause of the whole graph keeps it too),
+/// and leaves it as `postPlayback` says when the graph stops.
 class ActivationControlPlayable final : public PlayableBehaviour {
 public:
     /// The values are those of stored content.

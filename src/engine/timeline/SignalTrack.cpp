@@ -6,7 +6,7 @@
 namespace Vantor {
 
 void SignalAsset::Describe(TypeBuilder<SignalAsset>& type) {
-    type.Base<DataAsset>();
+    type.Base<DataAsset>().Constructor<>();
 }
 
 void SignalEmitter::Describe(TypeBuilder<SignalEmitter>& type) {

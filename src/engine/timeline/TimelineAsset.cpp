@@ -28,6 +28,7 @@ void CollectOutputs(const Ref<TrackAsset>& track, std::vector<TrackAsset*>& out)
 void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type) {
     using T = TimelineAsset;
     type.Base<PlayableAsset>()
+        .Constructor<>()
         .Field("tracks", &T::m_Tracks, Stored)
         .Field("markers", &T::m_Markers, Stored)
         .Property("durationMode", &T::durationMode, &T::SetDurationMode, Stored | Script)

@@ -9,6 +9,7 @@ namespace Vantor {
 
 void VirtualCameraShot::Describe(TypeBuilder<VirtualCameraShot>& type) {
     type.Base<PlayableAsset>()
+        .Constructor<>()
         .Field("virtualCamera", &VirtualCameraShot::virtualCamera, Stored | Script)
         .Field("priority", &VirtualCameraShot::priority, Stored | Script);
 }
