@@ -14,8 +14,8 @@ namespace Vantor {
 
 namespace {
 
-void LogBuildFailure(const std::exception& error, const Object& what) {
-    Log::Error(Format("{} plays nothing: {}", what.ToString(), error.what()), &what);
+void LogBuildFailure(const std::exception& error, const std::string& what, const Object& context) {
+    Log::Error(Format("{} plays nothing: {}", what, error.what()), &context);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ Playable TimelinePlayable::Create(PlayableGraph& graph, TimelineAsset& timeline,
         try {
             mixer = track.CreateTrackMixer(graph, owner, static_cast<int>(clips.size()));
         } catch (const std::exception& error) {
-            LogBuildFailure(error, track);
+            LogBuildFailure(error, Format("the mixer of {}", track.ToString()), track);
         }
         if (!mixer.IsValid()) {
             continue;
@@ -80,7 +80,9 @@ Playable TimelinePlayable::Create(PlayableGraph& graph, TimelineAsset& timeline,
                 graph.Connect(playable, 0, mixer, static_cast<int>(c), 0.0f);
                 runtime.slots.push_back({&clip, playable, static_cast<int>(c)});
             } catch (const std::exception& error) {
-                LogBuildFailure(error, clip);
+                LogBuildFailure(
+                    error, Format("clip {} \"{}\" of {}", c, clip.displayName, track.ToString()),
+                    clip);
             }
         }
         size_t count = runtime.slots.size();

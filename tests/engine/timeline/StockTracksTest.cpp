@@ -102,6 +102,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ActivationCase{ActivationTrack::PostPlaybackState::Revert, false, false},
                     ActivationCase{ActivationTrack::PostPlaybackState::LeaveAsIs, false, true}));
 
+TEST_F(StockTracks, ChildTracksAreOutputsAndFallBackOnTheirParentsBinding) {
+    auto* group = AddTrack<GroupTrack>("group");
+    auto* parent = AddTrack<ActivationTrack>("parent", group);
+    auto* child = AddTrack<ActivationTrack>("child", parent);
+    auto asset = MakeRef<ActivationPlayableAsset>();
+    child->CreateClip(asset.Get(), 0.25, 0.5);
+    EXPECT_THAT(m_Timeline->GetOutputTracks(), testing::ElementsAre(parent, child));
+    EXPECT_EQ(child->parentTrack(), parent);
+    EXPECT_DOUBLE_EQ(m_Timeline->duration(), 0.75);
+
+    GameObject* lamp = Target("Lamp");
+    PlayableDirector* director = Director();
+    director->SetGenericBinding(parent, lamp);
+    director->Play();
+    Frame();
+    Frame();
+    PlayableOutput output = director->playableGraph()->FindOutput(child);
+    ASSERT_TRUE(output.IsValid());
+    EXPECT_EQ(output.GetTarget(), lamp);
+    EXPECT_EQ(director->playableGraph()->FindOutput("child"), output);
+    EXPECT_TRUE(lamp->activeSelf());
+}
+
 // Control
 
 TEST_F(StockTracks, AControlClipActivatesAndDrivesAChildDirector) {

@@ -108,6 +108,16 @@ private:
             throw InvalidOperationError(tag + " failed on purpose");
         } else if (command.starts_with("time ")) {
             director->SetTime(std::stod(command.substr(5)));
+        } else if (command.starts_with("play ") || command.starts_with("evaluate ")) {
+            // Another director, found by its object's name.
+            size_t space = command.find(' ');
+            GameObject* other = GameObject::Find(command.substr(space + 1));
+            auto* otherDirector = other ? other->GetComponent<PlayableDirector>() : nullptr;
+            if (command.starts_with("play ")) {
+                otherDirector->Play();
+            } else {
+                otherDirector->Evaluate();
+            }
         }
     }
 
@@ -124,6 +134,15 @@ public:
 
     Playable CreatePlayable(PlayableGraph& graph, GameObject*) override {
         return ScriptPlayable<LogBehaviour>::Create(graph, behaviourTemplate.Get());
+    }
+};
+
+/// A clip asset whose playable cannot be made.
+class BrokenAsset : public PlayableAsset {
+public:
+    static void Describe(TypeBuilder<BrokenAsset>& type) { type.Base<PlayableAsset>(); }
+    Playable CreatePlayable(PlayableGraph&, GameObject*) override {
+        throw InvalidOperationError("this clip cannot be made");
     }
 };
 
@@ -178,6 +197,7 @@ protected:
         auto& registry = Registry::Instance();
         registry.Register<LogBehaviour>();
         registry.Register<LogAsset>();
+        registry.Register<BrokenAsset>();
         registry.Register<LogTrack>();
         registry.Finish();
         Clock::Set(&m_Clock);
