@@ -19,6 +19,7 @@
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
+#include "engine/timeline/TimelineTypes.h"
 
 namespace Vantor {
 namespace {
@@ -38,6 +39,7 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterNetTypes();
     RegisterOsTypes();
+    RegisterTimelineTypes();
 }
 
 std::string ReadFile(const std::string& path) {
