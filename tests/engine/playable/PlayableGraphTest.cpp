@@ -106,6 +106,8 @@ protected:
 
 TEST_F(PlayableGraphTest, AStandAloneGraphIsEvaluatedByHand) {
     BuildMix();
+    EXPECT_EQ(m_A.GetOutput(0), m_Mixer); // What a clip's behaviour finds as its mixer.
+    EXPECT_EQ(m_Graph->GetRootPlayable(0), m_Mixer);
     m_B.SetSpeed(2.0);
     m_Graph->Play();
     m_Graph->Evaluate(0.5f);

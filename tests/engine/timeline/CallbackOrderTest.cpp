@@ -241,6 +241,18 @@ const OrderCase kCases[] = {
       "stopped",
       "--"}},
 
+    {"DirectorStoppedFromItsOwnClip",
+     Timeline({Track("LogTrack", "mix",
+                     {LogClip("A", 0, 1, {}, R"("act": "prepare:stop", "actAt": 0.25)")})}),
+     DirectorWrapMode::Hold,
+     {"play", "frame 3"},
+     Join({Opening({"A"}),
+           kFirstFrameOfA,
+           {"--", "mix.prepare t=0.25 d=0.25 w=[1]", "A.prepare t=0.25 d=0.25 w=1",
+            "mix.pause t=0.25 d=0.00", "A.pause t=0.25 d=0.00"},
+           kTeardownOfA,
+           {"--"}})},
+
     {"TimeSetInsideACallbackWaitsForTheNextFrame",
      Timeline({Track("LogTrack", "mix",
                      {LogClip("A", 0, 2, {}, R"("act": "process:time 0.25", "actAt": 0.5)")})}),

@@ -350,5 +350,80 @@ TEST_F(StockTracks, EachShotMakesItsCameraLiveWithItsPriority) {
     EXPECT_EQ(closeLens->priority, 1);
 }
 
+// Stored content
+
+TEST_F(StockTracks, EveryStockKindLoadsFromJsonAndWritesBackTheSame) {
+    auto open = MakeRef<SignalAsset>();
+    open->name = "open";
+    open->MarkAsLoadedAsset();
+    ObjectJson::SetAssetResolver([&](std::string_view path, const TypeInfo&) -> Ref<Object> {
+        return path == "signals/open.json" ? Ref<Object>(open) : nullptr;
+    });
+    ObjectJson::SetAssetPathFinder([&](const Object& object) {
+        return &object == open.Get() ? std::string("signals/open.json") : std::string();
+    });
+    const char* text = R"({"type": "TimelineAsset", "durationMode": "FixedLength",
+        "fixedDuration": 3, "markers": [{"type": "SignalEmitter", "time": 2.5,
+            "signal": {"asset": "signals/open.json"}}],
+        "tracks": [
+        {"type": "GroupTrack", "name": "stage", "children": [
+            {"type": "ActivationTrack", "name": "lamp", "postPlaybackState": "Revert",
+             "clips": [{"type": "TimelineClip", "start": 1, "duration": 0.5,
+                        "easeInDuration": 0.25, "clipAsset": {"type": "ActivationPlayableAsset"}}]},
+            {"type": "ControlTrack", "name": "control", "muted": true, "clips": [
+                {"type": "TimelineClip", "displayName": "child", "duration": 2,
+                 "clipAsset": {"type": "ControlPlayableAsset",
+                     "sourceGameObject": {"exposedName": "child"}, "postPlayback": "Inactive",
+                     "searchHierarchy": true}}]}]},
+        {"type": "SignalTrack", "name": "signals", "markers": [
+            {"type": "SignalEmitter", "time": 0.5, "signal": {"asset": "signals/open.json"},
+             "retroactive": true, "emitOnce": true}]},
+        {"type": "AnimationTrack", "name": "walk", "clips": [
+            {"type": "TimelineClip", "duration": 1, "timeScale": 2, "clipIn": 0.5,
+             "mixOutCurve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+             "clipAsset": {"type": "AnimationPlayableAsset", "clip": {"type": "CurveClip",
+                 "curves": [{"component": "Transform", "property": "localPosition.y",
+                             "curve": {"keys": [{"time": 0, "value": 0},
+                                                {"time": 1, "value": 2}]}}]}}}]},
+        {"type": "VirtualCameraTrack", "name": "shots", "clips": [
+            {"type": "TimelineClip", "duration": 1, "clipAsset": {"type": "VirtualCameraShot",
+                "virtualCamera": {"exposedName": "cam"}, "priority": 7}}]}]})";
+    Ref<TimelineAsset> timeline = LoadTimeline(text);
+
+    std::vector<TrackAsset*> outputs = timeline->GetOutputTracks();
+    ASSERT_EQ(outputs.size(), 5u);
+    EXPECT_DOUBLE_EQ(timeline->duration(), 3.0);
+    auto* lamp = dynamic_cast<ActivationTrack*>(outputs[0]);
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->postPlaybackState, ActivationTrack::PostPlaybackState::Revert);
+    EXPECT_EQ(lamp->parentTrack()->name, "stage");
+    EXPECT_EQ(lamp->clips()[0]->GetParentTrack(), lamp);
+    EXPECT_DOUBLE_EQ(lamp->clips()[0]->mixInDuration(), 0.25);
+    EXPECT_TRUE(outputs[1]->muted());
+    auto* control = dynamic_cast<ControlPlayableAsset*>(outputs[1]->clips()[0]->asset.Get());
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->sourceGameObject.exposedName, "child");
+    EXPECT_TRUE(control->searchHierarchy);
+    auto* emitter = dynamic_cast<SignalEmitter*>(outputs[2]->markers()[0].Get());
+    ASSERT_TRUE(emitter);
+    EXPECT_EQ(emitter->asset, open);
+    EXPECT_EQ(emitter->notificationFlags(),
+              static_cast<NotificationFlags>(static_cast<int>(NotificationFlags::Retroactive) |
+                                             static_cast<int>(NotificationFlags::TriggerOnce)));
+    TimelineClip* walk = outputs[3]->clips()[0].Get();
+    EXPECT_DOUBLE_EQ(walk->localDuration(), 2.5);
+    auto* animation = dynamic_cast<AnimationPlayableAsset*>(walk->asset.Get());
+    ASSERT_TRUE(animation);
+    EXPECT_DOUBLE_EQ(animation->duration(), 1.0);
+    auto* shot = dynamic_cast<VirtualCameraShot*>(outputs[4]->clips()[0]->asset.Get());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->priority, 7);
+
+    std::string written = ObjectJson::Write(*timeline);
+    EXPECT_EQ(ObjectJson::Write(*LoadTimeline(written)), written);
+    ObjectJson::SetAssetResolver(nullptr);
+    ObjectJson::SetAssetPathFinder(nullptr);
+}
+
 } // namespace
 } // namespace Vantor::TimelineTest

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small described classes and a stepping fixture for the timeline's tests: a behaviour that
-// writes every callback to one log, the clip asset and the track that make it, and helpers that
+// writes every callback to one log, the clip asset and the track that make it, and functions that
 // write timelines as JSON.
 
 #include <gmock/gmock.h>
@@ -203,6 +203,8 @@ protected:
         Clock::Set(&m_Clock);
         Time::Reset();
         g_Log.clear();
+        // The messages that tests expect are read here, not printed.
+        Log::SetOutput([](LogType, std::string_view) {});
         m_Listener = Log::AddListener([this](const LogMessage& message) {
             if (message.type == LogType::Error || message.type == LogType::Exception) {
                 m_Errors.emplace_back(message.message);
@@ -212,6 +214,7 @@ protected:
     void TearDown() override {
         Engine::Shutdown();
         Log::RemoveListener(m_Listener);
+        Log::SetOutput(nullptr);
         Clock::Set(nullptr);
     }
 
