@@ -238,6 +238,9 @@ bool TimelinePlayable::UpdateTrack(TrackRuntime& runtime, const Playable& root,
             continue;
         }
         slot.active = false;
+        if (!slot.playable.IsValid()) {
+            continue; // Destroyed by hand: nothing to pause.
+        }
         bool ranToEnd = frame.playback && frame.unwrapped >= slot.end;
         if (ranToEnd) {
             slot.playable.SetTime(slot.clip->ToLocalTime(frame.unwrapped));
@@ -353,8 +356,10 @@ void TimelinePlayable::Deliver(const Playable& root, Marker& marker, Object* tar
     }
     m_Receivers.clear();
     object->GetComponents(TypeOf<INotificationReceiver>(), m_Receivers);
-    for (size_t i = 0; i < m_Receivers.size() && root.IsValid(); ++i) {
-        Ref<Component> receiver(m_Receivers[i]);
+    // Held for the whole delivery: a reaction may destroy the receivers after it.
+    m_HeldReceivers.assign(m_Receivers.begin(), m_Receivers.end());
+    for (size_t i = 0; i < m_HeldReceivers.size() && root.IsValid(); ++i) {
+        Ref<Component> receiver = m_HeldReceivers[i];
         if (!receiver->IsEnabledInHierarchy()) {
             continue;
         }
@@ -365,6 +370,7 @@ void TimelinePlayable::Deliver(const Playable& root, Marker& marker, Object* tar
             Log::WriteException(error, receiver.Get());
         }
     }
+    m_HeldReceivers.clear();
 }
 
 } // namespace Vantor

@@ -104,6 +104,7 @@ private:
     Markers m_TimelineMarkers;
     std::vector<Pending> m_Pending;
     std::vector<Component*> m_Receivers;
+    std::vector<Ref<Component>> m_HeldReceivers;
     uint64_t m_Edits = 0;
     uint64_t m_Stamp = 0;
     bool m_First = true;

@@ -270,6 +270,26 @@ TEST_F(StockTracks, SignalsReachTheirReceivers) {
     EXPECT_EQ(own, 1);
 }
 
+TEST_F(StockTracks, AReceiverMayDestroyTheOthersDuringADelivery) {
+    auto open = MakeRef<SignalAsset>();
+    auto* track = AddTrack<SignalTrack>("signals");
+    static_cast<SignalEmitter*>(track->CreateMarker(&TypeOf<SignalEmitter>(), 0.0))->asset = open;
+    Ref<GameObject> door = GameObject::Create("Door");
+    auto* first = door->AddComponent<SignalReceiver>();
+    auto* second = door->AddComponent<SignalReceiver>();
+    int secondHeard = 0;
+    first->received.Add([&](SignalAsset*) { Object::DestroyImmediate(door.Get()); });
+    second->received.Add([&](SignalAsset*) { ++secondHeard; });
+    PlayableDirector* director = Director();
+    director->SetGenericBinding(track, door.Get());
+    director->Play();
+    Frame();
+    Frame();
+    EXPECT_TRUE(door->IsDestroyed());
+    EXPECT_EQ(secondHeard, 0);
+    EXPECT_THAT(m_Errors, testing::IsEmpty());
+}
+
 // Animation
 
 TEST_F(StockTracks, AnAnimationTrackMixesCurvesIntoProperties) {
