@@ -54,10 +54,46 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class ActivationControlPlayable : PlayableBehaviour
+---@field gameObject GameObject?
+---@field postPlayback ActivationControlPlayable.PostPlaybackState
+ActivationControlPlayable = {}
+
+---@enum ActivationControlPlayable.PostPlaybackState
+ActivationControlPlayable.PostPlaybackState = {
+    Active = 0,
+    Inactive = 1,
+    Revert = 2,
+}
+
+---@class ActivationMixerPlayable : PlayableBehaviour
+---@field postPlaybackState ActivationTrack.PostPlaybackState
+ActivationMixerPlayable = {}
+
+---@class ActivationPlayableAsset : PlayableAsset
+---@overload fun(): ActivationPlayableAsset
+ActivationPlayableAsset = {}
+
+---@class ActivationTrack : TrackAsset
+---@field postPlaybackState ActivationTrack.PostPlaybackState
+ActivationTrack = {}
+
+---@enum ActivationTrack.PostPlaybackState
+ActivationTrack.PostPlaybackState = {
+    Active = 0,
+    Inactive = 1,
+    Revert = 2,
+    LeaveAsIs = 3,
+}
+
+---@class AnimationClipBehaviour : PlayableBehaviour
+---@field clip DataAsset?
+AnimationClipBehaviour = {}
+
 ---@class AnimationCurve
----@field keys List<Keyframe>
 ---@field preWrapMode WrapMode
 ---@field postWrapMode WrapMode
+---@field keys List<Keyframe>
 ---@field length integer
 ---@overload fun(): AnimationCurve
 AnimationCurve = {}
@@ -66,13 +102,23 @@ AnimationCurve = {}
 ---@return number
 function AnimationCurve:Evaluate(arg1) end
 
+---@overload fun(self: AnimationCurve, arg1: Keyframe): integer
 ---@param arg1 number
 ---@param arg2 number
 ---@return integer
 function AnimationCurve:AddKey(arg1, arg2) end
 
 ---@param arg1 integer
+---@param arg2 Keyframe
+---@return integer
+function AnimationCurve:MoveKey(arg1, arg2) end
+
+---@param arg1 integer
 function AnimationCurve:RemoveKey(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function AnimationCurve:SmoothTangents(arg1, arg2) end
 
 ---@param arg1 number
 ---@param arg2 number
@@ -86,6 +132,24 @@ function AnimationCurve.Linear(arg1, arg2, arg3, arg4) end
 ---@param arg3 number
 ---@return AnimationCurve
 function AnimationCurve.Constant(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return AnimationCurve
+function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
+
+---@class AnimationPlayableAsset : PlayableAsset
+---@field clip DataAsset?
+---@overload fun(): AnimationPlayableAsset
+AnimationPlayableAsset = {}
+
+---@class AnimationTrack : TrackAsset
+AnimationTrack = {}
+
+---@class AnimationTrackMixer : PlayableBehaviour
+AnimationTrackMixer = {}
 
 ---@class Application
 ---@field version string
@@ -605,6 +669,24 @@ function Component:DORewind(arg1) end
 ---@field otherCollider Collider?
 ContactPoint = {}
 
+---@class ControlPlayableAsset : PlayableAsset
+---@field sourceGameObject ExposedReference
+---@field updateDirector boolean
+---@field active boolean
+---@field postPlayback ActivationControlPlayable.PostPlaybackState
+---@field searchHierarchy boolean
+---@overload fun(): ControlPlayableAsset
+ControlPlayableAsset = {}
+
+---@class ControlTrack : TrackAsset
+ControlTrack = {}
+
+---@class CurveClip : DataAsset
+---@field curves List<PropertyCurve>
+---@field length number
+---@overload fun(): CurveClip
+CurveClip = {}
+
 ---@class DataAsset : Object
 DataAsset = {}
 
@@ -614,6 +696,29 @@ DeviceType = {
     Handheld = 1,
     Console = 2,
     Desktop = 3,
+}
+
+---@class DirectorControlPlayable : PlayableBehaviour
+---@field director PlayableDirector?
+DirectorControlPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 PlayableDirector?
+---@return userdata
+function DirectorControlPlayable.Create(arg1, arg2) end
+
+---@enum DirectorUpdateMode
+DirectorUpdateMode = {
+    GameTime = 0,
+    UnscaledGameTime = 1,
+    Manual = 2,
+}
+
+---@enum DirectorWrapMode
+DirectorWrapMode = {
+    Hold = 0,
+    Loop = 1,
+    None = 2,
 }
 
 ---@class DownloadHandler : Object
@@ -692,6 +797,40 @@ Easing = {}
 ---@param arg4? number
 ---@return number
 function Easing.Evaluate(arg1, arg2, arg3, arg4) end
+
+---@enum EvaluationType
+EvaluationType = {
+    Evaluate = 0,
+    Playback = 1,
+}
+
+---@class ExposedReference
+---@field exposedName string
+---@field defaultValue Object?
+ExposedReference = {}
+
+---@param arg1 Object?
+---@return Object?
+function ExposedReference:Resolve(arg1) end
+
+---@class ExposedReferenceValue
+---@field name string
+---@field value Object?
+ExposedReferenceValue = {}
+
+---@class FrameData
+---@field frameId integer
+---@field deltaTime number
+---@field weight number
+---@field effectiveWeight number
+---@field effectiveSpeed number
+---@field evaluationType EvaluationType
+---@field seekOccurred boolean
+---@field timeLooped boolean
+---@field timeHeld boolean
+---@field effectivePlayState PlayState
+---@field output PlayableOutput
+FrameData = {}
 
 ---@class GUIUtility
 ---@field systemCopyBuffer string
@@ -787,6 +926,9 @@ GradientMode = {
     Fixed = 1,
 }
 
+---@class GroupTrack : TrackAsset
+GroupTrack = {}
+
 ---@class Hash128
 ---@field isValid boolean
 ---@overload fun(): Hash128
@@ -834,6 +976,33 @@ HideFlags = {
 IAppender = {}
 
 function IAppender:Close() end
+
+---@class IExposedPropertyTable
+IExposedPropertyTable = {}
+
+---@param arg1 string
+---@param arg2 Object?
+function IExposedPropertyTable:SetReferenceValue(arg1, arg2) end
+
+---@param arg1 string
+---@return Object?
+---@return boolean
+function IExposedPropertyTable:GetReferenceValue(arg1) end
+
+---@param arg1 string
+function IExposedPropertyTable:ClearReferenceValue(arg1) end
+
+---@class INotification
+---@field notificationFlags NotificationFlags
+INotification = {}
+
+---@class INotificationReceiver
+INotificationReceiver = {}
+
+---@param arg1 Playable
+---@param arg2 Marker?
+---@param arg3 Object?
+function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
 
 ---@class Keyframe
 ---@field time number
@@ -972,6 +1141,11 @@ LoopType = {
     Incremental = 2,
 }
 
+---@class Marker : DataAsset
+---@field time number
+---@field parent TrackAsset?
+Marker = {}
+
 ---@class Matrix4x4
 ---@field inverse Matrix4x4
 ---@field transpose Matrix4x4
@@ -1018,6 +1192,13 @@ NetworkReachability = {
     NotReachable = 0,
     ReachableViaCarrierDataNetwork = 1,
     ReachableViaLocalAreaNetwork = 2,
+}
+
+---@enum NotificationFlags
+NotificationFlags = {
+    None = 0,
+    Retroactive = 1,
+    TriggerOnce = 2,
 }
 
 ---@class Object
@@ -1188,6 +1369,339 @@ function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
 
+---@enum PlayState
+PlayState = {
+    Paused = 0,
+    Playing = 1,
+}
+
+---@class Playable
+---@field Null Playable
+Playable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2? integer
+---@return Playable
+function Playable.Create(arg1, arg2) end
+
+---@return boolean
+function Playable:IsValid() end
+
+---@return boolean
+function Playable:IsNull() end
+
+---@return PlayableGraph?
+function Playable:GetGraph() end
+
+---@return PlayableBehaviour?
+function Playable:GetBehaviour() end
+
+---@return table
+function Playable:GetPlayableType() end
+
+---@return integer
+function Playable:GetInputCount() end
+
+---@param arg1 integer
+function Playable:SetInputCount(arg1) end
+
+---@param arg1 integer
+---@return Playable
+function Playable:GetInput(arg1) end
+
+---@param arg1 integer
+---@return number
+function Playable:GetInputWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function Playable:SetInputWeight(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Playable
+---@param arg3? integer
+---@param arg4? number
+function Playable:ConnectInput(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function Playable:DisconnectInput(arg1) end
+
+---@param arg1 Playable
+---@param arg2? integer
+---@param arg3? number
+---@return integer
+function Playable:AddInput(arg1, arg2, arg3) end
+
+---@return integer
+function Playable:GetPlayingInputCount() end
+
+---@param arg1 integer
+---@return integer
+function Playable:GetPlayingInputIndex(arg1) end
+
+---@return integer
+function Playable:GetOutputCount() end
+
+---@param arg1 integer
+function Playable:SetOutputCount(arg1) end
+
+---@param arg1 integer
+---@return Playable
+function Playable:GetOutput(arg1) end
+
+---@return number
+function Playable:GetTime() end
+
+---@param arg1 number
+function Playable:SetTime(arg1) end
+
+---@return number
+function Playable:GetPreviousTime() end
+
+---@return number
+function Playable:GetDuration() end
+
+---@param arg1 number
+function Playable:SetDuration(arg1) end
+
+---@return boolean
+function Playable:IsDone() end
+
+---@param arg1 boolean
+function Playable:SetDone(arg1) end
+
+---@return number
+function Playable:GetSpeed() end
+
+---@param arg1 number
+function Playable:SetSpeed(arg1) end
+
+---@return boolean
+function Playable:GetPropagateSetTime() end
+
+---@param arg1 boolean
+function Playable:SetPropagateSetTime(arg1) end
+
+---@return PlayableTraversalMode
+function Playable:GetTraversalMode() end
+
+---@param arg1 PlayableTraversalMode
+function Playable:SetTraversalMode(arg1) end
+
+---@return PlayState
+function Playable:GetPlayState() end
+
+function Playable:Play() end
+
+function Playable:Pause() end
+
+function Playable:Destroy() end
+
+---@class PlayableAsset : DataAsset
+---@field duration number
+---@field outputs List<PlayableBinding>
+PlayableAsset = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 GameObject?
+---@return Playable
+function PlayableAsset:CreatePlayable(arg1, arg2) end
+
+---@class PlayableBehaviour : Object
+PlayableBehaviour = {}
+
+---@class PlayableBinding
+---@field streamName string
+---@field sourceObject Object?
+---@field outputTargetType table
+PlayableBinding = {}
+
+---@class PlayableDirector : Behaviour, IExposedPropertyTable
+---@field playableAsset PlayableAsset?
+---@field initialTime number
+---@field extrapolationMode DirectorWrapMode
+---@field timeUpdateMode DirectorUpdateMode
+---@field playOnAwake boolean
+---@field played Event<fun(arg1: PlayableDirector?)>
+---@field paused Event<fun(arg1: PlayableDirector?)>
+---@field stopped Event<fun(arg1: PlayableDirector?)>
+---@field time number
+---@field duration number
+---@field state PlayState
+---@field playableGraph PlayableGraph?
+PlayableDirector = {}
+
+---@overload fun(self: PlayableDirector, arg1: PlayableAsset?)
+---@overload fun(self: PlayableDirector, arg1: PlayableAsset?, arg2: DirectorWrapMode)
+function PlayableDirector:Play() end
+
+function PlayableDirector:Pause() end
+
+function PlayableDirector:Resume() end
+
+function PlayableDirector:Stop() end
+
+function PlayableDirector:Evaluate() end
+
+function PlayableDirector:RebuildGraph() end
+
+---@param arg1 Object?
+---@param arg2 Object?
+function PlayableDirector:SetGenericBinding(arg1, arg2) end
+
+---@param arg1 Object?
+---@return Object?
+function PlayableDirector:GetGenericBinding(arg1) end
+
+---@param arg1 Object?
+function PlayableDirector:ClearGenericBinding(arg1) end
+
+---@class PlayableGraph : Object
+PlayableGraph = {}
+
+---@param arg1? string
+---@return PlayableGraph?
+function PlayableGraph.Create(arg1) end
+
+---@return boolean
+function PlayableGraph:IsValid() end
+
+function PlayableGraph:Destroy() end
+
+function PlayableGraph:Play() end
+
+function PlayableGraph:Pause() end
+
+function PlayableGraph:Stop() end
+
+---@return boolean
+function PlayableGraph:IsPlaying() end
+
+---@return boolean
+function PlayableGraph:HasStarted() end
+
+---@return boolean
+function PlayableGraph:IsDone() end
+
+---@param arg1? number
+function PlayableGraph:Evaluate(arg1) end
+
+---@return DirectorUpdateMode
+function PlayableGraph:GetTimeUpdateMode() end
+
+---@param arg1 DirectorUpdateMode
+function PlayableGraph:SetTimeUpdateMode(arg1) end
+
+---@return Object?
+function PlayableGraph:GetResolver() end
+
+---@param arg1 Object?
+function PlayableGraph:SetResolver(arg1) end
+
+---@return string
+function PlayableGraph:GetEditorName() end
+
+---@return integer
+function PlayableGraph:GetPlayableCount() end
+
+---@return integer
+function PlayableGraph:GetRootPlayableCount() end
+
+---@param arg1 integer
+---@return Playable
+function PlayableGraph:GetRootPlayable(arg1) end
+
+---@param arg1 string
+---@return PlayableOutput
+function PlayableGraph:CreateOutput(arg1) end
+
+---@return integer
+function PlayableGraph:GetOutputCount() end
+
+---@param arg1 integer
+---@return PlayableOutput
+function PlayableGraph:GetOutput(arg1) end
+
+---@overload fun(self: PlayableGraph, arg1: Object?): PlayableOutput
+---@param arg1 string
+---@return PlayableOutput
+function PlayableGraph:FindOutput(arg1) end
+
+---@param arg1 PlayableOutput
+function PlayableGraph:DestroyOutput(arg1) end
+
+---@param arg1 Playable
+---@param arg2 integer
+---@param arg3 Playable
+---@param arg4 integer
+---@param arg5? number
+function PlayableGraph:Connect(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Playable
+---@param arg2 integer
+function PlayableGraph:Disconnect(arg1, arg2) end
+
+---@param arg1 Playable
+function PlayableGraph:DestroyPlayable(arg1) end
+
+---@param arg1 Playable
+function PlayableGraph:DestroySubgraph(arg1) end
+
+---@class PlayableOutput
+---@field Null PlayableOutput
+PlayableOutput = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 string
+---@return PlayableOutput
+function PlayableOutput.Create(arg1, arg2) end
+
+---@return boolean
+function PlayableOutput:IsValid() end
+
+---@return boolean
+function PlayableOutput:IsNull() end
+
+---@return PlayableGraph?
+function PlayableOutput:GetGraph() end
+
+---@return string
+function PlayableOutput:GetName() end
+
+---@return Playable
+function PlayableOutput:GetSourcePlayable() end
+
+---@return integer
+function PlayableOutput:GetSourceOutputPort() end
+
+---@param arg1 Playable
+---@param arg2? integer
+function PlayableOutput:SetSourcePlayable(arg1, arg2) end
+
+---@return Object?
+function PlayableOutput:GetTarget() end
+
+---@param arg1 Object?
+function PlayableOutput:SetTarget(arg1) end
+
+---@return Object?
+function PlayableOutput:GetReferenceObject() end
+
+---@param arg1 Object?
+function PlayableOutput:SetReferenceObject(arg1) end
+
+---@return number
+function PlayableOutput:GetWeight() end
+
+---@param arg1 number
+function PlayableOutput:SetWeight(arg1) end
+
+---@enum PlayableTraversalMode
+PlayableTraversalMode = {
+    Mix = 0,
+    Passthrough = 1,
+}
+
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
 PolygonCollider2D = {}
@@ -1223,6 +1737,13 @@ function PoolManager.Destroy(arg1) end
 ---@field limitFIFO boolean
 ---@overload fun(): PrefabPool
 PrefabPool = {}
+
+---@class PropertyCurve
+---@field path string
+---@field component string
+---@field property string
+---@field curve AnimationCurve
+PropertyCurve = {}
 
 ---@class ProxyEvent
 ---@field SDK_CLOSE_SPLASH string
@@ -1647,6 +2168,54 @@ function Sequence:PrependCallback(arg1) end
 ---@return Sequence?
 function Sequence:InsertCallback(arg1, arg2) end
 
+---@class SignalAsset : DataAsset
+---@overload fun(): SignalAsset
+SignalAsset = {}
+
+---@class SignalEmitter : Marker, INotification
+---@field asset SignalAsset?
+---@field retroactive boolean
+---@field emitOnce boolean
+SignalEmitter = {}
+
+---@class SignalReaction
+---@field signal SignalAsset?
+---@field reaction StoredEvent
+SignalReaction = {}
+
+---@class SignalReceiver : Behaviour, INotificationReceiver
+---@field received Event<fun(arg1: SignalAsset?)>
+SignalReceiver = {}
+
+---@return integer
+function SignalReceiver:Count() end
+
+---@param arg1 integer
+---@return SignalAsset?
+function SignalReceiver:GetSignalAssetAtIndex(arg1) end
+
+---@param arg1 integer
+---@return StoredEvent
+function SignalReceiver:GetReactionAtIndex(arg1) end
+
+---@param arg1 SignalAsset?
+---@return StoredEvent
+function SignalReceiver:GetReaction(arg1) end
+
+---@param arg1 SignalAsset?
+---@param arg2 StoredEvent
+function SignalReceiver:AddReaction(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 StoredEvent
+function SignalReceiver:ChangeReactionAtIndex(arg1, arg2) end
+
+---@param arg1 SignalAsset?
+function SignalReceiver:Remove(arg1) end
+
+---@class SignalTrack : TrackAsset
+SignalTrack = {}
+
 ---@class SpawnPool : Component
 ---@field poolName string
 ---@field dontReparent boolean
@@ -1787,6 +2356,131 @@ SystemInfo = {}
 ---@field dataSize integer
 ---@overload fun(arg1: string): TextAsset
 TextAsset = {}
+
+---@class TimelineAsset : PlayableAsset
+---@field durationMode TimelineDurationMode
+---@field fixedDuration number
+---@field rootTrackCount integer
+---@field outputTrackCount integer
+---@overload fun(): TimelineAsset
+TimelineAsset = {}
+
+---@param arg1 integer
+---@return TrackAsset?
+function TimelineAsset:GetRootTrack(arg1) end
+
+---@return List<TrackAsset?>
+function TimelineAsset:GetRootTracks() end
+
+---@return List<TrackAsset?>
+function TimelineAsset:GetOutputTracks() end
+
+---@param arg1 integer
+---@return TrackAsset?
+function TimelineAsset:GetOutputTrack(arg1) end
+
+---@param arg1 table
+---@param arg2 TrackAsset?
+---@param arg3 string
+---@return TrackAsset?
+function TimelineAsset:CreateTrack(arg1, arg2, arg3) end
+
+---@param arg1 TrackAsset?
+---@return boolean
+function TimelineAsset:DeleteTrack(arg1) end
+
+---@return List<Marker?>
+function TimelineAsset:GetMarkers() end
+
+---@param arg1 table
+---@param arg2 number
+---@return Marker?
+function TimelineAsset:CreateMarker(arg1, arg2) end
+
+---@param arg1 Marker?
+---@return boolean
+function TimelineAsset:DeleteMarker(arg1) end
+
+---@class TimelineClip : Object
+---@field displayName string
+---@field asset PlayableAsset?
+---@field start number
+---@field duration number
+---@field clipIn number
+---@field timeScale number
+---@field easeInDuration number
+---@field easeOutDuration number
+---@field blendInDuration number
+---@field blendOutDuration number
+---@field mixInCurve AnimationCurve
+---@field mixOutCurve AnimationCurve
+---@field end number
+---@field mixInDuration number
+---@field mixOutDuration number
+TimelineClip = {}
+
+---@param arg1 number
+---@return number
+function TimelineClip:ToLocalTime(arg1) end
+
+---@return TrackAsset?
+function TimelineClip:GetParentTrack() end
+
+---@enum TimelineDurationMode
+TimelineDurationMode = {
+    BasedOnClips = 0,
+    FixedLength = 1,
+}
+
+---@class TimelinePlayable : PlayableBehaviour
+---@field timeline TimelineAsset?
+TimelinePlayable = {}
+
+---@param arg1 TimelineClip?
+---@return Playable
+function TimelinePlayable:GetClipPlayable(arg1) end
+
+---@class TrackAsset : PlayableAsset
+---@field muted boolean
+---@field hasClips boolean
+---@field parentTrack TrackAsset?
+---@field timelineAsset TimelineAsset?
+---@field end number
+---@field outputTargetType table
+TrackAsset = {}
+
+---@return List<TimelineClip?>
+function TrackAsset:GetClips() end
+
+---@param arg1 PlayableAsset?
+---@param arg2 number
+---@param arg3 number
+---@return TimelineClip?
+function TrackAsset:CreateClip(arg1, arg2, arg3) end
+
+---@param arg1 TimelineClip?
+---@return boolean
+function TrackAsset:DeleteClip(arg1) end
+
+---@return List<Marker?>
+function TrackAsset:GetMarkers() end
+
+---@param arg1 table
+---@param arg2 number
+---@return Marker?
+function TrackAsset:CreateMarker(arg1, arg2) end
+
+---@param arg1 Marker?
+---@return boolean
+function TrackAsset:DeleteMarker(arg1) end
+
+---@return List<TrackAsset?>
+function TrackAsset:GetChildTracks() end
+
+---@class TrackBinding
+---@field key Object?
+---@field value Object?
+TrackBinding = {}
 
 ---@class Transform : Component
 ---@field parent Transform?
@@ -2903,6 +3597,23 @@ function Vector4.Min(arg1, arg2) end
 ---@param arg2 Vector4
 ---@return Vector4
 function Vector4.Max(arg1, arg2) end
+
+---@class VirtualCameraMixer : PlayableBehaviour
+VirtualCameraMixer = {}
+
+---@class VirtualCameraShot : PlayableAsset
+---@field virtualCamera ExposedReference
+---@field priority integer
+---@overload fun(): VirtualCameraShot
+VirtualCameraShot = {}
+
+---@class VirtualCameraShotBehaviour : PlayableBehaviour
+---@field virtualCamera Object?
+---@field priority integer
+VirtualCameraShotBehaviour = {}
+
+---@class VirtualCameraTrack : TrackAsset
+VirtualCameraTrack = {}
 
 ---@class WebForm : Object
 ---@field count integer

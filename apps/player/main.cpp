@@ -27,6 +27,7 @@
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
+#include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -56,6 +57,7 @@ void RegisterTypes() {
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
+    RegisterTimelineTypes();
 }
 
 std::string ReadFile(const std::string& path) {

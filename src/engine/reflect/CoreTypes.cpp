@@ -210,53 +210,6 @@ void Describe(TypeBuilder<Matrix4x4>& type) {
         .Method("MultiplyVector", &Matrix4x4::MultiplyVector, Script);
 }
 
-void Describe(TypeBuilder<WrapMode>& type) {
-    type.Value("Default", WrapMode::Default)
-        .Value("Once", WrapMode::Once)
-        .Value("Clamp", WrapMode::Clamp)
-        .Value("Loop", WrapMode::Loop)
-        .Value("PingPong", WrapMode::PingPong)
-        .Value("ClampForever", WrapMode::ClampForever);
-}
-
-void Describe(TypeBuilder<WeightedMode>& type) {
-    type.Value("None", WeightedMode::None)
-        .Value("In", WeightedMode::In)
-        .Value("Out", WeightedMode::Out)
-        .Value("Both", WeightedMode::Both);
-}
-
-void Describe(TypeBuilder<Keyframe>& type) {
-    type.Field("time", &Keyframe::time, Stored | Script)
-        .Field("value", &Keyframe::value, Stored | Script)
-        .Field("inTangent", &Keyframe::inTangent, Stored | Script)
-        .Field("outTangent", &Keyframe::outTangent, Stored | Script)
-        .Field("inWeight", &Keyframe::inWeight, Stored | Script)
-        .Field("outWeight", &Keyframe::outWeight, Stored | Script)
-        .Field("weightedMode", &Keyframe::weightedMode, Stored | Script)
-        .Constructor<>()
-        .Constructor<float, float>()
-        .Constructor<float, float, float, float>();
-}
-
-void Describe(TypeBuilder<AnimationCurve>& type) {
-    type.Property(
-            "keys", +[](const AnimationCurve* curve) { return curve->keys(); },
-            +[](AnimationCurve* curve, std::span<const Keyframe> keys) { curve->SetKeys(keys); },
-            Stored | Script)
-        .Field("preWrapMode", &AnimationCurve::preWrapMode, Stored | Script)
-        .Field("postWrapMode", &AnimationCurve::postWrapMode, Stored | Script)
-        .Constructor<>()
-        .Method("Evaluate", &AnimationCurve::Evaluate, Script)
-        .Method("AddKey",
-                static_cast<int (AnimationCurve::*)(float, float)>(&AnimationCurve::AddKey), Script)
-        .Method("RemoveKey", &AnimationCurve::RemoveKey, Script)
-        .Property(
-            "length", +[](const AnimationCurve* curve) { return curve->length(); }, Script)
-        .Method("Linear", &AnimationCurve::Linear, Script)
-        .Method("Constant", &AnimationCurve::Constant, Script);
-}
-
 void Describe(TypeBuilder<GradientMode>& type) {
     type.Value("Blend", GradientMode::Blend).Value("Fixed", GradientMode::Fixed);
 }
@@ -348,6 +301,53 @@ void Describe(TypeBuilder<LogType>& type) {
         .Value("Warning", LogType::Warning)
         .Value("Log", LogType::Log)
         .Value("Exception", LogType::Exception);
+}
+
+void Describe(TypeBuilder<WrapMode>& type) {
+    type.Value("Default", WrapMode::Default)
+        .Value("Once", WrapMode::Once)
+        .Value("Clamp", WrapMode::Clamp)
+        .Value("Loop", WrapMode::Loop)
+        .Value("PingPong", WrapMode::PingPong)
+        .Value("ClampForever", WrapMode::ClampForever);
+}
+
+void Describe(TypeBuilder<WeightedMode>& type) {
+    type.Value("None", WeightedMode::None)
+        .Value("In", WeightedMode::In)
+        .Value("Out", WeightedMode::Out)
+        .Value("Both", WeightedMode::Both);
+}
+
+void Describe(TypeBuilder<Keyframe>& type) {
+    type.Field("time", &Keyframe::time, Stored | Script)
+        .Field("value", &Keyframe::value, Stored | Script)
+        .Field("inTangent", &Keyframe::inTangent, Stored | Script)
+        .Field("outTangent", &Keyframe::outTangent, Stored | Script)
+        .Field("inWeight", &Keyframe::inWeight, Stored | Script)
+        .Field("outWeight", &Keyframe::outWeight, Stored | Script)
+        .Field("weightedMode", &Keyframe::weightedMode, Stored | Script)
+        .Constructor<>()
+        .Constructor<float, float>()
+        .Constructor<float, float, float, float>();
+}
+
+void Describe(TypeBuilder<AnimationCurve>& type) {
+    using C = AnimationCurve;
+    type.Field("preWrapMode", &C::preWrapMode, Stored | Script)
+        .Field("postWrapMode", &C::postWrapMode, Stored | Script)
+        .Property("keys", &C::keys, &C::SetKeys, Stored | Script)
+        .Property("length", &C::length, Script)
+        .Constructor<>()
+        .Method("Evaluate", &C::Evaluate, Script)
+        .Method("AddKey", static_cast<int (C::*)(float, float)>(&C::AddKey), Script)
+        .Method("AddKey", static_cast<int (C::*)(const Keyframe&)>(&C::AddKey), Script)
+        .Method("MoveKey", &C::MoveKey, Script)
+        .Method("RemoveKey", &C::RemoveKey, Script)
+        .Method("SmoothTangents", &C::SmoothTangents, Script)
+        .Method("Linear", &C::Linear, Script)
+        .Method("Constant", &C::Constant, Script)
+        .Method("EaseInOut", &C::EaseInOut, Script);
 }
 
 void RegisterCoreTypes() {
