@@ -37,6 +37,28 @@ Mesh::~Mesh() {
     ReleaseGpu();
 }
 
+Ref<Mesh> Mesh::Copy(const Mesh& source) {
+    source.CheckReadable();
+    auto copy = MakeRef<Mesh>();
+    copy->name = source.name;
+    copy->m_Vertices = source.m_Vertices;
+    copy->m_Normals = source.m_Normals;
+    copy->m_Tangents = source.m_Tangents;
+    copy->m_Colors = source.m_Colors;
+    for (int c = 0; c < 4; ++c) {
+        copy->m_UVs[c] = source.m_UVs[c];
+        copy->m_UVDimension[c] = source.m_UVDimension[c];
+    }
+    copy->m_BoneWeights = source.m_BoneWeights;
+    copy->m_Bindposes = source.m_Bindposes;
+    copy->m_Indices = source.m_Indices;
+    copy->m_SubMeshes = source.m_SubMeshes;
+    copy->m_BlendShapes = source.m_BlendShapes;
+    copy->m_IndexFormat = source.m_IndexFormat;
+    copy->m_Bounds = source.m_Bounds;
+    return copy;
+}
+
 void Mesh::CheckReadable() const {
     if (!m_Readable) {
         throw InvalidOperationError(

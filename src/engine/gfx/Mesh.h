@@ -53,6 +53,8 @@ public:
     static void Describe(TypeBuilder<Mesh>& type);
     Mesh();
     ~Mesh() override;
+    /// A copy with every channel, submesh and blend shape.
+    static Ref<Mesh> Copy(const Mesh& source);
 
     int vertexCount() const noexcept { return static_cast<int>(m_Vertices.size()); }
     const std::vector<Vector3>& vertices() const noexcept { return m_Vertices; }
