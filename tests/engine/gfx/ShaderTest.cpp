@@ -161,6 +161,7 @@ TEST_F(ShaderDrawing, TheLevelOfDetailChoosesTheSubShader) {
         "#ifdef VERTEX\nvoid main() { gl_Position = ObjectToClip(a_Position); }\n#endif\n"
         "#ifdef FRAGMENT\nvoid main() { o_Color = vec4(0, 1, 0, 1); }\n#endif\n#endglsl\n";
     Ref<Shader> shader = Shader::FromSource(text, "lod.shader");
+    Shader::SetGlobalMaximumLOD(INT_MAX);
     auto material = MakeRef<Material>(shader.Get());
     EXPECT_TRUE(Near(DrawWith(material.Get()), Color::red));
     shader->SetMaximumLOD(200);
