@@ -149,7 +149,7 @@ void ApplyTouch(const InputEvent& event, bool fromMouse) {
         state.deferring.push_back({event, fromMouse});
         return;
     }
-    double now = Time::unscaledTimeAsDouble();
+    double now = Time::realtimeSinceStartupAsDouble();
     TouchRecord* record = FindTouch(finger);
     switch (event.type) {
     case InputEventType::TouchDown: {
@@ -484,7 +484,7 @@ void Input::Update() {
         return record.touch.phase == TouchPhase::Ended ||
                record.touch.phase == TouchPhase::Canceled;
     });
-    double now = Time::unscaledTimeAsDouble();
+    double now = Time::realtimeSinceStartupAsDouble();
     for (TouchRecord& record : state.touches) {
         record.touch.phase = TouchPhase::Stationary;
         record.touch.deltaPosition = Vector2::zero;
