@@ -141,8 +141,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
         return *m_WorldToCamera;
     }
     Transform* t = transform();
-    Matrix4x4 pose = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one)
-                       : Matrix4x4::identity;
+    Matrix4x4 pose =
+        t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one) : Matrix4x4::identity;
     // Camera space looks down -Z, as GL's projections expect.
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * pose.inverse();
 }

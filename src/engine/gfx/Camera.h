@@ -6,8 +6,8 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
-#include "engine/core/Plane.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Plane.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
 #include "engine/reflect/Event.h"

@@ -46,9 +46,8 @@ void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& color) {
 
 void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& color,
                                     const RenderTargetIdentifier& depth) {
-    Add("SetRenderTarget", [color, depth](RenderContext& context) {
-        context.SetRenderTarget(color, depth);
-    });
+    Add("SetRenderTarget",
+        [color, depth](RenderContext& context) { context.SetRenderTarget(color, depth); });
 }
 
 void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& color,
@@ -91,8 +90,7 @@ void CommandBuffer::DisableScissorRect() {
     Add("DisableScissorRect", [](RenderContext& context) { context.SetScissor(false); });
 }
 
-void CommandBuffer::SetViewProjectionMatrices(const Matrix4x4& view,
-                                              const Matrix4x4& projection) {
+void CommandBuffer::SetViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
     Add("SetViewProjectionMatrices", [view, projection](RenderContext& context) {
         context.SetViewProjection(view, projection);
     });
@@ -133,8 +131,9 @@ void CommandBuffer::SetGlobalTexture(int id, const RenderTargetIdentifier& textu
 }
 
 void CommandBuffer::SetGlobalFloatArray(int id, std::vector<float> values) {
-    Add("SetGlobalFloatArray",
-        [id, values = std::move(values)](RenderContext&) { Shader::SetGlobalFloatArray(id, values); });
+    Add("SetGlobalFloatArray", [id, values = std::move(values)](RenderContext&) {
+        Shader::SetGlobalFloatArray(id, values);
+    });
 }
 
 void CommandBuffer::SetGlobalVectorArray(int id, std::vector<Vector4> values) {
@@ -170,13 +169,13 @@ void CommandBuffer::GetTemporaryRT(int nameID, const RenderTextureDescriptor& de
                                    FilterMode filter) {
     // Checked now, so that a wrong size fails where it was asked for.
     RenderTexture check(descriptor);
-    Add("GetTemporaryRT", [=](RenderContext& context) {
-        context.GetTemporaryRT(nameID, descriptor, filter);
-    });
+    Add("GetTemporaryRT",
+        [=](RenderContext& context) { context.GetTemporaryRT(nameID, descriptor, filter); });
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int nameID) {
-    Add("ReleaseTemporaryRT", [nameID](RenderContext& context) { context.ReleaseTemporaryRT(nameID); });
+    Add("ReleaseTemporaryRT",
+        [nameID](RenderContext& context) { context.ReleaseTemporaryRT(nameID); });
 }
 
 void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& dest,
@@ -189,9 +188,8 @@ void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTarge
 
 void CommandBuffer::CopyTexture(const RenderTargetIdentifier& source,
                                 const RenderTargetIdentifier& dest) {
-    Add("CopyTexture", [source, dest](RenderContext& context) {
-        context.Blit(source, dest, nullptr, 0);
-    });
+    Add("CopyTexture",
+        [source, dest](RenderContext& context) { context.Blit(source, dest, nullptr, 0); });
 }
 
 void CommandBuffer::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int submesh,
@@ -230,20 +228,19 @@ void CommandBuffer::DrawMeshInstanced(Mesh* mesh, int submesh, Material* materia
     if (properties) {
         block.Merge(properties->Sheet());
     }
-    Add("DrawMeshInstanced",
-        [=, matrices = std::move(matrices)](RenderContext&) {
-            if (!keepMesh || !keepMaterial || matrices.empty()) {
-                return;
-            }
-            DrawRequest request;
-            request.mesh = keepMesh.Get();
-            request.submesh = submesh;
-            request.material = keepMaterial.Get();
-            request.pass = pass < 0 ? 0 : pass;
-            request.instances = matrices;
-            request.block = block.Empty() ? nullptr : &block;
-            GraphicsDevice::Draw(request);
-        });
+    Add("DrawMeshInstanced", [=, matrices = std::move(matrices)](RenderContext&) {
+        if (!keepMesh || !keepMaterial || matrices.empty()) {
+            return;
+        }
+        DrawRequest request;
+        request.mesh = keepMesh.Get();
+        request.submesh = submesh;
+        request.material = keepMaterial.Get();
+        request.pass = pass < 0 ? 0 : pass;
+        request.instances = matrices;
+        request.block = block.Empty() ? nullptr : &block;
+        GraphicsDevice::Draw(request);
+    });
 }
 
 void CommandBuffer::DrawRenderer(Renderer* renderer, Material* material, int submesh, int pass) {

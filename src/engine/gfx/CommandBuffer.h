@@ -41,13 +41,17 @@ struct RenderTargetIdentifier {
 
     RenderTargetIdentifier() = default;
     RenderTargetIdentifier(BuiltinRenderTextureType builtin) : type(builtin) {}
-    RenderTargetIdentifier(int propertyId) : type(BuiltinRenderTextureType::None), nameID(propertyId) {}
+    RenderTargetIdentifier(int propertyId)
+        : type(BuiltinRenderTextureType::None)
+        , nameID(propertyId) {}
     explicit RenderTargetIdentifier(std::string_view propertyName);
     RenderTargetIdentifier(Texture* target)
         : type(BuiltinRenderTextureType::None)
         , texture(target) {}
 
-    static RenderTargetIdentifier CameraTarget() { return {BuiltinRenderTextureType::CameraTarget}; }
+    static RenderTargetIdentifier CameraTarget() {
+        return {BuiltinRenderTextureType::CameraTarget};
+    }
     bool IsCameraTarget() const noexcept {
         return type == BuiltinRenderTextureType::CameraTarget && !texture && nameID == 0;
     }

@@ -86,8 +86,8 @@ bool CreateSurfaceless(DisplayState& state) {
     if (!eglChooseConfig(state.eglDisplay, configAttributes, &config, 1, &count) || count < 1) {
         config = EGL_NO_CONFIG_KHR; // Surfaceless contexts need no config where it is allowed.
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION,
-                                        0, EGL_NONE};
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                        EGL_NONE};
     state.eglContext =
         eglCreateContext(state.eglDisplay, config, EGL_NO_CONTEXT, contextAttributes);
     if (state.eglContext == EGL_NO_CONTEXT) {
@@ -116,11 +116,10 @@ bool CreateWindow(DisplayState& state) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    state.window = SDL_CreateWindow(state.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, state.settings.width,
-                                    state.settings.height,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                        SDL_WINDOW_ALLOW_HIGHDPI);
+    state.window =
+        SDL_CreateWindow(state.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                         SDL_WINDOWPOS_CENTERED, state.settings.width, state.settings.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state.window) {
         state.failure = Format("the window could not be made: {}", SDL_GetError());
         return false;
@@ -360,8 +359,7 @@ Vector2 ToScreen(int x, int y) {
     int windowHeight = 1;
     SDL_GetWindowSize(state.window, &windowWidth, &windowHeight);
     float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(windowWidth, 1));
-    float sy =
-        static_cast<float>(Screen::height()) / static_cast<float>(std::max(windowHeight, 1));
+    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(windowHeight, 1));
     // Pixel rows counted from the bottom: the row under the pointer.
     return {std::floor(static_cast<float>(x) * sx),
             static_cast<float>(Screen::height()) - 1.0f - std::floor(static_cast<float>(y) * sy)};
@@ -462,8 +460,8 @@ void WindowInputSource::Poll(std::vector<InputEvent>& events) {
                                                                : InputEventType::TouchMove;
             Vector2 at(event.tfinger.x * static_cast<float>(Screen::width()),
                        (1.0f - event.tfinger.y) * static_cast<float>(Screen::height()));
-            InputEvent touch = InputEvent::Touch(type, static_cast<int>(event.tfinger.fingerId),
-                                                 at);
+            InputEvent touch =
+                InputEvent::Touch(type, static_cast<int>(event.tfinger.fingerId), at);
             touch.pressure = event.tfinger.pressure;
             events.push_back(touch);
             break;
@@ -484,11 +482,11 @@ void WindowInputSource::SetTextInput(bool active, Rect area) {
         SDL_GetWindowSize(State().window, &windowWidth, &windowHeight);
         float scale =
             static_cast<float>(windowHeight) / static_cast<float>(std::max(Screen::height(), 1));
-        SDL_Rect rect{static_cast<int>(area.x * scale),
-                      static_cast<int>((static_cast<float>(Screen::height()) - area.yMax()) *
-                                       scale),
-                      std::max(1, static_cast<int>(area.width * scale)),
-                      std::max(1, static_cast<int>(area.height * scale))};
+        SDL_Rect rect{
+            static_cast<int>(area.x * scale),
+            static_cast<int>((static_cast<float>(Screen::height()) - area.yMax()) * scale),
+            std::max(1, static_cast<int>(area.width * scale)),
+            std::max(1, static_cast<int>(area.height * scale))};
         SDL_SetTextInputRect(&rect);
         SDL_StartTextInput();
     } else {
@@ -521,8 +519,8 @@ bool Display::EnsureContext() {
         return state.ready;
     }
     state.tried = true;
-    bool made = state.settings.mode == DisplayMode::Window ? CreateWindow(state)
-                                                           : CreateSurfaceless(state);
+    bool made =
+        state.settings.mode == DisplayMode::Window ? CreateWindow(state) : CreateSurfaceless(state);
     if (!made) {
         Log::Warning(Format("no drawing context: {}", state.failure));
         return false;

@@ -68,8 +68,8 @@ void Clear(bool color, float r, float g, float b, float a, bool depth, float dep
 void ClearWhole(bool color, float r, float g, float b, float a, bool depth, float depthValue,
                 bool stencil = false, int stencilValue = 0);
 /// Copies colour (and depth) between framebuffers; leaves the bound framebuffer as it was.
-void BlitFramebuffer(GLuint from, GLuint to, int width, int height, bool depth,
-                     int toWidth = -1, int toHeight = -1);
+void BlitFramebuffer(GLuint from, GLuint to, int width, int height, bool depth, int toWidth = -1,
+                     int toHeight = -1);
 
 /// Logs and clears any pending GL error, naming where it was seen; true when there was one.
 bool CheckError(const char* where);

@@ -7,9 +7,9 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Primitives.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/gfx/RenderPipeline.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Shader.h"
@@ -267,8 +267,8 @@ void SetMeshIndices(Mesh* m, const std::vector<int>& indices, MeshTopology topol
     m->SetIndices(indices, topology, submesh, bounds, baseVertex);
 }
 void MeshAddBlendShapeFrame(Mesh* m, const std::string& n, float weight,
-                        const std::vector<Vector3>& dv, const std::vector<Vector3>& dn,
-                        const std::vector<Vector3>& dt) {
+                            const std::vector<Vector3>& dv, const std::vector<Vector3>& dn,
+                            const std::vector<Vector3>& dt) {
     m->AddBlendShapeFrame(n, weight, dv, dn, dt);
 }
 std::vector<Vector4> GetMeshUVs(const Mesh* m, int channel) {
@@ -818,8 +818,8 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Property("color", static_cast<Color (Material::*)() const>(&Material::color),
                   static_cast<void (Material::*)(Color)>(&Material::SetColor), Script)
         .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture, Script)
-        .Property("mainTextureScale", &Material::mainTextureScale,
-                  &Material::SetMainTextureScale, Script)
+        .Property("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale,
+                  Script)
         .Property("mainTextureOffset", &Material::mainTextureOffset,
                   &Material::SetMainTextureOffset, Script)
         .Property("shaderKeywords", &Material::shaderKeywords, &Material::SetShaderKeywords,
@@ -911,8 +911,7 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Base<Behaviour>()
         .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials,
                   Stored | Script)
-        .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial,
-                  Script)
+        .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial, Script)
         .Property("material", &Renderer::material, &Renderer::SetMaterial, Script)
         .Property("materials", &Renderer::materials, &Renderer::SetMaterials, Script)
         .Method("SetPropertyBlock", &RendererSetBlock, Script | Extension)
@@ -923,12 +922,11 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
         .Field("rendererPriority", &Renderer::rendererPriority, Stored | Script)
         .Field("renderingLayerMask", &Renderer::renderingLayerMask, Stored | Script)
         .Field("forceRenderingOff", &Renderer::forceRenderingOff, Script)
-        .Field("allowOcclusionWhenDynamic", &Renderer::allowOcclusionWhenDynamic,
-               Stored | Script)
+        .Field("allowOcclusionWhenDynamic", &Renderer::allowOcclusionWhenDynamic, Stored | Script)
         .Property("sortingLayerID", &Renderer::sortingLayerID, &Renderer::SetSortingLayerID,
                   Stored | Script)
-        .Property("sortingLayerName", &Renderer::sortingLayerName,
-                  &Renderer::SetSortingLayerName, Script)
+        .Property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName,
+                  Script)
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder,
                   Stored | Script)
         .Property("bounds", &Renderer::bounds, Script)
@@ -969,14 +967,12 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("useOcclusionCulling", &Camera::useOcclusionCulling, Stored | Script)
         .Field("layerCullDistances", &Camera::layerCullDistances, Stored | Script)
         .Property("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView, Stored | Script)
-        .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic,
-                  Stored | Script)
+        .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic, Stored | Script)
         .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize,
                   Stored | Script)
         .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane,
                   Stored | Script)
-        .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane,
-                  Stored | Script)
+        .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane, Stored | Script)
         .Property("rect", &Camera::rect, &Camera::SetRect, Stored | Script)
         .Property("pixelRect", &Camera::pixelRect, &Camera::SetPixelRect, Script)
         .Property("pixelWidth", &Camera::pixelWidth, Script)
@@ -1049,8 +1045,7 @@ void Describe(TypeBuilder<RenderSettings>& type) {
         .Property("fog", &RenderSettings::fog, &RenderSettings::SetFog, Script)
         .Property("fogColor", &RenderSettings::fogColor, &RenderSettings::SetFogColor, Script)
         .Property("fogMode", &RenderSettings::fogMode, &RenderSettings::SetFogMode, Script)
-        .Property("fogDensity", &RenderSettings::fogDensity, &RenderSettings::SetFogDensity,
-                  Script)
+        .Property("fogDensity", &RenderSettings::fogDensity, &RenderSettings::SetFogDensity, Script)
         .Property("fogStartDistance", &RenderSettings::fogStartDistance,
                   &RenderSettings::SetFogStartDistance, Script)
         .Property("fogEndDistance", &RenderSettings::fogEndDistance,
@@ -1064,8 +1059,8 @@ void Describe(TypeBuilder<QualitySettings>& type) {
                   &QualitySettings::SetShadowMapResolution, Script)
         .Property("pixelLightCount", &QualitySettings::pixelLightCount,
                   &QualitySettings::SetPixelLightCount, Script)
-        .Property("antiAliasing", &QualitySettings::antiAliasing,
-                  &QualitySettings::SetAntiAliasing, Script)
+        .Property("antiAliasing", &QualitySettings::antiAliasing, &QualitySettings::SetAntiAliasing,
+                  Script)
         .Property("activeColorSpace", &QualitySettings::activeColorSpace, Script);
 }
 

@@ -419,7 +419,8 @@ GL::RasterState ResolveState(const ShaderPassState& pass, const Sources& sources
                               s.srcAlpha == GL_ONE && s.dstAlpha == GL_ZERO);
     s.opColor = GLBlendOp(value(pass.colorOp));
     s.opAlpha = GLBlendOp(value(pass.alphaOp));
-    s.colorMask = static_cast<uint8_t>(Mathf::Clamp(Mathf::FloatToInt(value(pass.colorMask)), 0, 15));
+    s.colorMask =
+        static_cast<uint8_t>(Mathf::Clamp(Mathf::FloatToInt(value(pass.colorMask)), 0, 15));
     s.cull = GLCull(value(pass.cull));
     s.depthWrite = value(pass.zWrite) != 0.0f;
     s.depthTest = GLCompare(value(pass.zTest));
@@ -427,7 +428,8 @@ GL::RasterState ResolveState(const ShaderPassState& pass, const Sources& sources
     s.offsetUnits = value(pass.offsetUnits);
     s.stencil = pass.stencil;
     s.stencilRef = Mathf::Clamp(Mathf::FloatToInt(value(pass.stencilRef)), 0, 255);
-    s.stencilReadMask = static_cast<uint8_t>(Mathf::Clamp(Mathf::FloatToInt(value(pass.stencilReadMask)), 0, 255));
+    s.stencilReadMask =
+        static_cast<uint8_t>(Mathf::Clamp(Mathf::FloatToInt(value(pass.stencilReadMask)), 0, 255));
     s.stencilWriteMask =
         static_cast<uint8_t>(Mathf::Clamp(Mathf::FloatToInt(value(pass.stencilWriteMask)), 0, 255));
     s.stencilFunc = GLCompare(value(pass.stencilComp));
@@ -571,7 +573,8 @@ Mesh& GraphicsDevice::FullscreenTriangle() {
     if (!state.fullscreen) {
         state.fullscreen = MakeRef<Mesh>();
         state.fullscreen->name = "Fullscreen Triangle";
-        const Vector3 positions[3] = {{-1.0f, -1.0f, 0.0f}, {-1.0f, 3.0f, 0.0f}, {3.0f, -1.0f, 0.0f}};
+        const Vector3 positions[3] = {
+            {-1.0f, -1.0f, 0.0f}, {-1.0f, 3.0f, 0.0f}, {3.0f, -1.0f, 0.0f}};
         const Vector2 uvs[3] = {{0.0f, 0.0f}, {0.0f, 2.0f}, {2.0f, 0.0f}};
         state.fullscreen->SetVertices(positions);
         state.fullscreen->SetUV(0, uvs);

@@ -16,8 +16,8 @@ namespace {
 void CheckSize(int64_t width, int64_t height, const char* kind) {
     if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide ||
         width * height > kMaxImagePixels) {
-        throw FormatError(Format("{} picture of {}x{} pixels is empty or too large", kind, width,
-                                 height));
+        throw FormatError(
+            Format("{} picture of {}x{} pixels is empty or too large", kind, width, height));
     }
 }
 
@@ -109,9 +109,9 @@ bool ReadJpeg(const uint8_t* data, size_t size, Image& image, JpegError& error) 
     image.pixels.resize(stride * static_cast<size_t>(image.height));
     while (info.output_scanline < info.output_height) {
         // Rows come top first; textures keep them bottom first.
-        JSAMPROW row = image.pixels.data() +
-                       static_cast<size_t>(image.height - 1 - static_cast<int>(info.output_scanline)) *
-                           stride;
+        JSAMPROW row =
+            image.pixels.data() +
+            static_cast<size_t>(image.height - 1 - static_cast<int>(info.output_scanline)) * stride;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -220,8 +220,8 @@ bool LooksLikeTga(std::span<const uint8_t> bytes) {
         return false;
     }
     int type = bytes[2];
-    return bytes[1] <= 1 && (type == 1 || type == 2 || type == 3 || type == 9 || type == 10 ||
-                             type == 11);
+    return bytes[1] <= 1 &&
+           (type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11);
 }
 
 void CheckImage(const Image& image) {

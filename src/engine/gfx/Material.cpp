@@ -123,7 +123,8 @@ void Material::SetMatrixArray(int id, std::vector<Matrix4x4> values) {
 
 float Material::GetFloat(int id) const {
     if (const PropertySheet::Value* value = m_Properties.Find(id)) {
-        if (value->kind == PropertySheet::Kind::Float || value->kind == PropertySheet::Kind::Vector) {
+        if (value->kind == PropertySheet::Kind::Float ||
+            value->kind == PropertySheet::Kind::Vector) {
             return value->vector.x;
         }
     }
@@ -141,7 +142,8 @@ Color Material::GetColor(int id) const {
 
 Vector4 Material::GetVector(int id) const {
     if (const PropertySheet::Value* value = m_Properties.Find(id)) {
-        if (value->kind == PropertySheet::Kind::Vector || value->kind == PropertySheet::Kind::Float) {
+        if (value->kind == PropertySheet::Kind::Vector ||
+            value->kind == PropertySheet::Kind::Float) {
             return value->vector;
         }
     }
@@ -255,7 +257,8 @@ int Material::passCount() const {
 std::string Material::GetPassName(int pass) const {
     const ShaderPassInfo* info = m_Shader ? m_Shader->GetPass(pass) : nullptr;
     if (!info) {
-        throw IndexError(Format("pass {} is out of range (the material has {})", pass, passCount()));
+        throw IndexError(
+            Format("pass {} is out of range (the material has {})", pass, passCount()));
     }
     return info->name;
 }
@@ -325,8 +328,8 @@ void Material::Lerp(const Material& start, const Material& end, float t) {
             if (a.kind == PropertySheet::Kind::Float) {
                 m_Properties.SetFloat(a.id, Mathf::LerpUnclamped(a.vector.x, b->vector.x, t));
             } else if (a.kind == PropertySheet::Kind::Vector && a.isColor) {
-                m_Properties.SetColor(a.id, Color::LerpUnclamped(Color(a.vector), Color(b->vector),
-                                                                 t));
+                m_Properties.SetColor(a.id,
+                                      Color::LerpUnclamped(Color(a.vector), Color(b->vector), t));
             } else if (a.kind == PropertySheet::Kind::Vector) {
                 m_Properties.SetVector(a.id, Vector4::LerpUnclamped(a.vector, b->vector, t));
             }
@@ -363,12 +366,13 @@ OrderedMap<std::string, T> Collect(const PropertySheet& sheet, Read&& read) {
 } // namespace
 
 OrderedMap<std::string, float> Material::StoredFloats() const {
-    return Collect<float>(m_Properties, [](const PropertySheet::Value& value) -> std::optional<float> {
-        if (value.kind == PropertySheet::Kind::Float) {
-            return value.vector.x;
-        }
-        return std::nullopt;
-    });
+    return Collect<float>(m_Properties,
+                          [](const PropertySheet::Value& value) -> std::optional<float> {
+                              if (value.kind == PropertySheet::Kind::Float) {
+                                  return value.vector.x;
+                              }
+                              return std::nullopt;
+                          });
 }
 
 void Material::SetStoredFloats(const OrderedMap<std::string, float>& values) {
@@ -378,12 +382,13 @@ void Material::SetStoredFloats(const OrderedMap<std::string, float>& values) {
 }
 
 OrderedMap<std::string, Color> Material::StoredColors() const {
-    return Collect<Color>(m_Properties, [](const PropertySheet::Value& value) -> std::optional<Color> {
-        if (value.kind == PropertySheet::Kind::Vector && value.isColor) {
-            return Color(value.vector);
-        }
-        return std::nullopt;
-    });
+    return Collect<Color>(m_Properties,
+                          [](const PropertySheet::Value& value) -> std::optional<Color> {
+                              if (value.kind == PropertySheet::Kind::Vector && value.isColor) {
+                                  return Color(value.vector);
+                              }
+                              return std::nullopt;
+                          });
 }
 
 void Material::SetStoredColors(const OrderedMap<std::string, Color>& values) {
@@ -425,14 +430,13 @@ void Material::SetStoredTextures(const OrderedMap<std::string, Ref<Texture>>& va
 }
 
 OrderedMap<std::string, Vector4> Material::StoredTextureScaleOffsets() const {
-    return Collect<Vector4>(m_Properties,
-                            [](const PropertySheet::Value& value) -> std::optional<Vector4> {
-                                if (value.kind == PropertySheet::Kind::Texture &&
-                                    value.hasScaleOffset) {
-                                    return value.scaleOffset;
-                                }
-                                return std::nullopt;
-                            });
+    return Collect<Vector4>(
+        m_Properties, [](const PropertySheet::Value& value) -> std::optional<Vector4> {
+            if (value.kind == PropertySheet::Kind::Texture && value.hasScaleOffset) {
+                return value.scaleOffset;
+            }
+            return std::nullopt;
+        });
 }
 
 void Material::SetStoredTextureScaleOffsets(const OrderedMap<std::string, Vector4>& values) {

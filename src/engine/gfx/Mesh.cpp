@@ -203,10 +203,9 @@ void Mesh::SetSubMeshCount(int count) {
     }
     if (count < subMeshCount()) {
         m_SubMeshes.resize(static_cast<size_t>(count));
-        size_t end = m_SubMeshes.empty()
-                         ? 0
-                         : static_cast<size_t>(m_SubMeshes.back().indexStart +
-                                               m_SubMeshes.back().indexCount);
+        size_t end = m_SubMeshes.empty() ? 0
+                                         : static_cast<size_t>(m_SubMeshes.back().indexStart +
+                                                               m_SubMeshes.back().indexCount);
         m_Indices.resize(end);
     } else {
         while (subMeshCount() < count) {
@@ -275,7 +274,9 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
     if (indices.size() % multiple != 0) {
         throw ArgumentError(Format("mesh \"{}\": {} indices do not make whole {}", name,
                                    indices.size(),
-                                   multiple == 3 ? "triangles" : multiple == 4 ? "quads" : "lines"));
+                                   multiple == 3   ? "triangles"
+                                   : multiple == 4 ? "quads"
+                                                   : "lines"));
     }
     int limit = vertexCount();
     int largest = -1;
@@ -365,14 +366,17 @@ void Mesh::RecalculateNormals() {
             continue;
         }
         for (int i = 0; i + 2 < descriptor.indexCount; i += 3) {
-            size_t a = static_cast<size_t>(m_Indices[static_cast<size_t>(descriptor.indexStart + i)] +
-                                           descriptor.baseVertex);
-            size_t b = static_cast<size_t>(
-                m_Indices[static_cast<size_t>(descriptor.indexStart + i + 1)] + descriptor.baseVertex);
-            size_t c = static_cast<size_t>(
-                m_Indices[static_cast<size_t>(descriptor.indexStart + i + 2)] + descriptor.baseVertex);
+            size_t a = static_cast<size_t>(
+                m_Indices[static_cast<size_t>(descriptor.indexStart + i)] + descriptor.baseVertex);
+            size_t b =
+                static_cast<size_t>(m_Indices[static_cast<size_t>(descriptor.indexStart + i + 1)] +
+                                    descriptor.baseVertex);
+            size_t c =
+                static_cast<size_t>(m_Indices[static_cast<size_t>(descriptor.indexStart + i + 2)] +
+                                    descriptor.baseVertex);
             // Clockwise front faces in this left-handed space: (b - a) x (c - a) faces out.
-            Vector3 face = Vector3::Cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
+            Vector3 face =
+                Vector3::Cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
             normals[a] += face;
             normals[b] += face;
             normals[c] += face;
@@ -471,8 +475,7 @@ void Mesh::AddBlendShapeFrame(const std::string& shapeName, float frameWeight,
                               std::span<const Vector3> deltaTangents) {
     CheckReadable();
     size_t count = m_Vertices.size();
-    if (deltaVertices.size() != count ||
-        (!deltaNormals.empty() && deltaNormals.size() != count) ||
+    if (deltaVertices.size() != count || (!deltaNormals.empty() && deltaNormals.size() != count) ||
         (!deltaTangents.empty() && deltaTangents.size() != count)) {
         throw ArgumentError(Format("mesh \"{}\": blend shape \"{}\" needs one offset per vertex "
                                    "({})",
@@ -651,7 +654,8 @@ bool Mesh::Upload() {
         }
         for (int c = 0; c < 4; ++c) {
             if (!m_UVs[c].empty()) {
-                std::memcpy(vertex + uvAt[c], &m_UVs[c][i], static_cast<size_t>(m_UVDimension[c]) * 4);
+                std::memcpy(vertex + uvAt[c], &m_UVs[c][i],
+                            static_cast<size_t>(m_UVDimension[c]) * 4);
             }
         }
     }
@@ -688,8 +692,8 @@ bool Mesh::Upload() {
     }
     m_GpuIndexStart[m_SubMeshes.size()] = indices.size();
     if (m_Broken) {
-        Log::Error(Format("mesh \"{}\" has indices past its {} vertices and is not drawn", name,
-                          count));
+        Log::Error(
+            Format("mesh \"{}\" has indices past its {} vertices and is not drawn", name, count));
     }
     GL::BindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);

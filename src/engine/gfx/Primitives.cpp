@@ -26,8 +26,9 @@ struct Builder {
     }
     /// A triangle facing along `outward`: flipped if its winding says otherwise.
     void Triangle(int a, int b, int c, Vector3 outward) {
-        Vector3 face = Vector3::Cross(positions[static_cast<size_t>(b)] - positions[static_cast<size_t>(a)],
-                                      positions[static_cast<size_t>(c)] - positions[static_cast<size_t>(a)]);
+        Vector3 face =
+            Vector3::Cross(positions[static_cast<size_t>(b)] - positions[static_cast<size_t>(a)],
+                           positions[static_cast<size_t>(c)] - positions[static_cast<size_t>(a)]);
         if (Vector3::Dot(face, outward) < 0.0f) {
             std::swap(b, c);
         }
@@ -51,7 +52,7 @@ struct Builder {
 
 Ref<Mesh> MakeCube() {
     Builder b;
-    const Vector3 faces[6] = {Vector3::right, Vector3::left, Vector3::up,
+    const Vector3 faces[6] = {Vector3::right, Vector3::left,    Vector3::up,
                               Vector3::down,  Vector3::forward, Vector3::back};
     for (Vector3 n : faces) {
         Vector3 v = Mathf::Abs(n.y) > 0.5f ? Vector3::forward : Vector3::up;
@@ -75,7 +76,8 @@ Ref<Mesh> MakeSphere() {
         float theta = Mathf::PI * static_cast<float>(r) / rings;
         for (int s = 0; s <= segments; ++s) {
             float phi = 2.0f * Mathf::PI * static_cast<float>(s) / segments;
-            Vector3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            Vector3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
+                      std::sin(theta) * std::sin(phi));
             b.Add(n * 0.5f, n,
                   {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
         }
@@ -84,7 +86,8 @@ Ref<Mesh> MakeSphere() {
         for (int s = 0; s < segments; ++s) {
             int a = r * (segments + 1) + s;
             int c = a + segments + 1;
-            Vector3 outward = b.normals[static_cast<size_t>(a)] + b.normals[static_cast<size_t>(c + 1)];
+            Vector3 outward =
+                b.normals[static_cast<size_t>(a)] + b.normals[static_cast<size_t>(c + 1)];
             if (r != 0) {
                 b.Triangle(a, c, a + 1, outward);
             }
@@ -217,8 +220,7 @@ Material* Primitives::DefaultMaterial() {
 Ref<GameObject> Primitives::CreatePrimitive(PrimitiveType type) {
     static const char* const names[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
     int index = static_cast<int>(type);
-    Ref<GameObject> object =
-        GameObject::Create(index >= 0 && index < 6 ? names[index] : "Cube");
+    Ref<GameObject> object = GameObject::Create(index >= 0 && index < 6 ? names[index] : "Cube");
     object->AddComponent<MeshFilter>()->SetSharedMesh(Get(type));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(DefaultMaterial());
     return object;

@@ -14,7 +14,15 @@ namespace Vantor {
 /// linear only when they reach a shader; vectors reach it unchanged.
 class PropertySheet {
 public:
-    enum class Kind : uint8_t { Float, Vector, Matrix, Texture, FloatArray, VectorArray, MatrixArray };
+    enum class Kind : uint8_t {
+        Float,
+        Vector,
+        Matrix,
+        Texture,
+        FloatArray,
+        VectorArray,
+        MatrixArray
+    };
 
     struct Value {
         int id = 0;
@@ -23,7 +31,7 @@ public:
         /// Textures: whether the tiling was set, and whether a texture was (null is a value).
         bool hasScaleOffset = false;
         bool hasTexture = false;
-        Vector4 vector;         ///< Float (in x), vector or colour.
+        Vector4 vector;                              ///< Float (in x), vector or colour.
         Vector4 scaleOffset{1.0f, 1.0f, 0.0f, 0.0f}; ///< Textures: "_ST" tiling and offset.
         Matrix4x4 matrix;
         Ref<Texture> texture;

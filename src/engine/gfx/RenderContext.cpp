@@ -133,8 +133,8 @@ void RenderContext::SetupCameraProperties(Camera& camera) {
                             {1.0f, nearPlane, farPlane, farPlane != 0.0f ? 1.0f / farPlane : 0.0f});
     float width = static_cast<float>(camera.pixelWidth());
     float height = static_cast<float>(camera.pixelHeight());
-    Shader::SetGlobalVector(ids.screenParams, {width, height, 1.0f + 1.0f / width,
-                                               1.0f + 1.0f / height});
+    Shader::SetGlobalVector(ids.screenParams,
+                            {width, height, 1.0f + 1.0f / width, 1.0f + 1.0f / height});
     float t = Time::time();
     Shader::SetGlobalVector(ids.time, {t / 20.0f, t, t * 2.0f, t * 3.0f});
     BindTarget(camera.targetTexture(), camera.targetTexture());
@@ -219,7 +219,8 @@ void RenderContext::SetupLights(const CullingResults& culling) {
     Vector4 mainDirection(0.0f, 1.0f, 0.0f, 0.0f);
     Vector4 mainColor;
     if (culling.mainLightIndex >= 0) {
-        const VisibleLight& main = culling.visibleLights[static_cast<size_t>(culling.mainLightIndex)];
+        const VisibleLight& main =
+            culling.visibleLights[static_cast<size_t>(culling.mainLightIndex)];
         Vector3 forward = main.light->transform()->forward();
         mainDirection = Vector4(-forward, 0.0f);
         mainColor = static_cast<Vector4>(main.finalColor);
@@ -243,7 +244,8 @@ void RenderContext::SetupLights(const CullingResults& culling) {
         Vector4 spot(0.0f, 0.0f, 1.0f, 0.0f);
         if (light.lightType == LightType::Directional) {
             // A second directional light: a light very far away along its direction.
-            positions[static_cast<size_t>(count)] = Vector4(t->position() - t->forward() * 1e5f, 1.0f);
+            positions[static_cast<size_t>(count)] =
+                Vector4(t->position() - t->forward() * 1e5f, 1.0f);
             attenuation.x = 0.0f;
         } else {
             positions[static_cast<size_t>(count)] = Vector4(t->position(), 1.0f);
@@ -285,9 +287,9 @@ void RenderContext::SetupLights(const CullingResults& culling) {
     }
     Shader::SetGlobalVector(ids.fogColor, LinearVector(RenderSettings::fogColor()));
     float mode = RenderSettings::fog() ? static_cast<float>(RenderSettings::fogMode()) : 0.0f;
-    Shader::SetGlobalVector(ids.fogParams, {RenderSettings::fogDensity(),
-                                            RenderSettings::fogStartDistance(),
-                                            RenderSettings::fogEndDistance(), mode});
+    Shader::SetGlobalVector(ids.fogParams,
+                            {RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
+                             RenderSettings::fogEndDistance(), mode});
     if (RenderSettings::fog()) {
         Shader::EnableKeyword("_FOG");
     } else {
@@ -300,7 +302,8 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
     const Ids& ids = Id();
     Shader::SetGlobalVector(ids.shadowParams, Vector4::zero);
     int index = settings.lightIndex >= 0 ? settings.lightIndex : culling.mainLightIndex;
-    if (index < 0 || static_cast<size_t>(index) >= culling.visibleLights.size() || !culling.camera) {
+    if (index < 0 || static_cast<size_t>(index) >= culling.visibleLights.size() ||
+        !culling.camera) {
         return false;
     }
     Light& light = *culling.visibleLights[static_cast<size_t>(index)].light;
@@ -309,22 +312,23 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
         return false;
     }
     Camera& camera = *culling.camera;
-    float distance = settings.maxDistance > 0.0f ? settings.maxDistance
-                                                 : QualitySettings::shadowDistance();
+    float distance =
+        settings.maxDistance > 0.0f ? settings.maxDistance : QualitySettings::shadowDistance();
     float farPlane = std::min(camera.farClipPlane(), distance);
     if (farPlane <= camera.nearClipPlane()) {
         return false;
     }
     // The light looks along its forward; its space is a camera's, looking down -Z.
     Transform* lightTransform = light.transform();
-    Matrix4x4 lightView = Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
-                          Matrix4x4::TRS(Vector3::zero, lightTransform->rotation(), Vector3::one)
-                              .inverse();
+    Matrix4x4 lightView =
+        Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
+        Matrix4x4::TRS(Vector3::zero, lightTransform->rotation(), Vector3::one).inverse();
     Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
     Vector3 high = -low;
     for (float depth : {camera.nearClipPlane(), farPlane}) {
         for (int corner = 0; corner < 4; ++corner) {
-            Vector3 viewport(static_cast<float>(corner & 1), static_cast<float>(corner >> 1), depth);
+            Vector3 viewport(static_cast<float>(corner & 1), static_cast<float>(corner >> 1),
+                             depth);
             Vector3 p = lightView.MultiplyPoint3x4(camera.ViewportToWorldPoint(viewport));
             low = Vector3::Min(low, p);
             high = Vector3::Max(high, p);
@@ -341,9 +345,10 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
         Vector3 boxLow(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
         Vector3 boxHigh = -boxLow;
         for (int corner = 0; corner < 8; ++corner) {
-            Vector3 p = bounds.center + Vector3((corner & 1) ? bounds.extents.x : -bounds.extents.x,
-                                                (corner & 2) ? bounds.extents.y : -bounds.extents.y,
-                                                (corner & 4) ? bounds.extents.z : -bounds.extents.z);
+            Vector3 p =
+                bounds.center + Vector3((corner & 1) ? bounds.extents.x : -bounds.extents.x,
+                                        (corner & 2) ? bounds.extents.y : -bounds.extents.y,
+                                        (corner & 4) ? bounds.extents.z : -bounds.extents.z);
             p = lightView.MultiplyPoint3x4(p);
             boxLow = Vector3::Min(boxLow, p);
             boxHigh = Vector3::Max(boxHigh, p);
@@ -358,11 +363,11 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
     if (casters.empty()) {
         return false;
     }
-    int resolution = settings.resolution > 0 ? settings.resolution
-                                             : QualitySettings::shadowMapResolution();
+    int resolution =
+        settings.resolution > 0 ? settings.resolution : QualitySettings::shadowMapResolution();
     float margin = 0.5f;
-    Matrix4x4 lightProjection = Matrix4x4::Ortho(low.x, high.x, low.y, high.y, -high.z - margin,
-                                                 -low.z + margin);
+    Matrix4x4 lightProjection =
+        Matrix4x4::Ortho(low.x, high.x, low.y, high.y, -high.z - margin, -low.z + margin);
     if (m_ShadowMap) {
         RenderTexture::ReleaseTemporary(m_ShadowMap.Get());
     }
@@ -379,9 +384,9 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
     ClearRenderTarget(true, false, Color::clear, 1.0f);
     SetViewProjection(lightView, lightProjection);
     float texel = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(resolution);
-    Shader::SetGlobalVector(ids.shadowBias, {std::max(light.shadowBias, 0.0f) + texel,
-                                             std::max(light.shadowNormalBias, 0.0f) * texel * 2.0f,
-                                             0.0f, 0.0f});
+    Shader::SetGlobalVector(ids.shadowBias,
+                            {std::max(light.shadowBias, 0.0f) + texel,
+                             std::max(light.shadowNormalBias, 0.0f) * texel * 2.0f, 0.0f, 0.0f});
     Shader::SetGlobalVector(ids.lightDirection, Vector4(-lightTransform->forward(), 0.0f));
     CullingResults casting;
     casting.camera = culling.camera;
@@ -395,13 +400,12 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
     EndSample("Render Main Shadowmap");
 
     // From world space to the map's 0..1 coordinates and depth.
-    Matrix4x4 toTexture = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) *
-                          Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+    Matrix4x4 toTexture =
+        Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
     Shader::SetGlobalMatrix(ids.worldToShadow, toTexture * lightProjection * lightView);
     Shader::SetGlobalTexture(ids.shadowMap, m_ShadowMap.Get());
-    Shader::SetGlobalVector(ids.shadowParams,
-                            {Mathf::Clamp01(light.shadowStrength), 1.0f,
-                             1.0f / static_cast<float>(resolution), 0.0f});
+    Shader::SetGlobalVector(ids.shadowParams, {Mathf::Clamp01(light.shadowStrength), 1.0f,
+                                               1.0f / static_cast<float>(resolution), 0.0f});
     SetViewProjection(savedView, savedProjection);
     if (m_Camera) {
         BindTarget(m_Camera->targetTexture(), m_Camera->targetTexture());
@@ -503,7 +507,8 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         base.matrix = queued.matrix;
         base.block = queued.block.Empty() ? nullptr : &queued.block;
         base.submesh = queued.submesh;
-        base.distance = Vector3::Dot(queued.matrix.GetPosition() - m_CameraPosition, m_CameraForward);
+        base.distance =
+            Vector3::Dot(queued.matrix.GetPosition() - m_CameraPosition, m_CameraForward);
         addPasses(base, queued.material.Get());
     }
 
@@ -689,9 +694,8 @@ void RenderContext::BindTarget(RenderTexture* color, RenderTexture* depth) {
 void RenderContext::SetRenderTarget(const RenderTargetIdentifier& color,
                                     const RenderTargetIdentifier& depth) {
     RenderTexture* colorTexture = ResolveTexture(color);
-    RenderTexture* depthTexture = depth.IsCameraTarget() && !color.IsCameraTarget()
-                                      ? colorTexture
-                                      : ResolveTexture(depth);
+    RenderTexture* depthTexture =
+        depth.IsCameraTarget() && !color.IsCameraTarget() ? colorTexture : ResolveTexture(depth);
     BindTarget(colorTexture, depthTexture);
 }
 

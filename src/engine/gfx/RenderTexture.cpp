@@ -88,8 +88,8 @@ std::vector<Color> ReadFramebuffer(GLuint framebuffer, int x, int y, int width, 
         std::vector<uint8_t> texels(count * 4);
         glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         for (size_t i = 0; i < count; ++i) {
-            colors[i] = Color32(texels[i * 4], texels[i * 4 + 1], texels[i * 4 + 2],
-                                texels[i * 4 + 3]);
+            colors[i] =
+                Color32(texels[i * 4], texels[i * 4 + 1], texels[i * 4 + 2], texels[i * 4 + 3]);
         }
     }
     GL::CheckError("reading pixels");
@@ -143,8 +143,8 @@ void RenderTexture::SetDescriptor(const RenderTextureDescriptor& descriptor) {
     }
     if (descriptor.depthBufferBits != 0 && descriptor.depthBufferBits != 16 &&
         descriptor.depthBufferBits != 24 && descriptor.depthBufferBits != 32) {
-        throw ArgumentError(
-            Format("depth buffer bits must be 0, 16, 24 or 32, not {}", descriptor.depthBufferBits));
+        throw ArgumentError(Format("depth buffer bits must be 0, 16, 24 or 32, not {}",
+                                   descriptor.depthBufferBits));
     }
     int samples = descriptor.msaaSamples;
     if (samples != 1 && samples != 2 && samples != 4 && samples != 8) {
@@ -242,8 +242,8 @@ bool RenderTexture::Create() {
     int samples = std::min(d.msaaSamples, GL::MaxSamples());
     bool floating = IsFloatFormat();
     if (floating && !GL::HasFloatTargets()) {
-        Log::Error(Format("render texture \"{}\": this device cannot draw into float targets",
-                          name));
+        Log::Error(
+            Format("render texture \"{}\": this device cannot draw into float targets", name));
     }
     if (IsDepthFormat()) {
         int bits = d.depthBufferBits == 0 ? 24 : d.depthBufferBits;
@@ -265,8 +265,8 @@ bool RenderTexture::Create() {
         int levels = mipmapCount();
         glTexStorage2D(GL_TEXTURE_2D, levels, format.internal, d.width, d.height);
         m_HasMips = levels > 1;
-        m_Filterable = format.type != GL_FLOAT ||
-                       epoxy_has_gl_extension("GL_OES_texture_float_linear");
+        m_Filterable =
+            format.type != GL_FLOAT || epoxy_has_gl_extension("GL_OES_texture_float_linear");
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
         if (d.depthBufferBits > 0 && samples <= 1) {
             GLuint depthTexture = 0;
@@ -292,16 +292,14 @@ bool RenderTexture::Create() {
             glBindRenderbuffer(GL_RENDERBUFFER, color);
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format.internal, d.width,
                                              d.height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                      color);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
             if (d.depthBufferBits > 0) {
                 GLuint depth = 0;
                 glGenRenderbuffers(1, &depth);
                 m_MsaaDepth = depth;
                 glBindRenderbuffer(GL_RENDERBUFFER, depth);
                 glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples,
-                                                 DepthFormat(d.depthBufferBits), d.width,
-                                                 d.height);
+                                                 DepthFormat(d.depthBufferBits), d.width, d.height);
                 glFramebufferRenderbuffer(GL_FRAMEBUFFER, DepthAttachment(d.depthBufferBits),
                                           GL_RENDERBUFFER, depth);
             }
@@ -322,8 +320,8 @@ bool RenderTexture::Create() {
         return false;
     }
     GL::BindFramebuffer(m_MsaaFramebuffer ? m_MsaaFramebuffer : m_Framebuffer);
-    GL::ClearWhole(!IsDepthFormat(), 0.0f, 0.0f, 0.0f, 0.0f, d.depthBufferBits > 0 || IsDepthFormat(),
-                   1.0f, d.depthBufferBits >= 24, 0);
+    GL::ClearWhole(!IsDepthFormat(), 0.0f, 0.0f, 0.0f, 0.0f,
+                   d.depthBufferBits > 0 || IsDepthFormat(), 1.0f, d.depthBufferBits >= 24, 0);
     GL::BindFramebuffer(previous);
     return true;
 }
@@ -389,8 +387,7 @@ void RenderTexture::Resolve() {
         m_NeedsResolve = false;
         return;
     }
-    GL::BlitFramebuffer(m_MsaaFramebuffer, m_Framebuffer, width(), height(),
-                        m_DepthTexture != 0);
+    GL::BlitFramebuffer(m_MsaaFramebuffer, m_Framebuffer, width(), height(), m_DepthTexture != 0);
     m_NeedsResolve = false;
 }
 
@@ -513,8 +510,7 @@ Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& de
 
 Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer,
                                                RenderTextureFormat format,
-                                               RenderTextureReadWrite readWrite,
-                                               int antiAliasing) {
+                                               RenderTextureReadWrite readWrite, int antiAliasing) {
     RenderTextureDescriptor descriptor(width, height, format, depthBuffer);
     descriptor.sRGB = readWrite != RenderTextureReadWrite::Linear;
     descriptor.msaaSamples = antiAliasing;
@@ -538,8 +534,8 @@ void RenderTexture::ReleaseUnusedTemporaries(int frames) {
     PoolState& pool = Pool();
     int frame = Time::frameCount();
     std::erase_if(pool.entries, [&](PoolEntry& entry) {
-        bool stale = entry.texture->IsDestroyed() ||
-                     (!entry.inUse && frame - entry.lastUsed >= frames);
+        bool stale =
+            entry.texture->IsDestroyed() || (!entry.inUse && frame - entry.lastUsed >= frames);
         if (stale) {
             entry.texture->Release();
         }

@@ -105,12 +105,11 @@ public:
     static void SetActive(RenderTexture* target);
 
     static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
-    static Ref<RenderTexture> GetTemporary(int width, int height, int depthBuffer = 0,
-                                           RenderTextureFormat format =
-                                               RenderTextureFormat::Default,
-                                           RenderTextureReadWrite readWrite =
-                                               RenderTextureReadWrite::Default,
-                                           int antiAliasing = 1);
+    static Ref<RenderTexture>
+    GetTemporary(int width, int height, int depthBuffer = 0,
+                 RenderTextureFormat format = RenderTextureFormat::Default,
+                 RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default,
+                 int antiAliasing = 1);
     /// Returns a temporary to the pool; returning one twice, or one that is not temporary, does
     /// nothing.
     static void ReleaseTemporary(RenderTexture* texture);

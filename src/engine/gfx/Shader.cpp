@@ -118,7 +118,7 @@ std::string Lower(std::string_view text) {
 
 int QueueFromTag(std::string_view tag) {
     static const std::pair<std::string_view, int> named[] = {
-        {"background", 1000}, {"geometry", 2000}, {"alphatest", 2450},
+        {"background", 1000},  {"geometry", 2000}, {"alphatest", 2450},
         {"transparent", 3000}, {"overlay", 4000},
     };
     std::string lower = Lower(tag);
@@ -157,9 +157,9 @@ private:
     }
     std::vector<std::string> Tokens(std::string_view line) const;
     float Number(const std::string& token) const;
-    ShaderStateValue StateValue(const std::string& token,
-                                const std::function<std::optional<float>(std::string_view)>&
-                                    named) const;
+    ShaderStateValue
+    StateValue(const std::string& token,
+               const std::function<std::optional<float>(std::string_view)>& named) const;
     SubShaderInfo& CurrentSubShader();
     ShaderPassInfo& CurrentPass();
     void Directive(std::string_view line);
@@ -216,9 +216,9 @@ float ShaderParser::Number(const std::string& token) const {
     return static_cast<float>(*value);
 }
 
-ShaderStateValue ShaderParser::StateValue(
-    const std::string& token,
-    const std::function<std::optional<float>(std::string_view)>& named) const {
+ShaderStateValue
+ShaderParser::StateValue(const std::string& token,
+                         const std::function<std::optional<float>(std::string_view)>& named) const {
     if (token.size() > 2 && token.front() == '[' && token.back() == ']') {
         return {0.0f, Shader::PropertyToID(token.substr(1, token.size() - 2))};
     }
@@ -298,12 +298,18 @@ std::optional<float> OnOff(std::string_view name) {
 
 std::optional<float> Compare(std::string_view name) {
     static const std::pair<std::string_view, CompareFunction> table[] = {
-        {"off", CompareFunction::Disabled},   {"disabled", CompareFunction::Disabled},
-        {"never", CompareFunction::Never},    {"less", CompareFunction::Less},
-        {"equal", CompareFunction::Equal},    {"lequal", CompareFunction::LessEqual},
-        {"lessequal", CompareFunction::LessEqual}, {"greater", CompareFunction::Greater},
-        {"notequal", CompareFunction::NotEqual}, {"gequal", CompareFunction::GreaterEqual},
-        {"greaterequal", CompareFunction::GreaterEqual}, {"always", CompareFunction::Always},
+        {"off", CompareFunction::Disabled},
+        {"disabled", CompareFunction::Disabled},
+        {"never", CompareFunction::Never},
+        {"less", CompareFunction::Less},
+        {"equal", CompareFunction::Equal},
+        {"lequal", CompareFunction::LessEqual},
+        {"lessequal", CompareFunction::LessEqual},
+        {"greater", CompareFunction::Greater},
+        {"notequal", CompareFunction::NotEqual},
+        {"gequal", CompareFunction::GreaterEqual},
+        {"greaterequal", CompareFunction::GreaterEqual},
+        {"always", CompareFunction::Always},
     };
     for (const auto& [key, value] : table) {
         if (key == name) {
@@ -848,8 +854,9 @@ const ShaderPassInfo* Shader::GetPass(int pass) const {
         return nullptr;
     }
     const auto& passes = shader->m_SubShaders[static_cast<size_t>(index)].passes;
-    return pass >= 0 && pass < static_cast<int>(passes.size()) ? passes[static_cast<size_t>(pass)].get()
-                                                              : nullptr;
+    return pass >= 0 && pass < static_cast<int>(passes.size())
+               ? passes[static_cast<size_t>(pass)].get()
+               : nullptr;
 }
 
 int Shader::FindPassByLightMode(std::string_view lightMode) const {
@@ -972,27 +979,32 @@ Color Shader::GetGlobalColor(int id) {
 }
 
 Matrix4x4 Shader::GetGlobalMatrix(int id) {
-    const PropertySheet::Value* value = GlobalShaderState().sheet.Find(id, PropertySheet::Kind::Matrix);
+    const PropertySheet::Value* value =
+        GlobalShaderState().sheet.Find(id, PropertySheet::Kind::Matrix);
     return value ? value->matrix : Matrix4x4::identity;
 }
 
 Texture* Shader::GetGlobalTexture(int id) {
-    const PropertySheet::Value* value = GlobalShaderState().sheet.Find(id, PropertySheet::Kind::Texture);
+    const PropertySheet::Value* value =
+        GlobalShaderState().sheet.Find(id, PropertySheet::Kind::Texture);
     return value ? value->texture.Get() : nullptr;
 }
 
 std::vector<float> Shader::GetGlobalFloatArray(int id) {
-    const PropertySheet::Value* value = GlobalShaderState().sheet.Find(id, PropertySheet::Kind::FloatArray);
+    const PropertySheet::Value* value =
+        GlobalShaderState().sheet.Find(id, PropertySheet::Kind::FloatArray);
     return value ? value->floats : std::vector<float>();
 }
 
 std::vector<Vector4> Shader::GetGlobalVectorArray(int id) {
-    const PropertySheet::Value* value = GlobalShaderState().sheet.Find(id, PropertySheet::Kind::VectorArray);
+    const PropertySheet::Value* value =
+        GlobalShaderState().sheet.Find(id, PropertySheet::Kind::VectorArray);
     return value ? value->vectors : std::vector<Vector4>();
 }
 
 std::vector<Matrix4x4> Shader::GetGlobalMatrixArray(int id) {
-    const PropertySheet::Value* value = GlobalShaderState().sheet.Find(id, PropertySheet::Kind::MatrixArray);
+    const PropertySheet::Value* value =
+        GlobalShaderState().sheet.Find(id, PropertySheet::Kind::MatrixArray);
     return value ? value->matrices : std::vector<Matrix4x4>();
 }
 
@@ -1115,9 +1127,9 @@ ShaderProgram* Shader::ProgramFor(int passIndex, const std::vector<int>& materia
     if (found == entries.end()) {
         Variants::Entry entry;
         std::string error;
-        entry.program = ShaderProgram::Build(StageSource(*pass, "VERTEX", chosen, instanced),
-                                             StageSource(*pass, "FRAGMENT", chosen, instanced),
-                                             error);
+        entry.program =
+            ShaderProgram::Build(StageSource(*pass, "VERTEX", chosen, instanced),
+                                 StageSource(*pass, "FRAGMENT", chosen, instanced), error);
         if (!entry.program) {
             entry.failed = true;
             std::string keywords;

@@ -51,9 +51,8 @@ bool IsSampler(GLenum type) {
 
 } // namespace
 
-std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertex,
-                                                    const std::string& fragment,
-                                                    std::string& error) {
+std::unique_ptr<ShaderProgram>
+ShaderProgram::Build(const std::string& vertex, const std::string& fragment, std::string& error) {
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, error);
     if (!vs) {
         return nullptr;
@@ -124,8 +123,7 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertex,
             uniform.texture = Shader::PropertyToID(uniformName.substr(0, uniformName.size() - 3));
         } else if (EndsWith(uniformName, "_TexelSize") && uniformName.size() > 10) {
             uniform.special = Special::TexelSize;
-            uniform.texture =
-                Shader::PropertyToID(uniformName.substr(0, uniformName.size() - 10));
+            uniform.texture = Shader::PropertyToID(uniformName.substr(0, uniformName.size() - 10));
         }
         if (IsSampler(type)) {
             uniform.unit = unit++;

@@ -63,8 +63,7 @@ void Texture::SetMipMapBias(float bias) {
 }
 
 bool Texture::HasGpu() const noexcept {
-    return m_GpuName != 0 && m_Generation == Display::ContextGeneration() &&
-           Display::HasContext();
+    return m_GpuName != 0 && m_Generation == Display::ContextGeneration() && Display::HasContext();
 }
 
 uint32_t Texture::CreateGpu(uint32_t target) {
@@ -79,8 +78,7 @@ uint32_t Texture::CreateGpu(uint32_t target) {
 }
 
 void Texture::ReleaseGpu() {
-    if (m_GpuName != 0 && m_Generation == Display::ContextGeneration() &&
-        Display::HasContext()) {
+    if (m_GpuName != 0 && m_Generation == Display::ContextGeneration() && Display::HasContext()) {
         GLuint name = m_GpuName;
         GL::ForgetTexture(name);
         glDeleteTextures(1, &name);

@@ -294,8 +294,8 @@ void Texture2D::WriteTexel(uint8_t* at, Color c) const {
 std::vector<Color> Texture2D::Level(int mipLevel, int& levelWidth, int& levelHeight) const {
     CheckReadable();
     if (mipLevel < 0 || mipLevel >= mipmapCount()) {
-        throw ArgumentError(Format("mip level {} is out of range (the texture has {})", mipLevel,
-                                   mipmapCount()));
+        throw ArgumentError(
+            Format("mip level {} is out of range (the texture has {})", mipLevel, mipmapCount()));
     }
     levelWidth = width();
     levelHeight = height();
@@ -571,8 +571,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMi
                                    w, h, destX, destY, width(), height()));
     }
     if (!Display::EnsureContext()) {
-        throw InvalidOperationError(
-            Format("there is no drawing context to read pixels from: {}", Display::FailureReason()));
+        throw InvalidOperationError(Format("there is no drawing context to read pixels from: {}",
+                                           Display::FailureReason()));
     }
     std::vector<Color> colors = RenderTexture::ReadActivePixels(x, y, w, h);
     SetPixelBlock(destX, destY, w, h, colors);
@@ -581,8 +581,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMi
 
 bool Texture2D::LoadImage(const Bytes& bytes, bool markNonReadable) {
     if (!m_Readable) {
-        Log::Error(Format("texture \"{}\" is not readable: a picture cannot be loaded into it",
-                          name));
+        Log::Error(
+            Format("texture \"{}\" is not readable: a picture cannot be loaded into it", name));
         return false;
     }
     Image image;

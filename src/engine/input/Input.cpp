@@ -156,11 +156,11 @@ void ApplyTouch(const InputEvent& event, bool fromMouse) {
         if (record) {
             return; // A second down of a finger that is already down.
         }
-        bool othersDown = std::any_of(state.touches.begin(), state.touches.end(),
-                                      [](const TouchRecord& other) {
-                                          return other.touch.phase != TouchPhase::Ended &&
-                                                 other.touch.phase != TouchPhase::Canceled;
-                                      });
+        bool othersDown =
+            std::any_of(state.touches.begin(), state.touches.end(), [](const TouchRecord& other) {
+                return other.touch.phase != TouchPhase::Ended &&
+                       other.touch.phase != TouchPhase::Canceled;
+            });
         if (!state.multiTouch && othersDown) {
             state.fingersIgnored.push_back(finger);
             return;
@@ -176,9 +176,9 @@ void ApplyTouch(const InputEvent& event, bool fromMouse) {
         touch.phase = TouchPhase::Began;
         touch.pressure = event.pressure;
         touch.type = fromMouse ? TouchType::Indirect : TouchType::Direct;
-        bool again = now - state.lastTapEnd <= state.multiTapTime &&
-                     Vector2::Distance(event.position, state.lastTapPosition) <=
-                         state.multiTapDistance;
+        bool again =
+            now - state.lastTapEnd <= state.multiTapTime &&
+            Vector2::Distance(event.position, state.lastTapPosition) <= state.multiTapDistance;
         touch.tapCount = again ? state.lastTapCount + 1 : 1;
         state.touches.push_back(added);
         state.fingersChanged.push_back(finger);
@@ -532,8 +532,8 @@ int Input::touchCount() {
 Touch Input::GetTouch(int index) {
     auto& touches = State().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
-        throw IndexError(Format("touch index {} is out of range (touch count {})", index,
-                                touches.size()));
+        throw IndexError(
+            Format("touch index {} is out of range (touch count {})", index, touches.size()));
     }
     return touches[static_cast<size_t>(index)].touch;
 }

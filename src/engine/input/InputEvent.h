@@ -10,18 +10,18 @@
 namespace Vantor {
 
 enum class InputEventType : uint8_t {
-    MouseMove,   ///< position
-    MouseDown,   ///< button, position
-    MouseUp,     ///< button, position
-    MouseWheel,  ///< delta (lines; +y is away from the user)
-    KeyDown,     ///< key; a held key repeats without a new down
-    KeyUp,       ///< key
-    Text,        ///< text: committed characters, UTF-8
-    Composition, ///< text: the IME's text being composed, cursor: its caret in UTF-16 units
-    TouchDown,   ///< finger, position, pressure
-    TouchMove,   ///< finger, position, pressure
-    TouchUp,     ///< finger, position
-    TouchCancel, ///< finger
+    MouseMove,    ///< position
+    MouseDown,    ///< button, position
+    MouseUp,      ///< button, position
+    MouseWheel,   ///< delta (lines; +y is away from the user)
+    KeyDown,      ///< key; a held key repeats without a new down
+    KeyUp,        ///< key
+    Text,         ///< text: committed characters, UTF-8
+    Composition,  ///< text: the IME's text being composed, cursor: its caret in UTF-16 units
+    TouchDown,    ///< finger, position, pressure
+    TouchMove,    ///< finger, position, pressure
+    TouchUp,      ///< finger, position
+    TouchCancel,  ///< finger
     Acceleration, ///< vector, in g
     Gyroscope,    ///< attitude, vector: rotation rate in radians per second
     Gravity,      ///< vector, in g

@@ -27,8 +27,7 @@ bool GetKeyUpByName(std::string_view name) {
 } // namespace
 
 void Describe(TypeBuilder<KeyCode>& type) {
-    type
-        .Value("None", KeyCode::None)
+    type.Value("None", KeyCode::None)
         .Value("Backspace", KeyCode::Backspace)
         .Value("Tab", KeyCode::Tab)
         .Value("Clear", KeyCode::Clear)
@@ -257,14 +256,12 @@ void Describe(TypeBuilder<Input>& type) {
         .Property("touchSupported", &Input::touchSupported, Script)
         .Property("multiTouchEnabled", &Input::multiTouchEnabled, &Input::SetMultiTouchEnabled,
                   Script)
-        .Property("mouseActsAsTouch", &Input::mouseActsAsTouch, &Input::SetMouseActsAsTouch,
-                  Script)
+        .Property("mouseActsAsTouch", &Input::mouseActsAsTouch, &Input::SetMouseActsAsTouch, Script)
         .Property("mouseTouchId", &Input::mouseTouchId, &Input::SetMouseTouchId, Script)
         .Property("simulateMouseWithTouches", &Input::simulateMouseWithTouches,
                   &Input::SetSimulateMouseWithTouches, Script)
         .Property("multiTapTime", &Input::multiTapTime, &Input::SetMultiTapTime, Script)
-        .Property("multiTapDistance", &Input::multiTapDistance, &Input::SetMultiTapDistance,
-                  Script)
+        .Property("multiTapDistance", &Input::multiTapDistance, &Input::SetMultiTapDistance, Script)
         .Method("GetKey", &GetKeyByCode, Script)
         .Method("GetKey", &GetKeyByName, Script)
         .Method("GetKeyDown", &GetKeyDownByCode, Script)
@@ -291,8 +288,8 @@ void Describe(TypeBuilder<Input>& type) {
         .Property("compositionCaret", &Input::compositionCaret, Script)
         .Property("compositionCursorPos", &Input::compositionCursorPos,
                   &Input::SetCompositionCursorPos, Script)
-        .Property("imeCompositionMode", &Input::imeCompositionMode,
-                  &Input::SetImeCompositionMode, Script)
+        .Property("imeCompositionMode", &Input::imeCompositionMode, &Input::SetImeCompositionMode,
+                  Script)
         .Property("imeIsSelected", &Input::imeIsSelected, Script)
         .Property("acceleration", &Input::acceleration, Script)
         .Property("gyro", &Input::gyro, Script)

@@ -95,12 +95,14 @@ TEST(Texture2DCpu, DamagedPicturesLeaveTheTextureAsItWas) {
     std::vector<uint8_t> tga = Checker()->EncodeToTGA().data;
     std::vector<uint8_t> hugeTga(tga.begin(), tga.begin() + 18);
     hugeTga[12] = hugeTga[13] = hugeTga[14] = hugeTga[15] = 0xFF; // 65535 x 65535.
-    std::vector<uint8_t> rleOverrun = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0,
-                                       0xFF, 1, 2, 3}; // A run of 128 for 2 pixels.
+    std::vector<uint8_t> rleOverrun = {
+        0, 0, 10, 0, 0, 0,  0, 0,    0, 0, 0,
+        0, 2, 0,  1, 0, 24, 0, 0xFF, 1, 2, 3}; // A run of 128 for 2 pixels.
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
         {"empty", {}},
         {"junk", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"cut PNG", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
+        {"cut PNG",
+         std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
         {"cut JPEG", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40)},
         {"cut TGA", std::vector<uint8_t>(tga.begin(), tga.begin() + 30)},
         {"huge TGA", hugeTga},
@@ -121,7 +123,8 @@ TEST(Texture2DCpu, FormatsConvertOnTheWayInAndOut) {
         {TextureFormat::RGB24, Color(0.2f, 0.4f, 0.6f, 0.5f), Color(0.2f, 0.4f, 0.6f, 1.0f)},
         {TextureFormat::Alpha8, Color(0.2f, 0.4f, 0.6f, 0.5f), Color(1.0f, 1.0f, 1.0f, 0.5f)},
         {TextureFormat::R8, Color(0.2f, 0.4f, 0.6f, 0.5f), Color(0.2f, 0.0f, 0.0f, 1.0f)},
-        {TextureFormat::RGBAHalf, Color(2.5f, -1.0f, 0.125f, 1.0f), Color(2.5f, -1.0f, 0.125f, 1.0f)},
+        {TextureFormat::RGBAHalf, Color(2.5f, -1.0f, 0.125f, 1.0f),
+         Color(2.5f, -1.0f, 0.125f, 1.0f)},
         {TextureFormat::RGBAFloat, Color(7.0f, 0.1f, 0.2f, 0.3f), Color(7.0f, 0.1f, 0.2f, 0.3f)},
         {TextureFormat::ARGB32, Color(0.2f, 0.4f, 0.6f, 0.8f), Color(0.2f, 0.4f, 0.6f, 0.8f)},
     };
@@ -198,8 +201,8 @@ TEST_F(TextureDrawing, ADestroyedTextureDrawsTheFallback) {
     Object::DestroyImmediate(texture.Get());
     Frame();
     drawn = Pixel(Screen::width() / 2, Screen::height() / 2);
-    EXPECT_TRUE(Near(drawn, Color(1.0f, 1.0f, 0.0f, 1.0f))) << "white fallback times yellow: "
-                                                           << drawn.ToString();
+    EXPECT_TRUE(Near(drawn, Color(1.0f, 1.0f, 0.0f, 1.0f)))
+        << "white fallback times yellow: " << drawn.ToString();
 }
 
 } // namespace
