@@ -62,7 +62,9 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock* block);
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
     bool HasPropertyBlock() const noexcept { return !m_Block.Empty(); }
-    const PropertySheet* PropertyBlock() const noexcept {
+    /// The values a draw uses over the materials': the property block, and whatever the
+    /// renderer adds (a sprite's texture).
+    virtual const PropertySheet* PropertyBlock() const noexcept {
         return m_Block.Empty() ? nullptr : &m_Block;
     }
 
