@@ -462,6 +462,48 @@ Component = {}
 ---@return boolean
 function Component:CompareTag(arg1) end
 
+---@class Cubemap : Texture
+---@overload fun(arg1: integer, arg2?: boolean, arg3?: boolean): Cubemap
+Cubemap = {}
+
+---@param arg1 CubemapFace
+---@param arg2 integer
+---@param arg3 integer
+---@return Color
+function Cubemap:GetPixel(arg1, arg2, arg3) end
+
+---@param arg1 CubemapFace
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 Color
+function Cubemap:SetPixel(arg1, arg2, arg3, arg4) end
+
+---@param arg1 CubemapFace
+---@return List<Color>
+function Cubemap:GetPixels(arg1) end
+
+---@param arg1 Cubemap?
+---@param arg2 List<Color>
+---@param arg3 CubemapFace
+function Cubemap.SetPixels(arg1, arg2, arg3) end
+
+---@param arg1? boolean
+function Cubemap:Apply(arg1) end
+
+---@param arg1 List<Color>
+---@param arg2 CubemapFace
+function Cubemap:SetPixels(arg1, arg2) end
+
+---@enum CubemapFace
+CubemapFace = {
+    PositiveX = 0,
+    NegativeX = 1,
+    PositiveY = 2,
+    NegativeY = 3,
+    PositiveZ = 4,
+    NegativeZ = 5,
+}
+
 ---@enum CullMode
 CullMode = {
     Off = 0,
@@ -534,6 +576,13 @@ function GameObject.FindWithTag(arg1) end
 ---@param arg1 string
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
+
+---@class GltfImporter
+GltfImporter = {}
+
+---@param arg1 string
+---@return GameObject?
+function GltfImporter.LoadFile(arg1) end
 
 ---@class Graphics
 ---@field drawCalls integer
@@ -905,6 +954,53 @@ LightType = {
     Spot = 0,
     Directional = 1,
     Point = 2,
+}
+
+---@enum LineAlignment
+LineAlignment = {
+    View = 0,
+    TransformZ = 1,
+}
+
+---@class LineRenderer : Renderer
+---@field positionCount integer
+---@field useWorldSpace boolean
+---@field loop boolean
+---@field alignment LineAlignment
+---@field textureMode LineTextureMode
+---@field widthMultiplier number
+---@field startWidth number
+---@field endWidth number
+---@field startColor Color
+---@field endColor Color
+LineRenderer = {}
+
+---@param arg1 integer
+---@return Vector3
+function LineRenderer:GetPosition(arg1) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+function LineRenderer:SetPosition(arg1, arg2) end
+
+---@param arg1 LineRenderer?
+---@return List<Vector3>
+function LineRenderer.GetPositions(arg1) end
+
+---@param arg1 LineRenderer?
+---@param arg2 List<Vector3>
+function LineRenderer.SetPositions(arg1, arg2) end
+
+---@return List<Vector3>
+function LineRenderer:GetPositions() end
+
+---@param arg1 List<Vector3>
+function LineRenderer:SetPositions(arg1) end
+
+---@enum LineTextureMode
+LineTextureMode = {
+    Stretch = 0,
+    Tile = 1,
 }
 
 ---@enum LoadSceneMode
@@ -2195,6 +2291,33 @@ ShadowCastingMode = {
     ShadowsOnly = 3,
 }
 
+---@enum SkinQuality
+SkinQuality = {
+    Auto = 0,
+    Bone1 = 1,
+    Bone2 = 2,
+    Bone4 = 4,
+}
+
+---@class SkinnedMeshRenderer : Renderer
+---@field sharedMesh Mesh?
+---@field bones List<Transform?>
+---@field rootBone Transform?
+---@field quality SkinQuality
+---@field updateWhenOffscreen boolean
+SkinnedMeshRenderer = {}
+
+---@param arg1 integer
+---@return number
+function SkinnedMeshRenderer:GetBlendShapeWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
+
+---@param arg1 Mesh?
+function SkinnedMeshRenderer:BakeMesh(arg1) end
+
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
 ---@field sortingLayerName string
@@ -2230,6 +2353,79 @@ function SortingLayer.GetLayerValueFromName(arg1) end
 ---@param arg1 integer
 ---@return boolean
 function SortingLayer.IsValid(arg1) end
+
+---@class Sprite : Object
+---@field texture Texture2D?
+---@field rect Rect
+---@field pivot Vector2
+---@field pixelsPerUnit number
+---@field border Vector4
+---@field packed boolean
+---@field textureRect Rect
+---@field textureRectOffset Vector2
+---@field padding Vector4
+---@field outerUV Vector4
+---@field innerUV Vector4
+---@field bounds userdata
+---@field vertices List<Vector2>
+---@field uv List<Vector2>
+---@field triangles List<integer>
+Sprite = {}
+
+---@param arg1 Texture2D?
+---@param arg2 Rect
+---@param arg3 Vector2
+---@param arg4? number
+---@param arg5? Vector4
+---@return Sprite?
+function Sprite.Create(arg1, arg2, arg3, arg4, arg5) end
+
+---@class SpriteAtlas : Object
+---@field texture Texture2D?
+---@field spriteCount integer
+SpriteAtlas = {}
+
+---@param arg1 string
+---@param arg2 List<Texture2D?>
+---@param arg3? integer
+---@param arg4? integer
+---@return SpriteAtlas?
+function SpriteAtlas.Pack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@return Sprite?
+function SpriteAtlas:GetSprite(arg1) end
+
+---@return List<Sprite?>
+function SpriteAtlas:GetSprites() end
+
+---@param arg1 Sprite?
+---@return boolean
+function SpriteAtlas:CanBindTo(arg1) end
+
+---@enum SpriteDrawMode
+SpriteDrawMode = {
+    Simple = 0,
+    Sliced = 1,
+    Tiled = 2,
+}
+
+---@enum SpriteMaskInteraction
+SpriteMaskInteraction = {
+    None = 0,
+    VisibleInsideMask = 1,
+    VisibleOutsideMask = 2,
+}
+
+---@class SpriteRenderer : Renderer
+---@field sprite Sprite?
+---@field color Color
+---@field flipX boolean
+---@field flipY boolean
+---@field drawMode SpriteDrawMode
+---@field size Vector2
+---@field maskInteraction SpriteMaskInteraction
+SpriteRenderer = {}
 
 ---@enum StencilOp
 StencilOp = {

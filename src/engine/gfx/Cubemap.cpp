@@ -36,8 +36,8 @@ int Cubemap::mipmapCount() const noexcept {
 size_t Cubemap::Index(CubemapFace face, int x, int y) const {
     int f = static_cast<int>(face);
     if (f < 0 || f > 5 || x < 0 || y < 0 || x >= width() || y >= height()) {
-        throw ArgumentError(Format("({}, {}) of face {} is outside the {}-texel cube map", x, y, f,
-                                   width()));
+        throw ArgumentError(
+            Format("({}, {}) of face {} is outside the {}-texel cube map", x, y, f, width()));
     }
     return static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x);
 }
@@ -61,8 +61,8 @@ void Cubemap::SetPixels(std::span<const Color> colors, CubemapFace face) {
     Index(face, 0, 0);
     auto& texels = m_Faces[static_cast<size_t>(face)];
     if (colors.size() != texels.size()) {
-        throw ArgumentError(Format("{} colours were given for a face of {} texels", colors.size(),
-                                   texels.size()));
+        throw ArgumentError(
+            Format("{} colours were given for a face of {} texels", colors.size(), texels.size()));
     }
     for (size_t i = 0; i < colors.size(); ++i) {
         texels[i] = Color32(colors[i]);

@@ -2,8 +2,11 @@
 
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
+#include "engine/gfx/Cubemap.h"
+#include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
+#include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Primitives.h"
@@ -13,10 +16,13 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Vantor {
 
@@ -387,6 +393,27 @@ void CopyBlock(MaterialPropertyBlock* block, MaterialPropertyBlock* other) {
         throw ArgumentNullError("CopyFrom needs a block");
     }
     block->CopyFrom(*other);
+}
+
+void SetCubemapPixels(Cubemap* cube, const std::vector<Color>& colors, CubemapFace face) {
+    cube->SetPixels(colors, face);
+}
+Ref<Sprite> MakeSprite(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+                       Vector4 border) {
+    return Sprite::Create(texture, rect, pivot, pixelsPerUnit, border);
+}
+Ref<SpriteAtlas> PackAtlas(const std::string& name, const std::vector<Ref<Texture2D>>& textures,
+                           int padding, int maxSize) {
+    return SpriteAtlas::Pack(name, textures, padding, maxSize);
+}
+std::vector<Vector3> LinePositions(const LineRenderer* line) {
+    return line->GetPositions();
+}
+void SetLinePositions(LineRenderer* line, const std::vector<Vector3>& positions) {
+    line->SetPositions(positions);
+}
+Ref<GameObject> LoadModel(const std::string& path) {
+    return GltfImporter::LoadFile(path);
 }
 
 Ref<GameObject> CreatePrimitive(PrimitiveType type) {
@@ -1103,6 +1130,137 @@ void Describe(TypeBuilder<Primitives>& type) {
     type.Method("CreatePrimitive", &CreatePrimitive, Script);
 }
 
+void Describe(TypeBuilder<CubemapFace>& type) {
+    type.Value("PositiveX", CubemapFace::PositiveX)
+        .Value("NegativeX", CubemapFace::NegativeX)
+        .Value("PositiveY", CubemapFace::PositiveY)
+        .Value("NegativeY", CubemapFace::NegativeY)
+        .Value("PositiveZ", CubemapFace::PositiveZ)
+        .Value("NegativeZ", CubemapFace::NegativeZ);
+}
+
+void Cubemap::Describe(TypeBuilder<Cubemap>& type) {
+    type.Base<Texture>()
+        .Factory(&Cubemap::Create)
+        .Defaults(false, false)
+        .Method("GetPixel", &Cubemap::GetPixel, Script)
+        .Method("SetPixel", &Cubemap::SetPixel, Script)
+        .Method("GetPixels", &Cubemap::GetPixels, Script)
+        .Method("SetPixels", &SetCubemapPixels, Script | Extension)
+        .Method("Apply", &Cubemap::Apply, Script)
+        .Defaults(true);
+}
+
+void Sprite::Describe(TypeBuilder<Sprite>& type) {
+    type.Base<Object>()
+        .Method("Create", &MakeSprite, Script)
+        .Defaults(100.0f, Vector4::zero)
+        .Property("texture", &Sprite::texture, Script)
+        .Property("rect", &Sprite::rect, Script)
+        .Property("pivot", &Sprite::pivot, Script)
+        .Property("pixelsPerUnit", &Sprite::pixelsPerUnit, Script)
+        .Property("border", &Sprite::border, Script)
+        .Property("packed", &Sprite::packed, Script)
+        .Property("textureRect", &Sprite::textureRect, Script)
+        .Property("textureRectOffset", &Sprite::textureRectOffset, Script)
+        .Property("padding", &Sprite::padding, Script)
+        .Property("outerUV", &Sprite::outerUV, Script)
+        .Property("innerUV", &Sprite::innerUV, Script)
+        .Property("bounds", &Sprite::bounds, Script)
+        .Property("vertices", &Sprite::vertices, Script)
+        .Property("uv", &Sprite::uv, Script)
+        .Property("triangles", &Sprite::triangles, Script);
+}
+
+void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& type) {
+    type.Base<Object>()
+        .Method("Pack", &PackAtlas, Script)
+        .Defaults(2, 2048)
+        .Property("texture", &SpriteAtlas::texture, Script)
+        .Property("spriteCount", &SpriteAtlas::spriteCount, Script)
+        .Method("GetSprite", &SpriteAtlas::GetSprite, Script)
+        .Method("GetSprites", &SpriteAtlas::GetSprites, Script)
+        .Method("CanBindTo", &SpriteAtlas::CanBindTo, Script);
+}
+
+void Describe(TypeBuilder<SpriteDrawMode>& type) {
+    type.Value("Simple", SpriteDrawMode::Simple)
+        .Value("Sliced", SpriteDrawMode::Sliced)
+        .Value("Tiled", SpriteDrawMode::Tiled);
+}
+
+void Describe(TypeBuilder<SpriteMaskInteraction>& type) {
+    type.Value("None", SpriteMaskInteraction::None)
+        .Value("VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask)
+        .Value("VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask);
+}
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
+    type.Base<Renderer>()
+        .Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite, Stored | Script)
+        .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor, Stored | Script)
+        .Property("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX, Stored | Script)
+        .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY, Stored | Script)
+        .Property("drawMode", &SpriteRenderer::drawMode, &SpriteRenderer::SetDrawMode,
+                  Stored | Script)
+        .Property("size", &SpriteRenderer::size, &SpriteRenderer::SetSize, Stored | Script)
+        .Field("maskInteraction", &SpriteRenderer::maskInteraction, Stored | Script);
+}
+
+void Describe(TypeBuilder<LineAlignment>& type) {
+    type.Value("View", LineAlignment::View).Value("TransformZ", LineAlignment::TransformZ);
+}
+
+void Describe(TypeBuilder<LineTextureMode>& type) {
+    type.Value("Stretch", LineTextureMode::Stretch).Value("Tile", LineTextureMode::Tile);
+}
+
+void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
+    type.Base<Renderer>()
+        .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::SetPositionCount,
+                  Script)
+        .Method("GetPosition", &LineRenderer::GetPosition, Script)
+        .Method("SetPosition", &LineRenderer::SetPosition, Script)
+        .Method("GetPositions", &LinePositions, Script | Extension)
+        .Method("SetPositions", &SetLinePositions, Script | Extension)
+        .Property("positions", &LinePositions, &SetLinePositions, Stored)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace, Stored | Script)
+        .Field("loop", &LineRenderer::loop, Stored | Script)
+        .Field("alignment", &LineRenderer::alignment, Stored | Script)
+        .Field("textureMode", &LineRenderer::textureMode, Stored | Script)
+        .Field("widthMultiplier", &LineRenderer::widthMultiplier, Stored | Script)
+        .Property("startWidth", &LineRenderer::startWidth, &LineRenderer::SetStartWidth,
+                  Stored | Script)
+        .Property("endWidth", &LineRenderer::endWidth, &LineRenderer::SetEndWidth, Stored | Script)
+        .Property("startColor", &LineRenderer::startColor, &LineRenderer::SetStartColor,
+                  Stored | Script)
+        .Property("endColor", &LineRenderer::endColor, &LineRenderer::SetEndColor, Stored | Script);
+}
+
+void Describe(TypeBuilder<SkinQuality>& type) {
+    type.Value("Auto", SkinQuality::Auto)
+        .Value("Bone1", SkinQuality::Bone1)
+        .Value("Bone2", SkinQuality::Bone2)
+        .Value("Bone4", SkinQuality::Bone4);
+}
+
+void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
+    type.Base<Renderer>()
+        .Property("sharedMesh", &SkinnedMeshRenderer::sharedMesh,
+                  &SkinnedMeshRenderer::SetSharedMesh, Stored | Script)
+        .Field("bones", &SkinnedMeshRenderer::bones, Stored | Script)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone, Stored | Script)
+        .Field("quality", &SkinnedMeshRenderer::quality, Stored | Script)
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen, Stored | Script)
+        .Method("GetBlendShapeWeight", &SkinnedMeshRenderer::GetBlendShapeWeight, Script)
+        .Method("SetBlendShapeWeight", &SkinnedMeshRenderer::SetBlendShapeWeight, Script)
+        .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh, Script);
+}
+
+void Describe(TypeBuilder<GltfImporter>& type) {
+    type.Method("LoadFile", &LoadModel, Script | Unsafe);
+}
+
 void CommandBuffer::Describe(TypeBuilder<CommandBuffer>& type) {
     const uint32_t f = Script | Extension;
     type.Base<Object>()
@@ -1190,6 +1348,19 @@ void RegisterGfxTypes() {
     registry.Register<Graphics>();
     registry.Register<ScreenCapture>();
     registry.Register<Primitives>();
+    registry.Register<CubemapFace>();
+    registry.Register<Cubemap>();
+    registry.Register<Sprite>();
+    registry.Register<SpriteAtlas>();
+    registry.Register<SpriteDrawMode>();
+    registry.Register<SpriteMaskInteraction>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<LineAlignment>();
+    registry.Register<LineTextureMode>();
+    registry.Register<LineRenderer>();
+    registry.Register<SkinQuality>();
+    registry.Register<SkinnedMeshRenderer>();
+    registry.Register<GltfImporter>();
     registry.Register<CommandBuffer>();
     registry.Register<RenderPipelineAsset>();
     registry.Finish();

@@ -97,7 +97,9 @@ bool DecodePicture(tinygltf::Image* image, const int, std::string* error, std::s
 
 class Reader {
 public:
-    Reader(const tinygltf::Model& model, std::string name) : m_Model(model), m_Name(std::move(name)) {}
+    Reader(const tinygltf::Model& model, std::string name)
+        : m_Model(model)
+        , m_Name(std::move(name)) {}
 
     [[noreturn]] void Fail(std::string_view problem) const {
         throw FormatError(Format("{}: {}", m_Name, problem));
@@ -139,20 +141,26 @@ public:
     std::vector<uint32_t> Integers(int index) const {
         const tinygltf::Accessor& accessor = Accessor(index);
         std::vector<uint32_t> values(accessor.count);
-        ReadInto(accessor, 1, [&](size_t element, int, double value) {
-            values[element] = static_cast<uint32_t>(value);
-        }, true);
+        ReadInto(
+            accessor, 1,
+            [&](size_t element, int, double value) {
+                values[element] = static_cast<uint32_t>(value);
+            },
+            true);
         return values;
     }
 
     std::vector<std::array<int, 4>> Joints(int index) const {
         const tinygltf::Accessor& accessor = Accessor(index);
         std::vector<std::array<int, 4>> values(accessor.count, {0, 0, 0, 0});
-        int components = std::min(4, tinygltf::GetNumComponentsInType(
-                                         static_cast<uint32_t>(accessor.type)));
-        ReadInto(accessor, components, [&](size_t element, int component, double value) {
-            values[element][static_cast<size_t>(component)] = static_cast<int>(value);
-        }, true);
+        int components =
+            std::min(4, tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type)));
+        ReadInto(
+            accessor, components,
+            [&](size_t element, int component, double value) {
+                values[element][static_cast<size_t>(component)] = static_cast<int>(value);
+            },
+            true);
         return values;
     }
 
@@ -161,8 +169,8 @@ private:
     void ReadInto(const tinygltf::Accessor& accessor, int components, Put&& put,
                   bool raw = false) const {
         size_t count = accessor.count;
-        int componentSize = tinygltf::GetComponentSizeInBytes(
-            static_cast<uint32_t>(accessor.componentType));
+        int componentSize =
+            tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
         if (componentSize <= 0) {
             Fail("an accessor has an unknown component type");
         }
@@ -178,8 +186,8 @@ private:
                           accessor.byteOffset <= view.byteLength;
             if (inside && count > 0) {
                 size_t available = view.byteLength - accessor.byteOffset;
-                inside = available >= elementSize &&
-                         count - 1 <= (available - elementSize) / stride;
+                inside =
+                    available >= elementSize && count - 1 <= (available - elementSize) / stride;
             }
             if (!inside) {
                 Fail("an accessor reaches past its buffer");
@@ -187,8 +195,9 @@ private:
             const unsigned char* base = buffer.data.data() + start;
             for (size_t e = 0; e < count; ++e) {
                 for (int c = 0; c < components; ++c) {
-                    put(e, c, Component(base + e * stride + static_cast<size_t>(c) * componentSize,
-                                        accessor.componentType, accessor.normalized && !raw));
+                    put(e, c,
+                        Component(base + e * stride + static_cast<size_t>(c) * componentSize,
+                                  accessor.componentType, accessor.normalized && !raw));
                 }
             }
         } else {
@@ -212,19 +221,20 @@ private:
         const tinygltf::Buffer& indexBuffer = Buffer(indexView.buffer);
         const tinygltf::BufferView& valueView = View(sparse.values.bufferView);
         const tinygltf::Buffer& valueBuffer = Buffer(valueView.buffer);
-        int indexSize = tinygltf::GetComponentSizeInBytes(
-            static_cast<uint32_t>(sparse.indices.componentType));
+        int indexSize =
+            tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(sparse.indices.componentType));
         size_t elementSize = static_cast<size_t>(componentSize) * components;
         size_t indexStart = indexView.byteOffset + static_cast<size_t>(sparse.indices.byteOffset);
         size_t valueStart = valueView.byteOffset + static_cast<size_t>(sparse.values.byteOffset);
-        if (indexSize <= 0 || indexStart + count * static_cast<size_t>(indexSize) > indexBuffer.data.size() ||
+        if (indexSize <= 0 ||
+            indexStart + count * static_cast<size_t>(indexSize) > indexBuffer.data.size() ||
             valueStart + count * elementSize > valueBuffer.data.size()) {
             Fail("a sparse accessor reaches past its buffer");
         }
         for (size_t i = 0; i < count; ++i) {
-            auto element = static_cast<size_t>(Component(indexBuffer.data.data() + indexStart +
-                                                             i * static_cast<size_t>(indexSize),
-                                                         sparse.indices.componentType, false));
+            auto element = static_cast<size_t>(
+                Component(indexBuffer.data.data() + indexStart + i * static_cast<size_t>(indexSize),
+                          sparse.indices.componentType, false));
             if (element >= accessor.count) {
                 Fail("a sparse accessor names an element past its end");
             }
@@ -311,7 +321,8 @@ Color ToDesignerColor(const std::vector<double>& factor, size_t count) {
     return Color(c[0], c[1], c[2], c[3]).gamma();
 }
 
-// ---- The model -----------------------------------------------------------------------------------
+// ---- The model
+// -----------------------------------------------------------------------------------
 
 class Builder {
 public:
@@ -364,8 +375,8 @@ Texture2D* Builder::TextureFor(int textureIndex, bool linear) {
     const tinygltf::Image& image = m_Model.images[static_cast<size_t>(texture.source)];
     if (image.width <= 0 || image.height <= 0 || image.component != 4 ||
         image.image.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        Log::Warning(Format("{}: picture {} could not be read and is left out", m_Name,
-                            texture.source));
+        Log::Warning(
+            Format("{}: picture {} could not be read and is left out", m_Name, texture.source));
         return nullptr;
     }
     auto made = MakeRef<Texture2D>(image.width, image.height, TextureFormat::RGBA32, true, linear);
@@ -514,9 +525,8 @@ Ref<Mesh> Builder::MeshFor(int meshIndex, std::vector<Ref<Material>>& materials)
              [](Vector4 v) { return Vector4(-v.x, v.y, v.z, -v.w); });
         int colorIndex = attribute("COLOR_0");
         bool rgb = colorIndex >= 0 && m_Read.Accessor(colorIndex).type == TINYGLTF_TYPE_VEC3;
-        fill(colors, Color::white, anyColors, colorIndex, [rgb](Vector4 v) {
-            return Color(v.x, v.y, v.z, rgb ? 1.0f : v.w).gamma();
-        });
+        fill(colors, Color::white, anyColors, colorIndex,
+             [rgb](Vector4 v) { return Color(v.x, v.y, v.z, rgb ? 1.0f : v.w).gamma(); });
         for (int c = 0; c < 4; ++c) {
             // glTF pictures start at the top; these textures start at the bottom.
             fill(uvs[c], Vector4(0.0f, 0.0f, 0.0f, 0.0f), anyUV[c],
@@ -591,7 +601,8 @@ Ref<Mesh> Builder::MeshFor(int meshIndex, std::vector<Ref<Material>>& materials)
                                                               : 1;
         part.indices.resize(part.indices.size() - part.indices.size() % multiple);
         parts.push_back(std::move(part));
-        materials.push_back(MaterialFor(primitive.material, anyTangents || attribute("NORMAL") >= 0));
+        materials.push_back(
+            MaterialFor(primitive.material, anyTangents || attribute("NORMAL") >= 0));
     }
     auto mesh = MakeRef<Mesh>();
     mesh->name = source.name.empty() ? Format("{} mesh {}", m_Name, meshIndex) : source.name;
@@ -637,8 +648,9 @@ Ref<Mesh> Builder::MeshFor(int meshIndex, std::vector<Ref<Material>>& materials)
         }
     }
     for (size_t s = 0; s < shapeCount; ++s) {
-        std::string shapeName =
-            s < targetNames.size() && !targetNames[s].empty() ? targetNames[s] : Format("shape {}", s);
+        std::string shapeName = s < targetNames.size() && !targetNames[s].empty()
+                                    ? targetNames[s]
+                                    : Format("shape {}", s);
         mesh->AddBlendShapeFrame(shapeName, 100.0f, shapeVertices[s], shapeNormals[s],
                                  shapeTangents[s]);
     }
@@ -665,15 +677,15 @@ void Builder::Place(Transform& transform, const tinygltf::Node& node) {
                                                   static_cast<float>(node.translation[2]))));
     }
     if (node.rotation.size() == 4) {
-        transform.SetLocalRotation(
-            Mirror(Quaternion(static_cast<float>(node.rotation[0]),
-                              static_cast<float>(node.rotation[1]),
-                              static_cast<float>(node.rotation[2]),
-                              static_cast<float>(node.rotation[3])))
-                .normalized());
+        transform.SetLocalRotation(Mirror(Quaternion(static_cast<float>(node.rotation[0]),
+                                                     static_cast<float>(node.rotation[1]),
+                                                     static_cast<float>(node.rotation[2]),
+                                                     static_cast<float>(node.rotation[3])))
+                                       .normalized());
     }
     if (node.scale.size() == 3) {
-        transform.SetLocalScale({static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]),
+        transform.SetLocalScale({static_cast<float>(node.scale[0]),
+                                 static_cast<float>(node.scale[1]),
                                  static_cast<float>(node.scale[2])});
     }
 }
@@ -688,8 +700,8 @@ Ref<GameObject> Builder::Build() {
         m_Nodes[i] = MakeObject(node.name.empty() ? Format("Node {}", i) : node.name);
         Place(*m_Nodes[i]->transform(), node);
         for (int child : node.children) {
-            if (child < 0 || static_cast<size_t>(child) >= nodeCount || parent[static_cast<size_t>(child)] >= 0 ||
-                static_cast<size_t>(child) == i) {
+            if (child < 0 || static_cast<size_t>(child) >= nodeCount ||
+                parent[static_cast<size_t>(child)] >= 0 || static_cast<size_t>(child) == i) {
                 m_Read.Fail(Format("node {} has a child that is missing or taken twice", i));
             }
             parent[static_cast<size_t>(child)] = static_cast<int>(i);
@@ -725,8 +737,10 @@ Ref<GameObject> Builder::Build() {
         auto* renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer->SetSharedMesh(mesh.Get());
         renderer->SetSharedMaterials(materials);
-        for (size_t w = 0; w < source.weights.size() && w < static_cast<size_t>(mesh->blendShapeCount()); ++w) {
-            renderer->SetBlendShapeWeight(static_cast<int>(w), static_cast<float>(source.weights[w]) * 100.0f);
+        for (size_t w = 0;
+             w < source.weights.size() && w < static_cast<size_t>(mesh->blendShapeCount()); ++w) {
+            renderer->SetBlendShapeWeight(static_cast<int>(w),
+                                          static_cast<float>(source.weights[w]) * 100.0f);
         }
         if (node.skin >= 0) {
             if (static_cast<size_t>(node.skin) >= m_Model.skins.size()) {
@@ -773,9 +787,9 @@ Ref<GameObject> Load(bool binary, std::span<const uint8_t> bytes, const std::str
     std::string warning;
     bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
                                                        static_cast<unsigned int>(bytes.size()), "")
-                         : loader.LoadASCIIFromString(
-                               &model, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
-                               static_cast<unsigned int>(bytes.size()), "");
+                         : loader.LoadASCIIFromString(&model, &error, &warning,
+                                                      reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<unsigned int>(bytes.size()), "");
     if (!warning.empty()) {
         Log::Warning(Format("{}: {}", name, warning));
     }

@@ -22,16 +22,16 @@ void LineRenderer::SetPositionCount(int count) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
-        throw IndexError(Format("point {} is out of range (the line has {})", index,
-                                positionCount()));
+        throw IndexError(
+            Format("point {} is out of range (the line has {})", index, positionCount()));
     }
     return m_Positions[static_cast<size_t>(index)];
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {
-        throw IndexError(Format("point {} is out of range (the line has {})", index,
-                                positionCount()));
+        throw IndexError(
+            Format("point {} is out of range (the line has {})", index, positionCount()));
     }
     m_Positions[static_cast<size_t>(index)] = position;
 }
@@ -113,8 +113,9 @@ Mesh* LineRenderer::MeshForDraw(const Camera* camera) {
         points.push_back(points.front());
     }
     Matrix4x4 toLocal = DrawMatrix().inverse();
-    Vector3 eye = camera && camera->transform() ? toLocal.MultiplyPoint3x4(camera->transform()->position())
-                                                : Vector3(0.0f, 0.0f, -10.0f);
+    Vector3 eye = camera && camera->transform()
+                      ? toLocal.MultiplyPoint3x4(camera->transform()->position())
+                      : Vector3(0.0f, 0.0f, -10.0f);
     Vector3 facing = Vector3::back;
     if (alignment == LineAlignment::TransformZ && transform()) {
         facing = toLocal.MultiplyVector(transform()->forward()).normalized();
@@ -139,9 +140,8 @@ Mesh* LineRenderer::MeshForDraw(const Camera* camera) {
         float half = widthCurve.Evaluate(t) * widthMultiplier * 0.5f;
         vertices.push_back(points[i] - side * half);
         vertices.push_back(points[i] + side * half);
-        float u = textureMode == LineTextureMode::Tile
-                      ? along[i] / std::max(widthMultiplier, 1e-6f)
-                      : t;
+        float u =
+            textureMode == LineTextureMode::Tile ? along[i] / std::max(widthMultiplier, 1e-6f) : t;
         uvs.emplace_back(u, 0.0f);
         uvs.emplace_back(u, 1.0f);
         Color c = colorGradient.Evaluate(t);

@@ -17,7 +17,8 @@ Ref<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float p
                                    rect.ToString(), texture->width(), texture->height()));
     }
     if (!(pixelsPerUnit > 0.0f) || !Mathf::IsFinite(pixelsPerUnit)) {
-        throw ArgumentError(Format("a sprite needs pixels per unit above 0, not {}", pixelsPerUnit));
+        throw ArgumentError(
+            Format("a sprite needs pixels per unit above 0, not {}", pixelsPerUnit));
     }
     if (border.x < 0.0f || border.y < 0.0f || border.z < 0.0f || border.w < 0.0f ||
         border.x + border.z > rect.width || border.y + border.w > rect.height) {
@@ -179,28 +180,27 @@ Ref<SpriteAtlas> SpriteAtlas::Pack(const std::string& atlasName,
     }
     int height = y + shelf + padding;
     if (height > maxSize) {
-        throw ArgumentError(Format("atlas \"{}\": the sprites do not fit in {} pixels", atlasName,
-                                   maxSize));
+        throw ArgumentError(
+            Format("atlas \"{}\": the sprites do not fit in {} pixels", atlasName, maxSize));
     }
     auto atlas = MakeRef<SpriteAtlas>();
     atlas->name = atlasName;
-    atlas->m_Texture = MakeRef<Texture2D>(std::max(width, 1), std::max(height, 1),
-                                          TextureFormat::RGBA32, false);
+    atlas->m_Texture =
+        MakeRef<Texture2D>(std::max(width, 1), std::max(height, 1), TextureFormat::RGBA32, false);
     atlas->m_Texture->name = atlasName;
-    std::vector<Color> clear(static_cast<size_t>(atlas->m_Texture->width()) *
-                                 atlas->m_Texture->height(),
-                             Color::clear);
+    std::vector<Color> clear(
+        static_cast<size_t>(atlas->m_Texture->width()) * atlas->m_Texture->height(), Color::clear);
     atlas->m_Texture->SetPixels(clear);
     for (const Entry& entry : entries) {
         std::vector<Color> block = entry.texture->GetPixelBlock(
             entry.area.x, entry.area.y, entry.area.width, entry.area.height);
         atlas->m_Texture->SetPixelBlock(entry.x, entry.y, entry.area.width, entry.area.height,
                                         block);
-        Ref<Sprite> sprite = Sprite::Create(
-            entry.texture,
-            Rect(0.0f, 0.0f, static_cast<float>(entry.texture->width()),
-                 static_cast<float>(entry.texture->height())),
-            {0.5f, 0.5f}, pixelsPerUnit);
+        Ref<Sprite> sprite =
+            Sprite::Create(entry.texture,
+                           Rect(0.0f, 0.0f, static_cast<float>(entry.texture->width()),
+                                static_cast<float>(entry.texture->height())),
+                           {0.5f, 0.5f}, pixelsPerUnit);
         sprite->Pack(atlas->m_Texture.Get(),
                      Rect(static_cast<float>(entry.x), static_cast<float>(entry.y),
                           static_cast<float>(entry.area.width),
