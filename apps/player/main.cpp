@@ -14,7 +14,13 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/gfx/Display.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/ScreenCapture.h"
+#include "engine/input/Input.h"
 #include "engine/net/NetTypes.h"
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
@@ -43,7 +49,26 @@ struct Options {
     std::string script;
     std::string caFile;
     bool scriptReference = false;
+    int width = 720;
+    int height = 1280;
+    std::string screenshot;
 };
+
+/// Reads "WxH", each side 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    auto w = TryParseInt32(text.substr(0, x));
+    auto h = TryParseInt32(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
+        return false;
+    }
+    width = *w;
+    height = *h;
+    return true;
+}
 
 void RegisterTypes() {
     RegisterCoreTypes();
@@ -58,6 +83,7 @@ void RegisterTypes() {
     RegisterTweenTypes();
     RegisterPoolTypes();
     RegisterTimelineTypes();
+    RegisterGfxTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -132,6 +158,21 @@ int Run(const Options& options) {
         WebRequest::SetExtraCertificateAuthority(options.caFile);
     }
 
+    DisplaySettings display;
+    display.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window;
+    display.width = options.width;
+    display.height = options.height;
+    display.title = "Vantor";
+    Display::Configure(display);
+    if (!options.headless && !Display::EnsureContext()) {
+        std::cerr << "vantor-player: the window could not be opened: " << Display::FailureReason()
+                  << '\n';
+        return 1;
+    }
+    Input::Install();
+    Input::SetSource(Display::WindowInput());
+    Graphics::Install();
+
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
         AudioSystem::OpenOutput();
@@ -179,8 +220,17 @@ int Run(const Options& options) {
         }
     }
 
+    // The screen target still holds the last frame drawn.
+    if (!options.screenshot.empty() && !ScreenCapture::WritePng(options.screenshot)) {
+        std::cerr << "vantor-player: the screenshot " << options.screenshot
+                  << " could not be written\n";
+        exitCode = 1;
+    }
+
     Engine::Shutdown();
     AudioSystem::Close();
+    Input::SetSource(nullptr);
+    Display::Shutdown();
     runner.reset();
     lua.Close();
     SettingsStore::Instance().SaveIfChanged();
@@ -210,6 +260,14 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");
+    std::string size = "720x1280";
+    app.add_option("--size", size, "Screen size WxH in pixels (default 720x1280)")
+        ->check([&options](const std::string& text) {
+            return Vantor::ParseSize(text, options.width, options.height)
+                       ? std::string()
+                       : std::string("expected WxH, each side 1 to 16384");
+        });
+    app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as a PNG");
     CLI11_PARSE(app, argc, argv);
     try {
         return Vantor::Run(options);

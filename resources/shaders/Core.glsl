@@ -1,0 +1,81 @@
+// Core.glsl: declared before every pass. The engine fills these from the camera, the draw and
+// the global shader state.
+
+uniform mat4 vantor_ObjectToWorld;
+uniform mat4 vantor_WorldToObject;
+uniform mat4 vantor_MatrixV;
+uniform mat4 vantor_MatrixP;
+uniform mat4 vantor_MatrixVP;
+uniform mat4 vantor_MatrixInvV;
+uniform mat4 vantor_MatrixInvVP;
+uniform vec3 _WorldSpaceCameraPos;
+// x: 1 (or -1 when flipped), y: near plane, z: far plane, w: 1 / far plane.
+uniform vec4 _ProjectionParams;
+// x: width, y: height, z: 1 + 1 / width, w: 1 + 1 / height.
+uniform vec4 _ScreenParams;
+// Seconds: t / 20, t, 2t, 3t.
+uniform vec4 _Time;
+
+#ifdef VERTEX
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec4 a_Tangent;
+in vec4 a_Color;
+in vec4 a_TexCoord0;
+in vec4 a_TexCoord1;
+in vec4 a_TexCoord2;
+in vec4 a_TexCoord3;
+#ifdef INSTANCING_ON
+in mat4 a_InstanceMatrix;
+in vec4 a_InstanceColor;
+#define VANTOR_OBJECT_TO_WORLD a_InstanceMatrix
+#else
+#define VANTOR_OBJECT_TO_WORLD vantor_ObjectToWorld
+#endif
+
+vec3 ObjectToWorldPosition(vec3 position) {
+    return (VANTOR_OBJECT_TO_WORLD * vec4(position, 1.0)).xyz;
+}
+
+vec4 WorldToClip(vec3 position) {
+    return vantor_MatrixVP * vec4(position, 1.0);
+}
+
+vec4 ObjectToClip(vec3 position) {
+    return WorldToClip(ObjectToWorldPosition(position));
+}
+
+vec3 ObjectToWorldNormal(vec3 normal) {
+#ifdef INSTANCING_ON
+    // Instances are drawn without their inverse; their scale is taken to be uniform.
+    return normalize(mat3(a_InstanceMatrix) * normal);
+#else
+    return normalize(transpose(mat3(vantor_WorldToObject)) * normal);
+#endif
+}
+
+vec3 ObjectToWorldDirection(vec3 direction) {
+    return normalize(mat3(VANTOR_OBJECT_TO_WORLD) * direction);
+}
+
+vec4 InstanceColor() {
+#ifdef INSTANCING_ON
+    return a_InstanceColor;
+#else
+    return vec4(1.0);
+#endif
+}
+#endif
+
+#ifdef FRAGMENT
+out vec4 o_Color;
+#endif
+
+vec3 LinearToSRGB(vec3 c) {
+    c = max(c, vec3(0.0));
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+
+vec3 SRGBToLinear(vec3 c) {
+    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));
+}

@@ -1,0 +1,864 @@
+#include "engine/gfx/RenderContext.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
+#include "engine/gfx/GLBackend.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Vantor {
+
+namespace {
+
+/// The ids of the values that the engine's shaders read.
+struct Ids {
+    int matrixV = Shader::PropertyToID("vantor_MatrixV");
+    int matrixP = Shader::PropertyToID("vantor_MatrixP");
+    int matrixVP = Shader::PropertyToID("vantor_MatrixVP");
+    int matrixInvV = Shader::PropertyToID("vantor_MatrixInvV");
+    int matrixInvVP = Shader::PropertyToID("vantor_MatrixInvVP");
+    int cameraPosition = Shader::PropertyToID("_WorldSpaceCameraPos");
+    int projectionParams = Shader::PropertyToID("_ProjectionParams");
+    int screenParams = Shader::PropertyToID("_ScreenParams");
+    int time = Shader::PropertyToID("_Time");
+    int mainLightPosition = Shader::PropertyToID("_MainLightPosition");
+    int mainLightColor = Shader::PropertyToID("_MainLightColor");
+    int additionalCount = Shader::PropertyToID("_AdditionalLightsCount");
+    int additionalPosition = Shader::PropertyToID("_AdditionalLightsPosition");
+    int additionalColor = Shader::PropertyToID("_AdditionalLightsColor");
+    int additionalAttenuation = Shader::PropertyToID("_AdditionalLightsAttenuation");
+    int additionalSpotDir = Shader::PropertyToID("_AdditionalLightsSpotDir");
+    int shadowMap = Shader::PropertyToID("_MainLightShadowmapTexture");
+    int worldToShadow = Shader::PropertyToID("_MainLightWorldToShadow");
+    int shadowParams = Shader::PropertyToID("_MainLightShadowParams");
+    int shadowBias = Shader::PropertyToID("_ShadowBias");
+    int lightDirection = Shader::PropertyToID("_LightDirection");
+    int ambientSky = Shader::PropertyToID("vantor_AmbientSky");
+    int ambientEquator = Shader::PropertyToID("vantor_AmbientEquator");
+    int ambientGround = Shader::PropertyToID("vantor_AmbientGround");
+    int fogColor = Shader::PropertyToID("vantor_FogColor");
+    int fogParams = Shader::PropertyToID("vantor_FogParams");
+    int mainTex = Shader::PropertyToID("_MainTex");
+};
+
+const Ids& Id() {
+    static const Ids ids;
+    return ids;
+}
+
+constexpr int kMaxAdditionalLights = 8;
+
+Vector4 LinearVector(Color color, float scale = 1.0f) {
+    Color c = color.linear();
+    return {c.r * scale, c.g * scale, c.b * scale, c.a};
+}
+
+bool HasFlag(SortingCriteria criteria, SortingCriteria flag) {
+    return (static_cast<int>(criteria) & static_cast<int>(flag)) != 0;
+}
+
+/// One pass of one submesh of one renderer, as a draw of many renderers sorts it.
+struct DrawItem {
+    Renderer* renderer = nullptr;
+    Mesh* mesh = nullptr;
+    Matrix4x4 matrix;
+    const PropertySheet* block = nullptr;
+    Material* material = nullptr;
+    int submesh = 0;
+    int pass = 0;
+    int tag = 0;
+    int queue = 2000;
+    float distance = 0.0f;
+    int layer = 0;
+    int order = 0;
+    int innerLayer = 0;
+    int innerOrder = 0;
+    int priority = 0;
+    size_t sequence = 0;
+};
+
+Material* BlitMaterial() {
+    static Ref<Material> material = [] {
+        auto made = MakeRef<Material>(Shader::Find("Hidden/Blit"));
+        made->name = "Blit";
+        made->hideFlags = HideFlags::HideAndDontSave;
+        return made;
+    }();
+    return material.Get();
+}
+
+} // namespace
+
+RenderContext::RenderContext() = default;
+
+RenderContext::~RenderContext() {
+    EndFrame();
+}
+
+void RenderContext::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
+    const Ids& ids = Id();
+    m_View = view;
+    m_Projection = projection;
+    Matrix4x4 viewProjection = projection * view;
+    Matrix4x4 inverseView = view.inverse();
+    Shader::SetGlobalMatrix(ids.matrixV, view);
+    Shader::SetGlobalMatrix(ids.matrixP, projection);
+    Shader::SetGlobalMatrix(ids.matrixVP, viewProjection);
+    Shader::SetGlobalMatrix(ids.matrixInvV, inverseView);
+    Shader::SetGlobalMatrix(ids.matrixInvVP, viewProjection.inverse());
+    m_CameraPosition = inverseView.GetPosition();
+    // Camera space looks down -Z.
+    m_CameraForward = (-Vector3(inverseView.m02, inverseView.m12, inverseView.m22)).normalized();
+    Shader::SetGlobalVector(ids.cameraPosition, Vector4(m_CameraPosition, 1.0f));
+}
+
+void RenderContext::SetupCameraProperties(Camera& camera) {
+    const Ids& ids = Id();
+    m_Camera = &camera;
+    Camera::SetCurrent(&camera);
+    SetViewProjection(camera.worldToCameraMatrix(), camera.projectionMatrix());
+    float nearPlane = camera.nearClipPlane();
+    float farPlane = camera.farClipPlane();
+    Shader::SetGlobalVector(ids.projectionParams,
+                            {1.0f, nearPlane, farPlane, farPlane != 0.0f ? 1.0f / farPlane : 0.0f});
+    float width = static_cast<float>(camera.pixelWidth());
+    float height = static_cast<float>(camera.pixelHeight());
+    Shader::SetGlobalVector(ids.screenParams,
+                            {width, height, 1.0f + 1.0f / width, 1.0f + 1.0f / height});
+    float t = Time::time();
+    Shader::SetGlobalVector(ids.time, {t / 20.0f, t, t * 2.0f, t * 3.0f});
+    BindTarget(camera.targetTexture(), camera.targetTexture());
+    SetViewport(camera.pixelRect());
+}
+
+void RenderContext::EndCamera() {
+    m_Camera = nullptr;
+    Camera::SetCurrent(nullptr);
+    SetScissor(false);
+}
+
+CullingResults RenderContext::Cull(Camera& camera) {
+    CullingResults result;
+    result.camera = &camera;
+    result.frustumPlanes = GeometryUtility::CalculateFrustumPlanes(camera);
+    Vector3 position = camera.transform() ? camera.transform()->position() : Vector3::zero;
+    bool counts = camera.cameraType == CameraType::Game;
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsEnabledInHierarchy() || renderer->forceRenderingOff ||
+            renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) {
+            continue;
+        }
+        int layer = renderer->gameObject()->layer();
+        if ((camera.cullingMask & (1 << layer)) == 0) {
+            continue;
+        }
+        Bounds bounds = renderer->bounds();
+        if (!GeometryUtility::TestPlanesAABB(result.frustumPlanes, bounds)) {
+            continue;
+        }
+        if (static_cast<size_t>(layer) < camera.layerCullDistances.size()) {
+            float limit = camera.layerCullDistances[static_cast<size_t>(layer)];
+            if (limit > 0.0f && bounds.SqrDistance(position) > limit * limit) {
+                continue;
+            }
+        }
+        result.visibleRenderers.push_back(renderer);
+        if (counts) {
+            renderer->MarkVisible();
+        }
+    }
+    Light* sun = RenderSettings::sun();
+    for (Light* light : Light::All()) {
+        if (!light->IsEnabledInHierarchy() || light->intensity <= 0.0f) {
+            continue;
+        }
+        Transform* t = light->transform();
+        if (light->type != LightType::Directional) {
+            Bounds reach(t->position(), Vector3::one * (light->range * 2.0f));
+            if (!GeometryUtility::TestPlanesAABB(result.frustumPlanes, reach)) {
+                continue;
+            }
+        }
+        VisibleLight visible;
+        visible.light = light;
+        visible.lightType = light->type;
+        visible.finalColor = light->finalColor();
+        visible.localToWorldMatrix = t->localToWorldMatrix();
+        visible.range = light->range;
+        visible.spotAngle = light->spotAngle;
+        if (light == sun && light->type == LightType::Directional) {
+            result.mainLightIndex = static_cast<int>(result.visibleLights.size());
+        }
+        result.visibleLights.push_back(visible);
+    }
+    if (result.mainLightIndex < 0) {
+        float best = -1.0f;
+        for (size_t i = 0; i < result.visibleLights.size(); ++i) {
+            const VisibleLight& light = result.visibleLights[i];
+            if (light.lightType == LightType::Directional && light.light->intensity > best) {
+                best = light.light->intensity;
+                result.mainLightIndex = static_cast<int>(i);
+            }
+        }
+    }
+    return result;
+}
+
+void RenderContext::SetupLights(const CullingResults& culling) {
+    const Ids& ids = Id();
+    Vector4 mainDirection(0.0f, 1.0f, 0.0f, 0.0f);
+    Vector4 mainColor;
+    if (culling.mainLightIndex >= 0) {
+        const VisibleLight& main =
+            culling.visibleLights[static_cast<size_t>(culling.mainLightIndex)];
+        Vector3 forward = main.light->transform()->forward();
+        mainDirection = Vector4(-forward, 0.0f);
+        mainColor = static_cast<Vector4>(main.finalColor);
+    }
+    Shader::SetGlobalVector(ids.mainLightPosition, mainDirection);
+    Shader::SetGlobalVector(ids.mainLightColor, mainColor);
+
+    std::vector<Vector4> positions(kMaxAdditionalLights);
+    std::vector<Vector4> colors(kMaxAdditionalLights);
+    std::vector<Vector4> attenuations(kMaxAdditionalLights);
+    std::vector<Vector4> spotDirections(kMaxAdditionalLights);
+    int count = 0;
+    int limit = std::min(kMaxAdditionalLights, QualitySettings::pixelLightCount());
+    for (size_t i = 0; i < culling.visibleLights.size() && count < limit; ++i) {
+        const VisibleLight& light = culling.visibleLights[i];
+        if (static_cast<int>(i) == culling.mainLightIndex) {
+            continue;
+        }
+        Transform* t = light.light->transform();
+        Vector4 attenuation(1.0f / std::max(light.range * light.range, 1e-4f), 0.0f, 1.0f, 0.0f);
+        Vector4 spot(0.0f, 0.0f, 1.0f, 0.0f);
+        if (light.lightType == LightType::Directional) {
+            // A second directional light: a light very far away along its direction.
+            positions[static_cast<size_t>(count)] =
+                Vector4(t->position() - t->forward() * 1e5f, 1.0f);
+            attenuation.x = 0.0f;
+        } else {
+            positions[static_cast<size_t>(count)] = Vector4(t->position(), 1.0f);
+        }
+        if (light.lightType == LightType::Spot) {
+            // The cone fades from the inner angle to the outer one.
+            float outer = std::cos(Mathf::Deg2Rad * light.spotAngle * 0.5f);
+            float inner = std::cos(Mathf::Deg2Rad *
+                                   std::min(light.light->innerSpotAngle, light.spotAngle) * 0.5f);
+            float scale = 1.0f / std::max(inner - outer, 0.001f);
+            attenuation.y = scale;
+            attenuation.z = -outer * scale;
+            spot = Vector4(-t->forward(), 0.0f);
+        }
+        colors[static_cast<size_t>(count)] = static_cast<Vector4>(light.finalColor);
+        attenuations[static_cast<size_t>(count)] = attenuation;
+        spotDirections[static_cast<size_t>(count)] = spot;
+        ++count;
+    }
+    Shader::SetGlobalFloat(ids.additionalCount, static_cast<float>(count));
+    Shader::SetGlobalVectorArray(ids.additionalPosition, positions);
+    Shader::SetGlobalVectorArray(ids.additionalColor, colors);
+    Shader::SetGlobalVectorArray(ids.additionalAttenuation, attenuations);
+    Shader::SetGlobalVectorArray(ids.additionalSpotDir, spotDirections);
+
+    float intensity = RenderSettings::ambientIntensity();
+    if (RenderSettings::ambientMode() == AmbientMode::Flat) {
+        Vector4 flat = LinearVector(RenderSettings::ambientLight(), intensity);
+        Shader::SetGlobalVector(ids.ambientSky, flat);
+        Shader::SetGlobalVector(ids.ambientEquator, flat);
+        Shader::SetGlobalVector(ids.ambientGround, flat);
+    } else {
+        Shader::SetGlobalVector(ids.ambientSky,
+                                LinearVector(RenderSettings::ambientSkyColor(), intensity));
+        Shader::SetGlobalVector(ids.ambientEquator,
+                                LinearVector(RenderSettings::ambientEquatorColor(), intensity));
+        Shader::SetGlobalVector(ids.ambientGround,
+                                LinearVector(RenderSettings::ambientGroundColor(), intensity));
+    }
+    Shader::SetGlobalVector(ids.fogColor, LinearVector(RenderSettings::fogColor()));
+    float mode = RenderSettings::fog() ? static_cast<float>(RenderSettings::fogMode()) : 0.0f;
+    Shader::SetGlobalVector(ids.fogParams,
+                            {RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
+                             RenderSettings::fogEndDistance(), mode});
+    if (RenderSettings::fog()) {
+        Shader::EnableKeyword("_FOG");
+    } else {
+        Shader::DisableKeyword("_FOG");
+    }
+}
+
+bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
+                                         const ShadowDrawingSettings& settings) {
+    const Ids& ids = Id();
+    Shader::SetGlobalVector(ids.shadowParams, Vector4::zero);
+    int index = settings.lightIndex >= 0 ? settings.lightIndex : culling.mainLightIndex;
+    if (index < 0 || static_cast<size_t>(index) >= culling.visibleLights.size() ||
+        !culling.camera) {
+        return false;
+    }
+    Light& light = *culling.visibleLights[static_cast<size_t>(index)].light;
+    if (light.shadows == LightShadows::None || light.shadowStrength <= 0.0f ||
+        light.type != LightType::Directional || !Display::HasContext()) {
+        return false;
+    }
+    Camera& camera = *culling.camera;
+    float distance =
+        settings.maxDistance > 0.0f ? settings.maxDistance : QualitySettings::shadowDistance();
+    float farPlane = std::min(camera.farClipPlane(), distance);
+    if (farPlane <= camera.nearClipPlane()) {
+        return false;
+    }
+    // The light looks along its forward; its space is a camera's, looking down -Z.
+    Transform* lightTransform = light.transform();
+    Matrix4x4 lightView =
+        Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
+        Matrix4x4::TRS(Vector3::zero, lightTransform->rotation(), Vector3::one).inverse();
+    Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+    Vector3 high = -low;
+    for (float depth : {camera.nearClipPlane(), farPlane}) {
+        for (int corner = 0; corner < 4; ++corner) {
+            Vector3 viewport(static_cast<float>(corner & 1), static_cast<float>(corner >> 1),
+                             depth);
+            Vector3 p = lightView.MultiplyPoint3x4(camera.ViewportToWorldPoint(viewport));
+            low = Vector3::Min(low, p);
+            high = Vector3::Max(high, p);
+        }
+    }
+    std::vector<Renderer*> casters;
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsEnabledInHierarchy() ||
+            renderer->shadowCastingMode == ShadowCastingMode::Off ||
+            (light.cullingMask & (1 << renderer->gameObject()->layer())) == 0) {
+            continue;
+        }
+        Bounds bounds = renderer->bounds();
+        Vector3 boxLow(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+        Vector3 boxHigh = -boxLow;
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3 p =
+                bounds.center + Vector3((corner & 1) ? bounds.extents.x : -bounds.extents.x,
+                                        (corner & 2) ? bounds.extents.y : -bounds.extents.y,
+                                        (corner & 4) ? bounds.extents.z : -bounds.extents.z);
+            p = lightView.MultiplyPoint3x4(p);
+            boxLow = Vector3::Min(boxLow, p);
+            boxHigh = Vector3::Max(boxHigh, p);
+        }
+        if (boxHigh.x < low.x || boxLow.x > high.x || boxHigh.y < low.y || boxLow.y > high.y) {
+            continue;
+        }
+        // A caster between the light and the view casts into it: reach toward the light.
+        high.z = std::max(high.z, boxHigh.z);
+        casters.push_back(renderer);
+    }
+    if (casters.empty()) {
+        return false;
+    }
+    int resolution =
+        settings.resolution > 0 ? settings.resolution : QualitySettings::shadowMapResolution();
+    float margin = 0.5f;
+    Matrix4x4 lightProjection =
+        Matrix4x4::Ortho(low.x, high.x, low.y, high.y, -high.z - margin, -low.z + margin);
+    if (m_ShadowMap) {
+        RenderTexture::ReleaseTemporary(m_ShadowMap.Get());
+    }
+    RenderTextureDescriptor descriptor(resolution, resolution, RenderTextureFormat::Shadowmap, 24);
+    m_ShadowMap = RenderTexture::GetTemporary(descriptor);
+    m_ShadowMap->SetFilterMode(FilterMode::Bilinear);
+    m_ShadowMap->SetWrapMode(TextureWrapMode::Clamp);
+
+    BeginSample("Render Main Shadowmap");
+    Matrix4x4 savedView = m_View;
+    Matrix4x4 savedProjection = m_Projection;
+    BindTarget(m_ShadowMap.Get(), m_ShadowMap.Get());
+    SetViewport(Rect(0.0f, 0.0f, static_cast<float>(resolution), static_cast<float>(resolution)));
+    ClearRenderTarget(true, false, Color::clear, 1.0f);
+    SetViewProjection(lightView, lightProjection);
+    float texel = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(resolution);
+    Shader::SetGlobalVector(ids.shadowBias,
+                            {std::max(light.shadowBias, 0.0f) + texel,
+                             std::max(light.shadowNormalBias, 0.0f) * texel * 2.0f, 0.0f, 0.0f});
+    Shader::SetGlobalVector(ids.lightDirection, Vector4(-lightTransform->forward(), 0.0f));
+    CullingResults casting;
+    casting.camera = culling.camera;
+    casting.visibleRenderers = casters;
+    DrawingSettings drawing;
+    drawing.shaderPassNames = {"ShadowCaster"};
+    drawing.sortingCriteria = SortingCriteria::CommonOpaque;
+    drawing.noPerObjectData = true;
+    FilteringSettings filtering;
+    DrawRenderers(casting, drawing, filtering);
+    EndSample("Render Main Shadowmap");
+
+    // From world space to the map's 0..1 coordinates and depth.
+    Matrix4x4 toTexture =
+        Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+    Shader::SetGlobalMatrix(ids.worldToShadow, toTexture * lightProjection * lightView);
+    Shader::SetGlobalTexture(ids.shadowMap, m_ShadowMap.Get());
+    Shader::SetGlobalVector(ids.shadowParams, {Mathf::Clamp01(light.shadowStrength), 1.0f,
+                                               1.0f / static_cast<float>(resolution), 0.0f});
+    SetViewProjection(savedView, savedProjection);
+    if (m_Camera) {
+        BindTarget(m_Camera->targetTexture(), m_Camera->targetTexture());
+        SetViewport(m_Camera->pixelRect());
+    }
+    return true;
+}
+
+void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSettings& drawing,
+                                  const FilteringSettings& filtering,
+                                  const RenderStateBlock* stateBlock) {
+    if (!Display::HasContext()) {
+        return;
+    }
+    const Camera* camera = culling.camera ? culling.camera : m_Camera;
+    std::vector<DrawItem> items;
+    size_t sequence = 0;
+    auto addPasses = [&](DrawItem base, Material* material) {
+        if (!material || material->IsDestroyed()) {
+            material = nullptr;
+        }
+        Material* drawn = drawing.overrideMaterial ? drawing.overrideMaterial : material;
+        if (!drawn) {
+            return;
+        }
+        int queue = (material ? material : drawn)->renderQueue();
+        if (!filtering.renderQueueRange.Contains(queue)) {
+            return;
+        }
+        base.queue = queue;
+        base.material = drawn;
+        Shader* shader = (material ? material : drawn)->shader();
+        for (size_t tag = 0; tag < drawing.shaderPassNames.size(); ++tag) {
+            const std::string& lightMode = drawing.shaderPassNames[tag];
+            int pass = -1;
+            if (drawing.overrideMaterial) {
+                // The override draws in place of every pass that the renderer's own material
+                // has for this tag.
+                if (!shader || shader->FindPassByLightMode(lightMode) < 0) {
+                    continue;
+                }
+                pass = drawing.overrideMaterialPassIndex;
+            } else {
+                if (!drawn->GetShaderPassEnabled(lightMode)) {
+                    continue;
+                }
+                pass = shader ? shader->FindPassByLightMode(lightMode) : -1;
+            }
+            if (pass < 0) {
+                continue;
+            }
+            DrawItem item = base;
+            item.pass = pass;
+            item.tag = static_cast<int>(tag);
+            item.sequence = sequence++;
+            items.push_back(item);
+        }
+    };
+    for (Renderer* renderer : culling.visibleRenderers) {
+        if (!renderer->IsAlive() || !renderer->IsEnabledInHierarchy()) {
+            continue;
+        }
+        int layer = renderer->gameObject()->layer();
+        if ((filtering.layerMask & (1 << layer)) == 0 ||
+            (filtering.renderingLayerMask & renderer->renderingLayerMask) == 0) {
+            continue;
+        }
+        DrawItem base;
+        base.renderer = renderer;
+        renderer->SortingKey(base.layer, base.order, base.innerLayer, base.innerOrder);
+        if (base.layer < filtering.sortingLayerLowerBound ||
+            base.layer > filtering.sortingLayerUpperBound) {
+            continue;
+        }
+        Mesh* mesh = renderer->MeshForDraw(camera);
+        if (!mesh || mesh->IsDestroyed()) {
+            continue;
+        }
+        base.mesh = mesh;
+        base.matrix = renderer->DrawMatrix();
+        base.block = renderer->PropertyBlock();
+        base.priority = renderer->rendererPriority;
+        Vector3 center = renderer->bounds().center;
+        base.distance = Vector3::Dot(center - m_CameraPosition, m_CameraForward);
+        for (int submesh = 0; submesh < mesh->subMeshCount(); ++submesh) {
+            base.submesh = submesh;
+            addPasses(base, renderer->MaterialForSubMesh(submesh));
+        }
+    }
+    for (const Graphics::QueuedDraw& queued : Graphics::QueuedDraws()) {
+        if (!queued.mesh || !queued.material || queued.mesh->IsDestroyed() ||
+            (filtering.layerMask & (1 << queued.layer)) == 0 ||
+            (camera && (camera->cullingMask & (1 << queued.layer)) == 0) ||
+            (queued.camera && queued.camera.TryGet() != camera)) {
+            continue;
+        }
+        DrawItem base;
+        base.mesh = queued.mesh.Get();
+        base.matrix = queued.matrix;
+        base.block = queued.block.Empty() ? nullptr : &queued.block;
+        base.submesh = queued.submesh;
+        base.distance =
+            Vector3::Dot(queued.matrix.GetPosition() - m_CameraPosition, m_CameraForward);
+        addPasses(base, queued.material.Get());
+    }
+
+    SortingCriteria criteria = drawing.sortingCriteria;
+    bool byLayer = HasFlag(criteria, SortingCriteria::SortingLayer);
+    bool byQueue = HasFlag(criteria, SortingCriteria::RenderQueue);
+    bool byPriority = HasFlag(criteria, SortingCriteria::RendererPriority);
+    bool backToFront = HasFlag(criteria, SortingCriteria::BackToFront);
+    bool frontToBack = HasFlag(criteria, SortingCriteria::QuantizedFrontToBack);
+    bool byState = HasFlag(criteria, SortingCriteria::OptimizeStateChanges);
+    std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+        if (byLayer) {
+            if (a.layer != b.layer) {
+                return a.layer < b.layer;
+            }
+            if (a.order != b.order) {
+                return a.order < b.order;
+            }
+            if (a.innerLayer != b.innerLayer) {
+                return a.innerLayer < b.innerLayer;
+            }
+            if (a.innerOrder != b.innerOrder) {
+                return a.innerOrder < b.innerOrder;
+            }
+        }
+        if (byQueue && a.queue != b.queue) {
+            return a.queue < b.queue;
+        }
+        if (byPriority && a.priority != b.priority) {
+            return a.priority < b.priority;
+        }
+        if (backToFront && a.distance != b.distance) {
+            return a.distance > b.distance;
+        }
+        if (frontToBack && a.distance != b.distance) {
+            return a.distance < b.distance;
+        }
+        if (byState && a.material != b.material) {
+            return a.material < b.material;
+        }
+        if (a.renderer == b.renderer && a.submesh == b.submesh && a.tag != b.tag) {
+            return a.tag < b.tag;
+        }
+        return a.sequence < b.sequence;
+    });
+
+    std::vector<Matrix4x4> instances;
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& item = items[i];
+        size_t run = 1;
+        if (drawing.enableInstancing && item.material->enableInstancing && !item.block) {
+            while (i + run < items.size()) {
+                const DrawItem& next = items[i + run];
+                if (next.mesh != item.mesh || next.material != item.material ||
+                    next.pass != item.pass || next.submesh != item.submesh || next.block) {
+                    break;
+                }
+                ++run;
+            }
+        }
+        DrawRequest request;
+        request.mesh = item.mesh;
+        request.submesh = item.submesh;
+        request.material = item.material;
+        request.pass = item.pass;
+        request.objectToWorld = item.matrix;
+        request.block = item.block;
+        request.stateOverride = stateBlock;
+        if (run > 1) {
+            instances.clear();
+            for (size_t k = 0; k < run; ++k) {
+                instances.push_back(items[i + k].matrix);
+            }
+            request.instances = instances;
+        }
+        GraphicsDevice::Draw(request);
+        i += run;
+    }
+}
+
+void RenderContext::DrawSkybox(Camera& camera) {
+    Material* sky = RenderSettings::skybox();
+    if (!sky || !Display::HasContext()) {
+        return;
+    }
+    (void)camera;
+    GraphicsDevice::DrawFullscreen(*sky, 0);
+}
+
+void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
+    commands.Execute(*this);
+}
+
+void RenderContext::Submit() {
+    if (Display::HasContext()) {
+        glFlush();
+    }
+}
+
+RenderTexture* RenderContext::ResolveTexture(const RenderTargetIdentifier& identifier) const {
+    if (identifier.texture) {
+        return dynamic_cast<RenderTexture*>(identifier.texture.Get());
+    }
+    if (identifier.nameID != 0) {
+        for (const Temporary& temporary : m_Temporaries) {
+            if (temporary.nameID == identifier.nameID) {
+                return temporary.texture.Get();
+            }
+        }
+        return dynamic_cast<RenderTexture*>(Shader::GetGlobalTexture(identifier.nameID));
+    }
+    if (identifier.type == BuiltinRenderTextureType::CurrentActive) {
+        return RenderTexture::active();
+    }
+    return m_Camera ? m_Camera->targetTexture() : nullptr;
+}
+
+uint32_t RenderContext::CombinedFramebuffer(RenderTexture& color, RenderTexture& depth) {
+    if (m_CombinedGeneration != Display::ContextGeneration()) {
+        m_Combined.clear();
+        m_CombinedGeneration = Display::ContextGeneration();
+    }
+    uint32_t colorName = color.GetNativeTexturePtr();
+    uint32_t depthName = depth.DepthTexture();
+    uint64_t key = (static_cast<uint64_t>(colorName) << 32) | depthName;
+    auto found = m_Combined.find(key);
+    if (found != m_Combined.end()) {
+        return found->second;
+    }
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    GL::BindFramebuffer(framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorName, 0);
+    GLenum attachment = depth.depth() == 16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, depthName, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error(Format("\"{}\" and the depth of \"{}\" cannot be drawn into together",
+                          color.name, depth.name));
+        glDeleteFramebuffers(1, &framebuffer);
+        return 0;
+    }
+    m_Combined.emplace(key, framebuffer);
+    return framebuffer;
+}
+
+void RenderContext::BindTarget(RenderTexture* color, RenderTexture* depth) {
+    if (!Display::EnsureContext()) {
+        return;
+    }
+    SetScissor(false);
+    if (!color && depth && depth->IsDepthFormat()) {
+        color = depth; // A depth-only target, such as a shadow map.
+    }
+    if (!color) {
+        GL::BindFramebuffer(Display::ScreenFramebuffer());
+        m_TargetWidth = Screen::width();
+        m_TargetHeight = Screen::height();
+    } else if (depth && depth != color && !color->IsDepthFormat() && depth->antiAliasing() == 1 &&
+               color->antiAliasing() == 1 && color->Create() && depth->Create()) {
+        uint32_t framebuffer = CombinedFramebuffer(*color, *depth);
+        if (framebuffer == 0) {
+            color->BindAsTarget();
+        } else {
+            GL::BindFramebuffer(framebuffer);
+            color->BindAsTarget();
+            GL::BindFramebuffer(framebuffer);
+        }
+        m_TargetWidth = color->width();
+        m_TargetHeight = color->height();
+    } else {
+        if (!color->BindAsTarget()) {
+            GL::BindFramebuffer(Display::ScreenFramebuffer());
+            m_TargetWidth = Screen::width();
+            m_TargetHeight = Screen::height();
+            return;
+        }
+        m_TargetWidth = color->width();
+        m_TargetHeight = color->height();
+    }
+    GL::Viewport(0, 0, m_TargetWidth, m_TargetHeight);
+}
+
+void RenderContext::SetRenderTarget(const RenderTargetIdentifier& color,
+                                    const RenderTargetIdentifier& depth) {
+    RenderTexture* colorTexture = ResolveTexture(color);
+    RenderTexture* depthTexture =
+        depth.IsCameraTarget() && !color.IsCameraTarget() ? colorTexture : ResolveTexture(depth);
+    BindTarget(colorTexture, depthTexture);
+}
+
+void RenderContext::ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth) {
+    if (!Display::HasContext()) {
+        return;
+    }
+    Color linear = color.linear();
+    GL::Clear(clearColor, linear.r, linear.g, linear.b, linear.a, clearDepth, depth, clearDepth, 0);
+}
+
+void RenderContext::SetViewport(Rect pixelRect) {
+    if (!Display::HasContext()) {
+        return;
+    }
+    int x = Mathf::RoundToInt(pixelRect.x);
+    int y = Mathf::RoundToInt(pixelRect.y);
+    int w = std::max(0, Mathf::RoundToInt(pixelRect.width));
+    int h = std::max(0, Mathf::RoundToInt(pixelRect.height));
+    GL::Viewport(x, y, w, h);
+    // Clears keep to the viewport, as a camera that draws a part of its target expects.
+    bool whole = x == 0 && y == 0 && w == m_TargetWidth && h == m_TargetHeight;
+    SetScissor(!whole, pixelRect);
+}
+
+void RenderContext::SetScissor(bool enabled, Rect pixelRect) {
+    if (!Display::HasContext()) {
+        return;
+    }
+    GL::Scissor(enabled, Mathf::RoundToInt(pixelRect.x), Mathf::RoundToInt(pixelRect.y),
+                std::max(0, Mathf::RoundToInt(pixelRect.width)),
+                std::max(0, Mathf::RoundToInt(pixelRect.height)));
+}
+
+RenderTexture* RenderContext::GetTemporaryRT(int nameID, const RenderTextureDescriptor& descriptor,
+                                             FilterMode filter) {
+    ReleaseTemporaryRT(nameID);
+    Ref<RenderTexture> texture = RenderTexture::GetTemporary(descriptor);
+    texture->SetFilterMode(filter);
+    m_Temporaries.push_back({nameID, texture});
+    Shader::SetGlobalTexture(nameID, texture.Get());
+    return texture.Get();
+}
+
+void RenderContext::ReleaseTemporaryRT(int nameID) {
+    for (size_t i = 0; i < m_Temporaries.size(); ++i) {
+        if (m_Temporaries[i].nameID == nameID) {
+            RenderTexture::ReleaseTemporary(m_Temporaries[i].texture.Get());
+            m_Temporaries.erase(m_Temporaries.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+std::vector<int> RenderContext::TemporaryNames() const {
+    std::vector<int> names;
+    for (const Temporary& temporary : m_Temporaries) {
+        names.push_back(temporary.nameID);
+    }
+    return names;
+}
+
+void RenderContext::Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& dest,
+                         Material* material, int pass) {
+    if (!Display::EnsureContext()) {
+        return;
+    }
+    Texture* sourceTexture = source.texture.Get();
+    if (!sourceTexture) {
+        sourceTexture = ResolveTexture(source);
+    }
+    RenderTexture* destTexture = ResolveTexture(dest);
+    Ref<RenderTexture> copy;
+    if (sourceTexture && sourceTexture == destTexture) {
+        // Reading and writing one texture at once is undefined: read from a copy.
+        copy = RenderTexture::GetTemporary(destTexture->descriptor());
+        BindTarget(copy.Get(), nullptr);
+        PropertySheet block;
+        block.SetTexture(Id().mainTex, sourceTexture);
+        GraphicsDevice::DrawFullscreen(*BlitMaterial(), 0, &block);
+        sourceTexture = copy.Get();
+    }
+    if (!sourceTexture && !source.IsCameraTarget()) {
+        sourceTexture = Texture2D::blackTexture();
+    }
+    BindTarget(destTexture, nullptr);
+    Material* drawn = material ? material : BlitMaterial();
+    PropertySheet block;
+    if (sourceTexture) {
+        block.SetTexture(Id().mainTex, sourceTexture);
+    } else if (source.IsCameraTarget()) {
+        block.SetTexture(Id().mainTex, Texture2D::blackTexture());
+    }
+    if (pass >= 0) {
+        GraphicsDevice::DrawFullscreen(*drawn, pass, &block);
+    } else {
+        for (int p = 0; p < drawn->passCount(); ++p) {
+            GraphicsDevice::DrawFullscreen(*drawn, p, &block);
+        }
+    }
+    if (copy) {
+        RenderTexture::ReleaseTemporary(copy.Get());
+    }
+}
+
+void RenderContext::BeginSample(const std::string& name) {
+    m_Samples.push_back(name);
+    m_OpenSamples.push_back(name);
+}
+
+void RenderContext::EndSample(const std::string& name) {
+    for (size_t i = m_OpenSamples.size(); i-- > 0;) {
+        if (m_OpenSamples[i] == name) {
+            m_OpenSamples.erase(m_OpenSamples.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+    }
+    Log::Warning(Format("profiling scope \"{}\" ended without beginning", name));
+}
+
+void RenderContext::SaveSRGBWrite(int nameID) {
+    m_SavedSRGB[nameID] = GL::SRGBWrite();
+}
+
+void RenderContext::RestoreSRGBWrite(int nameID) {
+    auto found = m_SavedSRGB.find(nameID);
+    if (found != m_SavedSRGB.end()) {
+        GL::SetSRGBWrite(found->second);
+        m_SavedSRGB.erase(found);
+    }
+}
+
+void RenderContext::EndFrame() {
+    for (const Temporary& temporary : m_Temporaries) {
+        RenderTexture::ReleaseTemporary(temporary.texture.Get());
+    }
+    m_Temporaries.clear();
+    if (m_ShadowMap) {
+        RenderTexture::ReleaseTemporary(m_ShadowMap.Get());
+        m_ShadowMap.Reset();
+    }
+    if (Display::HasContext() && m_CombinedGeneration == Display::ContextGeneration()) {
+        for (const auto& [key, framebuffer] : m_Combined) {
+            GLuint name = framebuffer;
+            if (GL::BoundFramebuffer() == name) {
+                GL::BindFramebuffer(0);
+            }
+            glDeleteFramebuffers(1, &name);
+        }
+    }
+    m_Combined.clear();
+    if (!m_OpenSamples.empty()) {
+        Log::Warning(Format("profiling scope \"{}\" was not ended", m_OpenSamples.back()));
+        m_OpenSamples.clear();
+    }
+    m_SavedSRGB.clear();
+    if (Display::HasContext()) {
+        GL::SetSRGBWrite(true);
+    }
+}
+
+void RenderContext::BeginFrame() {
+    m_Samples.clear();
+}
+
+} // namespace Vantor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/CommandBuffer.h"
+#include "engine/gfx/RenderState.h"
+#include "engine/gfx/RenderTypes.h"
+
+namespace Vantor {
+
+class Camera;
+class Material;
+
+/// How the main light's shadow map is drawn.
+struct ShadowDrawingSettings {
+    int lightIndex = -1;
+    /// Casters farther than this from the camera are left out; the quality setting when 0.
+    float maxDistance = 0.0f;
+    int resolution = 0;
+};
+
+/// The drawing state of one frame, through which a render pipeline draws: targets, cameras,
+/// culling, lights, shadows, renderers by tag list, queue range, layer mask and sort order, the
+/// sky, and command buffers. Everything it is asked to do is done at once.
+///
+/// Temporary targets named by property id live in the context from their making until their
+/// release or the end of the frame, so that one camera can leave a target for the next.
+class RenderContext {
+public:
+    RenderContext();
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    /// The camera being drawn; null between cameras.
+    Camera* camera() const noexcept { return m_Camera; }
+    /// Makes `camera` current: its view, projection, screen and time values become global shader
+    /// values, and its target and viewport are bound.
+    void SetupCameraProperties(Camera& camera);
+    void EndCamera();
+    CullingResults Cull(Camera& camera);
+    /// The lights of a camera as global shader values: the main light, up to eight others.
+    void SetupLights(const CullingResults& culling);
+    /// Draws the main light's shadow map and makes it a global; false when no light casts one.
+    bool DrawMainLightShadows(const CullingResults& culling, const ShadowDrawingSettings& settings);
+    void DrawRenderers(const CullingResults& culling, const DrawingSettings& drawing,
+                       const FilteringSettings& filtering,
+                       const RenderStateBlock* stateBlock = nullptr);
+    /// The sky material of the render settings, behind what is drawn.
+    void DrawSkybox(Camera& camera);
+    void ExecuteCommandBuffer(const CommandBuffer& commands);
+    /// Everything is drawn as it is asked for; a pipeline calls this where work must be finished.
+    void Submit();
+
+    void SetRenderTarget(const RenderTargetIdentifier& color, const RenderTargetIdentifier& depth);
+    void ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth = 1.0f);
+    void SetViewport(Rect pixelRect);
+    void SetScissor(bool enabled, Rect pixelRect = Rect());
+    void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection);
+    /// The texture an identifier names now: a named temporary, a texture, or the camera target's
+    /// texture (null for the screen).
+    RenderTexture* ResolveTexture(const RenderTargetIdentifier& identifier) const;
+    /// The size of the bound target.
+    int targetWidth() const noexcept { return m_TargetWidth; }
+    int targetHeight() const noexcept { return m_TargetHeight; }
+
+    RenderTexture* GetTemporaryRT(int nameID, const RenderTextureDescriptor& descriptor,
+                                  FilterMode filter);
+    void ReleaseTemporaryRT(int nameID);
+    /// The named temporaries alive now, by property id.
+    std::vector<int> TemporaryNames() const;
+    void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& dest,
+              Material* material, int pass);
+
+    void BeginSample(const std::string& name);
+    void EndSample(const std::string& name);
+    /// Every profiling scope begun this frame, in order, for tests and the frame debugger.
+    const std::vector<std::string>& samples() const noexcept { return m_Samples; }
+    void SaveSRGBWrite(int nameID);
+    void RestoreSRGBWrite(int nameID);
+
+    /// Forgets the last frame's profiling scopes; the frame calls it before the first camera.
+    void BeginFrame();
+    /// Releases the frame's temporaries; the frame calls it after the last camera.
+    void EndFrame();
+
+private:
+    struct Temporary {
+        int nameID;
+        Ref<RenderTexture> texture;
+    };
+
+    void BindTarget(RenderTexture* color, RenderTexture* depth);
+    uint32_t CombinedFramebuffer(RenderTexture& color, RenderTexture& depth);
+
+    Camera* m_Camera = nullptr;
+    Matrix4x4 m_View;
+    Matrix4x4 m_Projection;
+    Vector3 m_CameraPosition;
+    Vector3 m_CameraForward;
+    int m_TargetWidth = 0;
+    int m_TargetHeight = 0;
+    std::vector<Temporary> m_Temporaries;
+    std::vector<std::string> m_Samples;
+    std::vector<std::string> m_OpenSamples;
+    std::unordered_map<int, bool> m_SavedSRGB;
+    std::unordered_map<uint64_t, uint32_t> m_Combined;
+    uint32_t m_CombinedGeneration = 0;
+    Ref<RenderTexture> m_ShadowMap;
+};
+
+} // namespace Vantor

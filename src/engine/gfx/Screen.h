@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+#include "engine/reflect/Event.h"
+
+namespace Vantor {
+
+template <class T>
+class TypeBuilder;
+
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+
+/// A display mode: size in pixels and refresh rate.
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 60;
+
+    bool operator==(const Resolution&) const = default;
+};
+
+/// The size and shape of what the player draws into: the window's drawable area, or the
+/// offscreen target of a headless run.
+class Screen {
+public:
+    static int width();
+    static int height();
+    /// Dots per inch; 0 when unknown.
+    static float dpi();
+    static void SetDpi(float dpi);
+    static ScreenOrientation orientation();
+    static void SetOrientation(ScreenOrientation orientation);
+    /// The area not covered by notches and rounded corners, in pixels; the whole screen on the
+    /// desktop unless set.
+    static Rect safeArea();
+    static void SetSafeArea(Rect area);
+    static bool fullScreen();
+    static void SetFullScreen(bool fullScreen);
+    static Resolution currentResolution();
+    /// Resizes the window (or the offscreen target); `ArgumentError` unless both are 1 .. 16384.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool sleepTimeout();
+
+    /// Raised after the size changed, with the new width and height.
+    static Event<void(int, int)> resized;
+
+    /// The display calls this when the drawable area changed size.
+    static void NotifyResized(int width, int height);
+};
+
+} // namespace Vantor

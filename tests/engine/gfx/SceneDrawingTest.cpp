@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Primitives.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Screen.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "support/gfx/DrawingTest.h"
+
+namespace Vantor {
+namespace {
+
+class SceneDrawing : public DrawingTest {
+protected:
+    Camera* MakeCamera(Vector3 position, Vector3 lookAt) {
+        m_CameraObject = GameObject::Create("Main Camera");
+        m_CameraObject->SetTag("MainCamera");
+        m_CameraObject->transform()->SetPosition(position);
+        m_CameraObject->transform()->LookAt(lookAt);
+        auto* camera = m_CameraObject->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color(0.2f, 0.2f, 0.25f, 1.0f);
+        return camera;
+    }
+    Light* MakeSun(Vector3 euler) {
+        m_SunObject = GameObject::Create("Sun");
+        m_SunObject->transform()->SetEulerAngles(euler);
+        auto* light = m_SunObject->AddComponent<Light>();
+        light->type = LightType::Directional;
+        light->shadows = LightShadows::Soft;
+        light->intensity = 1.0f;
+        return light;
+    }
+    Ref<Material> Lit(Color color) {
+        auto material = MakeRef<Material>(Shader::Find("Vantor/Lit"));
+        material->SetColor(color);
+        material->SetFloat(Shader::PropertyToID("_Glossiness"), 0.2f);
+        return material;
+    }
+    Ref<GameObject> m_CameraObject;
+    Ref<GameObject> m_SunObject;
+};
+
+TEST_F(SceneDrawing, LitMeshCastsAShadowOnTheGround) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 4.0f, -7.0f}, {0.0f, 0.5f, 0.0f});
+    MakeSun({50.0f, -30.0f, 0.0f});
+    auto ground = Primitives::CreatePrimitive(PrimitiveType::Plane);
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color(0.8f, 0.8f, 0.8f)).Get());
+    auto cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+    cube->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color(0.9f, 0.3f, 0.2f)).Get());
+
+    Frame();
+    std::string picture = SavePicture("lit-shadowed-cube");
+
+    Camera* camera = Camera::main();
+    Vector3 cubeTop = camera->WorldToScreenPoint({0.0f, 2.0f, 0.0f});
+    Vector3 cubeFront = camera->WorldToScreenPoint({0.0f, 1.0f, -0.5f});
+    Color front = Pixel(static_cast<int>(cubeFront.x), static_cast<int>(cubeFront.y));
+    EXPECT_GT(front.r, front.g + 0.2f) << picture;
+    // The shadow falls away from the light: behind and to the side of the cube on the ground.
+    Vector3 lightForward = m_SunObject->transform()->forward();
+    Vector3 flat = Vector3(lightForward.x, 0.0f, lightForward.z).normalized();
+    Vector3 shadowed = camera->WorldToScreenPoint(Vector3(0.0f, 0.0f, 0.0f) + flat * 1.3f);
+    Vector3 lit = camera->WorldToScreenPoint(Vector3(0.0f, 0.0f, 0.0f) - flat * 2.5f);
+    Color inShadow = Pixel(static_cast<int>(shadowed.x), static_cast<int>(shadowed.y));
+    Color inLight = Pixel(static_cast<int>(lit.x), static_cast<int>(lit.y));
+    EXPECT_LT(inShadow.grayscale() + 0.15f, inLight.grayscale()) << picture;
+    (void)cubeTop;
+}
+
+Ref<Material> Transparent(Color color) {
+    auto material = MakeRef<Material>(Shader::Find("Vantor/Unlit"));
+    material->SetColor(color);
+    material->SetFloat(Shader::PropertyToID("_SrcBlend"), static_cast<float>(BlendMode::SrcAlpha));
+    material->SetFloat(Shader::PropertyToID("_DstBlend"),
+                       static_cast<float>(BlendMode::OneMinusSrcAlpha));
+    material->SetFloat(Shader::PropertyToID("_ZWrite"), 0.0f);
+    material->SetRenderQueue(3000);
+    return material;
+}
+
+Ref<GameObject> Quad(Vector3 position, float size, Material* material) {
+    auto quad = Primitives::CreatePrimitive(PrimitiveType::Quad);
+    quad->transform()->SetPosition(position);
+    quad->transform()->SetLocalScale(Vector3::one * size);
+    quad->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    return quad;
+}
+
+TEST_F(SceneDrawing, TransparentMeshBlendsOverTheLitOne) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 4.0f, -7.0f}, {0.0f, 0.5f, 0.0f});
+    MakeSun({50.0f, -30.0f, 0.0f});
+    auto ground = Primitives::CreatePrimitive(PrimitiveType::Plane);
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color(0.8f, 0.8f, 0.8f)).Get());
+    auto cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+    cube->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color(0.9f, 0.3f, 0.2f)).Get());
+    auto glass = Transparent(Color(0.1f, 0.4f, 1.0f, 0.5f));
+    auto pane = Quad({0.6f, 1.2f, -1.2f}, 1.6f, glass.Get());
+    pane->transform()->LookAt(camera->transform()->position());
+    pane->transform()->Rotate({0.0f, 180.0f, 0.0f});
+    pane->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+
+    Frame();
+    std::string picture = SavePicture("transparent-over-lit");
+
+    // Over the cube: red from behind and blue from the pane; over the ground: grey and blue.
+    Vector3 overCube = camera->WorldToScreenPoint({0.3f, 1.2f, -0.5f});
+    Color mixed = Pixel(static_cast<int>(overCube.x), static_cast<int>(overCube.y));
+    EXPECT_GT(mixed.r, 0.25f) << picture;
+    EXPECT_GT(mixed.b, 0.35f) << picture;
+    Vector3 bareCube = camera->WorldToScreenPoint({-0.3f, 1.6f, -0.5f});
+    Color plain = Pixel(static_cast<int>(bareCube.x), static_cast<int>(bareCube.y));
+    EXPECT_LT(plain.b, mixed.b - 0.15f) << picture;
+}
+
+TEST_F(SceneDrawing, TransparentMeshesDrawBackToFrontWhateverTheirOrder) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    camera->backgroundColor = Color::black;
+    auto nearMaterial = Transparent(Color(0.0f, 1.0f, 0.0f, 0.6f));
+    auto farMaterial = Transparent(Color(1.0f, 0.0f, 0.0f, 0.6f));
+    // Made nearest first, so that creation order would draw it first and bury it.
+    auto nearQuad = Quad({0.0f, 0.0f, -1.0f}, 2.0f, nearMaterial.Get());
+    auto farQuad = Quad({0.0f, 0.0f, 1.0f}, 4.0f, farMaterial.Get());
+
+    Frame();
+    std::string picture = SavePicture("transparent-order");
+    Color center = Pixel(Screen::width() / 2, Screen::height() / 2);
+    EXPECT_GT(center.g, center.r) << picture;
+
+    // A sorting order puts the far one in front however far it is.
+    farQuad->GetComponent<MeshRenderer>()->SetSortingOrder(1);
+    Frame();
+    center = Pixel(Screen::width() / 2, Screen::height() / 2);
+    EXPECT_GT(center.r, center.g) << SavePicture("transparent-sorting-order");
+}
+
+TEST_F(SceneDrawing, CullingMaskAndFrustumDecideWhatIsSeen) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    camera->backgroundColor = Color::black;
+    auto red = Transparent(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    auto quad = Quad({0.0f, 0.0f, 0.0f}, 2.0f, red.Get());
+    quad->SetLayer(8);
+
+    Frame();
+    EXPECT_GT(Pixel(Screen::width() / 2, Screen::height() / 2).r, 0.9f);
+    auto* renderer = quad->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(renderer->isVisible());
+
+    camera->cullingMask = ~(1 << 8);
+    Frame();
+    EXPECT_LT(Pixel(Screen::width() / 2, Screen::height() / 2).r, 0.05f);
+    EXPECT_FALSE(renderer->isVisible());
+
+    camera->cullingMask = -1;
+    quad->transform()->SetPosition({0.0f, 0.0f, -20.0f}); // Behind the camera.
+    Frame();
+    EXPECT_FALSE(renderer->isVisible());
+}
+
+/// Counts the visibility messages its object gets.
+class VisibilityWatcher : public Behaviour {
+public:
+    static void Describe(TypeBuilder<VisibilityWatcher>& type) {
+        type.Base<Behaviour>()
+            .Method("OnBecameVisible", &VisibilityWatcher::OnBecameVisible, Script)
+            .Method("OnBecameInvisible", &VisibilityWatcher::OnBecameInvisible, Script);
+    }
+    void OnBecameVisible() { events.push_back("visible"); }
+    void OnBecameInvisible() { events.push_back("invisible"); }
+    std::vector<std::string> events;
+};
+
+TEST_F(SceneDrawing, BecameVisibleAndInvisibleHooksRunOncePerChange) {
+    VANTOR_NEED_DRAWING();
+    Registry::Instance().Register<VisibilityWatcher>();
+    Registry::Instance().Finish();
+    MakeCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    auto cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    auto* watcher = cube->AddComponent<VisibilityWatcher>();
+
+    Frame();
+    Frame();
+    cube->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    Frame();
+    Frame();
+    cube->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(watcher->events, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+} // namespace
+} // namespace Vantor
