@@ -1,9 +1,11 @@
 // Directors' costs: the directors stage of a frame that plays a 1,000-clip track with one clip
 // active, against the same for a 10-clip track (the goal is at most 2 times), and the
-// allocations of whole frames while directors play (the goal is none), counted by wrapping the
-// C allocator that every allocation of the program goes through.
+// allocations of whole frames while directors play (the goal is none), counted through
+// Allocations.h.
 
 #include <benchmark/benchmark.h>
+
+#include "Allocations.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -17,41 +19,6 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineTypes.h"
-
-namespace {
-
-// Only the thread that steps the frames counts: other benchmarks run servers on their own.
-thread_local bool t_Counting = false;
-thread_local size_t t_Allocations = 0;
-
-} // namespace
-
-extern "C" {
-void* __libc_malloc(size_t size) noexcept;
-void* __libc_calloc(size_t count, size_t size) noexcept;
-void* __libc_realloc(void* memory, size_t size) noexcept;
-
-void* malloc(size_t size) noexcept {
-    if (t_Counting) {
-        ++t_Allocations;
-    }
-    return __libc_malloc(size);
-}
-
-void* calloc(size_t count, size_t size) noexcept {
-    if (t_Counting) {
-        ++t_Allocations;
-    }
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* memory, size_t size) noexcept {
-    if (t_Counting) {
-        ++t_Allocations;
-    }
-    return __libc_realloc(memory, size);
-}
-}
 
 namespace Vantor {
 namespace {
@@ -136,11 +103,9 @@ public:
     }
 
     size_t AllocationsIn(int frames) {
-        t_Allocations = 0;
-        t_Counting = true;
+        Bench::AllocationCounter counter;
         Steps(frames);
-        t_Counting = false;
-        return t_Allocations;
+        return counter.Count();
     }
 
 private:
@@ -152,12 +117,10 @@ private:
 
 /// Whether the counter sees allocations at all: a count of none means nothing otherwise.
 bool CounterWorks() {
-    t_Allocations = 0;
-    t_Counting = true;
+    Bench::AllocationCounter counter;
     std::vector<int> probe(64);
     benchmark::DoNotOptimize(probe.data());
-    t_Counting = false;
-    return t_Allocations > 0;
+    return counter.Count() > 0;
 }
 
 void BM_TimelineFrame(benchmark::State& state) {
