@@ -16,6 +16,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
+#include "engine/pipeline/PipelineAsset.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
@@ -65,6 +66,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterSceneTypes();
     RegisterGfxTypes();
+    RegisterPipelineTypes();
 }
 
 std::string ReadFile(const std::string& path) {
