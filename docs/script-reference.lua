@@ -609,6 +609,69 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
+---@enum CameraOverrideOption
+CameraOverrideOption = {
+    Off = 0,
+    On = 1,
+    UsePipelineSettings = 2,
+}
+
+---@class CameraPipelineData : Behaviour
+---@field renderShadows boolean
+---@field requiresDepthOption CameraOverrideOption
+---@field requiresColorOption CameraOverrideOption
+---@field renderType CameraRenderType
+---@field cameraStack List<Camera?>
+---@field rendererIndex integer
+---@field antialiasing integer
+---@field stopNaN boolean
+---@field dithering boolean
+---@field keepUpWithRTFormat boolean
+---@field hdrNeedAlphaRTFormat boolean
+---@field renderShadowCasterType RenderShadowCasterType
+---@field enableRuntimeMaxShadowDistance boolean
+---@field runtimeMaxShadowDistance number
+---@field renderShadowTarget GameObject?
+---@field renderShadowTargetRange number
+---@field renderShadowTargetOffsetX number
+---@field renderShadowTargetOffsetY number
+---@field renderShadowTargetOffsetZ number
+---@field shadowTargetNearFarPlaneScale number
+---@field renderShadowTargetPosition Vector3
+---@field shadowDepthBias number
+---@field shadowNormalBias number
+---@field cameraRuntimeDataBase Component?
+---@field contrastThreshold number
+---@field relativeThreshold number
+---@field subpixelBlending number
+---@field neigbhorOffset number
+---@field blurDist1 number
+---@field blurDist2 number
+---@field blurReduce number
+---@field innerSampleParam number
+---@field outerSampleParam1 number
+---@field outerSampleParam2 number
+---@field varianceScale1 number
+---@field varianceScale2 number
+---@field PPParam integer
+CameraPipelineData = {}
+
+---@return number
+function CameraPipelineData:GetRenderShadowTargetRange() end
+
+---@return number
+function CameraPipelineData:GetRenderShadowTargetNearFarPlaneScale() end
+
+---@param arg1 Camera?
+---@return number
+function CameraPipelineData:GetRenderShadowTargetCasterDistance(arg1) end
+
+---@enum CameraRenderType
+CameraRenderType = {
+    Base = 0,
+    Overlay = 1,
+}
+
 ---@enum CameraType
 CameraType = {
     Game = 1,
@@ -1234,6 +1297,14 @@ FogMode = {
     Exponential = 2,
     ExponentialSquared = 3,
 }
+
+---@class ForwardRendererData : ScriptableRendererData
+---@field opaqueLayerMask integer
+---@field transparentLayerMask integer
+---@field defaultStencilState StencilState
+---@field stencilReference integer
+---@field shadowTransparentReceive boolean
+ForwardRendererData = {}
 
 ---@class FrameData
 ---@field frameId integer
@@ -2892,6 +2963,23 @@ function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
 
+---@class PipelineAsset : RenderPipelineAsset
+---@field rendererDataList List<ScriptableRendererData?>
+---@field defaultRendererIndex integer
+---@field supportsCameraDepthTexture boolean
+---@field supportsCameraOpaqueTexture boolean
+---@field opaqueDownsampling integer
+---@field supportsHDR boolean
+---@field msaaSampleCount integer
+---@field renderScale number
+---@field supportsMainLightShadows boolean
+---@field supportsAdditionalLightShadows boolean
+---@field shadowDistance number
+---@field mainLightShadowmapResolution integer
+---@field maxAdditionalLightsCount integer
+---@field current PipelineAsset?
+PipelineAsset = {}
+
 ---@enum PlayState
 PlayState = {
     Paused = 0,
@@ -3471,6 +3559,24 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
+---@enum RenderPassEvent
+RenderPassEvent = {
+    BeforeRendering = 0,
+    BeforeRenderingShadows = 50,
+    AfterRenderingShadows = 100,
+    BeforeRenderingPrePasses = 150,
+    AfterRenderingPrePasses = 200,
+    BeforeRenderingOpaques = 250,
+    AfterRenderingOpaques = 300,
+    BeforeRenderingSkybox = 350,
+    AfterRenderingSkybox = 400,
+    BeforeRenderingTransparents = 450,
+    AfterRenderingTransparents = 500,
+    BeforeRenderingPostProcessing = 550,
+    AfterRenderingPostProcessing = 600,
+    AfterRendering = 1000,
+}
+
 ---@class RenderPipelineAsset : Object
 RenderPipelineAsset = {}
 
@@ -3492,6 +3598,12 @@ function RenderPipelineAsset:MarkDirty() end
 ---@field fogStartDistance number
 ---@field fogEndDistance number
 RenderSettings = {}
+
+---@enum RenderShadowCasterType
+RenderShadowCasterType = {
+    RSCT_CameraDistance = 0,
+    RSCT_FollowTarget = 1,
+}
 
 ---@class RenderTexture : Texture
 ---@field descriptor RenderTextureDescriptor
@@ -3855,6 +3967,16 @@ ScreenOrientation = {
     LandscapeRight = 4,
     AutoRotation = 5,
 }
+
+---@class ScriptableRendererData : Object
+---@field rendererFeatures List<ScriptableRendererFeature?>
+ScriptableRendererData = {}
+
+function ScriptableRendererData:SetDirty() end
+
+---@class ScriptableRendererFeature : Object
+---@field isActive boolean
+ScriptableRendererFeature = {}
 
 ---@class Sequence : Tween
 ---@field Count integer

@@ -26,6 +26,7 @@
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
@@ -84,6 +85,7 @@ void RegisterTypes() {
     RegisterPoolTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
+    RegisterPipelineTypes();
 }
 
 std::string ReadFile(const std::string& path) {
