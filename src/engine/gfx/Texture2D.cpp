@@ -344,6 +344,10 @@ Color Texture2D::GetPixel(int x, int y, int mipLevel) const {
 
 Color Texture2D::GetPixelBilinear(float u, float v, int mipLevel) const {
     CheckReadable();
+    if (mipLevel < 0 || mipLevel >= mipmapCount()) {
+        throw ArgumentError(
+            Format("mip level {} is out of range (the texture has {})", mipLevel, mipmapCount()));
+    }
     int w = std::max(1, width() >> mipLevel);
     int h = std::max(1, height() >> mipLevel);
     float fx = u * static_cast<float>(w) - 0.5f;
