@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
@@ -196,6 +197,77 @@ TEST_F(SceneDrawing, BecameVisibleAndInvisibleHooksRunOncePerChange) {
     cube->transform()->SetPosition({0.0f, 0.0f, 0.0f});
     Frame();
     EXPECT_EQ(watcher->events, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(SceneDrawing, PointAndSpotLightsReachOnlyWhatIsInRange) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 6.0f, -0.01f}, {0.0f, 0.0f, 0.0f});
+    RenderSettings::SetAmbientMode(AmbientMode::Flat);
+    RenderSettings::SetAmbientLight(Color::black);
+    auto ground = Primitives::CreatePrimitive(PrimitiveType::Plane);
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color::white).Get());
+    auto lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetPosition({-2.0f, 1.0f, 0.0f});
+    auto* point = lamp->AddComponent<Light>();
+    point->type = LightType::Point;
+    point->color = Color::green;
+    point->range = 2.5f;
+    point->intensity = 3.0f;
+    auto torch = GameObject::Create("Torch");
+    torch->transform()->SetPosition({2.0f, 2.0f, 0.0f});
+    torch->transform()->LookAt({2.0f, 0.0f, 0.0f});
+    auto* spot = torch->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->color = Color::red;
+    spot->range = 5.0f;
+    spot->spotAngle = 40.0f;
+    spot->intensity = 3.0f;
+
+    Frame();
+    std::string picture = SavePicture("point-and-spot");
+    auto at = [&](Vector3 world) {
+        Vector3 p = camera->WorldToScreenPoint(world);
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_GT(at({-2.0f, 0.0f, 0.0f}).g, 0.3f) << picture;
+    EXPECT_LT(at({-2.0f, 0.0f, 0.0f}).r, 0.05f) << picture;
+    EXPECT_GT(at({2.0f, 0.0f, 0.0f}).r, 0.3f) << picture;
+    EXPECT_LT(at({2.0f, 0.0f, 1.6f}).r, 0.05f) << "outside the cone: " << picture;
+    EXPECT_LT(at({0.6f, 0.0f, 0.0f}).grayscale(), 0.05f) << "beyond both: " << picture;
+}
+
+TEST_F(SceneDrawing, RenderersOfOneMeshAndMaterialDrawAsInstances) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 0.0f});
+    auto material = MakeRef<Material>(Shader::Find("Vantor/Unlit"));
+    material->SetColor(Color::cyan);
+    material->enableInstancing = true;
+    std::vector<Ref<GameObject>> cubes;
+    for (int i = 0; i < 50; ++i) {
+        auto cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+        cube->transform()->SetPosition(
+            {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 2.0f, 0.0f});
+        cube->transform()->SetLocalScale(Vector3::one * 0.5f);
+        cube->GetComponent<MeshRenderer>()->SetSharedMaterial(material.Get());
+        cube->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+        cubes.push_back(cube);
+    }
+    Frame();
+    int instanced = Graphics::drawCalls();
+    Camera* camera = Camera::main();
+    Vector3 corner = camera->WorldToScreenPoint({4.5f, 2.0f, -0.25f});
+    EXPECT_TRUE(Near(Pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)), Color::cyan))
+        << SavePicture("instanced-cubes");
+    material->enableInstancing = false;
+    Frame();
+    EXPECT_LE(instanced, 2) << "fifty cubes, one instanced draw";
+    EXPECT_GE(Graphics::drawCalls(), 50);
 }
 
 } // namespace
