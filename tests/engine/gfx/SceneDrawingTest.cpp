@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Cubemap.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
+#include <filesystem>
+#include <fstream>
 
 namespace Vantor {
 namespace {
@@ -268,6 +274,102 @@ TEST_F(SceneDrawing, RenderersOfOneMeshAndMaterialDrawAsInstances) {
     Frame();
     EXPECT_LE(instanced, 2) << "fifty cubes, one instanced draw";
     EXPECT_GE(Graphics::drawCalls(), 50);
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(SceneDrawing, TheSkyIsDrawnBehindEverything) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 10.0f});
+    camera->clearFlags = CameraClearFlags::Skybox;
+    MakeSun({30.0f, 0.0f, 0.0f});
+    Frame();
+    std::string picture = SavePicture("sky");
+    Color high = Pixel(Screen::width() / 2, Screen::height() - 4);
+    Color low = Pixel(Screen::width() / 2, 4);
+    EXPECT_GT(high.b, high.r + 0.1f) << "blue above: " << picture;
+    EXPECT_LT(low.b, high.b) << "ground below: " << picture;
+
+    // A cube map sky: one colour per face, the +Z face straight ahead.
+    auto cube = MakeRef<Cubemap>(4);
+    for (int face = 0; face < 6; ++face) {
+        Color color =
+            face == static_cast<int>(CubemapFace::PositiveZ) ? Color::yellow : Color::gray;
+        cube->SetPixels(std::vector<Color>(16, color), static_cast<CubemapFace>(face));
+    }
+    cube->Apply();
+    auto sky = MakeRef<Material>(Shader::Find("Skybox/Procedural"));
+    sky->EnableKeyword("_SKY_CUBEMAP");
+    sky->SetTexture(Shader::PropertyToID("_Tex"), cube.Get());
+    RenderSettings::SetSkybox(sky.Get());
+    Frame();
+    EXPECT_TRUE(Near(Pixel(Screen::width() / 2, Screen::height() / 2), Color::yellow, 0.05f))
+        << SavePicture("sky-cubemap");
+}
+
+TEST_F(SceneDrawing, EndOfFrameScreenshotsAreWrittenWhole) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 0.0f, -5.0f}, Vector3::zero)->backgroundColor = Color::red;
+    std::string path = std::string(std::getenv("VANTOR_TEST_DIR")) + "/frame.png";
+    ScreenCapture::CaptureScreenshot(path, 2);
+    EXPECT_EQ(ScreenCapture::pendingCount(), 1);
+    Frame();
+    EXPECT_EQ(ScreenCapture::pendingCount(), 0);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+    Image image = DecodeImage(bytes);
+    EXPECT_EQ(image.width, Screen::width() * 2) << "super-sized";
+    EXPECT_EQ(image.pixels.at(0), 255);
+    EXPECT_EQ(image.pixels.at(1), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
+
+    Ref<Texture2D> now = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_TRUE(Near(now->GetPixel(3, 3), Color::red));
+}
+
+TEST_F(SceneDrawing, ResizingTheScreenResizesWhatFramesDrawInto) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 0.0f, -5.0f}, Vector3::zero)->backgroundColor = Color::green;
+    int heard = 0;
+    Screen::resized.Add(
+        [&](int width, int height) { heard += width == 200 && height == 100 ? 1 : 100; });
+    Display::Resize(200, 100);
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(heard, 1);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(199, 99), Color::green));
+    EXPECT_EQ(Camera::main()->pixelWidth(), 200);
+    Screen::resized.Clear();
+}
+
+TEST_F(SceneDrawing, SortingGroupsSortTheirRenderersTogether) {
+    VANTOR_NEED_DRAWING();
+    SortingLayer::SetLayers({"Back", "Default", "Front"});
+    EXPECT_LT(SortingLayer::GetLayerValueFromName("Back"), 0);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Default"), 0);
+    auto parent = GameObject::Create("Group");
+    auto* group = parent->AddComponent<SortingGroup>();
+    group->SetSortingLayerName("Front");
+    auto child = Primitives::CreatePrimitive(PrimitiveType::Quad);
+    child->transform()->SetParent(parent->transform());
+    auto* renderer = child->GetComponent<MeshRenderer>();
+    renderer->SetSortingLayerName("Back");
+    int layer = 0;
+    int order = 0;
+    int innerLayer = 0;
+    int innerOrder = 0;
+    renderer->SortingKey(layer, order, innerLayer, innerOrder);
+    EXPECT_EQ(layer, SortingLayer::GetLayerValueFromName("Front")) << "the group's layer first";
+    EXPECT_EQ(innerLayer, SortingLayer::GetLayerValueFromName("Back")) << "then its own";
+    group->SetEnabled(false);
+    renderer->SortingKey(layer, order, innerLayer, innerOrder);
+    EXPECT_EQ(layer, SortingLayer::GetLayerValueFromName("Back"));
+    SortingLayer::SetLayers({});
 }
 
 } // namespace
