@@ -1,15 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Cubemap.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
+#include <filesystem>
+#include <fstream>
 
 namespace Vantor {
 namespace {
@@ -196,6 +203,173 @@ TEST_F(SceneDrawing, BecameVisibleAndInvisibleHooksRunOncePerChange) {
     cube->transform()->SetPosition({0.0f, 0.0f, 0.0f});
     Frame();
     EXPECT_EQ(watcher->events, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(SceneDrawing, PointAndSpotLightsReachOnlyWhatIsInRange) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 6.0f, -0.01f}, {0.0f, 0.0f, 0.0f});
+    RenderSettings::SetAmbientMode(AmbientMode::Flat);
+    RenderSettings::SetAmbientLight(Color::black);
+    auto ground = Primitives::CreatePrimitive(PrimitiveType::Plane);
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color::white).Get());
+    auto lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetPosition({-2.0f, 1.0f, 0.0f});
+    auto* point = lamp->AddComponent<Light>();
+    point->type = LightType::Point;
+    point->color = Color::green;
+    point->range = 2.5f;
+    point->intensity = 3.0f;
+    auto torch = GameObject::Create("Torch");
+    torch->transform()->SetPosition({2.0f, 2.0f, 0.0f});
+    torch->transform()->LookAt({2.0f, 0.0f, 0.0f});
+    auto* spot = torch->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->color = Color::red;
+    spot->range = 5.0f;
+    spot->spotAngle = 40.0f;
+    spot->intensity = 3.0f;
+
+    Frame();
+    std::string picture = SavePicture("point-and-spot");
+    auto at = [&](Vector3 world) {
+        Vector3 p = camera->WorldToScreenPoint(world);
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_GT(at({-2.0f, 0.0f, 0.0f}).g, 0.3f) << picture;
+    EXPECT_LT(at({-2.0f, 0.0f, 0.0f}).r, 0.05f) << picture;
+    EXPECT_GT(at({2.0f, 0.0f, 0.0f}).r, 0.3f) << picture;
+    EXPECT_LT(at({2.0f, 0.0f, 1.6f}).r, 0.05f) << "outside the cone: " << picture;
+    EXPECT_LT(at({0.6f, 0.0f, 0.0f}).grayscale(), 0.05f) << "beyond both: " << picture;
+}
+
+TEST_F(SceneDrawing, RenderersOfOneMeshAndMaterialDrawAsInstances) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 0.0f});
+    auto material = MakeRef<Material>(Shader::Find("Vantor/Unlit"));
+    material->SetColor(Color::cyan);
+    material->enableInstancing = true;
+    std::vector<Ref<GameObject>> cubes;
+    for (int i = 0; i < 50; ++i) {
+        auto cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+        cube->transform()->SetPosition(
+            {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 2.0f, 0.0f});
+        cube->transform()->SetLocalScale(Vector3::one * 0.5f);
+        cube->GetComponent<MeshRenderer>()->SetSharedMaterial(material.Get());
+        cube->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+        cubes.push_back(cube);
+    }
+    Frame();
+    int instanced = Graphics::drawCalls();
+    Camera* camera = Camera::main();
+    Vector3 corner = camera->WorldToScreenPoint({4.5f, 2.0f, -0.25f});
+    EXPECT_TRUE(Near(Pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)), Color::cyan))
+        << SavePicture("instanced-cubes");
+    material->enableInstancing = false;
+    Frame();
+    EXPECT_LE(instanced, 2) << "fifty cubes, one instanced draw";
+    EXPECT_GE(Graphics::drawCalls(), 50);
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(SceneDrawing, TheSkyIsDrawnBehindEverything) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 10.0f});
+    camera->clearFlags = CameraClearFlags::Skybox;
+    MakeSun({30.0f, 0.0f, 0.0f});
+    Frame();
+    std::string picture = SavePicture("sky");
+    Color high = Pixel(Screen::width() / 2, Screen::height() - 4);
+    Color low = Pixel(Screen::width() / 2, 4);
+    EXPECT_GT(high.b, high.r + 0.1f) << "blue above: " << picture;
+    EXPECT_LT(low.b, high.b) << "ground below: " << picture;
+
+    // A cube map sky: one colour per face, the +Z face straight ahead.
+    auto cube = MakeRef<Cubemap>(4);
+    for (int face = 0; face < 6; ++face) {
+        Color color =
+            face == static_cast<int>(CubemapFace::PositiveZ) ? Color::yellow : Color::gray;
+        cube->SetPixels(std::vector<Color>(16, color), static_cast<CubemapFace>(face));
+    }
+    cube->Apply();
+    auto sky = MakeRef<Material>(Shader::Find("Skybox/Procedural"));
+    sky->EnableKeyword("_SKY_CUBEMAP");
+    sky->SetTexture(Shader::PropertyToID("_Tex"), cube.Get());
+    RenderSettings::SetSkybox(sky.Get());
+    Frame();
+    EXPECT_TRUE(Near(Pixel(Screen::width() / 2, Screen::height() / 2), Color::yellow, 0.05f))
+        << SavePicture("sky-cubemap");
+}
+
+TEST_F(SceneDrawing, EndOfFrameScreenshotsAreWrittenWhole) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 0.0f, -5.0f}, Vector3::zero)->backgroundColor = Color::red;
+    std::string path = std::string(std::getenv("VANTOR_TEST_DIR")) + "/frame.png";
+    ScreenCapture::CaptureScreenshot(path, 2);
+    EXPECT_EQ(ScreenCapture::pendingCount(), 1);
+    Frame();
+    EXPECT_EQ(ScreenCapture::pendingCount(), 0);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+    Image image = DecodeImage(bytes);
+    EXPECT_EQ(image.width, Screen::width() * 2) << "super-sized";
+    EXPECT_EQ(image.pixels.at(0), 255);
+    EXPECT_EQ(image.pixels.at(1), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
+
+    Ref<Texture2D> now = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_TRUE(Near(now->GetPixel(3, 3), Color::red));
+}
+
+TEST_F(SceneDrawing, ResizingTheScreenResizesWhatFramesDrawInto) {
+    VANTOR_NEED_DRAWING();
+    MakeCamera({0.0f, 0.0f, -5.0f}, Vector3::zero)->backgroundColor = Color::green;
+    int heard = 0;
+    Screen::resized.Add(
+        [&](int width, int height) { heard += width == 200 && height == 100 ? 1 : 100; });
+    Display::Resize(200, 100);
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(heard, 1);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(199, 99), Color::green));
+    EXPECT_EQ(Camera::main()->pixelWidth(), 200);
+    Screen::resized.Clear();
+}
+
+TEST_F(SceneDrawing, SortingGroupsSortTheirRenderersTogether) {
+    VANTOR_NEED_DRAWING();
+    SortingLayer::SetLayers({"Back", "Default", "Front"});
+    EXPECT_LT(SortingLayer::GetLayerValueFromName("Back"), 0);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Default"), 0);
+    auto parent = GameObject::Create("Group");
+    auto* group = parent->AddComponent<SortingGroup>();
+    group->SetSortingLayerName("Front");
+    auto child = Primitives::CreatePrimitive(PrimitiveType::Quad);
+    child->transform()->SetParent(parent->transform());
+    auto* renderer = child->GetComponent<MeshRenderer>();
+    renderer->SetSortingLayerName("Back");
+    int layer = 0;
+    int order = 0;
+    int innerLayer = 0;
+    int innerOrder = 0;
+    renderer->SortingKey(layer, order, innerLayer, innerOrder);
+    EXPECT_EQ(layer, SortingLayer::GetLayerValueFromName("Front")) << "the group's layer first";
+    EXPECT_EQ(innerLayer, SortingLayer::GetLayerValueFromName("Back")) << "then its own";
+    group->SetEnabled(false);
+    renderer->SortingKey(layer, order, innerLayer, innerOrder);
+    EXPECT_EQ(layer, SortingLayer::GetLayerValueFromName("Back"));
+    SortingLayer::SetLayers({});
 }
 
 } // namespace

@@ -213,3 +213,27 @@ TEST_F(ShaderDrawing, TextureTilingReachesTheShaderAsST) {
 
 } // namespace
 } // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(ShaderDrawing, TheInterfaceShaderClipsToItsRectangle) {
+    VANTOR_NEED_DRAWING();
+    auto material = MakeRef<Material>(Shader::Find("UI/Default"));
+    ASSERT_TRUE(material->shader()->isSupported());
+    material->SetColor(Color::green);
+    EXPECT_TRUE(Near(DrawWith(material.Get()), Color::green));
+    // The quad spans -0.5 .. 0.5 in its own space; keep its left half.
+    material->EnableKeyword("_UI_CLIP_RECT");
+    material->SetVector(Shader::PropertyToID("_ClipRect"), Vector4(-0.5f, -0.5f, 0.0f, 0.5f));
+    Frame();
+    m_Quad->GetComponent<MeshRenderer>()->SetSharedMaterial(material.Get());
+    Frame();
+    int middle = Screen::height() / 2;
+    EXPECT_TRUE(Near(Pixel(Screen::width() / 2 - 20, middle), Color::green))
+        << SavePicture("ui-clip");
+    EXPECT_TRUE(Near(Pixel(Screen::width() / 2 + 20, middle), Color::black));
+}
+
+} // namespace
+} // namespace Vantor
