@@ -81,7 +81,7 @@ TEST_F(SysModalTest, AClickClosesTheDialogAndPassesTheButton) {
         ASSERT_TRUE(AppConfigManager::ShowModal(
             nullptr, "?", "No", "Yes", Callback<void(bool)>([&](bool r) { clicks.push_back(r); }),
             true));
-        GameObject* modal = GameObject::Find("SysModal");
+        Ref<GameObject> modal(GameObject::Find("SysModal"));
         auto* logic = modal->GetComponent<SysModalLogic>();
         right ? logic->OnRightClick() : logic->OnLeftClick();
         Engine::Step();
