@@ -47,8 +47,7 @@ inline uint32_t Word(uint32_t c, const uint8_t* at) noexcept {
 
 void CheckCount(std::span<const uint8_t> bytes, int64_t count) {
     if (count < 0 || static_cast<uint64_t>(count) > bytes.size()) {
-        throw ArgumentError(
-            Format("count {} is outside the {} bytes given", count, bytes.size()));
+        throw ArgumentError(Format("count {} is outside the {} bytes given", count, bytes.size()));
     }
 }
 

@@ -12,7 +12,6 @@ namespace Vantor {
 /// files go through it in blocks, four bytes at a time over four tables.
 class CRC32 {
 public:
-
     /// Starts again from nothing.
     void Reset() noexcept { mHash = 0xFFFFFFFFu; }
     /// Folds the first `count` bytes in; `ArgumentError` when `count` exceeds the bytes given.

@@ -13,6 +13,7 @@ class ResPkg;
 
 /// How a patch download failed. The values are fixed: scripts compare them.
 enum class UpdateError : int32_t { NetworkError = 0, FileWriteError = 1 };
+void Describe(TypeBuilder<UpdateError>& type);
 
 /// What the update manager tells the one that drives it (the start-up), in the order of a run.
 class IUpdateListener {

@@ -26,6 +26,7 @@ struct PackagesJSONItem {
     std::string Auto = "0";
     std::vector<std::string> SegCrc;
 
+    bool operator==(const PackagesJSONItem&) const = default;
     static void Describe(TypeBuilder<PackagesJSONItem>& type) {
         type.Field("Name", &PackagesJSONItem::Name, Stored)
             .Field("Size", &PackagesJSONItem::Size, Stored)
@@ -40,6 +41,7 @@ struct PatchesJSONItem {
     std::string Size = "0";
     std::string Crc = "0";
 
+    bool operator==(const PatchesJSONItem&) const = default;
     static void Describe(TypeBuilder<PatchesJSONItem>& type) {
         type.Field("Name", &PatchesJSONItem::Name, Stored)
             .Field("Size", &PatchesJSONItem::Size, Stored)
@@ -52,6 +54,7 @@ struct PatchesJSON {
     std::optional<std::vector<PackagesJSONItem>> Package;
     std::optional<std::vector<PatchesJSONItem>> Patch;
 
+    bool operator==(const PatchesJSON&) const = default;
     static void Describe(TypeBuilder<PatchesJSON>& type) {
         type.Field("MaxVersion", &PatchesJSON::MaxVersion, Stored)
             .Field("Package", &PatchesJSON::Package, Stored)

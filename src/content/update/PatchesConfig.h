@@ -45,10 +45,10 @@ class Patch final : public ResPkg {
 public:
     static void Describe(TypeBuilder<Patch>& type);
 
-    uint32_t Crc = 0;     ///< As listed.
-    int32_t Version = 0;  ///< From the name.
-    uint32_t CurCrc = 0;  ///< Of the local file; 0 until computed.
-    bool Ready = false;   ///< The local file passed its check in this run.
+    uint32_t Crc = 0;    ///< As listed.
+    int32_t Version = 0; ///< From the name.
+    uint32_t CurCrc = 0; ///< Of the local file; 0 until computed.
+    bool Ready = false;  ///< The local file passed its check in this run.
 
     /// The version that a patch name carries: split at every "_" and ".", the middle of three
     /// parts or the first of two; 0 for any other count. `FormatError` when that part is not a

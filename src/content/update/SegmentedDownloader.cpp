@@ -65,6 +65,23 @@ bool ChecksumOf(FileStream& stream, uint64_t offset, uint64_t length, Bytes& buf
 
 } // namespace
 
+void Describe(TypeBuilder<SegmentedDownloader::ErrorType>& type) {
+    using E = SegmentedDownloader::ErrorType;
+    type.Value("ContentRangeError", E::ContentRangeError)
+        .Value("WriteFileError", E::WriteFileError)
+        .Value("LowSpeedError", E::LowSpeedError)
+        .Value("WebRequestError", E::WebRequestError)
+        .Value("SegmentCRCError", E::SegmentCRCError);
+}
+
+void Describe(TypeBuilder<SegmentedDownloader::State>& type) {
+    using S = SegmentedDownloader::State;
+    type.Value("Wait", S::Wait)
+        .Value("Download", S::Download)
+        .Value("Combine", S::Combine)
+        .Value("Finished", S::Finished);
+}
+
 void SegmentedDownloader::IListener::Describe(TypeBuilder<IListener>& type) {
     type.Method("OnDownloadStart", &IListener::OnDownloadStart, Script)
         .Method("OnDownloadFinish", &IListener::OnDownloadFinish, Script)
@@ -96,7 +113,6 @@ int64_t SegmentedDownloader::NodeSpeedTracker::UpdateSpeed(int64_t deltaTime) no
 
 void SegmentedDownloader::Describe(TypeBuilder<SegmentedDownloader>& type) {
     type.Base<Component>()
-        .Method("StartDownload", &SegmentedDownloader::StartDownload, Script)
         .Method("StopDownload", &SegmentedDownloader::StopDownload, Script)
         .Method("GetDownloadedSize", &SegmentedDownloader::GetDownloadedSize, Script)
         .Property("progress", &SegmentedDownloader::progress, Script)
@@ -256,7 +272,7 @@ void SegmentedDownloader::CreateSegment(int32_t index, int64_t combineFileSize) 
     bool last = index == SegmentCount(m_FileSize) - 1;
     segment->totalSize = last ? m_FileSize - start : SEGMENT_SIZE;
     int64_t end = last ? m_FileSize : start + SEGMENT_SIZE;
-    std::string path = SegmentFolder() + "/" + ToString(index);
+    std::string path = SegmentFolder() + "/" + Vantor::ToString(index);
     std::string partial = path + ".tmp";
     if (combineFileSize >= end) {
         segment->currSize = segment->totalSize;
@@ -327,7 +343,7 @@ Routine SegmentedDownloader::Scheduler() {
 
 Routine SegmentedDownloader::SegmentTask(Segment& segment) {
     co_await NextFrame();
-    std::string resultPath = SegmentFolder() + "/" + ToString(segment.index);
+    std::string resultPath = SegmentFolder() + "/" + Vantor::ToString(segment.index);
     std::string partialPath = resultPath + ".tmp";
     uint32_t expected = m_Crcs[static_cast<size_t>(segment.index)];
     size_t mirror = static_cast<size_t>(m_Counter) % m_Urls.size();
@@ -380,8 +396,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
 
             size_t url = ChooseBestUrl(mirror);
             std::string address = m_Urls[url];
-            std::string expectedRange =
-                Format("bytes {}-{}/{}", rangeStart, rangeEnd, m_FileSize);
+            std::string expectedRange = Format("bytes {}-{}/{}", rangeStart, rangeEnd, m_FileSize);
             auto handler = MakeRef<DownloadHandler>(std::move(segment.buffer));
             auto request = MakeRef<WebRequest>(address, "GET");
             request->SetDownloadHandler(handler.Get());
@@ -404,8 +419,8 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                         return false;
                     }
                 }
-                auto chunk = std::span<const uint8_t>(bytes.data.data(),
-                                                      static_cast<size_t>(length));
+                auto chunk =
+                    std::span<const uint8_t>(bytes.data.data(), static_cast<size_t>(length));
                 try {
                     stream->Write(chunk);
                 } catch (const std::exception& error) {
@@ -521,7 +536,7 @@ Routine SegmentedDownloader::CombineFiles() {
             continue;
         }
         co_await WaitUntil([&] { return segment.state == State::Combine; });
-        std::string path = folder + "/" + ToString(segment.index);
+        std::string path = folder + "/" + Vantor::ToString(segment.index);
         auto part = std::make_shared<FileStream>(path, FileStream::Mode::Read);
         m_FileStreams.push_back(part);
         int64_t base = int64_t(segment.index) * SEGMENT_SIZE;
@@ -535,9 +550,8 @@ Routine SegmentedDownloader::CombineFiles() {
                 break;
             }
             m_OutFileStream->Write(std::span<const uint8_t>(buffer.data.data(), got));
-            if (m_TargetTimeSlice > 0 &&
-                Time::realtimeSinceStartupAsDouble() - sliceStart >
-                    std::max(m_TargetTimeSlice / 1000.0, 0.004)) {
+            if (m_TargetTimeSlice > 0 && Time::realtimeSinceStartupAsDouble() - sliceStart >
+                                             std::max(m_TargetTimeSlice / 1000.0, 0.004)) {
                 co_await NextFrame();
                 sliceStart = Time::realtimeSinceStartupAsDouble();
             }

@@ -168,4 +168,7 @@ private:
     int32_t m_TargetTimeSlice = 0;
 };
 
+void Describe(TypeBuilder<SegmentedDownloader::ErrorType>& type);
+void Describe(TypeBuilder<SegmentedDownloader::State>& type);
+
 } // namespace Vantor

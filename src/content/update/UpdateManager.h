@@ -20,8 +20,8 @@ class WebRequest;
 
 /// The result of `UpdateManager.CheckPatches`: whether the server has newer patches, why not,
 /// and how many bytes they hold.
-using DelegateCheckPatches = Callback<void(bool hasUpdate, const std::optional<std::string>& message,
-                                           int64_t sizeInBytes)>;
+using DelegateCheckPatches =
+    Callback<void(bool hasUpdate, const std::optional<std::string>& message, int64_t sizeInBytes)>;
 
 /// Keeps the downloadable content up to date: reads the patch list, works out which patches and
 /// automatic packages are missing or damaged, lets the listener confirm the download, fetches
@@ -71,6 +71,8 @@ public:
 
 private:
     friend class UpdateManagerBehaviour;
+
+    static GameObject& RequireObject(std::string_view function);
 
     static Ref<UpdateCacheDataConfig> s_Data;
     static Ref<PatchesConfig> s_PatchConfig;

@@ -1,10 +1,14 @@
 #include "content/update/UpdateTypes.h"
 
+#include "content/update/ExtendsUpdater.h"
 #include "content/update/IUpdateListener.h"
+#include "content/update/PatchDownload.h"
 #include "content/update/PatchesConfig.h"
 #include "content/update/SegmentedDownloader.h"
 #include "content/update/UpdateManager.h"
+#include "engine/net/WebRequest.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
 #include "shell/config/ShellConfigTypes.h"
 
 namespace Vantor {
@@ -24,6 +28,12 @@ void RegisterUpdateTypes() {
     registry.Register<SegmentedDownloader::IListener>();
     registry.Register<SegmentedDownloader::DownloadHandler>();
     registry.Register<SegmentedDownloader>();
+    registry.Register<HeadRequestHandler>();
+    registry.Register<PatchDownloadHandler>();
+    registry.Register<ExtendsState>();
+    registry.Register<ExtendsDownloader>();
+    registry.Register<ExtendsUpdater>();
+    registry.Register<ExtendDownloadHandler>();
     registry.Register<UpdateManagerBehaviour>();
     registry.Register<UpdateManager>();
     registry.Finish();

@@ -13,9 +13,9 @@ namespace Vantor {
 class FileStream {
 public:
     enum class Mode : uint8_t {
-        Read,       ///< An existing file, for reading.
-        ReadWrite,  ///< Created when missing, kept when present; starts at the beginning.
-        Append,     ///< Created when missing, kept when present; starts at the end.
+        Read,      ///< An existing file, for reading.
+        ReadWrite, ///< Created when missing, kept when present; starts at the beginning.
+        Append,    ///< Created when missing, kept when present; starts at the end.
     };
 
     FileStream(std::string_view path, Mode mode);
