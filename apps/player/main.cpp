@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "content/update/UpdateTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -86,6 +87,7 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterUpdateTypes();
 }
 
 std::string ReadFile(const std::string& path) {

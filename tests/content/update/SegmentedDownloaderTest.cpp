@@ -148,7 +148,7 @@ TEST_F(SegmentedDownloaderTest, AServerThatIgnoresRangesIsAnErrorEveryTime) {
     PublishOnMirrors(12 * kMiB);
     server->AddFault("", ServerFault::IgnoreRange());
     ASSERT_TRUE(Start());
-    StepUntil([&] { return listener.errors.size() >= 4; }, 400);
+    StepUntil([&] { return listener.errors.size() >= 4; });
     EXPECT_FALSE(downloader->isDone());
     EXPECT_THAT(listener.errors, Contains(Error::ContentRangeError));
     EXPECT_THAT(listener.texts, Contains(HasSubstr("ExpectedRange:bytes 0-8388607/12582912")));

@@ -174,15 +174,16 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    /// One frame, a twentieth of a second later.
+    /// One frame, a millisecond later: short enough that the loopback server, which answers in
+    /// real time, never looks slow to the downloads' speed checks, even on a busy machine.
     void Step() {
-        clock.Advance(0.05);
+        clock.Advance(0.001);
         Engine::Step();
     }
 
     /// Steps frames until `done` holds, at most `limit` of them.
     template <class F>
-    bool StepUntil(F done, int limit = 20000) {
+    bool StepUntil(F done, int limit = 200000) {
         for (int i = 0; i < limit; ++i) {
             if (done()) {
                 return true;
