@@ -387,8 +387,8 @@ Font* Font::GetDefault() {
 }
 
 void Font::SetFontSize(int size) {
-    if (size < 1 || size > 4096) {
-        throw ArgumentError(Format("a font size must lie in 1 .. 4096, not {}", size));
+    if (size < 1 || size > kMaxPixelSize) {
+        throw ArgumentError(Format("a font size must lie in 1 .. {}, not {}", kMaxPixelSize, size));
     }
     m_FontSize = size;
 }
@@ -420,8 +420,8 @@ void Font::SetFallbackFonts(std::vector<Ref<Font>> fonts) {
             throw ArgumentError(Format("the font {} cannot fall back to itself", name));
         }
     }
-    if (fonts.size() > 200) {
-        throw ArgumentError("a font takes at most 200 fallbacks");
+    if (fonts.size() > kMaxFallbacks) {
+        throw ArgumentError(Format("a font takes at most {} fallbacks", kMaxFallbacks));
     }
     m_Fallbacks = std::move(fonts);
     // Atlas keys name members by position.
@@ -574,7 +574,7 @@ float Font::BoldExtra(int pixelSize) noexcept {
 }
 
 void Font::RequestCharactersInTexture(std::string_view characters, int size, FontStyle style) {
-    int pixelSize = size > 0 ? size : m_FontSize;
+    int pixelSize = size > 0 ? std::min(size, kMaxPixelSize) : m_FontSize;
     size_t offset = 0;
     while (offset < characters.size()) {
         char32_t codePoint = DecodeUtf8(characters, offset);
@@ -588,7 +588,7 @@ void Font::RequestCharactersInTexture(std::string_view characters, int size, Fon
 }
 
 bool Font::GetCharacterInfo(int codePoint, CharacterInfo& info, int size, FontStyle style) {
-    int pixelSize = size > 0 ? size : m_FontSize;
+    int pixelSize = size > 0 ? std::min(size, kMaxPixelSize) : m_FontSize;
     int member = codePoint >= 0 ? FindMember(static_cast<char32_t>(codePoint)) : -1;
     FontFace* face = Member(member);
     if (!face) {

@@ -25,6 +25,10 @@ class Font final : public Object {
 public:
     static void Describe(TypeBuilder<Font>& type);
 
+    static constexpr size_t kMaxFallbacks = 100;
+    /// Glyphs are drawn at most this many pixels tall; larger sizes are drawn at this one.
+    static constexpr int kMaxPixelSize = 1024;
+
     /// A font without a typeface: it has no characters of its own, only its fallbacks'.
     Font();
     ~Font() override;

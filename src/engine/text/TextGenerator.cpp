@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Text.h"
 
 namespace Vantor {
@@ -67,7 +68,11 @@ int Column(TextAnchor anchor) {
 }
 
 int Round(float value) {
-    return static_cast<int>(std::lround(value));
+    return Mathf::RoundToInt(value);
+}
+
+int ClampPixels(float size) {
+    return std::clamp(Round(size), 1, Font::kMaxPixelSize);
 }
 
 } // namespace
@@ -87,18 +92,22 @@ bool TextGenerationSettings::operator==(const TextGenerationSettings& other) con
            pivot.y == other.pivot.y;
 }
 
-TextGenerator::TextGenerator() : TextGenerator(50) {}
+TextGenerator::BreakFinder& TextGenerator::Breaks() {
+    // One for every generator: lines are found within one call, and a break iterator is large.
+    static BreakFinder* finder = new BreakFinder;
+    return *finder;
+}
 
-TextGenerator::TextGenerator(int initialCapacity) : m_Breaks(new BreakFinder) {
+TextGenerator::TextGenerator() = default;
+
+TextGenerator::TextGenerator(int initialCapacity) {
     size_t capacity = static_cast<size_t>(std::clamp(initialCapacity, 0, 1 << 20));
     m_Units.reserve(capacity);
     m_Verts.reserve(capacity * 4);
     m_Chars.reserve(capacity);
 }
 
-TextGenerator::~TextGenerator() {
-    delete m_Breaks;
-}
+TextGenerator::~TextGenerator() = default;
 
 bool TextGenerator::PopulateWithErrors(std::string_view text,
                                        const TextGenerationSettings& settings,
@@ -206,18 +215,19 @@ void TextGenerator::FindBreaks() {
         m_PlainToUnit.push_back(static_cast<int>(i));
     }
     m_PlainToUnit.push_back(static_cast<int>(count));
-    if (!m_Breaks->iterator || m_Plain.empty()) {
+    BreakFinder& breaks = Breaks();
+    if (!breaks.iterator || m_Plain.empty()) {
         return;
     }
     UErrorCode status = U_ZERO_ERROR;
-    utext_openUChars(&m_Breaks->text, reinterpret_cast<const UChar*>(m_Plain.data()),
+    utext_openUChars(&breaks.text, reinterpret_cast<const UChar*>(m_Plain.data()),
                      static_cast<int64_t>(m_Plain.size()), &status);
-    m_Breaks->iterator->setText(&m_Breaks->text, status);
+    breaks.iterator->setText(&breaks.text, status);
     if (U_FAILURE(status)) {
         return;
     }
-    for (int32_t at = m_Breaks->iterator->first(); at != icu::BreakIterator::DONE;
-         at = m_Breaks->iterator->next()) {
+    for (int32_t at = breaks.iterator->first(); at != icu::BreakIterator::DONE;
+         at = breaks.iterator->next()) {
         if (at > 0 && static_cast<size_t>(at) < m_Plain.size()) {
             m_BreakBefore[static_cast<size_t>(m_PlainToUnit[static_cast<size_t>(at)])] = 1;
         }
@@ -227,7 +237,7 @@ void TextGenerator::FindBreaks() {
 int TextGenerator::PixelSize(size_t unit, int baseSize, float scale) const {
     float tagSize = m_Runs.size[unit];
     float size = tagSize > 0.0f ? tagSize * m_TagScale : static_cast<float>(baseSize);
-    return std::clamp(Round(size * scale), 1, 4096);
+    return ClampPixels(size * scale);
 }
 
 void TextGenerator::Shape(const TextGenerationSettings& settings, int baseSize) {
@@ -354,8 +364,7 @@ TextGenerator::Measure TextGenerator::Layout(const TextGenerationSettings& setti
     closeLine(start, static_cast<int>(count));
 
     // Line heights: the tallest size on the line, and quads that stand above it.
-    Font::VerticalMetrics base =
-        font.Metrics(std::clamp(Round(static_cast<float>(baseSize) * scale), 1, 4096));
+    Font::VerticalMetrics base = font.Metrics(ClampPixels(static_cast<float>(baseSize) * scale));
     Measure measure;
     float top = 0.0f;
     int kept = 0;

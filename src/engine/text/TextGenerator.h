@@ -44,6 +44,7 @@ public:
     static void Describe(TypeBuilder<TextGenerator>& type);
 
     TextGenerator();
+    /// Buffers made ready for texts of this many UTF-16 units.
     explicit TextGenerator(int initialCapacity);
     ~TextGenerator() override;
 
@@ -142,7 +143,7 @@ private:
     bool m_PreparedValid = false;
 
     struct BreakFinder;
-    BreakFinder* m_Breaks = nullptr;
+    static BreakFinder& Breaks();
 };
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Error.h"
@@ -277,6 +278,30 @@ TEST_F(TextLayout, StylesDrawDifferentGlyphs) {
     EXPECT_GT(inkWidth(FontStyle::Bold), normal);
     EXPECT_GT(inkWidth(FontStyle::Italic), normal);
     EXPECT_GT(inkWidth(FontStyle::Outline), normal + 1.5f);
+}
+
+TEST_F(TextLayout, HostileMarkupAndSettingsStillLayOut) {
+    const std::string texts[] = {
+        "<size=99999>huge</size>", "<size=-5>x</size><color=nonsense>y</color><quad size=abc/>",
+        std::string("a\0b", 3),    "\xff\xfe broken UTF-8 \xc3",
+        std::string(5000, 'w'),    "<b><i><b><i>deep</i></b>",
+    };
+    TextGenerationSettings odd = m_Settings;
+    odd.lineSpacing = std::numeric_limits<float>::quiet_NaN();
+    odd.scaleFactor = -3.0f;
+    odd.generationExtents = {std::numeric_limits<float>::infinity(), -10.0f};
+    odd.textAnchor = static_cast<TextAnchor>(99);
+    odd.fontStyle = static_cast<FontStyle>(77);
+    odd.resizeTextForBestFit = true;
+    odd.resizeTextMinSize = 500;
+    odd.resizeTextMaxSize = -4;
+    for (const std::string& text : texts) {
+        for (const TextGenerationSettings* settings : {&m_Settings, &odd}) {
+            ASSERT_TRUE(m_Generator.Populate(text, *settings));
+            EXPECT_EQ(m_Generator.characterCount(), Utf16Length(text));
+            EXPECT_LE(m_Generator.vertexCount(), m_Generator.characterCount() * 4);
+        }
+    }
 }
 
 TEST(Font, RejectsWhatIsNotAFont) {
