@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
+#include "engine/asset/AssetImporters.h"
+#include "engine/asset/AssetTypes.h"
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
 
@@ -310,6 +314,38 @@ TEST(Font, RejectsWhatIsNotAFont) {
     TextGenerator generator;
     EXPECT_FALSE(generator.Populate("x", TextGenerationSettings{}));
     EXPECT_EQ(generator.vertexCount(), 0);
+}
+
+TEST(Font, FontFilesAreAssets) {
+    RegisterAssetTypes();
+    RegisterTextTypes();
+    const char* path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    if (!std::filesystem::exists(path)) {
+        GTEST_SKIP() << "the system has no Noto Sans";
+    }
+    EXPECT_EQ(AssetImporters::TypeNameForPath("ui/fonts/Title.TTF"), "Font");
+    EXPECT_EQ(AssetImporters::TypeNameForPath("ui/fonts/cjk.ttc"), "Font");
+    const AssetImporter* importer = AssetImporters::Find("Font");
+    ASSERT_NE(importer, nullptr);
+    // A font inside a larger stored range: only its own bytes are read.
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bundle(16, 0xAB);
+    bundle.insert(bundle.end(), std::istreambuf_iterator<char>(file), {});
+    Ref<SharedBytes> storage = SharedBytes::Adopt(std::move(bundle));
+    AssetSource source;
+    source.path = "ui/fonts/body.ttf";
+    source.name = "body";
+    source.typeName = "Font";
+    source.storage = storage;
+    source.bytes = storage->Bytes().subspan(16);
+    auto font = DynamicRefCast<Font>((*importer)(source));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->name, "body");
+    EXPECT_EQ(font->familyName(), "Noto Sans");
+    EXPECT_TRUE(font->HasCharacter(U'A'));
+    EXPECT_FALSE(font->HasCharacter(U'中'));
+    source.bytes = storage->Bytes().first(16);
+    EXPECT_THROW((*importer)(source), FormatError);
 }
 
 TEST(Font, FallbacksCannotLeadBackToTheFont) {
