@@ -563,8 +563,20 @@ Vector2 Font::SolidUV() const {
 }
 
 void Font::FlushAtlas() {
-    bool changed = m_Atlas->Flush();
-    if (changed) {
+    UploadAtlas();
+    RaisePendingRebuild();
+}
+
+void Font::UploadAtlas() {
+    if (m_Atlas->Flush()) {
+        m_RebuildPending = true;
+    }
+}
+
+void Font::RaisePendingRebuild() {
+    if (m_RebuildPending) {
+        m_RebuildPending = false;
+        Ref<Font> keep(this); // A handler may drop the last other reference.
         textureRebuilt(this);
     }
 }

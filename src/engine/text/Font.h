@@ -129,6 +129,10 @@ public:
     Vector2 SolidUV() const;
     /// Sends new glyphs to the texture and raises `textureRebuilt` when coordinates changed.
     void FlushAtlas();
+    /// Sends new glyphs to the texture; a change of coordinates is kept for
+    /// `RaisePendingRebuild`, so that layout finishes before anyone hears of it.
+    void UploadAtlas();
+    void RaisePendingRebuild();
 
     /// Extra advance that synthetic bold adds at a pixel size.
     static float BoldExtra(int pixelSize) noexcept;
@@ -145,6 +149,7 @@ private:
     std::vector<Ref<Font>> m_Fallbacks;
     std::string m_FamilyName;
     int m_FontSize = 16;
+    bool m_RebuildPending = false;
 };
 
 } // namespace Vantor

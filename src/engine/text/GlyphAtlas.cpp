@@ -32,14 +32,18 @@ int GlyphAtlas::Add(uint64_t key, int width, int height, int left, int top,
     glyph.left = left;
     glyph.top = top;
     if (width > 0 && height > 0) {
+        bool restarted = false;
         while (!Reserve(width, height, glyph.x, glyph.y)) {
-            if (m_Width >= kMaxSize && m_Height >= kMaxSize) {
+            if (m_Width < kMaxSize || m_Height < kMaxSize) {
+                Grow();
+            } else if (restarted) {
+                return -1;
+            } else {
                 // Full at the largest size: start over; the caller lays its text out again.
                 Restart();
                 ++m_Version;
                 ++m_Clears;
-            } else {
-                Grow();
+                restarted = true;
             }
         }
         for (int row = 0; row < height; ++row) {

@@ -148,6 +148,9 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     m_LastSettings = settings;
     m_LastAtlasVersion = font->atlasVersion();
     m_Valid = true;
+    // Last: a listener may lay this very generator out again.
+    Ref<Font> keep(font);
+    font->RaisePendingRebuild();
     return true;
 }
 
@@ -463,7 +466,7 @@ void TextGenerator::Emit(const TextGenerationSettings& settings, int baseSize) {
                                              UnitStyle(settings.fontStyle, m_Runs.style[i]));
             }
         }
-        font.FlushAtlas();
+        font.UploadAtlas();
         if (clears == font.atlasClearCount()) {
             break;
         }

@@ -388,6 +388,30 @@ TEST(Font, TheAtlasGrowsAndSaysSo) {
     EXPECT_NE(info.uvTopRight, before) << "coordinates follow the larger texture";
     EXPECT_GT(info.advance, 30);
     EXPECT_FALSE(own->GetCharacterInfo(U'中', info, 41)) << "not requested at that size";
+
+    // A listener that lays out again, the generator that grew the atlas among others, hears of
+    // the change only once that layout is complete.
+    TextGenerator generator;
+    TextGenerationSettings settings;
+    settings.font = own;
+    settings.fontSize = 40;
+    settings.generationExtents = {4000.0f, 4000.0f};
+    int heard = 0;
+    auto relayout = Callback<void(Font*)>([&](Font*) {
+        ++heard;
+        EXPECT_EQ(generator.vertexCount(), generator.characterCountVisible() * 4);
+        generator.Populate("again", settings);
+    });
+    Font::textureRebuilt.Add(relayout);
+    std::string more;
+    for (char32_t c = 0x5000; c < 0x5000 + 1500; ++c) {
+        AppendUtf8(more, c);
+    }
+    EXPECT_TRUE(generator.Populate(more, settings));
+    Font::textureRebuilt.Remove(relayout);
+    EXPECT_GE(heard, 1);
+    EXPECT_EQ(generator.characterCount(), 5);
+    EXPECT_EQ(generator.vertexCount(), 20);
 }
 
 } // namespace
