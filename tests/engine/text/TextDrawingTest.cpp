@@ -168,14 +168,15 @@ TEST_F(TextDrawing, LatinKoreanAndChineseGlyphsLandInTheirQuads) {
         {"text-korean", "한국어 글자"},
         {"text-chinese", "中文字体"},
         {"text-mixed", "Hi 안녕 你好"},
+        {"text-paragraph", "The <b>quick</b> <i>brown</i> <size=30>fox</size> jumps. 다람쥐 헌 "
+                           "쳇바퀴에 타고파. 我能吞下玻璃而不伤身体。"},
     };
     for (const Case& c : cases) {
         Draw(c.text, c.picture);
         for (int unit = 0; unit < m_Generator.characterCount(); ++unit) {
-            const UICharInfo& info = m_Generator.characters()[static_cast<size_t>(unit)];
-            bool space = info.charWidth > 0 && m_Generator.verts()[unit * 4].position ==
-                                                   m_Generator.verts()[unit * 4 + 2].position;
-            if (space) {
+            // Spaces and tags draw nothing.
+            if (m_Generator.verts()[unit * 4].position ==
+                m_Generator.verts()[unit * 4 + 2].position) {
                 continue;
             }
             float ink = InkIn(unit);
