@@ -373,7 +373,7 @@ TextGenerator::Measure TextGenerator::Layout(const TextGenerationSettings& setti
     int kept = 0;
     for (size_t l = 0; l < m_LineSpans.size(); ++l) {
         Line& line = m_LineSpans[l];
-        float ascent = 0.0f, descent = 0.0f, lineHeight = 0.0f;
+        float ascent = 0.0f, descent = 0.0f, lineHeight = 0.0f, quadTop = 0.0f;
         int lastSize = -1;
         for (int i = line.start; i < line.end; ++i) {
             auto at = static_cast<size_t>(i);
@@ -383,9 +383,7 @@ TextGenerator::Measure TextGenerator::Layout(const TextGenerationSettings& setti
             }
             if (kind == TextUnitKind::Quad) {
                 const RichTextRuns::Quad* quad = m_Runs.QuadAt(i);
-                float quadHeight = quad ? quad->height * m_TagScale * scale : 0.0f;
-                ascent = std::max(ascent, quadHeight);
-                lineHeight = std::max(lineHeight, quadHeight + descent);
+                quadTop = std::max(quadTop, quad ? quad->height * m_TagScale * scale : 0.0f);
                 continue;
             }
             if (m_PixelSize[at] != lastSize) {
@@ -396,9 +394,14 @@ TextGenerator::Measure TextGenerator::Layout(const TextGenerationSettings& setti
                 lineHeight = std::max(lineHeight, metrics.lineHeight);
             }
         }
-        if (lineHeight <= 0.0f) {
-            ascent = std::max(ascent, base.ascent);
-            lineHeight = std::max(lineHeight, base.lineHeight);
+        if (lineHeight <= 0.0f && quadTop <= 0.0f) {
+            ascent = base.ascent;
+            lineHeight = base.lineHeight;
+        }
+        // Quads stand on the baseline; a tall one raises the line.
+        if (quadTop > ascent) {
+            lineHeight += quadTop - ascent;
+            ascent = quadTop;
         }
         line.ascent = ascent;
         line.height = lineHeight;
@@ -411,7 +414,6 @@ TextGenerator::Measure TextGenerator::Layout(const TextGenerationSettings& setti
         measure.width = std::max(measure.width, line.width);
         measure.height = bottom;
         measure.visibleEnd = line.end;
-        line.ascent = ascent;
         top += lineHeight * settings.lineSpacing;
     }
     m_KeptLines = kept;

@@ -10,6 +10,7 @@
 #include "engine/asset/AssetImporters.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/core/Error.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Text.h"
 
 namespace Vantor {
@@ -114,6 +115,13 @@ TEST_F(TextLayout, AnIconPlaceholderQuadHasItsSizeAndSitsOnTheBaseline) {
     EXPECT_FLOAT_EQ(chars[18].charWidth, 40.0f);
     EXPECT_FLOAT_EQ(chars.back().cursorPos.x, chars[1].cursorPos.x + 40.0f)
         << "the quad advances the pen by its width";
+    // A quad taller than the font raises its line by what it stands above the glyphs.
+    std::string tall = "a<quad size=80 width=10 height=80/>";
+    ASSERT_TRUE(m_Generator.Populate(tall, m_Settings));
+    Font::VerticalMetrics metrics = m_Font->Metrics(20);
+    EXPECT_EQ(m_Generator.lines()[0].height,
+              Mathf::RoundToInt(metrics.lineHeight + 80.0f - metrics.ascent));
+    EXPECT_FLOAT_EQ(QuadOf(1)[0].y, m_Generator.lines()[0].topY) << "its top is the line's";
 }
 
 TEST_F(TextLayout, RichTagsColourSizeAndStyleTheirRange) {
