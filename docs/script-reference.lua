@@ -6215,6 +6215,7 @@ UILineInfo = {}
 ---@field uv1 Vector4
 ---@field uv2 Vector4
 ---@field uv3 Vector4
+---@field simpleVert UIVertex
 ---@overload fun(): UIVertex
 UIVertex = {}
 

@@ -37,7 +37,7 @@ void Describe(TypeBuilder<VerticalWrapMode>& type) {
         .Value("Overflow", VerticalWrapMode::Overflow);
 }
 
-void Describe(TypeBuilder<UIVertex>& type) {
+void UIVertex::Describe(TypeBuilder<UIVertex>& type) {
     type.Field("position", &UIVertex::position, Stored | Script)
         .Field("normal", &UIVertex::normal, Stored | Script)
         .Field("tangent", &UIVertex::tangent, Stored | Script)
@@ -46,6 +46,7 @@ void Describe(TypeBuilder<UIVertex>& type) {
         .Field("uv1", &UIVertex::uv1, Stored | Script)
         .Field("uv2", &UIVertex::uv2, Stored | Script)
         .Field("uv3", &UIVertex::uv3, Stored | Script)
+        .Property("simpleVert", &UIVertex::simpleVert, Script)
         .Constructor<>();
 }
 

@@ -9,6 +9,9 @@
 
 namespace Vantor {
 
+template <class T>
+class TypeBuilder;
+
 /// How glyphs are drawn. The values are fixed: stored texts use them.
 enum class FontStyle {
     Normal = 0,
@@ -19,7 +22,7 @@ enum class FontStyle {
     Outline = 4,
 };
 
-/// Where text sits in its box: three rows of three.
+/// Where content sits in its box, text or a layout's children: three rows of three.
 enum class TextAnchor {
     UpperLeft = 0,
     UpperCenter = 1,
@@ -37,8 +40,10 @@ enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 /// What lines below the box do: dropped, or kept.
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
-/// One corner of a quad as the interface draws it.
+/// One vertex of an interface mesh: what text layout gives and what the canvas draws.
 struct UIVertex {
+    static void Describe(TypeBuilder<UIVertex>& type);
+
     Vector3 position;
     Vector3 normal{0.0f, 0.0f, -1.0f};
     Vector4 tangent{1.0f, 0.0f, 0.0f, -1.0f};
@@ -48,6 +53,8 @@ struct UIVertex {
     Vector4 uv2;
     Vector4 uv3;
 
+    /// A white vertex at the origin.
+    static UIVertex simpleVert() { return UIVertex(); }
     bool operator==(const UIVertex&) const = default;
 };
 
