@@ -231,7 +231,7 @@ uint64_t GlyphKey(int member, uint32_t glyph, int pixelSize, FontStyle style) no
            (static_cast<uint64_t>(pixelSize & 0x1fff) << 40) | glyph;
 }
 
-// Where the system keeps its fonts, and the files of the default set.
+// Where the system keeps its fonts.
 constexpr const char* kFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
 struct OsFont {

@@ -23,7 +23,8 @@ int GlyphAtlas::Find(uint64_t key) const {
 
 int GlyphAtlas::Add(uint64_t key, int width, int height, int left, int top,
                     std::span<const uint8_t> rgbaTopDown) {
-    if (width + kPadding > kMaxSize || height + kPadding > kMaxSize) {
+    // What would not fit even an empty atlas of the largest size is refused at once.
+    if (width + kPadding > kMaxSize || height + kPadding > kMaxSize - kSolidSize - kPadding) {
         return -1;
     }
     Font::AtlasGlyph glyph;

@@ -450,16 +450,11 @@ int TextGenerator::ChooseSize(const TextGenerationSettings& settings, float widt
     return best;
 }
 
-void TextGenerator::Emit(const TextGenerationSettings& settings, int baseSize) {
+void TextGenerator::PlaceGlyphs(const TextGenerationSettings& settings, int visibleEnd) {
+    // Every glyph first, so that the atlas settles before coordinates are read from it. When
+    // the atlas had to start over, the glyphs placed before are gone: place them again.
     Font& font = *settings.font;
-    float scale = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
-    size_t count = m_Units.size();
-    int visibleEnd = m_KeptLines > 0 ? m_LineSpans[static_cast<size_t>(m_KeptLines - 1)].end : 0;
-    m_VisibleCount = visibleEnd;
-    m_FontSizeUsed = baseSize;
-
-    // Every glyph first, so that the atlas settles before coordinates are read from it.
-    m_Slot.assign(count, -1);
+    m_Slot.assign(m_Units.size(), -1);
     for (int attempt = 0; attempt < 3; ++attempt) {
         uint32_t clears = font.atlasClearCount();
         for (size_t i = 0; i < static_cast<size_t>(visibleEnd); ++i) {
@@ -473,6 +468,17 @@ void TextGenerator::Emit(const TextGenerationSettings& settings, int baseSize) {
             break;
         }
     }
+}
+
+void TextGenerator::Emit(const TextGenerationSettings& settings, int baseSize) {
+    Font& font = *settings.font;
+    float scale = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
+    size_t count = m_Units.size();
+    int visibleEnd = m_KeptLines > 0 ? m_LineSpans[static_cast<size_t>(m_KeptLines - 1)].end : 0;
+    m_VisibleCount = visibleEnd;
+    m_FontSizeUsed = baseSize;
+
+    PlaceGlyphs(settings, visibleEnd);
 
     float width = std::max(0.0f, settings.generationExtents.x) * scale;
     float height = std::max(0.0f, settings.generationExtents.y) * scale;

@@ -89,6 +89,7 @@ private:
     void Shape(const TextGenerationSettings& settings, int baseSize);
     void FindBreaks();
     int PixelSize(size_t unit, int baseSize, float scale) const;
+    void PlaceGlyphs(const TextGenerationSettings& settings, int visibleEnd);
     void Emit(const TextGenerationSettings& settings, int baseSize);
     int ChooseSize(const TextGenerationSettings& settings, float width, float height);
 
