@@ -60,7 +60,8 @@ void BM_TextPopulate(benchmark::State& state) {
 }
 BENCHMARK(BM_TextPopulate)->ArgName("changing")->Arg(0)->Arg(1);
 
-/// 200 texts of mixed scripts: how many atlas textures their quads sample (the goal is one).
+/// 200 texts of mixed scripts laid out: how long that takes, and how many atlas textures their
+/// quads sample (the goal is one).
 void BM_TextManyShareOneAtlas(benchmark::State& state) {
     TextGenerationSettings settings = Settings();
     if (!settings.font) {
@@ -76,6 +77,8 @@ void BM_TextManyShareOneAtlas(benchmark::State& state) {
         textures.clear();
         for (size_t i = 0; i < generators.size(); ++i) {
             std::string text = kTexts[i % std::size(kTexts)] + std::to_string(i);
+            // Each time a full layout: the time is that of laying out all 200.
+            generators[i]->Invalidate();
             generators[i]->Populate(text, settings);
             textures.insert(settings.font->texture());
         }
