@@ -77,7 +77,7 @@ void BM_TextManyShareOneAtlas(benchmark::State& state) {
         textures.clear();
         for (size_t i = 0; i < generators.size(); ++i) {
             std::string text = kTexts[i % std::size(kTexts)] + std::to_string(i);
-            // Each time a full layout: the time is that of laying out all 200.
+            // Lines and quads anew each time (their shaping is kept): the time is that of 200.
             generators[i]->Invalidate();
             generators[i]->Populate(text, settings);
             textures.insert(settings.font->texture());
