@@ -964,6 +964,25 @@ CameraType = {
 ---@field direction integer
 CapsuleCollider = {}
 
+---@class CharacterInfo
+---@field index integer
+---@field size integer
+---@field style FontStyle
+---@field advance integer
+---@field glyphWidth integer
+---@field glyphHeight integer
+---@field bearing integer
+---@field minX integer
+---@field maxX integer
+---@field minY integer
+---@field maxY integer
+---@field uvBottomLeft Vector2
+---@field uvBottomRight Vector2
+---@field uvTopLeft Vector2
+---@field uvTopRight Vector2
+---@overload fun(): CharacterInfo
+CharacterInfo = {}
+
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
 CircleCollider2D = {}
@@ -1693,6 +1712,77 @@ FogMode = {
     ExponentialSquared = 3,
 }
 
+---@class Font : Object
+---@field textureRebuilt Event<fun(arg1: Font?)>
+---@field familyName string
+---@field fontSize integer
+---@field ascent integer
+---@field lineHeight integer
+---@field dynamic boolean
+---@field fallbackFonts List<Font?>
+---@field fontNames List<string>
+---@field texture Texture2D?
+---@overload fun(): Font
+Font = {}
+
+---@param arg1 string
+---@param arg2? string
+---@param arg3? integer
+---@return Font?
+function Font.FromBytes(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return Font?
+function Font.FromFile(arg1, arg2) end
+
+---@overload fun(arg1: List<string>, arg2: integer): Font?
+---@param arg1 string
+---@param arg2 integer
+---@return Font?
+function Font.CreateDynamicFontFromOSFont(arg1, arg2) end
+
+---@return List<string>
+function Font.GetOSInstalledFontNames() end
+
+---@return Font?
+function Font.GetDefault() end
+
+---@overload fun(arg1: Font?, arg2: string): boolean
+---@param arg1 Font?
+---@param arg2 integer
+---@return boolean
+function Font.HasCharacter(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? FontStyle
+function Font:RequestCharactersInTexture(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg3? integer
+---@param arg4? FontStyle
+---@return boolean
+---@return CharacterInfo
+function Font:GetCharacterInfo(arg1, arg3, arg4) end
+
+---@param arg1 integer
+---@return boolean
+function Font:HasCharacter(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Font:HasCharacter(arg1) end
+
+---@enum FontStyle
+FontStyle = {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    BoldAndItalic = 3,
+    Outline = 4,
+}
+
 ---@class ForwardRendererData : ScriptableRendererData
 ---@field opaqueLayerMask integer
 ---@field transparentLayerMask integer
@@ -1915,6 +2005,12 @@ HideFlags = {
     DontUnloadUnusedAsset = 32,
     DontSave = 52,
     HideAndDontSave = 61,
+}
+
+---@enum HorizontalWrapMode
+HorizontalWrapMode = {
+    Wrap = 0,
+    Overflow = 1,
 }
 
 ---@class IAppender
@@ -5183,12 +5279,81 @@ function SysModalLogic:OnRightClick() end
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
 
+---@enum TextAnchor
+TextAnchor = {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+}
+
 ---@class TextAsset : Object
 ---@field text string
 ---@field bytes string
 ---@field dataSize integer
 ---@overload fun(arg1: string): TextAsset
 TextAsset = {}
+
+---@class TextGenerationSettings
+---@field font Font?
+---@field color Color
+---@field fontSize integer
+---@field lineSpacing number
+---@field richText boolean
+---@field scaleFactor number
+---@field fontStyle FontStyle
+---@field textAnchor TextAnchor
+---@field resizeTextForBestFit boolean
+---@field resizeTextMinSize integer
+---@field resizeTextMaxSize integer
+---@field verticalOverflow VerticalWrapMode
+---@field horizontalOverflow HorizontalWrapMode
+---@field generationExtents Vector2
+---@field pivot Vector2
+---@overload fun(): TextGenerationSettings
+TextGenerationSettings = {}
+
+---@class TextGenerator : Object
+---@field verts List<UIVertex>
+---@field characters List<UICharInfo>
+---@field lines List<UILineInfo>
+---@field vertexCount integer
+---@field characterCount integer
+---@field characterCountVisible integer
+---@field lineCount integer
+---@field fontSizeUsedForBestFit integer
+---@field rectExtents Rect
+---@overload fun(): TextGenerator
+---@overload fun(arg1: integer): TextGenerator
+TextGenerator = {}
+
+---@param arg1 TextGenerator?
+---@param arg2 string
+---@param arg3 TextGenerationSettings
+---@return boolean
+function TextGenerator.Populate(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 TextGenerationSettings
+---@return number
+function TextGenerator:GetPreferredWidth(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 TextGenerationSettings
+---@return number
+function TextGenerator:GetPreferredHeight(arg1, arg2) end
+
+function TextGenerator:Invalidate() end
+
+---@param arg1 string
+---@param arg2 TextGenerationSettings
+---@return boolean
+function TextGenerator:Populate(arg1, arg2) end
 
 ---@class Texture : Object
 ---@field width integer
@@ -6301,6 +6466,33 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@class UICharInfo
+---@field cursorPos Vector2
+---@field charWidth number
+---@overload fun(): UICharInfo
+UICharInfo = {}
+
+---@class UILineInfo
+---@field startCharIdx integer
+---@field height integer
+---@field topY number
+---@field leading number
+---@overload fun(): UILineInfo
+UILineInfo = {}
+
+---@class UIVertex
+---@field position Vector3
+---@field normal Vector3
+---@field tangent Vector4
+---@field color userdata
+---@field uv0 Vector4
+---@field uv1 Vector4
+---@field uv2 Vector4
+---@field uv3 Vector4
+---@field simpleVert UIVertex
+---@overload fun(): UIVertex
+UIVertex = {}
+
 ---@class UpdateCacheDataConfig : DataAsset
 ---@field LastAppVersion string
 ---@field PatchesResVersion string
@@ -6673,6 +6865,12 @@ function Vector4.Min(arg1, arg2) end
 ---@param arg2 Vector4
 ---@return Vector4
 function Vector4.Max(arg1, arg2) end
+
+---@enum VerticalWrapMode
+VerticalWrapMode = {
+    Truncate = 0,
+    Overflow = 1,
+}
 
 ---@class VirtualCameraMixer : PlayableBehaviour
 VirtualCameraMixer = {}
