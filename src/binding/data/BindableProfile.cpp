@@ -16,10 +16,12 @@ void DescribeEntry(TypeBuilder<Entry>& type) {
         .Field("value", &Entry::value, Stored | Script);
 }
 
+/// Listeners run during the writes; the walk goes by index and checks its bounds each time.
 template <class Entry, class Write>
 void ApplyEach(const std::vector<Entry>& entries, Write&& write) {
-    for (const Entry& entry : entries) {
-        if (!entry.key.empty()) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].key.empty()) {
+            const Entry entry = entries[i];
             write(entry);
         }
     }
@@ -71,15 +73,18 @@ void BindableProfile::Describe(TypeBuilder<BindableProfile>& type) {
 
 void BindableProfile::Apply(BindableObject& data) const {
     Ref<BindableObject> keep(&data);
-    // Listeners run during the writes and may change this profile; each list is walked as a copy.
-    BindableProfile copy = *this;
-    ApplyEach(copy.m_Ints, [&](const IntProperty& e) { data.SetInt(e.key, e.value); });
-    ApplyEach(copy.m_Strings, [&](const StringProperty& e) { data.SetString(e.key, e.Text()); });
-    ApplyEach(copy.m_Floats, [&](const FloatProperty& e) { data.SetFloat(e.key, e.value); });
-    ApplyEach(copy.m_Bools, [&](const BoolProperty& e) { data.SetBool(e.key, e.value); });
-    ApplyEach(copy.m_Vectors, [&](const VectorProperty& e) { data.SetVector(e.key, e.value); });
-    ApplyEach(copy.m_Assets, [&](const AssetProperty& e) { data.SetAsset(e.key, e.value); });
-    ApplyEach(copy.m_GameObjects,
+    ApplyEach(m_Ints, [&](const IntProperty& e) { data.SetInt(e.key, e.value); });
+    for (size_t i = 0; i < m_Strings.size(); ++i) {
+        if (!m_Strings[i].key.empty()) {
+            std::string key = m_Strings[i].key;
+            data.SetString(key, m_Strings[i].Text()); // The cached text of the stored entry.
+        }
+    }
+    ApplyEach(m_Floats, [&](const FloatProperty& e) { data.SetFloat(e.key, e.value); });
+    ApplyEach(m_Bools, [&](const BoolProperty& e) { data.SetBool(e.key, e.value); });
+    ApplyEach(m_Vectors, [&](const VectorProperty& e) { data.SetVector(e.key, e.value); });
+    ApplyEach(m_Assets, [&](const AssetProperty& e) { data.SetAsset(e.key, e.value); });
+    ApplyEach(m_GameObjects,
               [&](const GameObjectProperty& e) { data.SetGameObject(e.key, e.value); });
 }
 
