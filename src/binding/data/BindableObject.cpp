@@ -18,16 +18,16 @@ const Color kMissingColor(1.0f, 1.0f, 1.0f, 1.0f);
 
 /// The registry of live objects, the id counter and the pool: one for the whole program.
 struct BindableObjects {
-    OrderedMap<int32_t, Ref<BindableObject>> live;
-    std::deque<Ref<BindableObject>> pool;
-    int32_t nextId = 1;
+    OrderedMap<int32_t, Ref<BindableObject>> m_BindableObjects; ///< Exactly the live objects.
+    std::deque<Ref<BindableObject>> m_Pools;                     ///< Deleted, first in first out.
+    int32_t m_NextID = 1;                                        ///< Only grows.
 
     ~BindableObjects() {
         // Values may refer back to their own objects; emptying them first lets every object go.
-        for (auto& [id, object] : live) {
+        for (auto& [id, object] : m_BindableObjects) {
             object->Clear();
         }
-        for (const Ref<BindableObject>& object : pool) {
+        for (const Ref<BindableObject>& object : m_Pools) {
             object->Clear();
         }
     }
@@ -66,32 +66,32 @@ BindableObject::BindableObject()
     , m_Strings(MakeRef<BindableStringProperty>())
     , m_Vectors(MakeRef<BindableVectorProperty>()) {
     m_Sources->owner = this;
-    id = All().nextId++;
+    id = All().m_NextID++;
 }
 
 BindableObject* BindableObject::New() {
     BindableObjects& all = All();
     Ref<BindableObject> object;
-    if (!all.pool.empty()) {
-        object = std::move(all.pool.front());
-        all.pool.pop_front();
+    if (!all.m_Pools.empty()) {
+        object = std::move(all.m_Pools.front());
+        all.m_Pools.pop_front();
     } else {
         object = Ref<BindableObject>(new BindableObject());
     }
-    object->id = all.nextId++;
+    object->id = all.m_NextID++;
     object->m_RegisteredId = object->id;
-    all.live[object->id] = object;
+    all.m_BindableObjects[object->id] = object;
     return object.Get();
 }
 
 int BindableObject::allCount() {
-    return static_cast<int>(All().live.size());
+    return static_cast<int>(All().m_BindableObjects.size());
 }
 
 std::vector<BindableObject*> BindableObject::allBindableObjects() {
     std::vector<BindableObject*> objects;
-    objects.reserve(All().live.size());
-    for (const auto& [id, object] : All().live) {
+    objects.reserve(All().m_BindableObjects.size());
+    for (const auto& [id, object] : All().m_BindableObjects) {
         objects.push_back(object.Get());
     }
     return objects;
@@ -112,10 +112,10 @@ void BindableObject::Delete() {
     }
     m_ListedBy.clear();
     Clear();
-    All().live.Erase(m_RegisteredId);
+    All().m_BindableObjects.Erase(m_RegisteredId);
     m_RegisteredId = -1;
     id = -1;
-    All().pool.push_back(keep);
+    All().m_Pools.push_back(keep);
 }
 
 void BindableObject::Clear() {

@@ -79,13 +79,13 @@ void BindableObjectManager::Describe(TypeBuilder<BindableObjectManager>& type) {
 }
 
 OrderedMap<std::string, Ref<BindableObject>>& BindableObjectManager::KeyDatas() {
-    static OrderedMap<std::string, Ref<BindableObject>> keyDatas;
-    return keyDatas;
+    static OrderedMap<std::string, Ref<BindableObject>> m_KeyDatas;
+    return m_KeyDatas;
 }
 
 OrderedMap<Handle<GameObject>, Ref<BindableObject>>& BindableObjectManager::GameObjectDatas() {
-    static OrderedMap<Handle<GameObject>, Ref<BindableObject>> datas;
-    return datas;
+    static OrderedMap<Handle<GameObject>, Ref<BindableObject>> m_GameObjectToDataDict;
+    return m_GameObjectToDataDict;
 }
 
 OrderedMap<Handle<GameObject>, Ref<BindableObject>>& BindableObjectManager::LiveGameObjectDatas() {
