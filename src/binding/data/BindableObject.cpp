@@ -19,8 +19,8 @@ const Color kMissingColor(1.0f, 1.0f, 1.0f, 1.0f);
 /// The registry of live objects, the id counter and the pool: one for the whole program.
 struct BindableObjects {
     OrderedMap<int32_t, Ref<BindableObject>> m_BindableObjects; ///< Exactly the live objects.
-    std::deque<Ref<BindableObject>> m_Pools;                     ///< Deleted, first in first out.
-    int32_t m_NextID = 1;                                        ///< Only grows.
+    std::deque<Ref<BindableObject>> m_Pools;                    ///< Deleted, first in first out.
+    int32_t m_NextID = 1;                                       ///< Only grows.
 
     ~BindableObjects() {
         // Values may refer back to their own objects; emptying them first lets every object go.

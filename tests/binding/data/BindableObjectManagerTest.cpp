@@ -219,9 +219,9 @@ TEST_F(BindableObjectManagerTest, ADestroyedListenerIsUnbound) {
     Ref<GameObject> card = Spawn("card");
     BindableObject* data = BindableObject::New();
     BindableObjectManager::BindDataToGameObject(card.Get(), data);
-    auto* listener = card->GetComponent<RecordingListener>();
+    Ref<RecordingListener> listener(card->GetComponent<RecordingListener>());
 
-    Object::DestroyImmediate(listener);
+    Object::DestroyImmediate(listener.Get());
 
     EXPECT_EQ(listener->curData(), nullptr);
     EXPECT_THAT(g_Calls,
