@@ -34,30 +34,37 @@ void BindableSourceProperty::Describe(TypeBuilder<BindableSourceProperty>& type)
 }
 
 void BindableSourceProperty::Add(BindableObject& source) {
-    if (Contains(&source)) {
+    // A listener of the replay may add the same source again; that nested call does nothing.
+    if (Contains(&source) ||
+        std::find(m_Adding.begin(), m_Adding.end(), &source) != m_Adding.end()) {
         return;
     }
     Ref<BindableSourceProperty> keep(this);
     Ref<BindableObject> keepSource(&source);
+    m_Adding.push_back(&source);
     Subscribe(source);
     // The replay goes through the owner's store-wide events before the source is listed, so the
     // objects that list the owner store the values while the owner itself does not.
-    if (BindableObject* to = owner) {
-        Ref<BindableObject> keepOwner(to);
-        to->m_Ints->RefreshValueListener(*source.m_Ints);
-        to->m_Floats->RefreshValueListener(*source.m_Floats);
-        to->m_Bools->RefreshValueListener(*source.m_Bools);
-        to->m_Strings->RefreshValueListener(*source.m_Strings);
-        to->m_GameObjects->RefreshValueListener(*source.m_GameObjects);
-        to->m_Assets->RefreshValueListener(*source.m_Assets);
-        to->m_Vectors->RefreshValueListener(*source.m_Vectors);
-        to->m_Colors->RefreshValueListener(*source.m_Colors);
-        to->m_Datas->RefreshValueListener(*source.m_Datas);
+    try {
+        if (BindableObject* to = owner) {
+            Ref<BindableObject> keepOwner(to);
+            to->m_Ints->RefreshValueListener(*source.m_Ints);
+            to->m_Floats->RefreshValueListener(*source.m_Floats);
+            to->m_Bools->RefreshValueListener(*source.m_Bools);
+            to->m_Strings->RefreshValueListener(*source.m_Strings);
+            to->m_GameObjects->RefreshValueListener(*source.m_GameObjects);
+            to->m_Assets->RefreshValueListener(*source.m_Assets);
+            to->m_Vectors->RefreshValueListener(*source.m_Vectors);
+            to->m_Colors->RefreshValueListener(*source.m_Colors);
+            to->m_Datas->RefreshValueListener(*source.m_Datas);
+        }
+    } catch (...) {
+        m_Adding.erase(std::find(m_Adding.begin(), m_Adding.end(), &source));
+        throw;
     }
-    if (!Contains(&source)) { // A listener of the replay may have added it already.
-        m_Items.push_back(keepSource);
-        source.m_ListedBy.emplace_back(this);
-    }
+    m_Adding.erase(std::find(m_Adding.begin(), m_Adding.end(), &source));
+    m_Items.push_back(keepSource);
+    source.m_ListedBy.emplace_back(this);
 }
 
 void BindableSourceProperty::Remove(BindableObject& source) {
@@ -68,6 +75,7 @@ void BindableSourceProperty::Remove(BindableObject& source) {
     Ref<BindableObject> keep(&source);
     m_Items.erase(found);
     Unsubscribe(source);
+    Unlist(source);
 }
 
 bool BindableSourceProperty::Contains(const BindableObject* source) const {
@@ -79,6 +87,7 @@ void BindableSourceProperty::Clear() {
     m_Items.clear();
     for (const Ref<BindableObject>& source : items) {
         Unsubscribe(*source);
+        Unlist(*source);
     }
 }
 
@@ -127,6 +136,9 @@ void BindableSourceProperty::Unsubscribe(BindableObject& source) {
     source.m_Colors->onPropertyChanged.Remove({this, &S::OnColorChanged});
     source.m_Datas->onPropertyChanged.Remove({this, &S::OnDataChanged});
     source.m_Events->onEventTrigger.Remove({this, &S::OnEventTrigger});
+}
+
+void BindableSourceProperty::Unlist(BindableObject& source) {
     auto& listedBy = source.m_ListedBy;
     auto mine = std::find(listedBy.begin(), listedBy.end(), Handle<BindableSourceProperty>(this));
     if (mine != listedBy.end()) {

@@ -52,6 +52,8 @@ private:
 
     void Subscribe(BindableObject& source);
     void Unsubscribe(BindableObject& source);
+    /// Forgets this list among the lists that list the source.
+    void Unlist(BindableObject& source);
 
     void OnIntChanged(const std::string& key, int32_t value);
     void OnFloatChanged(const std::string& key, float value);
@@ -65,6 +67,7 @@ private:
     void OnEventTrigger(BindEventData data);
 
     std::vector<Ref<BindableObject>> m_Items;
+    std::vector<BindableObject*> m_Adding; ///< Sources whose replay is running.
 };
 
 } // namespace Vantor

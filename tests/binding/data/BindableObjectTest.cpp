@@ -348,6 +348,22 @@ TEST_F(BindableObjectTest, ADeletedSourceLeavesItsOwnersBeforeItsReuse) {
     EXPECT_FALSE(owner->HasInt("k"));
 }
 
+TEST_F(BindableObjectTest, AReplayListenerAddingTheSameSourceSubscribesOnce) {
+    BindableObject* owner = BindableObject::New();
+    BindableObject* source = BindableObject::New();
+    source->SetInt("k", 1);
+    owner->AddIntListener("k",
+                          [&](int32_t, int32_t, const std::string&) { owner->AddSource(source); });
+    owner->AddEventListener("e", EventRecorder("O"));
+
+    owner->AddSource(source);
+    source->TriggerEvent("e");
+    owner->RemoveSource(source);
+    source->TriggerEvent("e");
+
+    EXPECT_THAT(heard, ElementsAre("O e from " + std::to_string(source->id)));
+}
+
 TEST_F(BindableObjectTest, ASourceThatWouldCloseALoopIsIgnored) {
     BindableObject* a = BindableObject::New();
     BindableObject* b = BindableObject::New();
