@@ -7,7 +7,9 @@ namespace Vantor {
 
 void BindableComponent::Describe(TypeBuilder<BindableComponent>& type) {
     type.Base<Behaviour>()
-        .Field("id", &BindableComponent::id, Stored | Script)
+        .Field("id", &BindableComponent::id, Script)
+        // Stored files keep "id" for local ids, so the field is stored under another name.
+        .Field("dataKey", &BindableComponent::id, Stored)
         .Property("data", &BindableComponent::data, Script);
 }
 

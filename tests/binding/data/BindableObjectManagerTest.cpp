@@ -8,6 +8,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
 
 namespace Vantor {
@@ -213,6 +215,31 @@ TEST_F(BindableObjectManagerTest, BindableComponentOwnsItsDataAndSharesKeyData) 
     Object::DestroyImmediate(a.Get());
     EXPECT_FALSE(shared->valid());
     EXPECT_EQ(b->GetComponent<BindableComponent>()->data(), shared);
+}
+
+TEST_F(BindableObjectManagerTest, ATemplatesComponentsBindItsCopiesWhenTheyAreMade) {
+    Ref<GameObject> card = ObjectJson::Load<GameObject>(R"({
+        "type": "GameObject", "name": "card",
+        "components": [{"type": "BindableComponent"}],
+        "children": [
+            {"type": "GameObject", "name": "label", "components": [{"type": "RecordingListener"}]},
+            {"type": "GameObject", "name": "badge",
+             "components": [{"type": "RecordingListener", "dataKey": "party"}]}]
+    })",
+                                                        "card.json");
+
+    Ref<GameObject> first = Instantiate(card);
+    Ref<GameObject> second = Instantiate(card);
+
+    BindableObject* a = first->GetComponent<BindableComponent>()->data();
+    BindableObject* b = second->GetComponent<BindableComponent>()->data();
+    BindableObject* party = BindableObjectManager::GetKeyData("party");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(BindableObjectManager::GetData(first.Get()), a);
+    EXPECT_THAT(g_Calls,
+                ElementsAre(Format("label bind {}", a->id), Format("badge bind {}", party->id),
+                            Format("label bind {}", b->id), Format("badge bind {}", party->id)));
 }
 
 TEST_F(BindableObjectManagerTest, ADestroyedListenerIsUnbound) {
