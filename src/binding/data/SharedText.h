@@ -43,8 +43,9 @@ private:
     Ref<Box> m_Box;
 };
 
-/// Scripts and stored files see an optional string. Reading a value in makes a new text object;
-/// it is written once, while nothing else holds it yet.
+/// Scripts see an optional string. Reading a value in from a script makes a new text object,
+/// written once while nothing else holds it. Keep texts out of stored fields (a profile stores a
+/// plain string and makes its text from it): a load over a text already held would write into it.
 template <>
 struct ValueTraits<SharedText> {
     static ValueType Make() {
