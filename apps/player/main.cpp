@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "binding/data/BindingDataTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
@@ -90,6 +91,7 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterTextTypes();
     RegisterUpdateTypes();
+    RegisterBindingDataTypes();
 }
 
 std::string ReadFile(const std::string& path) {
