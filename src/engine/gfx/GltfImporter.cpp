@@ -856,11 +856,19 @@ private:
     void Channel(const tinygltf::AnimationSampler& sampler,
                  const tinygltf::AnimationChannel& channel, std::vector<ImportedCurve>& curves) {
         std::vector<Vector4> input = m_Read.Floats(sampler.input);
+        const std::string& target = channel.target_path;
+        int wanted = target == "translation" || target == "scale" ? TINYGLTF_TYPE_VEC3
+                     : target == "rotation"                       ? TINYGLTF_TYPE_VEC4
+                                                                  : TINYGLTF_TYPE_SCALAR;
+        if (m_Read.Accessor(sampler.input).type != TINYGLTF_TYPE_SCALAR ||
+            m_Read.Accessor(sampler.output).type != wanted) {
+            m_Read.Fail(Format("the keys of node {}'s {} are not of the right type",
+                               channel.target_node, target));
+        }
         bool cubic = sampler.interpolation == "CUBICSPLINE";
         bool step = sampler.interpolation == "STEP";
         size_t keys = input.size();
         std::string path = PathOf(channel.target_node);
-        const std::string& target = channel.target_path;
 
         // Each key's values, one list per component, with the tangents of cubic splines.
         std::vector<std::vector<float>> values, inTangents, outTangents;
