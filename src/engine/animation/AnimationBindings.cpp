@@ -488,8 +488,21 @@ void AnimationBindings::Sample(const AnimationClip& clip, float time, float weig
     }
 }
 
+namespace {
+
+/// A pose made before some clip found new channels grows to the other's size.
+void Grow(AnimationPose& target, const AnimationPose& source) {
+    if (target.values.size() < source.values.size()) {
+        target.values.resize(source.values.size(), 0.0f);
+        target.weights.resize(source.values.size(), 0.0f);
+    }
+}
+
+} // namespace
+
 void AnimationBindings::Add(const AnimationPose& source, float weight,
                             AnimationPose& target) const {
+    Grow(target, source);
     size_t count = std::min(source.values.size(), target.values.size());
     for (size_t c = 0; c < count; ++c) {
         if (source.weights[c] <= 0.0f) {
@@ -512,6 +525,7 @@ void AnimationBindings::Add(const AnimationPose& source, float weight,
 
 void AnimationBindings::Layer(const AnimationPose& layer, float weight, bool additive,
                               AnimationPose& target) const {
+    Grow(target, layer);
     if (weight <= 0.0f) {
         return;
     }
