@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -83,6 +84,7 @@ void RegisterTypes() {
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
+    RegisterAnimationTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
