@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationPlayables.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/LegacyAnimation.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/playable/PlayableTypes.h"
 
@@ -30,6 +31,8 @@ void RegisterAnimationTypes() {
     registry.Register<AnimatorUpdateMode>();
     registry.Register<AnimatorStateInfo>();
     registry.Register<Animator>();
+    registry.Register<AnimationState>();
+    registry.Register<Animation>();
     registry.Register<AnimationPlayableBehaviour>();
     registry.Register<AnimationClipPlayable>();
     registry.Register<AnimationMixerPlayable>();
