@@ -93,6 +93,54 @@ AmbientMode = {
     Flat = 3,
 }
 
+---@class Animation : Behaviour
+---@field clip AnimationClip?
+---@field animations List<AnimationClip?>
+---@field playAutomatically boolean
+---@field wrapMode WrapMode
+---@field isPlaying boolean
+Animation = {}
+
+---@param arg1 string
+---@return boolean
+function Animation:IsPlaying(arg1) end
+
+---@overload fun(self: Animation, arg1: string): boolean
+---@return boolean
+function Animation:Play() end
+
+---@param arg1 string
+---@param arg2? number
+function Animation:CrossFade(arg1, arg2) end
+
+---@overload fun(self: Animation, arg1: string)
+function Animation:Stop() end
+
+function Animation:Rewind() end
+
+function Animation:Sample() end
+
+---@param arg1 AnimationClip?
+---@param arg2 string
+function Animation:AddClip(arg1, arg2) end
+
+---@param arg1 string
+function Animation:RemoveClip(arg1) end
+
+---@return integer
+function Animation:GetClipCount() end
+
+---@param arg1 string
+---@return AnimationState?
+function Animation:GetState(arg1) end
+
+---@return integer
+function Animation:GetStateCount() end
+
+---@param arg1 integer
+---@return AnimationState?
+function Animation:GetStateAt(arg1) end
+
 ---@class AnimationClip : DataAsset
 ---@field curves List<PropertyCurve>
 ---@field events List<AnimationEvent>
@@ -246,6 +294,17 @@ AnimationPlayableOutput = {}
 ---@param arg3 Animator?
 ---@return PlayableOutput
 function AnimationPlayableOutput.Create(arg1, arg2, arg3) end
+
+---@class AnimationState : Object
+---@field clip AnimationClip?
+---@field time number
+---@field speed number
+---@field weight number
+---@field enabled boolean
+---@field wrapMode WrapMode
+---@field length number
+---@field normalizedTime number
+AnimationState = {}
 
 ---@class AnimationTrack : TrackAsset
 AnimationTrack = {}
