@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationBindings.h"
+#include "engine/core/Format.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/scene/GameObject.h"
 
@@ -66,6 +67,10 @@ float AnimationClip::length() const {
 }
 
 void AnimationClip::AddEvent(const AnimationEvent& event) {
+    if (!std::isfinite(event.time)) {
+        throw ArgumentError(
+            Format("an animation event's time must be a number, not {}", event.time));
+    }
     auto at =
         std::upper_bound(events.begin(), events.end(), event.time,
                          [](float time, const AnimationEvent& other) { return time < other.time; });

@@ -93,6 +93,7 @@ TEST_F(Clips, EventsArePassedOncePerCycle) {
     clip->AddEvent({0.5f, "Count", "", 0.0f, 3, {}});
     clip->AddEvent({0.0f, "Step", "", 0.0f, 0, {}});
     ASSERT_EQ(clip->events[0].functionName, "Step") << "kept in time order";
+    EXPECT_THROW(clip->AddEvent({std::nanf(""), "Step", "", 0.0f, 0, {}}), ArgumentError);
 
     struct Row {
         WrapMode wrap;
