@@ -137,8 +137,15 @@ void AnimationPlayableBehaviour::Evaluate(AnimationBindings& bindings, const Pla
         bindings.Add(layered, weight, pose);
         return;
     }
-    float scale = 1.0f;
     auto* mixer = dynamic_cast<AnimationMixerPlayable*>(behaviour);
+    if (mixer == nullptr && playable.GetTraversalMode() == PlayableTraversalMode::Passthrough) {
+        // Any other playable set to pass through hands on its first input whole.
+        if (playable.GetInputCount() > 0) {
+            Evaluate(bindings, playable.GetInput(0), weight, pose, depth + 1, additive);
+        }
+        return;
+    }
+    float scale = 1.0f;
     if (mixer != nullptr && mixer->normalizeWeights) {
         float total = 0.0f;
         for (int k = 0; k < playing; ++k) {

@@ -17,9 +17,10 @@ struct AnimationPose;
 
 /// The base of the playables that make poses. In a graph, the animation playables nearest an
 /// output mix everything below them into one pose and write it to the output's target (an
-/// animator, or a scene object) when the graph processes them; any other playable between them
-/// passes its inputs on at their weights. While a graph drives an animator its controller stands
-/// aside, and when the graph stops the values that it drove go back to what they were.
+/// animator, or a scene object) when the graph processes them. While a graph drives an animator
+/// its controller stands aside, and when the graph stops the values that it drove go back to
+/// what they were. Any other playable passes its inputs on at their input weights, or, set to
+/// pass through, its first input whole.
 class AnimationPlayableBehaviour : public PlayableBehaviour {
 public:
     static void Describe(TypeBuilder<AnimationPlayableBehaviour>& type);

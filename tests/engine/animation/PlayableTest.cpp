@@ -70,6 +70,19 @@ TEST_F(AnimationPlayables, MixersWeighTheirInputsAndLayersAdd) {
     m_Graph->Evaluate();
     EXPECT_FLOAT_EQ(m_Character.hips->localPosition().y, 0.5f + 0.5f * 1.0f);
     EXPECT_NEAR(AngleZ(*m_Character.head), -45.0f, 1e-3f);
+
+    // A plain playable between them passes its input on by its weight, or whole when it passes
+    // through.
+    m_Graph->DestroySubgraph(layers); // What it drove goes back first.
+    Playable holder = Playable::Create(*m_Graph, 1);
+    holder.ConnectInput(0, Clip("Rise", 1.0), 0, 0.5f);
+    output.SetSourcePlayable(AnimationMixerPlayable::Create(*m_Graph, 0));
+    output.GetSourcePlayable().AddInput(holder, 0, 1.0f);
+    m_Graph->Evaluate();
+    EXPECT_FLOAT_EQ(m_Character.hips->localPosition().y, 0.5f);
+    holder.SetTraversalMode(PlayableTraversalMode::Passthrough);
+    m_Graph->Evaluate();
+    EXPECT_FLOAT_EQ(m_Character.hips->localPosition().y, 1.0f);
     EXPECT_THAT(m_Messages, testing::IsEmpty());
 }
 
