@@ -742,13 +742,22 @@ bool Deliver(Component& component, const AnimationEvent& event) {
 } // namespace
 
 void AnimationBindings::DispatchEvents() {
-    if (m_Events.empty()) {
+    // An event that poses the object again queues what it passes for the next dispatch.
+    if (m_Events.empty() || m_InDispatch) {
         return;
     }
+    m_InDispatch = true;
+    struct Done {
+        AnimationBindings& self;
+        ~Done() {
+            self.m_Dispatching.clear();
+            self.m_InDispatch = false;
+        }
+    } done{*this};
     std::swap(m_Events, m_Dispatching);
     Ref<GameObject> root(m_Root.TryGet());
     for (size_t e = 0; e < m_Dispatching.size(); ++e) {
-        const PendingEvent& pending = m_Dispatching[e];
+        PendingEvent pending = m_Dispatching[e];
         if (!IsAlive(root.Get()) || pending.index >= pending.clip->events.size()) {
             continue;
         }
@@ -771,7 +780,6 @@ void AnimationBindings::DispatchEvents() {
                        root.Get());
         }
     }
-    m_Dispatching.clear();
 }
 
 } // namespace Vantor

@@ -92,6 +92,7 @@ private:
     struct PendingEvent;
     std::vector<PendingEvent> m_Events;
     std::vector<PendingEvent> m_Dispatching;
+    bool m_InDispatch = false;
 };
 
 } // namespace Vantor

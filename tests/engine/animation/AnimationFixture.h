@@ -39,7 +39,8 @@ public:
             .Method("Count", &Receiver::Count, Script)
             .Method("Say", &Receiver::Say, Script)
             .Method("Hear", &Receiver::Hear, Script)
-            .Method("Vanish", &Receiver::Vanish, Script);
+            .Method("Vanish", &Receiver::Vanish, Script)
+            .Method("Replay", &Receiver::Replay, Script);
     }
     float glow = 0.0f;
     Vector3 offset;
@@ -50,6 +51,13 @@ public:
     void Say(const std::string& text) { g_Heard.push_back("Say " + text); }
     void Hear(const AnimationEvent& event) {
         g_Heard.push_back(Format("Hear {} at {}", event.functionName, event.time));
+    }
+    /// Poses its animator again from inside an event.
+    void Replay() {
+        g_Heard.push_back("Replay");
+        if (auto* animator = gameObject() ? gameObject()->GetComponent<Animator>() : nullptr) {
+            animator->Update(0.25f);
+        }
     }
     void Vanish() {
         g_Heard.push_back("Vanish");

@@ -156,13 +156,16 @@ TEST_F(Animators, EventsCallMethodsByNameWithTheirParameter) {
                                               "Step", "Count 3", "Say hello"));
     EXPECT_THAT(m_Messages, testing::ElementsAre(testing::HasSubstr("'Nobody'")));
 
-    // A receiver that destroys its object in the middle of the events ends them.
+    // A receiver that poses the animator again from an event gets what that passes at the next
+    // dispatch; one that destroys its object in the middle of the events ends them.
+    clip->AddEvent({0.6f, "Replay", "", 0.0f, 0, {}});
     clip->AddEvent({0.1f, "Vanish", "", 0.0f, 0, {}});
     g_Heard.clear();
+    m_Messages.clear();
     for (int frame = 0; frame < 3; ++frame) {
         Frame(0.25);
     }
-    EXPECT_THAT(g_Heard, testing::ElementsAre("Hear Hear at 0.75", "Step", "Vanish"));
+    EXPECT_THAT(g_Heard, testing::ElementsAre("Replay", "Hear Hear at 0.75", "Step", "Vanish"));
     EXPECT_TRUE(m_Character.root->IsDestroyed());
     Frame(0.25);
 }
