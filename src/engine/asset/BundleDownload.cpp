@@ -19,16 +19,41 @@ void DownloadHandlerAssetBundle::Describe(TypeBuilder<DownloadHandlerAssetBundle
 }
 
 DownloadHandlerAssetBundle::DownloadHandlerAssetBundle(std::string bundleName, Hash128 hash,
-                                                       bool checkContentHash, bool fromCache)
+                                                       bool checkContentHash, bool fromCache,
+                                                       bool openBundle)
     : m_BundleName(std::move(bundleName))
     , m_Hash(hash)
     , m_CheckContentHash(checkContentHash)
-    , m_FromCache(fromCache) {}
+    , m_FromCache(fromCache)
+    , m_OpenBundle(openBundle) {}
+
+Ref<AssetBundle> DownloadHandlerAssetBundle::TakeAssetBundle() {
+    if (!m_Bundle && m_Succeeded) {
+        if (!m_Data.empty()) {
+            m_Bundle = AssetBundle::LoadFromMemory(Bytes{std::move(m_Data)});
+            m_Data.clear();
+        } else {
+            m_Bundle = Caching::LoadFromCache(m_BundleName, m_Hash);
+        }
+    }
+    m_Succeeded = false;
+    return std::move(m_Bundle);
+}
+
+void DownloadHandlerAssetBundle::DiscardAssetBundle() {
+    m_Succeeded = false;
+    m_Data.clear();
+    if (m_Bundle) {
+        Ref<AssetBundle> bundle = std::move(m_Bundle);
+        bundle->Unload(true);
+    }
+}
 
 bool DownloadHandlerAssetBundle::OnResponse(long /*status*/,
                                             std::optional<uint64_t> contentLength) {
     m_Data.clear();
     m_Bundle = nullptr;
+    m_Succeeded = false;
     if (!m_FromCache && contentLength && *contentLength <= (uint64_t{1} << 32)) {
         m_Data.reserve(static_cast<size_t>(*contentLength));
     }
@@ -49,10 +74,15 @@ bool DownloadHandlerAssetBundle::OnComplete(bool success) {
         return false;
     }
     if (m_FromCache) {
-        m_Bundle = Caching::LoadFromCache(m_BundleName, m_Hash);
-        return m_Bundle ? true
-                        : Fail(Format("the cached {} ({}) does not open", m_BundleName,
-                                      m_Hash.ToString()));
+        if (m_OpenBundle) {
+            m_Bundle = Caching::LoadFromCache(m_BundleName, m_Hash);
+            if (!m_Bundle) {
+                return Fail(
+                    Format("the cached {} ({}) does not open", m_BundleName, m_Hash.ToString()));
+            }
+        }
+        m_Succeeded = true;
+        return true;
     }
     std::vector<uint8_t> bytes = std::move(m_Data);
     m_Data.clear();
@@ -62,19 +92,27 @@ bool DownloadHandlerAssetBundle::OnComplete(bool success) {
     }
     try {
         if (Caching::cacheRoot().empty() || !m_Hash.isValid()) {
-            m_Bundle =
-                AssetBundle::OpenMemory(SharedBytes::Adopt(std::move(bytes)), 0, m_BundleName);
+            if (m_OpenBundle) {
+                m_Bundle =
+                    AssetBundle::OpenMemory(SharedBytes::Adopt(std::move(bytes)), 0, m_BundleName);
+            } else {
+                m_Data = std::move(bytes);
+            }
+            m_Succeeded = true;
             return true;
         }
         Caching::Store(m_BundleName, m_Hash, bytes);
         bytes = {};
-        try {
-            m_Bundle = AssetBundle::OpenFile(Caching::GetCachedPath(m_BundleName, m_Hash));
-        } catch (const FormatError&) {
-            // What does not open is not kept for the next start.
-            Caching::ClearCachedVersion(m_BundleName, m_Hash);
-            throw;
+        if (m_OpenBundle) {
+            try {
+                m_Bundle = AssetBundle::OpenFile(Caching::GetCachedPath(m_BundleName, m_Hash));
+            } catch (const FormatError&) {
+                // What does not open is not kept for the next start.
+                Caching::ClearCachedVersion(m_BundleName, m_Hash);
+                throw;
+            }
         }
+        m_Succeeded = true;
         return true;
     } catch (const Error& error) {
         return Fail(error.Message());
@@ -103,12 +141,12 @@ std::string FileUrl(const std::string& path) {
 } // namespace
 
 void WebRequestAssetBundle::Describe(TypeBuilder<WebRequestAssetBundle>& type) {
-    type.Method("GetAssetBundle", &WebRequestAssetBundle::GetAssetBundle, Script);
+    type.Method("GetAssetBundle", &WebRequestAssetBundle::GetAssetBundle, Script).Defaults(true);
 }
 
 Ref<WebRequest> WebRequestAssetBundle::GetAssetBundle(std::string_view url,
                                                       std::string_view bundleName, Hash128 hash,
-                                                      bool checkContentHash) {
+                                                      bool checkContentHash, bool openBundle) {
     std::string cached = hash.isValid() ? Caching::GetCachedPath(bundleName, hash) : "";
     auto request = MakeRef<WebRequest>(cached.empty() ? url : FileUrl(cached), "GET");
     if (!cached.empty()) {
@@ -116,7 +154,7 @@ Ref<WebRequest> WebRequestAssetBundle::GetAssetBundle(std::string_view url,
     }
     request->SetDownloadHandler(MakeRef<DownloadHandlerAssetBundle>(std::string(bundleName), hash,
                                                                     checkContentHash,
-                                                                    !cached.empty())
+                                                                    !cached.empty(), openBundle)
                                     .Get());
     return request;
 }
