@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "content/resources/ResourceTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -80,6 +81,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();

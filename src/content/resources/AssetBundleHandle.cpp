@@ -54,7 +54,7 @@ Ref<AssetBundleHandle> AssetBundleHandle::FromDownload(std::string bundleName, H
 void AssetBundleHandle::GiveBackRequest() {
     if (m_WebRequestHandle) {
         Ref<ResourceDownloader::RequestHandle> request = std::move(m_WebRequestHandle);
-        request->RemoveOwner(this);
+        request->DecRef(this);
     }
 }
 

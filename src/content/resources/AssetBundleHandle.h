@@ -39,9 +39,10 @@ public:
     /// Done, unreferenced, and with no load from the bundle in flight.
     bool CanUnloadNow();
     void Unload(bool mode);
-    /// One load operation more, or less, that uses the bundle.
+    /// One load operation more, or less, that uses the bundle. (`AddRef` is the object's own
+    /// count, which keeps it alive.)
     void AddReference() { ++m_RefCount; }
-    void DecReference() { --m_RefCount; }
+    void DecRef() { --m_RefCount; }
 
     const std::string& BundleName() const noexcept { return m_BundleName; }
     bool IsDone() const noexcept { return m_IsDone; }

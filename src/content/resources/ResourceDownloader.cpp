@@ -106,7 +106,7 @@ void ResourceDownloader::RequestHandle::AddOwner(IRequestHandleOwner* owner) {
     refs.push_back(owner);
 }
 
-void ResourceDownloader::RequestHandle::RemoveOwner(IRequestHandleOwner* owner) {
+void ResourceDownloader::RequestHandle::DecRef(IRequestHandleOwner* owner) {
     Ref<RequestHandle> keep(this);
     auto found = std::find(refs.begin(), refs.end(), owner);
     if (found != refs.end()) {
@@ -392,7 +392,7 @@ void ResourceDownloader::Operation::ReleaseRequests() {
     std::vector<Ref<RequestHandle>> gone = std::move(reqs);
     reqs.clear();
     for (const Ref<RequestHandle>& req : gone) {
-        req->RemoveOwner(this);
+        req->DecRef(this);
     }
 }
 

@@ -59,9 +59,10 @@ public:
         std::vector<IRequestHandleOwner*> refs;
 
         bool IsValid() const noexcept { return webRequest != nullptr; }
+        /// Adds one owner. (`AddRef` is the object's own count, which keeps it alive.)
         void AddOwner(IRequestHandleOwner* owner);
         /// Removes one occurrence of `owner`; the last one gone ends the request.
-        void RemoveOwner(IRequestHandleOwner* owner);
+        void DecRef(IRequestHandleOwner* owner);
         void SendRequest();
         void SetRateLimit(int limit);
         void Update();

@@ -669,7 +669,7 @@ void ResourceManager::ReleaseOperation(LoadOperation* op) {
 }
 
 void ResourceManager::ReleaseBundle(AssetBundleHandle* handle) {
-    handle->DecReference();
+    handle->DecRef();
     CheckReference(handle);
 }
 

@@ -122,7 +122,7 @@ TEST_F(ResourceDownloaderTest, LowSpeedTextNamesTheSpeedAndTheThreshold) {
     EXPECT_EQ(*request->lastError, "LowSpeed abort 0/20 KB");
     EXPECT_FALSE(request->IsValid());
     EXPECT_EQ(Downloader::RequestCount(), 0u);
-    request->RemoveOwner(nullptr);
+    request->DecRef(nullptr);
 }
 
 TEST_F(ResourceDownloaderTest, TheLastOwnerOfAnAbortedRequestLeavesANewerOneRegistered) {
@@ -131,7 +131,7 @@ TEST_F(ResourceDownloaderTest, TheLastOwnerOfAnAbortedRequestLeavesANewerOneRegi
     Downloader::RemoveRequestHandle(old.Get()); // As an abort does.
     Downloader::RequestHandle* newer = Downloader::CreateDownloadRequest(kConfig, 0, false);
     ASSERT_NE(newer, old.Get());
-    old->RemoveOwner(nullptr);
+    old->DecRef(nullptr);
     EXPECT_EQ(Downloader::RequestCount(), 1u);
     EXPECT_EQ(Downloader::CreateDownloadRequest(kConfig, 0, false), newer);
 }
