@@ -541,8 +541,9 @@ Ref<WebRequest> ResourceManager::CreateDownloadRequestIfNeeded(std::string_view 
     }
     // The manifest's hash names the bundle's bytes: a download must match it before it is
     // cached, let alone opened (it may hold code that runs).
+    // A download ahead of need is only cached; it opens when a load takes it.
     Ref<WebRequest> request =
-        WebRequestAssetBundle::GetAssetBundle(m_RemoteUrl + fileName, name, hash, true);
+        WebRequestAssetBundle::GetAssetBundle(m_RemoteUrl + fileName, name, hash, true, loadBundle);
     EngineWebRequestUtil::BasicSetup(*request);
     return request;
 }
