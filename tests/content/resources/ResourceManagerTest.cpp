@@ -341,3 +341,34 @@ TEST(ResourceManagerSettings, LocalisedLooseFilesAreFoundComponentByComponent) {
 
 } // namespace
 } // namespace Vantor::ResourceTests
+
+namespace Vantor::ResourceTests {
+namespace {
+
+/// Waits in a routine for a load, as game code does.
+class Waiter : public Component {
+public:
+    static void Describe(TypeBuilder<Waiter>& type) { type.Base<Component>(); }
+    Routine WaitFor(Ref<LoadAssetOperation> op) {
+        co_await Ref<AsyncOperation>(op);
+        got = op->GetAsset();
+        finished = true;
+    }
+    Ref<Object> got;
+    bool finished = false;
+};
+
+TEST_F(ContentTest, ARoutineWaitsForALoad) {
+    Registry::Instance().Register<Waiter>();
+    Registry::Instance().Finish();
+    Start(package, current.manifest);
+    Ref<GameObject> go = GameObject::Create("waiter");
+    auto* waiter = go->AddComponent<Waiter>();
+    waiter->StartRoutine(waiter->WaitFor(
+        ResourceManager::LoadAssetAsync(kLuaBasic, "initfirst", &TypeOf<TextAsset>())));
+    ASSERT_TRUE(RunUntil([&] { return waiter->finished; }));
+    EXPECT_EQ(TextOf(waiter->got.Get()), "return 'first'");
+}
+
+} // namespace
+} // namespace Vantor::ResourceTests
