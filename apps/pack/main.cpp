@@ -24,6 +24,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--resource-version", options.resourceVersion, "The resource version (R)")
         ->capture_default_str();
+    app.add_flag("--patch", options.patch,
+                 "Publish the content as the next patch of the application in <out>/app; the "
+                 "resource version is the patch's number");
+    app.add_option("--patch-locale", options.patchLocale,
+                   "The locale folder of the update tree, <out>/server/V/<locale>/")
+        ->capture_default_str();
     app.add_flag("-q,--quiet", quiet, "Print only errors and the summary");
     CLI11_PARSE(app, argc, argv);
     options.source = source;
@@ -52,9 +58,14 @@ int main(int argc, char** argv) {
         for (const Vantor::PackedBundle& bundle : result.bundles) {
             written += bundle.written ? 1 : 0;
         }
-        fmt::print("{} bundles, {} written, {} unchanged\n{}\n{}\n", result.bundles.size(), written,
-                   result.bundles.size() - written, result.manifestPath.string(),
-                   result.packagePath.string());
+        fmt::print("{} bundles, {} written, {} unchanged\n{}\n", result.bundles.size(), written,
+                   result.bundles.size() - written, result.manifestPath.string());
+        if (!result.packagePath.empty()) {
+            fmt::print("{}\n", result.packagePath.string());
+        }
+        for (const auto& update : result.updates) {
+            fmt::print("{}\n", update.string());
+        }
         return 0;
     } catch (const Vantor::Error& error) {
         if (terminal && !quiet) {
