@@ -50,8 +50,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-void Call(const ScriptValue& function) {
-    CallScript<void>(function);
+bool IsSet(const Callback<void()>& action) {
+    return static_cast<bool>(action);
 }
 
 template <class A>
@@ -150,7 +150,7 @@ void LuaBehaviour::BuildScriptTable() {
     }
     try {
         // A fresh closure per behaviour, with the behaviour's table as its environment.
-        Call(lua->Load(*cached->second, LuaTable(bindTable)));
+        CallScript<void>(lua->Load(*cached->second, LuaTable(bindTable)));
     } catch (...) {
         LogFailure();
     }
@@ -161,6 +161,11 @@ ScriptValue LuaBehaviour::ReadFunction(std::string_view name) const {
     return value.Type() == ScriptType::Function ? value : ScriptValue();
 }
 
+LuaBehaviour::LuaFunction LuaBehaviour::ReadAction(std::string_view name) const {
+    ScriptValue value = ReadFunction(name);
+    return value.IsNil() ? LuaFunction() : ScriptCast<LuaFunction>(value);
+}
+
 void LuaBehaviour::DoAwake() {
     if (bindTable.Type() != ScriptType::Table) {
         BuildScriptTable();
@@ -168,19 +173,19 @@ void LuaBehaviour::DoAwake() {
             return;
         }
     }
-    ScriptValue awake = ReadFunction("Awake");
-    luaStart = ReadFunction("Start");
-    luaUpdate = ReadFunction("Update");
-    luaLateUpdate = ReadFunction("LateUpdate");
-    luaOnDestroy = ReadFunction("OnDestroy");
-    if (!awake.IsNil()) {
+    LuaFunction awake = ReadAction("Awake");
+    luaStart = ReadAction("Start");
+    luaUpdate = ReadAction("Update");
+    luaLateUpdate = ReadAction("LateUpdate");
+    luaOnDestroy = ReadAction("OnDestroy");
+    if (IsSet(awake)) {
         SafeInvoke(awake);
     }
 }
 
 void LuaBehaviour::DoDestroy() {
     if (LuaManager::LuaEnv() != nullptr) {
-        if (!luaOnDestroy.IsNil()) {
+        if (IsSet(luaOnDestroy)) {
             SafeInvoke(luaOnDestroy);
         }
     }
@@ -193,20 +198,20 @@ void LuaBehaviour::DoDestroy() {
 }
 
 void LuaBehaviour::OnUpdate() {
-    if (!luaUpdate.IsNil() && isActiveAndEnabled()) {
+    if (IsSet(luaUpdate) && isActiveAndEnabled()) {
         SafeInvoke(luaUpdate);
     }
 }
 
 void LuaBehaviour::OnLateUpdate() {
-    if (!luaLateUpdate.IsNil() && isActiveAndEnabled()) {
+    if (IsSet(luaLateUpdate) && isActiveAndEnabled()) {
         SafeInvoke(luaLateUpdate);
     }
 }
 
-void LuaBehaviour::SafeInvoke(const ScriptValue& action) {
+void LuaBehaviour::SafeInvoke(const LuaFunction& action) {
     try {
-        Call(action);
+        action();
     } catch (...) {
         LogFailure();
     }
@@ -252,10 +257,10 @@ void LuaBehaviour::Awake() {
 }
 
 void LuaBehaviour::Start() {
-    if (!luaStart.IsNil()) {
+    if (IsSet(luaStart)) {
         SafeInvoke(luaStart);
     }
-    if (!luaUpdate.IsNil() || !luaLateUpdate.IsNil()) {
+    if (IsSet(luaUpdate) || IsSet(luaLateUpdate)) {
         LuaManager::RegisterForUpdate(this);
     }
 }
@@ -295,8 +300,8 @@ void LuaExtendBehaviour::DoAwake() {
     if (bindTable.Type() != ScriptType::Table) {
         return;
     }
-    luaOnEnable = ReadFunction("OnEnable");
-    luaOnDisable = ReadFunction("OnDisable");
+    luaOnEnable = ReadAction("OnEnable");
+    luaOnDisable = ReadAction("OnDisable");
     luaOnTriggerEnter = ReadFunction("OnTriggerEnter");
     luaOnTriggerExit = ReadFunction("OnTriggerExit");
     luaOnCollisionEnter = ReadFunction("OnCollisionEnter");
@@ -323,13 +328,13 @@ void LuaExtendBehaviour::DoDestroy() {
 }
 
 void LuaExtendBehaviour::OnEnable() {
-    if (LuaManager::LuaEnv() != nullptr && !luaOnEnable.IsNil()) {
+    if (LuaManager::LuaEnv() != nullptr && IsSet(luaOnEnable)) {
         SafeInvoke(luaOnEnable);
     }
 }
 
 void LuaExtendBehaviour::OnDisable() {
-    if (LuaManager::LuaEnv() != nullptr && !luaOnDisable.IsNil()) {
+    if (LuaManager::LuaEnv() != nullptr && IsSet(luaOnDisable)) {
         SafeInvoke(luaOnDisable);
     }
 }

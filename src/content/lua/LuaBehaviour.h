@@ -43,11 +43,14 @@ public:
     int32_t updateOrder = 0;             ///< Lower runs earlier in each frame.
     std::string scriptPath;              ///< The script's lower-case asset path.
 
+    /// A parameterless function of the script, or none.
+    using LuaFunction = Callback<void()>;
+
     ScriptValue bindTable; ///< The script table, once built.
-    ScriptValue luaStart;
-    ScriptValue luaUpdate;
-    ScriptValue luaLateUpdate;
-    ScriptValue luaOnDestroy;
+    LuaFunction luaStart;
+    LuaFunction luaUpdate;
+    LuaFunction luaLateUpdate;
+    LuaFunction luaOnDestroy;
 
     /// The Lua root of the scripts' asset paths, as the content tools write it.
     static constexpr std::string_view LUA_DEF_ROOT = "Assets/Game/Lua/";
@@ -62,7 +65,7 @@ public:
     void OnUpdate();
     void OnLateUpdate();
     /// Calls a script function, logging a failure instead of passing it on.
-    void SafeInvoke(const ScriptValue& action);
+    void SafeInvoke(const LuaFunction& action);
 
     /// Forgets every compiled script, and the scripts that failed to compile.
     static void ClearCachedChunks();
@@ -89,6 +92,7 @@ protected:
 
     /// Reads a function of the script table, or none.
     ScriptValue ReadFunction(std::string_view name) const;
+    LuaFunction ReadAction(std::string_view name) const;
     /// Builds the script table and runs the script in it.
     void BuildScriptTable();
 
@@ -104,8 +108,8 @@ class LuaExtendBehaviour : public LuaBehaviour, public PhysicsReceiver {
 public:
     static void Describe(TypeBuilder<LuaExtendBehaviour>& type);
 
-    ScriptValue luaOnEnable;
-    ScriptValue luaOnDisable;
+    LuaFunction luaOnEnable;
+    LuaFunction luaOnDisable;
     ScriptValue luaOnTriggerEnter;
     ScriptValue luaOnTriggerExit;
     ScriptValue luaOnCollisionEnter;

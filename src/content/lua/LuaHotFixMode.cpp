@@ -195,7 +195,8 @@ void LuaHotFixExtern::LuaHotFix(LuaBehaviour& behaviour, std::string_view fileNa
     LuaTable table(newOne);
     auto function = [&](std::string_view name) {
         ScriptValue value = table.Get(name);
-        return value.Type() == ScriptType::Function ? value : ScriptValue();
+        return value.Type() == ScriptType::Function ? ScriptCast<LuaBehaviour::LuaFunction>(value)
+                                                    : LuaBehaviour::LuaFunction();
     };
     behaviour.luaStart = function("Start");
     behaviour.luaUpdate = function("Update");

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/os/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -26,6 +28,9 @@ class LuaHostTest : public testing::Test {
 protected:
     void SetUp() override {
         RegisterContentLuaTypes();
+        if (const char* folder = std::getenv("VANTOR_TEST_DIR")) {
+            Application::SetDataRoot(folder);
+        }
         Clock::Set(&m_Clock);
         Time::Reset();
         Log::SetOutput([](LogType, std::string_view) {});
