@@ -1,33 +1,40 @@
 #include "content/lua/HostServices.h"
 
 #include "engine/core/Error.h"
-#include "engine/os/Application.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/AppConfigManager.h"
 #include "shell/config/ClientConfig.h"
 #include "shell/core/Logger.h"
 
 namespace Vantor::HostServices {
 
-void RunQueuedFileWrites() {}
+void RunQueuedFileWrites() {
+    AppConfigManager::DoUpdate();
+}
 
 std::string GameCacheHomePath() {
-    return Application::persistentDataPath() + "/gamecache/";
+    if (AppConfigManager::GameCacheHomePath.empty()) {
+        AppConfigManager::InitHomePath();
+    }
+    return AppConfigManager::GameCacheHomePath;
 }
 
 bool IsPreStatus() {
-    return Config().pre_status == "1";
+    return AppConfigManager::IsPreStatus();
 }
 
 std::string FixProtocol(const std::string& url) {
-    return url;
+    return AppConfigManager::FixProtocol(url);
 }
 
 const ClientConfig& Config() {
-    static ClientConfig config;
-    return config;
+    static const ClientConfig defaults;
+    return AppConfigManager::m_clientCfg ? *AppConfigManager::m_clientCfg : defaults;
 }
 
 bool AndroidUseInternalStorage() {
-    return false;
+    AppConfig* config = AppConfig::Instance();
+    return config != nullptr && config->AndroidUseInternalStorage;
 }
 
 Ref<Object> LoadAssetSync(const std::string& path, const TypeInfo&) {
