@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "content/lua/ContentLuaTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -86,6 +87,7 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterContentLuaTypes();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -206,12 +206,12 @@ bool LuaExtension::IsNull(const Object* object) {
     return object == nullptr || object->IsDestroyed();
 }
 
-void LuaExtension::YieldAndCallback(Component* component, const ScriptValue& toYield,
+void LuaExtension::YieldAndCallback(Component* component, const ScriptValue& to_yield,
                                     Callback<void()> callback) {
     if (component == nullptr || component->IsDestroyed()) {
         throw ArgumentError("YieldAndCallback: the component is none or destroyed");
     }
-    component->StartRoutine(WaitThenCall(component, toYield, std::move(callback)));
+    component->StartRoutine(WaitThenCall(component, to_yield, std::move(callback)));
 }
 
 // --- GameLuaExtension ----------------------------------------------------------------------------

@@ -72,9 +72,9 @@ public:
                                              const ScriptValue& environment);
     /// True for none and for a destroyed object; scripts call it as a method of any object.
     static bool IsNull(const Object* object);
-    /// Waits for `toYield` on `component` (a routine, an operation, a number of seconds, or a
+    /// Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a
     /// frame when nil), then calls `callback`.
-    static void YieldAndCallback(Component* component, const ScriptValue& toYield,
+    static void YieldAndCallback(Component* component, const ScriptValue& to_yield,
                                  Callback<void()> callback);
 };
 
