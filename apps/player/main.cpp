@@ -7,7 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
+#include "content/update/UpdateTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -35,6 +37,7 @@
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
+#include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -88,6 +91,9 @@ void RegisterTypes() {
     RegisterGfxTypes();
     RegisterPipelineTypes();
     RegisterContentLuaTypes();
+    RegisterTextTypes();
+    RegisterUpdateTypes();
+    RegisterBindingDataTypes();
 }
 
 std::string ReadFile(const std::string& path) {
