@@ -1,5 +1,6 @@
 #include "content/lua/QuickTestFolder.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "LuaHostFixture.h"
@@ -70,7 +71,8 @@ protected:
         auto host = Spawn(Ref<TextAsset>());
         bool called = false;
         QuickTestFolder::StartDownloadOn(host.Get(), [&] { called = true; });
-        for (int i = 0; i < 600 && !called; ++i) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!called && std::chrono::steady_clock::now() < deadline) {
             Frame();
         }
         EXPECT_TRUE(called);
