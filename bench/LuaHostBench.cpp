@@ -33,13 +33,21 @@ constexpr char kMover[] = R"lua(
     function Update() translate(transform, step) end
 )lua";
 
-/// The hand-written binding of the same move.
+constexpr char kHandTransform[] = "HandTransform";
+
+/// The hand-written binding of the same move, as a careful C binding checks its arguments.
 int HandTranslate(lua_State* L) {
-    auto* transform = static_cast<Transform*>(lua_touserdata(L, 1));
-    transform->Translate(Vector3(static_cast<float>(lua_tonumber(L, 2)),
-                                 static_cast<float>(lua_tonumber(L, 3)),
-                                 static_cast<float>(lua_tonumber(L, 4))));
+    auto* transform = *static_cast<Transform**>(luaL_checkudata(L, 1, kHandTransform));
+    transform->Translate(Vector3(static_cast<float>(luaL_checknumber(L, 2)),
+                                 static_cast<float>(luaL_checknumber(L, 3)),
+                                 static_cast<float>(luaL_checknumber(L, 4))));
     return 0;
+}
+
+void PushHandTransform(lua_State* L, Transform* transform) {
+    *static_cast<Transform**>(lua_newuserdatauv(L, sizeof(Transform*), 0)) = transform;
+    luaL_newmetatable(L, kHandTransform);
+    lua_setmetatable(L, -2);
 }
 
 class Fixture {
@@ -69,7 +77,7 @@ public:
         for (int i = 0; i < kBehaviours; ++i) {
             luaL_loadstring(L, "local move, transform = hand_translate, ... "
                                "return function() move(transform, 0.001, 0, 0) end");
-            lua_pushlightuserdata(L, movers[static_cast<size_t>(i)]->transform());
+            PushHandTransform(L, movers[static_cast<size_t>(i)]->transform());
             lua_call(L, 1, 1);
             handCalls.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
         }
