@@ -105,9 +105,103 @@ AmbientMode = {
     Flat = 3,
 }
 
----@class AnimationClipBehaviour : PlayableBehaviour
----@field clip DataAsset?
-AnimationClipBehaviour = {}
+---@class Animation : Behaviour
+---@field clip AnimationClip?
+---@field animations List<AnimationClip?>
+---@field playAutomatically boolean
+---@field wrapMode WrapMode
+---@field isPlaying boolean
+Animation = {}
+
+---@param arg1 string
+---@return boolean
+function Animation:IsPlaying(arg1) end
+
+---@overload fun(self: Animation, arg1: string): boolean
+---@return boolean
+function Animation:Play() end
+
+---@param arg1 string
+---@param arg2? number
+function Animation:CrossFade(arg1, arg2) end
+
+---@overload fun(self: Animation, arg1: string)
+function Animation:Stop() end
+
+function Animation:Rewind() end
+
+function Animation:Sample() end
+
+---@param arg1 AnimationClip?
+---@param arg2 string
+function Animation:AddClip(arg1, arg2) end
+
+---@param arg1 string
+function Animation:RemoveClip(arg1) end
+
+---@return integer
+function Animation:GetClipCount() end
+
+---@param arg1 string
+---@return AnimationState?
+function Animation:GetState(arg1) end
+
+---@return integer
+function Animation:GetStateCount() end
+
+---@param arg1 integer
+---@return AnimationState?
+function Animation:GetStateAt(arg1) end
+
+---@class AnimationClip : DataAsset
+---@field curves List<PropertyCurve>
+---@field events List<AnimationEvent>
+---@field frameRate number
+---@field wrapMode WrapMode
+---@field legacy boolean
+---@field length number
+---@field isLooping boolean
+---@field empty boolean
+---@overload fun(): AnimationClip
+AnimationClip = {}
+
+---@param arg1 AnimationEvent
+function AnimationClip:AddEvent(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 AnimationCurve
+function AnimationClip:SetCurve(arg1, arg2, arg3, arg4) end
+
+function AnimationClip:ClearCurves() end
+
+---@param arg1 GameObject?
+---@param arg2 number
+function AnimationClip:SampleAnimation(arg1, arg2) end
+
+---@param arg1 string
+---@return List<AnimationClip?>
+function AnimationClip.LoadGltf(arg1) end
+
+---@class AnimationClipOverride
+---@field originalClip string
+---@field overrideClip AnimationClip?
+---@overload fun(): AnimationClipOverride
+AnimationClipOverride = {}
+
+---@class AnimationClipPlayable : AnimationPlayableBehaviour
+---@field clip AnimationClip?
+---@field fireEvents boolean
+AnimationClipPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 AnimationClip?
+---@return userdata
+function AnimationClipPlayable.Create(arg1, arg2) end
+
+---@return AnimationClip?
+function AnimationClipPlayable:GetAnimationClip() end
 
 ---@class AnimationCurve
 ---@field preWrapMode WrapMode
@@ -159,16 +253,224 @@ function AnimationCurve.Constant(arg1, arg2, arg3) end
 ---@return AnimationCurve
 function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
 
+---@class AnimationEvent
+---@field time number
+---@field functionName string
+---@field stringParameter string
+---@field floatParameter number
+---@field intParameter integer
+---@field objectReferenceParameter Object?
+---@overload fun(): AnimationEvent
+AnimationEvent = {}
+
+---@class AnimationLayerMixerPlayable : AnimationPlayableBehaviour
+AnimationLayerMixerPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2? integer
+---@return userdata
+function AnimationLayerMixerPlayable.Create(arg1, arg2) end
+
+---@param arg1 Playable
+---@param arg2 integer
+---@param arg3 boolean
+function AnimationLayerMixerPlayable:SetLayerAdditive(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return boolean
+function AnimationLayerMixerPlayable:IsLayerAdditive(arg1) end
+
+---@class AnimationMixerPlayable : AnimationPlayableBehaviour
+---@field normalizeWeights boolean
+AnimationMixerPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2? integer
+---@param arg3? boolean
+---@return userdata
+function AnimationMixerPlayable.Create(arg1, arg2, arg3) end
+
 ---@class AnimationPlayableAsset : PlayableAsset
----@field clip DataAsset?
+---@field clip AnimationClip?
 ---@overload fun(): AnimationPlayableAsset
 AnimationPlayableAsset = {}
+
+---@class AnimationPlayableBehaviour : PlayableBehaviour
+AnimationPlayableBehaviour = {}
+
+---@class AnimationPlayableOutput
+AnimationPlayableOutput = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 string
+---@param arg3 Animator?
+---@return PlayableOutput
+function AnimationPlayableOutput.Create(arg1, arg2, arg3) end
+
+---@class AnimationState : Object
+---@field clip AnimationClip?
+---@field time number
+---@field speed number
+---@field weight number
+---@field enabled boolean
+---@field wrapMode WrapMode
+---@field length number
+---@field normalizedTime number
+AnimationState = {}
 
 ---@class AnimationTrack : TrackAsset
 AnimationTrack = {}
 
----@class AnimationTrackMixer : PlayableBehaviour
-AnimationTrackMixer = {}
+---@class Animator : Behaviour
+---@field runtimeAnimatorController RuntimeAnimatorController?
+---@field avatar Avatar?
+---@field speed number
+---@field cullingMode AnimatorCullingMode
+---@field updateMode AnimatorUpdateMode
+---@field fireEvents boolean
+---@field isInPlayback boolean
+---@field layerCount integer
+---@field hasBoundPlayables boolean
+Animator = {}
+
+---@param arg1 string
+---@return integer
+function Animator.StringToHash(arg1) end
+
+---@overload fun(self: Animator, arg1: integer, arg2?: integer, arg3?: number)
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? number
+function Animator:Play(arg1, arg2, arg3) end
+
+---@overload fun(self: Animator, arg1: integer, arg2: number, arg3?: integer, arg4?: number)
+---@param arg1 string
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+function Animator:CrossFade(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+function Animator:CrossFadeInFixedTime(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+function Animator:Update(arg1) end
+
+function Animator:Rebind() end
+
+function Animator:StartPlayback() end
+
+function Animator:StopPlayback() end
+
+---@param arg1 integer
+---@return string
+function Animator:GetLayerName(arg1) end
+
+---@param arg1 string
+---@return integer
+function Animator:GetLayerIndex(arg1) end
+
+---@param arg1 integer
+---@return number
+function Animator:GetLayerWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function Animator:SetLayerWeight(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return boolean
+function Animator:HasState(arg1, arg2) end
+
+---@param arg1 integer
+---@return AnimatorStateInfo
+function Animator:GetCurrentAnimatorStateInfo(arg1) end
+
+---@param arg1 integer
+---@return AnimatorStateInfo
+function Animator:GetNextAnimatorStateInfo(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function Animator:IsInTransition(arg1) end
+
+---@class AnimatorController : RuntimeAnimatorController
+---@field layers List<AnimatorControllerLayer>
+---@overload fun(): AnimatorController
+AnimatorController = {}
+
+---@class AnimatorControllerLayer
+---@field name string
+---@field states List<AnimatorState>
+---@field defaultState string
+---@field blendingMode AnimatorLayerBlendingMode
+---@field defaultWeight number
+---@overload fun(): AnimatorControllerLayer
+AnimatorControllerLayer = {}
+
+---@enum AnimatorCullingMode
+AnimatorCullingMode = {
+    AlwaysAnimate = 0,
+    CullUpdateTransforms = 1,
+    CullCompletely = 2,
+}
+
+---@enum AnimatorLayerBlendingMode
+AnimatorLayerBlendingMode = {
+    Override = 0,
+    Additive = 1,
+}
+
+---@class AnimatorOverrideController : RuntimeAnimatorController
+---@field runtimeAnimatorController RuntimeAnimatorController?
+---@field overrides List<AnimationClipOverride>
+---@field overridesCount integer
+---@overload fun(): AnimatorOverrideController
+AnimatorOverrideController = {}
+
+---@param arg1 string
+---@return AnimationClip?
+function AnimatorOverrideController:GetOverride(arg1) end
+
+---@param arg1 string
+---@param arg2 AnimationClip?
+function AnimatorOverrideController:SetOverride(arg1, arg2) end
+
+---@class AnimatorState
+---@field name string
+---@field motion AnimationClip?
+---@field speed number
+---@field tag string
+---@overload fun(): AnimatorState
+AnimatorState = {}
+
+---@class AnimatorStateInfo
+---@field fullPathHash integer
+---@field shortNameHash integer
+---@field tagHash integer
+---@field normalizedTime number
+---@field length number
+---@field speed number
+---@field loop boolean
+AnimatorStateInfo = {}
+
+---@param arg1 string
+---@return boolean
+function AnimatorStateInfo:IsName(arg1) end
+
+---@param arg1 string
+---@return boolean
+function AnimatorStateInfo:IsTag(arg1) end
+
+---@enum AnimatorUpdateMode
+AnimatorUpdateMode = {
+    Normal = 0,
+    UnscaledTime = 2,
+}
 
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
@@ -613,6 +915,12 @@ function AudioSource:Stop() end
 ---@param arg1 AudioClip?
 ---@param arg2? number
 function AudioSource:PlayOneShot(arg1, arg2) end
+
+---@class Avatar : DataAsset
+---@field isHuman boolean
+---@field isValid boolean
+---@overload fun(): Avatar
+Avatar = {}
 
 ---@enum AxisConstraint
 AxisConstraint = {
@@ -2353,12 +2661,6 @@ CullMode = {
     Front = 1,
     Back = 2,
 }
-
----@class CurveClip : DataAsset
----@field curves List<PropertyCurve>
----@field length number
----@overload fun(): CurveClip
-CurveClip = {}
 
 ---@class DataAsset : Object
 DataAsset = {}
@@ -5104,6 +5406,7 @@ function Primitives.CreatePrimitive(arg1) end
 ---@field component string
 ---@field property string
 ---@field curve AnimationCurve
+---@overload fun(): PropertyCurve
 PropertyCurve = {}
 
 ---@class ProxyEvent
@@ -5567,6 +5870,10 @@ RotateMode = {
 RoutineHandle = {}
 
 function RoutineHandle:Stop() end
+
+---@class RuntimeAnimatorController : DataAsset
+---@field animationClips List<AnimationClip?>
+RuntimeAnimatorController = {}
 
 ---@enum RuntimePlatform
 RuntimePlatform = {

@@ -10,6 +10,7 @@
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -87,6 +88,7 @@ void RegisterTypes() {
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
+    RegisterAnimationTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
