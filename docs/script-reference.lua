@@ -825,6 +825,18 @@ function AssetBundle:Unload(arg1) end
 ---@field error string
 AssetBundleCreateRequest = {}
 
+---@class AssetBundleHandle : Object
+---@field BundleName string
+---@field IsDone boolean
+---@field AssetBundle AssetBundle?
+---@field RefCount integer
+---@field Preserved boolean
+---@field IsDoingWebRequest boolean
+AssetBundleHandle = {}
+
+---@return boolean
+function AssetBundleHandle:CanUnloadNow() end
+
 ---@class AssetBundleManifest : Object
 AssetBundleManifest = {}
 
@@ -856,6 +868,13 @@ AssetBundleRequest = {}
 AssetLoadQueue = {}
 
 function AssetLoadQueue.CompleteAll() end
+
+---@enum AssetPackErrorCode
+AssetPackErrorCode = {
+    PackLocationError = 100,
+    PackMountError = 101,
+    SplitAPKNotFound = 102,
+}
 
 ---@class AsyncOperation : Object
 ---@field isDone boolean
@@ -1951,6 +1970,45 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BundleManager
+---@field luaBundleSuccess boolean
+BundleManager = {}
+
+function BundleManager.Initialize() end
+
+function BundleManager.Deinitialize() end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaBasicBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.PreLoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadConfigBundle(arg1) end
+
+function BundleManager.PreLoadConfigBundle() end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetLuaCodeByte(arg1) end
+
+---@param arg1 string
+---@return string
+---@return string
+function BundleManager.GetLuaCode(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function BundleManager.GetTextAsset(arg1) end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetConfigByte(arg1) end
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -2665,6 +2723,12 @@ CullMode = {
 ---@class DataAsset : Object
 DataAsset = {}
 
+---@class DefaultManifestProvider : Object, IManifestProvider
+---@overload fun(): DefaultManifestProvider
+DefaultManifestProvider = {}
+
+function DefaultManifestProvider:PrintAssetBundleManifest() end
+
 ---@class Delay : Component
 ---@field delayVariables List<DelayVariable>
 ---@field m_delayShow boolean
@@ -2721,11 +2785,25 @@ DirectorWrapMode = {
     None = 2,
 }
 
+---@enum DownloadEvent
+DownloadEvent = {
+    DownloadStart = 0,
+    DownloadRetry = 1,
+    DownloadFailed = 2,
+}
+
 ---@class DownloadHandler : Object
 ---@field rateLimitKB integer
 ---@field isDone boolean
 ---@field error string
 DownloadHandler = {}
+
+---@class DownloadHandlerAssetBundle : DownloadHandler
+---@field bundleName string
+---@field hash Hash128
+---@field fromCache boolean
+---@field assetBundle AssetBundle?
+DownloadHandlerAssetBundle = {}
 
 ---@class DownloadHandlerBuffer : DownloadHandler
 ---@field data string
@@ -3121,6 +3199,21 @@ GltfImporter = {}
 ---@return GameObject?
 function GltfImporter.LoadFile(arg1) end
 
+---@class GooglePADExtension
+---@field OnMountAssetPack (fun(arg1: string, arg2: string, arg3: string, arg4: boolean): boolean)?
+---@field assetPackFolder string
+GooglePADExtension = {}
+
+---@param arg1 string
+function GooglePADExtension.MountExistingAssetPack(arg1) end
+
+---@param arg1 string
+---@return string?
+function GooglePADExtension.GetSplitApkPath(arg1) end
+
+---@class GooglePADExtension.Listener
+GooglePADExtension.Listener = {}
+
 ---@class Gradient
 ---@field mode GradientMode
 ---@field colorKeys List<GradientColorKey>
@@ -3309,6 +3402,31 @@ IMECompositionMode = {
     On = 1,
     Off = 2,
 }
+
+---@class IManifestProvider
+IManifestProvider = {}
+
+function IManifestProvider:LoadManifestFromVFS() end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun())?
+---@param arg4 integer
+function IManifestProvider:LoadManifestFromRemote(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@return string
+function IManifestProvider:GetAssetBundleVariant(arg1) end
+
+---@param arg1 string
+---@return List<string>
+function IManifestProvider:GetAllDependencies(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function IManifestProvider:GetAssetBundleHash(arg1) end
+
+function IManifestProvider:Dispose() end
 
 ---@class INotification
 ---@field notificationFlags NotificationFlags
@@ -3769,10 +3887,57 @@ LineTextureMode = {
     Tile = 1,
 }
 
+---@class LoadAssetOperation : LoadOperation
+LoadAssetOperation = {}
+
+---@return Object?
+function LoadAssetOperation:GetAsset() end
+
+---@class LoadLevelOperation : LoadOperation
+---@field progress number
+---@field request AsyncOperation?
+LoadLevelOperation = {}
+
+---@class LoadOperation : AsyncOperation
+---@field IsAsync boolean
+---@field BundleName string
+---@field State LoadState
+---@field Current Object?
+---@field MainBundle AssetBundleHandle?
+LoadOperation = {}
+
+---@return boolean
+function LoadOperation:MoveNext() end
+
+---@return boolean
+function LoadOperation:IsAllDone() end
+
+function LoadOperation:Reset() end
+
+function LoadOperation:Release() end
+
+function LoadOperation:Preserve() end
+
+---@return string
+function LoadOperation:ToString() end
+
+---@class LoadOperationRefInfo
+---@field sync integer
+---@field async integer
+---@field refCount integer
+LoadOperationRefInfo = {}
+
 ---@enum LoadSceneMode
 LoadSceneMode = {
     Single = 0,
     Additive = 1,
+}
+
+---@enum LoadState
+LoadState = {
+    WaitAssetBundle = 0,
+    WaitMainAsset = 1,
+    AllDone = 2,
 }
 
 ---@enum LogLevel
@@ -3906,6 +4071,13 @@ function LuaBehaviour:OnLateUpdate() end
 function LuaBehaviour:SafeInvoke(arg1) end
 
 function LuaBehaviour.ClearCachedChunks() end
+
+---@class LuaConfigManager
+LuaConfigManager = {}
+
+---@param arg1 string
+---@return any
+function LuaConfigManager.LoadLuaTable(arg1) end
 
 ---@class LuaExtendBehaviour : LuaBehaviour
 ---@field luaOnEnable (fun())?
@@ -4870,6 +5042,78 @@ PathType = {
     CatmullRom = 1,
 }
 
+---@enum PhyFSDirectFileType
+PhyFSDirectFileType = {
+    Normal = 0,
+    Fast = 1,
+}
+
+---@class PhysFS
+PhysFS = {}
+
+---@return boolean
+function PhysFS.Initialize() end
+
+---@return boolean
+function PhysFS.Deinitialize() end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? string
+---@return boolean
+function PhysFS.AddToSearchPath(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2? string
+---@return boolean
+function PhysFS.RemoveFromSearchPath(arg1, arg2) end
+
+---@return List<string>?
+function PhysFS.GetSearchPath() end
+
+---@overload fun(arg1: string): integer, string, integer
+---@param arg1 string
+---@return integer
+---@return string
+---@return integer
+---@return integer
+function PhysFS.GetDirectFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PhysFS.Exists(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PhysFS.IsDirectory(arg1) end
+
+---@param arg1 string
+---@return string?
+function PhysFS.GetRealDir(arg1) end
+
+---@param arg1 string
+---@return List<string>?
+function PhysFS.EnumerateFiles(arg1) end
+
+---@param arg1 PhyFSDirectFileType
+function PhysFS.SetDirectFileType(arg1) end
+
+---@enum PhysFSFileMode
+PhysFSFileMode = {
+    Read = 0,
+    Write = 1,
+    Append = 2,
+}
+
+---@enum PhysFSFileState
+PhysFSFileState = {
+    DirectAccess = 0,
+    NotExists = -1,
+    Compressed = -2,
+}
+
 ---@class Physics
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
@@ -5794,6 +6038,178 @@ ResPkg = {}
 ---@field height integer
 ---@field refreshRate integer
 Resolution = {}
+
+---@class ResourceDownloader
+---@field MaxParallelDownloadsForPreload integer
+---@field MaxParallelDownloadsForLoading integer
+---@field RateLimitForPreloadInKB integer
+---@field RateLimitForLoadingInKB integer
+---@field LowSpeedErrorThresholdInKB integer
+---@field LowSpeedDetectDelay integer
+---@field LoadingQueuePriority integer
+ResourceDownloader = {}
+
+---@param arg1 List<string>
+---@param arg2 (fun(arg1: ResourceDownloader.Event))?
+---@param arg3 integer
+---@param arg4? integer
+---@return ResourceDownloader.Operation?
+function ResourceDownloader.StartDownloads(arg1, arg2, arg3, arg4) end
+
+---@class ResourceDownloader.Event
+---@field eventType ResourceDownloader.EventType
+---@field eventData number
+ResourceDownloader.Event = {}
+
+---@enum ResourceDownloader.EventType
+ResourceDownloader.EventType = {
+    Progress = 0,
+    Timeout = 1,
+    Canceled = 2,
+    Success = 3,
+    Failed = 4,
+}
+
+---@class ResourceDownloader.IRequestHandleOwner
+ResourceDownloader.IRequestHandleOwner = {}
+
+---@class ResourceDownloader.Operation : Object
+---@field progress number
+---@field Current Object?
+---@field timeout number
+---@field doneCount integer
+ResourceDownloader.Operation = {}
+
+---@return boolean
+function ResourceDownloader.Operation:MoveNext() end
+
+function ResourceDownloader.Operation:Reset() end
+
+function ResourceDownloader.Operation:Cancel() end
+
+---@class ResourceDownloader.RequestHandle : Object
+---@field name string
+---@field priority integer
+---@field lastError string?
+---@field isDone boolean
+---@field lastTime number
+---@field lastSize integer
+---@field isRunning boolean
+ResourceDownloader.RequestHandle = {}
+
+---@return boolean
+function ResourceDownloader.RequestHandle:IsValid() end
+
+---@class ResourceManager : Component
+---@field Locale string
+---@field FallbackLocale string
+---@field PackagePath string
+---@field RemoteUrl string
+---@field MaxParallelDownloads integer
+---@field LowSpeedErrorThresholdInKB integer
+---@field LowSpeedDetectDelay integer
+---@field WebRequestMaxRetryCount integer
+---@field UnloadMode boolean
+---@field AppendHashToAssetBundleName boolean
+---@field CheckNameCallback (fun(arg1: string))?
+---@field BundleLoadCallback (fun(arg1: string))?
+---@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string)>
+---@field ShouldLoadBundleWithMissingDependencies (fun(arg1: string, arg2: List<string>): boolean)?
+ResourceManager = {}
+
+function ResourceManager.Initialize() end
+
+function ResourceManager.Deinitialize() end
+
+---@param arg1 string
+---@param arg2? boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? string
+---@return boolean
+function ResourceManager.Mount(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2? string
+---@return boolean
+function ResourceManager.Unmount(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun())?
+---@param arg4? integer
+function ResourceManager.LoadAssetBundleManifestFromRemote(arg1, arg2, arg3, arg4) end
+
+---@param arg1 IManifestProvider?
+function ResourceManager.SetCustomManifestProvider(arg1) end
+
+function ResourceManager.CheckAssetBundleManifest() end
+
+function ResourceManager.LoadAssetBundleManifest() end
+
+---@overload fun(arg1: string, arg2: string, arg3: table, arg4?: (fun(arg1: Object?))?): LoadAssetOperation?
+---@param arg1 string
+---@param arg2 table
+---@param arg3? (fun(arg1: Object?))?
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetAsync(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 table
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetForceSync(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
+---@param arg1 string
+---@param arg2 table
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? (fun(arg1: Object?))?
+---@return LoadLevelOperation?
+function ResourceManager.LoadLevelAsync(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? boolean
+---@return boolean
+function ResourceManager.CheckAssetBundleExists(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@return WebRequest?
+function ResourceManager.CreateDownloadRequestIfNeeded(arg1, arg2) end
+
+---@param arg1 string
+function ResourceManager.Preserve(arg1) end
+
+---@param arg1 string
+function ResourceManager.ClearPreserve(arg1) end
+
+function ResourceManager.GC() end
+
+function ResourceManager.UnloadUnusedAssets() end
+
+---@param arg1 string
+---@return string
+function ResourceManager.GetLocalAssetPath(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.LoadedAssetBundlesCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.AsyncLoadTasksCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.AsyncLoadingOperationsCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.ActiveLoadOperationsCount(arg1) end
 
 ---@class ResourceRequest : AsyncOperation
 ---@field asset Object?
@@ -8408,6 +8824,17 @@ function WebRequest:GetResponseHeader(arg1) end
 
 ---@return Map<string, string>
 function WebRequest:GetResponseHeaders() end
+
+---@class WebRequestAssetBundle
+WebRequestAssetBundle = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Hash128
+---@param arg4 boolean
+---@param arg5? boolean
+---@return WebRequest?
+function WebRequestAssetBundle.GetAssetBundle(arg1, arg2, arg3, arg4, arg5) end
 
 ---@class WebRequestAsyncOperation : AsyncOperation
 ---@field webRequest WebRequest?

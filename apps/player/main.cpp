@@ -9,6 +9,7 @@
 
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
+#include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
@@ -85,6 +86,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();

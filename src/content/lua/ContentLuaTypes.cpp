@@ -1,9 +1,11 @@
 #include "content/lua/ContentLuaTypes.h"
 
+#include "content/lua/BundleManager.h"
 #include "content/lua/LuaBehaviour.h"
 #include "content/lua/LuaManager.h"
 #include "content/lua/LuaUtil.h"
 #include "content/lua/QuickTestFolder.h"
+#include "content/resources/ResourceTypes.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -15,6 +17,7 @@ namespace Vantor {
 
 void RegisterContentLuaTypes() {
     RegisterShellConfigTypes();
+    RegisterResourceTypes();
     RegisterAssetTypes();
     RegisterGfxTypes();
     RegisterPhysicsTypes();
@@ -29,6 +32,8 @@ void RegisterContentLuaTypes() {
     registry.Register<GameLuaExtension>();
     registry.Register<BindDataToLua>();
     registry.Register<QuickTestFolder>();
+    registry.Register<BundleManager>();
+    registry.Register<LuaConfigManager>();
     registry.Finish();
 }
 

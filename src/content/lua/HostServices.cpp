@@ -1,5 +1,7 @@
 #include "content/lua/HostServices.h"
 
+#include "content/resources/LoadOperation.h"
+#include "content/resources/ResourceManager.h"
 #include "engine/core/Error.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
@@ -37,12 +39,18 @@ bool AndroidUseInternalStorage() {
     return config != nullptr && config->AndroidUseInternalStorage;
 }
 
-Ref<Object> LoadAssetSync(const std::string& path, const TypeInfo&) {
-    throw NotSupportedError("[ResourceManager] LoadAssetSync is not supported: " + path);
+Ref<Object> LoadAssetSync(const std::string& path, const TypeInfo& type) {
+    Ref<LoadAssetOperation> op = ResourceManager::LoadAssetSync(path, &type);
+    Ref<Object> asset(op ? op->GetAsset() : nullptr);
+    if (op) {
+        op->GiveBack();
+    }
+    return asset;
 }
 
-void LoadAssetAsync(const std::string& path, const TypeInfo&, std::function<void(Object*)>) {
-    ZQ_LOG_ERROR_CALL(Logger::LogError("[ResourceManager] no resource manager for " + path));
+void LoadAssetAsync(const std::string& path, const TypeInfo& type,
+                    std::function<void(Object*)> done) {
+    ResourceManager::LoadAssetAsync(path, &type, [done](Object* asset) { done(asset); });
 }
 
 } // namespace Vantor::HostServices

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "content/lua/HostServices.h"
+#include "content/resources/ResourceManager.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -222,6 +223,18 @@ void ResourceDebugHelper::Reset() {
     platform.clear();
     serverAddress.clear();
     debugVFS = debugAssets = sync = false;
+}
+
+void ResourceDebugHelper::InstallHooks() {
+    ResourceDebugHooks& hooks = ResourceManager::debugHooks;
+    hooks.vfsDebugEnabled = [] { return debugVFS; };
+    hooks.localFolder = [] { return VFSCacheDir(); };
+    hooks.syncFile = [](std::string_view fileName) { SyncVFS(fileName); };
+    hooks.startNameLog = [] { LogCollector::StartLog(); };
+    hooks.stopNameLog = [] { LogCollector::StopLog(); };
+    hooks.recordName = [](std::string_view bundleName) {
+        LogCollector::LogAssetBundle(bundleName);
+    };
 }
 
 // --- LogCollector --------------------------------------------------------------------------------

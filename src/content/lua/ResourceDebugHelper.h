@@ -44,6 +44,9 @@ public:
 
     /// Back to the state before `Initialize`.
     static void Reset();
+    /// Lets the resource manager mount, sync and log its bundles through this class and
+    /// `LogCollector`.
+    static void InstallHooks();
 
 private:
     static inline std::string cacheDirAssets;
