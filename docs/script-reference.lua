@@ -965,6 +965,12 @@ Behaviour = {}
 ---@field curData BindableObject?
 BindBaseListener = {}
 
+---@class BindDataToLua : Component
+BindDataToLua = {}
+
+---@return integer
+function BindDataToLua:GetInt() end
+
 ---@class BindEventData
 ---@field key string
 ---@field sender BindableObject?
@@ -1964,6 +1970,45 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BundleManager
+---@field luaBundleSuccess boolean
+BundleManager = {}
+
+function BundleManager.Initialize() end
+
+function BundleManager.Deinitialize() end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaBasicBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.PreLoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadConfigBundle(arg1) end
+
+function BundleManager.PreLoadConfigBundle() end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetLuaCodeByte(arg1) end
+
+---@param arg1 string
+---@return string
+---@return string
+function BundleManager.GetLuaCode(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function BundleManager.GetTextAsset(arg1) end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetConfigByte(arg1) end
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -2106,6 +2151,15 @@ function Camera:ViewportPointToRay(arg1) end
 function Camera:CalculateFrustumCorners(arg1, arg2) end
 
 function Camera:Render() end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 integer
+function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function Camera:SingleMaskSwitch(arg1, arg2) end
 
 ---@enum CameraClearFlags
 CameraClearFlags = {
@@ -2568,6 +2622,10 @@ function Component:CompareTag(arg1) end
 function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
+
+---@param arg1 any
+---@param arg2 (fun())?
+function Component:YieldAndCallback(arg1, arg2) end
 
 ---@param arg1? boolean
 ---@return integer
@@ -3054,6 +3112,24 @@ FrameData = {}
 ---@field systemCopyBuffer string
 GUIUtility = {}
 
+---@class GameLuaExtension
+GameLuaExtension = {}
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function GameLuaExtension.ActiveTrans(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+---@param arg4 integer
+function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+
 ---@class GameObject : Object
 ---@field transform Transform?
 ---@field scene Scene?
@@ -3104,6 +3180,9 @@ function GameObject.FindWithTag(arg1) end
 ---@param arg1 string
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
+
+---@param arg1 boolean
+function GameObject:ActiveTrans(arg1) end
 
 ---@param arg1 table
 ---@return Component?
@@ -3964,6 +4043,161 @@ LoopType = {
     Incremental = 2,
 }
 
+---@class LuaBehaviour : Behaviour
+---@field bindScript TextAsset?
+---@field bindVariables List<Variable>
+---@field updateOrder integer
+---@field scriptPath string
+---@field bindTable any
+---@field luaStart (fun())?
+---@field luaUpdate (fun())?
+---@field luaLateUpdate (fun())?
+---@field luaOnDestroy (fun())?
+---@field scriptData any
+---@field ScriptName string
+---@field OverridePath string
+---@field ScriptTextAsset TextAsset?
+LuaBehaviour = {}
+
+function LuaBehaviour:DoAwake() end
+
+function LuaBehaviour:DoDestroy() end
+
+function LuaBehaviour:OnUpdate() end
+
+function LuaBehaviour:OnLateUpdate() end
+
+---@param arg1 (fun())?
+function LuaBehaviour:SafeInvoke(arg1) end
+
+function LuaBehaviour.ClearCachedChunks() end
+
+---@class LuaConfigManager
+LuaConfigManager = {}
+
+---@param arg1 string
+---@return any
+function LuaConfigManager.LoadLuaTable(arg1) end
+
+---@class LuaExtendBehaviour : LuaBehaviour
+---@field luaOnEnable (fun())?
+---@field luaOnDisable (fun())?
+---@field luaOnTriggerEnter any
+---@field luaOnTriggerExit any
+---@field luaOnCollisionEnter any
+---@field luaOnTriggerEnter2D any
+---@field luaOnTriggerExit2D any
+---@field luaOnParticleCollision any
+LuaExtendBehaviour = {}
+
+function LuaExtendBehaviour:DoAwake() end
+
+function LuaExtendBehaviour:DoDestroy() end
+
+---@param arg1 string
+---@param arg2 string
+function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+
+---@param arg1 string
+function LuaExtendBehaviour:SetParticleEvent(arg1) end
+
+---@class LuaExtension
+LuaExtension = {}
+
+---@param arg1 TextAsset?
+---@return boolean
+---@return integer
+---@return integer
+function LuaExtension.GetTextAssetData(arg1) end
+
+---@param arg1 string?
+---@return string?
+function LuaExtension.LoadFileFromVFS(arg1) end
+
+---@param arg1 TextAsset?
+---@param arg2 string
+---@param arg3 any
+---@return any
+function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@return boolean
+function LuaExtension.IsNull(arg1) end
+
+---@param arg1 Component?
+---@param arg2 any
+---@param arg3 (fun())?
+function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+
+---@class LuaManager : Component
+---@field update Event<fun()>
+---@field LuaEnv any
+---@field instance LuaManager?
+---@field TotalUsedMemory integer
+---@field TotalAppliedMemory integer
+LuaManager = {}
+
+function LuaManager.Initialize() end
+
+function LuaManager.Deinitialize() end
+
+---@param arg1 any
+function LuaManager.AddLoader(arg1) end
+
+---@param arg1 any
+function LuaManager.AddLuaLoader(arg1) end
+
+---@param arg1 LuaBehaviour?
+function LuaManager.RegisterForUpdate(arg1) end
+
+---@class LuaUtil
+---@field isOpenLog boolean
+LuaUtil = {}
+
+---@param arg1 any
+---@return boolean
+function LuaUtil.IsNull(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function LuaUtil.LoadTextAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 (fun(arg1: number))?
+---@param arg3 number
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector2
+---@param arg2 (fun(arg1: Vector2))?
+---@param arg3 Vector2
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 (fun(arg1: Vector3))?
+---@param arg3 Vector3
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+
+---@return string
+function LuaUtil.GetLuaRoot() end
+
 ---@class Marker : DataAsset
 ---@field time number
 ---@field parent TrackAsset?
@@ -4758,6 +4992,9 @@ function Object.DestroyImmediate(arg1) end
 ---@return Object?
 function Object.Instantiate(arg1) end
 
+---@return boolean
+function Object:IsNull() end
+
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
     Other = 0,
@@ -5548,6 +5785,15 @@ QueryTriggerInteraction = {
     Ignore = 1,
     Collide = 2,
 }
+
+---@class QuickTestFolder
+---@field IsOpen boolean
+QuickTestFolder = {}
+
+---@param arg1 Component?
+---@param arg2 (fun())?
+---@return RoutineHandle
+function QuickTestFolder.StartDownload(arg1, arg2) end
 
 ---@class Ray
 ---@field origin Vector3
@@ -8143,6 +8389,11 @@ function UpdateManager.GetPatchesJsonUrl() end
 
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
+
+---@class Variable
+---@field name string
+---@field value Object?
+Variable = {}
 
 ---@class Vector2
 ---@field x number

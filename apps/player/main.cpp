@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/lua/ContentLuaTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -93,6 +94,7 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterContentLuaTypes();
     RegisterTextTypes();
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
