@@ -1,5 +1,6 @@
 #include "engine/timeline/TimelineTypes.h"
 
+#include "engine/camera/CameraTypes.h"
 #include "engine/playable/PlayableTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timeline/ActivationTrack.h"
@@ -33,6 +34,7 @@ void Describe(TypeBuilder<DirectorWrapMode>& type) {
 
 void RegisterTimelineTypes() {
     RegisterPlayableTypes();
+    RegisterCameraTypes();
     auto& registry = Registry::Instance();
     registry.Register<NotificationFlags>();
     registry.Register<TimelineDurationMode>();
