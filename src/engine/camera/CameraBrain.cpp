@@ -284,7 +284,11 @@ void CameraBrain::ManualUpdate(float deltaTime) {
 }
 
 void CameraBrain::WriteCamera() {
-    transform()->SetPositionAndRotation(m_Output.position, m_Output.rotation);
+    Transform* own = transform();
+    if (own == nullptr) {
+        return; // A destroyed brain updated by hand has no camera left to move.
+    }
+    own->SetPositionAndRotation(m_Output.position, m_Output.rotation);
     if (Camera* camera = OutputCamera()) {
         camera->SetFieldOfView(m_Output.lens.fieldOfView);
         camera->SetOrthographicSize(m_Output.lens.orthographicSize);

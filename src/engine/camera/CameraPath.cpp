@@ -42,6 +42,14 @@ Vector3 BezierTangent(const Vector3 (&p)[4], float t) {
 
 } // namespace
 
+const Transform& PathBase::Own() const {
+    const Transform* own = transform();
+    if (own == nullptr) {
+        throw InvalidOperationError("the path's object has been destroyed");
+    }
+    return *own;
+}
+
 void PathBase::Describe(TypeBuilder<PathBase>& type) {
     type.Base<Component>()
         .Abstract()
@@ -153,7 +161,7 @@ void PathBase::EnsureDistances() const {
     hash.value = ShapeHash();
     hash.Add(static_cast<uint32_t>(looped));
     hash.Add(static_cast<uint32_t>(resolution));
-    hash.Add(transform()->lossyScale());
+    hash.Add(Own().lossyScale());
     if (m_HasDistances && hash.value == m_DistanceKey) {
         return;
     }
@@ -224,7 +232,7 @@ float PathBase::FromPathNativeUnits(float pos, PositionUnits units) const {
 // Evaluation
 
 Vector3 PathBase::EvaluatePosition(float pos) const {
-    Transform* own = transform();
+    const Transform* own = &Own();
     if (WaypointCount() == 0) {
         return own->position();
     }
@@ -232,7 +240,7 @@ Vector3 PathBase::EvaluatePosition(float pos) const {
 }
 
 Vector3 PathBase::EvaluateTangent(float pos) const {
-    Transform* own = transform();
+    const Transform* own = &Own();
     if (WaypointCount() < 2) {
         return own->forward();
     }
@@ -240,12 +248,19 @@ Vector3 PathBase::EvaluateTangent(float pos) const {
 }
 
 Quaternion PathBase::EvaluateOrientation(float pos) const {
-    Transform* own = transform();
+    const Transform* own = &Own();
     if (WaypointCount() == 0) {
         return own->rotation();
     }
     float standard = StandardizeUnit(pos, PositionUnits::PathUnits);
     Vector3 forward = EvaluateTangent(standard);
+    if (forward.sqrMagnitude() <= 1e-10f && WaypointCount() > 1) {
+        // A way point with no tangent stops the curve there: face the way it goes on.
+        constexpr float step = 1e-3f;
+        float ahead = looped ? standard + step : Mathf::Min(standard + step, MaxPos());
+        float behind = ahead == standard ? standard - step : standard;
+        forward = EvaluatePosition(ahead) - EvaluatePosition(behind);
+    }
     Quaternion facing = own->rotation();
     if (forward.sqrMagnitude() > 1e-10f) {
         facing = Quaternion::LookRotation(forward, own->up());

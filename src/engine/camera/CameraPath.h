@@ -9,6 +9,8 @@
 
 namespace Vantor {
 
+class Transform;
+
 /// How a position along a path is counted.
 enum class PositionUnits : int32_t {
     PathUnits = 0,  ///< Way-point indices: 1.5 is halfway from the second way point to the third.
@@ -70,6 +72,8 @@ protected:
     int NextIndex(int index) const;
 
 private:
+    /// The path's transform; `InvalidOperationError` once its object is destroyed.
+    const Transform& Own() const;
     void EnsureDistances() const;
 
     mutable std::vector<float> m_Distances; ///< Distance at each step of each segment.

@@ -21,6 +21,14 @@ bool Counts(const CameraTargetGroup::Target& member) {
 
 } // namespace
 
+Transform& CameraTargetGroup::Own() const {
+    Transform* own = transform();
+    if (own == nullptr) {
+        throw InvalidOperationError("the target group's object has been destroyed");
+    }
+    return *own;
+}
+
 void CameraTargetGroup::Target::Describe(TypeBuilder<Target>& type) {
     type.Field("target", &Target::target, Stored | Script)
         .Field("weight", &Target::weight, Stored | Script)
@@ -110,7 +118,7 @@ bool CameraTargetGroup::IsEmpty() const {
 
 Bounds CameraTargetGroup::BoundingBox() const {
     bool first = true;
-    Bounds box(transform()->position(), Vector3::zero);
+    Bounds box(Own().position(), Vector3::zero);
     for (const Target& member : targets) {
         if (!Counts(member)) {
             continue;
@@ -136,14 +144,14 @@ Vector3 CameraTargetGroup::AveragePosition() const {
             total += member.weight;
         }
     }
-    return total > 0.0f ? sum / total : transform()->position();
+    return total > 0.0f ? sum / total : Own().position();
 }
 
 void CameraTargetGroup::DoUpdate() {
     if (IsEmpty()) {
         return;
     }
-    Transform* own = transform();
+    Transform* own = &Own();
     Vector3 position = positionMode == TargetGroupPositionMode::GroupAverage ? AveragePosition()
                                                                              : BoundingBox().center;
     if (rotationMode == TargetGroupRotationMode::GroupAverage) {

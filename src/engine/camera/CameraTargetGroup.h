@@ -67,6 +67,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The group's transform; `InvalidOperationError` once its object is destroyed.
+    Transform& Own() const;
+
     int m_Slot = -1;
 };
 

@@ -120,6 +120,9 @@ int VirtualCameraBase::LiveCount() {
 
 void VirtualCamera::UpdateCameraState(float) {
     Transform* own = transform();
+    if (own == nullptr) {
+        return; // Destroyed: the last state stands.
+    }
     Vector3 position = own->position();
     Quaternion rotation = own->rotation();
     if (Transform* target = follow.TryGet()) {
@@ -162,6 +165,9 @@ void MixingCamera::SetWeight(int index, float weight) {
 
 int MixingCamera::FindChildren(VirtualCameraBase* (&found)[2]) const {
     int count = 0;
+    if (transform() == nullptr) {
+        return 0;
+    }
     for (const Ref<Transform>& child : transform()->Children()) {
         auto* camera = static_cast<VirtualCameraBase*>(
             child->gameObject()->GetComponent(TypeOf<VirtualCameraBase>()));
@@ -177,6 +183,9 @@ int MixingCamera::FindChildren(VirtualCameraBase* (&found)[2]) const {
 
 std::vector<VirtualCameraBase*> MixingCamera::ChildCameras() const {
     std::vector<VirtualCameraBase*> children;
+    if (transform() == nullptr) {
+        return children;
+    }
     for (const Ref<Transform>& child : transform()->Children()) {
         if (auto* camera = static_cast<VirtualCameraBase*>(
                 child->gameObject()->GetComponent(TypeOf<VirtualCameraBase>()))) {
@@ -191,6 +200,9 @@ void MixingCamera::UpdateCameraState(float deltaTime) {
     int count = FindChildren(children);
     if (count == 0) {
         Transform* own = transform();
+        if (own == nullptr) {
+            return;
+        }
         m_State.position = own->position();
         m_State.rotation = own->rotation();
         return;
