@@ -31,7 +31,7 @@ void VirtualCameraBase::Describe(TypeBuilder<VirtualCameraBase>& type) {
         .Field("lookAt", &VirtualCameraBase::lookAt, Stored | Script)
         .Property("State", &VirtualCameraBase::State, Script)
         .Property("ParentCamera", &VirtualCameraBase::ParentCamera, Script)
-        .Property("isLive", &VirtualCameraBase::IsLive, Script)
+        .Property("IsLive", &VirtualCameraBase::IsLive, Script)
         .Method("UpdateCameraState", &VirtualCameraBase::UpdateCameraState, Script)
         .Method("TopLive", &VirtualCameraBase::TopLive, Script)
         .Method("AllLive", &VirtualCameraBase::AllLive, Script)
