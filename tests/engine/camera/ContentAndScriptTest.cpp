@@ -13,7 +13,15 @@
 namespace Vantor::CameraTest {
 namespace {
 
-class Content : public CameraFixture {};
+class Content : public CameraFixture {
+protected:
+    /// A stored scene object, loaded through the untyped form: GCC 12 takes the typed form's
+    /// inlined reference counting here for a use after free.
+    static Ref<GameObject> LoadObject(std::string_view text, std::string_view file) {
+        Ref<Object> loaded = ObjectJson::Load(text, file);
+        return Ref<GameObject>(dynamic_cast<GameObject*>(loaded.Get()));
+    }
+};
 
 TEST_F(Content, ARigLoadsFromItsDocument) {
     constexpr std::string_view document = R"({
@@ -40,9 +48,9 @@ TEST_F(Content, ARigLoadsFromItsDocument) {
         "components": [{"type": "Camera"}, {"type": "CameraBrain",
             "defaultBlend": {"style": "Custom", "time": 0.75, "customCurve": {
                 "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}}]})";
-    Ref<GameObject> stored = ObjectJson::Load<GameObject>(document, "rig.json");
+    Ref<GameObject> stored = LoadObject(document, "rig.json");
     Ref<GameObject> rig = Instantiate(stored);
-    Ref<GameObject> eye = ObjectJson::Load<GameObject>(brainDocument, "eye.json");
+    Ref<GameObject> eye = LoadObject(brainDocument, "eye.json");
     auto* brain = eye->GetComponent<CameraBrain>();
     ASSERT_TRUE(brain);
     EXPECT_EQ(brain->defaultBlend.style, CameraBlendStyle::Custom);
