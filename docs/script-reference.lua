@@ -181,6 +181,27 @@ function Application.OpenURL(arg1) end
 ---@param arg1? integer
 function Application.Quit(arg1) end
 
+---@class ArcCanvasSettings : Behaviour
+---@field angle integer
+---@field useAnimAngle boolean
+---@field animAngle integer
+---@field ActiveAngle integer
+ArcCanvasSettings = {}
+
+---@param arg1 number
+---@return number
+function ArcCanvasSettings:Radius(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 Rect
+---@return Vector3
+function ArcCanvasSettings:CurvePoint(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 Rect
+---@return Quaternion
+function ArcCanvasSettings:CurveRotation(arg1, arg2) end
+
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
 AssetBundle = {}

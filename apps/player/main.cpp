@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
@@ -88,6 +89,7 @@ void RegisterTypes() {
     RegisterGfxTypes();
     RegisterPipelineTypes();
     RegisterCameraTypes();
+    RegisterCanvasTypes();
 }
 
 std::string ReadFile(const std::string& path) {
