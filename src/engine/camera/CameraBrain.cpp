@@ -54,12 +54,17 @@ CameraBrain::~CameraBrain() {
     }
 }
 
-void CameraBrain::OnEnable() {
+void CameraBrain::EnsureStage() {
     BrainList& list = Brains();
     if (!list.handlerAdded) {
         list.handlerAdded = true;
         Engine::AddStageHandler(FrameStage::CameraBrains, &CameraBrain::UpdateBrains);
     }
+}
+
+void CameraBrain::OnEnable() {
+    EnsureStage();
+    BrainList& list = Brains();
     if (m_Slot < 0) {
         m_Slot = static_cast<int>(list.items.size());
         list.items.push_back(this);

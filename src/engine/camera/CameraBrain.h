@@ -61,6 +61,9 @@ public:
     static bool IsLiveInAnyBrain(const VirtualCameraBase* camera);
     /// Enabled brains, in the order they were enabled.
     static std::vector<CameraBrain*> AllBrains();
+    /// Puts the camera-brain stage into the frame, once: brains and target groups call it when
+    /// they are enabled.
+    static void EnsureStage();
 
 protected:
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Mathf.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Transform.h"
@@ -58,6 +59,7 @@ CameraTargetGroup::~CameraTargetGroup() {
 }
 
 void CameraTargetGroup::OnEnable() {
+    CameraBrain::EnsureStage();
     auto& groups = Groups();
     if (m_Slot < 0) {
         m_Slot = static_cast<int>(groups.size());

@@ -25,8 +25,8 @@ enum class TargetGroupRotationMode : int32_t {
 
 /// A set of transforms, each with a weight and a radius, that a virtual camera may follow or
 /// look at as one: the group's own object is placed among its members every frame, in the
-/// camera-brain stage before the brains. Members with no weight, and destroyed ones, count for
-/// nothing; an empty group stays where it is.
+/// camera-brain stage before the brains (also when there is no brain). Members with no weight, and
+/// destroyed ones, count for nothing; an empty group stays where it is.
 class CameraTargetGroup final : public Behaviour {
 public:
     static void Describe(TypeBuilder<CameraTargetGroup>& type);

@@ -2,6 +2,7 @@
 
 #include "CameraFixture.h"
 #include "engine/camera/CameraTargetGroup.h"
+#include "engine/core/Clock.h"
 
 namespace Vantor::CameraTest {
 namespace {
@@ -115,6 +116,21 @@ TEST_F(TargetGroups, ACameraLooksAtTheGroupThisFrame) {
     a->SetPosition({2, 10, 10}); // The group moves up to (2, 5, 10) in the same frame.
     Step(0.1);
     EXPECT_TRUE(Close(m_Main->transform()->forward(), Vector3(2, 5, 10).normalized()));
+}
+
+TEST(TargetGroupsAlone, MoveWithoutAnyBrain) {
+    RegisterCameraTypes();
+    ManualClock clock;
+    Clock::Set(&clock);
+    Ref<GameObject> member = GameObject::Create("member");
+    member->transform()->SetPosition({1, 2, 3});
+    auto* group = GameObject::Create("group")->AddComponent<CameraTargetGroup>();
+    group->AddMember(member->transform());
+    clock.Advance(0.1);
+    Engine::Step();
+    EXPECT_TRUE(Close(group->transform()->position(), {1, 2, 3}));
+    Engine::Shutdown();
+    Clock::Set(nullptr);
 }
 
 } // namespace
