@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Transform.h"
@@ -81,7 +82,12 @@ void CameraTargetGroup::OnDisable() {
 void CameraTargetGroup::UpdateGroups() {
     auto& groups = Groups();
     for (size_t i = 0; i < groups.size(); ++i) {
-        groups[i]->DoUpdate();
+        Ref<CameraTargetGroup> keep(groups[i]);
+        try {
+            keep->DoUpdate();
+        } catch (const std::exception& error) {
+            Log::WriteException(error, keep.Get());
+        }
     }
 }
 
