@@ -1732,6 +1732,92 @@ function ExposedReference:Resolve(arg1) end
 ---@field value Object?
 ExposedReferenceValue = {}
 
+---@class ExtendDownloadHandler
+---@field isDone boolean
+ExtendDownloadHandler = {}
+
+function ExtendDownloadHandler:Dispose() end
+
+---@class ExtendsDownloader
+---@field state ExtendsState
+---@field isDone boolean
+---@field ower Package?
+---@field fileName string
+ExtendsDownloader = {}
+
+---@enum ExtendsState
+ExtendsState = {
+    Wait = 0,
+    Active = 1,
+    UnFinished = 2,
+}
+
+---@class ExtendsUpdater : Component, SegmentedDownloader.IListener
+---@field onExtendsDownloadStart Event<fun(arg1: string)>
+---@field onExtendsDownloadProgress Event<fun(arg1: string, arg2: number, arg3: integer, arg4: integer, arg5: integer)>
+---@field onExtendsDownloadError Event<fun(arg1: string, arg2: SegmentedDownloader.ErrorType, arg3: integer, arg4: string)>
+---@field onExtendsDownloadFinish Event<fun(arg1: string, arg2: integer)>
+---@field onInitialized (fun())?
+---@field concurrencyTaskCount integer
+---@field downloaderCount integer
+---@field isInitialized boolean
+ExtendsUpdater = {}
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@return ExtendsUpdater?
+function ExtendsUpdater.Create(arg1, arg2, arg3) end
+
+---@overload fun(self: ExtendsUpdater, arg1: List<Package?>)
+---@overload fun(self: ExtendsUpdater, arg1: string)
+---@param arg1 Package?
+function ExtendsUpdater:AddDownload(arg1) end
+
+function ExtendsUpdater:Clear() end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:IsDone(arg1) end
+
+---@param arg1 boolean
+---@return boolean
+function ExtendsUpdater:IsAllDone(arg1) end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:IsDownloading(arg1) end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:IsStoped(arg1) end
+
+---@param arg1 string
+---@return integer
+function ExtendsUpdater:GetFileSize(arg1) end
+
+---@param arg1 string
+---@return integer
+function ExtendsUpdater:GetFileDownloadedSize(arg1) end
+
+---@param arg1 string
+---@return Package?
+function ExtendsUpdater:GetPackage(arg1) end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:StopDownload(arg1) end
+
+function ExtendsUpdater:StopAllDownload() end
+
+---@param arg1 string
+function ExtendsUpdater:ResumeDownload(arg1) end
+
+function ExtendsUpdater:ResumeAllDownload() end
+
+---@param arg1 List<string>
+function ExtendsUpdater:SetPriorityDownload(arg1) end
+
 ---@enum FilterMode
 FilterMode = {
     Point = 0,
@@ -1950,6 +2036,13 @@ function Hash128.Parse(arg1) end
 ---@return Hash128
 function Hash128.Compute(arg1) end
 
+---@class HeadRequestHandler : DownloadHandlerScript
+---@field ContentLength string?
+---@field keepWaiting boolean
+---@field receiveContentLength boolean
+---@field www WebRequest?
+HeadRequestHandler = {}
+
 ---@enum HideFlags
 HideFlags = {
     None = 0,
@@ -2017,6 +2110,90 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IUpdateListener
+IUpdateListener = {}
+
+function IUpdateListener:OnCheckPatches() end
+
+---@param arg1 string
+function IUpdateListener:OnCheckPatchesError(arg1) end
+
+---@param arg1 integer
+function IUpdateListener:OnUpdateLocalResVersion(arg1) end
+
+---@param arg1 integer
+function IUpdateListener:OnUpdateMaxResVersion(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return RoutineHandle
+function IUpdateListener:OnShouldStartDownload(arg1, arg2) end
+
+function IUpdateListener:OnNoPatch() end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchReceiveData(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function IUpdateListener:OnPatchDownloadStart(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchDownloadFromBreakPoint(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function IUpdateListener:OnPatchDownloadProgress(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3 UpdateError
+---@param arg4 string
+function IUpdateListener:OnPatchDownloadError(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchDownloadFinish(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchCrcInvalid(arg1, arg2) end
+
+---@param arg1 string
+function IUpdateListener:OnPatchCrcFinish(arg1) end
+
+---@param arg1 List<ResPkg?>
+function IUpdateListener:OnPatchUpdateSuccess(arg1) end
+
+function IUpdateListener:OnUpdateStop() end
+
+function IUpdateListener:OnPkgStartUpdate() end
+
+function IUpdateListener:OnPkgCompleteUpdate() end
+
+---@param arg1 string
+function IUpdateListener:OnNodePkgDownloadStart(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function IUpdateListener:OnNodePkgDownloadProgress(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 SegmentedDownloader.ErrorType
+---@param arg3 integer
+---@param arg4 string
+function IUpdateListener:OnNodePkgDownloadError(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnNodePkgDownloadFinish(arg1, arg2) end
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -3320,6 +3497,39 @@ OperatingSystemFamily = {
     Linux = 3,
 }
 
+---@class Package : ResPkg
+---@field Auto integer
+---@field SegCrc List<string>
+---@field Crc integer
+---@overload fun(): Package
+Package = {}
+
+---@class Patch : ResPkg
+---@field Crc integer
+---@field Version integer
+---@field CurCrc integer
+---@field Ready boolean
+---@overload fun(): Patch
+Patch = {}
+
+---@class PatchDownloadHandler : DownloadHandlerScript
+PatchDownloadHandler = {}
+
+---@class PatchesConfig
+---@field MaxVersion integer
+---@field Packages List<Package?>
+---@field Patches Map<string, Patch?>
+PatchesConfig = {}
+
+---@param arg1 string?
+---@param arg2 string?
+---@return PatchesConfig?
+function PatchesConfig.FromJSON(arg1, arg2) end
+
+---@param arg1 string
+---@return Patch?
+function PatchesConfig:FindPatchByName(arg1) end
+
 ---@class PathBase : Component
 ---@field looped boolean
 ---@field resolution integer
@@ -4288,6 +4498,13 @@ ResNotifyType = {
     AnyAssetType = 3,
 }
 
+---@class ResPkg
+---@field Name string
+---@field Size integer
+---@field Path string
+---@field IsNew boolean
+ResPkg = {}
+
 ---@class Resolution
 ---@field width integer
 ---@field height integer
@@ -4544,6 +4761,63 @@ function ScriptableRendererData:SetDirty() end
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
+
+---@class SegmentedDownloader : Component
+---@field progress number
+---@field isDone boolean
+---@field currentRateLimit number
+---@field targetTimeSlice integer
+---@field FileName string
+SegmentedDownloader = {}
+
+function SegmentedDownloader:StopDownload() end
+
+---@param arg1 string
+---@return integer
+function SegmentedDownloader.GetDownloadedSize(arg1) end
+
+---@class SegmentedDownloader.DownloadHandler : DownloadHandlerScript
+SegmentedDownloader.DownloadHandler = {}
+
+---@enum SegmentedDownloader.ErrorType
+SegmentedDownloader.ErrorType = {
+    ContentRangeError = 0,
+    WriteFileError = 1,
+    LowSpeedError = 2,
+    WebRequestError = 3,
+    SegmentCRCError = 4,
+}
+
+---@class SegmentedDownloader.IListener
+SegmentedDownloader.IListener = {}
+
+---@param arg1 string
+function SegmentedDownloader.IListener:OnDownloadStart(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+function SegmentedDownloader.IListener:OnDownloadFinish(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 SegmentedDownloader.ErrorType
+---@param arg3 integer
+---@param arg4 string
+function SegmentedDownloader.IListener:OnDownloadError(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function SegmentedDownloader.IListener:OnDownloadProgress(arg1, arg2, arg3, arg4, arg5) end
+
+---@enum SegmentedDownloader.State
+SegmentedDownloader.State = {
+    Wait = 0,
+    Download = 1,
+    Combine = 2,
+    Finished = 3,
+}
 
 ---@class Sequence : Tween
 ---@field Count integer
@@ -6275,6 +6549,68 @@ function Tweens.TotalActiveTweens() end
 function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
+
+---@class UpdateCacheDataConfig : DataAsset
+---@field LastAppVersion string
+---@field PatchesResVersion string
+---@field LocalResVersion integer
+---@field MaxResVersionFirstDownload integer
+---@overload fun(): UpdateCacheDataConfig
+UpdateCacheDataConfig = {}
+
+---@return UpdateCacheDataConfig?
+function UpdateCacheDataConfig.Load() end
+
+function UpdateCacheDataConfig:Save() end
+
+---@enum UpdateError
+UpdateError = {
+    NetworkError = 0,
+    FileWriteError = 1,
+}
+
+---@class UpdateManager
+---@field respkgs List<ResPkg?>
+---@field PatchesConfig PatchesConfig?
+---@field UpdateListener IUpdateListener?
+---@field CDNVersion string
+---@field ResCDNUrl string
+---@field PatchesUrl string
+---@field Locale string
+---@field ResPath string
+---@field HomePath string
+---@field CacheJsonPath string
+---@field PatchesJsonPath string
+---@field PatchesPath string
+---@field PackagesPath string
+---@field Domains List<string>
+---@field CheckPatchesDelegate (fun(arg1: boolean, arg2: string?, arg3: integer))?
+---@field CheckPatchesTimeout integer
+UpdateManager = {}
+
+function UpdateManager.Initialize() end
+
+function UpdateManager.Deinitialize() end
+
+function UpdateManager.StartUpdate() end
+
+function UpdateManager.StopUpdate() end
+
+function UpdateManager.Reset() end
+
+function UpdateManager.CheckPatches() end
+
+---@return string
+function UpdateManager.GetResDir() end
+
+---@return string
+function UpdateManager.GetResUrl() end
+
+---@return string
+function UpdateManager.GetPatchesJsonUrl() end
+
+---@class UpdateManagerBehaviour : Component
+UpdateManagerBehaviour = {}
 
 ---@class Vector2
 ---@field x number

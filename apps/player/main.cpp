@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "content/update/UpdateTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -90,6 +91,7 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterCameraTypes();
     RegisterCanvasTypes();
+    RegisterUpdateTypes();
 }
 
 std::string ReadFile(const std::string& path) {
