@@ -752,6 +752,27 @@ function Application.OpenURL(arg1) end
 ---@param arg1? integer
 function Application.Quit(arg1) end
 
+---@class ArcCanvasSettings : Behaviour
+---@field angle integer
+---@field useAnimAngle boolean
+---@field animAngle integer
+---@field ActiveAngle integer
+ArcCanvasSettings = {}
+
+---@param arg1 number
+---@return number
+function ArcCanvasSettings:Radius(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 Rect
+---@return Vector3
+function ArcCanvasSettings:CurvePoint(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 Rect
+---@return Quaternion
+function ArcCanvasSettings:CurveRotation(arg1, arg2) end
+
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
 AssetBundle = {}
@@ -2152,6 +2173,11 @@ function Camera:CalculateFrustumCorners(arg1, arg2) end
 
 function Camera:Render() end
 
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Camera:DOFieldOfView(arg1, arg2) end
+
 ---@param arg1 integer
 ---@param arg2 boolean
 ---@param arg3 integer
@@ -2160,6 +2186,67 @@ function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
 ---@param arg1 integer
 ---@param arg2 boolean
 function Camera:SingleMaskSwitch(arg1, arg2) end
+
+---@class CameraBlendDefinition
+---@field style CameraBlendStyle
+---@field time number
+---@field customCurve AnimationCurve
+---@field blendTime number
+---@overload fun(): CameraBlendDefinition
+---@overload fun(arg1: CameraBlendStyle, arg2: number): CameraBlendDefinition
+CameraBlendDefinition = {}
+
+---@param arg1 number
+---@return number
+function CameraBlendDefinition:Weight(arg1) end
+
+---@enum CameraBlendStyle
+CameraBlendStyle = {
+    Cut = 0,
+    EaseInOut = 1,
+    EaseIn = 2,
+    EaseOut = 3,
+    HardIn = 4,
+    HardOut = 5,
+    Linear = 6,
+    Custom = 7,
+}
+
+---@class CameraBrain : Behaviour
+---@field defaultBlend CameraBlendDefinition
+---@field OutputCamera Camera?
+---@field ActiveVirtualCamera VirtualCameraBase?
+---@field IsBlending boolean
+---@field CurrentCameraState CameraState
+---@field ActiveBlendFrom VirtualCameraBase?
+---@field ActiveBlendWeight number
+---@field ActiveBlendDuration number
+---@field ActiveBlendTime number
+CameraBrain = {}
+
+---@param arg1 VirtualCameraBase?
+---@return boolean
+function CameraBrain:IsLive(arg1) end
+
+---@param arg1 integer
+---@param arg2 VirtualCameraBase?
+---@param arg3 VirtualCameraBase?
+---@param arg4 number
+---@return integer
+function CameraBrain:SetCameraOverride(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function CameraBrain:ReleaseCameraOverride(arg1) end
+
+---@param arg1 number
+function CameraBrain:ManualUpdate(arg1) end
+
+---@param arg1 VirtualCameraBase?
+---@return boolean
+function CameraBrain.IsLiveInAnyBrain(arg1) end
+
+---@return List<CameraBrain?>
+function CameraBrain.AllBrains() end
 
 ---@enum CameraClearFlags
 CameraClearFlags = {
@@ -2232,6 +2319,58 @@ CameraRenderType = {
     Base = 0,
     Overlay = 1,
 }
+
+---@class CameraState
+---@field position Vector3
+---@field rotation Quaternion
+---@field lens LensSettings
+---@overload fun(): CameraState
+CameraState = {}
+
+---@param arg1 CameraState
+---@param arg2 CameraState
+---@param arg3 number
+---@return CameraState
+function CameraState.Lerp(arg1, arg2, arg3) end
+
+---@class CameraTargetGroup : Behaviour
+---@field positionMode TargetGroupPositionMode
+---@field rotationMode TargetGroupRotationMode
+---@field targets List<CameraTargetGroup.Target>
+---@field IsEmpty boolean
+---@field BoundingBox Bounds
+---@field AveragePosition Vector3
+CameraTargetGroup = {}
+
+---@param arg1 Transform?
+---@param arg2? number
+---@param arg3? number
+function CameraTargetGroup:AddMember(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+function CameraTargetGroup:RemoveMember(arg1) end
+
+---@param arg1 Transform?
+---@return integer
+function CameraTargetGroup:FindMember(arg1) end
+
+function CameraTargetGroup:DoUpdate() end
+
+---@class CameraTargetGroup.Target
+---@field target Transform?
+---@field weight number
+---@field radius number
+---@overload fun(): CameraTargetGroup.Target
+CameraTargetGroup.Target = {}
+
+---@class CameraTweens
+CameraTweens = {}
+
+---@param arg1 Camera?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CameraTweens.DOFieldOfView(arg1, arg2, arg3) end
 
 ---@enum CameraType
 CameraType = {
@@ -3802,6 +3941,20 @@ function LayerMask.NameToLayer(arg1) end
 ---@return integer
 function LayerMask.GetMask(arg1) end
 
+---@class LensSettings
+---@field fieldOfView number
+---@field orthographicSize number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@overload fun(): LensSettings
+LensSettings = {}
+
+---@param arg1 LensSettings
+---@param arg2 LensSettings
+---@param arg3 number
+---@return LensSettings
+function LensSettings.Lerp(arg1, arg2, arg3) end
+
 ---@class Light : Behaviour
 ---@field type LightType
 ---@field color Color
@@ -4952,6 +5105,20 @@ MeshTopology = {
     Points = 5,
 }
 
+---@class MixingCamera : VirtualCameraBase
+---@field weight0 number
+---@field weight1 number
+---@field ChildCameras List<VirtualCameraBase?>
+MixingCamera = {}
+
+---@param arg1 integer
+---@return number
+function MixingCamera:GetWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function MixingCamera:SetWeight(arg1, arg2) end
+
 ---@enum NetworkReachability
 NetworkReachability = {
     NotReachable = 0,
@@ -5035,6 +5202,59 @@ function PatchesConfig.FromJSON(arg1, arg2) end
 ---@param arg1 string
 ---@return Patch?
 function PatchesConfig:FindPatchByName(arg1) end
+
+---@class PathBase : Component
+---@field looped boolean
+---@field resolution integer
+---@field WaypointCount integer
+---@field MinPos number
+---@field MaxPos number
+---@field PathLength number
+PathBase = {}
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:StandardizeUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:ToNativePathUnits(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:FromPathNativeUnits(arg1, arg2) end
+
+---@param arg1 number
+---@return Vector3
+function PathBase:EvaluatePosition(arg1) end
+
+---@param arg1 number
+---@return Vector3
+function PathBase:EvaluateTangent(arg1) end
+
+---@param arg1 number
+---@return Quaternion
+function PathBase:EvaluateOrientation(arg1) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Vector3
+function PathBase:EvaluatePositionAtUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Vector3
+function PathBase:EvaluateTangentAtUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Quaternion
+function PathBase:EvaluateOrientationAtUnit(arg1, arg2) end
+
+function PathBase:InvalidateDistanceCache() end
 
 ---@enum PathType
 PathType = {
@@ -5618,6 +5838,13 @@ function PoolManager.Create(arg1) end
 ---@param arg1 string
 ---@return boolean
 function PoolManager.Destroy(arg1) end
+
+---@enum PositionUnits
+PositionUnits = {
+    PathUnits = 0,
+    Distance = 1,
+    Normalized = 2,
+}
 
 ---@class PrefabPool
 ---@field prefab GameObject?
@@ -6788,6 +7015,16 @@ function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
 ---@param arg1 Mesh?
 function SkinnedMeshRenderer:BakeMesh(arg1) end
 
+---@class SmoothPath : PathBase
+---@field waypoints List<SmoothPath.Waypoint>
+SmoothPath = {}
+
+---@class SmoothPath.Waypoint
+---@field position Vector3
+---@field roll number
+---@overload fun(): SmoothPath.Waypoint
+SmoothPath.Waypoint = {}
+
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
 ---@field sortingLayerName string
@@ -7113,6 +7350,18 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
+
+---@enum TargetGroupPositionMode
+TargetGroupPositionMode = {
+    GroupCenter = 0,
+    GroupAverage = 1,
+}
+
+---@enum TargetGroupRotationMode
+TargetGroupRotationMode = {
+    Manual = 0,
+    GroupAverage = 1,
+}
 
 ---@enum TextAnchor
 TextAnchor = {
@@ -8712,22 +8961,56 @@ VerticalWrapMode = {
     Overflow = 1,
 }
 
+---@class VirtualCamera : VirtualCameraBase
+---@field lens LensSettings
+---@field followOffset Vector3
+VirtualCamera = {}
+
+---@class VirtualCameraBase : Behaviour
+---@field priority integer
+---@field follow Transform?
+---@field lookAt Transform?
+---@field State CameraState
+---@field ParentCamera VirtualCameraBase?
+---@field IsLive boolean
+---@field LiveCount integer
+VirtualCameraBase = {}
+
+---@param arg1 number
+function VirtualCameraBase:UpdateCameraState(arg1) end
+
+---@return VirtualCameraBase?
+function VirtualCameraBase.TopLive() end
+
+---@return List<VirtualCameraBase?>
+function VirtualCameraBase.AllLive() end
+
 ---@class VirtualCameraMixer : PlayableBehaviour
 VirtualCameraMixer = {}
 
 ---@class VirtualCameraShot : PlayableAsset
 ---@field virtualCamera ExposedReference
----@field priority integer
+---@field shotStarted Event<fun(arg1: VirtualCameraBase?)>
 ---@overload fun(): VirtualCameraShot
 VirtualCameraShot = {}
 
 ---@class VirtualCameraShotBehaviour : PlayableBehaviour
----@field virtualCamera Object?
----@field priority integer
+---@field virtualCamera VirtualCameraBase?
 VirtualCameraShotBehaviour = {}
 
 ---@class VirtualCameraTrack : TrackAsset
 VirtualCameraTrack = {}
+
+---@class WaypointPath : PathBase
+---@field waypoints List<WaypointPath.Waypoint>
+WaypointPath = {}
+
+---@class WaypointPath.Waypoint
+---@field position Vector3
+---@field tangent Vector3
+---@field roll number
+---@overload fun(): WaypointPath.Waypoint
+WaypointPath.Waypoint = {}
 
 ---@class WebForm : Object
 ---@field count integer
