@@ -523,9 +523,9 @@ GameObject* ParentObject(GameObject* object) {
 void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
     GameObject* entered = data.pointerEnter();
     if (!newEnter || !entered) {
-        // Everything hovered hears the exit, nearest first.
+        // Everything hovered hears the exit, in the order it entered.
         auto hovered = data.hovered;
-        for (size_t i = hovered.size(); i-- > 0;) {
+        for (size_t i = 0; i < hovered.size(); ++i) {
             ExecuteEvents::Execute(hovered[i].TryGet(), data, &IPointerExitHandler::OnPointerExit);
         }
         data.hovered.clear();

@@ -248,6 +248,8 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
     Ref<Object> made = type.Create();
     Ref<Transform> next(static_cast<Transform*>(made.Get()));
     Ref<Transform> old(m_Transform);
+    // The plain transform leaves the engine's lists before it goes.
+    old->RunDisable();
     next->m_LocalPosition = old->m_LocalPosition;
     next->m_LocalRotation = old->m_LocalRotation;
     next->m_LocalScale = old->m_LocalScale;
