@@ -12,6 +12,7 @@
 #include "engine/asset/Caching.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
@@ -86,6 +87,7 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterCanvasTypes();
 }
 
 std::string ReadFile(const std::string& path) {
