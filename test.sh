@@ -24,6 +24,5 @@ cmake --build --preset "$preset"
 if [[ $preset == sanitize ]]; then
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 fi
 ctest --preset "$preset" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --no-tests=error "${ctest_args[@]}"

@@ -110,6 +110,8 @@ function(vantor_test)
     set(target test_${ARG_NAME})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} vantor_test_support)
+    # Corpus replay tests share the fuzzers' code under fuzz/.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     vantor_use_pch(${target} TEST)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST

@@ -86,6 +86,18 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
+---@class AgeConfig
+---@field pid integer
+---@field age integer
+---@field msg string
+---@field version string
+---@field content string
+AgeConfig = {}
+
+---@param arg1 string
+---@return AgeConfig?
+function AgeConfig.FromJson(arg1) end
+
 ---@enum AmbientMode
 AmbientMode = {
     Skybox = 0,
@@ -157,6 +169,263 @@ AnimationTrack = {}
 
 ---@class AnimationTrackMixer : PlayableBehaviour
 AnimationTrackMixer = {}
+
+---@class AppConfig : DataAsset
+---@field LocaleChanged Event<fun()>
+---@field Instance AppConfig?
+---@field APP_CONFIG_NAME string
+---@field LOCALE_PREFS_KEY string
+---@field ALL_SUPPORTED_LOCALES List<string>
+---@field Locale string
+---@field ProductCode string
+---@field PatchLocale string
+---@field SupportedLocalesStr string
+---@field DefaultLocale string
+---@field SupportedLocales List<string>
+---@field UseAppUpdate boolean
+---@field UseResUpdate boolean
+---@field UseServerListUpdate boolean
+---@field ForcePatchUseDefaultLocale boolean
+---@field UseLog boolean
+---@field UseOBB boolean
+---@field UsePAD boolean
+---@field UseOBBPatch boolean
+---@field InstallTime string
+---@field AndroidUseInternalStorage boolean
+---@field PCUsePreRelease boolean
+---@field PCSkipMountPatches boolean
+---@field EditorSkipUpdate boolean
+---@field SkipUpdateForReview boolean
+---@field PCSkipUpdateServerList boolean
+---@field StartupFPS integer
+---@field StartupLockScreen boolean
+---@field DomainList List<string>
+---@field ResDebugServer string
+---@field ResDebugSync boolean
+---@field ResDebugVFS boolean
+---@field ResDebugAssets boolean
+---@field h5ChannelCode string
+AppConfig = {}
+
+---@param arg1 string
+---@param arg2 string
+function AppConfig.Initialize(arg1, arg2) end
+
+function AppConfig.Deinitialize() end
+
+---@param arg1 string
+---@return string
+function AppConfig.DeviceLanguageToLocale(arg1) end
+
+---@param arg1 string
+---@return boolean
+function AppConfig:SwitchToLocale(arg1) end
+
+---@class AppConfigManager : Component
+---@field UseHttps boolean
+---@field FirstActivation boolean
+---@field PatchesHomePath string
+---@field PatchesCacheJsonPath string
+---@field PatchesJsonPath string
+---@field PatchesPath string
+---@field PackagesPath string
+---@field GameCacheHomePath string
+---@field ServerlistZipPath string
+---@field AgePackPath string
+---@field ClientConfigZipPath string
+---@field m_toWriteList List<WriteData>
+---@field m_writingList List<WriteData>
+---@field m_recordTicks integer
+---@field ClientListener IClientConfigListener?
+---@field ClientConfig ClientConfig?
+---@field AgeConfig AgeConfig?
+---@field UseSDK boolean
+---@field ChannelCode string
+---@field CurrentPlatform string
+---@field CurrentEnv string
+---@field ResPatchPath string
+---@field ServerListUpdateSuccess boolean
+---@field CurVersion string
+AppConfigManager = {}
+
+function AppConfigManager.Initialize() end
+
+function AppConfigManager.InitHomePath() end
+
+function AppConfigManager.Deinitialize() end
+
+function AppConfigManager.LoadRemoteClientConfig() end
+
+function AppConfigManager.LoadLocalClientConfig() end
+
+function AppConfigManager.ShowBulletin() end
+
+function AppConfigManager.LoadAgeConfig() end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function AppConfigManager.Decrypt(arg1, arg2) end
+
+---@return string
+function AppConfigManager.GetCurDomain() end
+
+---@param arg1 string
+---@return string
+function AppConfigManager.FixProtocol(arg1) end
+
+---@return boolean
+function AppConfigManager.IsUseHttps() end
+
+---@return ResNotifyMode
+function AppConfigManager.GetResNotifyMode() end
+
+---@return ResNotifyType
+function AppConfigManager.GetResNotifyType() end
+
+---@return integer
+function AppConfigManager.GetResNotifySize() end
+
+---@return boolean
+function AppConfigManager.GetIsAllowReportStart() end
+
+---@return boolean
+function AppConfigManager.GetIsAllowReportPatch() end
+
+---@return boolean
+function AppConfigManager.GetIsAllowReportException() end
+
+---@return boolean
+function AppConfigManager.GetIsAllowReportPageEvent() end
+
+---@return string
+function AppConfigManager.GetAgeVersion() end
+
+---@return CGType
+function AppConfigManager.GetCGType() end
+
+---@return boolean
+function AppConfigManager.IsPreStatus() end
+
+---@return boolean
+function AppConfigManager.GetIsInReviewState() end
+
+---@return boolean
+function AppConfigManager.GetADCodeIsInReview() end
+
+---@return boolean
+function AppConfigManager.GetIsInCommendState() end
+
+---@return boolean
+function AppConfigManager.GetIsUseReviewUrl() end
+
+---@return boolean
+function AppConfigManager.GetIsMainLand() end
+
+function AppConfigManager.UpdateReportSwitch() end
+
+function AppConfigManager.SetFirstActivationStatus() end
+
+---@return boolean
+function AppConfigManager.IsFirstActivationDay() end
+
+---@param arg1 string
+---@param arg2 string
+---@return integer
+function AppConfigManager.CheckVersion(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return integer
+function AppConfigManager.CheckIOSVersion(arg1, arg2) end
+
+function AppConfigManager.InitExtParam() end
+
+---@param arg1 string
+---@return string
+function AppConfigManager.GetExtParamValue(arg1) end
+
+---@param arg1 Transform?
+---@param arg2 string
+---@param arg3 string
+---@param arg4 string
+---@param arg5 (fun(arg1: boolean))?
+---@param arg6 boolean
+---@return boolean
+function AppConfigManager.ShowModal(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 string
+---@return boolean
+function AppConfigManager.IsFileExists(arg1) end
+
+---@param arg1 string
+---@return string?
+function AppConfigManager.SafeReadFile(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+---@param arg4? (fun())?
+function AppConfigManager.SafeWriteFile(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun(arg1: boolean))?
+function AppConfigManager.DoWriteFile(arg1, arg2, arg3) end
+
+function AppConfigManager.DoUpdate() end
+
+function AppConfigManager.FlushWrites() end
+
+---@param arg1 string
+function AppConfigManager.SafeCreateDirectory(arg1) end
+
+---@param arg1 string
+function AppConfigManager.SafeDeleteDirectory(arg1) end
+
+---@param arg1 string
+---@return boolean
+function AppConfigManager.IsDirectoryExists(arg1) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@return boolean
+function AppConfigManager.SafeDeleteFileInFolder(arg1, arg2) end
+
+---@param arg1 string
+function AppConfigManager.SafeDeleteFile(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function AppConfigManager.SafeCopyFile(arg1, arg2) end
+
+---@return boolean
+function AppConfigManager.IsServerListUpdateSuccess() end
+
+---@return string
+function AppConfigManager.GetCurrentVersion() end
+
+---@param arg1 boolean
+function AppConfigManager.SetCoolBootStatus(arg1) end
+
+---@return boolean
+function AppConfigManager.GetCoolBootStatus() end
+
+---@class AppRepair
+---@field REPAIR_PREFS_KEY string
+AppRepair = {}
+
+---@param arg1 AppRepair.RepairType
+function AppRepair.RequestRepairOnRestart(arg1) end
+
+function AppRepair.RepairImmediateIfNeeded() end
+
+---@enum AppRepair.RepairType
+AppRepair.RepairType = {
+    RepairPatches = 1,
+    RepairPackages = 2,
+    RepairPatchesAndPackages = 3,
+}
 
 ---@class Application
 ---@field version string
@@ -509,6 +778,13 @@ BoxCollider2D = {}
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
+
+---@enum CGType
+CGType = {
+    Unshow = 0,
+    BeforeBuiltin = 1,
+    PatchUpdate = 2,
+}
 
 ---@class Caching
 ---@field cacheRoot string
@@ -1369,6 +1645,20 @@ CurveClip = {}
 ---@class DataAsset : Object
 DataAsset = {}
 
+---@class Delay : Component
+---@field delayVariables List<DelayVariable>
+---@field m_delayShow boolean
+---@field m_startTime number
+---@field m_overTime number
+Delay = {}
+
+---@class DelayVariable
+---@field delayTime number
+---@field value GameObject?
+---@field operate boolean
+---@overload fun(): DelayVariable
+DelayVariable = {}
+
 ---@enum DeviceOrientation
 DeviceOrientation = {
     Unknown = 0,
@@ -1524,6 +1814,25 @@ function EventSystem:SetSelectedGameObject(arg1) end
 ---@param arg1 GameObject?
 ---@param arg2 BaseEventData?
 function EventSystem:SetSelectedGameObject(arg1, arg2) end
+
+---@class ExceptionErrorCodes
+---@field w001 integer
+---@field server_list integer
+---@field patches integer
+---@field proxy_login integer
+---@field create_role integer
+---@field role_name integer
+---@field login_histroy integer
+---@field activity integer
+---@field upload integer
+---@field download integer
+---@field socket integer
+---@field age integer
+---@field cloud_streaming integer
+---@field device_support integer
+---@field device_low integer
+---@field h5_streaming integer
+ExceptionErrorCodes = {}
 
 ---@class ExecuteEvents
 ---@field pointerEnterHandler ExecuteEvents.Handler
@@ -1987,6 +2296,21 @@ ICanvasRaycastFilter = {}
 ---@param arg2 Camera?
 ---@return boolean
 function ICanvasRaycastFilter:IsRaycastLocationValid(arg1, arg2) end
+
+---@class IClientConfigListener
+IClientConfigListener = {}
+
+---@param arg1 string
+function IClientConfigListener:OnLoadRemoteAppCfgFailed(arg1) end
+
+function IClientConfigListener:OnLoadRemoteAppCfgSuccess() end
+
+---@param arg1 string
+function IClientConfigListener:OnShowBulletin(arg1) end
+
+function IClientConfigListener:OnShowBulletinEnd() end
+
+function IClientConfigListener:OnLoadAgeCfgComplete() end
 
 ---@class IClippable
 IClippable = {}
@@ -4755,6 +5079,22 @@ function Renderer:GetPropertyBlock(arg1) end
 ---@return boolean
 function Renderer:HasPropertyBlock() end
 
+---@enum ResNotifyMode
+ResNotifyMode = {
+    Never = 0,
+    CarrierDataNetworkOnly = 1,
+    LocalAreaNetworkOnly = 2,
+    AnyNetworkType = 3,
+}
+
+---@enum ResNotifyType
+ResNotifyType = {
+    Never = 0,
+    PackageOnly = 1,
+    PatchOnly = 2,
+    AnyAssetType = 3,
+}
+
 ---@class Resolution
 ---@field width integer
 ---@field height integer
@@ -5461,6 +5801,39 @@ StandaloneInputModule = {}
 ---@return PointerEventData?
 function StandaloneInputModule:GetPointerData(arg1) end
 
+---@class StartupContants
+---@field game_start integer
+---@field send_w001 integer
+---@field receive_w001 integer
+---@field parse_w001_success integer
+---@field CG_start integer
+---@field CG_end integer
+---@field before_show_bulletin integer
+---@field end_show_bulletin integer
+---@field before_init_sdk integer
+---@field before_app_update integer
+---@field before_res_update integer
+---@field update_check_patches integer
+---@field update_check_patches_error integer
+---@field update_no_patch integer
+---@field update_breakpoint_download integer
+---@field update_download_patch integer
+---@field update_stop integer
+---@field update_download_success integer
+---@field update_download_error integer
+---@field update_check_crc_valid integer
+---@field update_check_crc_invalid integer
+---@field update_restart_download_patch integer
+---@field update_mount_patch_failed integer
+---@field update_success integer
+---@field before_serverlist_update integer
+---@field update_serverlist_success integer
+---@field update_no_serverlist integer
+---@field update_serverlist_error integer
+---@field wait_for_login_gui integer
+---@field game_defined_step_min integer
+StartupContants = {}
+
 ---@class StencilMaterial
 StencilMaterial = {}
 
@@ -5572,6 +5945,25 @@ function StringExt.StringDecode(arg1, arg2) end
 ---@field baseVertex integer
 ---@field bounds Bounds
 SubMeshDescriptor = {}
+
+---@class SysModalLogic : Component
+---@field contentTxt Component?
+---@field leftTxt Component?
+---@field rightTxt Component?
+---@field leftBtn Component?
+---@field rightBtn Component?
+SysModalLogic = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 (fun(arg1: boolean))?
+---@param arg5 boolean
+function SysModalLogic:SetData(arg1, arg2, arg3, arg4, arg5) end
+
+function SysModalLogic:OnLeftClick() end
+
+function SysModalLogic:OnRightClick() end
 
 ---@class SystemInfo
 ---@field systemMemorySize integer
@@ -7284,3 +7676,11 @@ WrapMode = {
     PingPong = 4,
     ClampForever = 8,
 }
+
+---@class WriteData
+---@field path string
+---@field bytes string
+---@field bWriting boolean
+---@field callback (fun())?
+---@overload fun(): WriteData
+WriteData = {}

@@ -6,7 +6,8 @@
 
 namespace {
 
-/// Gives each test process its own temporary folder, removed when the process ends.
+/// Gives each test process its own temporary folder, removed when the process ends. The process
+/// also works in it, so that a relative path written by a test lands there.
 class TemporaryFolderEnvironment : public testing::Environment {
 public:
     void SetUp() override {
@@ -17,6 +18,9 @@ public:
         }
         m_Folder = pattern;
         setenv("VANTOR_TEST_DIR", m_Folder.c_str(), 1);
+        if (chdir(m_Folder.c_str()) != 0) {
+            std::abort();
+        }
     }
     void TearDown() override {
         std::error_code ignored;

@@ -82,14 +82,16 @@ public:
     friend bool operator==(const Ref& a, const T* b) noexcept { return a.m_Ptr == b; }
 
 private:
+    // Counting goes through the base, so that a class with an `AddRef` or `Release` of its own
+    // (a render texture releases its storage) does not hide the count.
     void Retain() const noexcept {
         if (m_Ptr) {
-            m_Ptr->AddRef();
+            static_cast<const RefCounted*>(m_Ptr)->AddRef();
         }
     }
     void Drop() noexcept {
         if (T* ptr = std::exchange(m_Ptr, nullptr)) {
-            ptr->Release();
+            static_cast<const RefCounted*>(ptr)->Release();
         }
     }
 

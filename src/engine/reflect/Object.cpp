@@ -28,10 +28,7 @@ std::vector<PendingDestroy>& Pending() {
 /// Clears the callbacks and events that the object's description lists, so that script
 /// functions that captured the object no longer keep it, or themselves, alive.
 void DropCallbacks(Object& object) {
-    for (const MemberInfo* member : object.GetType().Members()) {
-        if (member->kind != MemberKind::Field || member->IsStatic() || !member->address) {
-            continue;
-        }
+    for (const MemberInfo* member : object.GetType().CallbackFields()) {
         const ValueType& value = *member->valueType;
         if (value.kind == ValueKind::Function) {
             value.function->clear(member->address(*member, &object));

@@ -37,12 +37,13 @@ const TypeInfo* Registry::Find(const std::type_info& type) const {
 }
 
 const TypeInfo* Registry::FindNearest(const std::type_info& type) const {
-    if (const TypeInfo* exact = Find(type)) {
-        return exact;
-    }
-    auto cached = m_Nearest.find(std::type_index(type));
+    auto cached = m_Nearest.find(&type);
     if (cached != m_Nearest.end()) {
         return cached->second;
+    }
+    if (const TypeInfo* exact = Find(type)) {
+        m_Nearest.emplace(&type, exact);
+        return exact;
     }
     // Walk the class's native bases until one is described: an undescribed subclass is seen as
     // its nearest described ancestor.
@@ -66,7 +67,7 @@ const TypeInfo* Registry::FindNearest(const std::type_info& type) const {
         }
     };
     walk(type);
-    m_Nearest[std::type_index(type)] = nearest;
+    m_Nearest[&type] = nearest;
     return nearest;
 }
 

@@ -53,7 +53,9 @@ private:
     std::unordered_map<std::string, const TypeInfo*> m_ByName;
     std::unordered_map<std::string, const TypeInfo*> m_ByFullName;
     std::unordered_map<std::string, const TypeInfo*> m_ByScriptName;
-    mutable std::unordered_map<std::type_index, const TypeInfo*> m_Nearest;
+    /// Answers of `FindNearest` by the address of the class's `type_info`: objects ask for their
+    /// type once each, and hashing the address is far cheaper than hashing the class's name.
+    mutable std::unordered_map<const std::type_info*, const TypeInfo*> m_Nearest;
     size_t m_Finished = 0;
     bool m_Describing = false;
 };

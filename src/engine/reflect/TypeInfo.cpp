@@ -251,6 +251,15 @@ void TypeInfo::Finish() {
         }
     }
 
+    m_CallbackFields.clear();
+    for (const MemberInfo* member : m_AllMembers) {
+        if (member->kind == MemberKind::Field && !member->IsStatic() && member->address &&
+            (member->valueType->kind == ValueKind::Function ||
+             member->valueType->kind == ValueKind::Event)) {
+            m_CallbackFields.push_back(member);
+        }
+    }
+
     m_Attributes = m_OwnAttributes;
     if (m_Base) {
         m_Attributes.insert(m_Attributes.end(), m_Base->m_Attributes.begin(),

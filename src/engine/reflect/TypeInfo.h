@@ -168,6 +168,9 @@ public:
     const MemberInfo* FindMember(std::string_view name) const;
     /// Stored fields, base class first, each in declaration order: the order of stored files.
     std::span<const MemberInfo* const> StoredFields() const noexcept { return m_StoredFields; }
+    /// Instance fields that hold a callback or an event, own and inherited: what destroying an
+    /// object clears.
+    std::span<const MemberInfo* const> CallbackFields() const noexcept { return m_CallbackFields; }
 
     std::span<const EnumMember> EnumMembers() const noexcept { return m_EnumMembers; }
     const EnumMember* FindEnumMember(std::string_view name) const;
@@ -207,6 +210,7 @@ private:
     std::vector<const MemberInfo*> m_OwnMembers;
     std::vector<const MemberInfo*> m_AllMembers;
     std::vector<const MemberInfo*> m_StoredFields;
+    std::vector<const MemberInfo*> m_CallbackFields;
     std::unordered_map<std::string_view, std::vector<const MemberInfo*>> m_ByName;
     std::vector<EnumMember> m_EnumMembers;
     std::vector<Ref<Object>> m_Attributes;

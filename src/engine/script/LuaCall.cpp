@@ -245,6 +245,47 @@ void ReadRest(lua_State* L, int from, int top, const ParamPlan& param, void* slo
     RaiseError(L, Format("bad argument #{} to '{}' ({})", position, set.name, error.what()));
 }
 
+/// Reads the commonest plain arguments in place; false leaves the rest, and every mismatch, to
+/// `ReadValue`.
+inline bool ReadCommon(lua_State* L, int index, ValueKind kind, void* slot) {
+    switch (kind) {
+    case ValueKind::Int32:
+        if (lua_isinteger(L, index)) {
+            lua_Integer value = lua_tointeger(L, index);
+            if (value >= INT32_MIN && value <= INT32_MAX) {
+                *static_cast<int32_t*>(slot) = static_cast<int32_t>(value);
+                return true;
+            }
+        }
+        return false;
+    case ValueKind::Float:
+        if (lua_type(L, index) == LUA_TNUMBER) {
+            *static_cast<float*>(slot) = static_cast<float>(lua_tonumber(L, index));
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+/// Pushes the commonest plain results; false leaves the rest to `PushValue`.
+inline bool PushCommon(lua_State* L, ValueKind kind, const void* value) {
+    switch (kind) {
+    case ValueKind::Int32:
+        lua_pushinteger(L, *static_cast<const int32_t*>(value));
+        return true;
+    case ValueKind::Float:
+        lua_pushnumber(L, *static_cast<const float*>(value));
+        return true;
+    case ValueKind::Bool:
+        lua_pushboolean(L, *static_cast<const bool*>(value));
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// The short path of a call whose slots are all plain values: nothing to construct or destroy.
 int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void* self, int first,
                 int top) {
@@ -263,6 +304,9 @@ int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void
             }
             continue;
         }
+        if (ReadCommon(L, arg, param.type->kind, slot)) {
+            continue;
+        }
         try {
             ReadValue(L, arg, *param.type, slot);
         } catch (const ConversionError& error) {
@@ -272,7 +316,9 @@ int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void
     void* result = slots + plan.resultOffset;
     plan.member->invoke(*plan.member, self, args, result);
     if (plan.result) {
-        PushValue(L, *plan.result, result);
+        if (!PushCommon(L, plan.result->kind, result)) {
+            PushValue(L, *plan.result, result);
+        }
         return 1;
     }
     return 0;

@@ -28,5 +28,28 @@ TEST(Ref, SharesAndFreesWithTheLastOwner) {
     EXPECT_EQ(deaths, 1);
 }
 
+// A class may have a `Release` of its own (a render texture frees its storage with one): the count
+// must not go through it.
+struct CountedWithRelease : Counted {
+    using Counted::Counted;
+    void Release() { ++released; }
+    int released = 0;
+};
+
+TEST(Ref, CountsPastAReleaseOfTheClassItself) {
+    int deaths = 0;
+    CountedWithRelease* raw = nullptr;
+    {
+        Ref<CountedWithRelease> first = MakeRef<CountedWithRelease>(&deaths);
+        raw = first.Get();
+        Ref<CountedWithRelease> second = first;
+        EXPECT_EQ(raw->RefCount(), 2);
+        second.Reset();
+        EXPECT_EQ(raw->RefCount(), 1);
+        EXPECT_EQ(raw->released, 0);
+    }
+    EXPECT_EQ(deaths, 1);
+}
+
 } // namespace
 } // namespace Vantor
