@@ -13,10 +13,49 @@ namespace {
 
 class CanvasScriptApi : public DrawingTest {};
 
+bool IsCanvasType(const TypeInfo& type) {
+    static const std::set<std::string> names = {"RectTransform",
+                                                "RectTransformUtility",
+                                                "UIBehaviour",
+                                                "CanvasUpdateRegistry",
+                                                "Canvas",
+                                                "CanvasGroup",
+                                                "CanvasScaler",
+                                                "UIVertex",
+                                                "VertexHelper",
+                                                "BaseMeshEffect",
+                                                "Graphic",
+                                                "MaskableGraphic",
+                                                "Image",
+                                                "RawImage",
+                                                "StencilMaterial",
+                                                "Mask",
+                                                "ClipperRegistry",
+                                                "RectMask2D",
+                                                "LayoutRebuilder",
+                                                "LayoutUtility",
+                                                "LayoutElement",
+                                                "ContentSizeFitter",
+                                                "RectOffset",
+                                                "LayoutGroup",
+                                                "HorizontalOrVerticalLayoutGroup",
+                                                "HorizontalLayoutGroup",
+                                                "VerticalLayoutGroup",
+                                                "GridLayoutGroup",
+                                                "RaycastResult",
+                                                "BaseEventData",
+                                                "PointerEventData",
+                                                "ExecuteEvents",
+                                                "BaseRaycaster",
+                                                "GraphicRaycaster",
+                                                "EventSystem",
+                                                "BaseInputModule",
+                                                "StandaloneInputModule",
+                                                "CanvasTweens"};
+    return names.contains(std::string(type.Name()));
+}
+
 TEST_F(CanvasScriptApi, EveryMemberSurvivesJunkArguments) {
-    RegisterTweenTypes();
-    std::set<const TypeInfo*> before(Registry::Instance().Types().begin(),
-                                     Registry::Instance().Types().end());
     RegisterCanvasTypes();
     LuaState state;
     state.Create();
@@ -28,8 +67,7 @@ TEST_F(CanvasScriptApi, EveryMemberSurvivesJunkArguments) {
     child->AddComponent<RectTransform>();
     child->transform()->SetParent(root->transform(), false);
     child->AddComponent<Image>();
-    ScriptSweepResult result =
-        SweepScriptApi(state, [&](const TypeInfo& type) { return !before.contains(&type); });
+    ScriptSweepResult result = SweepScriptApi(state, IsCanvasType);
     EXPECT_GT(result.calls, 1000);
     EXPECT_THAT(result.failures, testing::IsEmpty());
     EXPECT_TRUE(state.IsOpen());
