@@ -83,6 +83,9 @@ Color Multiply(Color32 vertex, Color fade, float alpha) {
 
 Canvas::Canvas() {
     SetSharedMaterials({});
+    // Interface batches neither cast nor take shadows.
+    shadowCastingMode = ShadowCastingMode::Off;
+    receiveShadows = false;
 }
 
 Canvas::~Canvas() = default;
