@@ -675,6 +675,910 @@ function BaseRaycaster:Raycast(arg1) end
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
 
+---@class BindBaseListener : Behaviour, IBindableListener
+---@field id string
+---@field curData BindableObject?
+BindBaseListener = {}
+
+---@class BindEventData
+---@field key string
+---@field sender BindableObject?
+---@overload fun(): BindEventData
+BindEventData = {}
+
+---@param arg1 string
+---@param arg2 BindableObject?
+---@return BindEventData
+function BindEventData.New(arg1, arg2) end
+
+---@enum BindableActionDefine
+BindableActionDefine = {
+}
+
+---@class BindableActionManager
+BindableActionManager = {}
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 number
+function BindableActionManager.ActionFloat(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 integer
+function BindableActionManager.ActionInt(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 string
+function BindableActionManager.ActionString(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 Object?
+function BindableActionManager.ActionAsset(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 Vector4
+function BindableActionManager.ActionVector(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 Color
+function BindableActionManager.ActionColor(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@param arg2 BindableActionDefine
+---@param arg3 Color
+function BindableActionManager.ActionGameObject(arg1, arg2, arg3) end
+
+---@class BindableAssetProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: Object?)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableAssetProperty = {}
+
+---@param arg1 string
+---@param arg2 Object?
+function BindableAssetProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return Object?
+function BindableAssetProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableAssetProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableAssetProperty:GetKeys() end
+
+---@return List<string>
+function BindableAssetProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableAssetProperty:GetListenerKeys() end
+
+function BindableAssetProperty:Clear() end
+
+function BindableAssetProperty:ClearListener() end
+
+---@param arg1? boolean
+function BindableAssetProperty:ClearValue(arg1) end
+
+---@class BindableBoolProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: boolean)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableBoolProperty = {}
+
+---@param arg1 string
+---@param arg2 boolean
+function BindableBoolProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return boolean
+function BindableBoolProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableBoolProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableBoolProperty:GetKeys() end
+
+---@return List<string>
+function BindableBoolProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableBoolProperty:GetListenerKeys() end
+
+function BindableBoolProperty:Clear() end
+
+function BindableBoolProperty:ClearListener() end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3 boolean
+function BindableBoolProperty:OnValueChange(arg1, arg2, arg3) end
+
+function BindableBoolProperty:ClearValue() end
+
+---@class BindableColorProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: Color)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableColorProperty = {}
+
+---@param arg1 string
+---@param arg2 Color
+function BindableColorProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return Color
+function BindableColorProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableColorProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableColorProperty:GetKeys() end
+
+---@return List<string>
+function BindableColorProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableColorProperty:GetListenerKeys() end
+
+function BindableColorProperty:Clear() end
+
+function BindableColorProperty:ClearListener() end
+
+---@param arg1 string
+---@param arg2 Color
+---@param arg3 Color
+function BindableColorProperty:OnValueChange(arg1, arg2, arg3) end
+
+function BindableColorProperty:ClearValue() end
+
+---@class BindableComponent : Behaviour
+---@field id string
+---@field data BindableObject?
+BindableComponent = {}
+
+---@class BindableDataProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: BindableObject?)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableDataProperty = {}
+
+---@param arg1 string
+---@param arg2 BindableObject?
+function BindableDataProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return BindableObject?
+function BindableDataProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableDataProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableDataProperty:GetKeys() end
+
+---@return List<string>
+function BindableDataProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableDataProperty:GetListenerKeys() end
+
+function BindableDataProperty:Clear() end
+
+function BindableDataProperty:ClearListener() end
+
+---@param arg1? boolean
+function BindableDataProperty:ClearValue(arg1) end
+
+---@class BindableEvent : Object
+---@field onEventTrigger Event<fun(arg1: BindEventData)>
+BindableEvent = {}
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindEventData))?
+function BindableEvent:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindEventData))?
+function BindableEvent:RemoveListener(arg1, arg2) end
+
+---@param arg1 BindEventData
+function BindableEvent:Trigger(arg1) end
+
+function BindableEvent:Clear() end
+
+---@return List<string>
+function BindableEvent:GetKeys() end
+
+---@class BindableFloatProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: number)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableFloatProperty = {}
+
+---@param arg1 string
+---@param arg2 number
+function BindableFloatProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return number
+function BindableFloatProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableFloatProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableFloatProperty:GetKeys() end
+
+---@return List<string>
+function BindableFloatProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableFloatProperty:GetListenerKeys() end
+
+function BindableFloatProperty:Clear() end
+
+function BindableFloatProperty:ClearListener() end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3 number
+function BindableFloatProperty:OnValueChange(arg1, arg2, arg3) end
+
+function BindableFloatProperty:ClearValue() end
+
+---@class BindableGameObjectProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: GameObject?)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableGameObjectProperty = {}
+
+---@param arg1 string
+---@param arg2 GameObject?
+function BindableGameObjectProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return GameObject?
+function BindableGameObjectProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableGameObjectProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableGameObjectProperty:GetKeys() end
+
+---@return List<string>
+function BindableGameObjectProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableGameObjectProperty:GetListenerKeys() end
+
+function BindableGameObjectProperty:Clear() end
+
+function BindableGameObjectProperty:ClearListener() end
+
+---@param arg1? boolean
+function BindableGameObjectProperty:ClearValue(arg1) end
+
+---@class BindableIntProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: integer)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableIntProperty = {}
+
+---@param arg1 string
+---@param arg2 integer
+function BindableIntProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return integer
+function BindableIntProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableIntProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableIntProperty:GetKeys() end
+
+---@return List<string>
+function BindableIntProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableIntProperty:GetListenerKeys() end
+
+function BindableIntProperty:Clear() end
+
+function BindableIntProperty:ClearListener() end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+function BindableIntProperty:OnValueChange(arg1, arg2, arg3) end
+
+function BindableIntProperty:ClearValue() end
+
+---@class BindableObject : Object
+---@field allCount integer
+---@field allBindableObjects List<BindableObject?>
+---@field valid boolean
+---@field id integer
+---@field m_Assets BindableAssetProperty?
+---@field m_Bools BindableBoolProperty?
+---@field m_Colors BindableColorProperty?
+---@field m_Datas BindableDataProperty?
+---@field m_Events BindableEvent?
+---@field m_Floats BindableFloatProperty?
+---@field m_GameObjects BindableGameObjectProperty?
+---@field m_Ints BindableIntProperty?
+---@field m_Sources BindableSourceProperty?
+---@field m_Strings BindableStringProperty?
+---@field m_Vectors BindableVectorProperty?
+BindableObject = {}
+
+---@return BindableObject?
+function BindableObject.New() end
+
+function BindableObject:Clear() end
+
+function BindableObject:ClearValue() end
+
+function BindableObject:Delete() end
+
+---@param arg1 BindableObject?
+function BindableObject:Set(arg1) end
+
+---@param arg1 string
+---@param arg2 Vector3
+function BindableObject:SetVector3(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Vector2
+function BindableObject:SetVector2(arg1, arg2) end
+
+---@param arg1 string
+---@return Vector3
+function BindableObject:GetVector3(arg1) end
+
+---@param arg1 string
+---@return Vector2
+function BindableObject:GetVector2(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindEventData))?
+function BindableObject:AddEventListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindEventData))?
+function BindableObject:RemoveEventListener(arg1, arg2) end
+
+---@overload fun(self: BindableObject, arg1: BindEventData)
+---@param arg1 string
+function BindableObject:TriggerEvent(arg1) end
+
+---@param arg1 BindableObject?
+function BindableObject:AddSource(arg1) end
+
+---@param arg1 BindableObject?
+function BindableObject:RemoveSource(arg1) end
+
+---@param arg1 BindableObject?
+---@return boolean
+function BindableObject:ContainsSource(arg1) end
+
+---@return List<BindableObject?>
+function BindableObject:GetSources() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableObject:AddIntListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableObject:RemoveIntListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function BindableObject:SetInt(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasInt(arg1) end
+
+---@param arg1 string
+---@return integer
+function BindableObject:GetInt(arg1) end
+
+---@return List<string>
+function BindableObject:GetIntKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
+function BindableObject:AddFloatListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
+function BindableObject:RemoveFloatListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 number
+function BindableObject:SetFloat(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasFloat(arg1) end
+
+---@param arg1 string
+---@return number
+function BindableObject:GetFloat(arg1) end
+
+---@return List<string>
+function BindableObject:GetFloatKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableObject:AddBoolListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableObject:RemoveBoolListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+function BindableObject:SetBool(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasBool(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:GetBool(arg1) end
+
+---@return List<string>
+function BindableObject:GetBoolKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableObject:AddColorListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableObject:RemoveColorListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Color
+function BindableObject:SetColor(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasColor(arg1) end
+
+---@param arg1 string
+---@return Color
+function BindableObject:GetColor(arg1) end
+
+---@return List<string>
+function BindableObject:GetColorKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableObject:AddVectorListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableObject:RemoveVectorListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Vector4
+function BindableObject:SetVector(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasVector(arg1) end
+
+---@param arg1 string
+---@return Vector4
+function BindableObject:GetVector(arg1) end
+
+---@return List<string>
+function BindableObject:GetVectorKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableObject:AddStringListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableObject:RemoveStringListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string?
+function BindableObject:SetString(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasString(arg1) end
+
+---@param arg1 string
+---@return string?
+function BindableObject:GetString(arg1) end
+
+---@return List<string>
+function BindableObject:GetStringKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableObject:AddGameObjectListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableObject:RemoveGameObjectListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function BindableObject:SetGameObject(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasGameObject(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function BindableObject:GetGameObject(arg1) end
+
+---@return List<string>
+function BindableObject:GetGameObjectKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableObject:AddAssetListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableObject:RemoveAssetListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Object?
+function BindableObject:SetAsset(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasAsset(arg1) end
+
+---@param arg1 string
+---@return Object?
+function BindableObject:GetAsset(arg1) end
+
+---@return List<string>
+function BindableObject:GetAssetKeys() end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableObject:AddDataListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableObject:RemoveDataListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 BindableObject?
+function BindableObject:SetData(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function BindableObject:HasData(arg1) end
+
+---@param arg1 string
+---@return BindableObject?
+function BindableObject:GetData(arg1) end
+
+---@return List<string>
+function BindableObject:GetDataKeys() end
+
+---@class BindableObjectManager
+---@field allKeyDataKeys List<string>
+---@field allGameObjectToDataKeys List<GameObject?>
+BindableObjectManager = {}
+
+---@param arg1 string
+---@return BindableObject?
+function BindableObjectManager.GetKeyData(arg1) end
+
+---@param arg1 string
+function BindableObjectManager.DeleteKeyData(arg1) end
+
+---@param arg1 BindableObject?
+---@return string
+function BindableObjectManager.QueryKeyByData(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 BindableObject?
+function BindableObjectManager.BindDataToGameObject(arg1, arg2) end
+
+---@param arg1 GameObject?
+function BindableObjectManager.UnbindDataToGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 BindableObject?
+function BindableObjectManager.BindDataToPartGameObject(arg1, arg2) end
+
+---@param arg1 GameObject?
+function BindableObjectManager.UnbindDataToPartGameObject(arg1) end
+
+---@param arg1 GameObject?
+function BindableObjectManager.RefreshBindable(arg1) end
+
+---@param arg1 GameObject?
+---@return BindableObject?
+function BindableObjectManager.GetData(arg1) end
+
+---@param arg1 GameObject?
+---@return BindableObject?
+function BindableObjectManager.GetDataInParent(arg1) end
+
+---@param arg1 GameObject?
+---@return BindableObject?
+function BindableObjectManager.GetDataInChildren(arg1) end
+
+---@param arg1 BindableObject?
+---@return GameObject?
+function BindableObjectManager.QueryGameObjectByData(arg1) end
+
+---@class BindableProfile
+---@field desc string
+---@field m_Bools List<BindableProfile.BoolProperty>
+---@field m_Ints List<BindableProfile.IntProperty>
+---@field m_Floats List<BindableProfile.FloatProperty>
+---@field m_Strings List<BindableProfile.StringProperty>
+---@field m_Vectors List<BindableProfile.VectorProperty>
+---@field m_Assets List<BindableProfile.AssetProperty>
+---@field m_GameObjects List<BindableProfile.GameObjectProperty>
+---@overload fun(): BindableProfile
+BindableProfile = {}
+
+---@param arg1 BindableObject?
+function BindableProfile:Apply(arg1) end
+
+---@class BindableProfile.AssetProperty
+---@field desc string
+---@field key string
+---@field value Object?
+---@overload fun(): BindableProfile.AssetProperty
+BindableProfile.AssetProperty = {}
+
+---@class BindableProfile.BoolProperty
+---@field desc string
+---@field key string
+---@field value boolean
+---@overload fun(): BindableProfile.BoolProperty
+BindableProfile.BoolProperty = {}
+
+---@class BindableProfile.FloatProperty
+---@field desc string
+---@field key string
+---@field value number
+---@overload fun(): BindableProfile.FloatProperty
+BindableProfile.FloatProperty = {}
+
+---@class BindableProfile.GameObjectProperty
+---@field desc string
+---@field key string
+---@field value GameObject?
+---@overload fun(): BindableProfile.GameObjectProperty
+BindableProfile.GameObjectProperty = {}
+
+---@class BindableProfile.IntProperty
+---@field desc string
+---@field key string
+---@field value integer
+---@overload fun(): BindableProfile.IntProperty
+BindableProfile.IntProperty = {}
+
+---@class BindableProfile.StringProperty
+---@field desc string
+---@field key string
+---@field value string
+---@overload fun(): BindableProfile.StringProperty
+BindableProfile.StringProperty = {}
+
+---@class BindableProfile.VectorProperty
+---@field desc string
+---@field key string
+---@field value Vector4
+---@overload fun(): BindableProfile.VectorProperty
+BindableProfile.VectorProperty = {}
+
+---@class BindableProfileAsset : DataAsset
+BindableProfileAsset = {}
+
+---@param arg1 BindableObject?
+function BindableProfileAsset:Apply(arg1) end
+
+---@class BindableSourceProperty : Object
+---@field items List<BindableObject?>
+BindableSourceProperty = {}
+
+---@param arg1 BindableObject?
+---@return boolean
+function BindableSourceProperty:Contains(arg1) end
+
+---@class BindableStringProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: string?)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableStringProperty = {}
+
+---@param arg1 string
+---@param arg2 string?
+function BindableStringProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return string?
+function BindableStringProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableStringProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableStringProperty:GetKeys() end
+
+---@return List<string>
+function BindableStringProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableStringProperty:GetListenerKeys() end
+
+function BindableStringProperty:Clear() end
+
+function BindableStringProperty:ClearListener() end
+
+---@param arg1? boolean
+function BindableStringProperty:ClearValue(arg1) end
+
+---@class BindableVectorProperty : Object
+---@field onPropertyChanged Event<fun(arg1: string, arg2: Vector4)>
+---@field isValueEmpty boolean
+---@field isListenerEmpty boolean
+---@field isEmpty boolean
+BindableVectorProperty = {}
+
+---@param arg1 string
+---@param arg2 Vector4
+function BindableVectorProperty:Set(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+---@return Vector4
+function BindableVectorProperty:Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+function BindableVectorProperty:Has(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:AddListener(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:RemoveListener(arg1, arg2) end
+
+---@return List<string>
+function BindableVectorProperty:GetKeys() end
+
+---@return List<string>
+function BindableVectorProperty:GetValueKeys() end
+
+---@return List<string>
+function BindableVectorProperty:GetListenerKeys() end
+
+function BindableVectorProperty:Clear() end
+
+function BindableVectorProperty:ClearListener() end
+
+---@param arg1 string
+---@param arg2 Vector4
+---@param arg3 Vector4
+function BindableVectorProperty:OnValueChange(arg1, arg2, arg3) end
+
+function BindableVectorProperty:ClearValue() end
+
 ---@enum BlendMode
 BlendMode = {
     Zero = 0,
@@ -1166,6 +2070,25 @@ function CanvasUpdateRegistry.PerformUpdate() end
 ---@field height number
 ---@field direction integer
 CapsuleCollider = {}
+
+---@class CharacterInfo
+---@field index integer
+---@field size integer
+---@field style FontStyle
+---@field advance integer
+---@field glyphWidth integer
+---@field glyphHeight integer
+---@field bearing integer
+---@field minX integer
+---@field maxX integer
+---@field minY integer
+---@field maxY integer
+---@field uvBottomLeft Vector2
+---@field uvBottomRight Vector2
+---@field uvTopLeft Vector2
+---@field uvTopRight Vector2
+---@overload fun(): CharacterInfo
+CharacterInfo = {}
 
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
@@ -1909,6 +2832,92 @@ function ExposedReference:Resolve(arg1) end
 ---@field value Object?
 ExposedReferenceValue = {}
 
+---@class ExtendDownloadHandler
+---@field isDone boolean
+ExtendDownloadHandler = {}
+
+function ExtendDownloadHandler:Dispose() end
+
+---@class ExtendsDownloader
+---@field state ExtendsState
+---@field isDone boolean
+---@field ower Package?
+---@field fileName string
+ExtendsDownloader = {}
+
+---@enum ExtendsState
+ExtendsState = {
+    Wait = 0,
+    Active = 1,
+    UnFinished = 2,
+}
+
+---@class ExtendsUpdater : Component, SegmentedDownloader.IListener
+---@field onExtendsDownloadStart Event<fun(arg1: string)>
+---@field onExtendsDownloadProgress Event<fun(arg1: string, arg2: number, arg3: integer, arg4: integer, arg5: integer)>
+---@field onExtendsDownloadError Event<fun(arg1: string, arg2: SegmentedDownloader.ErrorType, arg3: integer, arg4: string)>
+---@field onExtendsDownloadFinish Event<fun(arg1: string, arg2: integer)>
+---@field onInitialized (fun())?
+---@field concurrencyTaskCount integer
+---@field downloaderCount integer
+---@field isInitialized boolean
+ExtendsUpdater = {}
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@return ExtendsUpdater?
+function ExtendsUpdater.Create(arg1, arg2, arg3) end
+
+---@overload fun(self: ExtendsUpdater, arg1: List<Package?>)
+---@overload fun(self: ExtendsUpdater, arg1: string)
+---@param arg1 Package?
+function ExtendsUpdater:AddDownload(arg1) end
+
+function ExtendsUpdater:Clear() end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:IsDone(arg1) end
+
+---@param arg1 boolean
+---@return boolean
+function ExtendsUpdater:IsAllDone(arg1) end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:IsDownloading(arg1) end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:IsStoped(arg1) end
+
+---@param arg1 string
+---@return integer
+function ExtendsUpdater:GetFileSize(arg1) end
+
+---@param arg1 string
+---@return integer
+function ExtendsUpdater:GetFileDownloadedSize(arg1) end
+
+---@param arg1 string
+---@return Package?
+function ExtendsUpdater:GetPackage(arg1) end
+
+---@param arg1 string
+---@return boolean
+function ExtendsUpdater:StopDownload(arg1) end
+
+function ExtendsUpdater:StopAllDownload() end
+
+---@param arg1 string
+function ExtendsUpdater:ResumeDownload(arg1) end
+
+function ExtendsUpdater:ResumeAllDownload() end
+
+---@param arg1 List<string>
+function ExtendsUpdater:SetPriorityDownload(arg1) end
+
 ---@enum FilterMode
 FilterMode = {
     Point = 0,
@@ -1921,6 +2930,77 @@ FogMode = {
     Linear = 1,
     Exponential = 2,
     ExponentialSquared = 3,
+}
+
+---@class Font : Object
+---@field textureRebuilt Event<fun(arg1: Font?)>
+---@field familyName string
+---@field fontSize integer
+---@field ascent integer
+---@field lineHeight integer
+---@field dynamic boolean
+---@field fallbackFonts List<Font?>
+---@field fontNames List<string>
+---@field texture Texture2D?
+---@overload fun(): Font
+Font = {}
+
+---@param arg1 string
+---@param arg2? string
+---@param arg3? integer
+---@return Font?
+function Font.FromBytes(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return Font?
+function Font.FromFile(arg1, arg2) end
+
+---@overload fun(arg1: List<string>, arg2: integer): Font?
+---@param arg1 string
+---@param arg2 integer
+---@return Font?
+function Font.CreateDynamicFontFromOSFont(arg1, arg2) end
+
+---@return List<string>
+function Font.GetOSInstalledFontNames() end
+
+---@return Font?
+function Font.GetDefault() end
+
+---@overload fun(arg1: Font?, arg2: string): boolean
+---@param arg1 Font?
+---@param arg2 integer
+---@return boolean
+function Font.HasCharacter(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? FontStyle
+function Font:RequestCharactersInTexture(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg3? integer
+---@param arg4? FontStyle
+---@return boolean
+---@return CharacterInfo
+function Font:GetCharacterInfo(arg1, arg3, arg4) end
+
+---@param arg1 integer
+---@return boolean
+function Font:HasCharacter(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Font:HasCharacter(arg1) end
+
+---@enum FontStyle
+FontStyle = {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    BoldAndItalic = 3,
+    Outline = 4,
 }
 
 ---@class ForwardRendererData : ScriptableRendererData
@@ -2234,6 +3314,13 @@ function Hash128.Parse(arg1) end
 ---@return Hash128
 function Hash128.Compute(arg1) end
 
+---@class HeadRequestHandler : DownloadHandlerScript
+---@field ContentLength string?
+---@field keepWaiting boolean
+---@field receiveContentLength boolean
+---@field www WebRequest?
+HeadRequestHandler = {}
+
 ---@enum HideFlags
 HideFlags = {
     None = 0,
@@ -2261,6 +3348,12 @@ HorizontalLayoutGroup = {}
 ---@field reverseArrangement boolean
 HorizontalOrVerticalLayoutGroup = {}
 
+---@enum HorizontalWrapMode
+HorizontalWrapMode = {
+    Wrap = 0,
+    Overflow = 1,
+}
+
 ---@class IAppender
 ---@field Name string
 IAppender = {}
@@ -2272,6 +3365,14 @@ IBeginDragHandler = {}
 
 ---@param arg1 PointerEventData?
 function IBeginDragHandler:OnBeginDrag(arg1) end
+
+---@class IBindableListener
+IBindableListener = {}
+
+---@param arg1 BindableObject?
+function IBindableListener:Bind(arg1) end
+
+function IBindableListener:Unbind() end
 
 ---@class ICancelHandler : IEventSystemHandler
 ICancelHandler = {}
@@ -2491,6 +3592,90 @@ ISubmitHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISubmitHandler:OnSubmit(arg1) end
+
+---@class IUpdateListener
+IUpdateListener = {}
+
+function IUpdateListener:OnCheckPatches() end
+
+---@param arg1 string
+function IUpdateListener:OnCheckPatchesError(arg1) end
+
+---@param arg1 integer
+function IUpdateListener:OnUpdateLocalResVersion(arg1) end
+
+---@param arg1 integer
+function IUpdateListener:OnUpdateMaxResVersion(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return RoutineHandle
+function IUpdateListener:OnShouldStartDownload(arg1, arg2) end
+
+function IUpdateListener:OnNoPatch() end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchReceiveData(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function IUpdateListener:OnPatchDownloadStart(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchDownloadFromBreakPoint(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function IUpdateListener:OnPatchDownloadProgress(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3 UpdateError
+---@param arg4 string
+function IUpdateListener:OnPatchDownloadError(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchDownloadFinish(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnPatchCrcInvalid(arg1, arg2) end
+
+---@param arg1 string
+function IUpdateListener:OnPatchCrcFinish(arg1) end
+
+---@param arg1 List<ResPkg?>
+function IUpdateListener:OnPatchUpdateSuccess(arg1) end
+
+function IUpdateListener:OnUpdateStop() end
+
+function IUpdateListener:OnPkgStartUpdate() end
+
+function IUpdateListener:OnPkgCompleteUpdate() end
+
+---@param arg1 string
+function IUpdateListener:OnNodePkgDownloadStart(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function IUpdateListener:OnNodePkgDownloadProgress(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 SegmentedDownloader.ErrorType
+---@param arg3 integer
+---@param arg4 string
+function IUpdateListener:OnNodePkgDownloadError(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+function IUpdateListener:OnNodePkgDownloadFinish(arg1, arg2) end
 
 ---@class IUpdateSelectedHandler : IEventSystemHandler
 IUpdateSelectedHandler = {}
@@ -3945,6 +5130,39 @@ OperatingSystemFamily = {
     Linux = 3,
 }
 
+---@class Package : ResPkg
+---@field Auto integer
+---@field SegCrc List<string>
+---@field Crc integer
+---@overload fun(): Package
+Package = {}
+
+---@class Patch : ResPkg
+---@field Crc integer
+---@field Version integer
+---@field CurCrc integer
+---@field Ready boolean
+---@overload fun(): Patch
+Patch = {}
+
+---@class PatchDownloadHandler : DownloadHandlerScript
+PatchDownloadHandler = {}
+
+---@class PatchesConfig
+---@field MaxVersion integer
+---@field Packages List<Package?>
+---@field Patches Map<string, Patch?>
+PatchesConfig = {}
+
+---@param arg1 string?
+---@param arg2 string?
+---@return PatchesConfig?
+function PatchesConfig.FromJSON(arg1, arg2) end
+
+---@param arg1 string
+---@return Patch?
+function PatchesConfig:FindPatchByName(arg1) end
+
 ---@enum PathType
 PathType = {
     Linear = 0,
@@ -5095,6 +6313,13 @@ ResNotifyType = {
     AnyAssetType = 3,
 }
 
+---@class ResPkg
+---@field Name string
+---@field Size integer
+---@field Path string
+---@field IsNew boolean
+ResPkg = {}
+
 ---@class Resolution
 ---@field width integer
 ---@field height integer
@@ -5365,6 +6590,63 @@ function ScriptableRendererData:SetDirty() end
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
+
+---@class SegmentedDownloader : Component
+---@field progress number
+---@field isDone boolean
+---@field currentRateLimit number
+---@field targetTimeSlice integer
+---@field FileName string
+SegmentedDownloader = {}
+
+function SegmentedDownloader:StopDownload() end
+
+---@param arg1 string
+---@return integer
+function SegmentedDownloader.GetDownloadedSize(arg1) end
+
+---@class SegmentedDownloader.DownloadHandler : DownloadHandlerScript
+SegmentedDownloader.DownloadHandler = {}
+
+---@enum SegmentedDownloader.ErrorType
+SegmentedDownloader.ErrorType = {
+    ContentRangeError = 0,
+    WriteFileError = 1,
+    LowSpeedError = 2,
+    WebRequestError = 3,
+    SegmentCRCError = 4,
+}
+
+---@class SegmentedDownloader.IListener
+SegmentedDownloader.IListener = {}
+
+---@param arg1 string
+function SegmentedDownloader.IListener:OnDownloadStart(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+function SegmentedDownloader.IListener:OnDownloadFinish(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 SegmentedDownloader.ErrorType
+---@param arg3 integer
+---@param arg4 string
+function SegmentedDownloader.IListener:OnDownloadError(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function SegmentedDownloader.IListener:OnDownloadProgress(arg1, arg2, arg3, arg4, arg5) end
+
+---@enum SegmentedDownloader.State
+SegmentedDownloader.State = {
+    Wait = 0,
+    Download = 1,
+    Combine = 2,
+    Finished = 3,
+}
 
 ---@class Sequence : Tween
 ---@field Count integer
@@ -6002,6 +7284,62 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(arg1: string): TextAsset
 TextAsset = {}
+
+---@class TextGenerationSettings
+---@field font Font?
+---@field color Color
+---@field fontSize integer
+---@field lineSpacing number
+---@field richText boolean
+---@field scaleFactor number
+---@field fontStyle FontStyle
+---@field textAnchor TextAnchor
+---@field resizeTextForBestFit boolean
+---@field resizeTextMinSize integer
+---@field resizeTextMaxSize integer
+---@field verticalOverflow VerticalWrapMode
+---@field horizontalOverflow HorizontalWrapMode
+---@field generationExtents Vector2
+---@field pivot Vector2
+---@overload fun(): TextGenerationSettings
+TextGenerationSettings = {}
+
+---@class TextGenerator : Object
+---@field verts List<UIVertex>
+---@field characters List<UICharInfo>
+---@field lines List<UILineInfo>
+---@field vertexCount integer
+---@field characterCount integer
+---@field characterCountVisible integer
+---@field lineCount integer
+---@field fontSizeUsedForBestFit integer
+---@field rectExtents Rect
+---@overload fun(): TextGenerator
+---@overload fun(arg1: integer): TextGenerator
+TextGenerator = {}
+
+---@param arg1 TextGenerator?
+---@param arg2 string
+---@param arg3 TextGenerationSettings
+---@return boolean
+function TextGenerator.Populate(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 TextGenerationSettings
+---@return number
+function TextGenerator:GetPreferredWidth(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 TextGenerationSettings
+---@return number
+function TextGenerator:GetPreferredHeight(arg1, arg2) end
+
+function TextGenerator:Invalidate() end
+
+---@param arg1 string
+---@param arg2 TextGenerationSettings
+---@return boolean
+function TextGenerator:Populate(arg1, arg2) end
 
 ---@class Texture : Object
 ---@field width integer
@@ -7121,6 +8459,20 @@ UIBehaviour = {}
 ---@return boolean
 function UIBehaviour:IsActive() end
 
+---@class UICharInfo
+---@field cursorPos Vector2
+---@field charWidth number
+---@overload fun(): UICharInfo
+UICharInfo = {}
+
+---@class UILineInfo
+---@field startCharIdx integer
+---@field height integer
+---@field topY number
+---@field leading number
+---@overload fun(): UILineInfo
+UILineInfo = {}
+
 ---@class UIVertex
 ---@field position Vector3
 ---@field normal Vector3
@@ -7131,6 +8483,7 @@ function UIBehaviour:IsActive() end
 ---@field uv2 Vector4
 ---@field uv3 Vector4
 ---@field simpleVert UIVertex
+---@overload fun(): UIVertex
 UIVertex = {}
 
 ---@enum Unit
@@ -7141,6 +8494,68 @@ Unit = {
     Points = 3,
     Picas = 4,
 }
+
+---@class UpdateCacheDataConfig : DataAsset
+---@field LastAppVersion string
+---@field PatchesResVersion string
+---@field LocalResVersion integer
+---@field MaxResVersionFirstDownload integer
+---@overload fun(): UpdateCacheDataConfig
+UpdateCacheDataConfig = {}
+
+---@return UpdateCacheDataConfig?
+function UpdateCacheDataConfig.Load() end
+
+function UpdateCacheDataConfig:Save() end
+
+---@enum UpdateError
+UpdateError = {
+    NetworkError = 0,
+    FileWriteError = 1,
+}
+
+---@class UpdateManager
+---@field respkgs List<ResPkg?>
+---@field PatchesConfig PatchesConfig?
+---@field UpdateListener IUpdateListener?
+---@field CDNVersion string
+---@field ResCDNUrl string
+---@field PatchesUrl string
+---@field Locale string
+---@field ResPath string
+---@field HomePath string
+---@field CacheJsonPath string
+---@field PatchesJsonPath string
+---@field PatchesPath string
+---@field PackagesPath string
+---@field Domains List<string>
+---@field CheckPatchesDelegate (fun(arg1: boolean, arg2: string?, arg3: integer))?
+---@field CheckPatchesTimeout integer
+UpdateManager = {}
+
+function UpdateManager.Initialize() end
+
+function UpdateManager.Deinitialize() end
+
+function UpdateManager.StartUpdate() end
+
+function UpdateManager.StopUpdate() end
+
+function UpdateManager.Reset() end
+
+function UpdateManager.CheckPatches() end
+
+---@return string
+function UpdateManager.GetResDir() end
+
+---@return string
+function UpdateManager.GetResUrl() end
+
+---@return string
+function UpdateManager.GetPatchesJsonUrl() end
+
+---@class UpdateManagerBehaviour : Component
+UpdateManagerBehaviour = {}
 
 ---@class Vector2
 ---@field x number
@@ -7529,6 +8944,12 @@ function VertexHelper:AddUIVertexTriangleStream(arg1) end
 
 ---@class VerticalLayoutGroup : HorizontalOrVerticalLayoutGroup
 VerticalLayoutGroup = {}
+
+---@enum VerticalWrapMode
+VerticalWrapMode = {
+    Truncate = 0,
+    Overflow = 1,
+}
 
 ---@class VirtualCameraMixer : PlayableBehaviour
 VirtualCameraMixer = {}

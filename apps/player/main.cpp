@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include "binding/data/BindingDataTypes.h"
+#include "content/update/UpdateTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -35,6 +37,7 @@
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
+#include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -87,7 +90,10 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterTextTypes();
     RegisterCanvasTypes();
+    RegisterUpdateTypes();
+    RegisterBindingDataTypes();
 }
 
 std::string ReadFile(const std::string& path) {

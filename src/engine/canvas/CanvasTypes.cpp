@@ -16,6 +16,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/reflect/Registry.h"
+#include "engine/text/TextTypes.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace Vantor {
@@ -193,18 +194,6 @@ void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
 }
 
 // --- Graphics --------------------------------------------------------------------------------
-
-void UIVertex::Describe(TypeBuilder<UIVertex>& type) {
-    type.Field("position", &UIVertex::position, Script)
-        .Field("normal", &UIVertex::normal, Script)
-        .Field("tangent", &UIVertex::tangent, Script)
-        .Field("color", &UIVertex::color, Script)
-        .Field("uv0", &UIVertex::uv0, Script)
-        .Field("uv1", &UIVertex::uv1, Script)
-        .Field("uv2", &UIVertex::uv2, Script)
-        .Field("uv3", &UIVertex::uv3, Script)
-        .Property("simpleVert", &UIVertex::simpleVert, Script);
-}
 
 namespace {
 
@@ -524,18 +513,6 @@ void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
         .Property("verticalFit", &Self::verticalFit, &Self::SetVerticalFit, Stored | Script)
         .Method("SetLayoutHorizontal", &Self::SetLayoutHorizontal, Script)
         .Method("SetLayoutVertical", &Self::SetLayoutVertical, Script);
-}
-
-void Describe(TypeBuilder<TextAnchor>& type) {
-    type.Value("UpperLeft", TextAnchor::UpperLeft)
-        .Value("UpperCenter", TextAnchor::UpperCenter)
-        .Value("UpperRight", TextAnchor::UpperRight)
-        .Value("MiddleLeft", TextAnchor::MiddleLeft)
-        .Value("MiddleCenter", TextAnchor::MiddleCenter)
-        .Value("MiddleRight", TextAnchor::MiddleRight)
-        .Value("LowerLeft", TextAnchor::LowerLeft)
-        .Value("LowerCenter", TextAnchor::LowerCenter)
-        .Value("LowerRight", TextAnchor::LowerRight);
 }
 
 void RectOffset::Describe(TypeBuilder<RectOffset>& type) {
@@ -884,6 +861,7 @@ void CanvasTweens::Describe(TypeBuilder<CanvasTweens>& type) {
 void RegisterCanvasTypes() {
     RegisterGfxTypes();
     RegisterTweenTypes();
+    RegisterTextTypes();
     auto& registry = Registry::Instance();
     registry.Register<RectTransform::Axis>();
     registry.Register<RectTransform::Edge>();
@@ -901,7 +879,6 @@ void RegisterCanvasTypes() {
     registry.Register<ScreenMatchMode>();
     registry.Register<Unit>();
     registry.Register<CanvasScaler>();
-    registry.Register<UIVertex>();
     registry.Register<VertexHelper>();
     registry.Register<IMeshModifier>();
     registry.Register<BaseMeshEffect>();
@@ -933,7 +910,6 @@ void RegisterCanvasTypes() {
     registry.Register<LayoutElement>();
     registry.Register<ContentSizeFitter::FitMode>();
     registry.Register<ContentSizeFitter>();
-    registry.Register<TextAnchor>();
     registry.Register<RectOffset>();
     registry.Register<LayoutGroup>();
     registry.Register<HorizontalOrVerticalLayoutGroup>();

@@ -4,23 +4,11 @@
 
 #include "engine/canvas/Layout.h"
 #include "engine/core/Vector2.h"
+#include "engine/text/TextTypes.h"
 
 namespace Vantor {
 
 class RectTransform;
-
-/// Where content sits in its rectangle.
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
 
 /// Insets of a rectangle, in whole units.
 class RectOffset final : public Object {

@@ -7,10 +7,6 @@
 
 namespace Vantor {
 
-UIVertex UIVertex::simpleVert() {
-    return UIVertex();
-}
-
 VertexHelper::VertexHelper(Mesh* mesh) {
     if (!mesh) {
         return;

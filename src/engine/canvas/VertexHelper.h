@@ -8,28 +8,12 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
+#include "engine/text/TextTypes.h"
 
 namespace Vantor {
 
 class Graphic;
 class Mesh;
-
-/// One vertex of an interface mesh.
-struct UIVertex {
-    static void Describe(TypeBuilder<UIVertex>& type);
-
-    Vector3 position;
-    Vector3 normal{0.0f, 0.0f, -1.0f};
-    Vector4 tangent{1.0f, 0.0f, 0.0f, -1.0f};
-    Color32 color{255, 255, 255, 255};
-    Vector4 uv0;
-    Vector4 uv1;
-    Vector4 uv2;
-    Vector4 uv3;
-
-    static UIVertex simpleVert();
-    bool operator==(const UIVertex&) const = default;
-};
 
 /// Builds a graphic's mesh: vertices and triangles, added one by one or as quads and triangle
 /// streams, then read, changed by mesh modifiers, and handed to the canvas. Clearing keeps the

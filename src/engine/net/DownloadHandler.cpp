@@ -203,6 +203,12 @@ DownloadHandlerScript::DownloadHandlerScript(size_t bufferSize) {
     m_Buffer.data.resize(bufferSize);
 }
 
+DownloadHandlerScript::DownloadHandlerScript(Bytes buffer) : m_Buffer(std::move(buffer)) {
+    if (m_Buffer.data.empty()) {
+        throw ArgumentError("A download buffer holds at least 1 byte");
+    }
+}
+
 bool DownloadHandlerScript::ReceiveData(const Bytes& buffer, int length) {
     return receiveData ? receiveData(buffer, length) : true;
 }
@@ -224,6 +230,9 @@ bool DownloadHandlerScript::OnResponse(long, std::optional<uint64_t> contentLeng
 
 bool DownloadHandlerScript::OnData(std::span<const uint8_t> data) {
     size_t capacity = m_Buffer.data.size();
+    if (capacity == 0) {
+        return Fail("the download buffer was taken back");
+    }
     while (!data.empty()) {
         size_t piece = std::min(capacity, data.size());
         std::memcpy(m_Buffer.data.data(), data.data(), piece);

@@ -123,6 +123,12 @@ public:
 
     /// `ArgumentError` for a buffer of 0 bytes.
     explicit DownloadHandlerScript(size_t bufferSize = 64 * 1024);
+    /// Receives into a buffer that the caller made (and may take back with `TakeBuffer`), so
+    /// that one buffer serves request after request.
+    explicit DownloadHandlerScript(Bytes buffer);
+
+    /// Gives the buffer back to its maker; the handler receives nothing more.
+    Bytes TakeBuffer() noexcept { return std::move(m_Buffer); }
 
     size_t bufferSize() const noexcept { return m_Buffer.data.size(); }
 

@@ -1,0 +1,312 @@
+// One patch download: the length probe, the resumable body and the CRC check.
+#include "content/update/PatchDownload.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "content/update/CRC32.h"
+#include "content/update/UpdateManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Number.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+#include "engine/os/File.h"
+#include "engine/os/FileStream.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "shell/config/EngineWebRequestUtil.h"
+#include "shell/core/Logger.h"
+
+namespace Vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kReceiveBuffer = 1024 * 1024;
+
+int64_t FileLength(const std::string& path) {
+    std::error_code error;
+    auto size = fs::file_size(path, error);
+    return error ? -1 : static_cast<int64_t>(size);
+}
+
+/// The first byte of a "Content-Range: bytes a-b/n" answer, or -1.
+int64_t RangeStart(const std::optional<std::string>& header) {
+    if (!header || header->rfind("bytes ", 0) != 0) {
+        return -1;
+    }
+    std::string rest = header->substr(6);
+    auto start = TryParseInt64(rest.substr(0, rest.find('-')));
+    return start ? *start : -1;
+}
+
+} // namespace
+
+// --- The probe and the body handler --------------------------------------------------------------
+
+void HeadRequestHandler::Describe(TypeBuilder<HeadRequestHandler>& type) {
+    type.Base<DownloadHandlerScript>()
+        .Property("ContentLength", &HeadRequestHandler::ContentLength, Script)
+        .Property("keepWaiting", &HeadRequestHandler::keepWaiting, Script)
+        .Field("receiveContentLength", &HeadRequestHandler::receiveContentLength, Script)
+        .Field("www", &HeadRequestHandler::www, Script);
+}
+
+HeadRequestHandler::HeadRequestHandler(const std::string& url) : DownloadHandlerScript(16) {
+    www = WebRequest::Get(url);
+    www->SetDownloadHandler(this);
+    EngineWebRequestUtil::BasicSetup(*www);
+    www->SetRequestHeader("Accept-Encoding", "");
+    www->SetTimeout(10);
+    www->SendWebRequest();
+}
+
+HeadRequestHandler::~HeadRequestHandler() = default;
+
+bool HeadRequestHandler::keepWaiting() const {
+    return !receiveContentLength && www && !www->isDone();
+}
+
+void HeadRequestHandler::Dispose() {
+    if (www) {
+        // The request holds this handler: let go of each other.
+        Ref<WebRequest> request = std::move(www);
+        request->Dispose();
+    }
+}
+
+bool HeadRequestHandler::ReceiveData(const Bytes&, int) {
+    receiveContentLength = true;
+    contentLength = www ? www->GetResponseHeader("Content-Length") : std::nullopt;
+    return false;
+}
+
+void PatchDownloadHandler::Describe(TypeBuilder<PatchDownloadHandler>& type) {
+    type.Base<DownloadHandlerScript>();
+}
+
+bool PatchDownloadHandler::ReceiveData(const Bytes& buffer, int length) {
+    return ReceiveDataAction ? ReceiveDataAction(buffer, length) : false;
+}
+
+Routine Updater(std::function<void()> action) {
+    for (;;) {
+        action();
+        co_await NextFrame();
+    }
+}
+
+// --- The download --------------------------------------------------------------------------------
+
+Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
+    patch->Ready = false;
+    std::string url =
+        UpdateManager::GetResUrl() + "/" + patch->Name + "?v=" + UpdateManager::CDNVersion;
+    auto listener = [] { return UpdateManager::UpdateListener.Get(); };
+    if (auto* l = listener()) {
+        l->OnPatchDownloadStart(patch->Name, url);
+    }
+
+    if (!File::Exists(patch->Path)) {
+        // Probe the length.
+        // The probe and its request hold each other until disposed, also when a stop ends
+        // this routine during the wait.
+        struct DisposeOnExit {
+            Ref<HeadRequestHandler> probe;
+            ~DisposeOnExit() { probe->Dispose(); }
+        } guard{MakeRef<HeadRequestHandler>(url)};
+        const Ref<HeadRequestHandler>& probe = guard.probe;
+        co_await WaitWhile([&] { return probe->keepWaiting(); });
+        std::optional<std::string> header = probe->ContentLength();
+        if (!header) {
+            if (auto* l = listener()) {
+                l->OnPatchDownloadError(patch->Name, true, UpdateError::NetworkError,
+                                        "Failed to get Content-Length " + url);
+            }
+            co_return;
+        }
+        int64_t contentLength = TryParseInt64(*header).value_or(0);
+        if (contentLength != int64_t(patch->Size)) {
+            if (auto* l = listener()) {
+                l->OnPatchDownloadError(
+                    patch->Name, true, UpdateError::NetworkError,
+                    Format("Content-Length != patch.Size {} {}", contentLength, url));
+            }
+            co_return;
+        }
+        Logger::Log(Format("[UpdateManager] patch size:{} {}", contentLength, patch->Name));
+
+        std::string partial = patch->Path + ".tmp";
+        int64_t startBytes = 0;
+        int64_t found = FileLength(partial);
+        if (found > contentLength) {
+            // Longer than the patch: it can never become the patch, so it starts again.
+            File::Delete(partial);
+        } else if (found >= 0) {
+            startBytes = found;
+            if (auto* l = listener()) {
+                l->OnPatchDownloadFromBreakPoint(patch->Name, startBytes);
+            }
+        }
+        m_CurrentStream = std::make_shared<FileStream>(partial, FileStream::Mode::Append);
+        int64_t downloadedSize = 0;
+        int64_t elapsedMilliseconds = 0;
+        int64_t speeds[5] = {};
+        int64_t speedIndex = 0;
+        int32_t lowSpeedCount = 0;
+        Bytes buffer;
+        buffer.data.resize(kReceiveBuffer);
+
+        for (;;) {
+            if (startBytes >= contentLength) {
+                m_CurrentStream->Close();
+                m_CurrentStream.reset();
+                if (startBytes == contentLength) {
+                    File::Move(partial, patch->Path, true);
+                    if (auto* l = listener()) {
+                        l->OnPatchDownloadFinish(patch->Name, patch->Size);
+                    }
+                }
+                break;
+            }
+
+            auto handler = MakeRef<PatchDownloadHandler>(std::move(buffer));
+            Ref<WebRequest> request = WebRequest::Get(url);
+            request->SetDownloadHandler(handler.Get());
+            EngineWebRequestUtil::BasicSetup(*request);
+            request->SetRequestHeader("Range", Format("bytes={}-", startBytes));
+            request->SetRequestHeader("Accept-Encoding", "");
+            m_CurrentDownload = request;
+            bool firstChunk = true;
+            WebRequest* raw = request.Get();
+            std::shared_ptr<FileStream> stream = m_CurrentStream;
+            handler->ReceiveDataAction = [&, raw, stream](const Bytes& bytes, int length) {
+                if (firstChunk) {
+                    firstChunk = false;
+                    // Only a part that starts where the file ends is appended; a whole file
+                    // sent despite the range starts the file again.
+                    if (raw->responseCode() == 206) {
+                        if (RangeStart(raw->GetResponseHeader("Content-Range")) != startBytes) {
+                            return false;
+                        }
+                    } else if (startBytes > 0) {
+                        stream->Truncate(0);
+                        stream->Seek(0);
+                        startBytes = 0;
+                    }
+                }
+                try {
+                    stream->Write(
+                        std::span<const uint8_t>(bytes.data.data(), static_cast<size_t>(length)));
+                } catch (const std::exception& error) {
+                    if (auto* l = listener()) {
+                        l->OnPatchDownloadError(patch->Name, true, UpdateError::FileWriteError,
+                                                error.what());
+                    }
+                    // Whatever part of the chunk reached the disk is cut off again.
+                    stream->Truncate(static_cast<uint64_t>(startBytes));
+                    stream->Seek(static_cast<uint64_t>(startBytes));
+                    return false;
+                }
+                if (auto* l = listener()) {
+                    l->OnPatchReceiveData(patch->Name, length);
+                }
+                startBytes += length;
+                downloadedSize += length;
+                return true;
+            };
+
+            RoutineHandle sampler = StartRoutine(Updater([&] {
+                elapsedMilliseconds += static_cast<int64_t>(Time::unscaledDeltaTime() * 1000.0f);
+                if (elapsedMilliseconds < 200 && float(startBytes) / float(contentLength) < 1.0f) {
+                    return;
+                }
+                if (elapsedMilliseconds > 0) {
+                    speeds[speedIndex] = downloadedSize * 1000 / elapsedMilliseconds;
+                    speedIndex = (speedIndex + 1) % 5;
+                }
+                downloadedSize = 0;
+                elapsedMilliseconds = 0;
+                int64_t speed = (speeds[0] + speeds[1] + speeds[2] + speeds[3] + speeds[4]) / 5;
+                if (auto* l = listener()) {
+                    l->OnPatchDownloadProgress(patch->Name, startBytes, contentLength, speed);
+                }
+                if (speed < int64_t(UpdateManager::LOW_SPEED_LIMIT)) {
+                    if (++lowSpeedCount >= int32_t(UpdateManager::LOW_SPEED_COUNT)) {
+                        if (auto* l = listener()) {
+                            l->OnPatchDownloadError(
+                                patch->Name, false, UpdateError::NetworkError,
+                                Format("LowSpeedError speed {}K/s url {}",
+                                       Vantor::ToString(double(speed) / 1024.0, "F2"), url));
+                        }
+                        lowSpeedCount = 0;
+                    }
+                } else {
+                    lowSpeedCount = 0;
+                }
+            }));
+            co_await request->SendWebRequest();
+            sampler.Stop();
+            handler->ReceiveDataAction = nullptr;
+            buffer = handler->TakeBuffer();
+            m_CurrentDownload = nullptr;
+
+            bool failed = request->result() == WebRequestResult::ConnectionError ||
+                          request->result() == WebRequestResult::ProtocolError ||
+                          request->responseCode() >= 400;
+            if (failed) {
+                std::string text =
+                    Format("{} {} {}", request->responseCode(), url, request->error());
+                Logger::LogWarning("[UpdateManager] GET Error " + text);
+                if (auto* l = listener()) {
+                    l->OnPatchDownloadError(patch->Name, false, UpdateError::NetworkError, text);
+                }
+                request->Dispose();
+                co_await RealSeconds(1.0f);
+            } else {
+                request->Dispose();
+            }
+        }
+    }
+
+    co_await GenCrc(patch);
+    if (patch->CurCrc == patch->Crc) {
+        if (auto* l = listener()) {
+            l->OnPatchCrcFinish(patch->Name);
+        }
+        patch->Ready = true;
+    } else {
+        File::Delete(patch->Path);
+        if (auto* l = listener()) {
+            l->OnPatchCrcInvalid(patch->Name, patch->CurCrc);
+        }
+    }
+}
+
+Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
+    patch->CurCrc = 0;
+    if (!File::Exists(patch->Path)) {
+        co_return;
+    }
+    m_CurrentStream = std::make_shared<FileStream>(patch->Path, FileStream::Mode::Read);
+    Bytes buffer;
+    buffer.data.resize(kReceiveBuffer);
+    CRC32 crc;
+    auto started = std::chrono::steady_clock::now();
+    for (;;) {
+        size_t got = m_CurrentStream->Read(std::span(buffer.data));
+        if (got == 0) {
+            break;
+        }
+        crc.Update(std::span<const uint8_t>(buffer.data.data(), got));
+        if (std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(20)) {
+            co_await NextFrame();
+            started = std::chrono::steady_clock::now();
+        }
+    }
+    m_CurrentStream->Close();
+    m_CurrentStream.reset();
+    patch->CurCrc = crc.Final();
+}
+
+} // namespace Vantor

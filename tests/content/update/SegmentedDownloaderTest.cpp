@@ -1,0 +1,195 @@
+#include "content/update/SegmentedDownloader.h"
+
+#include "UpdateFixture.h"
+#include "engine/os/File.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vantor::UpdateTests {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Error = SegmentedDownloader::ErrorType;
+
+constexpr int64_t kMiB = 1024 * 1024;
+
+struct RecordingDownloadListener final : SegmentedDownloader::IListener {
+    void OnDownloadStart(const std::string& fileName) override { starts.push_back(fileName); }
+    void OnDownloadFinish(const std::string& fileName, int64_t size) override {
+        finishes.push_back(Format("{}:{}", fileName, size));
+    }
+    void OnDownloadError(const std::string&, Error type, int64_t,
+                         const std::string& error) override {
+        errors.push_back(type);
+        texts.push_back(error);
+    }
+    void OnDownloadProgress(const std::string&, float progress, int64_t, int64_t,
+                            int64_t) override {
+        lastProgress = progress;
+    }
+    std::vector<std::string> starts, finishes, texts;
+    std::vector<Error> errors;
+    float lastProgress = 0;
+};
+
+class SegmentedDownloaderTest : public UpdateTest {
+protected:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        output = (root / "packages" / "big.pkg").string();
+        object = GameObject::Create("downloader");
+        downloader = object->AddComponent<SegmentedDownloader>();
+    }
+
+    /// A file of `size` bytes on three mirrors, and its segment checksums.
+    void PublishOnMirrors(int64_t size, unsigned seed = 1) {
+        content = SeededBytes(static_cast<size_t>(size), seed);
+        crcs.clear();
+        for (int64_t at = 0; at < size; at += SegmentedDownloader::SEGMENT_SIZE) {
+            crcs.push_back(Crc(std::string_view(content).substr(
+                static_cast<size_t>(at), SegmentedDownloader::SEGMENT_SIZE)));
+        }
+        urls.clear();
+        for (int mirror = 0; mirror < 3; ++mirror) {
+            Publish(Format("m{}/big.pkg", mirror), content);
+            urls.push_back(server->HttpUrl(Format("/m{}/big.pkg?v=3", mirror)));
+        }
+    }
+
+    bool Start(uint32_t tasks = 10) {
+        return downloader->StartDownload(urls, crcs, static_cast<int64_t>(content.size()), output,
+                                         &listener, tasks);
+    }
+
+    std::string Output() const { return File::ReadAllText(output); }
+
+    Ref<GameObject> object;
+    SegmentedDownloader* downloader = nullptr;
+    RecordingDownloadListener listener;
+    std::string content;
+    std::vector<uint32_t> crcs;
+    std::vector<std::string> urls;
+    std::string output;
+};
+
+TEST_F(SegmentedDownloaderTest, FetchesSegmentsFromEveryMirrorAndCombinesThem) {
+    PublishOnMirrors(20 * kMiB);
+    ASSERT_EQ(crcs.size(), 3u); // 8, 8 and 4 MiB.
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+    EXPECT_THAT(listener.starts, testing::ElementsAre("big.pkg"));
+    EXPECT_THAT(listener.finishes, testing::ElementsAre("big.pkg:20971520"));
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_FLOAT_EQ(listener.lastProgress, 1.0f);
+    EXPECT_FALSE(fs::exists(output + ".seg"));
+    // The first three segment tasks start on mirrors 0, 1 and 2 in turn, each with its range.
+    std::vector<std::string> asked;
+    for (const ServerRequest& request : server->Requests()) {
+        asked.push_back(request.path + " " + request.Header("Range").value_or(""));
+    }
+    EXPECT_THAT(asked, Contains("/m0/big.pkg bytes=0-8388607"));
+    EXPECT_THAT(asked, Contains("/m1/big.pkg bytes=8388608-16777215"));
+    EXPECT_THAT(asked, Contains("/m2/big.pkg bytes=16777216-20971519"));
+}
+
+TEST_F(SegmentedDownloaderTest, RefusesArgumentsThatCannotWork) {
+    PublishOnMirrors(20 * kMiB);
+    auto three = crcs;
+    for (size_t count : {size_t(2), size_t(4), size_t(0)}) {
+        crcs = three;
+        crcs.resize(count, 1);
+        EXPECT_FALSE(Start()) << count;
+        EXPECT_TRUE(downloader->isDone());
+    }
+    crcs = three;
+    EXPECT_FALSE(Start(0));
+    EXPECT_FALSE(downloader->StartDownload({}, crcs, 20 * kMiB, output, &listener, 10));
+    EXPECT_FALSE(downloader->StartDownload(urls, crcs, 20 * kMiB, output, nullptr, 10));
+    EXPECT_FALSE(downloader->StartDownload(urls, crcs, 20 * kMiB, "", &listener, 10));
+    EXPECT_TRUE(listener.starts.empty());
+}
+
+TEST_F(SegmentedDownloaderTest, ResumesFromTheFilesOnDiskAfterAStop) {
+    PublishOnMirrors(20 * kMiB);
+    // Slowly, so that the stop comes in the middle.
+    server->AddFault("", ServerFault::Stall(200, 3 * kMiB).Times(3));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return SegmentedDownloader::GetDownloadedSize(output) > 0; }));
+    downloader->StopDownload();
+    int64_t kept = SegmentedDownloader::GetDownloadedSize(output);
+    EXPECT_GT(kept, 0);
+    EXPECT_FALSE(fs::exists(output));
+    server->ClearFaults();
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+    EXPECT_EQ(SegmentedDownloader::GetDownloadedSize(output), 20 * kMiB);
+
+    // Finished: the next start ends at once, without a request.
+    size_t requests = server->Requests().size();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }, 3));
+    EXPECT_EQ(server->Requests().size(), requests);
+    EXPECT_EQ(listener.finishes.size(), 2u);
+}
+
+TEST_F(SegmentedDownloaderTest, RefetchesASegmentThatFailsItsChecksum) {
+    PublishOnMirrors(12 * kMiB);
+    server->AddFault("", ServerFault::Corrupt(1000).Times(1));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+    EXPECT_THAT(listener.errors, Contains(Error::SegmentCRCError));
+}
+
+TEST_F(SegmentedDownloaderTest, AServerThatIgnoresRangesIsAnErrorEveryTime) {
+    PublishOnMirrors(12 * kMiB);
+    server->AddFault("", ServerFault::IgnoreRange());
+    ASSERT_TRUE(Start());
+    StepUntil([&] { return listener.errors.size() >= 4; });
+    EXPECT_FALSE(downloader->isDone());
+    EXPECT_THAT(listener.errors, Contains(Error::ContentRangeError));
+    EXPECT_THAT(listener.texts, Contains(HasSubstr("ExpectedRange:bytes 0-8388607/12582912")));
+    EXPECT_FALSE(fs::exists(output));
+}
+
+// A package republished under the same name: what lies on disk from the old one is checked
+// against today's checksums, so the file is never put together from both.
+TEST_F(SegmentedDownloaderTest, ReusesOnlyWhatMatchesTodaysChecksums) {
+    PublishOnMirrors(20 * kMiB, 1);
+    std::string old = content;
+    fs::create_directories(output + ".seg");
+    std::ofstream(output + ".seg/combine", std::ios::binary)
+        << old.substr(0, 10 * kMiB); // Segment 0 and part of segment 1.
+    std::ofstream(output + ".seg/2", std::ios::binary) << old.substr(16 * kMiB);
+
+    PublishOnMirrors(20 * kMiB, 2);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+
+    // With a complete "combine" of today's bytes, it is put in place without a request.
+    fs::remove(output);
+    fs::create_directories(output + ".seg");
+    std::ofstream(output + ".seg/combine", std::ios::binary) << content;
+    size_t requests = server->Requests().size();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }, 10));
+    EXPECT_EQ(Output(), content);
+    EXPECT_EQ(server->Requests().size(), requests);
+}
+
+TEST_F(SegmentedDownloaderTest, ReportsFailedRequestsAndRetries) {
+    PublishOnMirrors(4 * kMiB);
+    server->AddFault("", ServerFault::ErrorPage(503).Times(2));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+    EXPECT_THAT(listener.errors, Contains(Error::WebRequestError));
+    EXPECT_THAT(listener.texts, Contains(HasSubstr("code:503")));
+}
+
+} // namespace
+} // namespace Vantor::UpdateTests
