@@ -9,6 +9,7 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTransformUtility.h"
+#include "engine/canvas/Text.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Material.h"
@@ -384,6 +385,38 @@ void RawImage::Describe(TypeBuilder<RawImage>& type) {
     type.Base<MaskableGraphic>()
         .Property("texture", &RawImage::texture, &RawImage::SetTexture, Stored | Script)
         .Property("uvRect", &RawImage::uvRect, &RawImage::SetUVRect, Stored | Script);
+}
+
+void Text::Describe(TypeBuilder<Text>& type) {
+    using Self = Text;
+    type.Base<MaskableGraphic>()
+        .Implements<ILayoutElement>()
+        .Property("font", &Self::font, &Self::SetFont, Stored | Script)
+        .Property("text", &Self::text, &Self::SetText, Stored | Script)
+        .Property("supportRichText", &Self::supportRichText, &Self::SetSupportRichText,
+                  Stored | Script)
+        .Property("fontSize", &Self::fontSize, &Self::SetFontSize, Stored | Script)
+        .Property("fontStyle", &Self::fontStyle, &Self::SetFontStyle, Stored | Script)
+        .Property("lineSpacing", &Self::lineSpacing, &Self::SetLineSpacing, Stored | Script)
+        .Property("alignment", &Self::alignment, &Self::SetAlignment, Stored | Script)
+        .Property("alignByGeometry", &Self::alignByGeometry, &Self::SetAlignByGeometry,
+                  Stored | Script)
+        .Property("horizontalOverflow", &Self::horizontalOverflow, &Self::SetHorizontalOverflow,
+                  Stored | Script)
+        .Property("verticalOverflow", &Self::verticalOverflow, &Self::SetVerticalOverflow,
+                  Stored | Script)
+        .Property("resizeTextForBestFit", &Self::resizeTextForBestFit,
+                  &Self::SetResizeTextForBestFit, Stored | Script)
+        .Property("resizeTextMinSize", &Self::resizeTextMinSize, &Self::SetResizeTextMinSize,
+                  Stored | Script)
+        .Property("resizeTextMaxSize", &Self::resizeTextMaxSize, &Self::SetResizeTextMaxSize,
+                  Stored | Script)
+        .Property("cachedTextGenerator", &Self::cachedTextGenerator, Script)
+        .Property("cachedTextGeneratorForLayout", &Self::cachedTextGeneratorForLayout, Script)
+        .Property("pixelsPerUnit", &Self::pixelsPerUnit, Script)
+        .Method("GetGenerationSettings", &Self::GetGenerationSettings, Script)
+        .Method("GetTextAnchorPivot", &Self::GetTextAnchorPivot, Script)
+        .Method("FontTextureChanged", &Self::FontTextureChanged, Script);
 }
 
 // --- Masks -----------------------------------------------------------------------------------
@@ -900,6 +933,7 @@ void RegisterCanvasTypes() {
     registry.Register<ILayoutIgnorer>();
     registry.Register<Image>();
     registry.Register<RawImage>();
+    registry.Register<Text>();
     registry.Register<StencilMaterial>();
     registry.Register<Mask>();
     registry.Register<IClipper>();
