@@ -35,7 +35,10 @@ struct Canvas::Entry {
     float alpha = 1.0f;
     int vertexStart = 0;
     int vertexCount = 0;
-    bool pop = false; ///< The draw after a mask's children that clears its stencil.
+    bool pop = false;       ///< The draw after a mask's children that clears its stencil.
+    bool reordered = false; ///< Batched ahead of draws it does not overlap.
+    Vector2 low;            ///< Its mesh's bounds in the canvas's space.
+    Vector2 high;
     bool hidden = false;
     bool clip = false;
     Vector4 clipRect;
@@ -471,14 +474,24 @@ void Canvas::WriteEntry(Entry& entry) {
         transform()->worldToLocalMatrix() * graphic.transform()->localToWorldMatrix();
     Color fade = graphic.crossFadeColor();
     auto start = static_cast<size_t>(entry.vertexStart);
+    Vector2 low(Mathf::Infinity, Mathf::Infinity);
+    Vector2 high(-Mathf::Infinity, -Mathf::Infinity);
     for (int i = 0; i < count; ++i) {
         const UIVertex& vertex = vertices[static_cast<size_t>(i)];
         size_t at = start + static_cast<size_t>(i);
-        m_Positions[at] = toCanvas.MultiplyPoint3x4(vertex.position);
+        Vector3 p = toCanvas.MultiplyPoint3x4(vertex.position);
+        m_Positions[at] = p;
         m_Colors[at] = Multiply(vertex.color, fade, entry.alpha);
         m_UV0[at] = vertex.uv0;
         m_UV1[at] = vertex.uv1;
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
+    if (m_AnyReordered && (low != entry.low || high != entry.high)) {
+        m_Rebatch = true; // Draws batched ahead of others may now overlap them.
+    }
+    entry.low = low;
+    entry.high = high;
 }
 
 void Canvas::Batch() {
@@ -526,10 +539,15 @@ void Canvas::Batch() {
         }
         BuildBatches();
     } else {
+        m_Rebatch = false;
         for (Entry& entry : m_Entries) {
             if (entry.vertexCount < 0) {
                 WriteEntry(entry);
             }
+        }
+        if (m_Rebatch) {
+            BuildBatches();
+            structural = true;
         }
     }
     if (!m_Mesh) {
@@ -615,24 +633,47 @@ Material* Canvas::VariantFor(Material* base, Texture* texture, const Graphic* gr
 void Canvas::BuildBatches() {
     ++g_BuildStamp;
     m_BatchCount = 0;
-    Material* current = nullptr;
+    m_AnyReordered = false;
+    m_BatchBounds.clear();
     for (Entry& entry : m_Entries) {
+        entry.reordered = false;
         if (entry.vertexCount == 0 || !entry.graphic->IsAlive()) {
             continue;
         }
         Material* drawn = VariantFor(entry.material, entry.texture, entry.graphic.Get());
         entry.drawn = drawn;
-        if (drawn != current || m_BatchCount == 0) {
-            current = drawn;
+        // A draw joins the latest batch of its material when nothing drawn after that batch
+        // lies under it: its order among what it overlaps stays.
+        int target = -1;
+        for (int b = m_BatchCount - 1; b >= 0; --b) {
+            const BatchBounds& bounds = m_BatchBounds[static_cast<size_t>(b)];
+            if (m_BatchMaterials[static_cast<size_t>(b)].Get() == drawn) {
+                target = b;
+                break;
+            }
+            if (entry.low.x < bounds.high.x && bounds.low.x < entry.high.x &&
+                entry.low.y < bounds.high.y && bounds.low.y < entry.high.y) {
+                break;
+            }
+        }
+        if (target < 0) {
             if (m_BatchIndices.size() <= static_cast<size_t>(m_BatchCount)) {
                 m_BatchIndices.emplace_back();
                 m_BatchMaterials.emplace_back();
             }
             m_BatchIndices[static_cast<size_t>(m_BatchCount)].clear();
             m_BatchMaterials[static_cast<size_t>(m_BatchCount)] = drawn;
-            ++m_BatchCount;
+            m_BatchBounds.push_back({entry.low, entry.high});
+            target = m_BatchCount++;
+        } else {
+            entry.reordered = target != m_BatchCount - 1;
+            m_AnyReordered = m_AnyReordered || entry.reordered;
+            BatchBounds& bounds = m_BatchBounds[static_cast<size_t>(target)];
+            bounds.low = {std::min(bounds.low.x, entry.low.x), std::min(bounds.low.y, entry.low.y)};
+            bounds.high = {std::max(bounds.high.x, entry.high.x),
+                           std::max(bounds.high.y, entry.high.y)};
         }
-        std::vector<int>& indices = m_BatchIndices[static_cast<size_t>(m_BatchCount - 1)];
+        std::vector<int>& indices = m_BatchIndices[static_cast<size_t>(target)];
         for (int index : entry.graphic->MeshIndices()) {
             if (index >= 0 && index < entry.vertexCount) {
                 indices.push_back(entry.vertexStart + index);

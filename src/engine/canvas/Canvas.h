@@ -18,11 +18,11 @@ class Texture;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-/// The root of an interface: it batches the graphics below it into one mesh, neighbours that
-/// share material and texture into one draw, and is drawn over the cameras (overlay), by its
-/// camera at a plane distance (camera), or in the world among the other renderers (world). A
-/// canvas below another draws with it unless it overrides the sorting; then it is drawn on its
-/// own, in its own sorting order.
+/// The root of an interface: it batches the graphics below it into one mesh, draws that share
+/// material and texture into one where nothing between them lies under them, and is drawn over the
+/// cameras (overlay), by its camera at a plane distance (camera), or in the world among the other
+/// renderers (world). A canvas below another draws with it unless it overrides the sorting; then it
+/// is drawn on its own, in its own sorting order.
 ///
 /// Only what changed is rebuilt: a frame in which nothing below it changed costs a few checks
 /// and allocates nothing.
@@ -125,7 +125,12 @@ private:
     std::vector<Color> m_Colors;
     std::vector<Vector4> m_UV0;
     std::vector<Vector4> m_UV1;
+    struct BatchBounds {
+        Vector2 low;
+        Vector2 high;
+    };
     std::vector<std::vector<int>> m_BatchIndices;
+    std::vector<BatchBounds> m_BatchBounds;
     std::vector<Ref<Material>> m_BatchMaterials;
     Ref<Mesh> m_Mesh;
     Handle<Camera> m_WorldCamera;
@@ -144,6 +149,8 @@ private:
     bool m_PixelPerfect = false;
     bool m_HierarchyDirty = true;
     bool m_Collected = false;
+    bool m_Rebatch = false;
+    bool m_AnyReordered = false;
     bool m_BatchDirty = true;
 };
 

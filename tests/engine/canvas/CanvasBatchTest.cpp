@@ -30,7 +30,10 @@ TEST_F(CanvasBatches, NeighboursSharingMaterialAndTextureDrawTogether) {
 
     b->SetSprite(apart.Get());
     Frame();
-    EXPECT_EQ(canvas->batchCount(), 3) << "a different texture between them splits the run";
+    EXPECT_EQ(canvas->batchCount(), 2) << "c joins a: nothing drawn between them lies under it";
+    b->rectTransform()->SetSizeDelta({60, 10});
+    Frame();
+    EXPECT_EQ(canvas->batchCount(), 3) << "now b lies under c, and the order must hold";
 
     b->transform()->SetAsLastSibling();
     Frame();
