@@ -37,6 +37,7 @@ struct Canvas::Entry {
     int vertexCount = 0;
     bool pop = false;       ///< The draw after a mask's children that clears its stencil.
     bool reordered = false; ///< Batched ahead of draws it does not overlap.
+    int batch = -1;
     Vector2 low;            ///< Its mesh's bounds in the canvas's space.
     Vector2 high;
     bool hidden = false;
@@ -75,6 +76,10 @@ const CanvasIds& Ids() {
 }
 
 uint32_t g_BuildStamp = 0;
+
+bool Overlap(Vector2 lowA, Vector2 highA, Vector2 lowB, Vector2 highB) {
+    return lowA.x < highB.x && lowB.x < highA.x && lowA.y < highB.y && lowB.y < highA.y;
+}
 
 Color Multiply(Color32 vertex, Color fade, float alpha) {
     constexpr float scale = 1.0f / 255.0f;
@@ -487,11 +492,36 @@ void Canvas::WriteEntry(Entry& entry) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    if (m_AnyReordered && (low != entry.low || high != entry.high)) {
-        m_Rebatch = true; // Draws batched ahead of others may now overlap them.
+    if (m_AnyReordered && entry.batch >= 0 && (low != entry.low || high != entry.high)) {
+        entry.low = low;
+        entry.high = high;
+        if (++m_Moved > 1 || !OrderHolds(entry)) {
+            m_Rebatch = true;
+        }
+        return;
     }
     entry.low = low;
     entry.high = high;
+}
+
+bool Canvas::OrderHolds(const Entry& entry) const {
+    // Drawn in batch order: a batch after the entry's must hold nothing from before it that
+    // lies under it, and a batch before it nothing from after it.
+    auto index = static_cast<int>(&entry - m_Entries.data());
+    for (int b = 0; b < m_BatchCount; ++b) {
+        const BatchBounds& bounds = m_BatchBounds[static_cast<size_t>(b)];
+        if (b == entry.batch || !Overlap(entry.low, entry.high, bounds.low, bounds.high)) {
+            continue;
+        }
+        for (int member : m_BatchEntries[static_cast<size_t>(b)]) {
+            const Entry& other = m_Entries[static_cast<size_t>(member)];
+            bool misplaced = (b > entry.batch && member < index) || (b < entry.batch && member > index);
+            if (misplaced && Overlap(entry.low, entry.high, other.low, other.high)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void Canvas::Batch() {
@@ -540,6 +570,7 @@ void Canvas::Batch() {
         BuildBatches();
     } else {
         m_Rebatch = false;
+        m_Moved = 0;
         for (Entry& entry : m_Entries) {
             if (entry.vertexCount < 0) {
                 WriteEntry(entry);
@@ -637,6 +668,7 @@ void Canvas::BuildBatches() {
     m_BatchBounds.clear();
     for (Entry& entry : m_Entries) {
         entry.reordered = false;
+        entry.batch = -1;
         if (entry.vertexCount == 0 || !entry.graphic->IsAlive()) {
             continue;
         }
@@ -645,17 +677,27 @@ void Canvas::BuildBatches() {
         // A draw joins the latest batch of its material when nothing drawn after that batch
         // lies under it: its order among what it overlaps stays.
         int target = -1;
-        for (int b = m_BatchCount - 1; b >= 0; --b) {
-            const BatchBounds& bounds = m_BatchBounds[static_cast<size_t>(b)];
+        int checks = 0;
+        for (int b = m_BatchCount - 1; b >= 0 && checks >= 0; --b) {
             if (m_BatchMaterials[static_cast<size_t>(b)].Get() == drawn) {
                 target = b;
                 break;
             }
-            if (entry.low.x < bounds.high.x && bounds.low.x < entry.high.x &&
-                entry.low.y < bounds.high.y && bounds.low.y < entry.high.y) {
-                break;
+            const BatchBounds& bounds = m_BatchBounds[static_cast<size_t>(b)];
+            if (!Overlap(entry.low, entry.high, bounds.low, bounds.high)) {
+                continue;
+            }
+            // The batch's box is coarse: look at what it holds, within a budget.
+            for (int member : m_BatchEntries[static_cast<size_t>(b)]) {
+                const Entry& other = m_Entries[static_cast<size_t>(member)];
+                if (++checks > 4096 || Overlap(entry.low, entry.high, other.low, other.high)) {
+                    checks = -1;
+                    break;
+                }
             }
         }
+        auto index = static_cast<int>(&entry - m_Entries.data());
+        entry.batch = target;
         if (target < 0) {
             if (m_BatchIndices.size() <= static_cast<size_t>(m_BatchCount)) {
                 m_BatchIndices.emplace_back();
@@ -663,9 +705,15 @@ void Canvas::BuildBatches() {
             }
             m_BatchIndices[static_cast<size_t>(m_BatchCount)].clear();
             m_BatchMaterials[static_cast<size_t>(m_BatchCount)] = drawn;
-            m_BatchBounds.push_back({entry.low, entry.high});
+            m_BatchBounds.push_back({entry.low, entry.high, index, index});
+            if (m_BatchEntries.size() <= static_cast<size_t>(m_BatchCount)) {
+                m_BatchEntries.emplace_back();
+            }
+            m_BatchEntries[static_cast<size_t>(m_BatchCount)].clear();
             target = m_BatchCount++;
+            entry.batch = target;
         } else {
+            m_BatchBounds[static_cast<size_t>(target)].last = index;
             entry.reordered = target != m_BatchCount - 1;
             m_AnyReordered = m_AnyReordered || entry.reordered;
             BatchBounds& bounds = m_BatchBounds[static_cast<size_t>(target)];
@@ -673,6 +721,7 @@ void Canvas::BuildBatches() {
             bounds.high = {std::max(bounds.high.x, entry.high.x),
                            std::max(bounds.high.y, entry.high.y)};
         }
+        m_BatchEntries[static_cast<size_t>(target)].push_back(index);
         std::vector<int>& indices = m_BatchIndices[static_cast<size_t>(target)];
         for (int index : entry.graphic->MeshIndices()) {
             if (index >= 0 && index < entry.vertexCount) {

@@ -114,6 +114,7 @@ private:
     void Batch();
     bool RefreshEntries(bool& layoutChanged);
     void WriteEntry(Entry& entry);
+    bool OrderHolds(const Entry& entry) const;
     void BuildBatches();
     Material* VariantFor(Material* base, Texture* texture, const Graphic* graphic);
     void NotifyHierarchy();
@@ -128,9 +129,12 @@ private:
     struct BatchBounds {
         Vector2 low;
         Vector2 high;
+        int first = 0; ///< Its first and last entries.
+        int last = 0;
     };
     std::vector<std::vector<int>> m_BatchIndices;
     std::vector<BatchBounds> m_BatchBounds;
+    std::vector<std::vector<int>> m_BatchEntries;
     std::vector<Ref<Material>> m_BatchMaterials;
     Ref<Mesh> m_Mesh;
     Handle<Camera> m_WorldCamera;
@@ -151,6 +155,7 @@ private:
     bool m_Collected = false;
     bool m_Rebatch = false;
     bool m_AnyReordered = false;
+    int m_Moved = 0;
     bool m_BatchDirty = true;
 };
 

@@ -17,29 +17,39 @@ Event<void()> CanvasUpdateRegistry::willRenderCanvases;
 namespace {
 
 /// A queue of elements, and the copy of it being rebuilt; an element that leaves during the
-/// rebuild is blanked in the copy.
+/// rebuild is blanked in the copy. `flag` marks what the queue holds.
 struct Queue {
     std::vector<ICanvasElement*> queued;
     std::vector<ICanvasElement*> running;
+    bool ICanvasElement::*flag = nullptr;
     bool active = false;
 
     bool Add(ICanvasElement* element) {
-        if (std::find(queued.begin(), queued.end(), element) != queued.end()) {
+        if (element->*flag) {
             return false;
         }
+        element->*flag = true;
         queued.push_back(element);
         return true;
     }
 
     void Remove(ICanvasElement* element) {
-        std::erase(queued, element);
-        std::replace(running.begin(), running.end(), element,
-                     static_cast<ICanvasElement*>(nullptr));
+        if (element->*flag) {
+            element->*flag = false;
+            std::erase(queued, element);
+        }
+        if (active) {
+            std::replace(running.begin(), running.end(), element,
+                         static_cast<ICanvasElement*>(nullptr));
+        }
     }
 
     void Take() {
         running.swap(queued);
         queued.clear();
+        for (ICanvasElement* element : running) {
+            element->*flag = false;
+        }
         std::erase_if(running, [](ICanvasElement* element) {
             return !element || element->IsDestroyedElement();
         });
@@ -47,6 +57,11 @@ struct Queue {
 };
 
 struct RegistryState {
+    RegistryState() {
+        layout.flag = &ICanvasElement::m_QueuedForLayout;
+        graphics.flag = &ICanvasElement::m_QueuedForGraphics;
+    }
+
     Queue layout;
     Queue graphics;
     int handler = 0;

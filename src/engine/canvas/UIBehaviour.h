@@ -46,6 +46,11 @@ public:
     virtual bool IsDestroyedElement() const = 0;
     /// The object whose depth orders the layout pass (parents first).
     virtual Component* ElementComponent() = 0;
+
+    /// Which of the rebuild queue's lists hold it, kept by the queue, so that queueing is a look
+    /// at a flag.
+    bool m_QueuedForLayout = false;
+    bool m_QueuedForGraphics = false;
 };
 
 /// Something that may refuse a hit at a screen point (a canvas group, a mask).

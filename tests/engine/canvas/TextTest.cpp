@@ -78,3 +78,28 @@ TEST_F(Texts, ATextSizesARowAndDrawsItsGlyphs) {
 
 } // namespace
 } // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(Texts, LabelledButtonsTakeTwoBatches) {
+    if (!Font::GetDefault()) {
+        GTEST_SKIP() << "the system has no Noto fonts";
+    }
+    Canvas* canvas = OverlayCanvas();
+    auto atlas = Solid(8, 8, Color::white, "atlas");
+    auto sprite = Sprite::Create(atlas.Get(), Rect(0, 0, 8, 8), {0.5f, 0.5f});
+    for (int i = 0; i < 30; ++i) {
+        Image* button = Box(canvas->transform(), {24, 24},
+                            {static_cast<float>(i % 10) * 28 - 140, static_cast<float>(i / 10) * 28},
+                            Color::white);
+        button->SetSprite(sprite.Get());
+        Text* label = Label(button->transform(), "OK", {24, 12});
+        label->SetFontSize(8);
+    }
+    Frame();
+    EXPECT_EQ(canvas->batchCount(), 2) << "every button, then every label";
+}
+
+} // namespace
+} // namespace Vantor
