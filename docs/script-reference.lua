@@ -7265,6 +7265,35 @@ function SysModalLogic:OnRightClick() end
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
 
+---@class Text : MaskableGraphic, ILayoutElement
+---@field font Font?
+---@field text string
+---@field supportRichText boolean
+---@field fontSize integer
+---@field fontStyle FontStyle
+---@field lineSpacing number
+---@field alignment TextAnchor
+---@field alignByGeometry boolean
+---@field horizontalOverflow HorizontalWrapMode
+---@field verticalOverflow VerticalWrapMode
+---@field resizeTextForBestFit boolean
+---@field resizeTextMinSize integer
+---@field resizeTextMaxSize integer
+---@field cachedTextGenerator TextGenerator?
+---@field cachedTextGeneratorForLayout TextGenerator?
+---@field pixelsPerUnit number
+Text = {}
+
+---@param arg1 Vector2
+---@return TextGenerationSettings
+function Text:GetGenerationSettings(arg1) end
+
+---@param arg1 TextAnchor
+---@return Vector2
+function Text.GetTextAnchorPivot(arg1) end
+
+function Text:FontTextureChanged() end
+
 ---@enum TextAnchor
 TextAnchor = {
     UpperLeft = 0,

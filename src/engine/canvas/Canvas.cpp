@@ -38,7 +38,7 @@ struct Canvas::Entry {
     bool pop = false;       ///< The draw after a mask's children that clears its stencil.
     bool reordered = false; ///< Batched ahead of draws it does not overlap.
     int batch = -1;
-    Vector2 low;            ///< Its mesh's bounds in the canvas's space.
+    Vector2 low; ///< Its mesh's bounds in the canvas's space.
     Vector2 high;
     bool hidden = false;
     bool clip = false;
@@ -363,8 +363,11 @@ void Canvas::Collect() {
     m_HierarchyDirty = false;
     for (Entry& entry : m_Entries) {
         entry.graphic->SetDepth(-1);
+        entry.graphic->SetEntryIndex(-1);
     }
     m_Entries.clear();
+    m_DirtyOverflow = true;
+    m_HasPops = false;
     m_Drawn.clear();
     if (DrawsItself() && isActiveAndEnabled()) {
         CollectBelow(*transform(), 1.0f, false);
@@ -390,6 +393,7 @@ void Canvas::CollectBelow(Transform& at, float alpha, bool groupsOff) {
         Entry entry;
         entry.graphic = graphic;
         graphic->SetDepth(static_cast<int>(m_Drawn.size()));
+        graphic->SetEntryIndex(static_cast<int>(m_Entries.size()));
         m_Entries.push_back(std::move(entry));
         m_Drawn.push_back(graphic);
     }
@@ -399,6 +403,7 @@ void Canvas::CollectBelow(Transform& at, float alpha, bool groupsOff) {
     if (graphic) {
         auto* mask = owner->GetComponent<Mask>();
         if (mask && mask->MaskEnabled()) {
+            m_HasPops = true;
             Entry pop;
             pop.graphic = graphic;
             pop.pop = true;
@@ -411,10 +416,18 @@ bool Canvas::RefreshEntries(bool& layoutChanged) {
     bool faded = CanvasGroup::Changes() != m_SeenGroups;
     bool any = false;
     for (Entry& entry : m_Entries) {
+        any = RefreshEntry(entry, faded, layoutChanged) || any;
+    }
+    m_SeenGroups = CanvasGroup::Changes();
+    return any;
+}
+
+bool Canvas::RefreshEntry(Entry& entry, bool faded, bool& layoutChanged) {
+    {
         Graphic& graphic = *entry.graphic;
         if (!graphic.IsAlive()) {
             layoutChanged = true;
-            continue;
+            return false;
         }
         Material* material = entry.material;
         Texture* texture = entry.texture;
@@ -460,11 +473,11 @@ bool Canvas::RefreshEntries(bool& layoutChanged) {
             entry.pose = pose;
             entry.alpha = alpha;
             entry.vertexCount = -1 - count; // Marks it for writing.
-            any = true;
+            m_Touched.push_back(static_cast<int>(&entry - m_Entries.data()));
+            return true;
         }
     }
-    m_SeenGroups = CanvasGroup::Changes();
-    return any;
+    return false;
 }
 
 void Canvas::WriteEntry(Entry& entry) {
@@ -515,7 +528,8 @@ bool Canvas::OrderHolds(const Entry& entry) const {
         }
         for (int member : m_BatchEntries[static_cast<size_t>(b)]) {
             const Entry& other = m_Entries[static_cast<size_t>(member)];
-            bool misplaced = (b > entry.batch && member < index) || (b < entry.batch && member > index);
+            bool misplaced =
+                (b > entry.batch && member < index) || (b < entry.batch && member > index);
             if (misplaced && Overlap(entry.low, entry.high, other.low, other.high)) {
                 return false;
             }
@@ -543,7 +557,23 @@ void Canvas::Batch() {
     }
     m_BatchDirty = false;
     m_SeenPoses = poses;
-    bool any = RefreshEntries(structural);
+    m_Touched.clear();
+    bool any = false;
+    if (moved || structural || m_DirtyOverflow || m_HasPops) {
+        any = RefreshEntries(structural);
+    } else {
+        // Only the graphics that said they changed are looked at.
+        for (Graphic* graphic : m_DirtyGraphics) {
+            int index = graphic->EntryIndex();
+            if (index < 0 || static_cast<size_t>(index) >= m_Entries.size() ||
+                m_Entries[static_cast<size_t>(index)].graphic.Get() != graphic) {
+                continue;
+            }
+            any = RefreshEntry(m_Entries[static_cast<size_t>(index)], false, structural) || any;
+        }
+    }
+    m_DirtyGraphics.clear();
+    m_DirtyOverflow = false;
     if (!any && !structural) {
         return;
     }
@@ -571,7 +601,8 @@ void Canvas::Batch() {
     } else {
         m_Rebatch = false;
         m_Moved = 0;
-        for (Entry& entry : m_Entries) {
+        for (int index : m_Touched) {
+            Entry& entry = m_Entries[static_cast<size_t>(index)];
             if (entry.vertexCount < 0) {
                 WriteEntry(entry);
             }
@@ -605,7 +636,20 @@ void Canvas::Batch() {
                                              m_BatchMaterials.begin() + m_BatchCount);
         SetSharedMaterials(materials);
     }
-    m_Mesh->RecalculateBounds();
+    if (structural) {
+        m_Mesh->RecalculateBounds();
+    } else {
+        // What was written can only grow the box; a looser box only culls less.
+        Bounds box = m_Mesh->bounds();
+        for (int index : m_Touched) {
+            const Entry& entry = m_Entries[static_cast<size_t>(index)];
+            if (entry.vertexCount > 0) {
+                box.Encapsulate(Vector3(entry.low.x, entry.low.y, box.center.z));
+                box.Encapsulate(Vector3(entry.high.x, entry.high.y, box.center.z));
+            }
+        }
+        m_Mesh->SetBounds(box);
+    }
 }
 
 Material* Canvas::VariantFor(Material* base, Texture* texture, const Graphic* graphic) {

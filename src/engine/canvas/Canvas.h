@@ -78,7 +78,19 @@ public:
     /// benchmarks.
     uint32_t BatchRebuilds() const noexcept { return m_BatchRebuilds; }
     /// For graphics: something below changed and the batches must be looked at.
-    void SetBatchDirty() noexcept { m_BatchDirty = true; }
+    void SetBatchDirty() noexcept {
+        m_BatchDirty = true;
+        m_DirtyOverflow = true;
+    }
+    /// For graphics: this one changed; only it is looked at.
+    void SetBatchDirty(Graphic* graphic) {
+        m_BatchDirty = true;
+        if (m_DirtyGraphics.size() < 256) {
+            m_DirtyGraphics.push_back(graphic);
+        } else {
+            m_DirtyOverflow = true;
+        }
+    }
     /// For graphics and canvases: the set of graphics below changed.
     void SetHierarchyDirty() noexcept {
         m_HierarchyDirty = true;
@@ -113,6 +125,7 @@ private:
     void CollectBelow(Transform& at, float alpha, bool groupsOff);
     void Batch();
     bool RefreshEntries(bool& layoutChanged);
+    bool RefreshEntry(Entry& entry, bool faded, bool& layoutChanged);
     void WriteEntry(Entry& entry);
     bool OrderHolds(const Entry& entry) const;
     void BuildBatches();
@@ -134,6 +147,8 @@ private:
     };
     std::vector<std::vector<int>> m_BatchIndices;
     std::vector<BatchBounds> m_BatchBounds;
+    std::vector<Graphic*> m_DirtyGraphics;
+    std::vector<int> m_Touched;
     std::vector<std::vector<int>> m_BatchEntries;
     std::vector<Ref<Material>> m_BatchMaterials;
     Ref<Mesh> m_Mesh;
@@ -154,6 +169,8 @@ private:
     bool m_HierarchyDirty = true;
     bool m_Collected = false;
     bool m_Rebatch = false;
+    bool m_DirtyOverflow = true;
+    bool m_HasPops = false;
     bool m_AnyReordered = false;
     int m_Moved = 0;
     bool m_BatchDirty = true;

@@ -113,7 +113,7 @@ void Graphic::ForgetCanvas() {
 void Graphic::MarkCanvasDirty() {
     for (Canvas* at = canvas(); at;) {
         if (at->DrawsItself()) {
-            at->SetBatchDirty();
+            at->SetBatchDirty(this);
             return;
         }
         Transform* above = at->transform()->parent();

@@ -100,8 +100,10 @@ public:
     Vector4 ClipRect() const noexcept { return m_ClipRect; }
     Vector4 ClipSoftness() const noexcept { return m_ClipSoftness; }
     void SetClipRect(bool enabled, Vector4 rect, Vector4 softness);
-    /// For the canvas: its place in the drawing order.
+    /// For the canvas: its place in the drawing order, and in the canvas's own list.
     void SetDepth(int depth) noexcept { m_Depth = depth; }
+    int EntryIndex() const noexcept { return m_EntryIndex; }
+    void SetEntryIndex(int index) noexcept { m_EntryIndex = index; }
     /// The canvas that draws it, as last found.
     Canvas* CachedCanvas() const noexcept { return m_Canvas; }
     void ForgetCanvas();
@@ -138,6 +140,7 @@ private:
     uint32_t m_MaterialVersion = 0;
     uint64_t m_CanvasStamp = ~uint64_t(0);
     int m_Depth = -1;
+    int m_EntryIndex = -1;
     bool m_RaycastTarget = true;
     bool m_VertsDirty = true;
     bool m_MaterialDirty = true;

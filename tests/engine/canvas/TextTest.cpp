@@ -90,9 +90,9 @@ TEST_F(Texts, LabelledButtonsTakeTwoBatches) {
     auto atlas = Solid(8, 8, Color::white, "atlas");
     auto sprite = Sprite::Create(atlas.Get(), Rect(0, 0, 8, 8), {0.5f, 0.5f});
     for (int i = 0; i < 30; ++i) {
-        Image* button = Box(canvas->transform(), {24, 24},
-                            {static_cast<float>(i % 10) * 28 - 140, static_cast<float>(i / 10) * 28},
-                            Color::white);
+        Image* button = Box(
+            canvas->transform(), {24, 24},
+            {static_cast<float>(i % 10) * 28 - 140, static_cast<float>(i / 10) * 28}, Color::white);
         button->SetSprite(sprite.Get());
         Text* label = Label(button->transform(), "OK", {24, 12});
         label->SetFontSize(8);
