@@ -14,6 +14,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Number.h"
 #include "engine/core/Text.h"
 #include "engine/os/File.h"
 #include "engine/os/ZipArchive.h"
@@ -23,6 +24,8 @@
 #include "engine/scene/ObjectJson.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaState.h"
+#include "tools/pack/PatchPublisher.h"
+#include "tools/pack/RemotePublisher.h"
 
 namespace Vantor {
 
@@ -308,6 +311,24 @@ std::set<std::pair<std::string, Hash128>> PreviousVersions(const fs::path& folde
     return versions;
 }
 
+/// The files that the client mounts for one published version: its bundles under their hashed
+/// names, and the manifest.
+std::vector<std::string> MountedFiles(const fs::path& manifestPath) {
+    if (!fs::is_regular_file(manifestPath)) {
+        throw PackError(manifestPath.string(), "the previous version's manifest is missing");
+    }
+    std::vector<std::string> files{manifestPath.filename().string()};
+    Ref<AssetBundle> bundle = AssetBundle::OpenFile(manifestPath.string());
+    Ref<Object> asset = bundle->LoadAsset(AssetBundleManifest::kAssetName);
+    if (auto* manifest = dynamic_cast<AssetBundleManifest*>(asset.Get())) {
+        for (const AssetBundleManifest::Bundle& item : manifest->Bundles()) {
+            files.push_back(Packer::HashedFileName(item.name, item.hash));
+        }
+    }
+    bundle->Unload(true);
+    return files;
+}
+
 /// Writes the file unless it already holds exactly these bytes.
 bool WriteIfChanged(const fs::path& path, std::span<const uint8_t> bytes) {
     std::error_code error;
@@ -403,10 +424,29 @@ PackResult Packer::Run() {
     }
 
     fs::path server = m_Options.output / kServerFolder;
+    int32_t patchVersion = 0;
+    std::vector<std::string> base;
+    if (m_Options.patch) {
+        std::optional<int32_t> number = TryParseInt32(m_Options.resourceVersion);
+        if (!number || *number < 1) {
+            throw PackError("--resource-version",
+                            Format("a patch's resource version is its number from 1, not \"{}\"",
+                                   m_Options.resourceVersion));
+        }
+        patchVersion = *number;
+        fs::path app = m_Options.output / "app" / kPackageName;
+        if (!fs::is_regular_file(app)) {
+            throw PackError(app.string(), "a patch needs the application's package to build on");
+        }
+        ZipArchive archive = ZipArchive::FromFile(app.string());
+        for (const ZipEntry& entry : archive.Entries()) {
+            base.push_back(entry.name);
+        }
+    }
     std::set<std::pair<std::string, Hash128>> previous = PreviousVersions(server);
     PackResult result;
     ManifestWriter manifest;
-    ZipWriter package;
+    std::map<std::string, std::vector<uint8_t>> mounted;
     for (const auto& [name, members] : byBundle) {
         progress(name);
         BundleWriter writer(name);
@@ -437,18 +477,42 @@ PackResult Packer::Run() {
             packed.written = true;
         }
         manifest.AddBundle(name, packed.hash, "", packed.dependencies);
-        package.Add(packed.fileName, std::move(bytes), ZipCompression::Stored);
+        mounted.emplace(packed.fileName, std::move(bytes));
         result.bundles.push_back(std::move(packed));
     }
 
-    progress(kPackageName);
+    progress(m_Options.patch ? std::string_view("Patches.json") : kPackageName);
     std::string manifestName = ManifestFileName(m_Options.appVersion, m_Options.resourceVersion);
     std::vector<uint8_t> manifestBytes = manifest.WriteBundle();
     result.manifestPath = server / manifestName;
     WriteIfChanged(result.manifestPath, manifestBytes);
-    package.Add(manifestName, std::move(manifestBytes), ZipCompression::Stored);
-    result.packagePath = m_Options.output / "app" / kPackageName;
-    WriteIfChanged(result.packagePath, package.Finish());
+    mounted.emplace(manifestName, std::move(manifestBytes));
+
+    PatchPublisher publisher(m_Options.output / "server" / m_Options.appVersion /
+                                 m_Options.patchLocale,
+                             m_Options.appVersion);
+    if (m_Options.patch) {
+        std::vector<std::string> before =
+            patchVersion > 1 ? MountedFiles(server / ManifestFileName(m_Options.appVersion,
+                                                                      ToString(patchVersion - 1)))
+                             : base;
+        publisher.AddPatch(patchVersion, mounted, base, before);
+    } else {
+        // A new application package: it holds everything, and the patches start again.
+        ZipWriter package;
+        for (auto& [name, bytes] : mounted) {
+            package.Add(name, std::move(bytes), ZipCompression::Stored);
+        }
+        result.packagePath = m_Options.output / "app" / kPackageName;
+        WriteIfChanged(result.packagePath, package.Finish());
+        publisher.ClearPatches();
+    }
+    publisher.SetPackages(m_Options.source / "packages");
+    result.updates = publisher.Finish();
+    for (fs::path& file : PublishRemote(m_Options.source / "remote", m_Options.output / "server",
+                                        m_Options.remoteKey)) {
+        result.updates.push_back(std::move(file));
+    }
     return result;
 }
 

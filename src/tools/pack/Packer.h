@@ -40,6 +40,16 @@ struct PackOptions {
     std::filesystem::path output; ///< Gets "app" and "server".
     std::string appVersion = "1.0.0";
     std::string resourceVersion = "1";
+    /// Publishes the content as the next patch of the application already in <output>/app
+    /// (whose package stays as it is) instead of writing a new application package. The
+    /// resource version is then the patch's number.
+    bool patch = false;
+    /// The patch locale: the update tree is <output>/server/<appVersion>/<patchLocale>/.
+    std::string patchLocale = "cn";
+    /// The key that scrambles the remote configuration "cc.json" under <source>/remote: the
+    /// product code, the separator, the project identifier and the suffix, as the client builds
+    /// it.
+    std::string remoteKey;
     /// Called before each step: the step's number from 1, their count, and what it works on.
     std::function<void(size_t step, size_t count, std::string_view what)> progress;
 };
@@ -57,7 +67,9 @@ struct PackedBundle {
 struct PackResult {
     std::vector<PackedBundle> bundles; ///< Sorted by name.
     std::filesystem::path manifestPath;
-    std::filesystem::path packagePath; ///< "main.pkg".
+    std::filesystem::path packagePath; ///< "main.pkg"; empty for a patch.
+    /// The files of the update tree written in this run: patches, packages, "Patches.json".
+    std::vector<std::filesystem::path> updates;
 };
 
 /// Describes the types that content may name. A library whose types appear in content adds its

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "content/update/CRC32.h"
+#include "content/update/PatchesConfig.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/asset/TextAsset.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "shell/config/AppConfigManager.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor {
@@ -266,6 +269,126 @@ TEST_F(PackerTest, ATemplateLoadsBackFromMainPkgAtItsOffset) {
     ASSERT_TRUE(sign->line);
     EXPECT_EQ(sign->line->text(), kSource.at("assets/game/luabasic/first/initFirst.lua"));
     EXPECT_TRUE(package.Find("main_1.2.0_7"));
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> EntryNames(const fs::path& zip) {
+    std::vector<std::string> names;
+    ZipArchive archive = ZipArchive::FromFile(zip.string());
+    for (const ZipEntry& entry : archive.Entries()) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+// A patch holds what the application's package lacks (full) or what the last version lacks
+// (incremental), and the list that the client reads names them with their sizes and checksums.
+TEST_F(PackerTest, PatchesHoldWhatTheApplicationAndTheLastVersionLack) {
+    std::map<std::string, std::string> files = kSource;
+    files["packages/voice/kr/hello.ogg"] = "OggS...";
+    files["packages/extra/readme.txt"] = "later";
+    files["packages/packages.json"] = R"({"auto": ["voice"]})";
+    auto pack = [&](bool patch, const std::string& version) {
+        PackOptions options;
+        options.source = WriteSource("src", files);
+        options.output = m_Folder / "out";
+        options.appVersion = "1.2.0";
+        options.resourceVersion = version;
+        options.patch = patch;
+        options.patchLocale = "kr";
+        return Packer(options).Run();
+    };
+    PackResult app = pack(false, "0");
+    fs::path updates = m_Folder / "out/server/1.2.0/kr";
+    auto list = [&] { return File::ReadAllText((updates / "Patches.json").string()); };
+    EXPECT_THAT(list(), testing::HasSubstr(R"("MaxVersion": "0")"));
+
+    files["assets/game/luamain/main.lua"] = "print('one')\n";
+    PackResult one = pack(true, "1");
+    EXPECT_TRUE(one.packagePath.empty());
+    std::string luamain1 = BundleOf(one, "assets/game/luamain.bundle").fileName;
+    EXPECT_THAT(EntryNames(updates / "0_1.pkg"), ElementsAre(luamain1, "main_1.2.0_1"));
+    EXPECT_FALSE(fs::exists(updates / "1.pkg"));
+
+    files["assets/game/config/settings.json"] = R"({"speed": 4})";
+    PackResult two = pack(true, "2");
+    std::string config2 = BundleOf(two, "assets/game/config.bundle").fileName;
+    EXPECT_THAT(EntryNames(updates / "0_2.pkg"), ElementsAre(config2, luamain1, "main_1.2.0_2"));
+    EXPECT_THAT(EntryNames(updates / "2.pkg"), ElementsAre(config2, "main_1.2.0_2"));
+
+    // What the client reads: every patch with its length and checksum, the packages with theirs.
+    Ref<PatchesConfig> read = PatchesConfig::FromJSON(list(), std::nullopt);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->MaxVersion, 2);
+    std::vector<std::string> names;
+    for (const auto& [name, patch] : read->Patches) {
+        names.push_back(name);
+        std::vector<uint8_t> bytes = File::ReadAllBytes((updates / name).string());
+        EXPECT_EQ(patch->Size, bytes.size()) << name;
+        EXPECT_EQ(patch->Crc, CRC32::GetCRC32(bytes)) << name;
+    }
+    EXPECT_THAT(names, ElementsAre("0_1.pkg", "0_2.pkg", "2.pkg"));
+    ASSERT_EQ(read->Packages.size(), 2u);
+    EXPECT_EQ(read->Packages[0]->Name, "extra.pkg");
+    EXPECT_EQ(read->Packages[0]->Auto, 0);
+    EXPECT_EQ(read->Packages[1]->Name, "voice.pkg");
+    EXPECT_EQ(read->Packages[1]->Auto, 1);
+    EXPECT_THAT(EntryNames(updates / "voice.pkg"), ElementsAre("kr/hello.ogg"));
+    std::vector<uint8_t> voice = File::ReadAllBytes((updates / "voice.pkg").string());
+    EXPECT_THAT(read->Packages[1]->SegCrc, ElementsAre(std::to_string(CRC32::GetCRC32(voice))));
+
+    // Versions come in order, and the application's package was left alone throughout.
+    EXPECT_THROW(pack(true, "2"), PackError);
+    EXPECT_THROW(pack(true, "four"), PackError);
+    EXPECT_THAT(EntryNames(app.packagePath),
+                testing::Contains(BundleOf(app, "assets/game/luamain.bundle").fileName));
+    EXPECT_THAT(EntryNames(app.packagePath), testing::Not(testing::Contains(luamain1)));
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// The configuration server's files: ".pkg" folders become archives, "cc.json" scrambled as the
+// client unscrambles it, other files copied.
+TEST_F(PackerTest, RemoteFilesAreZippedAndTheConfigurationScrambled) {
+    std::map<std::string, std::string> files = kSource;
+    std::string config = R"({"res_url": "res/", "open_https": "1"})";
+    files["remote/version/vt/client/pc/1/cc.pkg/cc.json"] = config;
+    files["remote/version/vt/client/pc/1/server_list.pkg/server_list.json"] = "[]";
+    files["remote/bulletin/start/index.html"] = "<p>hello</p>";
+    PackOptions options;
+    options.source = WriteSource("src", files);
+    options.output = m_Folder / "out";
+    options.remoteKey = "vt#12345vtr";
+    PackResult result = Packer(options).Run();
+
+    fs::path server = m_Folder / "out/server";
+    EXPECT_EQ(File::ReadAllText((server / "bulletin/start/index.html").string()), "<p>hello</p>");
+    ZipArchive list =
+        ZipArchive::FromFile((server / "version/vt/client/pc/1/server_list.pkg").string());
+    ASSERT_TRUE(list.Find("server_list.json"));
+    ZipArchive cc = ZipArchive::FromFile((server / "version/vt/client/pc/1/cc.pkg").string());
+    const ZipEntry* entry = cc.Find("cc.json");
+    ASSERT_TRUE(entry);
+    Bytes scrambled;
+    scrambled.data = cc.Read(*entry);
+    EXPECT_EQ(scrambled.data.size(), config.size());
+    EXPECT_NE(std::string(scrambled.data.begin(), scrambled.data.end()), config);
+    Bytes plain = AppConfigManager::Decrypt(scrambled, "vt#12345vtr");
+    EXPECT_EQ(std::string(plain.data.begin(), plain.data.end()), config + std::string(1, '\0'));
+
+    // Unchanged sources write nothing again.
+    EXPECT_TRUE(Packer(options).Run().updates.empty());
 }
 
 } // namespace
