@@ -85,17 +85,8 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    value = Finite(value, m_Pivot);
-    // The rectangle keeps its place in the parent: the pivot point moves within it.
-    Vector2 size = rect().size();
-    Vector2 moved((value.x - m_Pivot.x) * size.x, (value.y - m_Pivot.y) * size.y);
-    Vector2 position = anchoredPosition();
-    Rect parentRect = ParentRect();
-    Vector2 before = ReferencePoint(parentRect, m_AnchorMin, m_AnchorMax, m_Pivot);
-    Vector2 after = ReferencePoint(parentRect, m_AnchorMin, m_AnchorMax, value);
-    Vector2 anchored(position.x + before.x - after.x + moved.x,
-                     position.y + before.y - after.y + moved.y);
-    Apply(m_AnchorMin, m_AnchorMax, value, m_SizeDelta, anchored);
+    // The anchored position stays: the rectangle moves around the pivot's place.
+    Apply(m_AnchorMin, m_AnchorMax, Finite(value, m_Pivot), m_SizeDelta, anchoredPosition());
 }
 
 Vector2 RectTransform::offsetMin() const {

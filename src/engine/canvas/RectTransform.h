@@ -27,7 +27,7 @@ public:
     Vector2 anchorMax() const noexcept { return m_AnchorMax; }
     void SetAnchorMax(Vector2 value);
     Vector2 pivot() const noexcept { return m_Pivot; }
-    /// Moves the rectangle around its pivot: the rectangle stays, the position follows.
+    /// Keeps the anchored position: the rectangle moves so that the new pivot is there.
     void SetPivot(Vector2 value);
     Vector2 sizeDelta() const noexcept { return m_SizeDelta; }
     void SetSizeDelta(Vector2 value);

@@ -127,10 +127,7 @@ void RectTransformUtility::FlipLayoutOnAxis(RectTransform* rect, int axis, bool 
     (axis == 0 ? anchorMax.x : anchorMax.y) = 1.0f - low;
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
-    // The pivot is written without moving, then the position mirrored.
-    Vector2 before = rect->anchoredPosition();
     rect->SetPivot(pivot);
-    (void)before;
     rect->SetAnchoredPosition(position);
 }
 

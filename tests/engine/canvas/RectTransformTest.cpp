@@ -131,7 +131,8 @@ TEST_F(RectTransforms, ChildrenFollowTheirParentsSizeAndKeepTheirAnchoredPositio
     EXPECT_EQ(corner->localPosition(), Vector3(195, 145, 0)) << "moved with the corner";
     EXPECT_EQ(filler->rect().size(), Vector2(400, 300)) << "stretched with the parent";
     outer->SetPivot({0, 0});
-    EXPECT_EQ(outer->rect(), Rect(0, 0, 400, 300)) << "the pivot moved, the rectangle stayed";
+    EXPECT_EQ(outer->rect(), Rect(0, 0, 400, 300)) << "the rectangle moved around the pivot";
+    EXPECT_EQ(outer->localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(corner->localPosition(), Vector3(395, 295, 0));
 }
 
