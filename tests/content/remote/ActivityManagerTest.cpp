@@ -2,6 +2,7 @@
 #include "RemoteFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/LuaState.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor::RemoteTests {
 namespace {
@@ -144,6 +145,18 @@ TEST_F(ActivityTest, ScriptsReceiveEachFileAsBytes) {
     std::vector<ScriptValue> results = state.Run("return got[1], got[2]", "read");
     EXPECT_EQ(results[0].ToString(), "a.bin:3");
     EXPECT_EQ(results[1].ToString(), "true");
+    state.Close();
+}
+
+TEST_F(ActivityTest, WrongScriptCallsOfTheRemotePackagesRaiseLuaErrors) {
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(state, [](const TypeInfo& type) {
+        return type.Name() == "ActivityManager" || type.Name() == "BulletinManager" ||
+               type.Name() == "ServerlistManager" || type.Name() == "IServerlistListener";
+    });
+    EXPECT_GT(result.calls, 0);
+    EXPECT_THAT(result.failures, IsEmpty());
     state.Close();
 }
 
