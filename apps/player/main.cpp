@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/remote/RemoteTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
@@ -91,6 +92,7 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterTextTypes();
     RegisterUpdateTypes();
+    RegisterRemoteTypes();
     RegisterBindingDataTypes();
 }
 
