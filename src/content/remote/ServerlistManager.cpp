@@ -52,7 +52,13 @@ void IServerlistListener::Describe(TypeBuilder<IServerlistListener>& type) {
 
 void ServerlistManager::Describe(TypeBuilder<ServerlistManager>& type) {
     // The start-up drives it from native code; scripts only read the unpacked list.
-    type.Base<Component>();
+    using M = ServerlistManager;
+    type.Base<Component>()
+        .Field("ServerlistListener", &M::m_ServerListListener, 0)
+        .Field("RemoteUrl", &M::remoteUrl, 0)
+        .Field("Version", &M::version, 0)
+        .Field("Group", &M::group, 0)
+        .Field("LocalPath", &M::localPath, 0);
 }
 
 void ServerlistManager::Initialize() {
