@@ -34,7 +34,7 @@ void BulletinManager::Describe(TypeBuilder<BulletinManager>& type) {
         .Method("Deinitialize", &M::Deinitialize, Script)
         .Method("UpdateActivity", &M::UpdateActivity, Script | Unsafe)
         .Method("UpdateActivitylist", &M::UpdateActivitylist, Script)
-        .Method("MountPath", &M::MountPath, Script)
+        .Method("MountPath", &M::MountPath, Script | Unsafe)
         .Method("UpdateBulletinZip", &M::UpdateBulletinZip, Script)
         .Method("DoDownloadActivitylistZip", &M::DoDownloadActivitylistZip, Script)
         .Method("OnDownLoadActivityListSuccess", &M::OnDownLoadActivityListSuccess, Script)

@@ -75,6 +75,15 @@ TEST_F(RemoteTextureTest, OneFetchServesEveryRequesterAndLaterRunsOffline) {
 
     AppConfigManager::FlushWrites();
     EXPECT_EQ(ReadFile(path), png);
+
+    // And once it is on the disk.
+    Manager::Release(held[0]);
+    held.clear();
+    std::vector<Texture2D*> fourth;
+    Load("http://127.0.0.1:1/gone.png", path, fourth);
+    ASSERT_TRUE(StepUntil([&] { return !fourth.empty(); }));
+    ASSERT_THAT(fourth, ElementsAre(testing::NotNull()));
+    EXPECT_EQ(fourth[0]->height(), 2);
     EXPECT_THAT(services->codes, IsEmpty());
 }
 
