@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
+#include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -84,12 +87,15 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
+    RegisterAnimationTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterContentLuaTypes();
     RegisterTextTypes();
     RegisterUpdateTypes();
     RegisterRemoteTypes();
