@@ -18,6 +18,8 @@
 #include "engine/asset/Caching.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
@@ -97,6 +99,8 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterContentLuaTypes();
     RegisterTextTypes();
+    RegisterCameraTypes();
+    RegisterCanvasTypes();
     RegisterUpdateTypes();
     RegisterRemoteTypes();
     RegisterBindingDataTypes();
