@@ -86,6 +86,41 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
+---@class ActivityManager : Component
+---@field onMsgFromActivity Event<fun(arg1: string)>
+---@field onMsgFromActivitySingle Event<fun(arg1: string, arg2: string)>
+---@field CurCdn string
+---@field CurServerID integer
+---@field CurRemoteVersion integer
+---@field LocalPath string
+---@field CurLocale string
+---@field LuaUrlCur string
+---@field LuaUrl string
+ActivityManager = {}
+
+function ActivityManager.Initialize() end
+
+function ActivityManager.Deinitialize() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+---@param arg3 boolean
+function ActivityManager.UpdateActivity(arg1, arg2, arg3) end
+
+function ActivityManager.UpdateActivitylist() end
+
+function ActivityManager.MountPath() end
+
+function ActivityManager:UpdateActivitylistZip() end
+
+---@return RoutineHandle
+function ActivityManager:DoDownloadActivitylistZip() end
+
+function ActivityManager:OnDownLoadActivityListSuccess() end
+
+---@param arg1 string
+function ActivityManager:OnDownLoadActivityListFailed(arg1) end
+
 ---@class AgeConfig
 ---@field pid integer
 ---@field age integer
@@ -2032,6 +2067,38 @@ BoxCollider = {}
 ---@class BoxCollider2D : Collider2D
 ---@field size Vector2
 BoxCollider2D = {}
+
+---@class BulletinManager : Component
+---@field onMsgFromBulletin Event<fun(arg1: string)>
+---@field CurDomainDyn string
+---@field ProductCode string
+---@field BulletinVersion string
+---@field CurLocale string
+---@field ChannelCode string
+---@field LocalPath string
+BulletinManager = {}
+
+function BulletinManager.Initialize() end
+
+function BulletinManager.Deinitialize() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function BulletinManager.UpdateActivity(arg1, arg2) end
+
+function BulletinManager.UpdateActivitylist() end
+
+function BulletinManager.MountPath() end
+
+function BulletinManager:UpdateBulletinZip() end
+
+---@return RoutineHandle
+function BulletinManager:DoDownloadActivitylistZip() end
+
+function BulletinManager:OnDownLoadActivityListSuccess() end
+
+---@param arg1 string
+function BulletinManager:OnDownLoadActivityListFailed(arg1) end
 
 ---@class BundleManager
 ---@field luaBundleSuccess boolean
@@ -4185,6 +4252,16 @@ ISelectHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISelectHandler:OnSelect(arg1) end
+
+---@class IServerlistListener
+IServerlistListener = {}
+
+function IServerlistListener:OnDownloadServerlistSuccess() end
+
+---@param arg1 string
+function IServerlistListener:OnDownloadServerlistFailed(arg1) end
+
+function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
@@ -7102,6 +7179,9 @@ function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
 ---@param arg3 boolean
 function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
 
+---@class RemoteTexture2DManager : Component
+RemoteTexture2DManager = {}
+
 ---@enum RenderMode
 RenderMode = {
     ScreenSpaceOverlay = 0,
@@ -7840,6 +7920,9 @@ function Sequence:PrependCallback(arg1) end
 ---@param arg2 (fun())?
 ---@return Sequence?
 function Sequence:InsertCallback(arg1, arg2) end
+
+---@class ServerlistManager : Component
+ServerlistManager = {}
 
 ---@class Shader : Object
 ---@field isSupported boolean
@@ -10321,6 +10404,9 @@ WebRequestAsyncOperation = {}
 
 ---@class WebRequestComponent : Component
 WebRequestComponent = {}
+
+---@class WebRequestController : Component
+WebRequestController = {}
 
 ---@enum WebRequestResult
 WebRequestResult = {

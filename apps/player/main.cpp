@@ -9,6 +9,7 @@
 
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
+#include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -101,6 +102,7 @@ void RegisterTypes() {
     RegisterCameraTypes();
     RegisterCanvasTypes();
     RegisterUpdateTypes();
+    RegisterRemoteTypes();
     RegisterBindingDataTypes();
 }
 
