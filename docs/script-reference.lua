@@ -2886,6 +2886,10 @@ ForwardRendererData = {}
 FrameData = {}
 
 ---@class FullCollection : BaseCollection
+---@field ModuleId string?
+---@field PageId string?
+---@field ButtonId string?
+---@field ExtraParam string?
 FullCollection = {}
 
 function FullCollection:Report() end
@@ -4553,6 +4557,11 @@ PCUseSDKType = {
 Package = {}
 
 ---@class PageEventCollection : BaseCollection
+---@field PageId string?
+---@field ButtonId string?
+---@field ExtraParam string?
+---@field PPI string?
+---@field Url string?
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
@@ -4566,6 +4575,10 @@ function PageEventCollection:Report() end
 Patch = {}
 
 ---@class PatchCollection : BaseCollection
+---@field EventType integer
+---@field PatchId string
+---@field PatchUrl string
+---@field ExtraParam string
 PatchCollection = {}
 
 ---@param arg1 integer

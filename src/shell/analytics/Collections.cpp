@@ -261,7 +261,13 @@ PatchCollection::PatchCollection() : BaseCollection(false, true) {
 }
 
 void PatchCollection::Describe(TypeBuilder<PatchCollection>& type) {
-    type.Base<BaseCollection>().Method("Report", &PatchCollection::Report, Script);
+    using P = PatchCollection;
+    type.Base<BaseCollection>()
+        .Property("EventType", &P::EventType, &P::SetEventType, Script)
+        .Property("PatchId", &P::PatchId, &P::SetPatchId, Script)
+        .Property("PatchUrl", &P::PatchUrl, &P::SetPatchUrl, Script)
+        .Property("ExtraParam", &P::ExtraParam, &P::SetExtraParam, Script)
+        .Method("Report", &P::Report, Script);
 }
 
 std::string_view PatchCollection::GetPrefKey() const {
@@ -324,7 +330,14 @@ PageEventCollection::PageEventCollection() : BaseCollection(false, true) {
 }
 
 void PageEventCollection::Describe(TypeBuilder<PageEventCollection>& type) {
-    type.Base<BaseCollection>().Method("Report", &PageEventCollection::Report, Script);
+    using P = PageEventCollection;
+    type.Base<BaseCollection>()
+        .Property("PageId", &P::PageId, &P::SetPageId, Script)
+        .Property("ButtonId", &P::ButtonId, &P::SetButtonId, Script)
+        .Property("ExtraParam", &P::ExtraParam, &P::SetExtraParam, Script)
+        .Property("PPI", &P::PPI, &P::SetPPI, Script)
+        .Property("Url", &P::Url, &P::SetUrl, Script)
+        .Method("Report", &P::Report, Script);
 }
 
 std::string_view PageEventCollection::GetPrefKey() const {
@@ -355,7 +368,13 @@ FullCollection::FullCollection() : BaseCollection(false, true) {
 }
 
 void FullCollection::Describe(TypeBuilder<FullCollection>& type) {
-    type.Base<BaseCollection>().Method("Report", &FullCollection::Report, Script);
+    using F = FullCollection;
+    type.Base<BaseCollection>()
+        .Property("ModuleId", &F::ModuleId, &F::SetModuleId, Script)
+        .Property("PageId", &F::PageId, &F::SetPageId, Script)
+        .Property("ButtonId", &F::ButtonId, &F::SetButtonId, Script)
+        .Property("ExtraParam", &F::ExtraParam, &F::SetExtraParam, Script)
+        .Method("Report", &F::Report, Script);
 }
 
 std::string_view FullCollection::GetPrefKey() const {

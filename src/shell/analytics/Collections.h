@@ -130,6 +130,10 @@ public:
     void SetPatchId(std::string_view value) { s_patch_id = value; }
     void SetPatchUrl(std::string_view value) { s_url = value; }
     void SetExtraParam(std::string_view value) { s_extra_param = value; }
+    int EventType() const noexcept { return s_event_type; }
+    const std::string& PatchId() const noexcept { return s_patch_id; }
+    const std::string& PatchUrl() const noexcept { return s_url; }
+    const std::string& ExtraParam() const noexcept { return s_extra_param; }
 
 private:
     int s_event_type = 0;
@@ -167,11 +171,16 @@ public:
     std::string_view GetPrefKey() const override;
     void Report();
 
-    void SetPageId(std::string_view value) { s_pages_id = std::string(value); }
-    void SetButtonId(std::string_view value) { s_button_id = std::string(value); }
-    void SetExtraParam(std::string_view value) { s_extra_param = std::string(value); }
-    void SetPPI(std::string_view value) { s_ppi = std::string(value); }
-    void SetUrl(std::string_view value) { s_au = std::string(value); }
+    void SetPageId(CollectionValue value) { s_pages_id = std::move(value); }
+    void SetButtonId(CollectionValue value) { s_button_id = std::move(value); }
+    void SetExtraParam(CollectionValue value) { s_extra_param = std::move(value); }
+    void SetPPI(CollectionValue value) { s_ppi = std::move(value); }
+    void SetUrl(CollectionValue value) { s_au = std::move(value); }
+    const CollectionValue& PageId() const noexcept { return s_pages_id; }
+    const CollectionValue& ButtonId() const noexcept { return s_button_id; }
+    const CollectionValue& ExtraParam() const noexcept { return s_extra_param; }
+    const CollectionValue& PPI() const noexcept { return s_ppi; }
+    const CollectionValue& Url() const noexcept { return s_au; }
 
 private:
     CollectionValue s_pages_id;
@@ -189,10 +198,14 @@ public:
     std::string_view GetPrefKey() const override;
     void Report();
 
-    void SetModuleId(std::string_view value) { s_module_id = std::string(value); }
-    void SetPageId(std::string_view value) { s_page_id = std::string(value); }
-    void SetButtonId(std::string_view value) { s_button_id = std::string(value); }
-    void SetExtraParam(std::string_view value) { s_extra_param = std::string(value); }
+    void SetModuleId(CollectionValue value) { s_module_id = std::move(value); }
+    void SetPageId(CollectionValue value) { s_page_id = std::move(value); }
+    void SetButtonId(CollectionValue value) { s_button_id = std::move(value); }
+    void SetExtraParam(CollectionValue value) { s_extra_param = std::move(value); }
+    const CollectionValue& ModuleId() const noexcept { return s_module_id; }
+    const CollectionValue& PageId() const noexcept { return s_page_id; }
+    const CollectionValue& ButtonId() const noexcept { return s_button_id; }
+    const CollectionValue& ExtraParam() const noexcept { return s_extra_param; }
 
 private:
     CollectionValue s_module_id;

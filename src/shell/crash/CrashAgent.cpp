@@ -355,6 +355,9 @@ void CrashAgent::OnUnhandledException(std::exception_ptr exception) {
         }
         ReportExceptionObject(error, "", true);
     } catch (...) {
+#ifndef NDEBUG
+        Log::Error("FaultwingAgent: Failed to report uncaught exception");
+#endif
     }
 }
 

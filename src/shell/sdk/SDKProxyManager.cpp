@@ -20,13 +20,17 @@ SDKProxyManager::ProxyLoader& StandaloneLoader() {
 }
 
 std::string WriteEventObject(std::string_view eventName, JsonValue eventData) {
-    JsonValue message = JsonValue::Object();
-    message.Set("eventName", JsonValue(eventName));
-    message.Set("eventData", std::move(eventData));
-    return message.Write();
+    return ProxyEventObject{std::string(eventName), std::move(eventData)}.ToJson();
 }
 
 } // namespace
+
+std::string ProxyEventObject::ToJson() const {
+    JsonValue message = JsonValue::Object();
+    message.Set("eventName", JsonValue(eventName));
+    message.Set("eventData", eventData);
+    return message.Write();
+}
 
 Handle<GameObject> SDKProxyManager::m_GameObject;
 Ref<Object> SDKProxyManager::m_ProxyObject;

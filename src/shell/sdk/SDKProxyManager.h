@@ -17,6 +17,16 @@
 
 namespace Vantor {
 
+/// One event or answer as the bridge carries it: its name and its data record, written as
+/// `{"eventName": ..., "eventData": ...}`.
+struct ProxyEventObject {
+    std::string eventName;
+    JsonValue eventData;
+
+    /// Compact JSON, members in this order.
+    std::string ToJson() const;
+};
+
 /// The one doorway between the system and the platform SDK: accounts, payment, splash,
 /// permissions and analytics forwarding. Outgoing events are JSON objects `{eventName,
 /// eventData}`; values are got and set as text by key; the SDK's answers come back as JSON texts,
