@@ -8,12 +8,17 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/lua/ContentLuaTypes.h"
+#include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
@@ -85,13 +90,18 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
+    RegisterAnimationTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterContentLuaTypes();
     RegisterTextTypes();
+    RegisterCameraTypes();
+    RegisterCanvasTypes();
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
