@@ -236,6 +236,22 @@ TEST_F(SimpleSDKTest, ThePcKindLogsInWithTheStoredAccount) {
     EXPECT_EQ(login["eventData"]["obj"]["rzType"].AsString(), "2");
 }
 
+TEST_F(SimpleSDKTest, TheLoginPanelGoesOnceTheLoginSucceeds) {
+    SDKProxyManager::Initialize();
+    Send("doLogin"); // No panel template among the resources: an error, nothing shown.
+    EXPECT_TRUE(Logged("[StandaloneSDKManager] there is no built-in SimpleLoginPanel"));
+    std::ofstream(root / "resources" / "SimpleLoginPanel.template.json")
+        << R"({"type": "GameObject", "name": "SimpleLoginPanel"})";
+    Resources::Clear();
+    Send("doLogin");
+    StandaloneSDKManager* manager = StandaloneSDKManager::instance();
+    ASSERT_NE(manager->LoginPanel(), nullptr);
+    EXPECT_TRUE(manager->LoginPanel()->activeSelf());
+    Send("doLoginStart");
+    EXPECT_EQ(manager->LoginPanel(), nullptr);
+    EXPECT_THAT(heard, ElementsAre("doLogin 100"));
+}
+
 TEST_F(SimpleSDKTest, RecordsOfOtherAnswers) {
     SDKProxyManager::Initialize();
     Send("doShowPrivacyPage");

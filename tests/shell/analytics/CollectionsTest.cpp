@@ -233,13 +233,21 @@ TEST_F(CollectionsTest, ScriptsReportStepsAndFailures) {
         e.ErrorInfo = "closed"
         e.ErrorUrl = "ws://127.0.0.1"
         e:Report()
+        local page = CollectionManager.PageEventCollection
+        page:SetSwitch(true)
+        page.PageId = "shop"
+        page.PPI = nil
+        page:Report()
     )",
             "test");
     lua.Close();
     EXPECT_THAT(Sent(),
                 ElementsAre(R"({"eventName":"collectGameStart","eventData":{"eventId":"9"}})",
                             R"({"eventName":"doNetworkError","eventData":{"errorCode":"11",)"
-                            R"("errorInfo":"closed","errorUrl":"ws://127.0.0.1"}})"));
+                            R"("errorInfo":"closed","errorUrl":"ws://127.0.0.1"}})",
+                            R"({"eventName":"doPageEvent","eventData":{"modleID":"game",)"
+                            R"("pagesID":"shop","buttonID":null,"extraParams":null,"ppi":null,)"
+                            R"("au":null}})"));
 }
 
 // Attribution.
