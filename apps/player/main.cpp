@@ -47,6 +47,8 @@
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/startup/ShellStartupTypes.h"
+#include "shell/startup/Startup.h"
 
 namespace Vantor {
 namespace {
@@ -104,6 +106,7 @@ void RegisterTypes() {
     RegisterUpdateTypes();
     RegisterRemoteTypes();
     RegisterBindingDataTypes();
+    RegisterShellStartupTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -201,6 +204,8 @@ int Run(const Options& options) {
     LuaState lua;
     lua.Create();
     RegisterNativeModules(lua);
+    // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
+    Startup::InstallHook();
     Engine::Start();
 
     std::optional<ScriptRunner> runner;
