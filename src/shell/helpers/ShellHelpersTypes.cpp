@@ -1,15 +1,32 @@
 #include "shell/helpers/ShellHelpersTypes.h"
 
+#include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
-#include "shell/core/ShellCoreTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenTypes.h"
+#include "shell/config/ShellConfigTypes.h"
+#include "shell/helpers/CaptureCameraEvent.h"
+#include "shell/helpers/GameObjectUtil.h"
+#include "shell/helpers/MeshExtension.h"
+#include "shell/helpers/SceneTimer.h"
 #include "shell/helpers/StringExt.h"
+#include "shell/helpers/TransformUtil.h"
 
 namespace Vantor {
 
 void RegisterShellHelpersTypes() {
-    RegisterShellCoreTypes();
+    RegisterGfxTypes();
+    RegisterTweenTypes();
+    RegisterShellConfigTypes();
     auto& registry = Registry::Instance();
     registry.Register<StringExt>();
+    registry.Register<SceneTimer>();
+    registry.Register<SceneTimerControl>();
+    registry.Register<CaptureCameraEvent>();
+    registry.Register<MeshExtension>();
+    registry.Register<TransformUtil>();
+    registry.Register<GameObjectUtil>();
+    registry.Register<GameObjectExt>();
     registry.Finish();
 }
 
