@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaState.h"
+#include "shell/config/AppConfigManager.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 
 namespace Vantor::HelpersTests {
@@ -29,9 +32,16 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { log.push_back(std::string(message.message)); });
         state.Create();
+        folder = (std::filesystem::path(std::getenv("VANTOR_TEST_DIR")) /
+                  testing::UnitTest::GetInstance()->current_test_info()->name())
+                     .string();
+        std::filesystem::create_directories(folder);
     }
     void TearDown() override {
         state.Close();
+        AppConfigManager::m_toWriteList.clear();
+        AppConfigManager::m_writingList.clear();
+        AppConfigManager::m_recordTicks = 0;
         Engine::Shutdown();
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
@@ -64,8 +74,12 @@ protected:
         return "";
     }
 
+    /// A path in this test's own folder.
+    std::string PathOf(std::string_view name) const { return folder + "/" + std::string(name); }
+
     LuaState state;
     std::vector<std::string> log;
+    std::string folder; ///< This test's own, empty at the start.
 
 private:
     ManualClock m_Clock;
