@@ -6,6 +6,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/CaptureCameraEvent.h"
+#include "shell/helpers/CommonUtil.h"
 #include "shell/helpers/FileUtil.h"
 #include "shell/helpers/GameObjectUtil.h"
 #include "shell/helpers/MeshExtension.h"
@@ -29,6 +30,7 @@ void RegisterShellHelpersTypes() {
     registry.Register<GameObjectUtil>();
     registry.Register<GameObjectExt>();
     registry.Register<FileUtil>();
+    registry.Register<CommonUtil>();
     registry.Finish();
 }
 
