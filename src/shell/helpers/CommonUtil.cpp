@@ -1,5 +1,6 @@
 #include "shell/helpers/CommonUtil.h"
 
+#include "engine/gfx/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vantor {
@@ -28,6 +29,38 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("GetDirectoryName", &Self::GetDirectoryName, Script)
         .Method("WriteGZip", &Self::WriteGZip, Script)
         .Method("ReadGZip", &Self::ReadGZip, Script);
+    // Captures and textures.
+    type.Property(
+            "COMPRESS_TEXTURE_DEF_WIDTH", +[] { return COMPRESS_TEXTURE_DEF_WIDTH; }, Script)
+        .Field("saveFolder", &CommonUtil::saveFolder, Script)
+        .Method("CaptureBySceneCamera", &Self::CaptureBySceneCamera, Script)
+        .Defaults(24, TextureFormat::RGB24)
+        .Method("CaptureByCamera", &Self::CaptureByCamera, Script)
+        .Defaults(false, 24, TextureFormat::RGB24, 1.0f)
+        .Method("CaptureByCamera2", &Self::CaptureByCamera2, Script)
+        .Defaults(false, 24, TextureFormat::RGB24)
+        .Method("ScreenCaptureByCamera", &Self::ScreenCaptureByCamera, Script)
+        .Defaults(false, 24, 1.0f)
+        .Method("SaveRT2Texture", &Self::SaveRT2Texture, Script)
+        .Defaults(TextureFormat::RGB24)
+        .Method("MergeRT2Texture", &Self::MergeRT2Texture, Script)
+        .Method("CopyTexture", &Self::CopyTexture, Script)
+        .Method("CompressTex2Tex", &Self::CompressTex2Tex, Script)
+        .Defaults(1.0f)
+        .Method("CompressTex2byte", &Self::CompressTex2byte, Script)
+        .Defaults(1.0f, true)
+        .Method("getScalePhotoToJPG", &Self::getScalePhotoToJPG, Script)
+        .Defaults(FilterMode::Trilinear)
+        .Method("ReadLocalImgToTexture2D", &Self::ReadLocalImgToTexture2D, Script)
+        .Method("LocalSaveTexture2D", &Self::LocalSaveTexture2D, Script)
+        .Defaults(true, Callback<void()>())
+        .Method("LocalAlbumSave", &Self::LocalAlbumSave, Script)
+        .Method("GetLocalAlbumDirectory", &Self::GetLocalAlbumDirectory, Script)
+        .Method("GetRenderTexture", &Self::GetRenderTexture, Script);
+}
+
+void tailor::Describe(TypeBuilder<tailor>& type) {
+    type.Base<Component>();
 }
 
 } // namespace Vantor

@@ -1,19 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/net/WebForm.h"
+#include "engine/reflect/Callback.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/ScriptFunction.h"
+#include "engine/scene/Component.h"
 
 namespace Vantor {
 
+class Camera;
 class LuaState;
 
 /// The scripts' everyday helpers: conversions between Lua tables and native lists, colours and
@@ -72,9 +79,77 @@ public:
     static std::string ReadGZip(std::string_view path);
     static Bytes Compress(const Bytes& data);
     static Bytes Decompress(const Bytes& data);
+    // Captures and textures. Sizes taken from a rectangle drop their fraction. The render
+    // textures returned by the captures are pooled temporaries that the caller gives back;
+    // every other texture is new and the caller's.
+
+    /// The greatest height that `CompressTex2Tex` gives.
+    static constexpr float COMPRESS_TEXTURE_DEF_WIDTH = 512.0f;
+    /// The folder into which `SaveRT2Texture` writes, a setting.
+    static std::string saveFolder;
+
+    /// `cam` rendered once into a new capture of `rect`'s size. `texForm` has no effect.
+    static Ref<RenderTexture> CaptureBySceneCamera(Rect rect, Camera* cam, int bufferDeepth = 24,
+                                                   TextureFormat texForm = TextureFormat::RGB24);
+    /// The cameras in order, each drawing over the earlier ones (a solid-colour camera does not
+    /// clear); a camera with a target of its own is copied instead. With `scale` in (0, 1) the
+    /// result is scaled down. `isMipMap` and `texForm` have no effect.
+    static Ref<RenderTexture> CaptureByCamera(Rect rect, const std::vector<Camera*>& cameraArr,
+                                              bool isMipMap = false, int bufferDeepth = 24,
+                                              TextureFormat texForm = TextureFormat::RGB24,
+                                              float scale = 1.0f);
+    /// The cameras as they are, read back into a texture with the alpha divided out.
+    static Ref<Texture2D> CaptureByCamera2(Rect rect, const std::vector<Camera*>& cameraList,
+                                           bool isMipMap = false, int bufferDeepth = 24,
+                                           TextureFormat texForm = TextureFormat::RGB24);
+    /// A `width` by `height` capture, each camera with its culling mask from `cameraMaskArr`
+    /// when that has one at its index, from which `rect` is read into an RGB texture of
+    /// `rect`'s size times `scale`.
+    static Ref<Texture2D>
+    ScreenCaptureByCamera(int width, int height, Rect rect, const std::vector<Camera*>& cameraArr,
+                          const std::optional<std::vector<int>>& cameraMaskArr,
+                          bool isMipMap = false, int bufferDeepth = 24, float scale = 1.0f);
+    /// Writes `rect` of `source` as `saveFolder` + `name` + ".png".
+    static void SaveRT2Texture(RenderTexture* source, Rect rect, std::string_view name,
+                               TextureFormat texForm = TextureFormat::RGB24);
+    /// Stacks the textures, the first at the top, in a texture as wide as the widest; null for
+    /// none.
+    static Ref<Texture2D> MergeRT2Texture(const std::vector<Texture2D*>& textures);
+    /// `rect` of `source`; when `targetRect` differs, trimmed by `targetRect`'s x and y on both
+    /// sides and scaled to `targetRect`'s size.
+    static Ref<Texture2D> CopyTexture(Texture2D* source, Rect rect, Rect targetRect);
+    /// Nearest-neighbour shrink by `ratio`, at most 512 pixels high; null for no texture.
+    static Ref<Texture2D> CompressTex2Tex(Texture2D* tex, float ratio = 1.0f);
+    /// `CompressTex2Tex` encoded as JPEG (quality 75) or PNG.
+    static Bytes CompressTex2byte(Texture2D* tex, float ratio = 1.0f, bool isJPG = true);
+    /// Decodes, scales to `width` by `height` and encodes as JPEG.
+    static Bytes getScalePhotoToJPG(const Bytes& bytes, int width, int height,
+                                    FilterMode fmode = FilterMode::Trilinear);
+    /// The picture in the file, or a blank 2 by 2 texture with a warning when it cannot be read.
+    static Ref<Texture2D> ReadLocalImgToTexture2D(std::string_view filePath);
+    /// Queues the texture's encoding, chosen by `path`'s extension; `isJPG` has no effect.
+    static void LocalSaveTexture2D(Texture2D* t2d, std::string_view path, bool isJPG = true,
+                                   Callback<void()> callback = {});
+    /// Copies the file into the album folder and returns its new path.
+    static std::string LocalAlbumSave(std::string_view filePath, std::string_view fileName);
+    static std::string GetLocalAlbumDirectory();
+    static Ref<RenderTexture> GetRenderTexture(int width, int height, int depth, bool bMipMap,
+                                               bool bSRGB);
+
     /// Swaps each position with one drawn from [0, `count`), `count` 0 meaning the length less
     /// one; so only positions below the last are ever drawn as partners. Changes `myList`.
     static std::u16string& ListRandom(std::u16string& myList, int count);
+};
+
+/// Scales textures on the device. Only its static member is used.
+class tailor final : public Component {
+public:
+    static void Describe(TypeBuilder<tailor>& type);
+
+    /// `src` stretched to `width` by `height` through `fmode` filtering (which stays set on
+    /// `src`), read back into an ARGB texture meant for encoding.
+    static Ref<Texture2D> ScaleTex(Texture2D* src, int width, int height,
+                                   FilterMode fmode = FilterMode::Trilinear);
 };
 
 } // namespace Vantor

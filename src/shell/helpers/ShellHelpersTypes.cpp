@@ -31,6 +31,7 @@ void RegisterShellHelpersTypes() {
     registry.Register<GameObjectExt>();
     registry.Register<FileUtil>();
     registry.Register<CommonUtil>();
+    registry.Register<tailor>();
     registry.Finish();
 }
 
