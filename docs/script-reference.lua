@@ -105,9 +105,103 @@ AmbientMode = {
     Flat = 3,
 }
 
----@class AnimationClipBehaviour : PlayableBehaviour
----@field clip DataAsset?
-AnimationClipBehaviour = {}
+---@class Animation : Behaviour
+---@field clip AnimationClip?
+---@field animations List<AnimationClip?>
+---@field playAutomatically boolean
+---@field wrapMode WrapMode
+---@field isPlaying boolean
+Animation = {}
+
+---@param arg1 string
+---@return boolean
+function Animation:IsPlaying(arg1) end
+
+---@overload fun(self: Animation, arg1: string): boolean
+---@return boolean
+function Animation:Play() end
+
+---@param arg1 string
+---@param arg2? number
+function Animation:CrossFade(arg1, arg2) end
+
+---@overload fun(self: Animation, arg1: string)
+function Animation:Stop() end
+
+function Animation:Rewind() end
+
+function Animation:Sample() end
+
+---@param arg1 AnimationClip?
+---@param arg2 string
+function Animation:AddClip(arg1, arg2) end
+
+---@param arg1 string
+function Animation:RemoveClip(arg1) end
+
+---@return integer
+function Animation:GetClipCount() end
+
+---@param arg1 string
+---@return AnimationState?
+function Animation:GetState(arg1) end
+
+---@return integer
+function Animation:GetStateCount() end
+
+---@param arg1 integer
+---@return AnimationState?
+function Animation:GetStateAt(arg1) end
+
+---@class AnimationClip : DataAsset
+---@field curves List<PropertyCurve>
+---@field events List<AnimationEvent>
+---@field frameRate number
+---@field wrapMode WrapMode
+---@field legacy boolean
+---@field length number
+---@field isLooping boolean
+---@field empty boolean
+---@overload fun(): AnimationClip
+AnimationClip = {}
+
+---@param arg1 AnimationEvent
+function AnimationClip:AddEvent(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 AnimationCurve
+function AnimationClip:SetCurve(arg1, arg2, arg3, arg4) end
+
+function AnimationClip:ClearCurves() end
+
+---@param arg1 GameObject?
+---@param arg2 number
+function AnimationClip:SampleAnimation(arg1, arg2) end
+
+---@param arg1 string
+---@return List<AnimationClip?>
+function AnimationClip.LoadGltf(arg1) end
+
+---@class AnimationClipOverride
+---@field originalClip string
+---@field overrideClip AnimationClip?
+---@overload fun(): AnimationClipOverride
+AnimationClipOverride = {}
+
+---@class AnimationClipPlayable : AnimationPlayableBehaviour
+---@field clip AnimationClip?
+---@field fireEvents boolean
+AnimationClipPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 AnimationClip?
+---@return userdata
+function AnimationClipPlayable.Create(arg1, arg2) end
+
+---@return AnimationClip?
+function AnimationClipPlayable:GetAnimationClip() end
 
 ---@class AnimationCurve
 ---@field preWrapMode WrapMode
@@ -159,16 +253,224 @@ function AnimationCurve.Constant(arg1, arg2, arg3) end
 ---@return AnimationCurve
 function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
 
+---@class AnimationEvent
+---@field time number
+---@field functionName string
+---@field stringParameter string
+---@field floatParameter number
+---@field intParameter integer
+---@field objectReferenceParameter Object?
+---@overload fun(): AnimationEvent
+AnimationEvent = {}
+
+---@class AnimationLayerMixerPlayable : AnimationPlayableBehaviour
+AnimationLayerMixerPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2? integer
+---@return userdata
+function AnimationLayerMixerPlayable.Create(arg1, arg2) end
+
+---@param arg1 Playable
+---@param arg2 integer
+---@param arg3 boolean
+function AnimationLayerMixerPlayable:SetLayerAdditive(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return boolean
+function AnimationLayerMixerPlayable:IsLayerAdditive(arg1) end
+
+---@class AnimationMixerPlayable : AnimationPlayableBehaviour
+---@field normalizeWeights boolean
+AnimationMixerPlayable = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2? integer
+---@param arg3? boolean
+---@return userdata
+function AnimationMixerPlayable.Create(arg1, arg2, arg3) end
+
 ---@class AnimationPlayableAsset : PlayableAsset
----@field clip DataAsset?
+---@field clip AnimationClip?
 ---@overload fun(): AnimationPlayableAsset
 AnimationPlayableAsset = {}
+
+---@class AnimationPlayableBehaviour : PlayableBehaviour
+AnimationPlayableBehaviour = {}
+
+---@class AnimationPlayableOutput
+AnimationPlayableOutput = {}
+
+---@param arg1 PlayableGraph?
+---@param arg2 string
+---@param arg3 Animator?
+---@return PlayableOutput
+function AnimationPlayableOutput.Create(arg1, arg2, arg3) end
+
+---@class AnimationState : Object
+---@field clip AnimationClip?
+---@field time number
+---@field speed number
+---@field weight number
+---@field enabled boolean
+---@field wrapMode WrapMode
+---@field length number
+---@field normalizedTime number
+AnimationState = {}
 
 ---@class AnimationTrack : TrackAsset
 AnimationTrack = {}
 
----@class AnimationTrackMixer : PlayableBehaviour
-AnimationTrackMixer = {}
+---@class Animator : Behaviour
+---@field runtimeAnimatorController RuntimeAnimatorController?
+---@field avatar Avatar?
+---@field speed number
+---@field cullingMode AnimatorCullingMode
+---@field updateMode AnimatorUpdateMode
+---@field fireEvents boolean
+---@field isInPlayback boolean
+---@field layerCount integer
+---@field hasBoundPlayables boolean
+Animator = {}
+
+---@param arg1 string
+---@return integer
+function Animator.StringToHash(arg1) end
+
+---@overload fun(self: Animator, arg1: integer, arg2?: integer, arg3?: number)
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? number
+function Animator:Play(arg1, arg2, arg3) end
+
+---@overload fun(self: Animator, arg1: integer, arg2: number, arg3?: integer, arg4?: number)
+---@param arg1 string
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+function Animator:CrossFade(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3? integer
+---@param arg4? number
+function Animator:CrossFadeInFixedTime(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+function Animator:Update(arg1) end
+
+function Animator:Rebind() end
+
+function Animator:StartPlayback() end
+
+function Animator:StopPlayback() end
+
+---@param arg1 integer
+---@return string
+function Animator:GetLayerName(arg1) end
+
+---@param arg1 string
+---@return integer
+function Animator:GetLayerIndex(arg1) end
+
+---@param arg1 integer
+---@return number
+function Animator:GetLayerWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function Animator:SetLayerWeight(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return boolean
+function Animator:HasState(arg1, arg2) end
+
+---@param arg1 integer
+---@return AnimatorStateInfo
+function Animator:GetCurrentAnimatorStateInfo(arg1) end
+
+---@param arg1 integer
+---@return AnimatorStateInfo
+function Animator:GetNextAnimatorStateInfo(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function Animator:IsInTransition(arg1) end
+
+---@class AnimatorController : RuntimeAnimatorController
+---@field layers List<AnimatorControllerLayer>
+---@overload fun(): AnimatorController
+AnimatorController = {}
+
+---@class AnimatorControllerLayer
+---@field name string
+---@field states List<AnimatorState>
+---@field defaultState string
+---@field blendingMode AnimatorLayerBlendingMode
+---@field defaultWeight number
+---@overload fun(): AnimatorControllerLayer
+AnimatorControllerLayer = {}
+
+---@enum AnimatorCullingMode
+AnimatorCullingMode = {
+    AlwaysAnimate = 0,
+    CullUpdateTransforms = 1,
+    CullCompletely = 2,
+}
+
+---@enum AnimatorLayerBlendingMode
+AnimatorLayerBlendingMode = {
+    Override = 0,
+    Additive = 1,
+}
+
+---@class AnimatorOverrideController : RuntimeAnimatorController
+---@field runtimeAnimatorController RuntimeAnimatorController?
+---@field overrides List<AnimationClipOverride>
+---@field overridesCount integer
+---@overload fun(): AnimatorOverrideController
+AnimatorOverrideController = {}
+
+---@param arg1 string
+---@return AnimationClip?
+function AnimatorOverrideController:GetOverride(arg1) end
+
+---@param arg1 string
+---@param arg2 AnimationClip?
+function AnimatorOverrideController:SetOverride(arg1, arg2) end
+
+---@class AnimatorState
+---@field name string
+---@field motion AnimationClip?
+---@field speed number
+---@field tag string
+---@overload fun(): AnimatorState
+AnimatorState = {}
+
+---@class AnimatorStateInfo
+---@field fullPathHash integer
+---@field shortNameHash integer
+---@field tagHash integer
+---@field normalizedTime number
+---@field length number
+---@field speed number
+---@field loop boolean
+AnimatorStateInfo = {}
+
+---@param arg1 string
+---@return boolean
+function AnimatorStateInfo:IsName(arg1) end
+
+---@param arg1 string
+---@return boolean
+function AnimatorStateInfo:IsTag(arg1) end
+
+---@enum AnimatorUpdateMode
+AnimatorUpdateMode = {
+    Normal = 0,
+    UnscaledTime = 2,
+}
 
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
@@ -523,6 +825,18 @@ function AssetBundle:Unload(arg1) end
 ---@field error string
 AssetBundleCreateRequest = {}
 
+---@class AssetBundleHandle : Object
+---@field BundleName string
+---@field IsDone boolean
+---@field AssetBundle AssetBundle?
+---@field RefCount integer
+---@field Preserved boolean
+---@field IsDoingWebRequest boolean
+AssetBundleHandle = {}
+
+---@return boolean
+function AssetBundleHandle:CanUnloadNow() end
+
 ---@class AssetBundleManifest : Object
 AssetBundleManifest = {}
 
@@ -554,6 +868,13 @@ AssetBundleRequest = {}
 AssetLoadQueue = {}
 
 function AssetLoadQueue.CompleteAll() end
+
+---@enum AssetPackErrorCode
+AssetPackErrorCode = {
+    PackLocationError = 100,
+    PackMountError = 101,
+    SplitAPKNotFound = 102,
+}
 
 ---@class AsyncOperation : Object
 ---@field isDone boolean
@@ -613,6 +934,12 @@ function AudioSource:Stop() end
 ---@param arg1 AudioClip?
 ---@param arg2? number
 function AudioSource:PlayOneShot(arg1, arg2) end
+
+---@class Avatar : DataAsset
+---@field isHuman boolean
+---@field isValid boolean
+---@overload fun(): Avatar
+Avatar = {}
 
 ---@enum AxisConstraint
 AxisConstraint = {
@@ -2335,14 +2662,14 @@ CullMode = {
     Back = 2,
 }
 
----@class CurveClip : DataAsset
----@field curves List<PropertyCurve>
----@field length number
----@overload fun(): CurveClip
-CurveClip = {}
-
 ---@class DataAsset : Object
 DataAsset = {}
+
+---@class DefaultManifestProvider : Object, IManifestProvider
+---@overload fun(): DefaultManifestProvider
+DefaultManifestProvider = {}
+
+function DefaultManifestProvider:PrintAssetBundleManifest() end
 
 ---@class Delay : Component
 ---@field delayVariables List<DelayVariable>
@@ -2400,11 +2727,25 @@ DirectorWrapMode = {
     None = 2,
 }
 
+---@enum DownloadEvent
+DownloadEvent = {
+    DownloadStart = 0,
+    DownloadRetry = 1,
+    DownloadFailed = 2,
+}
+
 ---@class DownloadHandler : Object
 ---@field rateLimitKB integer
 ---@field isDone boolean
 ---@field error string
 DownloadHandler = {}
+
+---@class DownloadHandlerAssetBundle : DownloadHandler
+---@field bundleName string
+---@field hash Hash128
+---@field fromCache boolean
+---@field assetBundle AssetBundle?
+DownloadHandlerAssetBundle = {}
 
 ---@class DownloadHandlerBuffer : DownloadHandler
 ---@field data string
@@ -2779,6 +3120,21 @@ GltfImporter = {}
 ---@return GameObject?
 function GltfImporter.LoadFile(arg1) end
 
+---@class GooglePADExtension
+---@field OnMountAssetPack (fun(arg1: string, arg2: string, arg3: string, arg4: boolean): boolean)?
+---@field assetPackFolder string
+GooglePADExtension = {}
+
+---@param arg1 string
+function GooglePADExtension.MountExistingAssetPack(arg1) end
+
+---@param arg1 string
+---@return string?
+function GooglePADExtension.GetSplitApkPath(arg1) end
+
+---@class GooglePADExtension.Listener
+GooglePADExtension.Listener = {}
+
 ---@class Gradient
 ---@field mode GradientMode
 ---@field colorKeys List<GradientColorKey>
@@ -2967,6 +3323,31 @@ IMECompositionMode = {
     On = 1,
     Off = 2,
 }
+
+---@class IManifestProvider
+IManifestProvider = {}
+
+function IManifestProvider:LoadManifestFromVFS() end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun())?
+---@param arg4 integer
+function IManifestProvider:LoadManifestFromRemote(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@return string
+function IManifestProvider:GetAssetBundleVariant(arg1) end
+
+---@param arg1 string
+---@return List<string>
+function IManifestProvider:GetAllDependencies(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function IManifestProvider:GetAssetBundleHash(arg1) end
+
+function IManifestProvider:Dispose() end
 
 ---@class INotification
 ---@field notificationFlags NotificationFlags
@@ -3427,10 +3808,57 @@ LineTextureMode = {
     Tile = 1,
 }
 
+---@class LoadAssetOperation : LoadOperation
+LoadAssetOperation = {}
+
+---@return Object?
+function LoadAssetOperation:GetAsset() end
+
+---@class LoadLevelOperation : LoadOperation
+---@field progress number
+---@field request AsyncOperation?
+LoadLevelOperation = {}
+
+---@class LoadOperation : AsyncOperation
+---@field IsAsync boolean
+---@field BundleName string
+---@field State LoadState
+---@field Current Object?
+---@field MainBundle AssetBundleHandle?
+LoadOperation = {}
+
+---@return boolean
+function LoadOperation:MoveNext() end
+
+---@return boolean
+function LoadOperation:IsAllDone() end
+
+function LoadOperation:Reset() end
+
+function LoadOperation:Release() end
+
+function LoadOperation:Preserve() end
+
+---@return string
+function LoadOperation:ToString() end
+
+---@class LoadOperationRefInfo
+---@field sync integer
+---@field async integer
+---@field refCount integer
+LoadOperationRefInfo = {}
+
 ---@enum LoadSceneMode
 LoadSceneMode = {
     Single = 0,
     Additive = 1,
+}
+
+---@enum LoadState
+LoadState = {
+    WaitAssetBundle = 0,
+    WaitMainAsset = 1,
+    AllDone = 2,
 }
 
 ---@enum LogLevel
@@ -4377,6 +4805,78 @@ PathType = {
     CatmullRom = 1,
 }
 
+---@enum PhyFSDirectFileType
+PhyFSDirectFileType = {
+    Normal = 0,
+    Fast = 1,
+}
+
+---@class PhysFS
+PhysFS = {}
+
+---@return boolean
+function PhysFS.Initialize() end
+
+---@return boolean
+function PhysFS.Deinitialize() end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? string
+---@return boolean
+function PhysFS.AddToSearchPath(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2? string
+---@return boolean
+function PhysFS.RemoveFromSearchPath(arg1, arg2) end
+
+---@return List<string>?
+function PhysFS.GetSearchPath() end
+
+---@overload fun(arg1: string): integer, string, integer
+---@param arg1 string
+---@return integer
+---@return string
+---@return integer
+---@return integer
+function PhysFS.GetDirectFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PhysFS.Exists(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PhysFS.IsDirectory(arg1) end
+
+---@param arg1 string
+---@return string?
+function PhysFS.GetRealDir(arg1) end
+
+---@param arg1 string
+---@return List<string>?
+function PhysFS.EnumerateFiles(arg1) end
+
+---@param arg1 PhyFSDirectFileType
+function PhysFS.SetDirectFileType(arg1) end
+
+---@enum PhysFSFileMode
+PhysFSFileMode = {
+    Read = 0,
+    Write = 1,
+    Append = 2,
+}
+
+---@enum PhysFSFileState
+PhysFSFileState = {
+    DirectAccess = 0,
+    NotExists = -1,
+    Compressed = -2,
+}
+
 ---@class Physics
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
@@ -4913,6 +5413,7 @@ function Primitives.CreatePrimitive(arg1) end
 ---@field component string
 ---@field property string
 ---@field curve AnimationCurve
+---@overload fun(): PropertyCurve
 PropertyCurve = {}
 
 ---@class ProxyEvent
@@ -5292,6 +5793,178 @@ ResPkg = {}
 ---@field refreshRate integer
 Resolution = {}
 
+---@class ResourceDownloader
+---@field MaxParallelDownloadsForPreload integer
+---@field MaxParallelDownloadsForLoading integer
+---@field RateLimitForPreloadInKB integer
+---@field RateLimitForLoadingInKB integer
+---@field LowSpeedErrorThresholdInKB integer
+---@field LowSpeedDetectDelay integer
+---@field LoadingQueuePriority integer
+ResourceDownloader = {}
+
+---@param arg1 List<string>
+---@param arg2 (fun(arg1: ResourceDownloader.Event))?
+---@param arg3 integer
+---@param arg4? integer
+---@return ResourceDownloader.Operation?
+function ResourceDownloader.StartDownloads(arg1, arg2, arg3, arg4) end
+
+---@class ResourceDownloader.Event
+---@field eventType ResourceDownloader.EventType
+---@field eventData number
+ResourceDownloader.Event = {}
+
+---@enum ResourceDownloader.EventType
+ResourceDownloader.EventType = {
+    Progress = 0,
+    Timeout = 1,
+    Canceled = 2,
+    Success = 3,
+    Failed = 4,
+}
+
+---@class ResourceDownloader.IRequestHandleOwner
+ResourceDownloader.IRequestHandleOwner = {}
+
+---@class ResourceDownloader.Operation : Object
+---@field progress number
+---@field Current Object?
+---@field timeout number
+---@field doneCount integer
+ResourceDownloader.Operation = {}
+
+---@return boolean
+function ResourceDownloader.Operation:MoveNext() end
+
+function ResourceDownloader.Operation:Reset() end
+
+function ResourceDownloader.Operation:Cancel() end
+
+---@class ResourceDownloader.RequestHandle : Object
+---@field name string
+---@field priority integer
+---@field lastError string?
+---@field isDone boolean
+---@field lastTime number
+---@field lastSize integer
+---@field isRunning boolean
+ResourceDownloader.RequestHandle = {}
+
+---@return boolean
+function ResourceDownloader.RequestHandle:IsValid() end
+
+---@class ResourceManager : Component
+---@field Locale string
+---@field FallbackLocale string
+---@field PackagePath string
+---@field RemoteUrl string
+---@field MaxParallelDownloads integer
+---@field LowSpeedErrorThresholdInKB integer
+---@field LowSpeedDetectDelay integer
+---@field WebRequestMaxRetryCount integer
+---@field UnloadMode boolean
+---@field AppendHashToAssetBundleName boolean
+---@field CheckNameCallback (fun(arg1: string))?
+---@field BundleLoadCallback (fun(arg1: string))?
+---@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string)>
+---@field ShouldLoadBundleWithMissingDependencies (fun(arg1: string, arg2: List<string>): boolean)?
+ResourceManager = {}
+
+function ResourceManager.Initialize() end
+
+function ResourceManager.Deinitialize() end
+
+---@param arg1 string
+---@param arg2? boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? string
+---@return boolean
+function ResourceManager.Mount(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2? string
+---@return boolean
+function ResourceManager.Unmount(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun())?
+---@param arg4? integer
+function ResourceManager.LoadAssetBundleManifestFromRemote(arg1, arg2, arg3, arg4) end
+
+---@param arg1 IManifestProvider?
+function ResourceManager.SetCustomManifestProvider(arg1) end
+
+function ResourceManager.CheckAssetBundleManifest() end
+
+function ResourceManager.LoadAssetBundleManifest() end
+
+---@overload fun(arg1: string, arg2: string, arg3: table, arg4?: (fun(arg1: Object?))?): LoadAssetOperation?
+---@param arg1 string
+---@param arg2 table
+---@param arg3? (fun(arg1: Object?))?
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetAsync(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 table
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetForceSync(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
+---@param arg1 string
+---@param arg2 table
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? (fun(arg1: Object?))?
+---@return LoadLevelOperation?
+function ResourceManager.LoadLevelAsync(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? boolean
+---@return boolean
+function ResourceManager.CheckAssetBundleExists(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@return WebRequest?
+function ResourceManager.CreateDownloadRequestIfNeeded(arg1, arg2) end
+
+---@param arg1 string
+function ResourceManager.Preserve(arg1) end
+
+---@param arg1 string
+function ResourceManager.ClearPreserve(arg1) end
+
+function ResourceManager.GC() end
+
+function ResourceManager.UnloadUnusedAssets() end
+
+---@param arg1 string
+---@return string
+function ResourceManager.GetLocalAssetPath(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.LoadedAssetBundlesCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.AsyncLoadTasksCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.AsyncLoadingOperationsCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.ActiveLoadOperationsCount(arg1) end
+
 ---@class ResourceRequest : AsyncOperation
 ---@field asset Object?
 ---@field error string
@@ -5367,6 +6040,10 @@ RotateMode = {
 RoutineHandle = {}
 
 function RoutineHandle:Stop() end
+
+---@class RuntimeAnimatorController : DataAsset
+---@field animationClips List<AnimationClip?>
+RuntimeAnimatorController = {}
 
 ---@enum RuntimePlatform
 RuntimePlatform = {
@@ -7896,6 +8573,17 @@ function WebRequest:GetResponseHeader(arg1) end
 
 ---@return Map<string, string>
 function WebRequest:GetResponseHeaders() end
+
+---@class WebRequestAssetBundle
+WebRequestAssetBundle = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Hash128
+---@param arg4 boolean
+---@param arg5? boolean
+---@return WebRequest?
+function WebRequestAssetBundle.GetAssetBundle(arg1, arg2, arg3, arg4, arg5) end
 
 ---@class WebRequestAsyncOperation : AsyncOperation
 ---@field webRequest WebRequest?

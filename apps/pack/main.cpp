@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/Error.h"
+#include "shell/config/AppConfigManager.h"
 #include "tools/pack/Packer.h"
 
 int main(int argc, char** argv) {
@@ -30,10 +31,24 @@ int main(int argc, char** argv) {
     app.add_option("--patch-locale", options.patchLocale,
                    "The locale folder of the update tree, <out>/server/V/<locale>/")
         ->capture_default_str();
+    std::string product = "vt";
+    std::string projectId;
+    app.add_option("--product", product, "The product code, which begins the remote key")
+        ->capture_default_str();
+    app.add_option("--project-id", projectId,
+                   "The project identifier that the SDK reports, in the remote key");
+    app.add_option("--key-separator", Vantor::AppConfigManager::SecretKeySeparator,
+                   "The remote key's separator")
+        ->capture_default_str();
+    app.add_option("--key-suffix", Vantor::AppConfigManager::SecretKeySuffix,
+                   "The remote key's suffix")
+        ->capture_default_str();
     app.add_flag("-q,--quiet", quiet, "Print only errors and the summary");
     CLI11_PARSE(app, argc, argv);
     options.source = source;
     options.output = output;
+    options.remoteKey = product + Vantor::AppConfigManager::SecretKeySeparator + projectId +
+                        Vantor::AppConfigManager::SecretKeySuffix;
 
     // A terminal gets one line that counts up; a log gets a line per step.
     bool terminal = isatty(STDOUT_FILENO) == 1;

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
@@ -83,9 +85,11 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
+    RegisterAnimationTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();

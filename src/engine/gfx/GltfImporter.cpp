@@ -773,8 +773,240 @@ Ref<GameObject> Builder::Build() {
     return root;
 }
 
-Ref<GameObject> Load(bool binary, std::span<const uint8_t> bytes, const std::string& name,
-                     const std::string& folder, bool detached) {
+// ---- Animations --------------------------------------------------------------------------------
+
+class AnimationReader {
+public:
+    AnimationReader(const tinygltf::Model& model, std::string name)
+        : m_Model(model)
+        , m_Read(model, name) {
+        size_t nodeCount = model.nodes.size();
+        m_Parent.assign(nodeCount, -1);
+        for (size_t i = 0; i < nodeCount; ++i) {
+            for (int child : model.nodes[i].children) {
+                if (child >= 0 && static_cast<size_t>(child) < nodeCount) {
+                    m_Parent[static_cast<size_t>(child)] = static_cast<int>(i);
+                }
+            }
+        }
+    }
+
+    std::vector<ImportedAnimation> Read() {
+        std::vector<ImportedAnimation> animations;
+        for (size_t a = 0; a < m_Model.animations.size(); ++a) {
+            const tinygltf::Animation& source = m_Model.animations[a];
+            ImportedAnimation& animation = animations.emplace_back();
+            animation.name = source.name.empty() ? Format("Animation {}", a) : source.name;
+            for (const tinygltf::AnimationChannel& channel : source.channels) {
+                if (channel.sampler < 0 ||
+                    static_cast<size_t>(channel.sampler) >= source.samplers.size()) {
+                    m_Read.Fail(Format("animation {} names a sampler that does not exist", a));
+                }
+                if (channel.target_node < 0 ||
+                    static_cast<size_t>(channel.target_node) >= m_Model.nodes.size()) {
+                    continue; // glTF allows channels without a node, for extensions.
+                }
+                Channel(source.samplers[static_cast<size_t>(channel.sampler)], channel,
+                        animation.curves);
+            }
+        }
+        return animations;
+    }
+
+private:
+    std::string NodeName(size_t index) const {
+        const std::string& name = m_Model.nodes[index].name;
+        return name.empty() ? Format("Node {}", index) : name;
+    }
+
+    std::string PathOf(int node) const {
+        std::string path;
+        // Bounded by the node count, so that a cycle of children cannot loop forever.
+        for (size_t steps = 0; node >= 0 && steps <= m_Model.nodes.size(); ++steps) {
+            std::string name = NodeName(static_cast<size_t>(node));
+            path = path.empty() ? name : name + "/" + path;
+            node = m_Parent[static_cast<size_t>(node)];
+        }
+        return path;
+    }
+
+    std::vector<std::string> ShapeNames(int node) const {
+        std::vector<std::string> names;
+        int meshIndex = m_Model.nodes[static_cast<size_t>(node)].mesh;
+        if (meshIndex < 0 || static_cast<size_t>(meshIndex) >= m_Model.meshes.size()) {
+            return names;
+        }
+        const tinygltf::Mesh& mesh = m_Model.meshes[static_cast<size_t>(meshIndex)];
+        size_t count = 0;
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            count = std::max(count, primitive.targets.size());
+        }
+        auto extras = mesh.extras.Get("targetNames");
+        for (size_t s = 0; s < count; ++s) {
+            std::string name;
+            if (extras.IsArray() && s < extras.ArrayLen() &&
+                extras.Get(static_cast<int>(s)).IsString()) {
+                name = extras.Get(static_cast<int>(s)).Get<std::string>();
+            }
+            names.push_back(name.empty() ? Format("shape {}", s) : name);
+        }
+        return names;
+    }
+
+    void Channel(const tinygltf::AnimationSampler& sampler,
+                 const tinygltf::AnimationChannel& channel, std::vector<ImportedCurve>& curves) {
+        std::vector<Vector4> input = m_Read.Floats(sampler.input);
+        const std::string& target = channel.target_path;
+        int wanted = target == "translation" || target == "scale" ? TINYGLTF_TYPE_VEC3
+                     : target == "rotation"                       ? TINYGLTF_TYPE_VEC4
+                                                                  : TINYGLTF_TYPE_SCALAR;
+        if (m_Read.Accessor(sampler.input).type != TINYGLTF_TYPE_SCALAR ||
+            m_Read.Accessor(sampler.output).type != wanted) {
+            m_Read.Fail(Format("the keys of node {}'s {} are not of the right type",
+                               channel.target_node, target));
+        }
+        bool cubic = sampler.interpolation == "CUBICSPLINE";
+        bool step = sampler.interpolation == "STEP";
+        size_t keys = input.size();
+        std::string path = PathOf(channel.target_node);
+
+        // Each key's values, one list per component, with the tangents of cubic splines.
+        std::vector<std::vector<float>> values, inTangents, outTangents;
+        std::vector<std::string> properties;
+        std::string component = "Transform";
+        std::vector<float> sign; // Mirrors glTF's space into this one.
+        if (target == "translation" || target == "scale" || target == "rotation") {
+            bool rotation = target == "rotation";
+            int width = rotation ? 4 : 3;
+            std::vector<Vector4> raw = m_Read.Floats(sampler.output);
+            std::string base = target == "translation"
+                                   ? "localPosition"
+                                   : (rotation ? "localRotation" : "localScale");
+            const char* axes[] = {"x", "y", "z", "w"};
+            for (int c = 0; c < width; ++c) {
+                properties.push_back(base + "." + axes[c]);
+            }
+            sign = target == "translation" ? std::vector<float>{-1, 1, 1}
+                   : rotation              ? std::vector<float>{1, -1, -1, 1}
+                                           : std::vector<float>{1, 1, 1};
+            Split(raw, width, cubic, keys, values, inTangents, outTangents);
+        } else if (target == "weights") {
+            component = "SkinnedMeshRenderer";
+            std::vector<std::string> shapes = ShapeNames(channel.target_node);
+            if (shapes.empty()) {
+                return;
+            }
+            std::vector<Vector4> raw = m_Read.Floats(sampler.output);
+            size_t width = shapes.size();
+            // The output holds every shape's weight for each key, in a run.
+            for (const std::string& shape : shapes) {
+                properties.push_back("blendShape." + shape);
+                sign.push_back(100.0f);
+            }
+            if (raw.size() != keys * width * (cubic ? 3 : 1)) {
+                m_Read.Fail(
+                    Format("the weights of node {} do not match their keys", channel.target_node));
+            }
+            values.assign(width, std::vector<float>(keys));
+            inTangents.assign(width, std::vector<float>(keys));
+            outTangents.assign(width, std::vector<float>(keys));
+            for (size_t k = 0; k < keys; ++k) {
+                for (size_t s = 0; s < width; ++s) {
+                    size_t stride = cubic ? 3 : 1;
+                    size_t at = (k * stride) * width;
+                    values[s][k] = raw[at + (cubic ? width : 0) + s].x;
+                    if (cubic) {
+                        inTangents[s][k] = raw[at + s].x;
+                        outTangents[s][k] = raw[at + 2 * width + s].x;
+                    }
+                }
+            }
+        } else {
+            return; // Pointer targets of extensions are not read.
+        }
+        if (target == "rotation") {
+            KeepQuaternionsNear(values, keys);
+        }
+        for (size_t c = 0; c < properties.size(); ++c) {
+            ImportedCurve& curve = curves.emplace_back();
+            curve.path = path;
+            curve.component = component;
+            curve.property = properties[c];
+            curve.keys.resize(keys);
+            for (size_t k = 0; k < keys; ++k) {
+                Keyframe& key = curve.keys[k];
+                key.time = input[k].x;
+                key.value = values[c][k] * sign[c];
+                if (cubic) {
+                    key.inTangent = inTangents[c][k] * sign[c];
+                    key.outTangent = outTangents[c][k] * sign[c];
+                }
+            }
+            if (step) {
+                for (Keyframe& key : curve.keys) {
+                    key.inTangent = key.outTangent = std::numeric_limits<float>::infinity();
+                }
+            } else if (!cubic) {
+                LinearTangents(curve.keys);
+            }
+        }
+    }
+
+    void Split(const std::vector<Vector4>& raw, int width, bool cubic, size_t keys,
+               std::vector<std::vector<float>>& values, std::vector<std::vector<float>>& inTangents,
+               std::vector<std::vector<float>>& outTangents) const {
+        if (raw.size() != keys * (cubic ? 3 : 1)) {
+            m_Read.Fail("an animation's values do not match its keys");
+        }
+        values.assign(static_cast<size_t>(width), std::vector<float>(keys));
+        inTangents.assign(static_cast<size_t>(width), std::vector<float>(keys));
+        outTangents.assign(static_cast<size_t>(width), std::vector<float>(keys));
+        for (size_t k = 0; k < keys; ++k) {
+            for (int c = 0; c < width; ++c) {
+                auto column = static_cast<size_t>(c);
+                if (cubic) {
+                    inTangents[column][k] = raw[3 * k][c];
+                    values[column][k] = raw[3 * k + 1][c];
+                    outTangents[column][k] = raw[3 * k + 2][c];
+                } else {
+                    values[column][k] = raw[k][c];
+                }
+            }
+        }
+    }
+
+    /// q and -q are one rotation: each key takes the sign nearer the one before, so that the
+    /// curves between them take the short way.
+    static void KeepQuaternionsNear(std::vector<std::vector<float>>& values, size_t keys) {
+        for (size_t k = 1; k < keys; ++k) {
+            float dot = 0.0f;
+            for (size_t c = 0; c < 4; ++c) {
+                dot += values[c][k] * values[c][k - 1];
+            }
+            if (dot < 0.0f) {
+                for (size_t c = 0; c < 4; ++c) {
+                    values[c][k] = -values[c][k];
+                }
+            }
+        }
+    }
+
+    static void LinearTangents(std::vector<Keyframe>& keys) {
+        for (size_t k = 0; k + 1 < keys.size(); ++k) {
+            float span = keys[k + 1].time - keys[k].time;
+            float slope = span > 0.0f ? (keys[k + 1].value - keys[k].value) / span : 0.0f;
+            keys[k].outTangent = slope;
+            keys[k + 1].inTangent = slope;
+        }
+    }
+
+    const tinygltf::Model& m_Model;
+    Reader m_Read;
+    std::vector<int> m_Parent;
+};
+
+tinygltf::Model Parse(bool binary, std::span<const uint8_t> bytes, const std::string& name,
+                      const std::string& folder) {
     if (bytes.size() > std::numeric_limits<unsigned int>::max()) {
         throw FormatError(Format("{}: the model is too large", name));
     }
@@ -796,7 +1028,27 @@ Ref<GameObject> Load(bool binary, std::span<const uint8_t> bytes, const std::str
     if (!loaded) {
         throw FormatError(Format("{}: {}", name, error.empty() ? "not a glTF model" : error));
     }
+    return model;
+}
+
+Ref<GameObject> Load(bool binary, std::span<const uint8_t> bytes, const std::string& name,
+                     const std::string& folder, bool detached) {
+    tinygltf::Model model = Parse(binary, bytes, name, folder);
     return Builder(model, name, detached).Build();
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw IOError(Format("cannot read {}", path));
+    }
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+}
+
+std::string FolderOf(const std::string& path) {
+    std::filesystem::path where(path);
+    return (where.has_parent_path() ? where.parent_path() : std::filesystem::path(".")).string();
 }
 
 } // namespace
@@ -808,15 +1060,21 @@ Ref<GameObject> GltfImporter::LoadMemory(std::span<const uint8_t> bytes, const s
 }
 
 Ref<GameObject> GltfImporter::LoadFile(const std::string& path, bool detached) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw IOError(Format("cannot read {}", path));
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                               std::istreambuf_iterator<char>());
-    std::filesystem::path where(path);
-    std::filesystem::path folder = where.has_parent_path() ? where.parent_path() : ".";
-    return LoadMemory(bytes, where.stem().string(), folder.string(), detached);
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return LoadMemory(bytes, std::filesystem::path(path).stem().string(), FolderOf(path), detached);
+}
+
+std::vector<ImportedAnimation> GltfImporter::LoadAnimations(std::span<const uint8_t> bytes,
+                                                            const std::string& name,
+                                                            const std::string& folder) {
+    bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+    tinygltf::Model model = Parse(binary, bytes, name, folder);
+    return AnimationReader(model, name).Read();
+}
+
+std::vector<ImportedAnimation> GltfImporter::LoadAnimationsFile(const std::string& path) {
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return LoadAnimations(bytes, std::filesystem::path(path).stem().string(), FolderOf(path));
 }
 
 } // namespace Vantor

@@ -1,5 +1,6 @@
 #include "engine/timeline/TimelineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/playable/PlayableTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timeline/ActivationTrack.h"
@@ -32,7 +33,7 @@ void Describe(TypeBuilder<DirectorWrapMode>& type) {
 }
 
 void RegisterTimelineTypes() {
-    RegisterPlayableTypes();
+    RegisterAnimationTypes();
     auto& registry = Registry::Instance();
     registry.Register<NotificationFlags>();
     registry.Register<TimelineDurationMode>();
@@ -64,10 +65,7 @@ void RegisterTimelineTypes() {
     registry.Register<SignalReceiver>();
     registry.Register<SignalTrack>();
     registry.Register<PropertyCurve>();
-    registry.Register<CurveClip>();
     registry.Register<AnimationPlayableAsset>();
-    registry.Register<AnimationClipBehaviour>();
-    registry.Register<AnimationTrackMixer>();
     registry.Register<AnimationTrack>();
     registry.Register<VirtualCameraShot>();
     registry.Register<VirtualCameraShotBehaviour>();

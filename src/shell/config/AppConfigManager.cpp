@@ -166,12 +166,16 @@ void AppConfigManager::Initialize() {
     m_DomainIndex = -1;
     m_bUseHttps = true;
     InitHomePath();
+    FlushWritesAtQuit();
+}
+
+void AppConfigManager::FlushWritesAtQuit() {
     // Writes already reported as accepted reach the disk at an orderly quit.
-    static bool flushAtQuit = [] {
+    static bool subscribed = [] {
         Engine::quitting.Add(&AppConfigManager::FlushWrites);
         return true;
     }();
-    (void)flushAtQuit;
+    (void)subscribed;
 }
 
 void AppConfigManager::InitHomePath() {

@@ -238,6 +238,8 @@ private:
     static std::optional<std::string> ReadAgePackageText(std::span<const uint8_t> package);
 
     static void DropPendingWrites(std::string_view path, bool folder);
+    /// Makes the engine's quit carry out the queue, once.
+    static void FlushWritesAtQuit();
     static void WriteQueueHead();
 
     static Handle<GameObject> s_ManagerObject;

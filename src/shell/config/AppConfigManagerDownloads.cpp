@@ -151,16 +151,17 @@ void AppConfigManager::LoadRemoteClientCfg() {
 }
 
 Routine AppConfigManager::DoLoadRemoteClientCfg() {
-    IConfigServices& services = IConfigServices::Current();
     while (true) {
         std::string address = BuildRemoteConfigUrl();
         Logger::Log("[AppConfigManager] RemoteConfigUrl:" + address);
         Ref<WebRequest> request = WebRequest::Get(address);
         EngineWebRequestUtil::BasicSetup(*request);
         request->SetTimeout(kRequestTimeoutSeconds);
-        services.ReportStartupStep(StartupContants::send_w001);
+        IConfigServices::Current().ReportStartupStep(StartupContants::send_w001);
         co_await request->SendWebRequest();
 
+        // The services may have been replaced during the wait: ask for them anew.
+        IConfigServices& services = IConfigServices::Current();
         if (request->result() != WebRequestResult::Success) {
             services.ReportException(ExceptionErrorCodes::w001, address, request->error());
             if (OnLastDomain()) {

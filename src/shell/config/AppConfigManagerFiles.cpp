@@ -77,6 +77,7 @@ bool AppConfigManager::SafeWriteFile(std::string_view path, const Bytes& bytes, 
                                      Callback<void()> callback) {
     WriteData data{std::string(path), bytes, false, std::move(callback)};
     if (delay) {
+        FlushWritesAtQuit();
         m_toWriteList.push_back(std::move(data));
         return true;
     }

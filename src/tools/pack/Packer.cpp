@@ -25,6 +25,7 @@
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaState.h"
 #include "tools/pack/PatchPublisher.h"
+#include "tools/pack/RemotePublisher.h"
 
 namespace Vantor {
 
@@ -508,6 +509,10 @@ PackResult Packer::Run() {
     }
     publisher.SetPackages(m_Options.source / "packages");
     result.updates = publisher.Finish();
+    for (fs::path& file : PublishRemote(m_Options.source / "remote", m_Options.output / "server",
+                                        m_Options.remoteKey)) {
+        result.updates.push_back(std::move(file));
+    }
     return result;
 }
 

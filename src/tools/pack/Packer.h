@@ -46,6 +46,10 @@ struct PackOptions {
     bool patch = false;
     /// The patch locale: the update tree is <output>/server/<appVersion>/<patchLocale>/.
     std::string patchLocale = "cn";
+    /// The key that scrambles the remote configuration "cc.json" under <source>/remote: the
+    /// product code, the separator, the project identifier and the suffix, as the client builds
+    /// it.
+    std::string remoteKey;
     /// Called before each step: the step's number from 1, their count, and what it works on.
     std::function<void(size_t step, size_t count, std::string_view what)> progress;
 };

@@ -1,6 +1,7 @@
 // The stock tracks, each driven through a director by stepping frames of 0.25 s.
 
 #include "TimelineFixtures.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/StoredEvent.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/ActivationTrack.h"
@@ -294,11 +295,11 @@ TEST_F(StockTracks, AReceiverMayDestroyTheOthersDuringADelivery) {
 
 TEST_F(StockTracks, AnAnimationTrackMixesCurvesIntoProperties) {
     auto* track = AddTrack<AnimationTrack>("walk");
-    auto rise = MakeRef<CurveClip>();
+    auto rise = MakeRef<AnimationClip>();
     rise->curves.push_back(
         {"", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 8)});
     rise->curves.push_back({"Arm", "Counter", "glow", AnimationCurve::Constant(0, 1, 4)});
-    auto fall = MakeRef<CurveClip>();
+    auto fall = MakeRef<AnimationClip>();
     fall->curves.push_back(
         {"", "Transform", "localPosition.x", AnimationCurve::Constant(0, 1, 100)});
     auto first = MakeRef<AnimationPlayableAsset>();
@@ -310,6 +311,7 @@ TEST_F(StockTracks, AnAnimationTrackMixesCurvesIntoProperties) {
     track->CreateClip(second.Get(), 0.75, 0.5);
 
     GameObject* hero = Target("Hero");
+    hero->AddComponent<Animator>();
     hero->transform()->SetLocalPosition(Vector3(2, 0, 0));
     Ref<GameObject> arm = GameObject::Create("Arm");
     arm->transform()->SetParent(hero->transform(), false);
@@ -401,7 +403,7 @@ TEST_F(StockTracks, EveryStockKindLoadsFromJsonAndWritesBackTheSame) {
         {"type": "AnimationTrack", "name": "walk", "clips": [
             {"type": "TimelineClip", "duration": 1, "timeScale": 2, "clipIn": 0.5,
              "mixOutCurve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
-             "clipAsset": {"type": "AnimationPlayableAsset", "clip": {"type": "CurveClip",
+             "clipAsset": {"type": "AnimationPlayableAsset", "clip": {"type": "AnimationClip",
                  "curves": [{"component": "Transform", "property": "localPosition.y",
                              "curve": {"keys": [{"time": 0, "value": 0},
                                                 {"time": 1, "value": 2}]}}]}}}]},

@@ -151,6 +151,28 @@ TEST_F(RemoteConfigTest, FallsThroughDeadDomainsToALiveOne) {
     EXPECT_THAT(requests[0].query, testing::StartsWith("v="));
 }
 
+TEST_F(RemoteConfigTest, ABrokenAnswerMovesOnToTheNextDomain) {
+    std::string host = "localhost:" + std::to_string(server.HttpsPort());
+    LoadAppConfig({Live(), host});
+    AppConfigManager::Initialize();
+    std::string package = Package(R"({"res_url": "second", "open_https": "1"})");
+    Serve(package);
+    const ServerFault faults[] = {ServerFault::Cut(20).Times(1),
+                                  ServerFault::ErrorPage(503).Times(1)};
+    for (const ServerFault& fault : faults) {
+        server.AddFault("/version/vt/client/ch/1/cc.pkg", fault);
+        services->exceptionCodes.clear();
+        AppConfigManager::m_clientCfg.reset();
+        Load();
+        EXPECT_THAT(listener->calls, ElementsAre("Success"));
+        EXPECT_EQ(AppConfigManager::m_DomainIndex, 1);
+        EXPECT_THAT(services->exceptionCodes, ElementsAre(ExceptionErrorCodes::w001));
+        ASSERT_TRUE(AppConfigManager::m_clientCfg);
+        EXPECT_EQ(AppConfigManager::m_clientCfg->res_url, "second");
+        server.ClearFaults();
+    }
+}
+
 TEST_F(RemoteConfigTest, ReportsFailureOnceAfterTheLastDomainAndRetriesFromTheFirst) {
     LoadAppConfig({Dead(1), Dead(9)});
     AppConfigManager::Initialize();

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/script/LuaState.h"
 #include "shell/config/Delay.h"
 #include "shell/config/SysModalLogic.h"
 
@@ -81,7 +82,7 @@ TEST_F(SysModalTest, AClickClosesTheDialogAndPassesTheButton) {
         ASSERT_TRUE(AppConfigManager::ShowModal(
             nullptr, "?", "No", "Yes", Callback<void(bool)>([&](bool r) { clicks.push_back(r); }),
             true));
-        GameObject* modal = GameObject::Find("SysModal");
+        Ref<GameObject> modal(GameObject::Find("SysModal"));
         auto* logic = modal->GetComponent<SysModalLogic>();
         right ? logic->OnRightClick() : logic->OnLeftClick();
         Engine::Step();
@@ -120,6 +121,24 @@ TEST_F(SysModalTest, ADialogAskedForFromTheCallbackStaysUp) {
     GameObject* live = GameObject::Find("SysModal");
     ASSERT_NE(live, nullptr);
     EXPECT_FALSE(live->IsDestroyed());
+}
+
+TEST_F(SysModalTest, ScriptsShowTheDialogAndHearTheClick) {
+    MakeSystemRoot();
+    LuaState lua;
+    lua.Create();
+    lua.Run(R"lua(
+        clicked = nil
+        assert(AppConfigManager.ShowModal(nil, "Update?", "Later", "Now",
+                                          function(right) clicked = right end, true))
+        local modal = GameObject.Find("SysModal")
+        modal:GetComponent(SysModalLogic):OnLeftClick()
+        assert(clicked == false)
+    )lua",
+            "test");
+    Engine::Step();
+    EXPECT_EQ(GameObject::Find("SysModal"), nullptr);
+    lua.Close();
 }
 
 class DelayTest : public ConfigTest {

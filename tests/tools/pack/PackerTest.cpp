@@ -16,6 +16,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "shell/config/AppConfigManager.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor {
@@ -349,6 +350,45 @@ TEST_F(PackerTest, PatchesHoldWhatTheApplicationAndTheLastVersionLack) {
     EXPECT_THAT(EntryNames(app.packagePath),
                 testing::Contains(BundleOf(app, "assets/game/luamain.bundle").fileName));
     EXPECT_THAT(EntryNames(app.packagePath), testing::Not(testing::Contains(luamain1)));
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// The configuration server's files: ".pkg" folders become archives, "cc.json" scrambled as the
+// client unscrambles it, other files copied.
+TEST_F(PackerTest, RemoteFilesAreZippedAndTheConfigurationScrambled) {
+    std::map<std::string, std::string> files = kSource;
+    std::string config = R"({"res_url": "res/", "open_https": "1"})";
+    files["remote/version/vt/client/pc/1/cc.pkg/cc.json"] = config;
+    files["remote/version/vt/client/pc/1/server_list.pkg/server_list.json"] = "[]";
+    files["remote/bulletin/start/index.html"] = "<p>hello</p>";
+    PackOptions options;
+    options.source = WriteSource("src", files);
+    options.output = m_Folder / "out";
+    options.remoteKey = "vt#12345vtr";
+    PackResult result = Packer(options).Run();
+
+    fs::path server = m_Folder / "out/server";
+    EXPECT_EQ(File::ReadAllText((server / "bulletin/start/index.html").string()), "<p>hello</p>");
+    ZipArchive list =
+        ZipArchive::FromFile((server / "version/vt/client/pc/1/server_list.pkg").string());
+    ASSERT_TRUE(list.Find("server_list.json"));
+    ZipArchive cc = ZipArchive::FromFile((server / "version/vt/client/pc/1/cc.pkg").string());
+    const ZipEntry* entry = cc.Find("cc.json");
+    ASSERT_TRUE(entry);
+    Bytes scrambled;
+    scrambled.data = cc.Read(*entry);
+    EXPECT_EQ(scrambled.data.size(), config.size());
+    EXPECT_NE(std::string(scrambled.data.begin(), scrambled.data.end()), config);
+    Bytes plain = AppConfigManager::Decrypt(scrambled, "vt#12345vtr");
+    EXPECT_EQ(std::string(plain.data.begin(), plain.data.end()), config + std::string(1, '\0'));
+
+    // Unchanged sources write nothing again.
+    EXPECT_TRUE(Packer(options).Run().updates.empty());
 }
 
 } // namespace
