@@ -1,7 +1,10 @@
 #include "shell/helpers/CommonUtil.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/gfx/Camera.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 
 namespace Vantor {
 
@@ -57,6 +60,35 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("LocalAlbumSave", &Self::LocalAlbumSave, Script)
         .Method("GetLocalAlbumDirectory", &Self::GetLocalAlbumDirectory, Script)
         .Method("GetRenderTexture", &Self::GetRenderTexture, Script);
+    // Scene objects, animators, pools and the device.
+    type.Field("use_log", &CommonUtil::use_log, Script)
+        .Field("use_logi", &CommonUtil::use_logi, Script)
+        .Field("use_logw", &CommonUtil::use_logw, Script)
+        .Field("use_loge", &CommonUtil::use_loge, Script)
+        .Field("os_id", &CommonUtil::os_id, Script)
+        .Field("screenWidth", &CommonUtil::screenWidth, Script)
+        .Field("screenHeight", &CommonUtil::screenHeight, Script)
+        .Method("SetTargetLayer", &Self::SetTargetLayer, Script)
+        .Method("UpdateTargetBounds", &Self::UpdateTargetBounds, Script)
+        .Method("SetTargetOutLine", &Self::SetTargetOutLine, Script)
+        .Method("SetTargetNotReceiveShadow", &Self::SetTargetNotReceiveShadow, Script)
+        .Method("CopyComponent",
+                static_cast<Component* (*)(Component*, GameObject*)>(&Self::CopyComponent), Script)
+        .Method("GetAnimatorClipLength", &Self::GetAnimatorClipLength, Script)
+        .Defaults(30)
+        .Method("GetAnimatorClipIsLoop", &Self::GetAnimatorClipIsLoop, Script)
+        .Method("GetPool", &Self::GetPool, Script)
+        .Method("CreatePool", &Self::CreatePool, Script)
+        .Method("DestroyPool", &Self::DestroyPool, Script)
+        .Method("InitResoultion", &Self::InitResoultion, Script)
+        .Method("SetResoultionHeight", &Self::SetResoultionHeight, Script)
+        .Method("SetApplicationBrightnessTo", &Self::SetApplicationBrightnessTo, Script)
+        .Method("Vibrate", &Self::Vibrate, Script)
+        .Method("IsDxPlatform", &Self::IsDxPlatform, Script)
+        .Method("GetIsSimulator", &Self::GetIsSimulator, Script)
+        .Method("IsInternetNotReachable", &Self::IsInternetNotReachable, Script)
+        .Method("SetGLDirectToFrameBuffer", &Self::SetGLDirectToFrameBuffer, Script)
+        .Method("GetGraphicsDeviceName", &Self::GetGraphicsDeviceName, Script);
 }
 
 void tailor::Describe(TypeBuilder<tailor>& type) {

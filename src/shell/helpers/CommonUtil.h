@@ -20,8 +20,11 @@
 
 namespace Vantor {
 
+class Animator;
 class Camera;
+class GameObject;
 class LuaState;
+class SpawnPool;
 
 /// The scripts' everyday helpers: conversions between Lua tables and native lists, colours and
 /// texts in the forms that the interface needs, and text kept in gzip files. Lengths and
@@ -135,6 +138,50 @@ public:
     static std::string GetLocalAlbumDirectory();
     static Ref<RenderTexture> GetRenderTexture(int width, int height, int depth, bool bMipMap,
                                                bool bSRGB);
+
+    // Scene objects, animators, pools and the device.
+
+    static bool use_log;
+    static bool use_logi;
+    static bool use_logw;
+    static bool use_loge;
+    static int os_id;
+    static int screenWidth; ///< The first screen size, kept by `InitResoultion`.
+    static int screenHeight;
+
+    /// The layer of `go` and of its active descendants.
+    static void SetTargetLayer(GameObject* go, int layerIndex);
+    /// Keeps the skinned meshes under `go` updating while off screen.
+    static void UpdateTargetBounds(GameObject* go);
+    /// Sets "_OutlineLength" on the shared materials of the mesh renderers under `go`, so every
+    /// object sharing them changes too.
+    static void SetTargetOutLine(GameObject* go, bool active);
+    /// Switches "_RECEIVE_SHADOWS_OFF" on the same shared materials.
+    static void SetTargetNotReceiveShadow(GameObject* go, bool active);
+    /// A new component of exactly `original`'s type on `destination`, with every field copied.
+    static Component* CopyComponent(Component* original, GameObject* destination);
+    template <class T>
+    static T* CopyComponent(T* original, GameObject* destination) {
+        return dynamic_cast<T*>(CopyComponent(static_cast<Component*>(original), destination));
+    }
+    /// Frames of the first clip named `clip`, ignoring case, rounded up; 0 when there is none.
+    static int GetAnimatorClipLength(Animator* animator, std::string_view clip, int frameRate = 30);
+    /// Whether a clip named exactly `clip` loops.
+    static bool GetAnimatorClipIsLoop(Animator* animator, std::string_view clip);
+    static SpawnPool* GetPool(std::string_view key);
+    static SpawnPool* CreatePool(std::string_view key);
+    static bool DestroyPool(std::string_view key);
+    /// Remembers the screen size once.
+    static void InitResoultion();
+    /// Lowers the resolution to `height` (never above the remembered one), keeping the aspect.
+    static void SetResoultionHeight(int height);
+    static void SetApplicationBrightnessTo(float Brightness);
+    static void Vibrate();
+    static bool IsDxPlatform() { return false; }
+    static bool GetIsSimulator() { return false; }
+    static bool IsInternetNotReachable();
+    static void SetGLDirectToFrameBuffer(bool enabled);
+    static std::string GetGraphicsDeviceName();
 
     /// Swaps each position with one drawn from [0, `count`), `count` 0 meaning the length less
     /// one; so only positions below the last are ever drawn as partners. Changes `myList`.

@@ -1,6 +1,8 @@
 #include "shell/helpers/ShellHelpersTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenTypes.h"
@@ -19,6 +21,8 @@ namespace Vantor {
 void RegisterShellHelpersTypes() {
     RegisterGfxTypes();
     RegisterTweenTypes();
+    RegisterAnimationTypes();
+    RegisterPoolTypes();
     RegisterShellConfigTypes();
     auto& registry = Registry::Instance();
     registry.Register<StringExt>();
