@@ -2,9 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/gfx/Camera.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Vantor {
 
@@ -60,6 +62,26 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("LocalAlbumSave", &Self::LocalAlbumSave, Script)
         .Method("GetLocalAlbumDirectory", &Self::GetLocalAlbumDirectory, Script)
         .Method("GetRenderTexture", &Self::GetRenderTexture, Script);
+    // Cameras, touches, motion and geometry.
+    type.Method("CameraRaycastHit", &Self::CameraRaycastHit, Script)
+        .Defaults(1000.0f)
+        .Method("RayCastHit", &Self::RayCastHit, Script)
+        .Method("GetTouchXY", &Self::GetTouchXY, Script)
+        .Method("CameraCloseLayer", &Self::CameraCloseLayer, Script)
+        .Method("CameraOpenLayer", &Self::CameraOpenLayer, Script)
+        .Method("GetLayerMask", &Self::GetLayerMask, Script)
+        .Method("CheckUIGoInViewPort", &Self::CheckUIGoInViewPort, Script)
+        .Method("RotateToTarget", &Self::RotateToTarget, Script)
+        .Defaults(false)
+        .Method("MoveToTarget", &Self::MoveToTarget, Script)
+        .Method("CameraRotate", &Self::CameraRotate, Script)
+        .Method("CameraFovAnimation", &Self::CameraFovAnimation, Script)
+        .Method("CalculateCameraSize", &Self::CalculateCameraSize, Script)
+        .Method("CalculateDeltaAngle", &Self::CalculateDeltaAngle, Script)
+        .Method("GetR2dPosition", &Self::GetR2dPosition, Script)
+        .Method("SetR2dPosition", &Self::SetR2dPosition, Script)
+        .Method("PolygonIsContainPoint", &Self::PolygonIsContainPoint, Script)
+        .Method("GetRangdomPosByLine", &Self::GetRangdomPosByLine, Script);
     // Scene objects, animators, pools and the device.
     type.Field("use_log", &CommonUtil::use_log, Script)
         .Field("use_logi", &CommonUtil::use_logi, Script)

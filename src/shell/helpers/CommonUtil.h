@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/net/WebForm.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Callback.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/ScriptFunction.h"
@@ -21,6 +24,9 @@
 namespace Vantor {
 
 class Animator;
+class Rigidbody2D;
+class Transform;
+struct RaycastHit;
 class Camera;
 class GameObject;
 class LuaState;
@@ -138,6 +144,42 @@ public:
     static std::string GetLocalAlbumDirectory();
     static Ref<RenderTexture> GetRenderTexture(int width, int height, int depth, bool bMipMap,
                                                bool bSRGB);
+
+    // Cameras, touches, motion and geometry. A layer index i stands for the mask bit
+    // 1 << (i mod 32), so -1 is bit 31.
+
+    /// Every hit through the screen point on the one layer `intMask`; null without a camera.
+    static std::optional<std::vector<RaycastHit>>
+    CameraRaycastHit(Camera* camera, Vector2 position, int intMask, float maxDistance = 1000.0f);
+    static std::vector<RaycastHit> RayCastHit(const Ray& _ray, float _distance);
+    /// Touch `index`'s screen position, or zeros without touches.
+    static void GetTouchXY(int index, float& x, float& y);
+    static void CameraCloseLayer(Camera* camera, int layer);
+    static void CameraOpenLayer(Camera* camera, int layer);
+    /// -1 for no list; an unknown name sets bit 31.
+    static int GetLayerMask(const std::optional<std::vector<std::string>>& layerNames);
+    /// Whether `go` is strictly inside the viewport box, x and y only.
+    static bool CheckUIGoInViewPort(GameObject* go, Camera* uiCamera, const Vector3& leftBot,
+                                    const Vector3& rightTop);
+    /// One step of turning toward `dir`; the caller calls it each frame.
+    static void RotateToTarget(Transform* fromTrans, const Vector3& dir, float lerpRate,
+                               bool isSlerp = false);
+    static void MoveToTarget(Transform* fromTrans, const Vector3& toPos, float lerpRate);
+    /// Moves the camera along a curve through the table's points in 1.5 s, turning it toward
+    /// `pos` as it goes. `duration` has no effect: stored scenes are timed to the 1.5 s.
+    static void CameraRotate(Camera* camera, const ScriptValue& tggo, float duration,
+                             const Vector3& pos);
+    static void CameraFovAnimation(Camera* camera, float targetFov, float duration);
+    static float CalculateCameraSize(float width, float height);
+    /// The cosine of the horizontal angle between `go`'s forward and the way to `target`,
+    /// scaled by 57.29578: stored scripts compare against this, not the angle.
+    static float CalculateDeltaAngle(GameObject* go, GameObject* target);
+    static void GetR2dPosition(Rigidbody2D* r2d, float& x, float& y);
+    static void SetR2dPosition(Rigidbody2D* r2d, float x, float y);
+    /// A crossing test: inside when either side's count of crossings is odd.
+    static bool PolygonIsContainPoint(const std::vector<Vector2>& vertexs, Vector2 point);
+    /// A point drawn evenly from the segment, ends included.
+    static Vector3 GetRangdomPosByLine(const Vector3& post1, const Vector3& post2);
 
     // Scene objects, animators, pools and the device.
 

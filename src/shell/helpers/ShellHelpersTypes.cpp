@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +24,7 @@ void RegisterShellHelpersTypes() {
     RegisterTweenTypes();
     RegisterAnimationTypes();
     RegisterPoolTypes();
+    RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     auto& registry = Registry::Instance();
     registry.Register<StringExt>();
