@@ -43,6 +43,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/text/ShellTextTypes.h"
 
 namespace Vantor {
 namespace {
@@ -85,6 +86,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();

@@ -202,6 +202,14 @@ void TransformUtil::SetLocalScale(Transform* transform, float x, float y, float 
     }
 }
 
+void RectTransformUtil::Describe(TypeBuilder<RectTransformUtil>& type) {
+    type.Method("GetVectorAngle", &RectTransformUtil::GetVectorAngle, Script);
+}
+
+float RectTransformUtil::GetVectorAngle(Vector2 startPos, Vector2 endPos) {
+    return Vector2::Angle(Vector2(1, 0), startPos - endPos);
+}
+
 void TransformUtils::FindChildByName(Transform* root, std::string_view name, Transform*& target) {
     Transform& node = Live(root, "root");
     for (int i = 0; i < node.childCount(); ++i) {

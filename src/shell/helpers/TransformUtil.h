@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/reflect/Registry.h"
 
@@ -47,6 +48,15 @@ public:
     static void SetLocalRotation(Transform* transform, float x, float y, float z);
     static void SetLocalEulerAngles(Transform* transform, float x, float y, float z);
     static void SetLocalScale(Transform* transform, float x, float y, float z);
+};
+
+/// Rectangle-transform helpers for scripts; those that place rectangles come with the canvas.
+class RectTransformUtil {
+public:
+    static void Describe(TypeBuilder<RectTransformUtil>& type);
+
+    /// The unsigned angle, 0 to 180 degrees, between (1, 0) and `startPos` - `endPos`.
+    static float GetVectorAngle(Vector2 startPos, Vector2 endPos);
 };
 
 /// Searches of descendants by exact name, and activation by name, for the system's own code.

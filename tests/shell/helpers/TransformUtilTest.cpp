@@ -122,6 +122,13 @@ TEST_F(TransformUtilTest, ScriptsExchangePlainNumbers) {
               "1.00 0.00 0.00 | 0.00 0.00 1.00 | 0.00 1.00 0.00");
 }
 
+TEST_F(TransformUtilTest, VectorAnglesAreUnsigned) {
+    EXPECT_FLOAT_EQ(RectTransformUtil::GetVectorAngle(Vector2(0, 0), Vector2(1, 0)), 180.0f);
+    EXPECT_FLOAT_EQ(RectTransformUtil::GetVectorAngle(Vector2(0, 1), Vector2(0, 0)), 90.0f);
+    EXPECT_FLOAT_EQ(RectTransformUtil::GetVectorAngle(Vector2(0, -1), Vector2(0, 0)), 90.0f);
+    EXPECT_EQ(Lua("return RectTransformUtil.GetVectorAngle(Vector2(2, 0), Vector2(1, 0))"), "0.0");
+}
+
 TEST_F(TransformUtilTest, NullAndDestroyedGiveZerosAndChangeNothing) {
     Ref<GameObject> gone = GameObject::Create("gone");
     gone->transform()->SetPosition(Vector3(5, 5, 5));
