@@ -14,6 +14,14 @@ namespace Vantor {
 Ref<Strings> Strings::s_Instance;
 Ref<LoadAssetOperation> Strings::stringsLoadOp;
 
+namespace {
+
+/// The callbacks of the `Reload` calls made while the one load runs.
+std::vector<Callback<void()>> s_Waiting;
+bool s_Loading = false;
+
+} // namespace
+
 std::function<std::optional<std::string>(std::string_view)> Strings::sourceMapReader =
     [](std::string_view path) -> std::optional<std::string> {
     if (!ResourceManager::IsInitialized()) {
@@ -54,26 +62,42 @@ void Strings::Reload(Callback<void()> callback) {
         callback();
         return;
     }
-    if (stringsLoadOp) {
-        return; // Already loading: the first caller's callback runs when it completes.
+    s_Waiting.push_back(std::move(callback));
+    if (s_Loading) {
+        return; // Every waiting callback runs when the load completes.
     }
-    stringsLoadOp = ResourceManager::LoadAssetAsync(
-        ASSET_PATH, &TypeOf<Strings>(), Callback<void(Object*)>([callback](Object* asset) {
-            if (auto* loaded = dynamic_cast<Strings*>(asset)) {
-                s_Instance = loaded;
-                s_Instance->UpdateMap();
-            } else {
-                ZQ_LOG_ERROR_CALL(
-                    Logger::LogError("[Strings] no string table at " + std::string(ASSET_PATH)));
-            }
-            callback();
-        }));
+    s_Loading = true;
+    try {
+        stringsLoadOp = ResourceManager::LoadAssetAsync(
+            ASSET_PATH, &TypeOf<Strings>(), Callback<void(Object*)>([](Object* asset) {
+                s_Loading = false; // A load without a table may be tried again.
+                if (auto* loaded = dynamic_cast<Strings*>(asset)) {
+                    s_Instance = loaded;
+                    s_Instance->UpdateMap();
+                } else {
+                    ZQ_LOG_ERROR_CALL(Logger::LogError("[Strings] no string table at " +
+                                                       std::string(ASSET_PATH)));
+                }
+                std::vector<Callback<void()>> waiting = std::move(s_Waiting);
+                s_Waiting.clear();
+                for (const Callback<void()>& done : waiting) {
+                    done();
+                }
+            }));
+    } catch (...) {
+        // Nothing started: the next call tries again.
+        s_Loading = false;
+        s_Waiting.clear();
+        throw;
+    }
     if (stringsLoadOp) {
         stringsLoadOp->Preserve();
     }
 }
 
 void Strings::Reset() {
+    s_Waiting.clear();
+    s_Loading = false;
     s_Instance.Reset();
     stringsLoadOp.Reset();
 }

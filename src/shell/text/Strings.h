@@ -37,8 +37,9 @@ public:
     /// The loaded table; null, with an error in the log, before the first load has completed.
     static Strings* Instance();
     /// Loads the table once per run and calls back; later calls rebuild the map and call back
-    /// at once. A load that yields no table still calls back, with an error in the log, so that
-    /// the start-up goes on showing keys.
+    /// at once; calls made while the load runs are called back when it completes. A load that
+    /// yields no table still calls back, with an error in the log, so that the start-up goes on
+    /// showing keys, and the next call tries again.
     static void Reload(Callback<void()> callback);
     /// Forgets the table and the load, so that the next `Reload` loads again (a restart).
     static void Reset();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/resources/ResourceManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
@@ -69,6 +70,17 @@ TEST_F(StringsTest, AMissingOrBrokenSourceMapIsLookedForAgain) {
 TEST_F(StringsTest, TheTableBeforeItsLoadIsAbsent) {
     EXPECT_EQ(Strings::Instance(), nullptr);
     EXPECT_THAT(log, testing::Contains("[Strings] Strings not loaded yet!"));
+}
+
+TEST_F(StringsTest, AReloadThatCannotStartLeavesNoneWaiting) {
+    ResourceManager::Initialize();
+    int calls = 0;
+    // Before the manifest nothing can load: the error passes, and the next call tries again
+    // instead of waiting for a load that never started.
+    EXPECT_THROW(Strings::Reload([&] { ++calls; }), InvalidOperationError);
+    EXPECT_THROW(Strings::Reload([&] { ++calls; }), InvalidOperationError);
+    EXPECT_EQ(calls, 0);
+    ResourceManager::Deinitialize();
 }
 
 TEST_F(StringsTest, ScriptsReadAndReplaceTheLists) {
