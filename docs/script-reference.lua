@@ -86,14 +86,6 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
----@class AdditionConfig
----@field targetName string
----@field toName string
----@field parentName string
----@field prefab GameObject?
----@overload fun(): AdditionConfig
-AdditionConfig = {}
-
 ---@class AgeConfig
 ---@field pid integer
 ---@field age integer
@@ -676,7 +668,6 @@ function AppConfigManager.SafeReadFile(arg1) end
 ---@param arg2 string
 ---@param arg3 boolean
 ---@param arg4? (fun())?
----@return boolean
 function AppConfigManager.SafeWriteFile(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 string
@@ -689,11 +680,9 @@ function AppConfigManager.DoUpdate() end
 function AppConfigManager.FlushWrites() end
 
 ---@param arg1 string
----@return boolean
 function AppConfigManager.SafeCreateDirectory(arg1) end
 
 ---@param arg1 string
----@return boolean
 function AppConfigManager.SafeDeleteDirectory(arg1) end
 
 ---@param arg1 string
@@ -706,12 +695,10 @@ function AppConfigManager.IsDirectoryExists(arg1) end
 function AppConfigManager.SafeDeleteFileInFolder(arg1, arg2) end
 
 ---@param arg1 string
----@return boolean
 function AppConfigManager.SafeDeleteFile(arg1) end
 
 ---@param arg1 string
 ---@param arg2 string
----@return boolean
 function AppConfigManager.SafeCopyFile(arg1, arg2) end
 
 ---@return boolean
@@ -764,6 +751,27 @@ function Application.OpenURL(arg1) end
 
 ---@param arg1? integer
 function Application.Quit(arg1) end
+
+---@class ArcCanvasSettings : Behaviour
+---@field angle integer
+---@field useAnimAngle boolean
+---@field animAngle integer
+---@field ActiveAngle integer
+ArcCanvasSettings = {}
+
+---@param arg1 number
+---@return number
+function ArcCanvasSettings:Radius(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 Rect
+---@return Vector3
+function ArcCanvasSettings:CurvePoint(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 Rect
+---@return Quaternion
+function ArcCanvasSettings:CurveRotation(arg1, arg2) end
 
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
@@ -889,9 +897,6 @@ AssetPackErrorCode = {
     SplitAPKNotFound = 102,
 }
 
----@class AssetsCheckListConfig : DataAsset
-AssetsCheckListConfig = {}
-
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -971,6 +976,48 @@ AxisType = {
     MouseMovement = 1,
 }
 
+---@class BaseEventData
+---@field used boolean
+---@field currentInputModule BaseInputModule?
+---@field selectedObject GameObject?
+---@overload fun(): BaseEventData
+---@overload fun(arg1: EventSystem?): BaseEventData
+BaseEventData = {}
+
+function BaseEventData:Use() end
+
+function BaseEventData:Reset() end
+
+---@class BaseInputModule : UIBehaviour
+---@field eventSystem EventSystem?
+BaseInputModule = {}
+
+function BaseInputModule:Process() end
+
+---@param arg1 integer
+---@return boolean
+function BaseInputModule:IsPointerOverGameObject(arg1) end
+
+---@class BaseMeshEffect : UIBehaviour, IMeshModifier
+---@field graphic Graphic?
+BaseMeshEffect = {}
+
+---@class BaseRaycaster : UIBehaviour
+---@field eventCamera Camera?
+---@field sortOrderPriority integer
+---@field renderOrderPriority integer
+---@field rootRaycaster BaseRaycaster?
+BaseRaycaster = {}
+
+---@param arg1 BaseRaycaster?
+---@param arg2 PointerEventData?
+---@return List<RaycastResult>
+function BaseRaycaster.Raycast(arg1, arg2) end
+
+---@param arg1 PointerEventData?
+---@return List<RaycastResult>
+function BaseRaycaster:Raycast(arg1) end
+
 ---@class Behaviour : Component
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean
@@ -980,6 +1027,12 @@ Behaviour = {}
 ---@field id string
 ---@field curData BindableObject?
 BindBaseListener = {}
+
+---@class BindDataToLua : Component
+BindDataToLua = {}
+
+---@return integer
+function BindDataToLua:GetInt() end
 
 ---@class BindEventData
 ---@field key string
@@ -1980,6 +2033,45 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BundleManager
+---@field luaBundleSuccess boolean
+BundleManager = {}
+
+function BundleManager.Initialize() end
+
+function BundleManager.Deinitialize() end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaBasicBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.PreLoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadConfigBundle(arg1) end
+
+function BundleManager.PreLoadConfigBundle() end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetLuaCodeByte(arg1) end
+
+---@param arg1 string
+---@return string
+---@return string
+function BundleManager.GetLuaCode(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function BundleManager.GetTextAsset(arg1) end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetConfigByte(arg1) end
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -2123,6 +2215,81 @@ function Camera:CalculateFrustumCorners(arg1, arg2) end
 
 function Camera:Render() end
 
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Camera:DOFieldOfView(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 integer
+function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function Camera:SingleMaskSwitch(arg1, arg2) end
+
+---@class CameraBlendDefinition
+---@field style CameraBlendStyle
+---@field time number
+---@field customCurve AnimationCurve
+---@field blendTime number
+---@overload fun(): CameraBlendDefinition
+---@overload fun(arg1: CameraBlendStyle, arg2: number): CameraBlendDefinition
+CameraBlendDefinition = {}
+
+---@param arg1 number
+---@return number
+function CameraBlendDefinition:Weight(arg1) end
+
+---@enum CameraBlendStyle
+CameraBlendStyle = {
+    Cut = 0,
+    EaseInOut = 1,
+    EaseIn = 2,
+    EaseOut = 3,
+    HardIn = 4,
+    HardOut = 5,
+    Linear = 6,
+    Custom = 7,
+}
+
+---@class CameraBrain : Behaviour
+---@field defaultBlend CameraBlendDefinition
+---@field OutputCamera Camera?
+---@field ActiveVirtualCamera VirtualCameraBase?
+---@field IsBlending boolean
+---@field CurrentCameraState CameraState
+---@field ActiveBlendFrom VirtualCameraBase?
+---@field ActiveBlendWeight number
+---@field ActiveBlendDuration number
+---@field ActiveBlendTime number
+CameraBrain = {}
+
+---@param arg1 VirtualCameraBase?
+---@return boolean
+function CameraBrain:IsLive(arg1) end
+
+---@param arg1 integer
+---@param arg2 VirtualCameraBase?
+---@param arg3 VirtualCameraBase?
+---@param arg4 number
+---@return integer
+function CameraBrain:SetCameraOverride(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function CameraBrain:ReleaseCameraOverride(arg1) end
+
+---@param arg1 number
+function CameraBrain:ManualUpdate(arg1) end
+
+---@param arg1 VirtualCameraBase?
+---@return boolean
+function CameraBrain.IsLiveInAnyBrain(arg1) end
+
+---@return List<CameraBrain?>
+function CameraBrain.AllBrains() end
+
 ---@enum CameraClearFlags
 CameraClearFlags = {
     Skybox = 1,
@@ -2195,6 +2362,58 @@ CameraRenderType = {
     Overlay = 1,
 }
 
+---@class CameraState
+---@field position Vector3
+---@field rotation Quaternion
+---@field lens LensSettings
+---@overload fun(): CameraState
+CameraState = {}
+
+---@param arg1 CameraState
+---@param arg2 CameraState
+---@param arg3 number
+---@return CameraState
+function CameraState.Lerp(arg1, arg2, arg3) end
+
+---@class CameraTargetGroup : Behaviour
+---@field positionMode TargetGroupPositionMode
+---@field rotationMode TargetGroupRotationMode
+---@field targets List<CameraTargetGroup.Target>
+---@field IsEmpty boolean
+---@field BoundingBox Bounds
+---@field AveragePosition Vector3
+CameraTargetGroup = {}
+
+---@param arg1 Transform?
+---@param arg2? number
+---@param arg3? number
+function CameraTargetGroup:AddMember(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+function CameraTargetGroup:RemoveMember(arg1) end
+
+---@param arg1 Transform?
+---@return integer
+function CameraTargetGroup:FindMember(arg1) end
+
+function CameraTargetGroup:DoUpdate() end
+
+---@class CameraTargetGroup.Target
+---@field target Transform?
+---@field weight number
+---@field radius number
+---@overload fun(): CameraTargetGroup.Target
+CameraTargetGroup.Target = {}
+
+---@class CameraTweens
+CameraTweens = {}
+
+---@param arg1 Camera?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CameraTweens.DOFieldOfView(arg1, arg2, arg3) end
+
 ---@enum CameraType
 CameraType = {
     Game = 1,
@@ -2204,23 +2423,173 @@ CameraType = {
     Reflection = 16,
 }
 
+---@class Canvas : Renderer
+---@field renderMode RenderMode
+---@field worldCamera Camera?
+---@field planeDistance number
+---@field overrideSorting boolean
+---@field pixelPerfect boolean
+---@field scaleFactor number
+---@field referencePixelsPerUnit number
+---@field targetDisplay integer
+---@field isRootCanvas boolean
+---@field rootCanvas Canvas?
+---@field pixelRect Rect
+---@field renderingDisplaySize Vector2
+---@field renderOrder integer
+---@field batchCount integer
+Canvas = {}
+
+function Canvas.ForceUpdateCanvases() end
+
+---@return Material?
+function Canvas.GetDefaultCanvasMaterial() end
+
+---@param arg1 (fun())?
+function Canvas.AddWillRenderCanvases(arg1) end
+
+---@param arg1 (fun())?
+function Canvas.RemoveWillRenderCanvases(arg1) end
+
+---@class CanvasGroup : UIBehaviour, ICanvasRaycastFilter
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+CanvasGroup = {}
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function CanvasGroup:IsRaycastLocationValid(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function CanvasGroup:DOFade(arg1, arg2) end
+
+---@class CanvasScaler : UIBehaviour
+---@field uiScaleMode ScaleMode
+---@field referencePixelsPerUnit number
+---@field scaleFactor number
+---@field referenceResolution Vector2
+---@field screenMatchMode ScreenMatchMode
+---@field matchWidthOrHeight number
+---@field physicalUnit Unit
+---@field fallbackScreenDPI number
+---@field defaultSpriteDPI number
+---@field dynamicPixelsPerUnit number
+CanvasScaler = {}
+
+---@param arg1 Vector2
+---@param arg2 number
+---@return number
+function CanvasScaler:ScaleFactorFor(arg1, arg2) end
+
+---@class CanvasTweens
+CanvasTweens = {}
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPos(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPosX(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPosY(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPos3D(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorMin(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorMax(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOSizeDelta(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOPivot(arg1, arg2, arg3) end
+
+---@overload fun(arg1: Graphic?, arg2: number, arg3: number): Tweener?
+---@param arg1 CanvasGroup?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOFade(arg1, arg2, arg3) end
+
+---@param arg1 Graphic?
+---@param arg2 Color
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOColor(arg1, arg2, arg3) end
+
+---@param arg1 Image?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOFillAmount(arg1, arg2, arg3) end
+
+---@enum CanvasUpdate
+CanvasUpdate = {
+    Prelayout = 0,
+    Layout = 1,
+    PostLayout = 2,
+    PreRender = 3,
+    LatePreRender = 4,
+    MaxUpdateValue = 5,
+}
+
+---@class CanvasUpdateRegistry
+CanvasUpdateRegistry = {}
+
+---@return boolean
+function CanvasUpdateRegistry.IsRebuildingLayout() end
+
+---@return boolean
+function CanvasUpdateRegistry.IsRebuildingGraphics() end
+
+function CanvasUpdateRegistry.PerformUpdate() end
+
 ---@class CapsuleCollider : Collider
 ---@field center Vector3
 ---@field radius number
 ---@field height number
 ---@field direction integer
 CapsuleCollider = {}
-
----@class CaptureCameraEvent
----@field onBegin Event<fun(arg1: Rect)>
----@field onEnd Event<fun()>
----@field isCapturing boolean
-CaptureCameraEvent = {}
-
----@param arg1 Rect
-function CaptureCameraEvent.Begin(arg1) end
-
-function CaptureCameraEvent.End() end
 
 ---@class CharacterInfo
 ---@field index integer
@@ -2304,6 +2673,11 @@ ClientConfig = {}
 ---@param arg1 string
 ---@return ClientConfig?
 function ClientConfig.FromJson(arg1) end
+
+---@class ClipperRegistry
+ClipperRegistry = {}
+
+function ClipperRegistry.Cull() end
 
 ---@class Collider : Behaviour
 ---@field isTrigger boolean
@@ -2569,350 +2943,6 @@ function CommandBuffer:BeginSample(arg1) end
 ---@param arg1 string
 function CommandBuffer:EndSample(arg1) end
 
----@class CommonUtil
----@field COMPRESS_TEXTURE_DEF_WIDTH number
----@field saveFolder string
----@field use_log boolean
----@field use_logi boolean
----@field use_logw boolean
----@field use_loge boolean
----@field os_id integer
----@field screenWidth integer
----@field screenHeight integer
-CommonUtil = {}
-
----@param arg1 any
----@return List<Vector3>
-function CommonUtil.ChangeLuatableIntoVector3Array(arg1) end
-
----@param arg1 any
----@return List<number>
-function CommonUtil.ChangeLuatableIntoFloat(arg1) end
-
----@param arg1 any
----@return List<number>
-function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
-
----@param arg1 any
----@return WebForm?
-function CommonUtil.ParseLuaTable(arg1) end
-
----@param arg1 List<any>
----@return any
-function CommonUtil.HostList2LuaTable(arg1) end
-
----@param arg1 List<any>
----@return any
-function CommonUtil.HostArray2LuaTable(arg1) end
-
----@param arg1 string
----@return any
-function CommonUtil.GetCharUnicode(arg1) end
-
----@param arg1 string
----@return Color
-function CommonUtil.HexToColor(arg1) end
-
----@param arg1 integer
----@return Color
-function CommonUtil.IntToColor(arg1) end
-
----@return string
-function CommonUtil.GetNoBreakSpace() end
-
----@param arg1 string
----@return string
-function CommonUtil.UnicodeToString(arg1) end
-
----@param arg1 string
----@param arg2? integer
----@return string
-function CommonUtil.StringShuffle(arg1, arg2) end
-
----@param arg1 number
----@return integer
-function CommonUtil.GetNumber(arg1) end
-
----@param arg1 string
----@return integer
-function CommonUtil.GetStrLength(arg1) end
-
----@param arg1 string
----@param arg2 integer
----@return string
-function CommonUtil.GetStrBtLength(arg1, arg2) end
-
----@param arg1 string
----@return string
-function CommonUtil.StrTrim(arg1) end
-
----@param arg1 string
----@return string
-function CommonUtil.GetDirectoryFolderName(arg1) end
-
----@param arg1 string
----@return string
-function CommonUtil.GetDirectoryName(arg1) end
-
----@param arg1 string
----@param arg2 string
-function CommonUtil.WriteGZip(arg1, arg2) end
-
----@param arg1 string
----@return string
-function CommonUtil.ReadGZip(arg1) end
-
----@param arg1 Rect
----@param arg2 Camera?
----@param arg3? integer
----@param arg4? TextureFormat
----@return RenderTexture?
-function CommonUtil.CaptureBySceneCamera(arg1, arg2, arg3, arg4) end
-
----@param arg1 Rect
----@param arg2 List<Camera?>
----@param arg3? boolean
----@param arg4? integer
----@param arg5? TextureFormat
----@param arg6? number
----@return RenderTexture?
-function CommonUtil.CaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1 Rect
----@param arg2 List<Camera?>
----@param arg3? boolean
----@param arg4? integer
----@param arg5? TextureFormat
----@return Texture2D?
-function CommonUtil.CaptureByCamera2(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 integer
----@param arg2 integer
----@param arg3 Rect
----@param arg4 List<Camera?>
----@param arg5 List<integer>?
----@param arg6? boolean
----@param arg7? integer
----@param arg8? number
----@return Texture2D?
-function CommonUtil.ScreenCaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
-
----@param arg1 RenderTexture?
----@param arg2 Rect
----@param arg3 string
----@param arg4? TextureFormat
-function CommonUtil.SaveRT2Texture(arg1, arg2, arg3, arg4) end
-
----@param arg1 List<Texture2D?>
----@return Texture2D?
-function CommonUtil.MergeRT2Texture(arg1) end
-
----@param arg1 Texture2D?
----@param arg2 Rect
----@param arg3 Rect
----@return Texture2D?
-function CommonUtil.CopyTexture(arg1, arg2, arg3) end
-
----@param arg1 Texture2D?
----@param arg2? number
----@return Texture2D?
-function CommonUtil.CompressTex2Tex(arg1, arg2) end
-
----@param arg1 Texture2D?
----@param arg2? number
----@param arg3? boolean
----@return string
-function CommonUtil.CompressTex2byte(arg1, arg2, arg3) end
-
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4? FilterMode
----@return string
-function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
-
----@param arg1 string
----@return Texture2D?
-function CommonUtil.ReadLocalImgToTexture2D(arg1) end
-
----@param arg1 Texture2D?
----@param arg2 string
----@param arg3? boolean
----@param arg4? (fun())?
-function CommonUtil.LocalSaveTexture2D(arg1, arg2, arg3, arg4) end
-
----@param arg1 string
----@param arg2 string
----@return string
-function CommonUtil.LocalAlbumSave(arg1, arg2) end
-
----@return string
-function CommonUtil.GetLocalAlbumDirectory() end
-
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 boolean
----@param arg5 boolean
----@return RenderTexture?
-function CommonUtil.GetRenderTexture(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 Camera?
----@param arg2 Vector2
----@param arg3 integer
----@param arg4? number
----@return List<RaycastHit>?
-function CommonUtil.CameraRaycastHit(arg1, arg2, arg3, arg4) end
-
----@param arg1 Ray
----@param arg2 number
----@return List<RaycastHit>
-function CommonUtil.RayCastHit(arg1, arg2) end
-
----@param arg1 integer
----@return number
----@return number
-function CommonUtil.GetTouchXY(arg1) end
-
----@param arg1 Camera?
----@param arg2 integer
-function CommonUtil.CameraCloseLayer(arg1, arg2) end
-
----@param arg1 Camera?
----@param arg2 integer
-function CommonUtil.CameraOpenLayer(arg1, arg2) end
-
----@param arg1 List<string>?
----@return integer
-function CommonUtil.GetLayerMask(arg1) end
-
----@param arg1 GameObject?
----@param arg2 Camera?
----@param arg3 Vector3
----@param arg4 Vector3
----@return boolean
-function CommonUtil.CheckUIGoInViewPort(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
-function CommonUtil.RotateToTarget(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
-function CommonUtil.MoveToTarget(arg1, arg2, arg3) end
-
----@param arg1 Camera?
----@param arg2 any
----@param arg3 number
----@param arg4 Vector3
-function CommonUtil.CameraRotate(arg1, arg2, arg3, arg4) end
-
----@param arg1 Camera?
----@param arg2 number
----@param arg3 number
-function CommonUtil.CameraFovAnimation(arg1, arg2, arg3) end
-
----@param arg1 number
----@param arg2 number
----@return number
-function CommonUtil.CalculateCameraSize(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 GameObject?
----@return number
-function CommonUtil.CalculateDeltaAngle(arg1, arg2) end
-
----@param arg1 Rigidbody2D?
----@return number
----@return number
-function CommonUtil.GetR2dPosition(arg1) end
-
----@param arg1 Rigidbody2D?
----@param arg2 number
----@param arg3 number
-function CommonUtil.SetR2dPosition(arg1, arg2, arg3) end
-
----@param arg1 List<Vector2>
----@param arg2 Vector2
----@return boolean
-function CommonUtil.PolygonIsContainPoint(arg1, arg2) end
-
----@param arg1 Vector3
----@param arg2 Vector3
----@return Vector3
-function CommonUtil.GetRangdomPosByLine(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 integer
-function CommonUtil.SetTargetLayer(arg1, arg2) end
-
----@param arg1 GameObject?
-function CommonUtil.UpdateTargetBounds(arg1) end
-
----@param arg1 GameObject?
----@param arg2 boolean
-function CommonUtil.SetTargetOutLine(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 boolean
-function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
-
----@param arg1 Component?
----@param arg2 GameObject?
----@return Component?
-function CommonUtil.CopyComponent(arg1, arg2) end
-
----@param arg1 Animator?
----@param arg2 string
----@param arg3? integer
----@return integer
-function CommonUtil.GetAnimatorClipLength(arg1, arg2, arg3) end
-
----@param arg1 Animator?
----@param arg2 string
----@return boolean
-function CommonUtil.GetAnimatorClipIsLoop(arg1, arg2) end
-
----@param arg1 string
----@return SpawnPool?
-function CommonUtil.GetPool(arg1) end
-
----@param arg1 string
----@return SpawnPool?
-function CommonUtil.CreatePool(arg1) end
-
----@param arg1 string
----@return boolean
-function CommonUtil.DestroyPool(arg1) end
-
-function CommonUtil.InitResoultion() end
-
----@param arg1 integer
-function CommonUtil.SetResoultionHeight(arg1) end
-
----@param arg1 number
-function CommonUtil.SetApplicationBrightnessTo(arg1) end
-
-function CommonUtil.Vibrate() end
-
----@return boolean
-function CommonUtil.IsDxPlatform() end
-
----@return boolean
-function CommonUtil.GetIsSimulator() end
-
----@return boolean
-function CommonUtil.IsInternetNotReachable() end
-
----@param arg1 boolean
-function CommonUtil.SetGLDirectToFrameBuffer(arg1) end
-
----@return string
-function CommonUtil.GetGraphicsDeviceName() end
-
 ---@enum CompareFunction
 CompareFunction = {
     Disabled = 0,
@@ -2939,6 +2969,10 @@ function Component:CompareTag(arg1) end
 function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
+
+---@param arg1 any
+---@param arg2 (fun())?
+function Component:YieldAndCallback(arg1, arg2) end
 
 ---@param arg1? boolean
 ---@return integer
@@ -2971,6 +3005,22 @@ function Component:DORewind(arg1) end
 ---@field thisCollider Collider?
 ---@field otherCollider Collider?
 ContactPoint = {}
+
+---@class ContentSizeFitter : UIBehaviour, ILayoutSelfController
+---@field horizontalFit ContentSizeFitter.FitMode
+---@field verticalFit ContentSizeFitter.FitMode
+ContentSizeFitter = {}
+
+function ContentSizeFitter:SetLayoutHorizontal() end
+
+function ContentSizeFitter:SetLayoutVertical() end
+
+---@enum ContentSizeFitter.FitMode
+ContentSizeFitter.FitMode = {
+    Unconstrained = 0,
+    MinSize = 1,
+    PreferredSize = 2,
+}
 
 ---@class ControlPlayableAsset : PlayableAsset
 ---@field sourceGameObject ExposedReference
@@ -3189,14 +3239,42 @@ Easing = {}
 ---@return number
 function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 
----@class EnumLabelAttribute : Object
-EnumLabelAttribute = {}
-
 ---@enum EvaluationType
 EvaluationType = {
     Evaluate = 0,
     Playback = 1,
 }
+
+---@class EventSystem : UIBehaviour
+---@field current EventSystem?
+---@field sendNavigationEvents boolean
+---@field pixelDragThreshold integer
+---@field firstSelectedGameObject GameObject?
+---@field currentSelectedGameObject GameObject?
+---@field currentInputModule BaseInputModule?
+---@field alreadySelecting boolean
+---@field isFocused boolean
+EventSystem = {}
+
+---@overload fun(arg1: EventSystem?, arg2: GameObject?, arg3: BaseEventData?)
+---@param arg1 EventSystem?
+---@param arg2 GameObject?
+function EventSystem.SetSelectedGameObject(arg1, arg2) end
+
+---@param arg1 PointerEventData?
+---@return List<RaycastResult>
+function EventSystem:RaycastAll(arg1) end
+
+---@param arg1? integer
+---@return boolean
+function EventSystem:IsPointerOverGameObject(arg1) end
+
+---@param arg1 GameObject?
+function EventSystem:SetSelectedGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 BaseEventData?
+function EventSystem:SetSelectedGameObject(arg1, arg2) end
 
 ---@class ExceptionErrorCodes
 ---@field w001 integer
@@ -3217,32 +3295,65 @@ EvaluationType = {
 ---@field h5_streaming integer
 ExceptionErrorCodes = {}
 
----@class ExportConfig
----@field exportType ExportConfig.ExportType
----@field isMainScene boolean
----@field isInterior boolean
----@field artResPath string
----@field proResPath string
----@field baseScene string
----@field additionConfigs List<AdditionConfig>
----@overload fun(): ExportConfig
-ExportConfig = {}
+---@class ExecuteEvents
+---@field pointerEnterHandler ExecuteEvents.Handler
+---@field pointerExitHandler ExecuteEvents.Handler
+---@field pointerDownHandler ExecuteEvents.Handler
+---@field pointerUpHandler ExecuteEvents.Handler
+---@field pointerClickHandler ExecuteEvents.Handler
+---@field initializePotentialDrag ExecuteEvents.Handler
+---@field beginDragHandler ExecuteEvents.Handler
+---@field dragHandler ExecuteEvents.Handler
+---@field endDragHandler ExecuteEvents.Handler
+---@field dropHandler ExecuteEvents.Handler
+---@field scrollHandler ExecuteEvents.Handler
+---@field updateSelectedHandler ExecuteEvents.Handler
+---@field selectHandler ExecuteEvents.Handler
+---@field deselectHandler ExecuteEvents.Handler
+---@field submitHandler ExecuteEvents.Handler
+---@field cancelHandler ExecuteEvents.Handler
+ExecuteEvents = {}
 
----@enum ExportConfig.ExportType
-ExportConfig.ExportType = {
-    scene = 0,
-    objectTemplate = 1,
-}
+---@param arg1 GameObject?
+---@param arg2 BaseEventData?
+---@param arg3 ExecuteEvents.Handler
+---@return boolean
+function ExecuteEvents.Execute(arg1, arg2, arg3) end
 
----@class ExportConfigs : DataAsset
----@field DataList List<ExportConfig>
-ExportConfigs = {}
+---@param arg1 GameObject?
+---@param arg2 BaseEventData?
+---@param arg3 ExecuteEvents.Handler
+---@return GameObject?
+function ExecuteEvents.ExecuteHierarchy(arg1, arg2, arg3) end
 
----@enum ExportWeatherType
-ExportWeatherType = {
-    Default = 0,
-    Night = 1,
-    Special = 2,
+---@param arg1 GameObject?
+---@param arg2 ExecuteEvents.Handler
+---@return GameObject?
+function ExecuteEvents.GetEventHandler(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 ExecuteEvents.Handler
+---@return boolean
+function ExecuteEvents.CanHandleEvent(arg1, arg2) end
+
+---@enum ExecuteEvents.Handler
+ExecuteEvents.Handler = {
+    pointerEnterHandler = 0,
+    pointerExitHandler = 1,
+    pointerDownHandler = 2,
+    pointerUpHandler = 3,
+    pointerClickHandler = 4,
+    initializePotentialDrag = 5,
+    beginDragHandler = 6,
+    dragHandler = 7,
+    endDragHandler = 8,
+    dropHandler = 9,
+    scrollHandler = 10,
+    updateSelectedHandler = 11,
+    selectHandler = 12,
+    deselectHandler = 13,
+    submitHandler = 14,
+    cancelHandler = 15,
 }
 
 ---@class ExposedReference
@@ -3344,112 +3455,6 @@ function ExtendsUpdater:ResumeAllDownload() end
 
 ---@param arg1 List<string>
 function ExtendsUpdater:SetPriorityDownload(arg1) end
-
----@class FileUtil
----@field CONST_JPG string
-FileUtil = {}
-
----@param arg1 string
----@return boolean
-function FileUtil.HasFile(arg1) end
-
----@param arg1 string
----@return string
-function FileUtil.ReadFile(arg1) end
-
----@param arg1 string
----@return string
-function FileUtil.ReadText(arg1) end
-
----@param arg1 string
----@param arg2? integer
----@param arg3? integer
----@param arg4? TextureFormat
----@param arg5? boolean
----@return Texture2D?
-function FileUtil.ReadTexture(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 string
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
----@return boolean
-function FileUtil.WriteFileSync(arg1, arg2, arg3, arg4) end
-
----@param arg1 string
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
----@param arg5? (fun())?
----@return boolean
-function FileUtil.WriteFile(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 string
----@param arg2 string
----@return boolean
-function FileUtil.WriteText(arg1, arg2) end
-
----@param arg1 string
----@param arg2 Texture2D?
----@return boolean
-function FileUtil.WriterTextureSync(arg1, arg2) end
-
----@param arg1 string
----@param arg2 Texture2D?
----@param arg3? (fun())?
----@return boolean
-function FileUtil.WriterTexture(arg1, arg2, arg3) end
-
----@param arg1 string
----@param arg2 string
----@return boolean
-function FileUtil.CopyFile(arg1, arg2) end
-
----@param arg1 string
----@return boolean
-function FileUtil.DeleteFile(arg1) end
-
----@param arg1 string
----@return boolean
-function FileUtil.HasFolder(arg1) end
-
----@param arg1 string
----@return boolean
-function FileUtil.CreateFolder(arg1) end
-
----@param arg1 string
----@return boolean
-function FileUtil.DelectFolder(arg1) end
-
----@param arg1 string
----@param arg2 boolean
----@return boolean
-function FileUtil.DelectFileInFolder(arg1, arg2) end
-
----@param arg1 string
----@return string
-function FileUtil.GetMD5(arg1) end
-
----@param arg1 string
----@return string
-function FileUtil.GetMD5FromFile(arg1) end
-
----@param arg1 string
----@return number
-function FileUtil.GetBytesLength(arg1) end
-
----@param arg1 string
----@return number
-function FileUtil.GetFileLength(arg1) end
-
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
----@return List<string>
-function FileUtil.GetFilesInFolder(arg1, arg2, arg3) end
-
----@return string
-function FileUtil.GetCurFolderPath() end
 
 ---@enum FilterMode
 FilterMode = {
@@ -3562,6 +3567,24 @@ FrameData = {}
 ---@field systemCopyBuffer string
 GUIUtility = {}
 
+---@class GameLuaExtension
+GameLuaExtension = {}
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function GameLuaExtension.ActiveTrans(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+---@param arg4 integer
+function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+
 ---@class GameObject : Object
 ---@field transform Transform?
 ---@field scene Scene?
@@ -3613,6 +3636,9 @@ function GameObject.FindWithTag(arg1) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
 
+---@param arg1 boolean
+function GameObject:ActiveTrans(arg1) end
+
 ---@param arg1 table
 ---@return Component?
 function GameObject:AddComponent(arg1) end
@@ -3620,293 +3646,6 @@ function GameObject:AddComponent(arg1) end
 ---@param arg1 table
 ---@return Component?
 function GameObject:GetComponent(arg1) end
-
----@param arg1 table
----@return Component?
-function GameObject:GetOrAddComponent(arg1) end
-
-function GameObject:DestroyMe() end
-
-function GameObject:DestroyNow() end
-
----@param arg1 string
----@return GameObject?
-function GameObject:Name(arg1) end
-
----@return GameObject?
-function GameObject:DontDestroy() end
-
----@param arg1 integer
----@return GameObject?
-function GameObject:Layer(arg1) end
-
----@return GameObject?
-function GameObject:ReversalActive() end
-
----@param arg1 boolean
----@return GameObject?
-function GameObject:Active(arg1) end
-
----@return GameObject?
----@return GameObject?
-function GameObject:OutGameObject() end
-
----@param arg1 Vector3
----@return GameObject?
-function GameObject:SetPosition(arg1) end
-
----@param arg1 Vector3
----@return GameObject?
-function GameObject:SetLocalPosition(arg1) end
-
----@param arg1 Quaternion
----@return GameObject?
-function GameObject:SetRotation(arg1) end
-
----@param arg1 Vector3
----@return GameObject?
-function GameObject:SetLocalEulerAngles(arg1) end
-
----@param arg1 number
----@return GameObject?
-function GameObject:SetLocalScale(arg1) end
-
----@param arg1 GameObject?
----@return GameObject?
-function GameObject:SetParent(arg1) end
-
----@param arg1 Transform?
----@return GameObject?
-function GameObject:SetParent(arg1) end
-
----@param arg1 Vector3
----@param arg2 number
----@param arg3? boolean
----@return GameObject?
-function GameObject:DoMove(arg1, arg2, arg3) end
-
----@class GameObjectExt
-GameObjectExt = {}
-
----@param arg1 GameObject?
----@param arg2 table
----@return Component?
-function GameObjectExt.GetOrAddComponent(arg1, arg2) end
-
----@param arg1 GameObject?
-function GameObjectExt.DestroyMe(arg1) end
-
----@param arg1 GameObject?
-function GameObjectExt.DestroyNow(arg1) end
-
----@param arg1 GameObject?
----@param arg2 string
----@return GameObject?
-function GameObjectExt.Name(arg1, arg2) end
-
----@param arg1 GameObject?
----@return GameObject?
-function GameObjectExt.DontDestroy(arg1) end
-
----@param arg1 GameObject?
----@param arg2 integer
----@return GameObject?
-function GameObjectExt.Layer(arg1, arg2) end
-
----@param arg1 GameObject?
----@return GameObject?
-function GameObjectExt.ReversalActive(arg1) end
-
----@param arg1 GameObject?
----@param arg2 boolean
----@return GameObject?
-function GameObjectExt.Active(arg1, arg2) end
-
----@param arg1 GameObject?
----@return GameObject?
----@return GameObject?
-function GameObjectExt.OutGameObject(arg1) end
-
----@param arg1 GameObject?
----@param arg2 Vector3
----@return GameObject?
-function GameObjectExt.SetPosition(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 Vector3
----@return GameObject?
-function GameObjectExt.SetLocalPosition(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 Quaternion
----@return GameObject?
-function GameObjectExt.SetRotation(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 Vector3
----@return GameObject?
-function GameObjectExt.SetLocalEulerAngles(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 number
----@return GameObject?
-function GameObjectExt.SetLocalScale(arg1, arg2) end
-
----@overload fun(arg1: GameObject?, arg2: Transform?): GameObject?
----@param arg1 GameObject?
----@param arg2 GameObject?
----@return GameObject?
-function GameObjectExt.SetParent(arg1, arg2) end
-
----@param arg1 GameObject?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
----@return GameObject?
-function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
-
----@class GameObjectUtil
-GameObjectUtil = {}
-
----@param arg1 Object?
-function GameObjectUtil.Destroy(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetPosition(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetRotation(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetEulerAngles(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetForward(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetRight(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetUp(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetLocalPosition(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetLocalRotation(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetLocalEulerAngles(arg1) end
-
----@param arg1 GameObject?
----@return number
----@return number
----@return number
-function GameObjectUtil.GetLocalScale(arg1) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetPosition(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetRotation(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
-function GameObjectUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetFoward(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetRight(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetUp(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
-
----@param arg1 GameObject?
----@return List<Renderer?>
-function GameObjectUtil.GetRenderComponent(arg1) end
-
----@param arg1 GameObject?
----@param arg2 integer
-function GameObjectUtil.SetEntireLayer(arg1, arg2) end
 
 ---@class GltfImporter
 GltfImporter = {}
@@ -3961,6 +3700,83 @@ GradientMode = {
     Fixed = 1,
 }
 
+---@class Graphic : UIBehaviour, ICanvasElement
+---@field color Color
+---@field raycastTarget boolean
+---@field raycastPadding Vector4
+---@field material Material?
+---@field defaultMaterial Material?
+---@field materialForRendering Material?
+---@field mainTexture Texture?
+---@field canvas Canvas?
+---@field depth integer
+---@field defaultGraphicMaterial Material?
+---@field onDirtyLayout Event<fun()>
+---@field onDirtyVertices Event<fun()>
+---@field onDirtyMaterial Event<fun()>
+Graphic = {}
+
+function Graphic:SetAllDirty() end
+
+function Graphic:SetLayoutDirty() end
+
+function Graphic:SetVerticesDirty() end
+
+function Graphic:SetMaterialDirty() end
+
+function Graphic:SetNativeSize() end
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function Graphic:Raycast(arg1, arg2) end
+
+---@return Rect
+function Graphic:GetPixelAdjustedRect() end
+
+---@param arg1 Vector2
+---@return Vector2
+function Graphic:PixelAdjustPoint(arg1) end
+
+---@param arg1 Color
+---@param arg2 number
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5? boolean
+function Graphic:CrossFadeColor(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 boolean
+function Graphic:CrossFadeAlpha(arg1, arg2, arg3) end
+
+---@param arg1 CanvasUpdate
+function Graphic:Rebuild(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Graphic:DOFade(arg1, arg2) end
+
+---@param arg1 Color
+---@param arg2 number
+---@return Tweener?
+function Graphic:DOColor(arg1, arg2) end
+
+---@class GraphicRaycaster : BaseRaycaster
+---@field ignoreReversedGraphics boolean
+---@field blockingObjects GraphicRaycaster.BlockingObjects
+---@field blockingMask integer
+GraphicRaycaster = {}
+
+---@enum GraphicRaycaster.BlockingObjects
+GraphicRaycaster.BlockingObjects = {
+    None = 0,
+    TwoD = 1,
+    ThreeD = 2,
+    All = 3,
+}
+
 ---@class Graphics
 ---@field drawCalls integer
 Graphics = {}
@@ -3999,6 +3815,36 @@ function Graphics.ExecuteCommandBuffer(arg1) end
 
 ---@param arg1 RenderTexture?
 function Graphics.SetRenderTarget(arg1) end
+
+---@class GridLayoutGroup : LayoutGroup
+---@field startCorner GridLayoutGroup.Corner
+---@field startAxis GridLayoutGroup.Axis
+---@field cellSize Vector2
+---@field spacing Vector2
+---@field constraint GridLayoutGroup.Constraint
+---@field constraintCount integer
+GridLayoutGroup = {}
+
+---@enum GridLayoutGroup.Axis
+GridLayoutGroup.Axis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum GridLayoutGroup.Constraint
+GridLayoutGroup.Constraint = {
+    Flexible = 0,
+    FixedColumnCount = 1,
+    FixedRowCount = 2,
+}
+
+---@enum GridLayoutGroup.Corner
+GridLayoutGroup.Corner = {
+    UpperLeft = 0,
+    UpperRight = 1,
+    LowerLeft = 2,
+    LowerRight = 3,
+}
 
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
@@ -4062,6 +3908,20 @@ HideFlags = {
     HideAndDontSave = 61,
 }
 
+---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
+HorizontalLayoutGroup = {}
+
+---@class HorizontalOrVerticalLayoutGroup : LayoutGroup
+---@field spacing number
+---@field childForceExpandWidth boolean
+---@field childForceExpandHeight boolean
+---@field childControlWidth boolean
+---@field childControlHeight boolean
+---@field childScaleWidth boolean
+---@field childScaleHeight boolean
+---@field reverseArrangement boolean
+HorizontalOrVerticalLayoutGroup = {}
+
 ---@enum HorizontalWrapMode
 HorizontalWrapMode = {
     Wrap = 0,
@@ -4074,6 +3934,12 @@ IAppender = {}
 
 function IAppender:Close() end
 
+---@class IBeginDragHandler : IEventSystemHandler
+IBeginDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IBeginDragHandler:OnBeginDrag(arg1) end
+
 ---@class IBindableListener
 IBindableListener = {}
 
@@ -4081,6 +3947,30 @@ IBindableListener = {}
 function IBindableListener:Bind(arg1) end
 
 function IBindableListener:Unbind() end
+
+---@class ICancelHandler : IEventSystemHandler
+ICancelHandler = {}
+
+---@param arg1 BaseEventData?
+function ICancelHandler:OnCancel(arg1) end
+
+---@class ICanvasElement
+ICanvasElement = {}
+
+---@param arg1 CanvasUpdate
+function ICanvasElement:Rebuild(arg1) end
+
+function ICanvasElement:LayoutComplete() end
+
+function ICanvasElement:GraphicUpdateComplete() end
+
+---@class ICanvasRaycastFilter
+ICanvasRaycastFilter = {}
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function ICanvasRaycastFilter:IsRaycastLocationValid(arg1, arg2) end
 
 ---@class IClientConfigListener
 IClientConfigListener = {}
@@ -4097,6 +3987,54 @@ function IClientConfigListener:OnShowBulletinEnd() end
 
 function IClientConfigListener:OnLoadAgeCfgComplete() end
 
+---@class IClippable
+IClippable = {}
+
+function IClippable:RecalculateClipping() end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function IClippable:Cull(arg1, arg2) end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function IClippable:SetClipRect(arg1, arg2) end
+
+---@param arg1 Vector4
+function IClippable:SetClipSoftness(arg1) end
+
+---@class IClipper
+IClipper = {}
+
+function IClipper:PerformClipping() end
+
+---@class IDeselectHandler : IEventSystemHandler
+IDeselectHandler = {}
+
+---@param arg1 BaseEventData?
+function IDeselectHandler:OnDeselect(arg1) end
+
+---@class IDragHandler : IEventSystemHandler
+IDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IDragHandler:OnDrag(arg1) end
+
+---@class IDropHandler : IEventSystemHandler
+IDropHandler = {}
+
+---@param arg1 PointerEventData?
+function IDropHandler:OnDrop(arg1) end
+
+---@class IEndDragHandler : IEventSystemHandler
+IEndDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IEndDragHandler:OnEndDrag(arg1) end
+
+---@class IEventSystemHandler
+IEventSystemHandler = {}
+
 ---@class IExposedPropertyTable
 IExposedPropertyTable = {}
 
@@ -4111,6 +4049,43 @@ function IExposedPropertyTable:GetReferenceValue(arg1) end
 
 ---@param arg1 string
 function IExposedPropertyTable:ClearReferenceValue(arg1) end
+
+---@class IInitializePotentialDragHandler : IEventSystemHandler
+IInitializePotentialDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IInitializePotentialDragHandler:OnInitializePotentialDrag(arg1) end
+
+---@class ILayoutController
+ILayoutController = {}
+
+function ILayoutController:SetLayoutHorizontal() end
+
+function ILayoutController:SetLayoutVertical() end
+
+---@class ILayoutElement
+---@field minWidth number
+---@field preferredWidth number
+---@field flexibleWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+ILayoutElement = {}
+
+function ILayoutElement:CalculateLayoutInputHorizontal() end
+
+function ILayoutElement:CalculateLayoutInputVertical() end
+
+---@class ILayoutGroup : ILayoutController
+ILayoutGroup = {}
+
+---@class ILayoutIgnorer
+---@field ignoreLayout boolean
+ILayoutIgnorer = {}
+
+---@class ILayoutSelfController : ILayoutController
+ILayoutSelfController = {}
 
 ---@enum IMECompositionMode
 IMECompositionMode = {
@@ -4144,6 +4119,19 @@ function IManifestProvider:GetAssetBundleHash(arg1) end
 
 function IManifestProvider:Dispose() end
 
+---@class IMaterialModifier
+IMaterialModifier = {}
+
+---@param arg1 Material?
+---@return Material?
+function IMaterialModifier:GetModifiedMaterial(arg1) end
+
+---@class IMeshModifier
+IMeshModifier = {}
+
+---@param arg1 VertexHelper?
+function IMeshModifier:ModifyMesh(arg1) end
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -4155,6 +4143,54 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IPointerClickHandler : IEventSystemHandler
+IPointerClickHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerClickHandler:OnPointerClick(arg1) end
+
+---@class IPointerDownHandler : IEventSystemHandler
+IPointerDownHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerDownHandler:OnPointerDown(arg1) end
+
+---@class IPointerEnterHandler : IEventSystemHandler
+IPointerEnterHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerEnterHandler:OnPointerEnter(arg1) end
+
+---@class IPointerExitHandler : IEventSystemHandler
+IPointerExitHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerExitHandler:OnPointerExit(arg1) end
+
+---@class IPointerUpHandler : IEventSystemHandler
+IPointerUpHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerUpHandler:OnPointerUp(arg1) end
+
+---@class IScrollHandler : IEventSystemHandler
+IScrollHandler = {}
+
+---@param arg1 PointerEventData?
+function IScrollHandler:OnScroll(arg1) end
+
+---@class ISelectHandler : IEventSystemHandler
+ISelectHandler = {}
+
+---@param arg1 BaseEventData?
+function ISelectHandler:OnSelect(arg1) end
+
+---@class ISubmitHandler : IEventSystemHandler
+ISubmitHandler = {}
+
+---@param arg1 BaseEventData?
+function ISubmitHandler:OnSubmit(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -4239,6 +4275,89 @@ function IUpdateListener:OnNodePkgDownloadError(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@param arg2 integer
 function IUpdateListener:OnNodePkgDownloadFinish(arg1, arg2) end
+
+---@class IUpdateSelectedHandler : IEventSystemHandler
+IUpdateSelectedHandler = {}
+
+---@param arg1 BaseEventData?
+function IUpdateSelectedHandler:OnUpdateSelected(arg1) end
+
+---@class Image : MaskableGraphic, ILayoutElement, ICanvasRaycastFilter
+---@field sprite Sprite?
+---@field overrideSprite Sprite?
+---@field activeSprite Sprite?
+---@field type Image.Type
+---@field preserveAspect boolean
+---@field fillCenter boolean
+---@field fillMethod Image.FillMethod
+---@field fillAmount number
+---@field fillClockwise boolean
+---@field fillOrigin integer
+---@field alphaHitTestMinimumThreshold number
+---@field pixelsPerUnitMultiplier number
+---@field useSpriteMesh boolean
+---@field hasBorder boolean
+---@field pixelsPerUnit number
+---@field multipliedPixelsPerUnit number
+Image = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Image:DOFillAmount(arg1, arg2) end
+
+---@enum Image.FillMethod
+Image.FillMethod = {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4,
+}
+
+---@enum Image.Origin180
+Image.Origin180 = {
+    Bottom = 0,
+    Left = 1,
+    Top = 2,
+    Right = 3,
+}
+
+---@enum Image.Origin360
+Image.Origin360 = {
+    Bottom = 0,
+    Right = 1,
+    Top = 2,
+    Left = 3,
+}
+
+---@enum Image.Origin90
+Image.Origin90 = {
+    BottomLeft = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    BottomRight = 3,
+}
+
+---@enum Image.OriginHorizontal
+Image.OriginHorizontal = {
+    Left = 0,
+    Right = 1,
+}
+
+---@enum Image.OriginVertical
+Image.OriginVertical = {
+    Bottom = 0,
+    Top = 1,
+}
+
+---@enum Image.Type
+Image.Type = {
+    Simple = 0,
+    Sliced = 1,
+    Tiled = 2,
+    Filled = 3,
+}
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -4518,6 +4637,89 @@ function LayerMask.NameToLayer(arg1) end
 ---@return integer
 function LayerMask.GetMask(arg1) end
 
+---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field minHeight number
+---@field preferredWidth number
+---@field preferredHeight number
+---@field flexibleWidth number
+---@field flexibleHeight number
+---@field layoutPriority integer
+LayoutElement = {}
+
+---@class LayoutGroup : UIBehaviour, ILayoutElement, ILayoutGroup
+---@field padding RectOffset?
+---@field childAlignment TextAnchor
+LayoutGroup = {}
+
+function LayoutGroup:SetDirty() end
+
+---@class LayoutRebuilder
+LayoutRebuilder = {}
+
+---@param arg1 RectTransform?
+function LayoutRebuilder.MarkLayoutForRebuild(arg1) end
+
+---@param arg1 RectTransform?
+function LayoutRebuilder.ForceRebuildLayoutImmediate(arg1) end
+
+---@class LayoutUtility
+LayoutUtility = {}
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@return number
+function LayoutUtility.GetMinSize(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@return number
+function LayoutUtility.GetPreferredSize(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@return number
+function LayoutUtility.GetFlexibleSize(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetMinWidth(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetPreferredWidth(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetFlexibleWidth(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetMinHeight(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetPreferredHeight(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetFlexibleHeight(arg1) end
+
+---@class LensSettings
+---@field fieldOfView number
+---@field orthographicSize number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@overload fun(): LensSettings
+LensSettings = {}
+
+---@param arg1 LensSettings
+---@param arg2 LensSettings
+---@param arg3 number
+---@return LensSettings
+function LensSettings.Lerp(arg1, arg2, arg3) end
+
 ---@class Light : Behaviour
 ---@field type LightType
 ---@field color Color
@@ -4759,10 +4961,192 @@ LoopType = {
     Incremental = 2,
 }
 
+---@class LuaBehaviour : Behaviour
+---@field bindScript TextAsset?
+---@field bindVariables List<Variable>
+---@field updateOrder integer
+---@field scriptPath string
+---@field bindTable any
+---@field luaStart (fun())?
+---@field luaUpdate (fun())?
+---@field luaLateUpdate (fun())?
+---@field luaOnDestroy (fun())?
+---@field scriptData any
+---@field ScriptName string
+---@field OverridePath string
+---@field ScriptTextAsset TextAsset?
+LuaBehaviour = {}
+
+function LuaBehaviour:DoAwake() end
+
+function LuaBehaviour:DoDestroy() end
+
+function LuaBehaviour:OnUpdate() end
+
+function LuaBehaviour:OnLateUpdate() end
+
+---@param arg1 (fun())?
+function LuaBehaviour:SafeInvoke(arg1) end
+
+function LuaBehaviour.ClearCachedChunks() end
+
+---@class LuaConfigManager
+LuaConfigManager = {}
+
+---@param arg1 string
+---@return any
+function LuaConfigManager.LoadLuaTable(arg1) end
+
+---@class LuaExtendBehaviour : LuaBehaviour
+---@field luaOnEnable (fun())?
+---@field luaOnDisable (fun())?
+---@field luaOnTriggerEnter any
+---@field luaOnTriggerExit any
+---@field luaOnCollisionEnter any
+---@field luaOnTriggerEnter2D any
+---@field luaOnTriggerExit2D any
+---@field luaOnParticleCollision any
+LuaExtendBehaviour = {}
+
+function LuaExtendBehaviour:DoAwake() end
+
+function LuaExtendBehaviour:DoDestroy() end
+
+---@param arg1 string
+---@param arg2 string
+function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+
+---@param arg1 string
+function LuaExtendBehaviour:SetParticleEvent(arg1) end
+
+---@class LuaExtension
+LuaExtension = {}
+
+---@param arg1 TextAsset?
+---@return boolean
+---@return integer
+---@return integer
+function LuaExtension.GetTextAssetData(arg1) end
+
+---@param arg1 string?
+---@return string?
+function LuaExtension.LoadFileFromVFS(arg1) end
+
+---@param arg1 TextAsset?
+---@param arg2 string
+---@param arg3 any
+---@return any
+function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@return boolean
+function LuaExtension.IsNull(arg1) end
+
+---@param arg1 Component?
+---@param arg2 any
+---@param arg3 (fun())?
+function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+
+---@class LuaManager : Component
+---@field update Event<fun()>
+---@field LuaEnv any
+---@field instance LuaManager?
+---@field TotalUsedMemory integer
+---@field TotalAppliedMemory integer
+LuaManager = {}
+
+function LuaManager.Initialize() end
+
+function LuaManager.Deinitialize() end
+
+---@param arg1 any
+function LuaManager.AddLoader(arg1) end
+
+---@param arg1 any
+function LuaManager.AddLuaLoader(arg1) end
+
+---@param arg1 LuaBehaviour?
+function LuaManager.RegisterForUpdate(arg1) end
+
+---@class LuaUtil
+---@field isOpenLog boolean
+LuaUtil = {}
+
+---@param arg1 any
+---@return boolean
+function LuaUtil.IsNull(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function LuaUtil.LoadTextAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 (fun(arg1: number))?
+---@param arg3 number
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector2
+---@param arg2 (fun(arg1: Vector2))?
+---@param arg3 Vector2
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 (fun(arg1: Vector3))?
+---@param arg3 Vector3
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+
+---@return string
+function LuaUtil.GetLuaRoot() end
+
 ---@class Marker : DataAsset
 ---@field time number
 ---@field parent TrackAsset?
 Marker = {}
+
+---@class Mask : UIBehaviour, IMaterialModifier, ICanvasRaycastFilter
+---@field showMaskGraphic boolean
+---@field graphic Graphic?
+Mask = {}
+
+---@return boolean
+function Mask:MaskEnabled() end
+
+---@param arg1 Material?
+---@return Material?
+function Mask:GetModifiedMaterial(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function Mask:IsRaycastLocationValid(arg1, arg2) end
+
+---@class MaskableGraphic : Graphic, IMaterialModifier, IClippable
+---@field maskable boolean
+---@field isMaskingGraphic boolean
+---@field onCullStateChanged Event<fun(arg1: boolean)>
+MaskableGraphic = {}
+
+function MaskableGraphic:RecalculateClipping() end
+
+function MaskableGraphic:RecalculateMasking() end
 
 ---@class Material : Object
 ---@field shader Shader?
@@ -5496,14 +5880,6 @@ MeshCollider = {}
 ---@param arg3? List<Vector2>
 function MeshCollider:SetMesh(arg1, arg2, arg3) end
 
----@class MeshExtension
-MeshExtension = {}
-
----@param arg1 Mesh?
----@param arg2 integer
----@return Mesh?
-function MeshExtension.GetSubmesh(arg1, arg2) end
-
 ---@class MeshFilter : Component
 ---@field sharedMesh Mesh?
 ---@field mesh Mesh?
@@ -5521,9 +5897,19 @@ MeshTopology = {
     Points = 5,
 }
 
----@class NameConfigData
----@overload fun(): NameConfigData
-NameConfigData = {}
+---@class MixingCamera : VirtualCameraBase
+---@field weight0 number
+---@field weight1 number
+---@field ChildCameras List<VirtualCameraBase?>
+MixingCamera = {}
+
+---@param arg1 integer
+---@return number
+function MixingCamera:GetWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function MixingCamera:SetWeight(arg1, arg2) end
 
 ---@enum NetworkReachability
 NetworkReachability = {
@@ -5564,6 +5950,9 @@ function Object.DestroyImmediate(arg1) end
 ---@param arg1 Object?
 ---@return Object?
 function Object.Instantiate(arg1) end
+
+---@return boolean
+function Object:IsNull() end
 
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
@@ -5606,29 +5995,64 @@ function PatchesConfig.FromJSON(arg1, arg2) end
 ---@return Patch?
 function PatchesConfig:FindPatchByName(arg1) end
 
+---@class PathBase : Component
+---@field looped boolean
+---@field resolution integer
+---@field WaypointCount integer
+---@field MinPos number
+---@field MaxPos number
+---@field PathLength number
+PathBase = {}
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:StandardizeUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:ToNativePathUnits(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:FromPathNativeUnits(arg1, arg2) end
+
+---@param arg1 number
+---@return Vector3
+function PathBase:EvaluatePosition(arg1) end
+
+---@param arg1 number
+---@return Vector3
+function PathBase:EvaluateTangent(arg1) end
+
+---@param arg1 number
+---@return Quaternion
+function PathBase:EvaluateOrientation(arg1) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Vector3
+function PathBase:EvaluatePositionAtUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Vector3
+function PathBase:EvaluateTangentAtUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Quaternion
+function PathBase:EvaluateOrientationAtUnit(arg1, arg2) end
+
+function PathBase:InvalidateDistanceCache() end
+
 ---@enum PathType
 PathType = {
     Linear = 0,
     CatmullRom = 1,
 }
-
----@class PermissionControl : Behaviour
----@field instance PermissionControl?
-PermissionControl = {}
-
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqCameraPermission(arg1) end
-
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqMicrophonePermission(arg1) end
-
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqExtReadPermission(arg1) end
-
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqExtWritePermission(arg1) end
-
-function PermissionControl:Awake() end
 
 ---@enum PhyFSDirectFileType
 PhyFSDirectFileType = {
@@ -6180,6 +6604,54 @@ PlayableTraversalMode = {
     Passthrough = 1,
 }
 
+---@class PointerEventData : BaseEventData
+---@field pointerId integer
+---@field position Vector2
+---@field delta Vector2
+---@field pressPosition Vector2
+---@field clickTime number
+---@field clickCount integer
+---@field scrollDelta Vector2
+---@field useDragThreshold boolean
+---@field dragging boolean
+---@field eligibleForClick boolean
+---@field button PointerEventData.InputButton
+---@field pointerCurrentRaycast RaycastResult
+---@field pointerPressRaycast RaycastResult
+---@field hovered List<GameObject?>
+---@field pointerEnter GameObject?
+---@field pointerPress GameObject?
+---@field lastPress GameObject?
+---@field rawPointerPress GameObject?
+---@field pointerDrag GameObject?
+---@field pointerClick GameObject?
+---@field enterEventCamera Camera?
+---@field pressEventCamera Camera?
+---@overload fun(): PointerEventData
+---@overload fun(arg1: EventSystem?): PointerEventData
+PointerEventData = {}
+
+---@return boolean
+function PointerEventData:IsPointerMoving() end
+
+---@return boolean
+function PointerEventData:IsScrolling() end
+
+---@enum PointerEventData.FramePressState
+PointerEventData.FramePressState = {
+    Pressed = 0,
+    Released = 1,
+    PressedAndReleased = 2,
+    NotChanged = 3,
+}
+
+---@enum PointerEventData.InputButton
+PointerEventData.InputButton = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
+
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
 PolygonCollider2D = {}
@@ -6206,6 +6678,13 @@ function PoolManager.Create(arg1) end
 ---@param arg1 string
 ---@return boolean
 function PoolManager.Destroy(arg1) end
+
+---@enum PositionUnits
+PositionUnits = {
+    PathUnits = 0,
+    Distance = 1,
+    Normalized = 2,
+}
 
 ---@class PrefabPool
 ---@field prefab GameObject?
@@ -6374,6 +6853,20 @@ QueryTriggerInteraction = {
     Collide = 2,
 }
 
+---@class QuickTestFolder
+---@field IsOpen boolean
+QuickTestFolder = {}
+
+---@param arg1 Component?
+---@param arg2 (fun())?
+---@return RoutineHandle
+function QuickTestFolder.StartDownload(arg1, arg2) end
+
+---@class RawImage : MaskableGraphic
+---@field texture Texture?
+---@field uvRect Rect
+RawImage = {}
+
 ---@class Ray
 ---@field origin Vector3
 ---@field direction Vector3
@@ -6413,8 +6906,20 @@ RaycastHit = {}
 ---@overload fun(): RaycastHit2D
 RaycastHit2D = {}
 
----@class ReadOnlyAttribute : Object
-ReadOnlyAttribute = {}
+---@class RaycastResult
+---@field gameObject GameObject?
+---@field module BaseRaycaster?
+---@field distance number
+---@field index number
+---@field depth integer
+---@field sortingLayer integer
+---@field sortingOrder integer
+---@field worldPosition Vector3
+---@field worldNormal Vector3
+---@field screenPosition Vector2
+---@field displayIndex integer
+---@field isValid boolean
+RaycastResult = {}
 
 ---@class Rect
 ---@field x number
@@ -6430,16 +6935,179 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
----@class RectTransformUtil
-RectTransformUtil = {}
+---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
+---@field padding Vector4
+---@field softness userdata
+---@field canvasRect Rect
+---@field canvas Canvas?
+RectMask2D = {}
+
+function RectMask2D:PerformClipping() end
+
+function RectMask2D:UpdateClipSoftness() end
 
 ---@param arg1 Vector2
----@param arg2 Vector2
----@return number
-function RectTransformUtil.GetVectorAngle(arg1, arg2) end
+---@param arg2 Camera?
+---@return boolean
+function RectMask2D:IsRaycastLocationValid(arg1, arg2) end
 
----@class ReloadLayoutOnExitGame : Component
-ReloadLayoutOnExitGame = {}
+---@class RectOffset
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontal integer
+---@field vertical integer
+---@overload fun(): RectOffset
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): RectOffset
+RectOffset = {}
+
+---@class RectTransform : Transform
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field pivot Vector2
+---@field sizeDelta Vector2
+---@field anchoredPosition Vector2
+---@field anchoredPosition3D Vector3
+---@field offsetMin Vector2
+---@field offsetMax Vector2
+---@field rect Rect
+RectTransform = {}
+
+---@return List<Vector3>
+function RectTransform:GetLocalCorners() end
+
+---@return List<Vector3>
+function RectTransform:GetWorldCorners() end
+
+---@param arg1 RectTransform.Axis
+---@param arg2 number
+function RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+
+---@param arg1 RectTransform.Edge
+---@param arg2 number
+---@param arg3 number
+function RectTransform:SetInsetAndSizeFromParentEdge(arg1, arg2, arg3) end
+
+function RectTransform:ForceUpdateRectTransforms() end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPos(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPosX(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPosY(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPos3D(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorMin(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorMax(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOSizeDelta(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@return Tweener?
+function RectTransform:DOPivot(arg1, arg2) end
+
+---@enum RectTransform.Axis
+RectTransform.Axis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum RectTransform.Edge
+RectTransform.Edge = {
+    Left = 0,
+    Right = 1,
+    Top = 2,
+    Bottom = 3,
+}
+
+---@class RectTransformUtility
+RectTransformUtility = {}
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 Camera?
+---@return boolean
+function RectTransformUtility.RectangleContainsScreenPoint(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 Camera?
+---@return boolean
+---@return Vector3
+function RectTransformUtility.ScreenPointToWorldPointInRectangle(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 Camera?
+---@return boolean
+---@return Vector2
+function RectTransformUtility.ScreenPointToLocalPointInRectangle(arg1, arg2, arg3) end
+
+---@param arg1 Camera?
+---@param arg2 Vector3
+---@return Vector2
+function RectTransformUtility.WorldToScreenPoint(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Transform?
+---@param arg3 Canvas?
+---@return Vector2
+function RectTransformUtility.PixelAdjustPoint(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 Canvas?
+---@return Rect
+function RectTransformUtility.PixelAdjustRect(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@param arg3 boolean
+---@param arg4 boolean
+function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 boolean
+---@param arg3 boolean
+function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
+
+---@enum RenderMode
+RenderMode = {
+    ScreenSpaceOverlay = 0,
+    ScreenSpaceCamera = 1,
+    WorldSpace = 2,
+}
 
 ---@enum RenderPassEvent
 RenderPassEvent = {
@@ -6602,9 +7270,6 @@ function Renderer:GetPropertyBlock(arg1) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
-
----@class ReopenLayoutOnExitGame : Component
-ReopenLayoutOnExitGame = {}
 
 ---@enum ResNotifyMode
 ResNotifyMode = {
@@ -6946,6 +7611,13 @@ RuntimePlatform = {
 ---@field SDK_GAME_NETERROR string
 SDKProxyEvent = {}
 
+---@enum ScaleMode
+ScaleMode = {
+    ConstantPixelSize = 0,
+    ScaleWithScreenSize = 1,
+    ConstantPhysicalSize = 2,
+}
+
 ---@class Scene : Object
 ---@field path string
 ---@field buildIndex integer
@@ -6955,66 +7627,6 @@ Scene = {}
 
 ---@return List<GameObject?>
 function Scene:GetRootGameObjects() end
-
----@class SceneExportAdditionConfig
----@field targetName string
----@field toName string
----@field parentName string
----@field addObj Object?
----@field luaScript TextAsset?
----@field bindVariables string
----@overload fun(): SceneExportAdditionConfig
-SceneExportAdditionConfig = {}
-
----@class SceneExportAsset : DataAsset
----@field md5List List<SceneExportMd5>
----@field DataList List<SceneExportConfigs>
----@overload fun(): SceneExportAsset
-SceneExportAsset = {}
-
----@class SceneExportConfig
----@field exportType SceneExportConfig.ExportType
----@field exportPath string
----@field baseScene string
----@field exportName string
----@field relevanceConfigs List<string>
----@field additionConfigs List<SceneExportAdditionConfig>
----@overload fun(): SceneExportConfig
-SceneExportConfig = {}
-
----@param arg1 string
----@param arg2 string
-function SceneExportConfig:AddRelevanceConfig(arg1, arg2) end
-
----@enum SceneExportConfig.ExportType
-SceneExportConfig.ExportType = {
-    scene = 0,
-    objectTemplate = 1,
-}
-
----@class SceneExportConfigs
----@field nickName string
----@field artResPath string
----@field isInterior boolean
----@field weatherProfile List<SceneExportWeather>
----@field DataList List<SceneExportConfig>
----@overload fun(): SceneExportConfigs
-SceneExportConfigs = {}
-
----@param arg1 SceneExportConfig
-function SceneExportConfigs:RemoveExportConfig(arg1) end
-
----@class SceneExportMd5
----@field nickName string
----@field md5 string
----@overload fun(): SceneExportMd5
-SceneExportMd5 = {}
-
----@class SceneExportWeather
----@field weatherType ExportWeatherType
----@field weatherProfile string
----@overload fun(): SceneExportWeather
-SceneExportWeather = {}
 
 ---@class SceneManager
 ---@field sceneCount integer
@@ -7073,50 +7685,6 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
 
----@class SceneTimer : Object
----@field frame integer
----@field playTime number
----@field UpdateTime number
----@field UpdateFrame (fun(arg1: integer))?
----@field LateUpdateFrame (fun(arg1: integer))?
----@field EndAction (fun())?
----@field isPlay boolean
----@field isPause boolean
-SceneTimer = {}
-
----@param arg1 number
-function SceneTimer:SetTimeScale(arg1) end
-
----@param arg1 (fun(arg1: integer))?
-function SceneTimer:SetLateUpdateFrame(arg1) end
-
-function SceneTimer:StartPlay() end
-
----@param arg1 number
-function SceneTimer:Refresh(arg1) end
-
-function SceneTimer:EndPlay() end
-
-function SceneTimer:PausePlay() end
-
-function SceneTimer:ResumePlay() end
-
----@param arg1 integer
-function SceneTimer:SetPlayFrame(arg1) end
-
----@class SceneTimerControl : Behaviour
----@field instance SceneTimerControl?
----@field _instance SceneTimerControl?
----@field listTimer List<SceneTimer?>
-SceneTimerControl = {}
-
----@overload fun(self: SceneTimerControl, arg1: (fun(arg1: integer))?): SceneTimer?
----@return SceneTimer?
-function SceneTimerControl:PushTimer() end
-
----@param arg1 SceneTimer?
-function SceneTimerControl:PopTimer(arg1) end
-
 ---@class Screen
 ---@field width integer
 ---@field height integer
@@ -7146,6 +7714,13 @@ function ScreenCapture.CaptureScreenshotAsTexture(arg1) end
 
 ---@param arg1 RenderTexture?
 function ScreenCapture.CaptureScreenshotIntoRenderTexture(arg1) end
+
+---@enum ScreenMatchMode
+ScreenMatchMode = {
+    MatchWidthOrHeight = 0,
+    Expand = 1,
+    Shrink = 2,
+}
 
 ---@enum ScreenOrientation
 ScreenOrientation = {
@@ -7222,9 +7797,6 @@ SegmentedDownloader.State = {
     Combine = 2,
     Finished = 3,
 }
-
----@class SelectMat : Component
-SelectMat = {}
 
 ---@class Sequence : Tween
 ---@field Count integer
@@ -7491,19 +8063,15 @@ function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
 ---@param arg1 Mesh?
 function SkinnedMeshRenderer:BakeMesh(arg1) end
 
-SomeConfigs = {}
+---@class SmoothPath : PathBase
+---@field waypoints List<SmoothPath.Waypoint>
+SmoothPath = {}
 
----@enum SomeConfigs.ConfigType
-SomeConfigs.ConfigType = {
-    AssetsCheck = 0,
-}
-
----@class SomeConfigsMenuConfig : DataAsset
-SomeConfigsMenuConfig = {}
-
----@class SomeConfigsMenuConfig.Menu
----@overload fun(): SomeConfigsMenuConfig.Menu
-SomeConfigsMenuConfig.Menu = {}
+---@class SmoothPath.Waypoint
+---@field position Vector3
+---@field roll number
+---@overload fun(): SmoothPath.Waypoint
+SmoothPath.Waypoint = {}
 
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
@@ -7667,6 +8235,14 @@ SpriteMaskInteraction = {
 ---@field maskInteraction SpriteMaskInteraction
 SpriteRenderer = {}
 
+---@class StandaloneInputModule : BaseInputModule
+---@field doubleClickTime number
+StandaloneInputModule = {}
+
+---@param arg1 integer
+---@return PointerEventData?
+function StandaloneInputModule:GetPointerData(arg1) end
+
 ---@class StartupContants
 ---@field game_start integer
 ---@field send_w001 integer
@@ -7699,6 +8275,24 @@ SpriteRenderer = {}
 ---@field wait_for_login_gui integer
 ---@field game_defined_step_min integer
 StartupContants = {}
+
+---@class StencilMaterial
+StencilMaterial = {}
+
+---@param arg1 Material?
+---@param arg2 integer
+---@param arg3 StencilOp
+---@param arg4 CompareFunction
+---@param arg5 ColorWriteMask
+---@param arg6? integer
+---@param arg7? integer
+---@return Material?
+function StencilMaterial.Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Material?
+function StencilMaterial.Remove(arg1) end
+
+function StencilMaterial.ClearAll() end
 
 ---@enum StencilOp
 StencilOp = {
@@ -7786,30 +8380,6 @@ function StringExt.Base64ToStr4(arg1) end
 ---@return string
 function StringExt.StringDecode(arg1, arg2) end
 
----@class Strings : DataAsset
----@field Keys List<string>
----@field Values List<string>
----@field Instance Strings?
----@overload fun(): Strings
-Strings = {}
-
----@param arg1 (fun())?
-function Strings.Reload(arg1) end
-
----@param arg1 string
----@return string
-function Strings:Get(arg1) end
-
----@param arg1 string
----@return string
-function Strings:ConvertCNKey(arg1) end
-
----@param arg1 List<string>
----@param arg2 List<string>
-function Strings:UpdateData(arg1, arg2) end
-
-function Strings:SortingData() end
-
 ---@class SubMeshDescriptor
 ---@field indexStart integer
 ---@field indexCount integer
@@ -7854,6 +8424,47 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
+
+---@enum TargetGroupPositionMode
+TargetGroupPositionMode = {
+    GroupCenter = 0,
+    GroupAverage = 1,
+}
+
+---@enum TargetGroupRotationMode
+TargetGroupRotationMode = {
+    Manual = 0,
+    GroupAverage = 1,
+}
+
+---@class Text : MaskableGraphic, ILayoutElement
+---@field font Font?
+---@field text string
+---@field supportRichText boolean
+---@field fontSize integer
+---@field fontStyle FontStyle
+---@field lineSpacing number
+---@field alignment TextAnchor
+---@field alignByGeometry boolean
+---@field horizontalOverflow HorizontalWrapMode
+---@field verticalOverflow VerticalWrapMode
+---@field resizeTextForBestFit boolean
+---@field resizeTextMinSize integer
+---@field resizeTextMaxSize integer
+---@field cachedTextGenerator TextGenerator?
+---@field cachedTextGeneratorForLayout TextGenerator?
+---@field pixelsPerUnit number
+Text = {}
+
+---@param arg1 Vector2
+---@return TextGenerationSettings
+function Text:GetGenerationSettings(arg1) end
+
+---@param arg1 TextAnchor
+---@return Vector2
+function Text.GetTextAnchorPivot(arg1) end
+
+function Text:FontTextureChanged() end
 
 ---@enum TextAnchor
 TextAnchor = {
@@ -8501,148 +9112,6 @@ function Transform:DOShakeRotation(arg1, arg2, arg3, arg4, arg5) end
 ---@return Tweener?
 function Transform:DOShakeScale(arg1, arg2, arg3, arg4, arg5) end
 
----@class TransformUtil
-TransformUtil = {}
-
----@param arg1 Transform?
----@param arg2 string
----@return Transform?
-function TransformUtil.Search(arg1, arg2) end
-
----@param arg1 Transform?
----@param arg2 string
----@return List<Transform?>
-function TransformUtil.SearchChildWithName(arg1, arg2) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetPosition(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetRotation(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetEulerAngles(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetForward(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetRight(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetUp(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetLocalPosition(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetLocalRotation(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetLocalEulerAngles(arg1) end
-
----@param arg1 Transform?
----@return number
----@return number
----@return number
-function TransformUtil.GetLocalScale(arg1) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetPosition(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetRotation(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
-function TransformUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetFoward(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetRight(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetUp(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
-
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
-
 ---@enum TransparencySortMode
 TransparencySortMode = {
     Default = 0,
@@ -9184,6 +9653,13 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@class UIBehaviour : Behaviour
+---@field rectTransform RectTransform?
+UIBehaviour = {}
+
+---@return boolean
+function UIBehaviour:IsActive() end
+
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
@@ -9210,6 +9686,15 @@ UILineInfo = {}
 ---@field simpleVert UIVertex
 ---@overload fun(): UIVertex
 UIVertex = {}
+
+---@enum Unit
+Unit = {
+    Centimeters = 0,
+    Millimeters = 1,
+    Inches = 2,
+    Points = 3,
+    Picas = 4,
+}
 
 ---@class UpdateCacheDataConfig : DataAsset
 ---@field LastAppVersion string
@@ -9272,6 +9757,11 @@ function UpdateManager.GetPatchesJsonUrl() end
 
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
+
+---@class Variable
+---@field name string
+---@field value Object?
+Variable = {}
 
 ---@class Vector2
 ---@field x number
@@ -9584,28 +10074,139 @@ function Vector4.Min(arg1, arg2) end
 ---@return Vector4
 function Vector4.Max(arg1, arg2) end
 
+---@class VertexHelper
+---@field currentVertCount integer
+---@field currentIndexCount integer
+---@overload fun(): VertexHelper
+---@overload fun(arg1: Mesh?): VertexHelper
+VertexHelper = {}
+
+function VertexHelper:Clear() end
+
+---@overload fun(arg1: VertexHelper?, arg2: UIVertex)
+---@param arg1 VertexHelper?
+---@param arg2 Vector3
+---@param arg3 userdata
+---@param arg4 Vector4
+function VertexHelper.AddVert(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 userdata
+---@param arg3 Vector4
+---@param arg4 Vector4
+---@param arg5 Vector3
+---@param arg6 Vector4
+function VertexHelper:AddVertFull(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function VertexHelper:AddTriangle(arg1, arg2, arg3) end
+
+---@param arg1 VertexHelper?
+---@param arg2 List<UIVertex>
+function VertexHelper.AddUIVertexQuad(arg1, arg2) end
+
+---@param arg1 VertexHelper?
+---@param arg2 List<UIVertex>
+---@param arg3 List<integer>
+function VertexHelper.AddUIVertexStream(arg1, arg2, arg3) end
+
+---@param arg1 VertexHelper?
+---@param arg2 List<UIVertex>
+function VertexHelper.AddUIVertexTriangleStream(arg1, arg2) end
+
+---@param arg1 integer
+---@return UIVertex
+function VertexHelper:PopulateUIVertex(arg1) end
+
+---@param arg1 UIVertex
+---@param arg2 integer
+function VertexHelper:SetUIVertex(arg1, arg2) end
+
+---@return List<UIVertex>
+function VertexHelper:GetUIVertexStream() end
+
+---@param arg1 Mesh?
+function VertexHelper:FillMesh(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 userdata
+---@param arg3 Vector4
+function VertexHelper:AddVert(arg1, arg2, arg3) end
+
+---@param arg1 UIVertex
+function VertexHelper:AddVert(arg1) end
+
+---@param arg1 List<UIVertex>
+function VertexHelper:AddUIVertexQuad(arg1) end
+
+---@param arg1 List<UIVertex>
+---@param arg2 List<integer>
+function VertexHelper:AddUIVertexStream(arg1, arg2) end
+
+---@param arg1 List<UIVertex>
+function VertexHelper:AddUIVertexTriangleStream(arg1) end
+
+---@class VerticalLayoutGroup : HorizontalOrVerticalLayoutGroup
+VerticalLayoutGroup = {}
+
 ---@enum VerticalWrapMode
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
 }
 
+---@class VirtualCamera : VirtualCameraBase
+---@field lens LensSettings
+---@field followOffset Vector3
+VirtualCamera = {}
+
+---@class VirtualCameraBase : Behaviour
+---@field priority integer
+---@field follow Transform?
+---@field lookAt Transform?
+---@field State CameraState
+---@field ParentCamera VirtualCameraBase?
+---@field IsLive boolean
+---@field LiveCount integer
+VirtualCameraBase = {}
+
+---@param arg1 number
+function VirtualCameraBase:UpdateCameraState(arg1) end
+
+---@return VirtualCameraBase?
+function VirtualCameraBase.TopLive() end
+
+---@return List<VirtualCameraBase?>
+function VirtualCameraBase.AllLive() end
+
 ---@class VirtualCameraMixer : PlayableBehaviour
 VirtualCameraMixer = {}
 
 ---@class VirtualCameraShot : PlayableAsset
 ---@field virtualCamera ExposedReference
----@field priority integer
+---@field shotStarted Event<fun(arg1: VirtualCameraBase?)>
 ---@overload fun(): VirtualCameraShot
 VirtualCameraShot = {}
 
 ---@class VirtualCameraShotBehaviour : PlayableBehaviour
----@field virtualCamera Object?
----@field priority integer
+---@field virtualCamera VirtualCameraBase?
 VirtualCameraShotBehaviour = {}
 
 ---@class VirtualCameraTrack : TrackAsset
 VirtualCameraTrack = {}
+
+---@class WaypointPath : PathBase
+---@field waypoints List<WaypointPath.Waypoint>
+WaypointPath = {}
+
+---@class WaypointPath.Waypoint
+---@field position Vector3
+---@field tangent Vector3
+---@field roll number
+---@overload fun(): WaypointPath.Waypoint
+WaypointPath.Waypoint = {}
 
 ---@class WebForm : Object
 ---@field count integer
@@ -9755,10 +10356,3 @@ WrapMode = {
 ---@field callback (fun())?
 ---@overload fun(): WriteData
 WriteData = {}
-
----@class ZQTexture2D
----@overload fun(): ZQTexture2D
-ZQTexture2D = {}
-
----@class tailor : Component
-tailor = {}
