@@ -39,8 +39,8 @@ class CommonUtil {
 public:
     static void Describe(TypeBuilder<CommonUtil>& type);
 
-    /// The Lua host installs its state at start, so that the helpers can make tables in it; null
-    /// removes it.
+    /// Tables are made in the Lua host's environment (`LuaManager`), or in a state installed
+    /// here in its place (a tool, a test); null goes back to the host's.
     static void SetLuaState(LuaState* state) noexcept;
 
     // Lua tables. Element i of a result is the table's value at key i + 1.

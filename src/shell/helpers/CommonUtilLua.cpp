@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "content/lua/LuaManager.h"
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -27,11 +28,13 @@ LuaTable TableOf(const ScriptValue& value, const char* argument) {
     return table;
 }
 
+/// New tables go into the host's one environment, or the state installed in its place.
 LuaTable NewTable() {
-    if (s_LuaState == nullptr || !s_LuaState->IsOpen()) {
+    LuaState* state = s_LuaState != nullptr ? s_LuaState : LuaManager::LuaEnv();
+    if (state == nullptr || !state->IsOpen()) {
         throw InvalidOperationError("the Lua environment has not been started");
     }
-    return s_LuaState->NewTable();
+    return state->NewTable();
 }
 
 template <class T>
