@@ -121,6 +121,14 @@ function ActivityManager:OnDownLoadActivityListSuccess() end
 ---@param arg1 string
 function ActivityManager:OnDownLoadActivityListFailed(arg1) end
 
+---@class AdditionConfig
+---@field targetName string
+---@field toName string
+---@field parentName string
+---@field prefab GameObject?
+---@overload fun(): AdditionConfig
+AdditionConfig = {}
+
 ---@class AgeConfig
 ---@field pid integer
 ---@field age integer
@@ -706,6 +714,7 @@ function AppConfigManager.SafeReadFile(arg1) end
 ---@param arg2 string
 ---@param arg3 boolean
 ---@param arg4? (fun())?
+---@return boolean
 function AppConfigManager.SafeWriteFile(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 string
@@ -718,9 +727,11 @@ function AppConfigManager.DoUpdate() end
 function AppConfigManager.FlushWrites() end
 
 ---@param arg1 string
+---@return boolean
 function AppConfigManager.SafeCreateDirectory(arg1) end
 
 ---@param arg1 string
+---@return boolean
 function AppConfigManager.SafeDeleteDirectory(arg1) end
 
 ---@param arg1 string
@@ -733,10 +744,12 @@ function AppConfigManager.IsDirectoryExists(arg1) end
 function AppConfigManager.SafeDeleteFileInFolder(arg1, arg2) end
 
 ---@param arg1 string
+---@return boolean
 function AppConfigManager.SafeDeleteFile(arg1) end
 
 ---@param arg1 string
 ---@param arg2 string
+---@return boolean
 function AppConfigManager.SafeCopyFile(arg1, arg2) end
 
 ---@return boolean
@@ -972,6 +985,9 @@ AssetPackErrorCode = {
     PackMountError = 101,
     SplitAPKNotFound = 102,
 }
+
+---@class AssetsCheckListConfig : DataAsset
+AssetsCheckListConfig = {}
 
 ---@class AssistantLoginObj
 ---@field serverID string
@@ -2717,6 +2733,17 @@ function CanvasUpdateRegistry.PerformUpdate() end
 ---@field direction integer
 CapsuleCollider = {}
 
+---@class CaptureCameraEvent
+---@field onBegin Event<fun(arg1: Rect)>
+---@field onEnd Event<fun()>
+---@field isCapturing boolean
+CaptureCameraEvent = {}
+
+---@param arg1 Rect
+function CaptureCameraEvent.Begin(arg1) end
+
+function CaptureCameraEvent.End() end
+
 ---@class CharacterInfo
 ---@field index integer
 ---@field size integer
@@ -3105,6 +3132,350 @@ function CommandBuffer:BeginSample(arg1) end
 ---@param arg1 string
 function CommandBuffer:EndSample(arg1) end
 
+---@class CommonUtil
+---@field COMPRESS_TEXTURE_DEF_WIDTH number
+---@field saveFolder string
+---@field use_log boolean
+---@field use_logi boolean
+---@field use_logw boolean
+---@field use_loge boolean
+---@field os_id integer
+---@field screenWidth integer
+---@field screenHeight integer
+CommonUtil = {}
+
+---@param arg1 any
+---@return List<Vector3>
+function CommonUtil.ChangeLuatableIntoVector3Array(arg1) end
+
+---@param arg1 any
+---@return List<number>
+function CommonUtil.ChangeLuatableIntoFloat(arg1) end
+
+---@param arg1 any
+---@return List<number>
+function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
+
+---@param arg1 any
+---@return WebForm?
+function CommonUtil.ParseLuaTable(arg1) end
+
+---@param arg1 List<any>
+---@return any
+function CommonUtil.HostList2LuaTable(arg1) end
+
+---@param arg1 List<any>
+---@return any
+function CommonUtil.HostArray2LuaTable(arg1) end
+
+---@param arg1 string
+---@return any
+function CommonUtil.GetCharUnicode(arg1) end
+
+---@param arg1 string
+---@return Color
+function CommonUtil.HexToColor(arg1) end
+
+---@param arg1 integer
+---@return Color
+function CommonUtil.IntToColor(arg1) end
+
+---@return string
+function CommonUtil.GetNoBreakSpace() end
+
+---@param arg1 string
+---@return string
+function CommonUtil.UnicodeToString(arg1) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return string
+function CommonUtil.StringShuffle(arg1, arg2) end
+
+---@param arg1 number
+---@return integer
+function CommonUtil.GetNumber(arg1) end
+
+---@param arg1 string
+---@return integer
+function CommonUtil.GetStrLength(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@return string
+function CommonUtil.GetStrBtLength(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.StrTrim(arg1) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.GetDirectoryFolderName(arg1) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.GetDirectoryName(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function CommonUtil.WriteGZip(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.ReadGZip(arg1) end
+
+---@param arg1 Rect
+---@param arg2 Camera?
+---@param arg3? integer
+---@param arg4? TextureFormat
+---@return RenderTexture?
+function CommonUtil.CaptureBySceneCamera(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 List<Camera?>
+---@param arg3? boolean
+---@param arg4? integer
+---@param arg5? TextureFormat
+---@param arg6? number
+---@return RenderTexture?
+function CommonUtil.CaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Rect
+---@param arg2 List<Camera?>
+---@param arg3? boolean
+---@param arg4? integer
+---@param arg5? TextureFormat
+---@return Texture2D?
+function CommonUtil.CaptureByCamera2(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 Rect
+---@param arg4 List<Camera?>
+---@param arg5 List<integer>?
+---@param arg6? boolean
+---@param arg7? integer
+---@param arg8? number
+---@return Texture2D?
+function CommonUtil.ScreenCaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---@param arg1 RenderTexture?
+---@param arg2 Rect
+---@param arg3 string
+---@param arg4? TextureFormat
+function CommonUtil.SaveRT2Texture(arg1, arg2, arg3, arg4) end
+
+---@param arg1 List<Texture2D?>
+---@return Texture2D?
+function CommonUtil.MergeRT2Texture(arg1) end
+
+---@param arg1 Texture2D?
+---@param arg2 Rect
+---@param arg3 Rect
+---@return Texture2D?
+function CommonUtil.CopyTexture(arg1, arg2, arg3) end
+
+---@param arg1 Texture2D?
+---@param arg2? number
+---@return Texture2D?
+function CommonUtil.CompressTex2Tex(arg1, arg2) end
+
+---@param arg1 Texture2D?
+---@param arg2? number
+---@param arg3? boolean
+---@return string
+function CommonUtil.CompressTex2byte(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4? FilterMode
+---@return string
+function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@return Texture2D?
+function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Texture2D?
+---@param arg2 string
+---@param arg3? boolean
+---@param arg4? (fun())?
+function CommonUtil.LocalSaveTexture2D(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function CommonUtil.LocalAlbumSave(arg1, arg2) end
+
+---@return string
+function CommonUtil.GetLocalAlbumDirectory() end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 boolean
+---@param arg5 boolean
+---@return RenderTexture?
+function CommonUtil.GetRenderTexture(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Camera?
+---@param arg2 Vector2
+---@param arg3 integer
+---@param arg4? number
+---@return List<RaycastHit>?
+function CommonUtil.CameraRaycastHit(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Ray
+---@param arg2 number
+---@return List<RaycastHit>
+function CommonUtil.RayCastHit(arg1, arg2) end
+
+---@param arg1 integer
+---@return number
+---@return number
+function CommonUtil.GetTouchXY(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+function CommonUtil.CameraCloseLayer(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+function CommonUtil.CameraOpenLayer(arg1, arg2) end
+
+---@param arg1 List<string>?
+---@return integer
+function CommonUtil.GetLayerMask(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Camera?
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@return boolean
+function CommonUtil.CheckUIGoInViewPort(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+function CommonUtil.RotateToTarget(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+function CommonUtil.MoveToTarget(arg1, arg2, arg3) end
+
+---@param arg1 Camera?
+---@param arg2 any
+---@param arg3 number
+---@param arg4 Vector3
+function CommonUtil.CameraRotate(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.CameraFovAnimation(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@return number
+function CommonUtil.CalculateCameraSize(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+---@return number
+function CommonUtil.CalculateDeltaAngle(arg1, arg2) end
+
+---@param arg1 Rigidbody2D?
+---@return number
+---@return number
+function CommonUtil.GetR2dPosition(arg1) end
+
+---@param arg1 Rigidbody2D?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetR2dPosition(arg1, arg2, arg3) end
+
+---@param arg1 List<Vector2>
+---@param arg2 Vector2
+---@return boolean
+function CommonUtil.PolygonIsContainPoint(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function CommonUtil.GetRangdomPosByLine(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 integer
+function CommonUtil.SetTargetLayer(arg1, arg2) end
+
+---@param arg1 GameObject?
+function CommonUtil.UpdateTargetBounds(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function CommonUtil.SetTargetOutLine(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
+
+---@param arg1 Component?
+---@param arg2 GameObject?
+---@return Component?
+function CommonUtil.CopyComponent(arg1, arg2) end
+
+---@param arg1 Animator?
+---@param arg2 string
+---@param arg3? integer
+---@return integer
+function CommonUtil.GetAnimatorClipLength(arg1, arg2, arg3) end
+
+---@param arg1 Animator?
+---@param arg2 string
+---@return boolean
+function CommonUtil.GetAnimatorClipIsLoop(arg1, arg2) end
+
+---@param arg1 string
+---@return SpawnPool?
+function CommonUtil.GetPool(arg1) end
+
+---@param arg1 string
+---@return SpawnPool?
+function CommonUtil.CreatePool(arg1) end
+
+---@param arg1 string
+---@return boolean
+function CommonUtil.DestroyPool(arg1) end
+
+function CommonUtil.InitResoultion() end
+
+---@param arg1 integer
+function CommonUtil.SetResoultionHeight(arg1) end
+
+---@param arg1 number
+function CommonUtil.SetApplicationBrightnessTo(arg1) end
+
+function CommonUtil.Vibrate() end
+
+---@return boolean
+function CommonUtil.IsDxPlatform() end
+
+---@return boolean
+function CommonUtil.GetIsSimulator() end
+
+---@return boolean
+function CommonUtil.IsInternetNotReachable() end
+
+---@param arg1 boolean
+function CommonUtil.SetGLDirectToFrameBuffer(arg1) end
+
+---@return string
+function CommonUtil.GetGraphicsDeviceName() end
+
 ---@enum CompareFunction
 CompareFunction = {
     Disabled = 0,
@@ -3459,6 +3830,9 @@ Easing = {}
 ---@return number
 function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 
+---@class EnumLabelAttribute : Object
+EnumLabelAttribute = {}
+
 ---@enum EvaluationType
 EvaluationType = {
     Evaluate = 0,
@@ -3584,6 +3958,34 @@ ExecuteEvents.Handler = {
     cancelHandler = 15,
 }
 
+---@class ExportConfig
+---@field exportType ExportConfig.ExportType
+---@field isMainScene boolean
+---@field isInterior boolean
+---@field artResPath string
+---@field proResPath string
+---@field baseScene string
+---@field additionConfigs List<AdditionConfig>
+---@overload fun(): ExportConfig
+ExportConfig = {}
+
+---@enum ExportConfig.ExportType
+ExportConfig.ExportType = {
+    scene = 0,
+    objectTemplate = 1,
+}
+
+---@class ExportConfigs : DataAsset
+---@field DataList List<ExportConfig>
+ExportConfigs = {}
+
+---@enum ExportWeatherType
+ExportWeatherType = {
+    Default = 0,
+    Night = 1,
+    Special = 2,
+}
+
 ---@class ExposedReference
 ---@field exposedName string
 ---@field defaultValue Object?
@@ -3698,6 +4100,112 @@ function FaultwingAgent.SetUserId(arg1) end
 ---@param arg1 string
 ---@param arg2 string
 function FaultwingAgent.AddSceneData(arg1, arg2) end
+
+---@class FileUtil
+---@field CONST_JPG string
+FileUtil = {}
+
+---@param arg1 string
+---@return boolean
+function FileUtil.HasFile(arg1) end
+
+---@param arg1 string
+---@return string
+function FileUtil.ReadFile(arg1) end
+
+---@param arg1 string
+---@return string
+function FileUtil.ReadText(arg1) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? integer
+---@param arg4? TextureFormat
+---@param arg5? boolean
+---@return Texture2D?
+function FileUtil.ReadTexture(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@return boolean
+function FileUtil.WriteFileSync(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5? (fun())?
+---@return boolean
+function FileUtil.WriteFile(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function FileUtil.WriteText(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Texture2D?
+---@return boolean
+function FileUtil.WriterTextureSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Texture2D?
+---@param arg3? (fun())?
+---@return boolean
+function FileUtil.WriterTexture(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function FileUtil.CopyFile(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.DeleteFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.HasFolder(arg1) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.CreateFolder(arg1) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.DelectFolder(arg1) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@return boolean
+function FileUtil.DelectFileInFolder(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function FileUtil.GetMD5(arg1) end
+
+---@param arg1 string
+---@return string
+function FileUtil.GetMD5FromFile(arg1) end
+
+---@param arg1 string
+---@return number
+function FileUtil.GetBytesLength(arg1) end
+
+---@param arg1 string
+---@return number
+function FileUtil.GetFileLength(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+---@return List<string>
+function FileUtil.GetFilesInFolder(arg1, arg2, arg3) end
+
+---@return string
+function FileUtil.GetCurFolderPath() end
 
 ---@enum FilterMode
 FilterMode = {
@@ -3905,6 +4413,293 @@ function GameObject:AddComponent(arg1) end
 ---@param arg1 table
 ---@return Component?
 function GameObject:GetComponent(arg1) end
+
+---@param arg1 table
+---@return Component?
+function GameObject:GetOrAddComponent(arg1) end
+
+function GameObject:DestroyMe() end
+
+function GameObject:DestroyNow() end
+
+---@param arg1 string
+---@return GameObject?
+function GameObject:Name(arg1) end
+
+---@return GameObject?
+function GameObject:DontDestroy() end
+
+---@param arg1 integer
+---@return GameObject?
+function GameObject:Layer(arg1) end
+
+---@return GameObject?
+function GameObject:ReversalActive() end
+
+---@param arg1 boolean
+---@return GameObject?
+function GameObject:Active(arg1) end
+
+---@return GameObject?
+---@return GameObject?
+function GameObject:OutGameObject() end
+
+---@param arg1 Vector3
+---@return GameObject?
+function GameObject:SetPosition(arg1) end
+
+---@param arg1 Vector3
+---@return GameObject?
+function GameObject:SetLocalPosition(arg1) end
+
+---@param arg1 Quaternion
+---@return GameObject?
+function GameObject:SetRotation(arg1) end
+
+---@param arg1 Vector3
+---@return GameObject?
+function GameObject:SetLocalEulerAngles(arg1) end
+
+---@param arg1 number
+---@return GameObject?
+function GameObject:SetLocalScale(arg1) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+function GameObject:SetParent(arg1) end
+
+---@param arg1 Transform?
+---@return GameObject?
+function GameObject:SetParent(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? boolean
+---@return GameObject?
+function GameObject:DoMove(arg1, arg2, arg3) end
+
+---@class GameObjectExt
+GameObjectExt = {}
+
+---@param arg1 GameObject?
+---@param arg2 table
+---@return Component?
+function GameObjectExt.GetOrAddComponent(arg1, arg2) end
+
+---@param arg1 GameObject?
+function GameObjectExt.DestroyMe(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectExt.DestroyNow(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+---@return GameObject?
+function GameObjectExt.Name(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+function GameObjectExt.DontDestroy(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 integer
+---@return GameObject?
+function GameObjectExt.Layer(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+function GameObjectExt.ReversalActive(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+---@return GameObject?
+function GameObjectExt.Active(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+---@return GameObject?
+function GameObjectExt.OutGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@return GameObject?
+function GameObjectExt.SetPosition(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@return GameObject?
+function GameObjectExt.SetLocalPosition(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Quaternion
+---@return GameObject?
+function GameObjectExt.SetRotation(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@return GameObject?
+function GameObjectExt.SetLocalEulerAngles(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@return GameObject?
+function GameObjectExt.SetLocalScale(arg1, arg2) end
+
+---@overload fun(arg1: GameObject?, arg2: Transform?): GameObject?
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+---@return GameObject?
+function GameObjectExt.SetParent(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+---@return GameObject?
+function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
+
+---@class GameObjectUtil
+GameObjectUtil = {}
+
+---@param arg1 Object?
+function GameObjectUtil.Destroy(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetPosition(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRotation(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetEulerAngles(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetForward(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRight(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetUp(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalPosition(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalRotation(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalEulerAngles(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalScale(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+function GameObjectUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetFoward(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRight(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetUp(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return List<Renderer?>
+function GameObjectUtil.GetRenderComponent(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 integer
+function GameObjectUtil.SetEntireLayer(arg1, arg2) end
 
 ---@class GltfImporter
 GltfImporter = {}
@@ -6160,6 +6955,14 @@ MeshCollider = {}
 ---@param arg3? List<Vector2>
 function MeshCollider:SetMesh(arg1, arg2, arg3) end
 
+---@class MeshExtension
+MeshExtension = {}
+
+---@param arg1 Mesh?
+---@param arg2 integer
+---@return Mesh?
+function MeshExtension.GetSubmesh(arg1, arg2) end
+
 ---@class MeshFilter : Component
 ---@field sharedMesh Mesh?
 ---@field mesh Mesh?
@@ -6190,6 +6993,10 @@ function MixingCamera:GetWeight(arg1) end
 ---@param arg1 integer
 ---@param arg2 number
 function MixingCamera:SetWeight(arg1, arg2) end
+
+---@class NameConfigData
+---@overload fun(): NameConfigData
+NameConfigData = {}
 
 ---@enum NetworkReachability
 NetworkReachability = {
@@ -6379,6 +7186,24 @@ PathType = {
     Linear = 0,
     CatmullRom = 1,
 }
+
+---@class PermissionControl : Behaviour
+---@field instance PermissionControl?
+PermissionControl = {}
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqCameraPermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqMicrophonePermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqExtReadPermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqExtWritePermission(arg1) end
+
+function PermissionControl:Awake() end
 
 ---@enum PhyFSDirectFileType
 PhyFSDirectFileType = {
@@ -7258,6 +8083,9 @@ RaycastHit2D = {}
 ---@field isValid boolean
 RaycastResult = {}
 
+---@class ReadOnlyAttribute : Object
+ReadOnlyAttribute = {}
+
 ---@class Rect
 ---@field x number
 ---@field y number
@@ -7389,6 +8217,14 @@ RectTransform.Edge = {
     Bottom = 3,
 }
 
+---@class RectTransformUtil
+RectTransformUtil = {}
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function RectTransformUtil.GetVectorAngle(arg1, arg2) end
+
 ---@class RectTransformUtility
 RectTransformUtility = {}
 
@@ -7438,6 +8274,9 @@ function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
 ---@param arg2 boolean
 ---@param arg3 boolean
 function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
+
+---@class ReloadLayoutOnExitGame : Component
+ReloadLayoutOnExitGame = {}
 
 ---@class RemoteTexture2DManager : Component
 RemoteTexture2DManager = {}
@@ -7610,6 +8449,9 @@ function Renderer:GetPropertyBlock(arg1) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---@class ReopenLayoutOnExitGame : Component
+ReopenLayoutOnExitGame = {}
 
 ---@enum ResNotifyMode
 ResNotifyMode = {
@@ -8075,6 +8917,66 @@ Scene = {}
 ---@return List<GameObject?>
 function Scene:GetRootGameObjects() end
 
+---@class SceneExportAdditionConfig
+---@field targetName string
+---@field toName string
+---@field parentName string
+---@field addObj Object?
+---@field luaScript TextAsset?
+---@field bindVariables string
+---@overload fun(): SceneExportAdditionConfig
+SceneExportAdditionConfig = {}
+
+---@class SceneExportAsset : DataAsset
+---@field md5List List<SceneExportMd5>
+---@field DataList List<SceneExportConfigs>
+---@overload fun(): SceneExportAsset
+SceneExportAsset = {}
+
+---@class SceneExportConfig
+---@field exportType SceneExportConfig.ExportType
+---@field exportPath string
+---@field baseScene string
+---@field exportName string
+---@field relevanceConfigs List<string>
+---@field additionConfigs List<SceneExportAdditionConfig>
+---@overload fun(): SceneExportConfig
+SceneExportConfig = {}
+
+---@param arg1 string
+---@param arg2 string
+function SceneExportConfig:AddRelevanceConfig(arg1, arg2) end
+
+---@enum SceneExportConfig.ExportType
+SceneExportConfig.ExportType = {
+    scene = 0,
+    objectTemplate = 1,
+}
+
+---@class SceneExportConfigs
+---@field nickName string
+---@field artResPath string
+---@field isInterior boolean
+---@field weatherProfile List<SceneExportWeather>
+---@field DataList List<SceneExportConfig>
+---@overload fun(): SceneExportConfigs
+SceneExportConfigs = {}
+
+---@param arg1 SceneExportConfig
+function SceneExportConfigs:RemoveExportConfig(arg1) end
+
+---@class SceneExportMd5
+---@field nickName string
+---@field md5 string
+---@overload fun(): SceneExportMd5
+SceneExportMd5 = {}
+
+---@class SceneExportWeather
+---@field weatherType ExportWeatherType
+---@field weatherProfile string
+---@overload fun(): SceneExportWeather
+SceneExportWeather = {}
+
 ---@class SceneManager
 ---@field sceneCount integer
 ---@field sceneCountInBuildSettings integer
@@ -8131,6 +9033,50 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@class SceneTimer : Object
+---@field frame integer
+---@field playTime number
+---@field UpdateTime number
+---@field UpdateFrame (fun(arg1: integer))?
+---@field LateUpdateFrame (fun(arg1: integer))?
+---@field EndAction (fun())?
+---@field isPlay boolean
+---@field isPause boolean
+SceneTimer = {}
+
+---@param arg1 number
+function SceneTimer:SetTimeScale(arg1) end
+
+---@param arg1 (fun(arg1: integer))?
+function SceneTimer:SetLateUpdateFrame(arg1) end
+
+function SceneTimer:StartPlay() end
+
+---@param arg1 number
+function SceneTimer:Refresh(arg1) end
+
+function SceneTimer:EndPlay() end
+
+function SceneTimer:PausePlay() end
+
+function SceneTimer:ResumePlay() end
+
+---@param arg1 integer
+function SceneTimer:SetPlayFrame(arg1) end
+
+---@class SceneTimerControl : Behaviour
+---@field instance SceneTimerControl?
+---@field _instance SceneTimerControl?
+---@field listTimer List<SceneTimer?>
+SceneTimerControl = {}
+
+---@overload fun(self: SceneTimerControl, arg1: (fun(arg1: integer))?): SceneTimer?
+---@return SceneTimer?
+function SceneTimerControl:PushTimer() end
+
+---@param arg1 SceneTimer?
+function SceneTimerControl:PopTimer(arg1) end
 
 ---@class Screen
 ---@field width integer
@@ -8244,6 +9190,9 @@ SegmentedDownloader.State = {
     Combine = 2,
     Finished = 3,
 }
+
+---@class SelectMat : Component
+SelectMat = {}
 
 ---@class Sequence : Tween
 ---@field Count integer
@@ -8581,6 +9530,20 @@ SmoothPath = {}
 ---@field roll number
 ---@overload fun(): SmoothPath.Waypoint
 SmoothPath.Waypoint = {}
+
+SomeConfigs = {}
+
+---@enum SomeConfigs.ConfigType
+SomeConfigs.ConfigType = {
+    AssetsCheck = 0,
+}
+
+---@class SomeConfigsMenuConfig : DataAsset
+SomeConfigsMenuConfig = {}
+
+---@class SomeConfigsMenuConfig.Menu
+---@overload fun(): SomeConfigsMenuConfig.Menu
+SomeConfigsMenuConfig.Menu = {}
 
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
@@ -8924,6 +9887,30 @@ function StringExt.Base64ToStr4(arg1) end
 ---@param arg2 string
 ---@return string
 function StringExt.StringDecode(arg1, arg2) end
+
+---@class Strings : DataAsset
+---@field Keys List<string>
+---@field Values List<string>
+---@field Instance Strings?
+---@overload fun(): Strings
+Strings = {}
+
+---@param arg1 (fun())?
+function Strings.Reload(arg1) end
+
+---@param arg1 string
+---@return string
+function Strings:Get(arg1) end
+
+---@param arg1 string
+---@return string
+function Strings:ConvertCNKey(arg1) end
+
+---@param arg1 List<string>
+---@param arg2 List<string>
+function Strings:UpdateData(arg1, arg2) end
+
+function Strings:SortingData() end
 
 ---@class SubMeshDescriptor
 ---@field indexStart integer
@@ -9656,6 +10643,148 @@ function Transform:DOShakeRotation(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg5? boolean
 ---@return Tweener?
 function Transform:DOShakeScale(arg1, arg2, arg3, arg4, arg5) end
+
+---@class TransformUtil
+TransformUtil = {}
+
+---@param arg1 Transform?
+---@param arg2 string
+---@return Transform?
+function TransformUtil.Search(arg1, arg2) end
+
+---@param arg1 Transform?
+---@param arg2 string
+---@return List<Transform?>
+function TransformUtil.SearchChildWithName(arg1, arg2) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetPosition(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetRotation(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetEulerAngles(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetForward(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetRight(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetUp(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalPosition(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalRotation(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalEulerAngles(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalScale(arg1) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+function TransformUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetFoward(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetRight(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetUp(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
 
 ---@enum TransparencySortMode
 TransparencySortMode = {
@@ -10904,3 +12033,10 @@ WrapMode = {
 ---@field callback (fun())?
 ---@overload fun(): WriteData
 WriteData = {}
+
+---@class ZQTexture2D
+---@overload fun(): ZQTexture2D
+ZQTexture2D = {}
+
+---@class tailor : Component
+tailor = {}

@@ -49,6 +49,7 @@
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
+#include "shell/text/ShellTextTypes.h"
 
 namespace Vantor {
 namespace {
@@ -91,6 +92,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
