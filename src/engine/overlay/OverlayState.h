@@ -1,0 +1,130 @@
+#pragma once
+
+// The overlay's frame state, shared by the placed and the automatic controls. Only this folder's
+// .cpp files include it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/overlay/GUI.h"
+#include "engine/overlay/GUILayout.h"
+#include "engine/text/TextGenerator.h"
+
+namespace Vantor::OverlayDetail {
+
+/// One thing to draw, in overlay coordinates, clipped to `clip`.
+struct DrawCommand {
+    Ref<Texture> texture; ///< Null for text: the font's atlas.
+    Rect clip;
+    Rect rect;
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    Color32 color{255, 255, 255, 255};
+    int generator = -1; ///< Text: the generator that lays it out at submit time.
+    std::string text;
+    TextGenerationSettings settings;
+};
+
+/// One place of the automatic layout: a control, a space or a group of places.
+struct LayoutEntry {
+    enum class Kind { Control, Space, Vertical, Horizontal, Scroll };
+    Kind kind = Kind::Control;
+    float minWidth = 0.0f, maxWidth = 1e9f, minHeight = 0.0f, maxHeight = 1e9f;
+    float width = 0.0f, height = 0.0f; ///< Preferred, then assigned.
+    bool stretchWidth = false, stretchHeight = false;
+    bool fixedWidth = false, fixedHeight = false;
+    RectOffset margin;
+    RectOffset padding;
+    float spacing = 0.0f;
+    Ref<GUIStyle> style; ///< For a height that follows the width (wrapped text).
+    std::string text;
+    /// A group's own size rules, applied once its children are measured.
+    std::vector<GUILayoutOption> options;
+    std::vector<int> children;
+    Vector2 content; ///< A scroll view's content size.
+    Rect rect;       ///< Relative to the enclosing area or scroll view's content.
+};
+
+/// Where the drawing pass is in a group of the layout.
+struct GroupCursor {
+    int entry = -1; ///< -1: a group that the layout pass did not have.
+    size_t next = 0;
+    bool implicit = false; ///< The screen-wide area that the first call opens.
+};
+
+struct ScrollFrame {
+    int id = 0;
+    Rect viewport; ///< In overlay coordinates.
+    Vector2 scroll;
+    Vector2 content;
+    Vector2 offset;
+    Rect clip;
+};
+
+struct State {
+    Ref<GUISkin> builtinSkin;
+    Ref<GUISkin> skin;
+    Color color = Color::white;
+    bool enabled = true;
+    bool changed = false;
+    Ref<RenderTexture> target;
+    int stageHandler = 0;
+
+    // The pass.
+    GUIEventType type = GUIEventType::Repaint;
+    bool inFrame = false;
+    Vector2 screen;
+    int nextId = 1;
+
+    // The pointer and the keyboard, read once a frame.
+    Vector2 mouse;
+    Vector2 lastMouse;
+    Vector2 mouseDelta;
+    bool pressed = false;  ///< Went down this frame.
+    bool released = false; ///< Went up this frame.
+    bool held = false;
+    bool pressTaken = false;
+    bool focusTaken = false;
+    Vector2 wheel;
+    std::string typed;
+    int hotControl = 0;
+    int keyboardControl = 0;
+
+    // Placement and clipping.
+    Vector2 offset;
+    Rect clip;
+    std::vector<std::pair<Vector2, Rect>> groups;
+    std::vector<ScrollFrame> scrolls;
+
+    // Drawing.
+    std::vector<DrawCommand> commands;
+    std::vector<std::unique_ptr<TextGenerator>> generators;
+    size_t nextGenerator = 0;
+    std::vector<std::unique_ptr<TextGenerator>> measurers;
+    size_t nextMeasurer = 0;
+    Ref<Mesh> mesh;
+    std::vector<Vector3> positions;
+    std::vector<Color32> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+
+    // The automatic layout.
+    std::vector<LayoutEntry> entries;
+    std::vector<GroupCursor> cursors;
+    std::vector<int> areas; ///< Root entries, one per area, in call order.
+    std::vector<Rect> areaRects;
+    size_t nextArea = 0;
+};
+
+State& GetState();
+/// The font and size that a style's text uses.
+TextGenerationSettings TextSettings(const GUIStyle& style, Color color);
+/// A generator kept for the n-th measurement of a pass, so that unchanged texts cost nothing.
+TextGenerator& Measurer();
+/// Begins and ends the automatic layout of a pass; `Solve` places what the layout pass held.
+void BeginLayoutPass();
+void SolveLayout();
+
+} // namespace Vantor::OverlayDetail
