@@ -87,28 +87,28 @@ void Describe(TypeBuilder<GUI>& type) {
         .Property("screenSize", &GUI::screenSize, Script)
         .Property("keyboardControl", &GUI::keyboardControl, &GUI::SetKeyboardControl, Script)
         .Method("Label", &GUI::Label, Script)
-        .Defaults(static_cast<GUIStyle*>(nullptr))
+        .Defaults(Ref<GUIStyle>())
         .Method("Box", &GUI::Box, Script)
-        .Defaults(static_cast<GUIStyle*>(nullptr))
+        .Defaults(Ref<GUIStyle>())
         .Method("DrawTexture", &GUI::DrawTexture, Script)
         .Defaults(Color::white)
         .Method("Button", &GUI::Button, Script)
-        .Defaults(static_cast<GUIStyle*>(nullptr))
+        .Defaults(Ref<GUIStyle>())
         .Method("Toggle", &GUI::Toggle, Script)
-        .Defaults(static_cast<GUIStyle*>(nullptr))
+        .Defaults(Ref<GUIStyle>())
         .Method("TextField", &GUI::TextField, Script)
-        .Defaults(0, static_cast<GUIStyle*>(nullptr))
+        .Defaults(0, Ref<GUIStyle>())
         .Method("TextArea", &GUI::TextArea, Script)
-        .Defaults(0, static_cast<GUIStyle*>(nullptr))
+        .Defaults(0, Ref<GUIStyle>())
         .Method("BeginScrollView", &GUI::BeginScrollView, Script)
-        .Defaults(static_cast<GUIStyle*>(nullptr))
+        .Defaults(Ref<GUIStyle>())
         .Method("EndScrollView", &GUI::EndScrollView, Script)
         .Method("BeginGroup", &GUI::BeginGroup, Script)
         .Method("EndGroup", &GUI::EndGroup, Script);
 }
 
 void Describe(TypeBuilder<GUILayout>& type) {
-    GUIStyle* none = nullptr;
+    Ref<GUIStyle> none;
     type.Method("Label", &LayoutLabel, Script)
         .Defaults(none, Options{})
         .Method("Box", &LayoutBox, Script)

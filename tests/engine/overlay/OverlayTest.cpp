@@ -81,10 +81,11 @@ TEST_F(Overlay, DrawsPlacedControlsOverTheFrame) {
         GUI::Box(Rect(100, 20, 120, 80), "Box");
         GUI::Button(Rect(100, 140, 120, 40), "显示 Show");
         GUI::Label(Rect(10, 200, 300, 30), "<color=#60FF00>label 标签</color>");
+        GUI::Toggle(Rect(10, 60, 80, 24), true, "on");
+        GUI::Toggle(Rect(10, 90, 80, 24), false, "off");
     });
     Frame();
     Save("overlay-placed");
-
     EXPECT_TRUE(Near(At(30, 25), Color::red)) << At(30, 25).ToString();
     EXPECT_TRUE(Near(At(5, 5), Color::clear, 0.01f)) << At(5, 5).ToString();
     // The box's dark translucent fill and the button's grey.
@@ -101,6 +102,147 @@ TEST_F(Overlay, DrawsPlacedControlsOverTheFrame) {
         }
     }
     EXPECT_GT(green, 20);
+}
+
+TEST_F(Overlay, ButtonIsPressedInTheFrameItsPressEndsOverIt) {
+    VANTOR_NEED_DRAWING();
+    std::vector<int> pressedIn;
+    int frame = 0;
+    GUI::drawing.Add([&] {
+        if (GUI::Button(Rect(20, 20, 100, 40), "OK") && GUI::eventType() == GUIEventType::Repaint) {
+            pressedIn.push_back(frame);
+        }
+    });
+    struct Case {
+        const char* name;
+        Vector2 down;
+        Vector2 up;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"inside", {50, 40}, {60, 45}, true},
+        {"released outside", {50, 40}, {200, 200}, false},
+        {"pressed outside", {200, 200}, {50, 40}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pressedIn.clear();
+        auto toScreen = [](Vector2 at) { return Vector2{at.x, kHeight - at.y}; };
+        m_Input.Push(InputEvent::MouseMove(toScreen(c.down)));
+        m_Input.Push(InputEvent::MouseDown(0, toScreen(c.down)));
+        frame = 1;
+        Frame();
+        EXPECT_TRUE(pressedIn.empty());
+        m_Input.Push(InputEvent::MouseMove(toScreen(c.up)));
+        m_Input.Push(InputEvent::MouseUp(0, toScreen(c.up)));
+        frame = 2;
+        Frame();
+        frame = 3;
+        Frame();
+        EXPECT_EQ(pressedIn, c.pressed ? std::vector<int>{2} : std::vector<int>{});
+    }
+}
+
+TEST_F(Overlay, TextFieldTakesTypedTextOnceClicked) {
+    VANTOR_NEED_DRAWING();
+    std::string text = "ab";
+    std::string other = "x";
+    GUI::drawing.Add([&] {
+        GUILayout::BeginArea(Rect(10, 10, 200, 100));
+        text = GUILayout::TextField(text, 5);
+        other = GUILayout::TextField(other);
+        GUILayout::EndArea();
+    });
+    m_Input.Push(InputEvent::Typed("lost"));
+    Frame();
+    EXPECT_EQ(text, "ab"); // Nothing has the keyboard yet.
+
+    Tap({30, 20});
+    m_Input.Push(InputEvent::Typed("c漢"));
+    Frame();
+    EXPECT_EQ(text, "abc漢");
+    m_Input.Push(InputEvent::Typed("\b\bdefg"));
+    Frame();
+    EXPECT_EQ(text, "abdef"); // Five units at most.
+    Save("overlay-textfield");
+    m_Input.Push(InputEvent::Typed("\n"));
+    Frame();
+    m_Input.Push(InputEvent::Typed("z"));
+    Frame();
+    EXPECT_EQ(text, "abdef"); // Return ends the editing.
+    EXPECT_EQ(other, "x");
+}
+
+TEST_F(Overlay, LayoutPlacesAScrolledColumnBesideButtons) {
+    VANTOR_NEED_DRAWING();
+    auto back = MakeRef<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+    back->SetPixel(0, 0, Color(0, 0, 0, 0.8f));
+    back->Apply();
+    auto scrollStyle = GUIStyle::Copy(*GUI::skin()->scrollView);
+    scrollStyle->normal->background = back;
+    auto boxStyle = GUIStyle::Copy(*GUI::skin()->box);
+    boxStyle->alignment = TextAnchor::LowerLeft;
+    boxStyle->wordWrap = true;
+    std::string log;
+    for (int i = 0; i < 30; ++i) {
+        log += "<color=red><size=14> line " + std::to_string(i) + " 错误</size></color>\n";
+    }
+    Vector2 scroll{0, 1000000};
+    int hidden = 0;
+    bool toggled = false;
+    GUI::drawing.Add([&] {
+        float w = GUI::screenSize().x, h = GUI::screenSize().y;
+        GUILayout::BeginHorizontal();
+        scroll = GUILayout::BeginScrollView(
+            scroll, scrollStyle.Get(),
+            {{GUILayout::MaxWidth(w * 0.7f), GUILayout::MaxHeight(h * 0.9f)}});
+        GUILayout::Label(log, boxStyle.Get(), {{GUILayout::MaxWidth(w * 0.7f)}});
+        GUILayout::EndScrollView();
+        GUILayout::BeginVertical();
+        hidden += GUILayout::Button("隐藏", nullptr,
+                                    {{GUILayout::MaxWidth(w * 0.25f), GUILayout::MaxHeight(30)}})
+                      ? 1
+                      : 0;
+        toggled = GUILayout::Toggle(toggled, "on");
+        GUILayout::EndVertical();
+        GUILayout::EndHorizontal();
+    });
+    Frame();
+    Frame();
+    Save("overlay-layout");
+
+    // The scroll view's black background fills its column, and it starts at its bottom.
+    EXPECT_GT(scroll.y, 100.0f);
+    Color back00 = At(150, 100);
+    EXPECT_LT(back00.r + back00.g + back00.b, 0.5f);
+    EXPECT_GT(back00.a, 0.7f);
+    // Red text inside the column, none right of it.
+    int redLeft = 0, redRight = 0;
+    for (int y = 0; y < kHeight; y += 2) {
+        for (int x = 0; x < kWidth; x += 2) {
+            Color c = At(x, y);
+            bool red = c.r > 0.6f && c.g < 0.3f;
+            (x < kWidth * 0.7f ? redLeft : redRight) += red ? 1 : 0;
+        }
+    }
+    EXPECT_GT(redLeft, 30);
+    EXPECT_EQ(redRight, 0);
+
+    // The button sits in the column right of the scroll view.
+    Tap({kWidth * 0.7f + 30, 15});
+    EXPECT_EQ(hidden, 1);
+
+    // Dragging the content up by 40 pixels scrolls it back by as much.
+    float before = scroll.y;
+    auto screen = [](float x, float y) { return Vector2{x, kHeight - y}; };
+    m_Input.Push(InputEvent::MouseMove(screen(50, 100)));
+    m_Input.Push(InputEvent::MouseDown(0, screen(50, 100)));
+    Frame();
+    m_Input.Push(InputEvent::MouseMove(screen(50, 140)));
+    Frame();
+    m_Input.Push(InputEvent::MouseUp(0, screen(50, 140)));
+    Frame();
+    EXPECT_NEAR(scroll.y, before - 40.0f, 0.5f);
 }
 
 } // namespace
