@@ -28,6 +28,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/overlay/GUI.h"
+#include "engine/overlay/OverlayTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
@@ -40,6 +42,7 @@
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 
@@ -92,6 +95,8 @@ void RegisterTypes() {
     RegisterGfxTypes();
     RegisterPipelineTypes();
     RegisterTextTypes();
+    RegisterOverlayTypes();
+    RegisterWebViewTypes();
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
 }
@@ -182,6 +187,7 @@ int Run(const Options& options) {
     Input::Install();
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
+    GUI::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {

@@ -92,7 +92,4 @@ public:
     }
 };
 
-/// Describes the overlay's types to the registry.
-void RegisterOverlayTypes();
-
 } // namespace Vantor

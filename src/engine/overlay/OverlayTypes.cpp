@@ -1,3 +1,5 @@
+#include "engine/overlay/OverlayTypes.h"
+
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"

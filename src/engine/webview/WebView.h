@@ -151,7 +151,4 @@ private:
     } m_Transition;
 };
 
-/// Describes the web view's types to the registry.
-void RegisterWebViewTypes();
-
 } // namespace Vantor

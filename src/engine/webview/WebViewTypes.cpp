@@ -1,3 +1,5 @@
+#include "engine/webview/WebViewTypes.h"
+
 #include "engine/gfx/GfxTypes.h"
 #include "engine/net/NetTypes.h"
 #include "engine/reflect/Registry.h"

@@ -6,6 +6,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/overlay/GUI.h"
 #include "engine/overlay/GUILayout.h"
+#include "engine/overlay/OverlayTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/script/LuaState.h"
 #include "support/gfx/DrawingTest.h"

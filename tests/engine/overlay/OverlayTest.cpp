@@ -8,6 +8,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/overlay/GUI.h"
 #include "engine/overlay/GUILayout.h"
+#include "engine/overlay/OverlayTypes.h"
 #include "support/gfx/DrawingTest.h"
 
 namespace Vantor {

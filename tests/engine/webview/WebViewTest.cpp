@@ -12,6 +12,7 @@
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaState.h"
 #include "engine/webview/WebView.h"
+#include "engine/webview/WebViewTypes.h"
 #include "support/script/ScriptSweep.h"
 
 namespace Vantor {
