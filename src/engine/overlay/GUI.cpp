@@ -50,12 +50,26 @@ TextGenerationSettings TextSettings(const GUIStyle& style, Color color) {
     return settings;
 }
 
-TextGenerator& Measurer() {
+Vector2 Measure(std::string_view text, const TextGenerationSettings& settings) {
     State& state = GetState();
-    if (state.nextMeasurer >= state.measurers.size()) {
-        state.measurers.push_back(std::make_unique<TextGenerator>());
+    MeasureSlot* slot = &state.scratch;
+    if (state.inFrame) {
+        if (state.nextMeasurer >= state.measurers.size()) {
+            state.measurers.push_back(std::make_unique<MeasureSlot>());
+        }
+        slot = state.measurers[state.nextMeasurer++].get();
     }
-    return *state.measurers[state.nextMeasurer++];
+    if (slot->valid && slot->text == text && slot->settings == settings) {
+        return slot->size;
+    }
+    slot->text = std::string(text);
+    slot->settings = settings;
+    slot->size.x = settings.generationExtents.x > 0.0f
+                       ? settings.generationExtents.x
+                       : slot->generator.GetPreferredWidth(text, settings);
+    slot->size.y = slot->generator.GetPreferredHeight(text, settings);
+    slot->valid = true;
+    return slot->size;
 }
 
 } // namespace OverlayDetail
@@ -435,6 +449,22 @@ void ReadInput(State& state) {
     state.pressed = Input::GetMouseButtonDown(0);
     state.released = Input::GetMouseButtonUp(0);
     state.held = Input::GetMouseButton(0);
+    // A finger of its own (not the mouse standing in for one) points when the mouse does not.
+    if (!state.pressed && !state.released && !state.held) {
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            Touch touch = Input::GetTouch(i);
+            if (Input::mouseActsAsTouch() && touch.fingerId == Input::mouseTouchId()) {
+                continue;
+            }
+            state.mouse = {touch.position.x, state.screen.y - touch.position.y};
+            state.mouseDelta = state.mouse - state.lastMouse;
+            state.pressed = touch.phase == TouchPhase::Began;
+            state.released =
+                touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            state.held = !state.released;
+            break;
+        }
+    }
     state.wheel = Input::mouseScrollDelta();
     state.typed = Input::inputString();
     if (state.pressed) {

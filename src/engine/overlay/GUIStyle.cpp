@@ -101,9 +101,9 @@ Vector2 GUIStyle::CalcSize(std::string_view text) const {
         TextGenerationSettings settings = OverlayDetail::TextSettings(*this, Color::white);
         if (settings.font) {
             settings.horizontalOverflow = HorizontalWrapMode::Overflow;
-            TextGenerator& measurer = OverlayDetail::Measurer();
-            size.x += std::ceil(measurer.GetPreferredWidth(text, settings));
-            size.y += std::ceil(measurer.GetPreferredHeight(text, settings));
+            Vector2 measured = OverlayDetail::Measure(text, settings);
+            size.x += std::ceil(measured.x);
+            size.y += std::ceil(measured.y);
         }
     }
     if (fixedWidth > 0.0f) {
@@ -126,7 +126,7 @@ float GUIStyle::CalcHeight(std::string_view text, float width) const {
     }
     settings.generationExtents = {std::max(1.0f, width - static_cast<float>(padding.horizontal())),
                                   0.0f};
-    return height + std::ceil(OverlayDetail::Measurer().GetPreferredHeight(text, settings));
+    return height + std::ceil(OverlayDetail::Measure(text, settings).y);
 }
 
 GUISkin::GUISkin() {

@@ -63,6 +63,15 @@ struct ScrollFrame {
     Rect clip;
 };
 
+/// A measurement kept from the last pass, so that unchanged texts are not laid out again.
+struct MeasureSlot {
+    TextGenerator generator;
+    std::string text;
+    TextGenerationSettings settings;
+    Vector2 size;
+    bool valid = false;
+};
+
 struct State {
     Ref<GUISkin> builtinSkin;
     Ref<GUISkin> skin;
@@ -102,8 +111,9 @@ struct State {
     std::vector<DrawCommand> commands;
     std::vector<std::unique_ptr<TextGenerator>> generators;
     size_t nextGenerator = 0;
-    std::vector<std::unique_ptr<TextGenerator>> measurers;
+    std::vector<std::unique_ptr<MeasureSlot>> measurers;
     size_t nextMeasurer = 0;
+    MeasureSlot scratch; ///< For measurements outside the overlay's frame.
     Ref<Mesh> mesh;
     std::vector<Vector3> positions;
     std::vector<Color32> colors;
@@ -121,8 +131,9 @@ struct State {
 State& GetState();
 /// The font and size that a style's text uses.
 TextGenerationSettings TextSettings(const GUIStyle& style, Color color);
-/// A generator kept for the n-th measurement of a pass, so that unchanged texts cost nothing.
-TextGenerator& Measurer();
+/// The size of a text laid out with the settings (width unbounded when the settings' width is
+/// 0), remembered for the n-th measurement of a pass, so that unchanged texts cost nothing.
+Vector2 Measure(std::string_view text, const TextGenerationSettings& settings);
 /// Begins and ends the automatic layout of a pass; `Solve` places what the layout pass held.
 void BeginLayoutPass();
 void SolveLayout();

@@ -118,22 +118,41 @@ TEST_F(Overlay, ButtonIsPressedInTheFrameItsPressEndsOverIt) {
         const char* name;
         Vector2 down;
         Vector2 up;
+        bool touch;
         bool pressed;
     };
     const Case cases[] = {
-        {"inside", {50, 40}, {60, 45}, true},
-        {"released outside", {50, 40}, {200, 200}, false},
-        {"pressed outside", {200, 200}, {50, 40}, false},
+        {"inside", {50, 40}, {60, 45}, false, true},
+        {"released outside", {50, 40}, {200, 200}, false, false},
+        {"pressed outside", {200, 200}, {50, 40}, false, false},
+        {"a finger inside", {50, 40}, {52, 41}, true, true},
+        {"a finger leaving", {50, 40}, {200, 41}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pressedIn.clear();
         auto toScreen = [](Vector2 at) { return Vector2{at.x, kHeight - at.y}; };
-        m_Input.Push(InputEvent::MouseMove(toScreen(c.down)));
-        m_Input.Push(InputEvent::MouseDown(0, toScreen(c.down)));
+        if (c.touch) {
+            m_Input.Push(InputEvent::Touch(InputEventType::TouchDown, 3, toScreen(c.down)));
+        } else {
+            m_Input.Push(InputEvent::MouseMove(toScreen(c.down)));
+            m_Input.Push(InputEvent::MouseDown(0, toScreen(c.down)));
+        }
         frame = 1;
         Frame();
         EXPECT_TRUE(pressedIn.empty());
+        if (c.touch) {
+            m_Input.Push(InputEvent::Touch(InputEventType::TouchMove, 3, toScreen(c.up)));
+            frame = 2;
+            Frame();
+            m_Input.Push(InputEvent::Touch(InputEventType::TouchUp, 3, toScreen(c.up)));
+            frame = 3;
+            Frame();
+            frame = 4;
+            Frame();
+            EXPECT_EQ(pressedIn, c.pressed ? std::vector<int>{3} : std::vector<int>{});
+            continue;
+        }
         m_Input.Push(InputEvent::MouseMove(toScreen(c.up)));
         m_Input.Push(InputEvent::MouseUp(0, toScreen(c.up)));
         frame = 2;
