@@ -416,7 +416,9 @@ void Submit(State& state) {
     static const int zTest = Shader::PropertyToID("_ZTestMode");
 
     RenderContext& context = RenderPipelineManager::context();
-    Graphics::SetRenderTarget(state.target.Get());
+    RenderTexture* target =
+        state.target && !state.target->IsDestroyed() ? state.target.Get() : nullptr;
+    Graphics::SetRenderTarget(target);
     context.SetViewport(Rect(0.0f, 0.0f, state.screen.x, state.screen.y));
     context.SetViewProjection(Matrix4x4::identity,
                               Matrix4x4::Ortho(0.0f, state.screen.x, 0.0f, height, -1.0f, 1.0f));

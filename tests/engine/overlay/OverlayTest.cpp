@@ -103,6 +103,11 @@ TEST_F(Overlay, DrawsPlacedControlsOverTheFrame) {
         }
     }
     EXPECT_GT(green, 20);
+
+    // With its target destroyed, the overlay draws on the screen.
+    Object::DestroyImmediate(m_Target.Get());
+    Frame();
+    EXPECT_TRUE(Near(Pixel(30, kHeight - 25), Color::red)) << Pixel(30, kHeight - 25).ToString();
 }
 
 TEST_F(Overlay, ButtonIsPressedInTheFrameItsPressEndsOverIt) {
