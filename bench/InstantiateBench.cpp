@@ -65,8 +65,13 @@ struct Setup {
     Ref<GameObject> prefab;
 };
 
+/// The template, loaded again when another benchmark of the run has shut the engine down and
+/// destroyed it.
 Setup& Shared() {
     static Setup setup;
+    if (!setup.prefab || setup.prefab->IsDestroyed()) {
+        setup.prefab = ObjectJson::Load<GameObject>(TemplateText(), "bench.json");
+    }
     return setup;
 }
 

@@ -752,6 +752,27 @@ function Application.OpenURL(arg1) end
 ---@param arg1? integer
 function Application.Quit(arg1) end
 
+---@class ArcCanvasSettings : Behaviour
+---@field angle integer
+---@field useAnimAngle boolean
+---@field animAngle integer
+---@field ActiveAngle integer
+ArcCanvasSettings = {}
+
+---@param arg1 number
+---@return number
+function ArcCanvasSettings:Radius(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 Rect
+---@return Vector3
+function ArcCanvasSettings:CurvePoint(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 Rect
+---@return Quaternion
+function ArcCanvasSettings:CurveRotation(arg1, arg2) end
+
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
 AssetBundle = {}
@@ -825,6 +846,18 @@ function AssetBundle:Unload(arg1) end
 ---@field error string
 AssetBundleCreateRequest = {}
 
+---@class AssetBundleHandle : Object
+---@field BundleName string
+---@field IsDone boolean
+---@field AssetBundle AssetBundle?
+---@field RefCount integer
+---@field Preserved boolean
+---@field IsDoingWebRequest boolean
+AssetBundleHandle = {}
+
+---@return boolean
+function AssetBundleHandle:CanUnloadNow() end
+
 ---@class AssetBundleManifest : Object
 AssetBundleManifest = {}
 
@@ -856,6 +889,13 @@ AssetBundleRequest = {}
 AssetLoadQueue = {}
 
 function AssetLoadQueue.CompleteAll() end
+
+---@enum AssetPackErrorCode
+AssetPackErrorCode = {
+    PackLocationError = 100,
+    PackMountError = 101,
+    SplitAPKNotFound = 102,
+}
 
 ---@class AsyncOperation : Object
 ---@field isDone boolean
@@ -945,6 +985,12 @@ Behaviour = {}
 ---@field id string
 ---@field curData BindableObject?
 BindBaseListener = {}
+
+---@class BindDataToLua : Component
+BindDataToLua = {}
+
+---@return integer
+function BindDataToLua:GetInt() end
 
 ---@class BindEventData
 ---@field key string
@@ -1945,6 +1991,45 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BundleManager
+---@field luaBundleSuccess boolean
+BundleManager = {}
+
+function BundleManager.Initialize() end
+
+function BundleManager.Deinitialize() end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaBasicBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.PreLoadLuaMainBundle(arg1) end
+
+---@param arg1 (fun(arg1: Object?))?
+function BundleManager.LoadConfigBundle(arg1) end
+
+function BundleManager.PreLoadConfigBundle() end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetLuaCodeByte(arg1) end
+
+---@param arg1 string
+---@return string
+---@return string
+function BundleManager.GetLuaCode(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function BundleManager.GetTextAsset(arg1) end
+
+---@param arg1 string
+---@return string?
+function BundleManager.GetConfigByte(arg1) end
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -2088,6 +2173,81 @@ function Camera:CalculateFrustumCorners(arg1, arg2) end
 
 function Camera:Render() end
 
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Camera:DOFieldOfView(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 integer
+function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function Camera:SingleMaskSwitch(arg1, arg2) end
+
+---@class CameraBlendDefinition
+---@field style CameraBlendStyle
+---@field time number
+---@field customCurve AnimationCurve
+---@field blendTime number
+---@overload fun(): CameraBlendDefinition
+---@overload fun(arg1: CameraBlendStyle, arg2: number): CameraBlendDefinition
+CameraBlendDefinition = {}
+
+---@param arg1 number
+---@return number
+function CameraBlendDefinition:Weight(arg1) end
+
+---@enum CameraBlendStyle
+CameraBlendStyle = {
+    Cut = 0,
+    EaseInOut = 1,
+    EaseIn = 2,
+    EaseOut = 3,
+    HardIn = 4,
+    HardOut = 5,
+    Linear = 6,
+    Custom = 7,
+}
+
+---@class CameraBrain : Behaviour
+---@field defaultBlend CameraBlendDefinition
+---@field OutputCamera Camera?
+---@field ActiveVirtualCamera VirtualCameraBase?
+---@field IsBlending boolean
+---@field CurrentCameraState CameraState
+---@field ActiveBlendFrom VirtualCameraBase?
+---@field ActiveBlendWeight number
+---@field ActiveBlendDuration number
+---@field ActiveBlendTime number
+CameraBrain = {}
+
+---@param arg1 VirtualCameraBase?
+---@return boolean
+function CameraBrain:IsLive(arg1) end
+
+---@param arg1 integer
+---@param arg2 VirtualCameraBase?
+---@param arg3 VirtualCameraBase?
+---@param arg4 number
+---@return integer
+function CameraBrain:SetCameraOverride(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function CameraBrain:ReleaseCameraOverride(arg1) end
+
+---@param arg1 number
+function CameraBrain:ManualUpdate(arg1) end
+
+---@param arg1 VirtualCameraBase?
+---@return boolean
+function CameraBrain.IsLiveInAnyBrain(arg1) end
+
+---@return List<CameraBrain?>
+function CameraBrain.AllBrains() end
+
 ---@enum CameraClearFlags
 CameraClearFlags = {
     Skybox = 1,
@@ -2159,6 +2319,58 @@ CameraRenderType = {
     Base = 0,
     Overlay = 1,
 }
+
+---@class CameraState
+---@field position Vector3
+---@field rotation Quaternion
+---@field lens LensSettings
+---@overload fun(): CameraState
+CameraState = {}
+
+---@param arg1 CameraState
+---@param arg2 CameraState
+---@param arg3 number
+---@return CameraState
+function CameraState.Lerp(arg1, arg2, arg3) end
+
+---@class CameraTargetGroup : Behaviour
+---@field positionMode TargetGroupPositionMode
+---@field rotationMode TargetGroupRotationMode
+---@field targets List<CameraTargetGroup.Target>
+---@field IsEmpty boolean
+---@field BoundingBox Bounds
+---@field AveragePosition Vector3
+CameraTargetGroup = {}
+
+---@param arg1 Transform?
+---@param arg2? number
+---@param arg3? number
+function CameraTargetGroup:AddMember(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+function CameraTargetGroup:RemoveMember(arg1) end
+
+---@param arg1 Transform?
+---@return integer
+function CameraTargetGroup:FindMember(arg1) end
+
+function CameraTargetGroup:DoUpdate() end
+
+---@class CameraTargetGroup.Target
+---@field target Transform?
+---@field weight number
+---@field radius number
+---@overload fun(): CameraTargetGroup.Target
+CameraTargetGroup.Target = {}
+
+---@class CameraTweens
+CameraTweens = {}
+
+---@param arg1 Camera?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CameraTweens.DOFieldOfView(arg1, arg2, arg3) end
 
 ---@enum CameraType
 CameraType = {
@@ -2550,6 +2762,10 @@ function Component:StopRoutine(arg1) end
 
 function Component:StopAllRoutines() end
 
+---@param arg1 any
+---@param arg2 (fun())?
+function Component:YieldAndCallback(arg1, arg2) end
+
 ---@param arg1? boolean
 ---@return integer
 function Component:DOKill(arg1) end
@@ -2646,6 +2862,12 @@ CullMode = {
 ---@class DataAsset : Object
 DataAsset = {}
 
+---@class DefaultManifestProvider : Object, IManifestProvider
+---@overload fun(): DefaultManifestProvider
+DefaultManifestProvider = {}
+
+function DefaultManifestProvider:PrintAssetBundleManifest() end
+
 ---@class Delay : Component
 ---@field delayVariables List<DelayVariable>
 ---@field m_delayShow boolean
@@ -2702,11 +2924,25 @@ DirectorWrapMode = {
     None = 2,
 }
 
+---@enum DownloadEvent
+DownloadEvent = {
+    DownloadStart = 0,
+    DownloadRetry = 1,
+    DownloadFailed = 2,
+}
+
 ---@class DownloadHandler : Object
 ---@field rateLimitKB integer
 ---@field isDone boolean
 ---@field error string
 DownloadHandler = {}
+
+---@class DownloadHandlerAssetBundle : DownloadHandler
+---@field bundleName string
+---@field hash Hash128
+---@field fromCache boolean
+---@field assetBundle AssetBundle?
+DownloadHandlerAssetBundle = {}
 
 ---@class DownloadHandlerBuffer : DownloadHandler
 ---@field data string
@@ -3263,6 +3499,24 @@ GUIStyleState = {}
 ---@field systemCopyBuffer string
 GUIUtility = {}
 
+---@class GameLuaExtension
+GameLuaExtension = {}
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function GameLuaExtension.ActiveTrans(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+---@param arg4 integer
+function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+
 ---@class GameObject : Object
 ---@field transform Transform?
 ---@field scene Scene?
@@ -3314,6 +3568,9 @@ function GameObject.FindWithTag(arg1) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(arg1) end
 
+---@param arg1 boolean
+function GameObject:ActiveTrans(arg1) end
+
 ---@param arg1 table
 ---@return Component?
 function GameObject:AddComponent(arg1) end
@@ -3328,6 +3585,21 @@ GltfImporter = {}
 ---@param arg1 string
 ---@return GameObject?
 function GltfImporter.LoadFile(arg1) end
+
+---@class GooglePADExtension
+---@field OnMountAssetPack (fun(arg1: string, arg2: string, arg3: string, arg4: boolean): boolean)?
+---@field assetPackFolder string
+GooglePADExtension = {}
+
+---@param arg1 string
+function GooglePADExtension.MountExistingAssetPack(arg1) end
+
+---@param arg1 string
+---@return string?
+function GooglePADExtension.GetSplitApkPath(arg1) end
+
+---@class GooglePADExtension.Listener
+GooglePADExtension.Listener = {}
 
 ---@class Gradient
 ---@field mode GradientMode
@@ -3517,6 +3789,31 @@ IMECompositionMode = {
     On = 1,
     Off = 2,
 }
+
+---@class IManifestProvider
+IManifestProvider = {}
+
+function IManifestProvider:LoadManifestFromVFS() end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun())?
+---@param arg4 integer
+function IManifestProvider:LoadManifestFromRemote(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@return string
+function IManifestProvider:GetAssetBundleVariant(arg1) end
+
+---@param arg1 string
+---@return List<string>
+function IManifestProvider:GetAllDependencies(arg1) end
+
+---@param arg1 string
+---@return Hash128
+function IManifestProvider:GetAssetBundleHash(arg1) end
+
+function IManifestProvider:Dispose() end
 
 ---@class INotification
 ---@field notificationFlags NotificationFlags
@@ -3892,6 +4189,20 @@ function LayerMask.NameToLayer(arg1) end
 ---@return integer
 function LayerMask.GetMask(arg1) end
 
+---@class LensSettings
+---@field fieldOfView number
+---@field orthographicSize number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@overload fun(): LensSettings
+LensSettings = {}
+
+---@param arg1 LensSettings
+---@param arg2 LensSettings
+---@param arg3 number
+---@return LensSettings
+function LensSettings.Lerp(arg1, arg2, arg3) end
+
 ---@class Light : Behaviour
 ---@field type LightType
 ---@field color Color
@@ -3977,10 +4288,57 @@ LineTextureMode = {
     Tile = 1,
 }
 
+---@class LoadAssetOperation : LoadOperation
+LoadAssetOperation = {}
+
+---@return Object?
+function LoadAssetOperation:GetAsset() end
+
+---@class LoadLevelOperation : LoadOperation
+---@field progress number
+---@field request AsyncOperation?
+LoadLevelOperation = {}
+
+---@class LoadOperation : AsyncOperation
+---@field IsAsync boolean
+---@field BundleName string
+---@field State LoadState
+---@field Current Object?
+---@field MainBundle AssetBundleHandle?
+LoadOperation = {}
+
+---@return boolean
+function LoadOperation:MoveNext() end
+
+---@return boolean
+function LoadOperation:IsAllDone() end
+
+function LoadOperation:Reset() end
+
+function LoadOperation:Release() end
+
+function LoadOperation:Preserve() end
+
+---@return string
+function LoadOperation:ToString() end
+
+---@class LoadOperationRefInfo
+---@field sync integer
+---@field async integer
+---@field refCount integer
+LoadOperationRefInfo = {}
+
 ---@enum LoadSceneMode
 LoadSceneMode = {
     Single = 0,
     Additive = 1,
+}
+
+---@enum LoadState
+LoadState = {
+    WaitAssetBundle = 0,
+    WaitMainAsset = 1,
+    AllDone = 2,
 }
 
 ---@enum LogLevel
@@ -4085,6 +4443,161 @@ LoopType = {
     Yoyo = 1,
     Incremental = 2,
 }
+
+---@class LuaBehaviour : Behaviour
+---@field bindScript TextAsset?
+---@field bindVariables List<Variable>
+---@field updateOrder integer
+---@field scriptPath string
+---@field bindTable any
+---@field luaStart (fun())?
+---@field luaUpdate (fun())?
+---@field luaLateUpdate (fun())?
+---@field luaOnDestroy (fun())?
+---@field scriptData any
+---@field ScriptName string
+---@field OverridePath string
+---@field ScriptTextAsset TextAsset?
+LuaBehaviour = {}
+
+function LuaBehaviour:DoAwake() end
+
+function LuaBehaviour:DoDestroy() end
+
+function LuaBehaviour:OnUpdate() end
+
+function LuaBehaviour:OnLateUpdate() end
+
+---@param arg1 (fun())?
+function LuaBehaviour:SafeInvoke(arg1) end
+
+function LuaBehaviour.ClearCachedChunks() end
+
+---@class LuaConfigManager
+LuaConfigManager = {}
+
+---@param arg1 string
+---@return any
+function LuaConfigManager.LoadLuaTable(arg1) end
+
+---@class LuaExtendBehaviour : LuaBehaviour
+---@field luaOnEnable (fun())?
+---@field luaOnDisable (fun())?
+---@field luaOnTriggerEnter any
+---@field luaOnTriggerExit any
+---@field luaOnCollisionEnter any
+---@field luaOnTriggerEnter2D any
+---@field luaOnTriggerExit2D any
+---@field luaOnParticleCollision any
+LuaExtendBehaviour = {}
+
+function LuaExtendBehaviour:DoAwake() end
+
+function LuaExtendBehaviour:DoDestroy() end
+
+---@param arg1 string
+---@param arg2 string
+function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+
+---@param arg1 string
+function LuaExtendBehaviour:SetParticleEvent(arg1) end
+
+---@class LuaExtension
+LuaExtension = {}
+
+---@param arg1 TextAsset?
+---@return boolean
+---@return integer
+---@return integer
+function LuaExtension.GetTextAssetData(arg1) end
+
+---@param arg1 string?
+---@return string?
+function LuaExtension.LoadFileFromVFS(arg1) end
+
+---@param arg1 TextAsset?
+---@param arg2 string
+---@param arg3 any
+---@return any
+function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+
+---@param arg1 Object?
+---@return boolean
+function LuaExtension.IsNull(arg1) end
+
+---@param arg1 Component?
+---@param arg2 any
+---@param arg3 (fun())?
+function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+
+---@class LuaManager : Component
+---@field update Event<fun()>
+---@field LuaEnv any
+---@field instance LuaManager?
+---@field TotalUsedMemory integer
+---@field TotalAppliedMemory integer
+LuaManager = {}
+
+function LuaManager.Initialize() end
+
+function LuaManager.Deinitialize() end
+
+---@param arg1 any
+function LuaManager.AddLoader(arg1) end
+
+---@param arg1 any
+function LuaManager.AddLuaLoader(arg1) end
+
+---@param arg1 LuaBehaviour?
+function LuaManager.RegisterForUpdate(arg1) end
+
+---@class LuaUtil
+---@field isOpenLog boolean
+LuaUtil = {}
+
+---@param arg1 any
+---@return boolean
+function LuaUtil.IsNull(arg1) end
+
+---@param arg1 string
+---@return TextAsset?
+function LuaUtil.LoadTextAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 (fun(arg1: number))?
+---@param arg3 number
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector2
+---@param arg2 (fun(arg1: Vector2))?
+---@param arg3 Vector2
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 (fun(arg1: Vector3))?
+---@param arg3 Vector3
+---@param arg4 number
+---@return Tweener?
+function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+
+---@return string
+function LuaUtil.GetLuaRoot() end
 
 ---@class Marker : DataAsset
 ---@field time number
@@ -4840,6 +5353,20 @@ MeshTopology = {
     Points = 5,
 }
 
+---@class MixingCamera : VirtualCameraBase
+---@field weight0 number
+---@field weight1 number
+---@field ChildCameras List<VirtualCameraBase?>
+MixingCamera = {}
+
+---@param arg1 integer
+---@return number
+function MixingCamera:GetWeight(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function MixingCamera:SetWeight(arg1, arg2) end
+
 ---@enum NetworkReachability
 NetworkReachability = {
     NotReachable = 0,
@@ -4879,6 +5406,9 @@ function Object.DestroyImmediate(arg1) end
 ---@param arg1 Object?
 ---@return Object?
 function Object.Instantiate(arg1) end
+
+---@return boolean
+function Object:IsNull() end
 
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
@@ -4921,10 +5451,135 @@ function PatchesConfig.FromJSON(arg1, arg2) end
 ---@return Patch?
 function PatchesConfig:FindPatchByName(arg1) end
 
+---@class PathBase : Component
+---@field looped boolean
+---@field resolution integer
+---@field WaypointCount integer
+---@field MinPos number
+---@field MaxPos number
+---@field PathLength number
+PathBase = {}
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:StandardizeUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:ToNativePathUnits(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return number
+function PathBase:FromPathNativeUnits(arg1, arg2) end
+
+---@param arg1 number
+---@return Vector3
+function PathBase:EvaluatePosition(arg1) end
+
+---@param arg1 number
+---@return Vector3
+function PathBase:EvaluateTangent(arg1) end
+
+---@param arg1 number
+---@return Quaternion
+function PathBase:EvaluateOrientation(arg1) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Vector3
+function PathBase:EvaluatePositionAtUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Vector3
+function PathBase:EvaluateTangentAtUnit(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 PositionUnits
+---@return Quaternion
+function PathBase:EvaluateOrientationAtUnit(arg1, arg2) end
+
+function PathBase:InvalidateDistanceCache() end
+
 ---@enum PathType
 PathType = {
     Linear = 0,
     CatmullRom = 1,
+}
+
+---@enum PhyFSDirectFileType
+PhyFSDirectFileType = {
+    Normal = 0,
+    Fast = 1,
+}
+
+---@class PhysFS
+PhysFS = {}
+
+---@return boolean
+function PhysFS.Initialize() end
+
+---@return boolean
+function PhysFS.Deinitialize() end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? string
+---@return boolean
+function PhysFS.AddToSearchPath(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2? string
+---@return boolean
+function PhysFS.RemoveFromSearchPath(arg1, arg2) end
+
+---@return List<string>?
+function PhysFS.GetSearchPath() end
+
+---@overload fun(arg1: string): integer, string, integer
+---@param arg1 string
+---@return integer
+---@return string
+---@return integer
+---@return integer
+function PhysFS.GetDirectFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PhysFS.Exists(arg1) end
+
+---@param arg1 string
+---@return boolean
+function PhysFS.IsDirectory(arg1) end
+
+---@param arg1 string
+---@return string?
+function PhysFS.GetRealDir(arg1) end
+
+---@param arg1 string
+---@return List<string>?
+function PhysFS.EnumerateFiles(arg1) end
+
+---@param arg1 PhyFSDirectFileType
+function PhysFS.SetDirectFileType(arg1) end
+
+---@enum PhysFSFileMode
+PhysFSFileMode = {
+    Read = 0,
+    Write = 1,
+    Append = 2,
+}
+
+---@enum PhysFSFileState
+PhysFSFileState = {
+    DirectAccess = 0,
+    NotExists = -1,
+    Compressed = -2,
 }
 
 ---@class Physics
@@ -5432,6 +6087,13 @@ function PoolManager.Create(arg1) end
 ---@return boolean
 function PoolManager.Destroy(arg1) end
 
+---@enum PositionUnits
+PositionUnits = {
+    PathUnits = 0,
+    Distance = 1,
+    Normalized = 2,
+}
+
 ---@class PrefabPool
 ---@field prefab GameObject?
 ---@field preloadAmount integer
@@ -5598,6 +6260,15 @@ QueryTriggerInteraction = {
     Ignore = 1,
     Collide = 2,
 }
+
+---@class QuickTestFolder
+---@field IsOpen boolean
+QuickTestFolder = {}
+
+---@param arg1 Component?
+---@param arg2 (fun())?
+---@return RoutineHandle
+function QuickTestFolder.StartDownload(arg1, arg2) end
 
 ---@class Ray
 ---@field origin Vector3
@@ -5857,6 +6528,178 @@ ResPkg = {}
 ---@field height integer
 ---@field refreshRate integer
 Resolution = {}
+
+---@class ResourceDownloader
+---@field MaxParallelDownloadsForPreload integer
+---@field MaxParallelDownloadsForLoading integer
+---@field RateLimitForPreloadInKB integer
+---@field RateLimitForLoadingInKB integer
+---@field LowSpeedErrorThresholdInKB integer
+---@field LowSpeedDetectDelay integer
+---@field LoadingQueuePriority integer
+ResourceDownloader = {}
+
+---@param arg1 List<string>
+---@param arg2 (fun(arg1: ResourceDownloader.Event))?
+---@param arg3 integer
+---@param arg4? integer
+---@return ResourceDownloader.Operation?
+function ResourceDownloader.StartDownloads(arg1, arg2, arg3, arg4) end
+
+---@class ResourceDownloader.Event
+---@field eventType ResourceDownloader.EventType
+---@field eventData number
+ResourceDownloader.Event = {}
+
+---@enum ResourceDownloader.EventType
+ResourceDownloader.EventType = {
+    Progress = 0,
+    Timeout = 1,
+    Canceled = 2,
+    Success = 3,
+    Failed = 4,
+}
+
+---@class ResourceDownloader.IRequestHandleOwner
+ResourceDownloader.IRequestHandleOwner = {}
+
+---@class ResourceDownloader.Operation : Object
+---@field progress number
+---@field Current Object?
+---@field timeout number
+---@field doneCount integer
+ResourceDownloader.Operation = {}
+
+---@return boolean
+function ResourceDownloader.Operation:MoveNext() end
+
+function ResourceDownloader.Operation:Reset() end
+
+function ResourceDownloader.Operation:Cancel() end
+
+---@class ResourceDownloader.RequestHandle : Object
+---@field name string
+---@field priority integer
+---@field lastError string?
+---@field isDone boolean
+---@field lastTime number
+---@field lastSize integer
+---@field isRunning boolean
+ResourceDownloader.RequestHandle = {}
+
+---@return boolean
+function ResourceDownloader.RequestHandle:IsValid() end
+
+---@class ResourceManager : Component
+---@field Locale string
+---@field FallbackLocale string
+---@field PackagePath string
+---@field RemoteUrl string
+---@field MaxParallelDownloads integer
+---@field LowSpeedErrorThresholdInKB integer
+---@field LowSpeedDetectDelay integer
+---@field WebRequestMaxRetryCount integer
+---@field UnloadMode boolean
+---@field AppendHashToAssetBundleName boolean
+---@field CheckNameCallback (fun(arg1: string))?
+---@field BundleLoadCallback (fun(arg1: string))?
+---@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string)>
+---@field ShouldLoadBundleWithMissingDependencies (fun(arg1: string, arg2: List<string>): boolean)?
+ResourceManager = {}
+
+function ResourceManager.Initialize() end
+
+function ResourceManager.Deinitialize() end
+
+---@param arg1 string
+---@param arg2? boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? string
+---@return boolean
+function ResourceManager.Mount(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2? string
+---@return boolean
+function ResourceManager.Unmount(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (fun())?
+---@param arg4? integer
+function ResourceManager.LoadAssetBundleManifestFromRemote(arg1, arg2, arg3, arg4) end
+
+---@param arg1 IManifestProvider?
+function ResourceManager.SetCustomManifestProvider(arg1) end
+
+function ResourceManager.CheckAssetBundleManifest() end
+
+function ResourceManager.LoadAssetBundleManifest() end
+
+---@overload fun(arg1: string, arg2: string, arg3: table, arg4?: (fun(arg1: Object?))?): LoadAssetOperation?
+---@param arg1 string
+---@param arg2 table
+---@param arg3? (fun(arg1: Object?))?
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetAsync(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 table
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetForceSync(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
+---@param arg1 string
+---@param arg2 table
+---@return LoadAssetOperation?
+function ResourceManager.LoadAssetSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? (fun(arg1: Object?))?
+---@return LoadLevelOperation?
+function ResourceManager.LoadLevelAsync(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? boolean
+---@return boolean
+function ResourceManager.CheckAssetBundleExists(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@return WebRequest?
+function ResourceManager.CreateDownloadRequestIfNeeded(arg1, arg2) end
+
+---@param arg1 string
+function ResourceManager.Preserve(arg1) end
+
+---@param arg1 string
+function ResourceManager.ClearPreserve(arg1) end
+
+function ResourceManager.GC() end
+
+function ResourceManager.UnloadUnusedAssets() end
+
+---@param arg1 string
+---@return string
+function ResourceManager.GetLocalAssetPath(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.LoadedAssetBundlesCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.AsyncLoadTasksCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.AsyncLoadingOperationsCount(arg1) end
+
+---@param arg1? boolean
+---@return integer
+function ResourceManager.ActiveLoadOperationsCount(arg1) end
 
 ---@class ResourceRequest : AsyncOperation
 ---@field asset Object?
@@ -6435,6 +7278,16 @@ function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
 ---@param arg1 Mesh?
 function SkinnedMeshRenderer:BakeMesh(arg1) end
 
+---@class SmoothPath : PathBase
+---@field waypoints List<SmoothPath.Waypoint>
+SmoothPath = {}
+
+---@class SmoothPath.Waypoint
+---@field position Vector3
+---@field roll number
+---@overload fun(): SmoothPath.Waypoint
+SmoothPath.Waypoint = {}
+
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
 ---@field sortingLayerName string
@@ -6760,6 +7613,18 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
+
+---@enum TargetGroupPositionMode
+TargetGroupPositionMode = {
+    GroupCenter = 0,
+    GroupAverage = 1,
+}
+
+---@enum TargetGroupRotationMode
+TargetGroupRotationMode = {
+    Manual = 0,
+    GroupAverage = 1,
+}
 
 ---@enum TextAnchor
 TextAnchor = {
@@ -8037,6 +8902,11 @@ function UpdateManager.GetPatchesJsonUrl() end
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
 
+---@class Variable
+---@field name string
+---@field value Object?
+Variable = {}
+
 ---@class Vector2
 ---@field x number
 ---@field y number
@@ -8354,22 +9224,56 @@ VerticalWrapMode = {
     Overflow = 1,
 }
 
+---@class VirtualCamera : VirtualCameraBase
+---@field lens LensSettings
+---@field followOffset Vector3
+VirtualCamera = {}
+
+---@class VirtualCameraBase : Behaviour
+---@field priority integer
+---@field follow Transform?
+---@field lookAt Transform?
+---@field State CameraState
+---@field ParentCamera VirtualCameraBase?
+---@field IsLive boolean
+---@field LiveCount integer
+VirtualCameraBase = {}
+
+---@param arg1 number
+function VirtualCameraBase:UpdateCameraState(arg1) end
+
+---@return VirtualCameraBase?
+function VirtualCameraBase.TopLive() end
+
+---@return List<VirtualCameraBase?>
+function VirtualCameraBase.AllLive() end
+
 ---@class VirtualCameraMixer : PlayableBehaviour
 VirtualCameraMixer = {}
 
 ---@class VirtualCameraShot : PlayableAsset
 ---@field virtualCamera ExposedReference
----@field priority integer
+---@field shotStarted Event<fun(arg1: VirtualCameraBase?)>
 ---@overload fun(): VirtualCameraShot
 VirtualCameraShot = {}
 
 ---@class VirtualCameraShotBehaviour : PlayableBehaviour
----@field virtualCamera Object?
----@field priority integer
+---@field virtualCamera VirtualCameraBase?
 VirtualCameraShotBehaviour = {}
 
 ---@class VirtualCameraTrack : TrackAsset
 VirtualCameraTrack = {}
+
+---@class WaypointPath : PathBase
+---@field waypoints List<WaypointPath.Waypoint>
+WaypointPath = {}
+
+---@class WaypointPath.Waypoint
+---@field position Vector3
+---@field tangent Vector3
+---@field roll number
+---@overload fun(): WaypointPath.Waypoint
+WaypointPath.Waypoint = {}
 
 ---@class WebForm : Object
 ---@field count integer
@@ -8466,6 +9370,17 @@ function WebRequest:GetResponseHeader(arg1) end
 
 ---@return Map<string, string>
 function WebRequest:GetResponseHeaders() end
+
+---@class WebRequestAssetBundle
+WebRequestAssetBundle = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Hash128
+---@param arg4 boolean
+---@param arg5? boolean
+---@return WebRequest?
+function WebRequestAssetBundle.GetAssetBundle(arg1, arg2, arg3, arg4, arg5) end
 
 ---@class WebRequestAsyncOperation : AsyncOperation
 ---@field webRequest WebRequest?

@@ -89,15 +89,18 @@ inline void PrepareJsonOnce() {
     (void)prepared;
 }
 
-/// A tree that parses is written and parsed again, and must come back equal; a record that
-/// reads is written and read again.
+/// A tree that parses is written, read and written again, and must give the same text (and,
+/// without non-finite numbers, the same tree); a record that reads is written and read again.
 inline void ReadJson(std::span<const uint8_t> data) {
     PrepareJsonOnce();
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     try {
         JsonValue tree = JsonValue::Parse(text, "fuzz");
-        JsonValue again = JsonValue::Parse(tree.Write(), "fuzz (written)");
-        if (!(again == tree)) {
+        std::string written = tree.Write();
+        JsonValue again = JsonValue::Parse(written, "fuzz (written)");
+        bool finite = written.find("\"NaN\"") == std::string::npos &&
+                      written.find("Infinity\"") == std::string::npos;
+        if (again.Write() != written || (finite && !(again == tree))) {
             throw std::logic_error("a parsed tree changed on its way through writing");
         }
         (void)JsonValue::Parse(tree.Write(true), "fuzz (indented)");

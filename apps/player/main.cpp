@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/lua/ContentLuaTypes.h"
+#include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
@@ -15,6 +17,8 @@
 #include "engine/asset/Caching.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
@@ -87,6 +91,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterPoolTypes();
@@ -94,9 +99,12 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterContentLuaTypes();
     RegisterTextTypes();
     RegisterOverlayTypes();
     RegisterWebViewTypes();
+    RegisterCameraTypes();
+    RegisterCanvasTypes();
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
 }

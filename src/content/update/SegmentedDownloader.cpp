@@ -177,6 +177,11 @@ bool SegmentedDownloader::CheckArgs() {
 }
 
 void SegmentedDownloader::StopDownload() {
+    StopWork();
+    StopAllRoutines();
+}
+
+void SegmentedDownloader::StopWork() {
     // Requests first: their receive functions refer to the routines that are stopped next.
     std::vector<Ref<WebRequest>> requests = std::move(m_WebRequests);
     m_WebRequests.clear();
@@ -186,7 +191,11 @@ void SegmentedDownloader::StopDownload() {
         }
         request->Dispose();
     }
-    StopAllRoutines();
+    std::vector<RoutineHandle> workers = std::move(m_Workers);
+    m_Workers.clear();
+    for (const RoutineHandle& worker : workers) {
+        worker.Stop();
+    }
     m_DownloadSegmentIndex = 0;
     m_DownloadSegments.clear();
     for (const auto& stream : m_FileStreams) {
@@ -306,14 +315,35 @@ void SegmentedDownloader::CreateSegment(int32_t index, int64_t combineFileSize) 
 // --- The download --------------------------------------------------------------------------------
 
 Routine SegmentedDownloader::DoStart() {
-    CheckExistingFilesAndCreateTasks();
-    ReportStart();
-    if (!m_Segments.empty()) {
-        StartRoutine(WatchSpeed());
-        for (uint32_t i = 0; i < m_ConcurrencyTaskCount; ++i) {
-            StartRoutine(Scheduler());
+    bool started = false;
+    for (;;) {
+        std::string failure;
+        try {
+            CheckExistingFilesAndCreateTasks();
+        } catch (const std::exception& error) {
+            failure = error.what();
         }
-        co_await CombineFiles();
+        if (!started) {
+            started = true;
+            ReportStart();
+        }
+        if (failure.empty() && !m_Segments.empty()) {
+            m_Workers.push_back(StartRoutine(WatchSpeed()));
+            for (uint32_t i = 0; i < m_ConcurrencyTaskCount; ++i) {
+                m_Workers.push_back(StartRoutine(Scheduler()));
+            }
+            co_await CombineFiles();
+        }
+        if (failure.empty() && FileLength(m_OutputPath) == m_FileSize) {
+            break;
+        }
+        // The disk failed somewhere (full, or a folder that cannot be made), so the file is not
+        // whole: it is not reported finished, and goes on from what is on disk.
+        ReportError(ErrorType::WriteFileError, 0,
+                    Format("[SegmentedDownloader] {} is not whole{}{}", m_OutputPath,
+                           failure.empty() ? "" : ": ", failure));
+        StopWork();
+        co_await RealSeconds(1.0f);
     }
     StopDownload();
     m_IsDone = true;

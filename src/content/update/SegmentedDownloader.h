@@ -121,6 +121,8 @@ public:
 private:
     void OnDestroy() override;
 
+    /// Ends the transfers, the segment tasks and the watcher, and closes the files.
+    void StopWork();
     bool CheckArgs();
     void CheckExistingFilesAndCreateTasks();
     void CreateSegment(int32_t index, int64_t combineFileSize);
@@ -157,6 +159,7 @@ private:
     std::vector<Segment*> m_DownloadSegments;
     size_t m_DownloadSegmentIndex = 0;
     std::vector<Ref<WebRequest>> m_WebRequests;
+    std::vector<RoutineHandle> m_Workers; ///< The speed watcher and the segment schedulers.
     std::vector<std::unique_ptr<Segment>> m_Segments;
     std::vector<Bytes> m_Buffers;
     std::vector<std::shared_ptr<FileStream>> m_FileStreams;

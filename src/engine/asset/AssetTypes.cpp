@@ -3,16 +3,19 @@
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/asset/AssetImporters.h"
+#include "engine/asset/BundleDownload.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Hash128.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/net/NetTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 
 namespace Vantor {
 
 void RegisterAssetTypes() {
+    RegisterNetTypes();
     auto& registry = Registry::Instance();
     registry.Register<Hash128>();
     registry.Register<AssetLoadQueue>();
@@ -25,6 +28,8 @@ void RegisterAssetTypes() {
     registry.Register<AssetBundleManifest>();
     registry.Register<Caching>();
     registry.Register<Resources>();
+    registry.Register<DownloadHandlerAssetBundle>();
+    registry.Register<WebRequestAssetBundle>();
     registry.Finish();
     AssetImporters::RegisterBuiltins();
     // At quit the tables of loaded assets let go first, so that shutting down frees them.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/pem.h>
 #include <system_error>
 #include <unistd.h>
 #include <zlib.h>
@@ -157,6 +158,82 @@ std::string Digest::Hex(std::span<const uint8_t> bytes, HexCase letters) {
         text[2 * i + 1] = digits[bytes[i] & 0xF];
     }
     return text;
+}
+
+bool Digest::VerifySignature(std::string_view publicKeyPem, std::span<const uint8_t> bytes,
+                             std::span<const uint8_t> signature) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> text(
+        BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())), &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        text ? PEM_read_bio_PUBKEY(text.get(), nullptr, nullptr, nullptr) : nullptr,
+        &EVP_PKEY_free);
+    if (!key) {
+        throw FormatError("the public key is not a PEM public key");
+    }
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                    &EVP_MD_CTX_free);
+    int type = EVP_PKEY_base_id(key.get());
+    // Ed25519 and Ed448 hash inside the scheme and take no digest.
+    const EVP_MD* digest =
+        type == EVP_PKEY_ED25519 || type == EVP_PKEY_ED448 ? nullptr : EVP_sha256();
+    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, digest, nullptr, key.get()) != 1) {
+        throw FormatError("the public key cannot verify signatures");
+    }
+    return EVP_DigestVerify(context.get(), signature.data(), signature.size(), bytes.data(),
+                            bytes.size()) == 1;
+}
+
+namespace {
+
+std::string ToPem(EVP_PKEY* key, bool isPrivate) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), &BIO_free);
+    int written =
+        isPrivate ? PEM_write_bio_PrivateKey(out.get(), key, nullptr, nullptr, 0, nullptr, nullptr)
+                  : PEM_write_bio_PUBKEY(out.get(), key);
+    if (written != 1) {
+        throw InvalidOperationError("a key could not be written as PEM");
+    }
+    char* data = nullptr;
+    long length = BIO_get_mem_data(out.get(), &data);
+    return std::string(data, static_cast<size_t>(length));
+}
+
+} // namespace
+
+Digest::SigningKey Digest::NewSigningKey() {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free);
+    if (!key) {
+        throw InvalidOperationError("no signing key could be made");
+    }
+    return {ToPem(key.get(), true), ToPem(key.get(), false)};
+}
+
+std::vector<uint8_t> Digest::Sign(std::string_view privateKeyPem, std::span<const uint8_t> bytes) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> text(
+        BIO_new_mem_buf(privateKeyPem.data(), static_cast<int>(privateKeyPem.size())), &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        text ? PEM_read_bio_PrivateKey(text.get(), nullptr, nullptr, nullptr) : nullptr,
+        &EVP_PKEY_free);
+    if (!key) {
+        throw FormatError("the private key is not a PEM private key");
+    }
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                    &EVP_MD_CTX_free);
+    int type = EVP_PKEY_base_id(key.get());
+    const EVP_MD* digest =
+        type == EVP_PKEY_ED25519 || type == EVP_PKEY_ED448 ? nullptr : EVP_sha256();
+    size_t length = 0;
+    if (!context || EVP_DigestSignInit(context.get(), nullptr, digest, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(context.get(), nullptr, &length, bytes.data(), bytes.size()) != 1) {
+        throw FormatError("the private key cannot sign");
+    }
+    std::vector<uint8_t> signature(length);
+    if (EVP_DigestSign(context.get(), signature.data(), &length, bytes.data(), bytes.size()) != 1) {
+        throw InvalidOperationError("signing failed");
+    }
+    signature.resize(length);
+    return signature;
 }
 
 } // namespace Vantor

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantor {
 
@@ -31,6 +32,22 @@ public:
     /// `crc` continues a checksum over data given in pieces.
     static uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc = 0);
     static uint32_t Crc32OfFile(std::string_view path);
+
+    /// Whether `signature` is a valid signature of `bytes` by the holder of the private key of
+    /// `publicKeyPem` (a PEM "PUBLIC KEY"): Ed25519 over the bytes themselves, RSA or ECDSA over
+    /// their SHA-256. A key that cannot be read is a `FormatError`.
+    static bool VerifySignature(std::string_view publicKeyPem, std::span<const uint8_t> bytes,
+                                std::span<const uint8_t> signature);
+
+    /// An Ed25519 key pair in PEM, for the tools that sign content.
+    struct SigningKey {
+        std::string privateKeyPem;
+        std::string publicKeyPem;
+    };
+    static SigningKey NewSigningKey();
+    /// The signature of `bytes` with a PEM private key, as `VerifySignature` checks it.
+    static std::vector<uint8_t> Sign(std::string_view privateKeyPem,
+                                     std::span<const uint8_t> bytes);
 
     /// Two hexadecimal digits a byte, without separators.
     static std::string Hex(std::span<const uint8_t> bytes, HexCase letters = HexCase::Lower);

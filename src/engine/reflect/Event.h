@@ -58,6 +58,18 @@ public:
         }
     }
 
+    /// A raise in which the first failure ends the raise and reaches the caller, for a caller
+    /// whose own steps depend on every handler having run.
+    void RaiseUnguarded(A... args) const {
+        if (!m_List) {
+            return;
+        }
+        Ref<List> list = m_List;
+        for (const Handler& handler : list->items) {
+            handler(args...);
+        }
+    }
+
 private:
     struct List final : RefCounted {
         std::vector<Handler> items;

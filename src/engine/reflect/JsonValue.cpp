@@ -1,5 +1,9 @@
 #include "engine/reflect/JsonValue.h"
 
+#include <charconv>
+#include <limits>
+#include <optional>
+
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -394,7 +398,31 @@ public:
     bool Int64(int64_t value) { return Add(JsonValue(value)); }
     bool Uint64(uint64_t value) { return Add(JsonValue(value)); }
     bool Double(double value) { return Add(JsonValue(value)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    /// Numbers arrive as their text, checked against the grammar: integers become integers while
+    /// they fit, everything else goes through the one number parser. (The library's own
+    /// full-precision conversion turns a number just above the largest double into NaN.)
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        std::string_view number(text, length);
+        if (number.find_first_of(".eEIiNn") == std::string_view::npos) {
+            if (std::optional<int64_t> value = TryParseInt64(number)) {
+                return Add(JsonValue(*value));
+            }
+            if (!number.starts_with('-')) {
+                uint64_t value = 0;
+                auto [end, error] =
+                    std::from_chars(number.data(), number.data() + number.size(), value);
+                if (error == std::errc() && end == number.data() + number.size()) {
+                    return Add(JsonValue(value));
+                }
+            }
+        }
+        if (number == "Inf" || number == "-Inf") {
+            double infinity = std::numeric_limits<double>::infinity();
+            return Add(JsonValue(number.front() == '-' ? -infinity : infinity));
+        }
+        std::optional<double> value = TryParseDouble(number);
+        return value && Add(JsonValue(*value));
+    }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         return Add(JsonValue(std::string_view(text, length)));
     }
@@ -517,9 +545,9 @@ JsonValue JsonValue::Parse(std::string_view text, std::string_view fileName) {
     TextStream stream{text.data(), text.data() + start, text.data() + text.size()};
     TreeBuilder builder;
     rapidjson::Reader reader;
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
-                               rapidjson::kParseValidateEncodingFlag |
-                               rapidjson::kParseNanAndInfFlag;
+    constexpr unsigned flags =
+        rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
+        rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNanAndInfFlag;
     rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
     if (result.IsError()) {
         std::string message = builder.tooDeep ? Format("nested deeper than {} levels", MaxDepth)
@@ -601,8 +629,15 @@ void WriteString(std::string& out, std::string_view text) {
 }
 
 void WriteFloat(std::string& out, double number, bool single) {
-    if (!std::isfinite(number)) {
-        out += "null";
+    // JSON has no number for these (a bare NaN or Infinity read, or a number too large for a
+    // double): they are written as the strings that records use for them, which read back as
+    // the same floats into a float field, rather than as a null that loses them.
+    if (std::isnan(number)) {
+        out += "\"NaN\"";
+        return;
+    }
+    if (std::isinf(number)) {
+        out += number > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         return;
     }
     std::string digits = single ? ToString(static_cast<float>(number)) : ToString(number);

@@ -307,6 +307,10 @@ int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void
         if (ReadCommon(L, arg, param.type->kind, slot)) {
             continue;
         }
+        if (param.type->kind == ValueKind::Struct) {
+            // A table fills only the fields it names: the rest keep their defaults.
+            param.type->construct(slot);
+        }
         try {
             ReadValue(L, arg, *param.type, slot);
         } catch (const ConversionError& error) {
@@ -314,6 +318,9 @@ int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void
         }
     }
     void* result = slots + plan.resultOffset;
+    if (plan.result && plan.result->kind == ValueKind::Struct) {
+        plan.result->construct(result);
+    }
     plan.member->invoke(*plan.member, self, args, result);
     if (plan.result) {
         if (!PushCommon(L, plan.result->kind, result)) {
@@ -457,6 +464,12 @@ uint32_t AlignUp(uint32_t offset, uint32_t align) {
     return (offset + align - 1) / align * align;
 }
 
+/// Numbers, enumerations and trivially copyable structs such as `Vector3`: slots that need no
+/// constructing or destroying, so that calls taking them stay on the short path.
+bool IsPlainOrTrivial(const ValueType& type) noexcept {
+    return IsPlainValue(type.kind) || (type.kind == ValueKind::Struct && type.trivial);
+}
+
 CallPlan MakePlan(const MemberInfo& member) {
     CallPlan plan;
     plan.member = &member;
@@ -468,7 +481,7 @@ CallPlan MakePlan(const MemberInfo& member) {
         ParamPlan param;
         param.type = info.type;
         param.mode = info.mode;
-        param.init = !IsPlainValue(info.type->kind);
+        param.init = !IsPlainOrTrivial(*info.type);
         param.defaultValue = info.defaultValue.get();
         offset = AlignUp(offset, info.type->align);
         param.offset = offset;
@@ -483,7 +496,7 @@ CallPlan MakePlan(const MemberInfo& member) {
     }
     if (member.result && member.result->kind != ValueKind::Void) {
         plan.result = member.result;
-        plan.resultInit = !IsPlainValue(member.result->kind);
+        plan.resultInit = !IsPlainOrTrivial(*member.result);
         offset = AlignUp(offset, member.result->align);
         plan.resultOffset = offset;
         offset += member.result->size;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <lua.hpp>
 #include <new>
 
@@ -391,6 +392,17 @@ void ReadObject(lua_State* L, int index, const ValueType& type, void* out) {
 } // namespace
 
 void ReadValue(lua_State* L, int index, const ValueType& type, void* out) {
+    if (type.kind == ValueKind::Struct) {
+        // The common case first: a value of the very type, such as a `Vector3` argument.
+        if (ValueBox* box = ToValueBox(L, index); box && box->type == &type) {
+            if (type.trivial) {
+                std::memcpy(out, box->Storage(), type.size);
+            } else {
+                type.assign(out, box->Storage());
+            }
+            return;
+        }
+    }
     if (!IsPlainValue(type.kind)) {
         // Containers and structs push while they read.
         index = lua_absindex(L, index);

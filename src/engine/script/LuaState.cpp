@@ -386,6 +386,11 @@ size_t LuaState::MemoryUsed() const {
            static_cast<size_t>(lua_gc(L, LUA_GCCOUNTB));
 }
 
+int LuaState::LoadChunk(lua_State* L, std::span<const uint8_t> source, std::string_view chunkName) {
+    return luaL_loadbufferx(L, reinterpret_cast<const char*>(source.data()), source.size(),
+                            ChunkName(chunkName).c_str(), "t");
+}
+
 void LuaState::PushValue(lua_State* L, const ValueType& type, const void* value) {
     Lua::PushValue(L, type, value);
 }

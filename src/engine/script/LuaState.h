@@ -129,6 +129,10 @@ public:
         ReadValue(L, index, ValueTypeOf<LuaDetail::Slot<T>>(), &slot);
         return LuaDetail::FromSlot<T>(slot);
     }
+    /// Parses source text (never a precompiled chunk) onto a raw state's stack without copying
+    /// it: pushes the chunk's function and returns 0, or pushes the message and returns Lua's
+    /// load status.
+    static int LoadChunk(lua_State* L, std::span<const uint8_t> source, std::string_view chunkName);
     static void PushValue(lua_State* L, const ValueType& type, const void* value);
     static void ReadValue(lua_State* L, int index, const ValueType& type, void* out);
 

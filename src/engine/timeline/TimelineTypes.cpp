@@ -1,6 +1,7 @@
 #include "engine/timeline/TimelineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/playable/PlayableTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timeline/ActivationTrack.h"
@@ -34,6 +35,7 @@ void Describe(TypeBuilder<DirectorWrapMode>& type) {
 
 void RegisterTimelineTypes() {
     RegisterAnimationTypes();
+    RegisterCameraTypes();
     auto& registry = Registry::Instance();
     registry.Register<NotificationFlags>();
     registry.Register<TimelineDurationMode>();

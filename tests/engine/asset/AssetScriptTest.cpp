@@ -67,7 +67,9 @@ TEST_F(AssetScriptTest, EveryAssetMemberSurvivesJunkArguments) {
                                              "BytesAsset",
                                              "AssetBundleManifest",
                                              "Caching",
-                                             "Resources"};
+                                             "Resources",
+                                             "DownloadHandlerAssetBundle",
+                                             "WebRequestAssetBundle"};
     Caching::SetCacheRoot(TempPath("cache").string());
     ScriptSweepResult result =
         SweepScriptApi(lua, [&](const TypeInfo& type) { return names.count(type.Name()) > 0; });

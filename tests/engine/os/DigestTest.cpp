@@ -99,5 +99,21 @@ TEST(Base64, RefusesTextThatIsNotBase64) {
     }
 }
 
+TEST(Digest, SignaturesVerifyOnlyForTheirKeyAndBytes) {
+    Digest::SigningKey key = Digest::NewSigningKey();
+    Digest::SigningKey other = Digest::NewSigningKey();
+    std::string text = "archive bytes";
+    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    std::vector<uint8_t> signature = Digest::Sign(key.privateKeyPem, bytes);
+
+    EXPECT_TRUE(Digest::VerifySignature(key.publicKeyPem, bytes, signature));
+    EXPECT_FALSE(Digest::VerifySignature(other.publicKeyPem, bytes, signature));
+    EXPECT_FALSE(Digest::VerifySignature(key.publicKeyPem, bytes.first(5), signature));
+    signature[0] ^= 1;
+    EXPECT_FALSE(Digest::VerifySignature(key.publicKeyPem, bytes, signature));
+    EXPECT_FALSE(Digest::VerifySignature(key.publicKeyPem, bytes, {}));
+    EXPECT_THROW(Digest::VerifySignature("not a key", bytes, signature), FormatError);
+}
+
 } // namespace
 } // namespace Vantor

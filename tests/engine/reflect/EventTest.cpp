@@ -53,5 +53,15 @@ TEST(Event, AFailingHandlerDoesNotStopTheOthers) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST(Event, AnUnguardedRaiseStopsAtTheFirstFailure) {
+    Event<void()> event;
+    int ran = 0;
+    event.Add([&] { ++ran; });
+    event.Add([] { throw InvalidOperationError("boom"); });
+    event.Add([&] { ++ran; });
+    EXPECT_THROW(event.RaiseUnguarded(), InvalidOperationError);
+    EXPECT_EQ(ran, 1);
+}
+
 } // namespace
 } // namespace Vantor

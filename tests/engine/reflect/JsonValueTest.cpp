@@ -84,7 +84,7 @@ TEST(JsonValue, NeverWritesBrokenUtf8OrNonFiniteNumbers) {
     value.Append(std::numeric_limits<double>::infinity());
     EXPECT_EQ(value.Write(), "[\"a\xEF\xBF\xBD\xEF\xBF\xBD"
                              "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
-                             "c\xF0\x9F\x98\x80\",null]");
+                             "c\xF0\x9F\x98\x80\",\"Infinity\"]");
 }
 
 TEST(JsonValue, ParseErrorsNameTheFileLineAndColumn) {
@@ -147,4 +147,12 @@ TEST(JsonValue, SurvivesMangledText) {
 }
 
 } // namespace
+// A number too large for a double, or a bare NaN or Infinity, is written as the string that
+// records use for it, not as a null that would lose it.
+TEST(JsonValue, NonFiniteNumbersAreWrittenAsTheirStrings) {
+    JsonValue value = JsonValue::Parse("[2e308, -2e308, NaN, Infinity, 1.5]");
+    EXPECT_EQ(value.Write(), R"(["Infinity","-Infinity","NaN","Infinity",1.5])");
+    EXPECT_EQ(JsonValue::Parse(value.Write()).Write(), value.Write());
+}
+
 } // namespace Vantor

@@ -5,6 +5,17 @@
 namespace Vantor::ScriptSamples {
 namespace {
 
+TEST_F(ScriptTest, AStructArgumentFromATableKeepsTheDefaultsOfTheFieldsItLeavesOut) {
+    Lua(R"lua(
+        local sum = Vector3(1, 2, 3) + { x = 5 }
+        expect_eq(sum.x, 6)
+        expect_eq(sum.y, 2)
+        expect_eq(sum.z, 3)
+        local same = Vector3(1, 2, 3) + Vector3(1, 1, 1)
+        expect_eq(same.z, 4)
+    )lua");
+}
+
 TEST_F(ScriptTest, ClassesAreTablesWithStaticsAndConstructors) {
     Lua(R"lua(
         local d = Dog("rex")

@@ -161,6 +161,31 @@ TEST_F(ScriptTest, RequireFindsNativeModulesThenTheLoadersInOrder) {
     Lua(R"lua(expect_error("from 'broken.lua'", function() require("broken") end))lua");
 }
 
+TEST_F(ScriptTest, LoadChunkParsesTextInPlaceAndRefusesBinaryChunks) {
+    lua_State* L = state.Raw();
+    std::string source = "return 6 * 7";
+    auto bytes = std::span(reinterpret_cast<const uint8_t*>(source.data()), source.size());
+    ASSERT_EQ(LuaState::LoadChunk(L, bytes, "answer"), LUA_OK);
+    lua_call(L, 0, 1);
+    EXPECT_EQ(lua_tointeger(L, -1), 42);
+    lua_pop(L, 1);
+
+    std::string broken = "return (";
+    EXPECT_EQ(
+        LuaState::LoadChunk(
+            L, std::span(reinterpret_cast<const uint8_t*>(broken.data()), broken.size()), "broken"),
+        LUA_ERRSYNTAX);
+    EXPECT_THAT(lua_tostring(L, -1), testing::HasSubstr("broken:1:"));
+    lua_pop(L, 1);
+
+    std::string binary = "\x1bLua";
+    EXPECT_NE(
+        LuaState::LoadChunk(
+            L, std::span(reinterpret_cast<const uint8_t*>(binary.data()), binary.size()), "binary"),
+        LUA_OK);
+    lua_pop(L, 1);
+}
+
 TEST_F(ScriptTest, ClosingMakesFunctionsInertAndReleasesObjects) {
     Ref<Animal> animal = MakeRef<Animal>();
     state.SetGlobal("a", animal);

@@ -2,6 +2,9 @@
 
 #include "TimelineFixtures.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/StoredEvent.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/ActivationTrack.h"
@@ -28,21 +31,11 @@ public:
     void Bump() { ++bumps; }
 };
 
-/// Stands for a virtual camera: something with a priority.
-class FakeCamera : public Component {
-public:
-    static void Describe(TypeBuilder<FakeCamera>& type) {
-        type.Base<Component>().Field("priority", &FakeCamera::priority, Stored | Script);
-    }
-    int priority = 1;
-};
-
 class StockTracks : public TimelineFixture {
 protected:
     void SetUp() override {
         TimelineFixture::SetUp();
         Registry::Instance().Register<Counter>();
-        Registry::Instance().Register<FakeCamera>();
         Registry::Instance().Finish();
         m_Timeline = MakeRef<TimelineAsset>();
     }
@@ -337,39 +330,51 @@ TEST_F(StockTracks, AnAnimationTrackMixesCurvesIntoProperties) {
 
 // Virtual cameras
 
-TEST_F(StockTracks, EachShotMakesItsCameraLiveWithItsPriority) {
+TEST_F(StockTracks, ShotsDriveTheBoundBrainAndBlendWhereTheyOverlap) {
     auto* track = AddTrack<VirtualCameraTrack>("shots");
     auto wide = MakeRef<VirtualCameraShot>();
     wide->virtualCamera.exposedName = "wide";
-    wide->priority = 20;
     auto close = MakeRef<VirtualCameraShot>();
     close->virtualCamera.exposedName = "close";
-    close->priority = 30;
-    track->CreateClip(wide.Get(), 0, 0.5);
-    track->CreateClip(close.Get(), 0.5, 0.5);
+    track->CreateClip(wide.Get(), 0, 1);
+    // Overlapping the wide shot by half a second: the two blend there.
+    TimelineClip* second = track->CreateClip(close.Get(), 0.5, 1);
+    second->SetEaseInDuration(0.5);
+    track->clips()[0]->SetEaseOutDuration(0.5);
 
-    GameObject* wideCamera = Target("Wide");
-    GameObject* closeCamera = Target("Close");
-    auto* wideLens = wideCamera->AddComponent<FakeCamera>();
-    auto* closeLens = closeCamera->AddComponent<FakeCamera>();
-    wideCamera->SetActive(false);
-    closeCamera->SetActive(false);
-    PlayableDirector* director = Director();
-    director->SetReferenceValue("wide", wideCamera);
+    GameObject* main = Target("Main");
+    main->AddComponent<Camera>();
+    auto* brain = main->AddComponent<CameraBrain>();
+    brain->defaultBlend = CameraBlendDefinition(CameraBlendStyle::Cut, 0.0f);
+    auto lens = [&](const char* name, float x, int priority) {
+        auto* camera = Target(name)->AddComponent<VirtualCamera>();
+        camera->transform()->SetPosition({x, 0, 0});
+        camera->priority = priority;
+        return camera;
+    };
+    lens("own", -4, 50);
+    VirtualCamera* wideLens = lens("Wide", 0, 1);
+    VirtualCamera* closeLens = lens("Close", 8, 1);
+    int started = 0;
+    VirtualCameraShot::shotStarted.Add([&](VirtualCameraBase*) { ++started; });
+    PlayableDirector* director = Director(DirectorWrapMode::None);
+    director->SetGenericBinding(track, main);
+    director->SetReferenceValue("wide", wideLens->gameObject());
     director->SetReferenceValue("close", closeLens);
 
     director->Play();
     std::vector<std::string> seen;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 8; ++frame) {
         Frame();
-        seen.push_back(Format("{}/{} {}/{}", wideCamera->activeSelf(), wideLens->priority,
-                              closeCamera->activeSelf(), closeLens->priority));
+        seen.push_back(Format("{:.1f} {}", main->transform()->position().x,
+                              brain->IsBlending() ? "blending" : "-"));
     }
-    EXPECT_THAT(seen, testing::ElementsAre("true/20 false/1", "true/20 false/1", "false/1 true/30",
-                                           "false/1 true/30"));
-    director->Stop();
-    EXPECT_FALSE(closeCamera->activeSelf());
-    EXPECT_EQ(closeLens->priority, 1);
+    // Frames of 0.25 s from time 0: the close shot eases in from 0.5 to 1, then holds; the graph
+    // ends at 1.5 and the brain cuts back to its own choice by priority.
+    EXPECT_THAT(seen, testing::ElementsAre("0.0 -", "0.0 -", "0.0 -", "4.0 blending", "8.0 -",
+                                           "8.0 -", "-4.0 -", "-4.0 -"));
+    EXPECT_EQ(started, 2);
+    VirtualCameraShot::shotStarted.Clear();
 }
 
 // Stored content
@@ -409,7 +414,7 @@ TEST_F(StockTracks, EveryStockKindLoadsFromJsonAndWritesBackTheSame) {
                                                 {"time": 1, "value": 2}]}}]}}}]},
         {"type": "VirtualCameraTrack", "name": "shots", "clips": [
             {"type": "TimelineClip", "duration": 1, "clipAsset": {"type": "VirtualCameraShot",
-                "virtualCamera": {"exposedName": "cam"}, "priority": 7}}]}]})";
+                "virtualCamera": {"exposedName": "cam"}}}]}]})";
     Ref<TimelineAsset> timeline = LoadTimeline(text);
 
     std::vector<TrackAsset*> outputs = timeline->GetOutputTracks();
@@ -439,7 +444,7 @@ TEST_F(StockTracks, EveryStockKindLoadsFromJsonAndWritesBackTheSame) {
     EXPECT_DOUBLE_EQ(animation->duration(), 1.0);
     auto* shot = dynamic_cast<VirtualCameraShot*>(outputs[4]->clips()[0]->asset.Get());
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->priority, 7);
+    EXPECT_EQ(shot->virtualCamera.exposedName, "cam");
 
     std::string written = ObjectJson::Write(*timeline);
     EXPECT_EQ(ObjectJson::Write(*LoadTimeline(written)), written);

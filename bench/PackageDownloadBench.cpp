@@ -1,0 +1,186 @@
+// A verified 256 MiB package from the loopback server through the segmented downloader, stepped
+// by engine frames with a 4 ms time slice, against plain libcurl writing the file followed by one
+// CRC-32 pass over it. Goals, as counters of BM_PackageDownloadRatio: `ratio` at most 2, the
+// downloader's extra resident memory under 32 MiB, and the longest frame near the time slice.
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <curl/curl.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "content/update/CRC32.h"
+#include "content/update/SegmentedDownloader.h"
+#include "content/update/UpdateTypes.h"
+#include "engine/core/Log.h"
+#include "engine/net/server/LocalServer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using namespace Vantor;
+namespace fs = std::filesystem;
+
+constexpr size_t kPackageSize = 256u * 1024 * 1024;
+
+struct Fixture {
+    fs::path folder;
+    std::unique_ptr<LocalServer> server;
+    std::vector<uint32_t> crcs;
+
+    Fixture() {
+        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        folder = pattern;
+        fs::create_directories(folder / "served");
+        std::vector<uint8_t> block(SegmentedDownloader::SEGMENT_SIZE);
+        uint32_t state = 7;
+        std::ofstream out(folder / "served/big.pkg", std::ios::binary);
+        for (size_t written = 0; written < kPackageSize; written += block.size()) {
+            for (uint8_t& byte : block) {
+                state = state * 1103515245u + 12345u;
+                byte = static_cast<uint8_t>(state >> 24);
+            }
+            crcs.push_back(CRC32::GetCRC32(block));
+            out.write(reinterpret_cast<const char*>(block.data()),
+                      static_cast<std::streamsize>(block.size()));
+        }
+        out.close();
+        Log::SetOutput([](LogType, std::string_view) {});
+        RegisterUpdateTypes();
+        server = std::make_unique<LocalServer>(
+            LocalServer::Options{.root = folder / "served", .https = false});
+        server->Start();
+    }
+    ~Fixture() {
+        server->Stop();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+Fixture& TheFixture() {
+    static Fixture fixture;
+    return fixture;
+}
+
+/// Resident memory of this process in bytes.
+int64_t ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(file);
+    }
+    return static_cast<int64_t>(resident) * sysconf(_SC_PAGESIZE);
+}
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
+}
+
+/// libcurl writing the file, then one pass of CRC-32 over it.
+double PlainSeconds(const std::string& url, const fs::path& path) {
+    auto start = std::chrono::steady_clock::now();
+    FILE* file = std::fopen(path.c_str(), "wb");
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 128L * 1024);
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    std::fclose(file);
+    std::ifstream in(path, std::ios::binary);
+    uint32_t crc = CRC32::GetCRC32(in);
+    benchmark::DoNotOptimize(crc);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Listener final : SegmentedDownloader::IListener {
+    void OnDownloadStart(const std::string&) override {}
+    void OnDownloadFinish(const std::string&, int64_t) override {}
+    void OnDownloadError(const std::string&, SegmentedDownloader::ErrorType, int64_t,
+                         const std::string&) override {
+        ++errors;
+    }
+    void OnDownloadProgress(const std::string&, float, int64_t, int64_t, int64_t) override {}
+    int errors = 0;
+};
+
+struct Measured {
+    double seconds = 0;
+    double longestFrameMs = 0;
+    int64_t extraBytes = 0;
+    bool whole = false;
+};
+
+Measured SegmentedRun(const std::string& url, const fs::path& path) {
+    Fixture& fixture = TheFixture();
+    Ref<GameObject> object = GameObject::Create("downloader");
+    auto* downloader = object->AddComponent<SegmentedDownloader>();
+    downloader->SetTargetTimeSlice(4);
+    Listener listener;
+    int64_t before = ResidentBytes();
+    Measured measured;
+    auto start = std::chrono::steady_clock::now();
+    downloader->StartDownload({url}, fixture.crcs, static_cast<int64_t>(kPackageSize),
+                              path.string(), &listener, 10);
+    while (!downloader->isDone()) {
+        auto frame = std::chrono::steady_clock::now();
+        Engine::Step();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame)
+                .count();
+        measured.longestFrameMs = std::max(measured.longestFrameMs, ms);
+        measured.extraBytes = std::max(measured.extraBytes, ResidentBytes() - before);
+    }
+    measured.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    measured.whole = listener.errors == 0 && fs::file_size(path) == kPackageSize;
+    Object::DestroyImmediate(object.Get());
+    GameObject::CollectDestroyed();
+    return measured;
+}
+
+void BM_PackageDownloadRatio(benchmark::State& state) {
+    Fixture& fixture = TheFixture();
+    const std::string url = fixture.server->HttpUrl("/big.pkg");
+    double plain = 0;
+    Measured worst;
+    double segmented = 0;
+    for (auto _ : state) {
+        fs::path plainPath = fixture.folder / "plain.pkg";
+        fs::path ourPath = fixture.folder / "device/big.pkg";
+        fs::remove(plainPath);
+        fs::remove_all(fixture.folder / "device");
+        plain += PlainSeconds(url, plainPath);
+        Measured run = SegmentedRun(url, ourPath);
+        if (!run.whole) {
+            state.SkipWithError("the package did not arrive whole");
+            return;
+        }
+        segmented += run.seconds;
+        worst.longestFrameMs = std::max(worst.longestFrameMs, run.longestFrameMs);
+        worst.extraBytes = std::max(worst.extraBytes, run.extraBytes);
+    }
+    auto n = static_cast<double>(state.iterations());
+    state.counters["plain_s"] = plain / n;
+    state.counters["segmented_s"] = segmented / n;
+    state.counters["ratio"] = segmented / plain;
+    state.counters["goal"] = 2.0;
+    state.counters["extra_MiB"] = static_cast<double>(worst.extraBytes) / (1024.0 * 1024.0);
+    state.counters["longest_frame_ms"] = worst.longestFrameMs;
+}
+BENCHMARK(BM_PackageDownloadRatio)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

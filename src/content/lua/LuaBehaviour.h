@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/asset/TextAsset.h"
+#include "engine/physics/PhysicsEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/script/LuaState.h"
+
+namespace Vantor {
+
+class TextAsset;
+
+/// One named value that a designer hands to a behaviour's script.
+struct Variable {
+    static void Describe(TypeBuilder<Variable>& type);
+
+    std::string name;  ///< The key in the script table.
+    Ref<Object> value; ///< A scene object, a component or an asset; may be none.
+
+    bool operator==(const Variable&) const = default;
+};
+
+/// Gives a scene object its own Lua script: a private script table whose globals fall back to
+/// the environment's, in which the script runs once, and whose "Awake", "Start", "Update",
+/// "LateUpdate" and "OnDestroy" are called at the component's life-cycle points (the per-frame
+/// ones through the Lua host's update list, in `updateOrder`). The script reaches its component
+/// as `self`.
+///
+/// A script is compiled once per text asset; each behaviour loads a fresh closure of it with its
+/// own table as the environment, so that behaviours of one script never share globals.
+class LuaBehaviour : public Behaviour {
+public:
+    static void Describe(TypeBuilder<LuaBehaviour>& type);
+
+    Ref<TextAsset> bindScript;           ///< The Lua source; may be none.
+    std::vector<Variable> bindVariables; ///< Put into the table in order; may be empty.
+    int32_t updateOrder = 0;             ///< Lower runs earlier in each frame.
+    std::string scriptPath;              ///< The script's lower-case asset path.
+
+    /// A parameterless function of the script, or none.
+    using LuaFunction = Callback<void()>;
+
+    ScriptValue bindTable; ///< The script table, once built.
+    LuaFunction luaStart;
+    LuaFunction luaUpdate;
+    LuaFunction luaLateUpdate;
+    LuaFunction luaOnDestroy;
+
+    /// The Lua root of the scripts' asset paths, as the content tools write it.
+    static constexpr std::string_view LUA_DEF_ROOT = "Assets/Game/Lua/";
+
+    /// The script table, built on first read while the component is alive; may be none.
+    ScriptValue scriptData();
+
+    virtual void DoAwake();
+    virtual void DoDestroy();
+    /// Called by the host's update list: the script's functions run only while active and
+    /// enabled.
+    void OnUpdate();
+    void OnLateUpdate();
+    /// Calls a script function, logging a failure instead of passing it on.
+    void SafeInvoke(const LuaFunction& action);
+
+    /// Forgets every compiled script, and the scripts that failed to compile.
+    static void ClearCachedChunks();
+    static size_t CachedChunkCount() noexcept { return CachedChunks.size(); }
+
+    /// The text asset's name; empty without one.
+    std::string ScriptName() const;
+    /// `scriptPath` with the Lua root in lower case.
+    const std::string& OverridePath();
+    /// The script as the resource manager has it at `OverridePath`, else `bindScript`.
+    Ref<TextAsset> ScriptTextAsset();
+
+    /// A fresh script table: "__index" falls back to the environment's globals and "self" is
+    /// this behaviour. Null while the host is not running.
+    ScriptValue NewScriptTable();
+    /// Puts every variable into a script table, in array order.
+    void PutVariables(const ScriptValue& table) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnDestroyObject() override;
+
+    /// Reads a function of the script table, or none.
+    ScriptValue ReadFunction(std::string_view name) const;
+    LuaFunction ReadAction(std::string_view name) const;
+    /// Builds the script table and runs the script in it.
+    void BuildScriptTable();
+
+private:
+    static std::unordered_map<int, std::optional<CompiledChunk>> CachedChunks;
+
+    std::string overridePath;
+};
+
+/// A script behaviour that also hands the script its enable, disable, trigger, collision and
+/// particle-collision events.
+class LuaExtendBehaviour : public LuaBehaviour, public PhysicsReceiver {
+public:
+    static void Describe(TypeBuilder<LuaExtendBehaviour>& type);
+
+    LuaFunction luaOnEnable;
+    LuaFunction luaOnDisable;
+    ScriptValue luaOnTriggerEnter;
+    ScriptValue luaOnTriggerExit;
+    ScriptValue luaOnCollisionEnter;
+    ScriptValue luaOnTriggerEnter2D;
+    ScriptValue luaOnTriggerExit2D;
+    ScriptValue luaOnParticleCollision;
+
+    void DoAwake() override;
+    void DoDestroy() override;
+    void Set2DEvent(std::string_view enterName, std::string_view exitName);
+    void SetParticleEvent(std::string_view name);
+
+    // The engine's contact and particle events, passed on unguarded: a failure reaches the
+    // engine's error log.
+    void OnTriggerEnter(Collider* other) override;
+    void OnTriggerExit(Collider* other) override;
+    void OnCollisionEnter(Collision* collision) override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerExit2D(Collider2D* other) override;
+    /// A particle system's particles hit `other`.
+    void OnParticleCollision(GameObject* other);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Vantor

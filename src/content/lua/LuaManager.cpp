@@ -1,0 +1,324 @@
+#include "content/lua/LuaManager.h"
+
+#include <lua.hpp>
+
+#include "content/lua/HostServices.h"
+#include "content/lua/LuaBehaviour.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/scene/GameObject.h"
+#include "engine/script/modules/NativeModules.h"
+#include "shell/core/DontDestroyOnLoadRoot.h"
+#include "shell/core/Logger.h"
+
+namespace Vantor {
+
+std::unique_ptr<LuaState> LuaManager::m_LuaEnv;
+Handle<GameObject> LuaManager::m_GameObject;
+Handle<LuaManager> LuaManager::m_Instance;
+Event<void()> LuaManager::update;
+std::vector<Ref<LuaBehaviour>> LuaManager::pendingUpdateBehaviours;
+std::vector<Ref<LuaBehaviour>> LuaManager::updateBehaviours;
+
+namespace {
+
+/// The table of the binding's own helpers that scripts reach as a global.
+constexpr char kUtilityTable[] = "vantor";
+
+/// Joins `tostring` of every argument with tabs, as a print would, and writes the text nowhere:
+/// printing from scripts has no output, but a failing `__tostring` still raises.
+int HostPrint(lua_State* L) {
+    int count = lua_gettop(L);
+    if (lua_getglobal(L, "tostring") == LUA_TNIL) {
+        return luaL_error(L, "can not get tostring in print:");
+    }
+    luaL_Buffer buffer;
+    luaL_buffinit(L, &buffer);
+    for (int i = 1; i <= count; ++i) {
+        lua_pushvalue(L, count + 1);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        size_t length = 0;
+        const char* text = lua_tolstring(L, -1, &length);
+        if (text == nullptr) {
+            return luaL_error(L, "'tostring' must return a string to 'print'");
+        }
+        if (i > 1) {
+            luaL_addchar(&buffer, '\t');
+        }
+        luaL_addvalue(&buffer);
+    }
+    luaL_pushresult(&buffer);
+    return 0;
+}
+
+/// A text asset's bytes as a Lua string, read in place; nothing for nil or a destroyed asset.
+int TextAssetToString(lua_State* L) {
+    lua_settop(L, 1);
+    if (lua_isnil(L, 1)) {
+        return 0;
+    }
+    Ref<Object> object;
+    try {
+        object = LuaState::Read<Ref<Object>>(L, 1);
+    } catch (const std::exception& error) {
+        return luaL_error(L, "%s", error.what());
+    }
+    if (object == nullptr || object->IsDestroyed()) {
+        return 0;
+    }
+    auto* asset = dynamic_cast<TextAsset*>(object.Get());
+    if (asset == nullptr) {
+        return luaL_error(L, "textasset_tostring: a TextAsset expected, got %s",
+                          object->GetType().Name().c_str());
+    }
+    std::string_view bytes = asset->view();
+    lua_pushlstring(L, bytes.data(), bytes.size());
+    return 1;
+}
+
+int BeginSample(lua_State* L) {
+    luaL_tolstring(L, 1, nullptr);
+    return 0;
+}
+
+int EndSample(lua_State*) {
+    return 0;
+}
+
+bool IsDead(const LuaBehaviour* behaviour) {
+    return behaviour == nullptr || behaviour->IsDestroyed();
+}
+
+} // namespace
+
+void LuaManager::Describe(TypeBuilder<LuaManager>& type) {
+    type.Base<Component>()
+        .Method("Initialize", &LuaManager::Initialize, Script)
+        .Method("Deinitialize", &LuaManager::Deinitialize, Script)
+        .Method("AddLoader", &LuaManager::AddScriptLoader, Script)
+        .Method("AddLuaLoader", &LuaManager::AddScriptLuaLoader, Script)
+        .Method("RegisterForUpdate", &LuaManager::RegisterForUpdate, Script)
+        .Field("update", &LuaManager::update, Script)
+        .Property("LuaEnv", &LuaManager::ScriptEnvironment, Script)
+        .Property("instance", &LuaManager::instance, Script)
+        .Property("TotalUsedMemory", &LuaManager::TotalUsedMemory, Script)
+        .Property("TotalAppliedMemory", &LuaManager::TotalAppliedMemory, Script);
+}
+
+void LuaManager::Initialize() {
+    if (m_GameObject) {
+        return;
+    }
+    auto lua = std::make_unique<LuaState>();
+    lua->Create();
+    lua->Run("if jit then jit.off() jit.flush() end", "chunk");
+    RegisterNativeModules(*lua);
+    AddHostFunctions(*lua);
+    m_LuaEnv = std::move(lua);
+
+    Ref<GameObject> host = GameObject::Create("LuaManager");
+    m_GameObject = host.Get();
+    host->AddComponent<LuaManager>();
+    DontDestroyOnLoadRoot::Add(host.Get());
+}
+
+void LuaManager::AddHostFunctions(LuaState& lua) {
+    lua_State* L = lua.Raw();
+    lua_pushcfunction(L, &HostPrint);
+    lua_setglobal(L, "print");
+    if (lua_getglobal(L, kUtilityTable) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_setglobal(L, kUtilityTable);
+    }
+    lua_pushcfunction(L, &TextAssetToString);
+    lua_setfield(L, -2, "textasset_tostring");
+    lua_pushcfunction(L, &BeginSample);
+    lua_setfield(L, -2, "begin_sample");
+    lua_pushcfunction(L, &EndSample);
+    lua_setfield(L, -2, "end_sample");
+    lua_pop(L, 1);
+}
+
+void LuaManager::Deinitialize() {
+    LuaBehaviour::ClearCachedChunks();
+    pendingUpdateBehaviours.clear();
+    updateBehaviours.clear();
+    update.Clear();
+    m_Instance = nullptr;
+    if (GameObject* host = m_GameObject.TryGet()) {
+        m_GameObject = nullptr;
+        Object::Destroy(host);
+    }
+    m_GameObject = nullptr;
+    if (m_LuaEnv) {
+        // Taken out first: a script that shuts the host down sees it gone at once, and a state
+        // destroyed during its own call closes when that call returns.
+        std::unique_ptr<LuaState> lua = std::move(m_LuaEnv);
+        lua->CollectGarbage();
+        lua.reset();
+        Logger::Log("[LuaManager] LuaEnv disposed");
+    }
+}
+
+void LuaManager::AddLoader(ModuleBytesLoader loader) {
+    if (!m_LuaEnv) {
+        throw InvalidOperationError("[LuaManager] the Lua environment is not running");
+    }
+    m_LuaEnv->AddModuleLoader(std::move(loader));
+}
+
+void LuaManager::AddLuaLoader(ModuleRawLoader loader) {
+    if (!m_LuaEnv) {
+        throw InvalidOperationError("[LuaManager] the Lua environment is not running");
+    }
+    m_LuaEnv->AddRawModuleLoader(std::move(loader));
+}
+
+void LuaManager::AddScriptLoader(ScriptValue loader) {
+    if (loader.Type() != ScriptType::Function) {
+        throw ArgumentError("AddLoader: a function expected");
+    }
+    // A script loader is given the module name and answers the module's bytes, and the chunk
+    // name as a second result if it renames the chunk; nil passes the name on.
+    AddLuaLoader([loader](lua_State* L, const std::string& name) -> int {
+        LuaState::Push(L, loader);
+        lua_pushlstring(L, name.data(), name.size());
+        lua_call(L, 1, 2);
+        if (lua_isnil(L, -2)) {
+            return -1;
+        }
+        size_t length = 0;
+        const char* bytes = lua_tolstring(L, -2, &length);
+        if (bytes == nullptr) {
+            lua_pushfstring(L, "the loader gave a %s, not the module's bytes",
+                            luaL_typename(L, -2));
+            return 1;
+        }
+        std::string chunkName = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : name;
+        int status = LuaState::LoadChunk(
+            L, std::span(reinterpret_cast<const uint8_t*>(bytes), length), chunkName);
+        lua_replace(L, -3); // The chunk or the message, where the bytes were.
+        lua_pop(L, 1);
+        return status == LUA_OK ? 0 : 1;
+    });
+}
+
+void LuaManager::AddScriptLuaLoader(ScriptValue loader) {
+    if (loader.Type() != ScriptType::Function) {
+        throw ArgumentError("AddLuaLoader: a function expected");
+    }
+    // The raw form seen from a script: given the module name, it answers the loaded chunk (a
+    // function), nothing when it does not have the module, or a message when loading failed.
+    AddLuaLoader([loader](lua_State* L, const std::string& name) -> int {
+        LuaState::Push(L, loader);
+        lua_pushlstring(L, name.data(), name.size());
+        lua_call(L, 1, 1);
+        if (lua_isnil(L, -1)) {
+            lua_pop(L, 1);
+            return -1;
+        }
+        if (lua_isfunction(L, -1)) {
+            return 0;
+        }
+        if (lua_type(L, -1) != LUA_TSTRING) {
+            lua_pop(L, 1);
+            lua_pushstring(L, "the loader gave neither a chunk nor a message");
+        }
+        return 1;
+    });
+}
+
+void LuaManager::RegisterForUpdate(LuaBehaviour* behaviour) {
+    pendingUpdateBehaviours.emplace_back(behaviour);
+}
+
+ScriptValue LuaManager::ScriptEnvironment() {
+    return m_LuaEnv ? m_LuaEnv->Globals().Value() : ScriptValue();
+}
+
+int32_t LuaManager::TotalUsedMemory() {
+    return m_LuaEnv ? static_cast<int32_t>(m_LuaEnv->MemoryUsed() / 1024) : 0;
+}
+
+int32_t LuaManager::TotalAppliedMemory() {
+    // The Lua library allocates through the process's allocator: what it has applied for is what
+    // its collector counts.
+    return TotalUsedMemory();
+}
+
+void LuaManager::FlushPendingUpdateBehaviours() {
+    if (pendingUpdateBehaviours.empty()) {
+        return;
+    }
+    for (const Ref<LuaBehaviour>& behaviour : pendingUpdateBehaviours) {
+        if (!IsDead(behaviour.Get())) {
+            AddUpdateBehaviour(behaviour.Get());
+        }
+    }
+    pendingUpdateBehaviours.clear();
+}
+
+void LuaManager::AddUpdateBehaviour(LuaBehaviour* behaviour) {
+    for (size_t i = 0; i < updateBehaviours.size(); ++i) {
+        const LuaBehaviour* listed = updateBehaviours[i].Get();
+        if (!IsDead(listed) && listed->updateOrder >= behaviour->updateOrder) {
+            updateBehaviours.emplace(updateBehaviours.begin() + static_cast<ptrdiff_t>(i),
+                                     behaviour);
+            return;
+        }
+    }
+    updateBehaviours.emplace_back(behaviour);
+}
+
+void LuaManager::UpdateBehaviours(bool isLateUpdate) {
+    for (size_t i = 0; i < updateBehaviours.size();) {
+        Ref<LuaBehaviour> behaviour = updateBehaviours[i];
+        if (IsDead(behaviour.Get())) {
+            updateBehaviours.erase(updateBehaviours.begin() + static_cast<ptrdiff_t>(i));
+            continue;
+        }
+        if (isLateUpdate) {
+            behaviour->OnLateUpdate();
+        } else {
+            behaviour->OnUpdate();
+        }
+        if (!m_LuaEnv) {
+            return; // A script shut the host down: the lists are gone.
+        }
+        ++i;
+    }
+}
+
+void LuaManager::Awake() {
+    m_Instance = this;
+}
+
+void LuaManager::Update() {
+    if (m_LuaEnv) {
+        // Not guarded: a failing action skips the rest of this host frame.
+        update.RaiseUnguarded();
+        FlushPendingUpdateBehaviours();
+        UpdateBehaviours(false);
+        if (m_LuaEnv) {
+            m_LuaEnv->Tick();
+        }
+    }
+    HostServices::RunQueuedFileWrites();
+}
+
+void LuaManager::LateUpdate() {
+    if (m_LuaEnv) {
+        UpdateBehaviours(true);
+    }
+}
+
+void LuaManager::OnDestroy() {
+    // Only the live host shuts down: one already given up by `Deinitialize` leaves the next alone.
+    if (m_GameObject.TryGet() == gameObject() && gameObject() != nullptr) {
+        Deinitialize();
+    }
+}
+
+} // namespace Vantor

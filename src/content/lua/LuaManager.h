@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/reflect/Event.h"
+#include "engine/reflect/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/script/LuaState.h"
+
+namespace Vantor {
+
+class GameObject;
+class LuaBehaviour;
+
+/// The host of the application's one Lua environment. It drives the game's scripts once a frame:
+/// the script-registered `update` action, the script behaviours in ascending update order, the
+/// environment's tick and the configuration manager's queued file writes; late in the frame, the
+/// behaviours' late functions.
+///
+/// A static facade: all of its state is class-level, and the component on the scene object
+/// "LuaManager" (under the persistent root) only carries the engine's per-frame calls.
+class LuaManager final : public Component {
+public:
+    static void Describe(TypeBuilder<LuaManager>& type);
+
+    /// Creates the environment and the host scene object; nothing when the host object exists.
+    static void Initialize();
+    /// Shuts the host down. Called from a script, the environment closes once that call into Lua
+    /// has returned.
+    static void Deinitialize();
+
+    /// Appends a module loader that gives a module's bytes (and may rename the chunk).
+    static void AddLoader(ModuleBytesLoader loader);
+    /// Appends a loader that puts the chunk onto the Lua stack itself.
+    static void AddLuaLoader(ModuleRawLoader loader);
+    /// Queues a behaviour for the update list; it joins at the next host update.
+    static void RegisterForUpdate(LuaBehaviour* behaviour);
+
+    /// The environment, or null before `Initialize` and after `Deinitialize`.
+    static LuaState* LuaEnv() noexcept { return m_LuaEnv.get(); }
+    static LuaManager* instance() noexcept { return m_Instance.TryGet(); }
+    /// Kilobytes that the Lua collector counts in use.
+    static int32_t TotalUsedMemory();
+    /// Kilobytes that the Lua library has taken from the system for the environment.
+    static int32_t TotalAppliedMemory();
+
+    /// The script-registered per-frame action: every function added runs, in the order added.
+    static Event<void()> update;
+
+    /// Behaviours registered since the last flush, and the update list in ascending order.
+    static const std::vector<Ref<LuaBehaviour>>& PendingUpdateBehaviours() noexcept {
+        return pendingUpdateBehaviours;
+    }
+    static const std::vector<Ref<LuaBehaviour>>& UpdateBehaviourList() noexcept {
+        return updateBehaviours;
+    }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    static void AddUpdateBehaviour(LuaBehaviour* behaviour);
+    static void FlushPendingUpdateBehaviours();
+    static void UpdateBehaviours(bool isLateUpdate);
+    static void AddHostFunctions(LuaState& lua);
+
+    // Script forms of the loaders and of the environment.
+    static void AddScriptLoader(ScriptValue loader);
+    static void AddScriptLuaLoader(ScriptValue loader);
+    static ScriptValue ScriptEnvironment();
+
+    static std::unique_ptr<LuaState> m_LuaEnv;
+    static Handle<GameObject> m_GameObject;
+    static Handle<LuaManager> m_Instance;
+    // The lists hold the behaviours' memory only until a scan drops them: a destroyed behaviour
+    // stays listed until then.
+    static std::vector<Ref<LuaBehaviour>> pendingUpdateBehaviours;
+    static std::vector<Ref<LuaBehaviour>> updateBehaviours;
+};
+
+} // namespace Vantor

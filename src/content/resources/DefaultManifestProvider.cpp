@@ -1,0 +1,191 @@
+#include "content/resources/DefaultManifestProvider.h"
+
+#include <unordered_set>
+
+#include "content/resources/ResourceManager.h"
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetBundleManifest.h"
+#include "engine/asset/BundleDownload.h"
+#include "engine/asset/Caching.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "shell/config/EngineWebRequestUtil.h"
+#include "shell/core/Logger.h"
+
+namespace Vantor {
+
+namespace {
+
+void Fail(const std::string& message) {
+    ZQ_LOG_ERROR_CALL(Logger::LogError(message));
+}
+
+constexpr std::string_view kManifestBundle = "main";
+
+/// The manifest asset of an open manifest bundle, or null with the error logged.
+Ref<AssetBundleManifest> TakeManifest(AssetBundle* bundle) {
+    Ref<AssetBundleManifest> manifest;
+    if (bundle != nullptr) {
+        manifest = dynamic_cast<AssetBundleManifest*>(
+            bundle->LoadAsset(AssetBundleManifest::kAssetName, &TypeOf<AssetBundleManifest>())
+                .Get());
+        // The manifest outlives its bundle.
+        bundle->Unload(false);
+    }
+    if (!manifest) {
+        Fail("[ResourceManager] Failed to load AssetBundleManifest");
+    }
+    return manifest;
+}
+
+} // namespace
+
+std::unordered_map<std::string, std::string> DefaultManifestProvider::m_BundleVariantMap;
+
+void IManifestProvider::Describe(TypeBuilder<IManifestProvider>& type) {
+    type.Method("LoadManifestFromVFS", &IManifestProvider::LoadManifestFromVFS, Script | Unsafe)
+        .Method("LoadManifestFromRemote", &IManifestProvider::LoadManifestFromRemote,
+                Script | Unsafe)
+        .Method("GetAssetBundleVariant", &IManifestProvider::GetAssetBundleVariant, Script)
+        .Method("GetAllDependencies", &IManifestProvider::GetAllDependencies, Script)
+        .Method("GetAssetBundleHash", &IManifestProvider::GetAssetBundleHash, Script)
+        .Method("Dispose", &IManifestProvider::Dispose, Script | Unsafe);
+}
+
+void DefaultManifestProvider::Describe(TypeBuilder<DefaultManifestProvider>& type) {
+    type.Base<Object>().Implements<IManifestProvider>().Constructor<>().Method(
+        "PrintAssetBundleManifest", &DefaultManifestProvider::PrintAssetBundleManifest, Script);
+}
+
+DefaultManifestProvider::~DefaultManifestProvider() {
+    if (m_Request) {
+        m_Request->Dispose();
+    }
+}
+
+void DefaultManifestProvider::LoadManifestFromVFS() {
+    if (ResourceManager::debugHooks.vfsDebugEnabled &&
+        ResourceManager::debugHooks.vfsDebugEnabled() && ResourceManager::debugHooks.syncFile) {
+        ResourceManager::debugHooks.syncFile(kManifestBundle);
+    }
+    Ref<AssetBundle> bundle = ResourceManager::LoadAssetBundleFromVFS(kManifestBundle);
+    m_AssetBundleManifest = TakeManifest(bundle.Get());
+    BuildVariantMap();
+}
+
+void DefaultManifestProvider::LoadManifestFromRemote(std::string_view url, std::string_view version,
+                                                     Callback<void()> callback, int timeout) {
+    SendManifestRequest(std::string(url), std::string(version), std::move(callback), timeout);
+}
+
+void DefaultManifestProvider::SendManifestRequest(std::string url, std::string version,
+                                                  Callback<void()> callback, int timeout) {
+    // The version's text names it in the cache, so that one version is fetched once.
+    Ref<WebRequest> request = WebRequestAssetBundle::GetAssetBundle(
+        url, kManifestBundle, Hash128::Compute(std::string_view(version)), false);
+    request->SetTimeout(timeout);
+    EngineWebRequestUtil::BasicSetup(*request);
+    if (m_Request) {
+        m_Request->Dispose();
+    }
+    m_Request = request;
+    Ref<WebRequestAsyncOperation> sent = request->SendWebRequest();
+    Ref<DefaultManifestProvider> self(this);
+    WebRequest* sentRequest = request.Get();
+    sent->completed.Add([self, sentRequest, url = std::move(url), version = std::move(version),
+                         callback = std::move(callback), timeout](AsyncOperation*) {
+        if (self->m_Request.Get() != sentRequest) {
+            return; // Replaced by a later load, or disposed.
+        }
+        self->OnManifestRequestDone(*sentRequest, url, version, callback, timeout);
+    });
+}
+
+void DefaultManifestProvider::OnManifestRequestDone(WebRequest& request, std::string url,
+                                                    std::string version, Callback<void()> callback,
+                                                    int timeout) {
+    auto* handler = dynamic_cast<DownloadHandlerAssetBundle*>(request.downloadHandler());
+    if (request.result() != WebRequestResult::Success || handler == nullptr) {
+        std::string error = request.error();
+        Fail("[ResourceManager] [LoadManifestFromRemote] " + error);
+        if (handler != nullptr && handler->fromCache()) {
+            // A cached version that does not open would fail every retry.
+            Caching::ClearCachedVersion(kManifestBundle, handler->hash());
+        }
+        ResourceManager::AnnounceDownload(DownloadEvent::DownloadFailed, url, error);
+        if (m_Request.Get() == &request) {
+            SendManifestRequest(std::move(url), std::move(version), std::move(callback), timeout);
+        }
+        return;
+    }
+    Ref<AssetBundle> bundle = handler->TakeAssetBundle();
+    m_Request = nullptr;
+    m_AssetBundleManifest = TakeManifest(bundle.Get());
+    BuildVariantMap();
+    callback();
+}
+
+void DefaultManifestProvider::BuildVariantMap() {
+    m_BundleVariantMap.clear();
+    if (!m_AssetBundleManifest) {
+        return;
+    }
+    const std::string& locale = ResourceManager::Locale();
+    const std::string& fallback = ResourceManager::FallbackLocale();
+    std::vector<std::string> variants = m_AssetBundleManifest->GetAllAssetBundlesWithVariant();
+    std::unordered_set<std::string> set(variants.begin(), variants.end());
+    for (const std::string& variant : variants) {
+        size_t dot = variant.rfind('.');
+        if (dot == std::string::npos) {
+            continue;
+        }
+        std::string base = variant.substr(0, dot);
+        for (const std::string* choice : {&locale, &fallback}) {
+            std::string wanted = base + "." + *choice;
+            if (set.contains(wanted)) {
+                m_BundleVariantMap[base] = wanted;
+                m_BundleVariantMap[variant] = wanted;
+                break;
+            }
+        }
+    }
+}
+
+std::string DefaultManifestProvider::GetAssetBundleVariant(std::string_view assetBundleName) {
+    auto found = m_BundleVariantMap.find(std::string(assetBundleName));
+    return found != m_BundleVariantMap.end() ? found->second : std::string(assetBundleName);
+}
+
+std::vector<std::string>
+DefaultManifestProvider::GetAllDependencies(std::string_view assetBundleName) {
+    if (!m_AssetBundleManifest) {
+        throw InvalidOperationError("[ResourceManager] The AssetBundleManifest is not loaded");
+    }
+    return m_AssetBundleManifest->GetAllDependencies(assetBundleName);
+}
+
+Hash128 DefaultManifestProvider::GetAssetBundleHash(std::string_view assetBundleName) {
+    return m_AssetBundleManifest ? m_AssetBundleManifest->GetAssetBundleHash(assetBundleName)
+                                 : Hash128();
+}
+
+void DefaultManifestProvider::Dispose() {
+    m_BundleVariantMap.clear();
+    if (m_Request) {
+        Ref<WebRequest> request = std::move(m_Request);
+        request->Dispose();
+    }
+    m_AssetBundleManifest = nullptr;
+}
+
+void DefaultManifestProvider::PrintAssetBundleManifest() {
+    if (!m_AssetBundleManifest) {
+        return;
+    }
+    for (const std::string& name : m_AssetBundleManifest->GetAllAssetBundles()) {
+        Log::Info("[ResourceManager] PrintAssetBundleManifest, bundleName: " + name);
+    }
+}
+
+} // namespace Vantor

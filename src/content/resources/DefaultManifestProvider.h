@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "content/resources/IManifestProvider.h"
+#include "engine/asset/AssetBundleManifest.h"
+#include "engine/net/WebRequest.h"
+#include "engine/reflect/Object.h"
+
+namespace Vantor {
+
+/// The provider that reads the build's manifest: the asset "AssetBundleManifest" of the bundle
+/// "main", from the content server or from the virtual file system. Locale variants are mapped
+/// when the manifest loads, for the resource manager's locale and fallback locale at that
+/// moment: a name, or any of its variants, maps to the current locale's variant, else to the
+/// fallback's; a name without variants maps to itself.
+class DefaultManifestProvider final : public Object, public IManifestProvider {
+public:
+    static void Describe(TypeBuilder<DefaultManifestProvider>& type);
+
+    ~DefaultManifestProvider() override;
+
+    /// The manifest held, or null before one has loaded.
+    AssetBundleManifest* manifest() const noexcept { return m_AssetBundleManifest.Get(); }
+
+    void LoadManifestFromVFS() override;
+    /// Downloads the manifest bundle into the bundle cache under "main" and the hash of the
+    /// text `version`, so that a version is fetched once. A failed download is announced and
+    /// started again at once, without end.
+    void LoadManifestFromRemote(std::string_view url, std::string_view version,
+                                Callback<void()> callback, int timeout) override;
+    std::string GetAssetBundleVariant(std::string_view assetBundleName) override;
+    /// `InvalidOperationError` before a manifest has loaded.
+    std::vector<std::string> GetAllDependencies(std::string_view assetBundleName) override;
+    /// The invalid hash before a manifest has loaded.
+    Hash128 GetAssetBundleHash(std::string_view assetBundleName) override;
+    void Dispose() override;
+    /// Logs every bundle name of the manifest.
+    void PrintAssetBundleManifest();
+
+private:
+    void SendManifestRequest(std::string url, std::string version, Callback<void()> callback,
+                             int timeout);
+    void OnManifestRequestDone(WebRequest& request, std::string url, std::string version,
+                               Callback<void()> callback, int timeout);
+    void BuildVariantMap();
+
+    Ref<AssetBundleManifest> m_AssetBundleManifest;
+    Ref<WebRequest> m_Request;
+    /// From a bundle name to the variant to use; shared by every provider.
+    static std::unordered_map<std::string, std::string> m_BundleVariantMap;
+};
+
+} // namespace Vantor

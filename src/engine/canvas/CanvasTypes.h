@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Describes the canvas library's types.
+void RegisterCanvasTypes();
+
+} // namespace Vantor

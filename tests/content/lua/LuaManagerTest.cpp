@@ -1,0 +1,238 @@
+#include "content/lua/LuaManager.h"
+
+#include "LuaHostFixture.h"
+#include "shell/core/DontDestroyOnLoadRoot.h"
+
+namespace Vantor::LuaHostTests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A script that appends its name to the global `calls` each frame (and late with "late ").
+constexpr char kRecorder[] = R"lua(
+    function Update() table.insert(calls, tag) end
+    function LateUpdate() table.insert(calls, "late " .. tag) end
+)lua";
+
+std::vector<std::string> Calls(LuaState& lua) {
+    return ScriptCast<std::vector<std::string>>(lua.GetGlobal("calls"));
+}
+
+TEST_F(LuaHostTest, TheHostLivesUnderThePersistentRootAndInitializesOnce) {
+    LuaManager* host = LuaManager::instance();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->gameObject()->name, "LuaManager");
+    EXPECT_EQ(host->transform()->parent(), DontDestroyOnLoadRoot::Root()->transform());
+    LuaState* lua = LuaManager::LuaEnv();
+    LuaManager::Initialize();
+    EXPECT_EQ(LuaManager::LuaEnv(), lua);
+    EXPECT_GT(Eval<int>("LuaManager.TotalUsedMemory"), 0);
+    EXPECT_TRUE(Eval<bool>("LuaManager.instance ~= nil and LuaManager.LuaEnv == _G"));
+}
+
+TEST_F(LuaHostTest, BehavioursRunInAscendingOrderNewestFirstAmongEqualOnes) {
+    Run("calls = {}");
+    Ref<TextAsset> script = Script(kRecorder);
+    auto first = Spawn(script, 5);
+    auto zero = Spawn(script, 0);
+    auto second = Spawn(script, 5);
+    LuaTable(first->scriptData()).Set("tag", "first 5");
+    LuaTable(zero->scriptData()).Set("tag", "0");
+    LuaTable(second->scriptData()).Set("tag", "second 5");
+
+    Frame(); // Started before the updates, so flushed by this frame's host update.
+    EXPECT_THAT(Calls(Lua()),
+                ElementsAre("0", "second 5", "first 5", "late 0", "late second 5", "late first 5"));
+}
+
+TEST_F(LuaHostTest, DeadBehavioursLeaveTheListsAndTheOthersStillRun) {
+    Run("calls = {}");
+    Ref<TextAsset> script = Script(kRecorder);
+    auto pending = Spawn(script, 0);
+    auto listed = Spawn(script, 1);
+    auto after = Spawn(script, 2);
+    LuaTable(listed->scriptData()).Set("tag", "listed");
+    LuaTable(after->scriptData()).Set("tag", "after");
+    Frame();
+    Frame();
+    EXPECT_EQ(LuaManager::UpdateBehaviourList().size(), 3u);
+    LuaTable(pending->scriptData()).Set("tag", "pending");
+
+    Object::DestroyImmediate(listed.Get());
+    Run("calls = {}");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("pending", "after", "late pending", "late after"));
+    EXPECT_EQ(LuaManager::UpdateBehaviourList().size(), 2u);
+
+    // One destroyed while still pending is dropped at the flush and never called.
+    auto late = Spawn(script, 0);
+    Frame(); // Started and pending.
+    Object::DestroyImmediate(late.Get());
+    Run("calls = {}");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("pending", "after", "late pending", "late after"));
+}
+
+TEST_F(LuaHostTest, ARegistrationDuringTheUpdatesWaitsForTheNextHostUpdate) {
+    Run("calls = {}");
+    auto later = Spawn(Ref<TextAsset>());
+    Frame(); // Started without functions: not registered.
+    Lua().SetGlobal("later", Ref<Object>(later.Get()));
+    Run(R"lua(
+        later.luaUpdate = function() table.insert(calls, "later") end
+        later.luaLateUpdate = function() table.insert(calls, "late later") end
+    )lua");
+    Spawn(Script(R"lua(
+        function Update()
+            table.insert(calls, "driver")
+            if not registered then registered = true LuaManager.RegisterForUpdate(later) end
+        end
+    )lua"));
+    Frame(); // Registered after this frame's flush: neither an update nor a late call yet.
+    EXPECT_THAT(Calls(Lua()), ElementsAre("driver"));
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("driver", "later", "driver", "late later"));
+}
+
+TEST_F(LuaHostTest, AnInactiveOrDisabledBehaviourIsSkippedUntilItIsBack) {
+    Run("calls = {}");
+    auto behaviour = Spawn(Script(kRecorder));
+    LuaTable(behaviour->scriptData()).Set("tag", "b");
+    Frame();
+    Run("calls = {}");
+    behaviour->SetEnabled(false);
+    Frame();
+    behaviour->gameObject()->SetActive(false);
+    behaviour->SetEnabled(true);
+    Frame();
+    EXPECT_THAT(Calls(Lua()), IsEmpty());
+    behaviour->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("b", "late b"));
+}
+
+TEST_F(LuaHostTest, TheUpdateActionRunsFirstAndAFailureSkipsTheRestOfThatHostFrame) {
+    Run(R"lua(
+        calls = {}
+        LuaManager.update:Add(function() table.insert(calls, "action") end)
+        failing = function() error("action broke") end
+    )lua");
+    auto behaviour = Spawn(Script(kRecorder));
+    LuaTable(behaviour->scriptData()).Set("tag", "b");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("action", "b", "late b"));
+
+    Run("calls = {} LuaManager.update:Add(failing)");
+    Frame();
+    // The behaviours' update is skipped; the late pass is a hook of its own and still runs.
+    EXPECT_THAT(Calls(Lua()), ElementsAre("action", "late b"));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("action broke")));
+    Run("calls = {} LuaManager.update:Remove(failing)");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("action", "b", "late b"));
+}
+
+TEST_F(LuaHostTest, PrintWritesNothingButAFailingToStringRaises) {
+    lines.clear();
+    EXPECT_EQ(Lua().Run("return select('#', print('text', nil, 3))", "test").size(), 1u);
+    EXPECT_EQ(Eval<int>("select('#', print('text', nil, 3))"), 0);
+    EXPECT_THAT(lines, IsEmpty());
+    Run(R"lua(
+        local bad = setmetatable({}, {__tostring = function() error("no text for you") end})
+        local ok, message = pcall(print, "a", bad)
+        assert(not ok and message:find("no text for you"), message)
+        local saved = tostring
+        tostring = nil
+        ok, message = pcall(print, 1)
+        tostring = saved
+        assert(not ok and message:find("can not get tostring in print:"), message)
+    )lua");
+}
+
+TEST_F(LuaHostTest, NativeModulesOpenOnFirstRequire) {
+    Run(R"lua(
+        assert(package.loaded["pb"] == nil)
+        local pb = require("pb")
+        assert(type(pb) == "table" and package.loaded["pb"] == pb)
+        assert(require("pb") == pb)
+        assert(require("rapidjson") and require("sqlite3"))
+    )lua");
+}
+
+TEST_F(LuaHostTest, HostHelpersReadTextAssetsInPlaceAndSampleMarkersDoNothing) {
+    Ref<TextAsset> asset = Script(std::string("bytes\0kept", 10));
+    Lua().SetGlobal("asset", asset);
+    Lua().SetGlobal("host", Ref<Object>(LuaManager::instance()));
+    Run(R"lua(
+        local s = vantor.textasset_tostring(asset)
+        assert(#s == 10 and s:sub(1, 5) == "bytes", s)
+        assert(select('#', vantor.textasset_tostring(nil)) == 0)
+        local ok, message = pcall(vantor.textasset_tostring, host)
+        assert(not ok and message:find("TextAsset expected"), message)
+        assert(select('#', vantor.begin_sample("frame")) == 0)
+        assert(select('#', vantor.end_sample()) == 0)
+    )lua");
+    Object::DestroyImmediate(asset.Get());
+    Run("assert(select('#', vantor.textasset_tostring(asset)) == 0)");
+}
+
+TEST_F(LuaHostTest, ScriptLoadersAnswerBytesOrChunksInTheOrderAdded) {
+    std::vector<std::string> asked;
+    LuaManager::AddLoader([&](std::string& name) -> std::optional<Bytes> {
+        asked.push_back(name);
+        if (name != "native") {
+            return std::nullopt;
+        }
+        std::string source = "return 'from native'";
+        return Bytes{{source.begin(), source.end()}};
+    });
+    Run(R"lua(
+        LuaManager.AddLoader(function(name)
+            if name == "bytes" then return "return 'from bytes'", "lua/bytes.lua" end
+            if name == "broken" then return "return (" end
+        end)
+        LuaManager.AddLuaLoader(function(name)
+            if name == "chunk" then return function() return "from chunk" end end
+            if name == "failing" then return "could not read it" end
+        end)
+        assert(require("native") == "from native")
+        assert(require("bytes") == "from bytes")
+        assert(require("chunk") == "from chunk")
+        local ok, message = pcall(require, "broken")
+        assert(not ok and message:find("broken"), message)
+        ok, message = pcall(require, "failing")
+        assert(not ok and message:find("could not read it"), message)
+        assert(not pcall(require, "nowhere"))
+    )lua");
+    EXPECT_THAT(asked, testing::Contains("chunk"));
+}
+
+TEST_F(LuaHostTest, DeinitializeFromAScriptClosesOnceTheCallHasReturned) {
+    Run(R"lua(
+        LuaManager.update:Add(function()
+            LuaManager.Deinitialize()
+            after = LuaManager.LuaEnv  -- still running: the state closes after this call
+        end)
+    )lua");
+    auto behaviour =
+        Spawn(Script("function Update() end function OnDestroy() destroyed = true end"));
+    Frame();
+    EXPECT_EQ(LuaManager::LuaEnv(), nullptr);
+    EXPECT_EQ(LuaManager::instance(), nullptr);
+    EXPECT_EQ(CountLines("[LuaManager] LuaEnv disposed"), 1u);
+    // A behaviour destroyed after the shutdown calls nothing and releases nothing.
+    Object::DestroyImmediate(behaviour.Get());
+    EXPECT_TRUE(behaviour->bindTable.IsNil());
+    Frame();
+    LuaManager::Deinitialize(); // Harmless when nothing runs.
+
+    LuaManager::Initialize();
+    ASSERT_NE(LuaManager::LuaEnv(), nullptr);
+    Frame();
+    EXPECT_NE(LuaManager::instance(), nullptr);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace
+} // namespace Vantor::LuaHostTests

@@ -1,0 +1,193 @@
+#pragma once
+
+// What the resource layer's tests share: content packed by the packer into an application
+// package and a content server folder, a loopback server over that folder, the log, and frames
+// stepped until something has happened.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/resources/AssetBundleHandle.h"
+#include "content/resources/DefaultManifestProvider.h"
+#include "content/resources/ResourceDownloader.h"
+#include "content/resources/ResourceManager.h"
+#include "content/resources/ResourceTypes.h"
+#include "content/vfs/PhysFS.h"
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetLoadQueue.h"
+#include "engine/asset/Caching.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/server/LocalServer.h"
+#include "engine/scene/Engine.h"
+#include "tools/pack/Packer.h"
+
+namespace Vantor::ResourceTests {
+
+namespace fs = std::filesystem;
+
+inline void WriteText(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+/// One packing of a source folder.
+struct Packed {
+    fs::path package;                            ///< The application's "main.pkg".
+    fs::path server;                             ///< The content server's bundle folder.
+    std::string manifest;                        ///< "main_V_R".
+    std::map<std::string, PackedBundle> bundles; ///< By bundle name.
+};
+
+class ResourceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterPackTypes();
+        RegisterResourceTypes();
+        root = fs::path(std::getenv("VANTOR_TEST_DIR")) /
+               testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(root);
+        Caching::SetCacheRoot((root / "cache").string());
+        m_Listener = Log::AddListener([this](const LogMessage& message) {
+            log.emplace_back(message.message);
+            if (message.type == LogType::Error || message.type == LogType::Exception) {
+                errors.emplace_back(message.message);
+            }
+        });
+        Log::SetOutput([](LogType, std::string_view) {});
+        ResourceManager::DownloadEventCallback.Add(
+            [this](DownloadEvent event, std::string name, std::string error) {
+                events.push_back({event, std::move(name), std::move(error)});
+            });
+    }
+
+    void TearDown() override {
+        ResourceManager::Deinitialize();
+        ResourceManager::SetCustomManifestProvider(nullptr);
+        ResourceManager::DownloadEventCallback.Clear();
+        WebRequest::AbortAll();
+        if (server) {
+            server->Stop();
+        }
+        AssetLoadQueue::CompleteAll();
+        AssetBundle::UnloadAllAssetBundles(true);
+        Engine::Shutdown();
+        Caching::SetCacheRoot("");
+        Log::RemoveListener(m_Listener);
+        Log::SetOutput(nullptr);
+    }
+
+    /// The small game: a Lua bundle, a configuration bundle, an interface bundle and a scene.
+    void WriteSource(const fs::path& source, std::string_view version) {
+        WriteText(source / "assets/game/luabasic/first/initfirst.lua", "return 'first'");
+        WriteText(source / "assets/game/luamain/init.lua", "return '" + std::string(version) + "'");
+        WriteText(source / "assets/game/config/settings.json", R"({"volume": 3})");
+        WriteText(source / "assets/ui/words.txt", "hello");
+        WriteText(source / "assets/game/scenes/start.scene.json",
+                  R"({"objects": [{"type": "GameObject", "name": "Start"}]})");
+    }
+
+    Packed Pack(const fs::path& source, std::string resourceVersion) {
+        PackOptions options;
+        options.source = source;
+        options.output = root / "out";
+        options.appVersion = "1.0.0";
+        options.resourceVersion = resourceVersion;
+        PackResult result = Packer(options).Run();
+        Packed packed;
+        packed.package = result.packagePath;
+        packed.server = result.manifestPath.parent_path();
+        packed.manifest = result.manifestPath.filename().string();
+        for (const PackedBundle& bundle : result.bundles) {
+            packed.bundles[bundle.name] = bundle;
+        }
+        return packed;
+    }
+
+    void Serve(const fs::path& folder) {
+        server =
+            std::make_unique<LocalServer>(LocalServer::Options{.root = folder, .https = false});
+        server->Start();
+    }
+
+    /// Bundle requests the server has answered, manifests left out.
+    size_t BundleRequests() const {
+        size_t count = 0;
+        for (const ServerRequest& request : server->Requests()) {
+            if (request.path.find("/main_") == std::string::npos) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    /// Mounts `package`, points at the server and loads the manifest `manifest` from it.
+    void Start(const fs::path& package, const std::string& manifest) {
+        ResourceManager::SetPackagePath(package.string());
+        ResourceManager::Initialize();
+        ResourceManager::AppendHashToAssetBundleName = true;
+        ResourceManager::SetRemoteUrl(server->HttpUrl("/"));
+        bool loaded = false;
+        ResourceManager::LoadAssetBundleManifestFromRemote(server->HttpUrl("/" + manifest),
+                                                           manifest, [&loaded] { loaded = true; });
+        ASSERT_TRUE(RunUntil([&] { return loaded; })) << "the manifest did not load";
+    }
+
+    /// Steps real frames (downloads need real time) while `condition` is false, for at most
+    /// `seconds`; never a blind sleep.
+    template <class F>
+    static bool RunUntil(F condition, double seconds = 10.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            Engine::Step();
+        }
+        return true;
+    }
+
+    static bool RunUntilDone(LoadOperation& op, double seconds = 10.0) {
+        return RunUntil([&] { return op.IsAllDone(); }, seconds);
+    }
+
+    static std::string TextOf(Object* asset) {
+        auto* text = dynamic_cast<TextAsset*>(asset);
+        return text ? std::string(text->text()) : std::string("(none)");
+    }
+
+    bool Logged(std::string_view text) const {
+        for (const std::string& line : log) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    struct DownloadNote {
+        DownloadEvent event;
+        std::string name;
+        std::string error;
+    };
+
+    fs::path root;
+    std::unique_ptr<LocalServer> server;
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    std::vector<DownloadNote> events;
+
+private:
+    int m_Listener = 0;
+};
+
+} // namespace Vantor::ResourceTests
