@@ -270,5 +270,28 @@ TEST_F(Overlay, LayoutPlacesAScrolledColumnBesideButtons) {
     EXPECT_NEAR(scroll.y, before - 40.0f, 0.5f);
 }
 
+TEST_F(Overlay, CallsThatDifferBetweenPassesOrDoNotBalanceHarmNothing) {
+    VANTOR_NEED_DRAWING();
+    int pressed = 0;
+    GUI::drawing.Add([&] {
+        GUILayout::EndVertical(); // Never begun.
+        pressed += GUILayout::Button("first", nullptr, {{GUILayout::Height(40)}}) ? 1 : 0;
+        if (GUI::eventType() == GUIEventType::Repaint) {
+            // Controls the layout pass never saw get no room.
+            GUILayout::BeginHorizontal();
+            GUILayout::Button("extra");
+            GUILayout::BeginScrollView({0, 0});
+            GUILayout::Label("x");
+        }
+        GUI::EndScrollView();
+        GUI::EndGroup();
+        GUILayout::EndArea();
+    });
+    GUI::drawing.Add([] { throw ArgumentError("a broken handler"); });
+    Tap({20, 20});
+    Tap({20, 20});
+    EXPECT_EQ(pressed, 2);
+}
+
 } // namespace
 } // namespace Vantor
