@@ -267,6 +267,10 @@ std::string Field(Rect position, std::string_view text, int maxLength, GUIStyle&
     }
     std::string edited(text);
     bool focused = state.keyboardControl == id;
+    if (focused) {
+        state.focusedField = Rect(position.x + state.offset.x, position.y + state.offset.y,
+                                  position.width, position.height);
+    }
     if (focused && state.enabled) {
         edited = Edit(state, std::move(edited), maxLength, multiline);
         focused = state.keyboardControl == id;
@@ -533,6 +537,14 @@ void GUI::DrawFrame() {
     }
     state.inFrame = false;
     state.type = GUIEventType::Repaint;
+    // Typed text (and the soft keyboard and the IME) is wanted while a field has the keyboard.
+    bool wantText = state.keyboardControl != 0;
+    if (wantText != state.textInputOn && Input::Source()) {
+        const Rect& field = state.focusedField;
+        Input::Source()->SetTextInput(
+            wantText, Rect(field.x, state.screen.y - field.yMax(), field.width, field.height));
+    }
+    state.textInputOn = wantText;
     try {
         Submit(state);
     } catch (const std::exception& error) {

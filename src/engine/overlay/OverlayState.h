@@ -100,6 +100,8 @@ struct State {
     std::string typed;
     int hotControl = 0;
     int keyboardControl = 0;
+    bool textInputOn = false; ///< Whether the input source was asked for typed text.
+    Rect focusedField;        ///< The field with the keyboard, in overlay coordinates.
 
     // Placement and clipping.
     Vector2 offset;

@@ -183,6 +183,7 @@ TEST_F(Overlay, TextFieldTakesTypedTextOnceClicked) {
     EXPECT_EQ(text, "ab"); // Nothing has the keyboard yet.
 
     Tap({30, 20});
+    EXPECT_TRUE(m_Input.textInputActive); // The source is asked for typed text.
     m_Input.Push(InputEvent::Typed("c漢"));
     Frame();
     EXPECT_EQ(text, "abc漢");
@@ -196,6 +197,7 @@ TEST_F(Overlay, TextFieldTakesTypedTextOnceClicked) {
     Frame();
     EXPECT_EQ(text, "abdef"); // Return ends the editing.
     EXPECT_EQ(other, "x");
+    EXPECT_FALSE(m_Input.textInputActive);
 }
 
 TEST_F(Overlay, LayoutPlacesAScrolledColumnBesideButtons) {
