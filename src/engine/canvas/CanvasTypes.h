@@ -2,7 +2,8 @@
 
 namespace Vantor {
 
-/// Describes the canvas library's types.
+/// Describes the interface canvas's types to the registry and hooks the rebuild queue and the
+/// event system into the frame.
 void RegisterCanvasTypes();
 
 } // namespace Vantor

@@ -79,7 +79,7 @@ bool WriteWholeFile(std::string* error, const std::string&, const std::vector<un
 bool DecodePicture(tinygltf::Image* image, const int, std::string* error, std::string*, int, int,
                    const unsigned char* bytes, int size, void*) {
     try {
-        Image decoded = DecodeImage(std::span<const uint8_t>(bytes, static_cast<size_t>(size)));
+        RgbaImage decoded = DecodeImage(std::span<const uint8_t>(bytes, static_cast<size_t>(size)));
         image->width = decoded.width;
         image->height = decoded.height;
         image->component = 4;

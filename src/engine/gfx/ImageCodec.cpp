@@ -33,7 +33,7 @@ void FlipRows(std::vector<uint8_t>& pixels, int width, int height, int channels)
     }
 }
 
-Image DecodePng(std::span<const uint8_t> bytes) {
+RgbaImage DecodePng(std::span<const uint8_t> bytes) {
     png_image png;
     std::memset(&png, 0, sizeof(png));
     png.version = PNG_IMAGE_VERSION;
@@ -42,7 +42,7 @@ Image DecodePng(std::span<const uint8_t> bytes) {
         png_image_free(&png);
         throw FormatError("damaged PNG picture: " + problem);
     }
-    Image image;
+    RgbaImage image;
     image.hadAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     try {
         CheckSize(png.width, png.height, "PNG");
@@ -79,7 +79,7 @@ void JpegWarn(j_common_ptr, int) {}
 
 /// The libjpeg part, in a function whose locals are all plain, because its errors leave by
 /// longjmp. Returns false with the message in `error` on failure.
-bool ReadJpeg(const uint8_t* data, size_t size, Image& image, JpegError& error) {
+bool ReadJpeg(const uint8_t* data, size_t size, RgbaImage& image, JpegError& error) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = JpegFail;
@@ -119,8 +119,8 @@ bool ReadJpeg(const uint8_t* data, size_t size, Image& image, JpegError& error) 
     return true;
 }
 
-Image DecodeJpeg(std::span<const uint8_t> bytes) {
-    Image image;
+RgbaImage DecodeJpeg(std::span<const uint8_t> bytes) {
+    RgbaImage image;
     JpegError error;
     std::memset(&error, 0, sizeof(error));
     if (!ReadJpeg(bytes.data(), bytes.size(), image, error)) {
@@ -133,7 +133,7 @@ uint16_t Read16(const uint8_t* at) {
     return static_cast<uint16_t>(at[0] | (at[1] << 8));
 }
 
-Image DecodeTga(std::span<const uint8_t> bytes) {
+RgbaImage DecodeTga(std::span<const uint8_t> bytes) {
     if (bytes.size() < 18) {
         throw FormatError("damaged TGA picture: the header is cut short");
     }
@@ -159,7 +159,7 @@ Image DecodeTga(std::span<const uint8_t> bytes) {
     size_t channels = static_cast<size_t>(bits / 8);
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     size_t at = 18 + static_cast<size_t>(idLength);
-    Image image;
+    RgbaImage image;
     image.width = width;
     image.height = height;
     image.hadAlpha = bits == 32;
@@ -224,7 +224,7 @@ bool LooksLikeTga(std::span<const uint8_t> bytes) {
            (type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11);
 }
 
-void CheckImage(const Image& image) {
+void CheckImage(const RgbaImage& image) {
     CheckSize(image.width, image.height, "a");
     if (image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
         throw ArgumentError("the picture's pixels do not match its size");
@@ -236,7 +236,7 @@ struct JpegOut {
     unsigned long size = 0;
 };
 
-bool WriteJpeg(const Image& image, int quality, JpegOut& out, JpegError& error) {
+bool WriteJpeg(const RgbaImage& image, int quality, JpegOut& out, JpegError& error) {
     jpeg_compress_struct info;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = JpegFail;
@@ -268,7 +268,7 @@ bool WriteJpeg(const Image& image, int quality, JpegOut& out, JpegError& error) 
 
 } // namespace
 
-Image DecodeImage(std::span<const uint8_t> bytes) {
+RgbaImage DecodeImage(std::span<const uint8_t> bytes) {
     static const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0) {
         return DecodePng(bytes);
@@ -282,7 +282,7 @@ Image DecodeImage(std::span<const uint8_t> bytes) {
     throw FormatError("the bytes are not a PNG, JPEG or TGA picture");
 }
 
-std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha) {
+std::vector<uint8_t> EncodePng(const RgbaImage& image, bool withAlpha) {
     CheckImage(image);
     png_image png;
     std::memset(&png, 0, sizeof(png));
@@ -315,7 +315,7 @@ std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha) {
     return out;
 }
 
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
+std::vector<uint8_t> EncodeJpeg(const RgbaImage& image, int quality) {
     CheckImage(image);
     quality = quality < 1 ? 1 : (quality > 100 ? 100 : quality);
     JpegOut out;
@@ -333,7 +333,7 @@ std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
     return bytes;
 }
 
-std::vector<uint8_t> EncodeTga(const Image& image) {
+std::vector<uint8_t> EncodeTga(const RgbaImage& image) {
     CheckImage(image);
     std::vector<uint8_t> out(18 + image.pixels.size());
     out[2] = 2;

@@ -7,7 +7,7 @@
 namespace Vantor {
 
 /// A picture of 8-bit RGBA pixels, rows from the bottom up as textures store them.
-struct Image {
+struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
@@ -21,12 +21,12 @@ inline constexpr int64_t kMaxImagePixels = 64ll * 1024 * 1024;
 
 /// Reads a PNG, JPEG or TGA picture, told apart by its first bytes. Damaged, truncated or
 /// oversized input raises `FormatError`; nothing is read beyond the bytes given.
-Image DecodeImage(std::span<const uint8_t> bytes);
+RgbaImage DecodeImage(std::span<const uint8_t> bytes);
 /// PNG with an alpha channel, or without one when `withAlpha` is false.
-std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha = true);
+std::vector<uint8_t> EncodePng(const RgbaImage& image, bool withAlpha = true);
 /// JPEG at a quality of 1 to 100 (clamped); alpha is dropped.
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality = 75);
+std::vector<uint8_t> EncodeJpeg(const RgbaImage& image, int quality = 75);
 /// Uncompressed 32-bit TGA.
-std::vector<uint8_t> EncodeTga(const Image& image);
+std::vector<uint8_t> EncodeTga(const RgbaImage& image);
 
 } // namespace Vantor

@@ -29,8 +29,8 @@ std::vector<Pending>& Queue() {
 }
 
 /// The screen's pixels, scaled up by a whole factor (nearest).
-Image ReadScreen(int superSize) {
-    Image image;
+RgbaImage ReadScreen(int superSize) {
+    RgbaImage image;
     GLuint screen = Display::ScreenFramebuffer();
     if (screen == 0) {
         return image;
@@ -100,7 +100,7 @@ Ref<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
     if (!Display::EnsureContext()) {
         return MakeRef<Texture2D>(1, 1, TextureFormat::RGB24, false);
     }
-    Image image = ReadScreen(superSize);
+    RgbaImage image = ReadScreen(superSize);
     auto texture = MakeRef<Texture2D>(image.width, image.height, TextureFormat::RGB24, false);
     texture->name = "Screenshot";
     std::vector<Color32> texels(static_cast<size_t>(image.width) * image.height);
@@ -126,7 +126,7 @@ bool ScreenCapture::WritePng(const std::string& path, int superSize) {
         Log::Error(Format("screenshot {}: no drawing context: {}", path, Display::FailureReason()));
         return false;
     }
-    Image image = ReadScreen(superSize);
+    RgbaImage image = ReadScreen(superSize);
     if (image.pixels.empty() || !WriteAtomically(path, EncodePng(image, false))) {
         Log::Error(Format("screenshot {} could not be written", path));
         return false;

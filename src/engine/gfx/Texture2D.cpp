@@ -589,7 +589,7 @@ bool Texture2D::LoadImage(const Bytes& bytes, bool markNonReadable) {
             Format("texture \"{}\" is not readable: a picture cannot be loaded into it", name));
         return false;
     }
-    Image image;
+    RgbaImage image;
     try {
         image = DecodeImage(bytes.data);
     } catch (const Error& error) {
@@ -611,8 +611,8 @@ bool Texture2D::LoadImage(const Bytes& bytes, bool markNonReadable) {
 
 namespace {
 
-Image ToImage(const Texture2D& texture) {
-    Image image;
+RgbaImage ToImage(const Texture2D& texture) {
+    RgbaImage image;
     image.width = texture.width();
     image.height = texture.height();
     std::vector<Color32> texels = texture.GetPixels32();

@@ -13,6 +13,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
+#include "engine/core/Text.h"
 
 namespace Vantor {
 
@@ -423,11 +424,19 @@ public:
         std::optional<double> value = TryParseDouble(number);
         return value && Add(JsonValue(*value));
     }
+    // The parser lets a lone low surrogate escape ("\\udc00") through as broken UTF-8; the tree
+    // holds only valid text, with U+FFFD in its place.
     bool String(const char* text, rapidjson::SizeType length, bool) {
-        return Add(JsonValue(std::string_view(text, length)));
+        std::string_view value(text, length);
+        return Add(JsonValue(IsValidUtf8(value) ? std::string(value) : MakeValidUtf8(value)));
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        m_Key.assign(text, length);
+        std::string_view key(text, length);
+        if (IsValidUtf8(key)) {
+            m_Key.assign(key);
+        } else {
+            m_Key = MakeValidUtf8(key);
+        }
         return true;
     }
     bool StartObject() { return Open(JsonValue::Object()); }

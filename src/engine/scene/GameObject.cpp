@@ -229,7 +229,10 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
             Format("{} is not a component class that can be added", type.ScriptName()));
     }
     if (type.IsA<Transform>()) {
-        throw ArgumentError("an object has exactly one Transform");
+        if (&type == &TypeOf<Transform>() || &m_Transform->GetType() != &TypeOf<Transform>()) {
+            throw ArgumentError("an object has exactly one Transform");
+        }
+        return ReplaceTransform(type);
     }
     Ref<Object> made = type.Create();
     Ref<Component> component(static_cast<Component*>(made.Get()));
@@ -239,6 +242,43 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         component->RunEnable();
     }
     return component.Get();
+}
+
+Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
+    Ref<Object> made = type.Create();
+    Ref<Transform> next(static_cast<Transform*>(made.Get()));
+    Ref<Transform> old(m_Transform);
+    // The plain transform leaves the engine's lists before it goes.
+    old->RunDisable();
+    next->m_LocalPosition = old->m_LocalPosition;
+    next->m_LocalRotation = old->m_LocalRotation;
+    next->m_LocalScale = old->m_LocalScale;
+    next->m_EulerHint = old->m_EulerHint;
+    next->m_Children = std::move(old->m_Children);
+    old->m_Children.clear();
+    for (const Ref<Transform>& child : next->m_Children) {
+        child->m_Parent = next.Get();
+    }
+    if (Transform* parent = old->m_Parent) {
+        for (Ref<Transform>& sibling : parent->m_Children) {
+            if (sibling.Get() == old.Get()) {
+                sibling = next;
+            }
+        }
+        next->m_Parent = parent;
+        old->m_Parent = nullptr;
+    }
+    // The transform stays the first component.
+    next->Attach(*this);
+    m_Components.front() = next;
+    m_Transform = next.Get();
+    next->PoseChanged();
+    Transform::HierarchyChanged();
+    if (m_ActiveInHierarchy) {
+        next->RunAwake();
+        next->RunEnable();
+    }
+    return next.Get();
 }
 
 void GameObject::DetachComponent(Component& component) {

@@ -44,7 +44,8 @@ public:
     void SetActive(bool active);
 
     /// Adds a component of a registered class; its created and enabled hooks run inside this call
-    /// when the object is active. A second `Transform` is refused.
+    /// when the object is active. A second `Transform` is refused; a class derived from it
+    /// replaces a plain one, keeping its pose, parent and children.
     Component* AddComponent(const TypeInfo& type);
     template <class T>
     T* AddComponent() {
@@ -97,6 +98,7 @@ private:
     friend struct DestroyedObjects;
 
     void Adopt(Ref<Component> component);
+    Transform* ReplaceTransform(const TypeInfo& type);
     /// Recomputes the active state of this subtree and runs the hooks of what changed.
     void RefreshActive();
     void CollectActivation(bool active, std::vector<Ref<Component>>& changed);

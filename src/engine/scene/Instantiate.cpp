@@ -333,8 +333,11 @@ private:
                 continue;
             }
             if (component.Get() == source.transform()) {
-                m_Pairs.push_back(
-                    {component.Get(), copy->transform(), &m_Plans.For(component->GetType())});
+                const TypeInfo& type = component->GetType();
+                if (&type != &copy->transform()->GetType()) {
+                    copy->AddComponent(type);
+                }
+                m_Pairs.push_back({component.Get(), copy->transform(), &m_Plans.For(type)});
                 continue;
             }
             RequireDescribedClass(*component);

@@ -244,14 +244,17 @@ private:
             if (type.IsA<Transform>()) {
                 // Every scene object is made with its transform; the entry fills it.
                 JsonPath::Scope scope(Path(), "type");
-                if (&type != &TypeOf<Transform>()) {
-                    Fail(Format("a scene object's transform is a Transform, not a {}",
-                                type.ScriptName()));
-                }
                 if (std::exchange(hadTransform, true)) {
                     Fail("an object has exactly one Transform");
                 }
                 component = owner.transform();
+                if (&type != &component->GetType()) {
+                    try {
+                        component = owner.AddComponent(type);
+                    } catch (const std::exception& error) {
+                        Fail(MessageOf(error));
+                    }
+                }
             } else {
                 try {
                     component = owner.AddComponent(type);

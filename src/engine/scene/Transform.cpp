@@ -139,7 +139,22 @@ void Transform::DetachChildren() {
     }
 }
 
+namespace {
+
+uint64_t g_HierarchyChanges = 0;
+
+} // namespace
+
+uint64_t Transform::HierarchyChanges() noexcept {
+    return g_HierarchyChanges;
+}
+
+void Transform::HierarchyChanged() noexcept {
+    ++g_HierarchyChanges;
+}
+
 void Transform::InsertChild(Ref<Transform> child, size_t index) {
+    ++g_HierarchyChanges;
     child->m_Parent = this;
     index = std::min(index, m_Children.size());
     m_Children.insert(m_Children.begin() + static_cast<ptrdiff_t>(index), std::move(child));
@@ -151,6 +166,7 @@ Ref<Transform> Transform::RemoveChild(Transform& child) {
     if (found == m_Children.end()) {
         return nullptr;
     }
+    ++g_HierarchyChanges;
     Ref<Transform> removed = std::move(*found);
     m_Children.erase(found);
     removed->m_Parent = nullptr;

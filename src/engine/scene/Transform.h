@@ -91,6 +91,9 @@ public:
     /// Counts pose changes of every transform, so that a system can tell in one look that
     /// nothing at all has moved.
     static uint64_t PoseChanges() noexcept;
+    /// Counts changes of any parent, child list or sibling order, so that a system that walks
+    /// a hierarchy can tell in one look that its walk still holds.
+    static uint64_t HierarchyChanges() noexcept;
 
 protected:
     bool CanBeDestroyed() const override;
@@ -99,6 +102,7 @@ private:
     friend class GameObject;
 
     void PoseChanged();
+    static void HierarchyChanged() noexcept;
     void InsertChild(Ref<Transform> child, size_t index);
     Ref<Transform> RemoveChild(Transform& child);
 

@@ -322,7 +322,7 @@ TEST_F(SceneDrawing, EndOfFrameScreenshotsAreWrittenWhole) {
     std::ifstream file(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                std::istreambuf_iterator<char>());
-    Image image = DecodeImage(bytes);
+    RgbaImage image = DecodeImage(bytes);
     EXPECT_EQ(image.width, Screen::width() * 2) << "super-sized";
     EXPECT_EQ(image.pixels.at(0), 255);
     EXPECT_EQ(image.pixels.at(1), 0);

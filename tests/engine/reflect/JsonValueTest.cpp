@@ -155,4 +155,14 @@ TEST(JsonValue, NonFiniteNumbersAreWrittenAsTheirStrings) {
     EXPECT_EQ(JsonValue::Parse(value.Write()).Write(), value.Write());
 }
 
+// A lone low surrogate escape gets through the parser as broken UTF-8: the tree holds U+FFFD for
+// each of its bytes, as the writer would, so that writing changes nothing.
+TEST(JsonValue, ALoneLowSurrogateReadsAsReplacementCharacters) {
+    JsonValue value = JsonValue::Parse(R"({"a\udc00": "b\ude00c"})");
+    EXPECT_EQ(value.Write(), "{\"a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\":"
+                             "\"b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                             "c\"}");
+    EXPECT_EQ(JsonValue::Parse(value.Write()), value);
+}
+
 } // namespace Vantor

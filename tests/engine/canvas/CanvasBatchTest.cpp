@@ -1,0 +1,127 @@
+#include "CanvasTest.h"
+
+#include "engine/canvas/CanvasUpdateRegistry.h"
+#include "engine/canvas/Mask.h"
+#include "engine/gfx/Mesh.h"
+
+namespace Vantor {
+namespace {
+
+class CanvasBatches : public CanvasTest {};
+
+TEST_F(CanvasBatches, NeighboursSharingMaterialAndTextureDrawTogether) {
+    Canvas* canvas = OverlayCanvas();
+    auto atlas = Solid(8, 8, Color::white, "atlas");
+    auto other = Solid(8, 8, Color::white, "other");
+    auto first = Sprite::Create(atlas.Get(), Rect(0, 0, 4, 4), {0.5f, 0.5f});
+    auto second = Sprite::Create(atlas.Get(), Rect(4, 4, 4, 4), {0.5f, 0.5f});
+    auto apart = Sprite::Create(other.Get(), Rect(0, 0, 8, 8), {0.5f, 0.5f});
+    Image* a = Box(canvas->transform(), {10, 10}, {0, 0}, Color::white);
+    Image* b = Box(canvas->transform(), {10, 10}, {20, 0}, Color::white);
+    Image* c = Box(canvas->transform(), {10, 10}, {40, 0}, Color::white);
+    a->SetSprite(first.Get());
+    b->SetSprite(second.Get());
+    c->SetSprite(first.Get());
+    Frame();
+    EXPECT_EQ(canvas->batchCount(), 1) << "one atlas, one material";
+    EXPECT_THAT(canvas->Graphics(), testing::ElementsAre(a, b, c));
+    EXPECT_EQ(a->depth(), 0);
+    EXPECT_EQ(c->depth(), 2);
+
+    b->SetSprite(apart.Get());
+    Frame();
+    EXPECT_EQ(canvas->batchCount(), 2) << "c joins a: nothing drawn between them lies under it";
+    b->rectTransform()->SetSizeDelta({60, 10});
+    Frame();
+    EXPECT_EQ(canvas->batchCount(), 3) << "now b lies under c, and the order must hold";
+
+    b->transform()->SetAsLastSibling();
+    Frame();
+    EXPECT_EQ(canvas->batchCount(), 2) << "reordered, the two atlas images join again";
+    EXPECT_EQ(b->depth(), 2);
+}
+
+TEST_F(CanvasBatches, AStillCanvasRebuildsNothing) {
+    Canvas* canvas = OverlayCanvas();
+    Image* image = nullptr;
+    for (int i = 0; i < 20; ++i) {
+        image = Box(canvas->transform(), {4, 4}, {static_cast<float>(i) * 5, 0}, Color::white);
+    }
+    Frame();
+    uint32_t rebuilds = canvas->BatchRebuilds();
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(canvas->BatchRebuilds(), rebuilds);
+    EXPECT_EQ(CanvasUpdateRegistry::QueuedGraphics(), 0u);
+
+    image->SetColor(Color::red);
+    Frame();
+    EXPECT_EQ(canvas->BatchRebuilds(), rebuilds + 1);
+    Mesh* mesh = canvas->MeshForDraw(nullptr);
+    EXPECT_EQ(mesh, nullptr) << "an overlay is not drawn by cameras";
+}
+
+TEST_F(CanvasBatches, AMovedGraphicIsWrittenWhereItNowIs) {
+    Canvas* canvas = OverlayCanvas();
+    Image* image = Box(canvas->transform(), {10, 10}, {0, 0}, Color::white);
+    Frame();
+    image->rectTransform()->SetAnchoredPosition({30, 0});
+    Frame();
+    // The canvas is centred on the 320 x 240 screen; its mesh lies in its own space.
+    Canvas::ForceUpdateCanvases();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    Canvas::ForceUpdateCanvases();
+    Mesh* mesh = canvas->MeshForDraw(nullptr);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertices().at(0), Vector3(25, -5, 0));
+}
+
+TEST_F(CanvasBatches, GroupsFadeWhatIsBelowThem) {
+    Canvas* canvas = OverlayCanvas();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    Ref<GameObject> panel = Element("Panel", canvas->transform());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Box(panel->transform(), {10, 10}, {0, 0}, Color(1, 1, 1, 0.8f));
+    group->SetAlpha(0.5f);
+    Frame();
+    Mesh* mesh = canvas->MeshForDraw(nullptr);
+    ASSERT_TRUE(mesh);
+    EXPECT_NEAR(mesh->colors().at(0).a, 0.4f, 1e-3f);
+    group->SetAlpha(1.0f);
+    Frame();
+    EXPECT_NEAR(mesh->colors().at(0).a, 0.8f, 1e-3f);
+}
+
+TEST_F(CanvasBatches, ANestedCanvasThatOverridesSortingDrawsOnItsOwn) {
+    Canvas* root = OverlayCanvas();
+    Box(root->transform(), {10, 10}, {0, 0}, Color::white);
+    Ref<GameObject> popup = Element("Popup", root->transform());
+    auto* nested = popup->AddComponent<Canvas>();
+    Image* inner = Box(popup->transform(), {10, 10}, {0, 0}, Color::white);
+    Frame();
+    EXPECT_EQ(root->Graphics().size(), 2u) << "without an override it draws with its root";
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(5);
+    Frame();
+    EXPECT_EQ(root->Graphics().size(), 1u);
+    EXPECT_THAT(nested->Graphics(), testing::ElementsAre(inner));
+    EXPECT_FALSE(nested->isRootCanvas());
+    EXPECT_EQ(nested->rootCanvas(), root);
+}
+
+TEST_F(CanvasBatches, ADestroyedGraphicLeavesTheBatch) {
+    Canvas* root = OverlayCanvas();
+    Image* a = Box(root->transform(), {10, 10}, {0, 0}, Color::white);
+    Box(root->transform(), {10, 10}, {20, 0}, Color::white);
+    Frame();
+    Object::Destroy(a->gameObject());
+    Frame();
+    Frame();
+    EXPECT_EQ(root->Graphics().size(), 1u);
+    Object::Destroy(root->gameObject());
+    Frame();
+}
+
+} // namespace
+} // namespace Vantor

@@ -1,0 +1,133 @@
+#include <set>
+
+#include "engine/reflect/Registry.h"
+#include "engine/script/LuaState.h"
+#include "engine/tween/TweenTypes.h"
+#include "support/gfx/DrawingTest.h"
+#include "support/script/ScriptSweep.h"
+
+#include "CanvasTest.h"
+
+namespace Vantor {
+namespace {
+
+class CanvasScriptApi : public DrawingTest {};
+
+bool IsCanvasType(const TypeInfo& type) {
+    static const std::set<std::string> names = {"RectTransform",
+                                                "RectTransformUtility",
+                                                "UIBehaviour",
+                                                "CanvasUpdateRegistry",
+                                                "Canvas",
+                                                "CanvasGroup",
+                                                "CanvasScaler",
+                                                "UIVertex",
+                                                "VertexHelper",
+                                                "BaseMeshEffect",
+                                                "Graphic",
+                                                "MaskableGraphic",
+                                                "Image",
+                                                "RawImage",
+                                                "StencilMaterial",
+                                                "Mask",
+                                                "ClipperRegistry",
+                                                "RectMask2D",
+                                                "LayoutRebuilder",
+                                                "LayoutUtility",
+                                                "LayoutElement",
+                                                "ContentSizeFitter",
+                                                "RectOffset",
+                                                "LayoutGroup",
+                                                "HorizontalOrVerticalLayoutGroup",
+                                                "HorizontalLayoutGroup",
+                                                "VerticalLayoutGroup",
+                                                "GridLayoutGroup",
+                                                "RaycastResult",
+                                                "BaseEventData",
+                                                "PointerEventData",
+                                                "ExecuteEvents",
+                                                "BaseRaycaster",
+                                                "GraphicRaycaster",
+                                                "EventSystem",
+                                                "BaseInputModule",
+                                                "StandaloneInputModule",
+                                                "CanvasTweens"};
+    return names.contains(std::string(type.Name()));
+}
+
+TEST_F(CanvasScriptApi, EveryMemberSurvivesJunkArguments) {
+    RegisterCanvasTypes();
+    LuaState state;
+    state.Create();
+    // Something to call the members on: a canvas with an image, and an event system.
+    Ref<GameObject> root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    Ref<GameObject> child = GameObject::Create("Image");
+    child->AddComponent<RectTransform>();
+    child->transform()->SetParent(root->transform(), false);
+    child->AddComponent<Image>();
+    ScriptSweepResult result = SweepScriptApi(state, IsCanvasType);
+    EXPECT_GT(result.calls, 1000);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    EXPECT_TRUE(state.IsOpen());
+    state.Close();
+}
+
+class CanvasScripts : public CanvasTest {};
+
+TEST_F(CanvasScripts, AScriptBuildsAnInterfaceAndSendsItsOwnClick) {
+    LuaState state;
+    state.Create();
+    auto results = state.Run(R"lua(
+        local root = GameObject("Canvas")
+        root:AddComponent(RectTransform)
+        local canvas = root:AddComponent(Canvas)
+        canvas.renderMode = RenderMode.ScreenSpaceOverlay
+        local scaler = root:AddComponent(CanvasScaler)
+        scaler.uiScaleMode = ScaleMode.ScaleWithScreenSize
+        scaler.referenceResolution = Vector2(640, 480)
+
+        local panel = GameObject("Panel")
+        local rect = panel:AddComponent(RectTransform)
+        rect.parent = root.transform
+        rect.anchorMin = Vector2(0, 0)
+        rect.anchorMax = Vector2(1, 0)
+        rect.sizeDelta = Vector2(-20, 50)
+        rect.anchoredPosition = Vector2(0, 40)
+        local image = panel:AddComponent(Image)
+        image.color = Color(1, 0, 0, 1)
+        image.type = Image.Type.Filled
+        image.fillAmount = 0.5
+        local row = panel:AddComponent(HorizontalLayoutGroup)
+        row.spacing = 4
+        row.padding.left = 3
+        row.childAlignment = TextAnchor.MiddleCenter
+
+        Canvas.ForceUpdateCanvases()
+        local width = rect.rect.width
+
+        local system = GameObject("EventSystem"):AddComponent(EventSystem)
+        local data = PointerEventData(system)
+        data.position = Vector2(10, 20)
+        data.button = PointerEventData.InputButton.Right
+        local handled = ExecuteEvents.Execute(panel, data, ExecuteEvents.pointerClickHandler)
+        local tween = rect:DOAnchorPos(Vector2(0, 100), 1)
+        local fade = image:DOFade(0, 1)
+        return width, canvas.scaleFactor, handled, data.position.y, tween ~= nil, fade ~= nil,
+               image.canvas == canvas
+    )lua",
+                             "interface");
+    Frame();
+    EXPECT_EQ(ScriptCast<float>(results.at(0)), 620.0f) << "stretched, less 20";
+    EXPECT_NEAR(ScriptCast<float>(results.at(1)), 0.5f, 1e-5f);
+    EXPECT_FALSE(ScriptCast<bool>(results.at(2))) << "nothing on the panel handles clicks";
+    EXPECT_EQ(ScriptCast<float>(results.at(3)), 20.0f);
+    EXPECT_TRUE(ScriptCast<bool>(results.at(4)));
+    EXPECT_TRUE(ScriptCast<bool>(results.at(5)));
+    EXPECT_TRUE(ScriptCast<bool>(results.at(6)));
+    state.Close();
+}
+
+} // namespace
+} // namespace Vantor
