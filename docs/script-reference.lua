@@ -976,6 +976,48 @@ AxisType = {
     MouseMovement = 1,
 }
 
+---@class BaseEventData
+---@field used boolean
+---@field currentInputModule BaseInputModule?
+---@field selectedObject GameObject?
+---@overload fun(): BaseEventData
+---@overload fun(arg1: EventSystem?): BaseEventData
+BaseEventData = {}
+
+function BaseEventData:Use() end
+
+function BaseEventData:Reset() end
+
+---@class BaseInputModule : UIBehaviour
+---@field eventSystem EventSystem?
+BaseInputModule = {}
+
+function BaseInputModule:Process() end
+
+---@param arg1 integer
+---@return boolean
+function BaseInputModule:IsPointerOverGameObject(arg1) end
+
+---@class BaseMeshEffect : UIBehaviour, IMeshModifier
+---@field graphic Graphic?
+BaseMeshEffect = {}
+
+---@class BaseRaycaster : UIBehaviour
+---@field eventCamera Camera?
+---@field sortOrderPriority integer
+---@field renderOrderPriority integer
+---@field rootRaycaster BaseRaycaster?
+BaseRaycaster = {}
+
+---@param arg1 BaseRaycaster?
+---@param arg2 PointerEventData?
+---@return List<RaycastResult>
+function BaseRaycaster.Raycast(arg1, arg2) end
+
+---@param arg1 PointerEventData?
+---@return List<RaycastResult>
+function BaseRaycaster:Raycast(arg1) end
+
 ---@class Behaviour : Component
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean
@@ -2381,6 +2423,167 @@ CameraType = {
     Reflection = 16,
 }
 
+---@class Canvas : Renderer
+---@field renderMode RenderMode
+---@field worldCamera Camera?
+---@field planeDistance number
+---@field overrideSorting boolean
+---@field pixelPerfect boolean
+---@field scaleFactor number
+---@field referencePixelsPerUnit number
+---@field targetDisplay integer
+---@field isRootCanvas boolean
+---@field rootCanvas Canvas?
+---@field pixelRect Rect
+---@field renderingDisplaySize Vector2
+---@field renderOrder integer
+---@field batchCount integer
+Canvas = {}
+
+function Canvas.ForceUpdateCanvases() end
+
+---@return Material?
+function Canvas.GetDefaultCanvasMaterial() end
+
+---@param arg1 (fun())?
+function Canvas.AddWillRenderCanvases(arg1) end
+
+---@param arg1 (fun())?
+function Canvas.RemoveWillRenderCanvases(arg1) end
+
+---@class CanvasGroup : UIBehaviour, ICanvasRaycastFilter
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+CanvasGroup = {}
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function CanvasGroup:IsRaycastLocationValid(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function CanvasGroup:DOFade(arg1, arg2) end
+
+---@class CanvasScaler : UIBehaviour
+---@field uiScaleMode ScaleMode
+---@field referencePixelsPerUnit number
+---@field scaleFactor number
+---@field referenceResolution Vector2
+---@field screenMatchMode ScreenMatchMode
+---@field matchWidthOrHeight number
+---@field physicalUnit Unit
+---@field fallbackScreenDPI number
+---@field defaultSpriteDPI number
+---@field dynamicPixelsPerUnit number
+CanvasScaler = {}
+
+---@param arg1 Vector2
+---@param arg2 number
+---@return number
+function CanvasScaler:ScaleFactorFor(arg1, arg2) end
+
+---@class CanvasTweens
+CanvasTweens = {}
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPos(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPosX(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPosY(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorPos3D(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorMin(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOAnchorMax(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@param arg4? boolean
+---@return Tweener?
+function CanvasTweens.DOSizeDelta(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOPivot(arg1, arg2, arg3) end
+
+---@overload fun(arg1: Graphic?, arg2: number, arg3: number): Tweener?
+---@param arg1 CanvasGroup?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOFade(arg1, arg2, arg3) end
+
+---@param arg1 Graphic?
+---@param arg2 Color
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOColor(arg1, arg2, arg3) end
+
+---@param arg1 Image?
+---@param arg2 number
+---@param arg3 number
+---@return Tweener?
+function CanvasTweens.DOFillAmount(arg1, arg2, arg3) end
+
+---@enum CanvasUpdate
+CanvasUpdate = {
+    Prelayout = 0,
+    Layout = 1,
+    PostLayout = 2,
+    PreRender = 3,
+    LatePreRender = 4,
+    MaxUpdateValue = 5,
+}
+
+---@class CanvasUpdateRegistry
+CanvasUpdateRegistry = {}
+
+---@return boolean
+function CanvasUpdateRegistry.IsRebuildingLayout() end
+
+---@return boolean
+function CanvasUpdateRegistry.IsRebuildingGraphics() end
+
+function CanvasUpdateRegistry.PerformUpdate() end
+
 ---@class CapsuleCollider : Collider
 ---@field center Vector3
 ---@field radius number
@@ -2470,6 +2673,11 @@ ClientConfig = {}
 ---@param arg1 string
 ---@return ClientConfig?
 function ClientConfig.FromJson(arg1) end
+
+---@class ClipperRegistry
+ClipperRegistry = {}
+
+function ClipperRegistry.Cull() end
 
 ---@class Collider : Behaviour
 ---@field isTrigger boolean
@@ -2798,6 +3006,22 @@ function Component:DORewind(arg1) end
 ---@field otherCollider Collider?
 ContactPoint = {}
 
+---@class ContentSizeFitter : UIBehaviour, ILayoutSelfController
+---@field horizontalFit ContentSizeFitter.FitMode
+---@field verticalFit ContentSizeFitter.FitMode
+ContentSizeFitter = {}
+
+function ContentSizeFitter:SetLayoutHorizontal() end
+
+function ContentSizeFitter:SetLayoutVertical() end
+
+---@enum ContentSizeFitter.FitMode
+ContentSizeFitter.FitMode = {
+    Unconstrained = 0,
+    MinSize = 1,
+    PreferredSize = 2,
+}
+
 ---@class ControlPlayableAsset : PlayableAsset
 ---@field sourceGameObject ExposedReference
 ---@field updateDirector boolean
@@ -3021,6 +3245,37 @@ EvaluationType = {
     Playback = 1,
 }
 
+---@class EventSystem : UIBehaviour
+---@field current EventSystem?
+---@field sendNavigationEvents boolean
+---@field pixelDragThreshold integer
+---@field firstSelectedGameObject GameObject?
+---@field currentSelectedGameObject GameObject?
+---@field currentInputModule BaseInputModule?
+---@field alreadySelecting boolean
+---@field isFocused boolean
+EventSystem = {}
+
+---@overload fun(arg1: EventSystem?, arg2: GameObject?, arg3: BaseEventData?)
+---@param arg1 EventSystem?
+---@param arg2 GameObject?
+function EventSystem.SetSelectedGameObject(arg1, arg2) end
+
+---@param arg1 PointerEventData?
+---@return List<RaycastResult>
+function EventSystem:RaycastAll(arg1) end
+
+---@param arg1? integer
+---@return boolean
+function EventSystem:IsPointerOverGameObject(arg1) end
+
+---@param arg1 GameObject?
+function EventSystem:SetSelectedGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 BaseEventData?
+function EventSystem:SetSelectedGameObject(arg1, arg2) end
+
 ---@class ExceptionErrorCodes
 ---@field w001 integer
 ---@field server_list integer
@@ -3039,6 +3294,67 @@ EvaluationType = {
 ---@field device_low integer
 ---@field h5_streaming integer
 ExceptionErrorCodes = {}
+
+---@class ExecuteEvents
+---@field pointerEnterHandler ExecuteEvents.Handler
+---@field pointerExitHandler ExecuteEvents.Handler
+---@field pointerDownHandler ExecuteEvents.Handler
+---@field pointerUpHandler ExecuteEvents.Handler
+---@field pointerClickHandler ExecuteEvents.Handler
+---@field initializePotentialDrag ExecuteEvents.Handler
+---@field beginDragHandler ExecuteEvents.Handler
+---@field dragHandler ExecuteEvents.Handler
+---@field endDragHandler ExecuteEvents.Handler
+---@field dropHandler ExecuteEvents.Handler
+---@field scrollHandler ExecuteEvents.Handler
+---@field updateSelectedHandler ExecuteEvents.Handler
+---@field selectHandler ExecuteEvents.Handler
+---@field deselectHandler ExecuteEvents.Handler
+---@field submitHandler ExecuteEvents.Handler
+---@field cancelHandler ExecuteEvents.Handler
+ExecuteEvents = {}
+
+---@param arg1 GameObject?
+---@param arg2 BaseEventData?
+---@param arg3 ExecuteEvents.Handler
+---@return boolean
+function ExecuteEvents.Execute(arg1, arg2, arg3) end
+
+---@param arg1 GameObject?
+---@param arg2 BaseEventData?
+---@param arg3 ExecuteEvents.Handler
+---@return GameObject?
+function ExecuteEvents.ExecuteHierarchy(arg1, arg2, arg3) end
+
+---@param arg1 GameObject?
+---@param arg2 ExecuteEvents.Handler
+---@return GameObject?
+function ExecuteEvents.GetEventHandler(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 ExecuteEvents.Handler
+---@return boolean
+function ExecuteEvents.CanHandleEvent(arg1, arg2) end
+
+---@enum ExecuteEvents.Handler
+ExecuteEvents.Handler = {
+    pointerEnterHandler = 0,
+    pointerExitHandler = 1,
+    pointerDownHandler = 2,
+    pointerUpHandler = 3,
+    pointerClickHandler = 4,
+    initializePotentialDrag = 5,
+    beginDragHandler = 6,
+    dragHandler = 7,
+    endDragHandler = 8,
+    dropHandler = 9,
+    scrollHandler = 10,
+    updateSelectedHandler = 11,
+    selectHandler = 12,
+    deselectHandler = 13,
+    submitHandler = 14,
+    cancelHandler = 15,
+}
 
 ---@class ExposedReference
 ---@field exposedName string
@@ -3463,9 +3779,9 @@ GUISkin = {}
 ---@field active GUIStyleState?
 ---@field focused GUIStyleState?
 ---@field onNormal GUIStyleState?
----@field border RectOffset
----@field padding RectOffset
----@field margin RectOffset
+---@field border RectOffset?
+---@field padding RectOffset?
+---@field margin RectOffset?
 ---@field font Font?
 ---@field fontSize integer
 ---@field fontStyle FontStyle
@@ -3632,6 +3948,83 @@ GradientMode = {
     Fixed = 1,
 }
 
+---@class Graphic : UIBehaviour, ICanvasElement
+---@field color Color
+---@field raycastTarget boolean
+---@field raycastPadding Vector4
+---@field material Material?
+---@field defaultMaterial Material?
+---@field materialForRendering Material?
+---@field mainTexture Texture?
+---@field canvas Canvas?
+---@field depth integer
+---@field defaultGraphicMaterial Material?
+---@field onDirtyLayout Event<fun()>
+---@field onDirtyVertices Event<fun()>
+---@field onDirtyMaterial Event<fun()>
+Graphic = {}
+
+function Graphic:SetAllDirty() end
+
+function Graphic:SetLayoutDirty() end
+
+function Graphic:SetVerticesDirty() end
+
+function Graphic:SetMaterialDirty() end
+
+function Graphic:SetNativeSize() end
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function Graphic:Raycast(arg1, arg2) end
+
+---@return Rect
+function Graphic:GetPixelAdjustedRect() end
+
+---@param arg1 Vector2
+---@return Vector2
+function Graphic:PixelAdjustPoint(arg1) end
+
+---@param arg1 Color
+---@param arg2 number
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5? boolean
+function Graphic:CrossFadeColor(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 boolean
+function Graphic:CrossFadeAlpha(arg1, arg2, arg3) end
+
+---@param arg1 CanvasUpdate
+function Graphic:Rebuild(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Graphic:DOFade(arg1, arg2) end
+
+---@param arg1 Color
+---@param arg2 number
+---@return Tweener?
+function Graphic:DOColor(arg1, arg2) end
+
+---@class GraphicRaycaster : BaseRaycaster
+---@field ignoreReversedGraphics boolean
+---@field blockingObjects GraphicRaycaster.BlockingObjects
+---@field blockingMask integer
+GraphicRaycaster = {}
+
+---@enum GraphicRaycaster.BlockingObjects
+GraphicRaycaster.BlockingObjects = {
+    None = 0,
+    TwoD = 1,
+    ThreeD = 2,
+    All = 3,
+}
+
 ---@class Graphics
 ---@field drawCalls integer
 Graphics = {}
@@ -3670,6 +4063,36 @@ function Graphics.ExecuteCommandBuffer(arg1) end
 
 ---@param arg1 RenderTexture?
 function Graphics.SetRenderTarget(arg1) end
+
+---@class GridLayoutGroup : LayoutGroup
+---@field startCorner GridLayoutGroup.Corner
+---@field startAxis GridLayoutGroup.Axis
+---@field cellSize Vector2
+---@field spacing Vector2
+---@field constraint GridLayoutGroup.Constraint
+---@field constraintCount integer
+GridLayoutGroup = {}
+
+---@enum GridLayoutGroup.Axis
+GridLayoutGroup.Axis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum GridLayoutGroup.Constraint
+GridLayoutGroup.Constraint = {
+    Flexible = 0,
+    FixedColumnCount = 1,
+    FixedRowCount = 2,
+}
+
+---@enum GridLayoutGroup.Corner
+GridLayoutGroup.Corner = {
+    UpperLeft = 0,
+    UpperRight = 1,
+    LowerLeft = 2,
+    LowerRight = 3,
+}
 
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
@@ -3733,6 +4156,20 @@ HideFlags = {
     HideAndDontSave = 61,
 }
 
+---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
+HorizontalLayoutGroup = {}
+
+---@class HorizontalOrVerticalLayoutGroup : LayoutGroup
+---@field spacing number
+---@field childForceExpandWidth boolean
+---@field childForceExpandHeight boolean
+---@field childControlWidth boolean
+---@field childControlHeight boolean
+---@field childScaleWidth boolean
+---@field childScaleHeight boolean
+---@field reverseArrangement boolean
+HorizontalOrVerticalLayoutGroup = {}
+
 ---@enum HorizontalWrapMode
 HorizontalWrapMode = {
     Wrap = 0,
@@ -3745,6 +4182,12 @@ IAppender = {}
 
 function IAppender:Close() end
 
+---@class IBeginDragHandler : IEventSystemHandler
+IBeginDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IBeginDragHandler:OnBeginDrag(arg1) end
+
 ---@class IBindableListener
 IBindableListener = {}
 
@@ -3752,6 +4195,30 @@ IBindableListener = {}
 function IBindableListener:Bind(arg1) end
 
 function IBindableListener:Unbind() end
+
+---@class ICancelHandler : IEventSystemHandler
+ICancelHandler = {}
+
+---@param arg1 BaseEventData?
+function ICancelHandler:OnCancel(arg1) end
+
+---@class ICanvasElement
+ICanvasElement = {}
+
+---@param arg1 CanvasUpdate
+function ICanvasElement:Rebuild(arg1) end
+
+function ICanvasElement:LayoutComplete() end
+
+function ICanvasElement:GraphicUpdateComplete() end
+
+---@class ICanvasRaycastFilter
+ICanvasRaycastFilter = {}
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function ICanvasRaycastFilter:IsRaycastLocationValid(arg1, arg2) end
 
 ---@class IClientConfigListener
 IClientConfigListener = {}
@@ -3768,6 +4235,54 @@ function IClientConfigListener:OnShowBulletinEnd() end
 
 function IClientConfigListener:OnLoadAgeCfgComplete() end
 
+---@class IClippable
+IClippable = {}
+
+function IClippable:RecalculateClipping() end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function IClippable:Cull(arg1, arg2) end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function IClippable:SetClipRect(arg1, arg2) end
+
+---@param arg1 Vector4
+function IClippable:SetClipSoftness(arg1) end
+
+---@class IClipper
+IClipper = {}
+
+function IClipper:PerformClipping() end
+
+---@class IDeselectHandler : IEventSystemHandler
+IDeselectHandler = {}
+
+---@param arg1 BaseEventData?
+function IDeselectHandler:OnDeselect(arg1) end
+
+---@class IDragHandler : IEventSystemHandler
+IDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IDragHandler:OnDrag(arg1) end
+
+---@class IDropHandler : IEventSystemHandler
+IDropHandler = {}
+
+---@param arg1 PointerEventData?
+function IDropHandler:OnDrop(arg1) end
+
+---@class IEndDragHandler : IEventSystemHandler
+IEndDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IEndDragHandler:OnEndDrag(arg1) end
+
+---@class IEventSystemHandler
+IEventSystemHandler = {}
+
 ---@class IExposedPropertyTable
 IExposedPropertyTable = {}
 
@@ -3782,6 +4297,43 @@ function IExposedPropertyTable:GetReferenceValue(arg1) end
 
 ---@param arg1 string
 function IExposedPropertyTable:ClearReferenceValue(arg1) end
+
+---@class IInitializePotentialDragHandler : IEventSystemHandler
+IInitializePotentialDragHandler = {}
+
+---@param arg1 PointerEventData?
+function IInitializePotentialDragHandler:OnInitializePotentialDrag(arg1) end
+
+---@class ILayoutController
+ILayoutController = {}
+
+function ILayoutController:SetLayoutHorizontal() end
+
+function ILayoutController:SetLayoutVertical() end
+
+---@class ILayoutElement
+---@field minWidth number
+---@field preferredWidth number
+---@field flexibleWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+ILayoutElement = {}
+
+function ILayoutElement:CalculateLayoutInputHorizontal() end
+
+function ILayoutElement:CalculateLayoutInputVertical() end
+
+---@class ILayoutGroup : ILayoutController
+ILayoutGroup = {}
+
+---@class ILayoutIgnorer
+---@field ignoreLayout boolean
+ILayoutIgnorer = {}
+
+---@class ILayoutSelfController : ILayoutController
+ILayoutSelfController = {}
 
 ---@enum IMECompositionMode
 IMECompositionMode = {
@@ -3815,6 +4367,19 @@ function IManifestProvider:GetAssetBundleHash(arg1) end
 
 function IManifestProvider:Dispose() end
 
+---@class IMaterialModifier
+IMaterialModifier = {}
+
+---@param arg1 Material?
+---@return Material?
+function IMaterialModifier:GetModifiedMaterial(arg1) end
+
+---@class IMeshModifier
+IMeshModifier = {}
+
+---@param arg1 VertexHelper?
+function IMeshModifier:ModifyMesh(arg1) end
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -3826,6 +4391,54 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IPointerClickHandler : IEventSystemHandler
+IPointerClickHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerClickHandler:OnPointerClick(arg1) end
+
+---@class IPointerDownHandler : IEventSystemHandler
+IPointerDownHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerDownHandler:OnPointerDown(arg1) end
+
+---@class IPointerEnterHandler : IEventSystemHandler
+IPointerEnterHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerEnterHandler:OnPointerEnter(arg1) end
+
+---@class IPointerExitHandler : IEventSystemHandler
+IPointerExitHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerExitHandler:OnPointerExit(arg1) end
+
+---@class IPointerUpHandler : IEventSystemHandler
+IPointerUpHandler = {}
+
+---@param arg1 PointerEventData?
+function IPointerUpHandler:OnPointerUp(arg1) end
+
+---@class IScrollHandler : IEventSystemHandler
+IScrollHandler = {}
+
+---@param arg1 PointerEventData?
+function IScrollHandler:OnScroll(arg1) end
+
+---@class ISelectHandler : IEventSystemHandler
+ISelectHandler = {}
+
+---@param arg1 BaseEventData?
+function ISelectHandler:OnSelect(arg1) end
+
+---@class ISubmitHandler : IEventSystemHandler
+ISubmitHandler = {}
+
+---@param arg1 BaseEventData?
+function ISubmitHandler:OnSubmit(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -3910,6 +4523,89 @@ function IUpdateListener:OnNodePkgDownloadError(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@param arg2 integer
 function IUpdateListener:OnNodePkgDownloadFinish(arg1, arg2) end
+
+---@class IUpdateSelectedHandler : IEventSystemHandler
+IUpdateSelectedHandler = {}
+
+---@param arg1 BaseEventData?
+function IUpdateSelectedHandler:OnUpdateSelected(arg1) end
+
+---@class Image : MaskableGraphic, ILayoutElement, ICanvasRaycastFilter
+---@field sprite Sprite?
+---@field overrideSprite Sprite?
+---@field activeSprite Sprite?
+---@field type Image.Type
+---@field preserveAspect boolean
+---@field fillCenter boolean
+---@field fillMethod Image.FillMethod
+---@field fillAmount number
+---@field fillClockwise boolean
+---@field fillOrigin integer
+---@field alphaHitTestMinimumThreshold number
+---@field pixelsPerUnitMultiplier number
+---@field useSpriteMesh boolean
+---@field hasBorder boolean
+---@field pixelsPerUnit number
+---@field multipliedPixelsPerUnit number
+Image = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return Tweener?
+function Image:DOFillAmount(arg1, arg2) end
+
+---@enum Image.FillMethod
+Image.FillMethod = {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4,
+}
+
+---@enum Image.Origin180
+Image.Origin180 = {
+    Bottom = 0,
+    Left = 1,
+    Top = 2,
+    Right = 3,
+}
+
+---@enum Image.Origin360
+Image.Origin360 = {
+    Bottom = 0,
+    Right = 1,
+    Top = 2,
+    Left = 3,
+}
+
+---@enum Image.Origin90
+Image.Origin90 = {
+    BottomLeft = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    BottomRight = 3,
+}
+
+---@enum Image.OriginHorizontal
+Image.OriginHorizontal = {
+    Left = 0,
+    Right = 1,
+}
+
+---@enum Image.OriginVertical
+Image.OriginVertical = {
+    Bottom = 0,
+    Top = 1,
+}
+
+---@enum Image.Type
+Image.Type = {
+    Simple = 0,
+    Sliced = 1,
+    Tiled = 2,
+    Filled = 3,
+}
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -4188,6 +4884,75 @@ function LayerMask.NameToLayer(arg1) end
 ---@param arg1 List<string>
 ---@return integer
 function LayerMask.GetMask(arg1) end
+
+---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field minHeight number
+---@field preferredWidth number
+---@field preferredHeight number
+---@field flexibleWidth number
+---@field flexibleHeight number
+---@field layoutPriority integer
+LayoutElement = {}
+
+---@class LayoutGroup : UIBehaviour, ILayoutElement, ILayoutGroup
+---@field padding RectOffset?
+---@field childAlignment TextAnchor
+LayoutGroup = {}
+
+function LayoutGroup:SetDirty() end
+
+---@class LayoutRebuilder
+LayoutRebuilder = {}
+
+---@param arg1 RectTransform?
+function LayoutRebuilder.MarkLayoutForRebuild(arg1) end
+
+---@param arg1 RectTransform?
+function LayoutRebuilder.ForceRebuildLayoutImmediate(arg1) end
+
+---@class LayoutUtility
+LayoutUtility = {}
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@return number
+function LayoutUtility.GetMinSize(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@return number
+function LayoutUtility.GetPreferredSize(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@return number
+function LayoutUtility.GetFlexibleSize(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetMinWidth(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetPreferredWidth(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetFlexibleWidth(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetMinHeight(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetPreferredHeight(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+function LayoutUtility.GetFlexibleHeight(arg1) end
 
 ---@class LensSettings
 ---@field fieldOfView number
@@ -4603,6 +5368,33 @@ function LuaUtil.GetLuaRoot() end
 ---@field time number
 ---@field parent TrackAsset?
 Marker = {}
+
+---@class Mask : UIBehaviour, IMaterialModifier, ICanvasRaycastFilter
+---@field showMaskGraphic boolean
+---@field graphic Graphic?
+Mask = {}
+
+---@return boolean
+function Mask:MaskEnabled() end
+
+---@param arg1 Material?
+---@return Material?
+function Mask:GetModifiedMaterial(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function Mask:IsRaycastLocationValid(arg1, arg2) end
+
+---@class MaskableGraphic : Graphic, IMaterialModifier, IClippable
+---@field maskable boolean
+---@field isMaskingGraphic boolean
+---@field onCullStateChanged Event<fun(arg1: boolean)>
+MaskableGraphic = {}
+
+function MaskableGraphic:RecalculateClipping() end
+
+function MaskableGraphic:RecalculateMasking() end
 
 ---@class Material : Object
 ---@field shader Shader?
@@ -6060,6 +6852,54 @@ PlayableTraversalMode = {
     Passthrough = 1,
 }
 
+---@class PointerEventData : BaseEventData
+---@field pointerId integer
+---@field position Vector2
+---@field delta Vector2
+---@field pressPosition Vector2
+---@field clickTime number
+---@field clickCount integer
+---@field scrollDelta Vector2
+---@field useDragThreshold boolean
+---@field dragging boolean
+---@field eligibleForClick boolean
+---@field button PointerEventData.InputButton
+---@field pointerCurrentRaycast RaycastResult
+---@field pointerPressRaycast RaycastResult
+---@field hovered List<GameObject?>
+---@field pointerEnter GameObject?
+---@field pointerPress GameObject?
+---@field lastPress GameObject?
+---@field rawPointerPress GameObject?
+---@field pointerDrag GameObject?
+---@field pointerClick GameObject?
+---@field enterEventCamera Camera?
+---@field pressEventCamera Camera?
+---@overload fun(): PointerEventData
+---@overload fun(arg1: EventSystem?): PointerEventData
+PointerEventData = {}
+
+---@return boolean
+function PointerEventData:IsPointerMoving() end
+
+---@return boolean
+function PointerEventData:IsScrolling() end
+
+---@enum PointerEventData.FramePressState
+PointerEventData.FramePressState = {
+    Pressed = 0,
+    Released = 1,
+    PressedAndReleased = 2,
+    NotChanged = 3,
+}
+
+---@enum PointerEventData.InputButton
+PointerEventData.InputButton = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
+
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
 PolygonCollider2D = {}
@@ -6270,6 +7110,11 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(arg1, arg2) end
 
+---@class RawImage : MaskableGraphic
+---@field texture Texture?
+---@field uvRect Rect
+RawImage = {}
+
 ---@class Ray
 ---@field origin Vector3
 ---@field direction Vector3
@@ -6309,6 +7154,21 @@ RaycastHit = {}
 ---@overload fun(): RaycastHit2D
 RaycastHit2D = {}
 
+---@class RaycastResult
+---@field gameObject GameObject?
+---@field module BaseRaycaster?
+---@field distance number
+---@field index number
+---@field depth integer
+---@field sortingLayer integer
+---@field sortingOrder integer
+---@field worldPosition Vector3
+---@field worldNormal Vector3
+---@field screenPosition Vector2
+---@field displayIndex integer
+---@field isValid boolean
+RaycastResult = {}
+
 ---@class Rect
 ---@field x number
 ---@field y number
@@ -6323,6 +7183,22 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
+---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
+---@field padding Vector4
+---@field softness userdata
+---@field canvasRect Rect
+---@field canvas Canvas?
+RectMask2D = {}
+
+function RectMask2D:PerformClipping() end
+
+function RectMask2D:UpdateClipSoftness() end
+
+---@param arg1 Vector2
+---@param arg2 Camera?
+---@return boolean
+function RectMask2D:IsRaycastLocationValid(arg1, arg2) end
+
 ---@class RectOffset
 ---@field left integer
 ---@field right integer
@@ -6334,9 +7210,152 @@ function Rect.__eq(arg1, arg2) end
 ---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): RectOffset
 RectOffset = {}
 
----@param arg1 Rect
+---@class RectTransform : Transform
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field pivot Vector2
+---@field sizeDelta Vector2
+---@field anchoredPosition Vector2
+---@field anchoredPosition3D Vector3
+---@field offsetMin Vector2
+---@field offsetMax Vector2
+---@field rect Rect
+RectTransform = {}
+
+---@return List<Vector3>
+function RectTransform:GetLocalCorners() end
+
+---@return List<Vector3>
+function RectTransform:GetWorldCorners() end
+
+---@param arg1 RectTransform.Axis
+---@param arg2 number
+function RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+
+---@param arg1 RectTransform.Edge
+---@param arg2 number
+---@param arg3 number
+function RectTransform:SetInsetAndSizeFromParentEdge(arg1, arg2, arg3) end
+
+function RectTransform:ForceUpdateRectTransforms() end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPos(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPosX(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPosY(arg1, arg2, arg3) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorPos3D(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorMin(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOAnchorMax(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@param arg3? boolean
+---@return Tweener?
+function RectTransform:DOSizeDelta(arg1, arg2, arg3) end
+
+---@param arg1 Vector2
+---@param arg2 number
+---@return Tweener?
+function RectTransform:DOPivot(arg1, arg2) end
+
+---@enum RectTransform.Axis
+RectTransform.Axis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum RectTransform.Edge
+RectTransform.Edge = {
+    Left = 0,
+    Right = 1,
+    Top = 2,
+    Bottom = 3,
+}
+
+---@class RectTransformUtility
+RectTransformUtility = {}
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 Camera?
+---@return boolean
+function RectTransformUtility.RectangleContainsScreenPoint(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 Camera?
+---@return boolean
+---@return Vector3
+function RectTransformUtility.ScreenPointToWorldPointInRectangle(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 Vector2
+---@param arg3 Camera?
+---@return boolean
+---@return Vector2
+function RectTransformUtility.ScreenPointToLocalPointInRectangle(arg1, arg2, arg3) end
+
+---@param arg1 Camera?
+---@param arg2 Vector3
+---@return Vector2
+function RectTransformUtility.WorldToScreenPoint(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 Transform?
+---@param arg3 Canvas?
+---@return Vector2
+function RectTransformUtility.PixelAdjustPoint(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 Canvas?
 ---@return Rect
-function RectOffset:Remove(arg1) end
+function RectTransformUtility.PixelAdjustRect(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 integer
+---@param arg3 boolean
+---@param arg4 boolean
+function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
+
+---@param arg1 RectTransform?
+---@param arg2 boolean
+---@param arg3 boolean
+function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
+
+---@enum RenderMode
+RenderMode = {
+    ScreenSpaceOverlay = 0,
+    ScreenSpaceCamera = 1,
+    WorldSpace = 2,
+}
 
 ---@enum RenderPassEvent
 RenderPassEvent = {
@@ -6840,6 +7859,13 @@ RuntimePlatform = {
 ---@field SDK_GAME_NETERROR string
 SDKProxyEvent = {}
 
+---@enum ScaleMode
+ScaleMode = {
+    ConstantPixelSize = 0,
+    ScaleWithScreenSize = 1,
+    ConstantPhysicalSize = 2,
+}
+
 ---@class Scene : Object
 ---@field path string
 ---@field buildIndex integer
@@ -6936,6 +7962,13 @@ function ScreenCapture.CaptureScreenshotAsTexture(arg1) end
 
 ---@param arg1 RenderTexture?
 function ScreenCapture.CaptureScreenshotIntoRenderTexture(arg1) end
+
+---@enum ScreenMatchMode
+ScreenMatchMode = {
+    MatchWidthOrHeight = 0,
+    Expand = 1,
+    Shrink = 2,
+}
 
 ---@enum ScreenOrientation
 ScreenOrientation = {
@@ -7450,6 +8483,14 @@ SpriteMaskInteraction = {
 ---@field maskInteraction SpriteMaskInteraction
 SpriteRenderer = {}
 
+---@class StandaloneInputModule : BaseInputModule
+---@field doubleClickTime number
+StandaloneInputModule = {}
+
+---@param arg1 integer
+---@return PointerEventData?
+function StandaloneInputModule:GetPointerData(arg1) end
+
 ---@class StartupContants
 ---@field game_start integer
 ---@field send_w001 integer
@@ -7482,6 +8523,24 @@ SpriteRenderer = {}
 ---@field wait_for_login_gui integer
 ---@field game_defined_step_min integer
 StartupContants = {}
+
+---@class StencilMaterial
+StencilMaterial = {}
+
+---@param arg1 Material?
+---@param arg2 integer
+---@param arg3 StencilOp
+---@param arg4 CompareFunction
+---@param arg5 ColorWriteMask
+---@param arg6? integer
+---@param arg7? integer
+---@return Material?
+function StencilMaterial.Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Material?
+function StencilMaterial.Remove(arg1) end
+
+function StencilMaterial.ClearAll() end
 
 ---@enum StencilOp
 StencilOp = {
@@ -7625,6 +8684,35 @@ TargetGroupRotationMode = {
     Manual = 0,
     GroupAverage = 1,
 }
+
+---@class Text : MaskableGraphic, ILayoutElement
+---@field font Font?
+---@field text string
+---@field supportRichText boolean
+---@field fontSize integer
+---@field fontStyle FontStyle
+---@field lineSpacing number
+---@field alignment TextAnchor
+---@field alignByGeometry boolean
+---@field horizontalOverflow HorizontalWrapMode
+---@field verticalOverflow VerticalWrapMode
+---@field resizeTextForBestFit boolean
+---@field resizeTextMinSize integer
+---@field resizeTextMaxSize integer
+---@field cachedTextGenerator TextGenerator?
+---@field cachedTextGeneratorForLayout TextGenerator?
+---@field pixelsPerUnit number
+Text = {}
+
+---@param arg1 Vector2
+---@return TextGenerationSettings
+function Text:GetGenerationSettings(arg1) end
+
+---@param arg1 TextAnchor
+---@return Vector2
+function Text.GetTextAnchorPivot(arg1) end
+
+function Text:FontTextureChanged() end
 
 ---@enum TextAnchor
 TextAnchor = {
@@ -8813,6 +9901,13 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@class UIBehaviour : Behaviour
+---@field rectTransform RectTransform?
+UIBehaviour = {}
+
+---@return boolean
+function UIBehaviour:IsActive() end
+
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
@@ -8839,6 +9934,15 @@ UILineInfo = {}
 ---@field simpleVert UIVertex
 ---@overload fun(): UIVertex
 UIVertex = {}
+
+---@enum Unit
+Unit = {
+    Centimeters = 0,
+    Millimeters = 1,
+    Inches = 2,
+    Points = 3,
+    Picas = 4,
+}
 
 ---@class UpdateCacheDataConfig : DataAsset
 ---@field LastAppVersion string
@@ -9217,6 +10321,83 @@ function Vector4.Min(arg1, arg2) end
 ---@param arg2 Vector4
 ---@return Vector4
 function Vector4.Max(arg1, arg2) end
+
+---@class VertexHelper
+---@field currentVertCount integer
+---@field currentIndexCount integer
+---@overload fun(): VertexHelper
+---@overload fun(arg1: Mesh?): VertexHelper
+VertexHelper = {}
+
+function VertexHelper:Clear() end
+
+---@overload fun(arg1: VertexHelper?, arg2: UIVertex)
+---@param arg1 VertexHelper?
+---@param arg2 Vector3
+---@param arg3 userdata
+---@param arg4 Vector4
+function VertexHelper.AddVert(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Vector3
+---@param arg2 userdata
+---@param arg3 Vector4
+---@param arg4 Vector4
+---@param arg5 Vector3
+---@param arg6 Vector4
+function VertexHelper:AddVertFull(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function VertexHelper:AddTriangle(arg1, arg2, arg3) end
+
+---@param arg1 VertexHelper?
+---@param arg2 List<UIVertex>
+function VertexHelper.AddUIVertexQuad(arg1, arg2) end
+
+---@param arg1 VertexHelper?
+---@param arg2 List<UIVertex>
+---@param arg3 List<integer>
+function VertexHelper.AddUIVertexStream(arg1, arg2, arg3) end
+
+---@param arg1 VertexHelper?
+---@param arg2 List<UIVertex>
+function VertexHelper.AddUIVertexTriangleStream(arg1, arg2) end
+
+---@param arg1 integer
+---@return UIVertex
+function VertexHelper:PopulateUIVertex(arg1) end
+
+---@param arg1 UIVertex
+---@param arg2 integer
+function VertexHelper:SetUIVertex(arg1, arg2) end
+
+---@return List<UIVertex>
+function VertexHelper:GetUIVertexStream() end
+
+---@param arg1 Mesh?
+function VertexHelper:FillMesh(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 userdata
+---@param arg3 Vector4
+function VertexHelper:AddVert(arg1, arg2, arg3) end
+
+---@param arg1 UIVertex
+function VertexHelper:AddVert(arg1) end
+
+---@param arg1 List<UIVertex>
+function VertexHelper:AddUIVertexQuad(arg1) end
+
+---@param arg1 List<UIVertex>
+---@param arg2 List<integer>
+function VertexHelper:AddUIVertexStream(arg1, arg2) end
+
+---@param arg1 List<UIVertex>
+function VertexHelper:AddUIVertexTriangleStream(arg1) end
+
+---@class VerticalLayoutGroup : HorizontalOrVerticalLayoutGroup
+VerticalLayoutGroup = {}
 
 ---@enum VerticalWrapMode
 VerticalWrapMode = {

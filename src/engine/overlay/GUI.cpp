@@ -108,16 +108,15 @@ void PushQuad(State& state, Texture* texture, Rect rect, Rect uv, Color32 color)
 }
 
 /// A background stretched over the rectangle, its border edges kept at their width.
-void DrawBackground(State& state, Rect rect, Texture2D* texture, const RectOffset& border,
-                    Color tint) {
+void DrawBackground(State& state, Rect rect, Texture2D* texture, const Edges& border, Color tint) {
     if (!texture) {
         return;
     }
     Color32 color = Tint(tint);
     float tw = static_cast<float>(texture->width());
     float th = static_cast<float>(texture->height());
-    float l = static_cast<float>(border.left), r = static_cast<float>(border.right);
-    float t = static_cast<float>(border.top), b = static_cast<float>(border.bottom);
+    float l = border.left, r = border.right;
+    float t = border.top, b = border.bottom;
     if (l + r >= rect.width || t + b >= rect.height || tw <= l + r || th <= t + b) {
         PushQuad(state, texture, rect, {0.0f, 0.0f, 1.0f, 1.0f}, color);
         return;
@@ -194,8 +193,8 @@ TextGenerator* DrawControl(State& state, Rect local, std::string_view text, cons
                            bool hover, bool active, bool on, bool focused) {
     Rect rect(local.x + state.offset.x, local.y + state.offset.y, local.width, local.height);
     const GUIStyleState& look = StateFor(style, hover, active, on, focused);
-    DrawBackground(state, rect, look.background.Get(), style.border, Color::white);
-    return DrawText(state, style.padding.Remove(rect), text, style, look.textColor);
+    DrawBackground(state, rect, look.background.Get(), EdgesOf(style.border), Color::white);
+    return DrawText(state, EdgesOf(style.padding).Remove(rect), text, style, look.textColor);
 }
 
 GUIStyle& Or(GUIStyle* style, const Ref<GUIStyle>& fallback) {
@@ -279,9 +278,9 @@ std::string Field(Rect position, std::string_view text, int maxLength, GUIStyle&
         DrawControl(state, position, edited, style, inside, false, false, focused);
     if (focused) {
         // The caret after the last character.
-        Rect content =
-            style.padding.Remove(Rect(position.x + state.offset.x, position.y + state.offset.y,
-                                      position.width, position.height));
+        Rect content = EdgesOf(style.padding)
+                           .Remove(Rect(position.x + state.offset.x, position.y + state.offset.y,
+                                        position.width, position.height));
         float height = static_cast<float>(TextSettings(style, Color::white).fontSize) * 1.2f;
         float x = content.x;
         float y = content.y + (content.height - height) * 0.5f;
@@ -676,15 +675,15 @@ bool GUI::Toggle(Rect position, bool value, std::string_view text, GUIStyle* sty
     // The box at the left, in the room that the padding leaves; the text after it.
     Rect rect(position.x + state.offset.x, position.y + state.offset.y, position.width,
               position.height);
-    float side = std::min(static_cast<float>(std::max(look.padding.left - 6, 8)), rect.height);
+    float side = std::min(std::max(EdgesOf(look.padding).left - 6.0f, 8.0f), rect.height);
     Rect mark(rect.x + 2.0f, rect.y + (rect.height - side) * 0.5f, side, side);
     const GUIStyleState& shown = StateFor(look, hover, active, false, false);
-    DrawBackground(state, mark, shown.background.Get(), look.border, Color::white);
+    DrawBackground(state, mark, shown.background.Get(), EdgesOf(look.border), Color::white);
     if (value) {
         Rect tick(mark.x + side * 0.25f, mark.y + side * 0.25f, side * 0.5f, side * 0.5f);
         PushQuad(state, nullptr, tick, {0, 0, 1, 1}, Tint(shown.textColor));
     }
-    DrawText(state, look.padding.Remove(rect), text, look, shown.textColor);
+    DrawText(state, EdgesOf(look.padding).Remove(rect), text, look, shown.textColor);
     return value;
 }
 
@@ -703,7 +702,7 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
     GUIStyle& look = Or(style, skin()->scrollView);
     Rect outer(position.x + state.offset.x, position.y + state.offset.y, position.width,
                position.height);
-    Rect viewport = look.padding.Remove(outer);
+    Rect viewport = EdgesOf(look.padding).Remove(outer);
     ScrollFrame frame;
     frame.id = id;
     frame.viewport = viewport;
@@ -712,7 +711,7 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
     frame.clip = state.clip;
     if (Drawing(state)) {
         const GUIStyleState& shown = StateFor(look, false, false, false, false);
-        DrawBackground(state, outer, shown.background.Get(), look.border, Color::white);
+        DrawBackground(state, outer, shown.background.Get(), EdgesOf(look.border), Color::white);
         bool over = viewport.Contains(state.mouse) && state.clip.Contains(state.mouse);
         if (state.hotControl == id && state.held) {
             scrollPosition = scrollPosition - state.mouseDelta;
@@ -765,7 +764,8 @@ void GUI::EndScrollView() {
             Rect thumb(frame.viewport.xMax() - width - 1.0f, frame.viewport.y + along, width,
                        length);
             const GUIStyleState& shown = StateFor(thumbStyle, false, false, false, false);
-            DrawBackground(state, thumb, shown.background.Get(), thumbStyle.border, Color::white);
+            DrawBackground(state, thumb, shown.background.Get(), EdgesOf(thumbStyle.border),
+                           Color::white);
         }
     }
     state.offset = frame.offset;

@@ -119,7 +119,7 @@ LayoutEntry ControlEntry(const GUIStyle& style, std::string_view text, GUILayout
     Vector2 size = style.CalcSize(text);
     entry.width = size.x;
     entry.height = size.y;
-    entry.minWidth = style.wordWrap ? static_cast<float>(style.padding.horizontal()) : size.x;
+    entry.minWidth = style.wordWrap ? EdgesOf(style.padding).horizontal() : size.x;
     entry.minHeight = size.y;
     entry.stretchWidth = style.stretchWidth;
     entry.stretchHeight = style.stretchHeight;
@@ -131,7 +131,7 @@ LayoutEntry ControlEntry(const GUIStyle& style, std::string_view text, GUILayout
         entry.minHeight = entry.maxHeight = style.fixedHeight;
         entry.fixedHeight = true;
     }
-    entry.margin = style.margin;
+    entry.margin = EdgesOf(style.margin);
     if (style.wordWrap) {
         entry.style = const_cast<GUIStyle*>(&style);
         entry.text = std::string(text);
@@ -156,8 +156,8 @@ void BeginGroup(Kind kind, GUIStyle* style, GUILayoutOptions options) {
     LayoutEntry entry;
     entry.kind = kind;
     if (style) {
-        entry.padding = style->padding;
-        entry.margin = style->margin;
+        entry.padding = EdgesOf(style->padding);
+        entry.margin = EdgesOf(style->margin);
     }
     entry.spacing = kSpacing;
     if (LayoutPass()) {
@@ -341,7 +341,7 @@ void PlaceEntries(int index, float x, float y, float height) {
     }
     std::vector<int> children = entry.children;
     Kind kind = entry.kind;
-    RectOffset padding = entry.padding;
+    Edges padding = entry.padding;
     float spacing = entry.spacing;
     float innerX = kind == Kind::Scroll ? 0.0f : x + static_cast<float>(padding.left);
     float innerY = kind == Kind::Scroll ? 0.0f : y + static_cast<float>(padding.top);
@@ -530,8 +530,8 @@ Vector2 GUILayout::BeginScrollView(Vector2 scrollPosition, GUIStyle* style,
     GUIStyle& look = style ? *style : *GUI::skin()->scrollView;
     LayoutEntry entry;
     entry.kind = Kind::Scroll;
-    entry.padding = look.padding;
-    entry.margin = look.margin;
+    entry.padding = EdgesOf(look.padding);
+    entry.margin = EdgesOf(look.margin);
     if (LayoutPass()) {
         entry.options.assign(options.begin(), options.end());
     }
@@ -555,7 +555,7 @@ void GUILayout::BeginArea(Rect screenRect, GUIStyle* style) {
         LayoutEntry root;
         root.kind = Kind::Vertical;
         if (style) {
-            root.padding = style->padding;
+            root.padding = EdgesOf(style->padding);
         }
         state.entries.push_back(std::move(root));
         int index = static_cast<int>(state.entries.size()) - 1;

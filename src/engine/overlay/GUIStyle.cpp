@@ -40,11 +40,24 @@ Ref<GUIStyleState> CopyState(const Ref<GUIStyleState>& state) {
     return copy;
 }
 
-Ref<GUIStyle> NamedStyle(std::string name, RectOffset padding, RectOffset margin) {
+struct Sides {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+Ref<RectOffset> OffsetOf(Sides sides) {
+    return MakeRef<RectOffset>(sides.left, sides.right, sides.top, sides.bottom);
+}
+
+Ref<RectOffset> CopyOffset(const Ref<RectOffset>& offset) {
+    return offset ? MakeRef<RectOffset>(offset->left, offset->right, offset->top, offset->bottom)
+                  : MakeRef<RectOffset>();
+}
+
+Ref<GUIStyle> NamedStyle(std::string name, Sides padding, Sides margin) {
     auto style = MakeRef<GUIStyle>();
     style->name = std::move(name);
-    style->padding = padding;
-    style->margin = margin;
+    style->padding = OffsetOf(padding);
+    style->margin = OffsetOf(margin);
     return style;
 }
 
@@ -58,18 +71,15 @@ Ref<GUIStyle> CopyOf(GUIStyle* other) {
 
 } // namespace
 
-Rect RectOffset::Remove(Rect rect) const noexcept {
-    return Rect(rect.x + static_cast<float>(left), rect.y + static_cast<float>(top),
-                std::max(0.0f, rect.width - static_cast<float>(horizontal())),
-                std::max(0.0f, rect.height - static_cast<float>(vertical())));
-}
-
 GUIStyle::GUIStyle()
     : normal(MakeRef<GUIStyleState>())
     , hover(MakeRef<GUIStyleState>())
     , active(MakeRef<GUIStyleState>())
     , focused(MakeRef<GUIStyleState>())
-    , onNormal(MakeRef<GUIStyleState>()) {}
+    , onNormal(MakeRef<GUIStyleState>())
+    , border(MakeRef<RectOffset>())
+    , padding(MakeRef<RectOffset>())
+    , margin(MakeRef<RectOffset>()) {}
 
 Ref<GUIStyle> GUIStyle::Copy(const GUIStyle& other) {
     auto copy = MakeRef<GUIStyle>();
@@ -79,9 +89,9 @@ Ref<GUIStyle> GUIStyle::Copy(const GUIStyle& other) {
     copy->active = CopyState(other.active);
     copy->focused = CopyState(other.focused);
     copy->onNormal = CopyState(other.onNormal);
-    copy->border = other.border;
-    copy->padding = other.padding;
-    copy->margin = other.margin;
+    copy->border = CopyOffset(other.border);
+    copy->padding = CopyOffset(other.padding);
+    copy->margin = CopyOffset(other.margin);
     copy->font = other.font;
     copy->fontSize = other.fontSize;
     copy->fontStyle = other.fontStyle;
@@ -96,7 +106,8 @@ Ref<GUIStyle> GUIStyle::Copy(const GUIStyle& other) {
 }
 
 Vector2 GUIStyle::CalcSize(std::string_view text) const {
-    Vector2 size{static_cast<float>(padding.horizontal()), static_cast<float>(padding.vertical())};
+    const OverlayDetail::Edges edges = OverlayDetail::EdgesOf(padding);
+    Vector2 size{edges.horizontal(), edges.vertical()};
     if (!text.empty()) {
         TextGenerationSettings settings = OverlayDetail::TextSettings(*this, Color::white);
         if (settings.font) {
@@ -119,13 +130,13 @@ float GUIStyle::CalcHeight(std::string_view text, float width) const {
     if (fixedHeight > 0.0f) {
         return fixedHeight;
     }
-    float height = static_cast<float>(padding.vertical());
+    const OverlayDetail::Edges edges = OverlayDetail::EdgesOf(padding);
+    float height = edges.vertical();
     TextGenerationSettings settings = OverlayDetail::TextSettings(*this, Color::white);
     if (text.empty() || !settings.font) {
         return height;
     }
-    settings.generationExtents = {std::max(1.0f, width - static_cast<float>(padding.horizontal())),
-                                  0.0f};
+    settings.generationExtents = {std::max(1.0f, width - edges.horizontal()), 0.0f};
     return height + std::ceil(OverlayDetail::Measure(text, settings).y);
 }
 
@@ -138,12 +149,12 @@ GUISkin::GUISkin() {
     auto buttonDown = Frame({0.18f, 0.18f, 0.2f, 0.95f}, {0.8f, 0.8f, 0.82f, 1.0f});
     auto fieldBack = Frame({0.05f, 0.05f, 0.06f, 0.95f}, {0.45f, 0.45f, 0.48f, 1.0f});
     auto fieldFocus = Frame({0.05f, 0.05f, 0.06f, 0.95f}, {0.45f, 0.65f, 0.95f, 1.0f});
-    const RectOffset rim{2, 2, 2, 2};
-    const RectOffset gap{4, 4, 4, 4};
+    const Sides rim{2, 2, 2, 2};
+    const Sides gap{4, 4, 4, 4};
 
     box = NamedStyle("box", {6, 6, 6, 6}, gap);
     box->normal = StateOf(boxBack, text);
-    box->border = rim;
+    box->border = OffsetOf(rim);
     box->alignment = TextAnchor::UpperCenter;
 
     label = NamedStyle("label", {2, 2, 3, 3}, gap);
@@ -156,7 +167,7 @@ GUISkin::GUISkin() {
     button->hover = StateOf(buttonHover, Color::white);
     button->active = StateOf(buttonDown, Color::white);
     button->focused = StateOf(buttonBack, text);
-    button->border = rim;
+    button->border = OffsetOf(rim);
     button->alignment = TextAnchor::MiddleCenter;
     button->stretchWidth = true;
 
@@ -165,7 +176,7 @@ GUISkin::GUISkin() {
     toggle->hover = StateOf(fieldFocus, Color::white);
     toggle->active = StateOf(fieldFocus, Color::white);
     toggle->onNormal = StateOf(buttonHover, text);
-    toggle->border = rim;
+    toggle->border = OffsetOf(rim);
     toggle->alignment = TextAnchor::MiddleLeft;
 
     textField = NamedStyle("textfield", {4, 4, 3, 3}, gap);
@@ -173,7 +184,7 @@ GUISkin::GUISkin() {
     textField->hover = StateOf(fieldBack, Color::white);
     textField->active = StateOf(fieldFocus, Color::white);
     textField->focused = StateOf(fieldFocus, Color::white);
-    textField->border = rim;
+    textField->border = OffsetOf(rim);
     textField->alignment = TextAnchor::MiddleLeft;
     textField->stretchWidth = true;
 
@@ -191,18 +202,6 @@ GUISkin::GUISkin() {
     verticalScrollbarThumb->normal =
         StateOf(Frame({0.6f, 0.6f, 0.62f, 0.8f}, {0.6f, 0.6f, 0.62f, 0.8f}), text);
     verticalScrollbarThumb->fixedWidth = 6.0f;
-}
-
-void RectOffset::Describe(TypeBuilder<RectOffset>& type) {
-    type.Constructor<>()
-        .Constructor<int, int, int, int>()
-        .Field("left", &RectOffset::left, Stored | Script)
-        .Field("right", &RectOffset::right, Stored | Script)
-        .Field("top", &RectOffset::top, Stored | Script)
-        .Field("bottom", &RectOffset::bottom, Stored | Script)
-        .Property("horizontal", &RectOffset::horizontal, Script)
-        .Property("vertical", &RectOffset::vertical, Script)
-        .Method("Remove", &RectOffset::Remove, Script);
 }
 
 void GUIStyleState::Describe(TypeBuilder<GUIStyleState>& type) {

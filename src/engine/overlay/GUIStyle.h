@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/gfx/Texture2D.h"
@@ -14,23 +15,6 @@ namespace Vantor {
 
 template <class T>
 class TypeBuilder;
-
-/// Four edge widths in pixels: a style's padding, margin and the unstretched border of its
-/// background.
-struct RectOffset {
-    static void Describe(TypeBuilder<RectOffset>& type);
-
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-
-    int horizontal() const noexcept { return left + right; }
-    int vertical() const noexcept { return top + bottom; }
-    /// The rectangle shrunk by the edges (y grows downward).
-    Rect Remove(Rect rect) const noexcept;
-    bool operator==(const RectOffset&) const = default;
-};
 
 /// How a style looks in one state of its control: the background and the text colour.
 class GUIStyleState final : public Object {
@@ -58,9 +42,10 @@ public:
     Ref<GUIStyleState> focused;
     /// The states of a control that is on (a ticked toggle).
     Ref<GUIStyleState> onNormal;
-    RectOffset border;
-    RectOffset padding;
-    RectOffset margin;
+    /// The unstretched edges of the background, in pixels.
+    Ref<RectOffset> border;
+    Ref<RectOffset> padding;
+    Ref<RectOffset> margin;
     /// Null: the skin's font.
     Ref<Font> font;
     /// 0: the skin's size.

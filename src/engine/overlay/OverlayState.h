@@ -3,6 +3,7 @@
 // The overlay's frame state, shared by the placed and the automatic controls. Only this folder's
 // .cpp files include it.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,27 @@
 #include "engine/text/TextGenerator.h"
 
 namespace Vantor::OverlayDetail {
+
+/// A style's edges as plain numbers (a missing one is none).
+struct Edges {
+    float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+
+    float horizontal() const noexcept { return left + right; }
+    float vertical() const noexcept { return top + bottom; }
+    /// The rectangle shrunk by the edges (y grows downward).
+    Rect Remove(Rect rect) const noexcept {
+        return Rect(rect.x + left, rect.y + top, std::max(0.0f, rect.width - horizontal()),
+                    std::max(0.0f, rect.height - vertical()));
+    }
+};
+
+inline Edges EdgesOf(const Ref<RectOffset>& offset) {
+    if (!offset) {
+        return {};
+    }
+    return {static_cast<float>(offset->left), static_cast<float>(offset->right),
+            static_cast<float>(offset->top), static_cast<float>(offset->bottom)};
+}
 
 /// One thing to draw, in overlay coordinates, clipped to `clip`.
 struct DrawCommand {
@@ -35,8 +57,8 @@ struct LayoutEntry {
     float width = 0.0f, height = 0.0f; ///< Preferred, then assigned.
     bool stretchWidth = false, stretchHeight = false;
     bool fixedWidth = false, fixedHeight = false;
-    RectOffset margin;
-    RectOffset padding;
+    Edges margin;
+    Edges padding;
     float spacing = 0.0f;
     Ref<GUIStyle> style; ///< For a height that follows the width (wrapped text).
     std::string text;

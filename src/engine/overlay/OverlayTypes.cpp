@@ -1,5 +1,6 @@
 #include "engine/overlay/OverlayTypes.h"
 
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"
@@ -148,13 +149,12 @@ void Describe(TypeBuilder<GUILayout>& type) {
 }
 
 void RegisterOverlayTypes() {
-    RegisterTextTypes();
+    RegisterCanvasTypes();
     RegisterInputTypes();
     auto& registry = Registry::Instance();
     registry.Register<GUIEventType>();
     registry.Register<GUILayoutOption::Kind>();
     registry.Register<GUILayoutOption>();
-    registry.Register<RectOffset>();
     registry.Register<GUIStyleState>();
     registry.Register<GUIStyle>();
     registry.Register<GUISkin>();

@@ -36,8 +36,8 @@ protected:
 };
 
 bool IsOverlayType(const TypeInfo& type) {
-    for (const char* name : {"GUI", "GUILayout", "GUIStyle", "GUIStyleState", "GUISkin",
-                             "GUILayoutOption", "RectOffset"}) {
+    for (const char* name :
+         {"GUI", "GUILayout", "GUIStyle", "GUIStyleState", "GUISkin", "GUILayoutOption"}) {
         if (type.Name() == name) {
             return true;
         }
