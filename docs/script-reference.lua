@@ -86,6 +86,41 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
+---@class ActivityManager : Component
+---@field onMsgFromActivity Event<fun(arg1: string)>
+---@field onMsgFromActivitySingle Event<fun(arg1: string, arg2: string)>
+---@field CurCdn string
+---@field CurServerID integer
+---@field CurRemoteVersion integer
+---@field LocalPath string
+---@field CurLocale string
+---@field LuaUrlCur string
+---@field LuaUrl string
+ActivityManager = {}
+
+function ActivityManager.Initialize() end
+
+function ActivityManager.Deinitialize() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+---@param arg3 boolean
+function ActivityManager.UpdateActivity(arg1, arg2, arg3) end
+
+function ActivityManager.UpdateActivitylist() end
+
+function ActivityManager.MountPath() end
+
+function ActivityManager:UpdateActivitylistZip() end
+
+---@return RoutineHandle
+function ActivityManager:DoDownloadActivitylistZip() end
+
+function ActivityManager:OnDownLoadActivityListSuccess() end
+
+---@param arg1 string
+function ActivityManager:OnDownLoadActivityListFailed(arg1) end
+
 ---@class AgeConfig
 ---@field pid integer
 ---@field age integer
@@ -104,6 +139,9 @@ AmbientMode = {
     Trilight = 1,
     Flat = 3,
 }
+
+---@class AndroidSDKProxy : Object
+AndroidSDKProxy = {}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -729,6 +767,14 @@ AppRepair.RepairType = {
     RepairPatchesAndPackages = 3,
 }
 
+---@class AppRuntime : Component
+---@field On_ApplicationFocus (fun(arg1: boolean))?
+---@field On_ApplicationPause (fun(arg1: boolean))?
+---@field On_ApplicationLowMemory (fun())?
+AppRuntime = {}
+
+function AppRuntime.Initialize() end
+
 ---@class Application
 ---@field version string
 ---@field platform RuntimePlatform
@@ -751,6 +797,36 @@ function Application.OpenURL(arg1) end
 
 ---@param arg1? integer
 function Application.Quit(arg1) end
+
+---@class AppsFlyerEventData
+---@field selfEventName string
+---@field values string
+AppsFlyerEventData = {}
+
+---@class AppsFlyerReporter
+---@field UPDATE_START string
+---@field UPDATE_COMPLETE string
+---@field UPDATE_EXP_START string
+---@field UPDATE_EXP_END string
+---@field EVENT_OPEN string
+---@field AF_ALLOW_TRACK string
+AppsFlyerReporter = {}
+
+---@param arg1 string
+---@param arg2 string
+function AppsFlyerReporter.Report(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 AppsFlyerReporter.ReportMode
+function AppsFlyerReporter.SetEventReportMode(arg1, arg2) end
+
+---@enum AppsFlyerReporter.ReportMode
+AppsFlyerReporter.ReportMode = {
+    Repeat = 0,
+    Once = 1,
+    ActiveDayRepeat = 2,
+    ActiveDayOnce = 3,
+}
 
 ---@class ArcCanvasSettings : Behaviour
 ---@field angle integer
@@ -897,6 +973,17 @@ AssetPackErrorCode = {
     SplitAPKNotFound = 102,
 }
 
+---@class AssistantLoginObj
+---@field serverID string
+---@field roleID string
+AssistantLoginObj = {}
+
+---@class AssistantLoginResultObj
+---@field code string
+---@field msg string
+---@field obj AssistantLoginObj
+AssistantLoginResultObj = {}
+
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -975,6 +1062,13 @@ AxisType = {
     KeyOrMouseButton = 0,
     MouseMovement = 1,
 }
+
+---@class BaseCollection : Object
+---@field IsOpen boolean
+BaseCollection = {}
+
+---@param arg1 boolean
+function BaseCollection:SetSwitch(arg1) end
 
 ---@class BaseEventData
 ---@field used boolean
@@ -2033,6 +2127,38 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BulletinManager : Component
+---@field onMsgFromBulletin Event<fun(arg1: string)>
+---@field CurDomainDyn string
+---@field ProductCode string
+---@field BulletinVersion string
+---@field CurLocale string
+---@field ChannelCode string
+---@field LocalPath string
+BulletinManager = {}
+
+function BulletinManager.Initialize() end
+
+function BulletinManager.Deinitialize() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function BulletinManager.UpdateActivity(arg1, arg2) end
+
+function BulletinManager.UpdateActivitylist() end
+
+function BulletinManager.MountPath() end
+
+function BulletinManager:UpdateBulletinZip() end
+
+---@return RoutineHandle
+function BulletinManager:DoDownloadActivitylistZip() end
+
+function BulletinManager:OnDownLoadActivityListSuccess() end
+
+---@param arg1 string
+function BulletinManager:OnDownLoadActivityListFailed(arg1) end
+
 ---@class BundleManager
 ---@field luaBundleSuccess boolean
 BundleManager = {}
@@ -2679,6 +2805,42 @@ ClipperRegistry = {}
 
 function ClipperRegistry.Cull() end
 
+---@class CollectReportUrlContants
+---@field collect_base_url string
+---@field collect_sdk_action_url string
+---@field collect_game_action_url string
+CollectReportUrlContants = {}
+
+---@class CollectionCodes
+---@field collect_active integer
+---@field collect_start integer
+---@field collect_login integer
+---@field collect_exception integer
+---@field collect_custom integer
+---@field collect_patch integer
+---@field collect_process integer
+CollectionCodes = {}
+
+---@class CollectionManager
+---@field GameBaseCollection GameBaseCollection?
+---@field StartupCollection StartupCollection?
+---@field PatchCollection PatchCollection?
+---@field ExceptionCollection ExceptionCollection?
+---@field PageEventCollection PageEventCollection?
+---@field FullCollection FullCollection?
+CollectionManager = {}
+
+---@class CollectionPrefKeys
+---@field prefs_switch_report_base string
+---@field prefs_switch_report_startup string
+---@field prefs_switch_report_patch string
+---@field prefs_switch_report_exception string
+---@field prefs_switch_report_pageevent string
+---@field prefs_switch_report_behaviour_full string
+---@field prefs_record_collection_step string
+---@field prefs_record_game_active string
+CollectionPrefKeys = {}
+
 ---@class Collider : Behaviour
 ---@field isTrigger boolean
 ---@field attachedRigidbody Rigidbody?
@@ -3034,6 +3196,64 @@ ControlPlayableAsset = {}
 ---@class ControlTrack : TrackAsset
 ControlTrack = {}
 
+---@class CrashAgent
+---@field PluginVersion string
+---@field IsInitialized boolean
+---@field AutoQuitApplicationAfterReport boolean
+CrashAgent = {}
+
+function CrashAgent.EnableExceptionHandler() end
+
+---@param arg1 string
+function CrashAgent.SetTitlePrefix(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+function CrashAgent.ReportException(arg1, arg2, arg3) end
+
+---@param arg1 string
+function CrashAgent.SetUserId(arg1) end
+
+---@param arg1 integer
+function CrashAgent.SetScene(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function CrashAgent.AddSceneData(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 string
+---@param arg5 string
+function CrashAgent.SetConfig(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 boolean
+function CrashAgent.ConfigDebugMode(arg1) end
+
+---@param arg1 boolean
+function CrashAgent.ConfigAutoRecordEngineLog(arg1) end
+
+---@param arg1 boolean
+function CrashAgent.ConfigAutoQuitApplication(arg1) end
+
+---@param arg1 LogSeverity
+function CrashAgent.ConfigAutoReportLogLevel(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function CrashAgent.DebugLog(arg1, arg2) end
+
+---@param arg1 LogSeverity
+---@param arg2 string
+function CrashAgent.PrintLog(arg1, arg2) end
+
+---@class CrashReporter
+CrashReporter = {}
+
+function CrashReporter.Initialize() end
+
 ---@class Cubemap : Texture
 ---@overload fun(arg1: integer, arg2?: boolean, arg3?: boolean): Cubemap
 Cubemap = {}
@@ -3276,6 +3496,14 @@ function EventSystem:SetSelectedGameObject(arg1) end
 ---@param arg2 BaseEventData?
 function EventSystem:SetSelectedGameObject(arg1, arg2) end
 
+---@class ExceptionCollection : BaseCollection
+---@field ErrorCode integer
+---@field ErrorInfo string
+---@field ErrorUrl string
+ExceptionCollection = {}
+
+function ExceptionCollection:Report() end
+
 ---@class ExceptionErrorCodes
 ---@field w001 integer
 ---@field server_list integer
@@ -3456,6 +3684,21 @@ function ExtendsUpdater:ResumeAllDownload() end
 ---@param arg1 List<string>
 function ExtendsUpdater:SetPriorityDownload(arg1) end
 
+---@class FaultwingAgent
+FaultwingAgent = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+function FaultwingAgent.ReportException(arg1, arg2, arg3) end
+
+---@param arg1 string
+function FaultwingAgent.SetUserId(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function FaultwingAgent.AddSceneData(arg1, arg2) end
+
 ---@enum FilterMode
 FilterMode = {
     Point = 0,
@@ -3562,6 +3805,15 @@ ForwardRendererData = {}
 ---@field effectivePlayState PlayState
 ---@field output PlayableOutput
 FrameData = {}
+
+---@class FullCollection : BaseCollection
+---@field ModuleId string?
+---@field PageId string?
+---@field ButtonId string?
+---@field ExtraParam string?
+FullCollection = {}
+
+function FullCollection:Report() end
 
 ---@class GUI
 ---@field drawing Event<fun()>
@@ -3814,6 +4066,13 @@ GUIStyleState = {}
 ---@class GUIUtility
 ---@field systemCopyBuffer string
 GUIUtility = {}
+
+---@class GameBaseCollection : BaseCollection
+GameBaseCollection = {}
+
+---@param arg1 integer
+---@param arg2 string
+function GameBaseCollection:Report(arg1, arg2) end
 
 ---@class GameLuaExtension
 GameLuaExtension = {}
@@ -4433,6 +4692,16 @@ ISelectHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISelectHandler:OnSelect(arg1) end
+
+---@class IServerlistListener
+IServerlistListener = {}
+
+function IServerlistListener:OnDownloadServerlistSuccess() end
+
+---@param arg1 string
+function IServerlistListener:OnDownloadServerlistFailed(arg1) end
+
+function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
@@ -5114,6 +5383,17 @@ LogLevel = {
     Warning = 3,
     Error = 4,
     Exception = 5,
+}
+
+---@enum LogSeverity
+LogSeverity = {
+    Log = 0,
+    LogDebug = 1,
+    LogInfo = 2,
+    LogWarning = 3,
+    LogAssert = 4,
+    LogError = 5,
+    LogException = 6,
 }
 
 ---@enum LogType
@@ -6210,12 +6490,30 @@ OperatingSystemFamily = {
     Linux = 3,
 }
 
+---@enum PCUseSDKType
+PCUseSDKType = {
+    PC = 0,
+    Android = 1,
+    IOS = 2,
+    QKPC = 3,
+}
+
 ---@class Package : ResPkg
 ---@field Auto integer
 ---@field SegCrc List<string>
 ---@field Crc integer
 ---@overload fun(): Package
 Package = {}
+
+---@class PageEventCollection : BaseCollection
+---@field PageId string?
+---@field ButtonId string?
+---@field ExtraParam string?
+---@field PPI string?
+---@field Url string?
+PageEventCollection = {}
+
+function PageEventCollection:Report() end
 
 ---@class Patch : ResPkg
 ---@field Crc integer
@@ -6224,6 +6522,34 @@ Package = {}
 ---@field Ready boolean
 ---@overload fun(): Patch
 Patch = {}
+
+---@class PatchCollection : BaseCollection
+---@field EventType integer
+---@field PatchId string
+---@field PatchUrl string
+---@field ExtraParam string
+PatchCollection = {}
+
+---@param arg1 integer
+function PatchCollection:Report(arg1) end
+
+---@class PatchCollectionContants
+---@field type_event_patch integer
+---@field type_event_package integer
+---@field patch_download_start integer
+---@field patch_download_status integer
+---@field patch_download_finsh integer
+---@field patch_check_success integer
+---@field patch_mount_success integer
+---@field patch_breakpoint_start integer
+---@field patch_line_switch integer
+---@field patch_download_retry integer
+---@field patch_download_failed integer
+---@field patch_check_failed integer
+---@field patch_code_11 integer
+---@field patch_code_12 integer
+---@field patch_mount_failed integer
+PatchCollectionContants = {}
 
 ---@class PatchDownloadHandler : DownloadHandlerScript
 PatchDownloadHandler = {}
@@ -6960,6 +7286,17 @@ Primitives = {}
 ---@return GameObject?
 function Primitives.CreatePrimitive(arg1) end
 
+---@class PrivacyObject
+---@field userUrl string
+---@field privacyUrl string
+PrivacyObject = {}
+
+---@class PrivacyResultObject
+---@field code string
+---@field msg string
+---@field obj PrivacyObject
+PrivacyResultObject = {}
+
 ---@class PropertyCurve
 ---@field path string
 ---@field component string
@@ -7349,6 +7686,9 @@ function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
 ---@param arg2 boolean
 ---@param arg3 boolean
 function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
+
+---@class RemoteTexture2DManager : Component
+RemoteTexture2DManager = {}
 
 ---@enum RenderMode
 RenderMode = {
@@ -7809,6 +8149,75 @@ RuntimePlatform = {
     IPhonePlayer = 4,
 }
 
+---@class SDKCommonResult
+---@field code string
+---@field msg string
+---@field obj SDKCommonResultObj
+SDKCommonResult = {}
+
+---@class SDKCommonResultObj
+---@field totalSize string
+---@field currentSize string
+---@field speed string
+---@field percent string
+---@field msg string
+---@field status string
+---@field code string
+---@field neverNotify string
+SDKCommonResultObj = {}
+
+---@class SDKInitEventData
+---@field is_use_https string
+---@field is_in_sh_state string
+---@field is_use_sh_url string
+---@field isMainLand string
+---@field is_preStatus string
+---@field is_showInitView string
+---@field twitter_redirect_url string
+---@field FBPermissions string
+---@field customer_email string
+---@field open_third_login string
+---@field clientConfig string
+---@field zq_sdk_type string
+---@field rw_permission string
+SDKInitEventData = {}
+
+---@class SDKLoginObject
+---@field token string
+---@field pp string
+---@field uid string
+---@field passport string
+---@field pport string
+---@field pword string
+---@field userId string
+---@field rzType string
+SDKLoginObject = {}
+
+---@class SDKLoginResultObject
+---@field code string
+---@field msg string
+---@field obj SDKLoginObject
+SDKLoginResultObject = {}
+
+---@class SDKMobileObject
+---@field mobile string
+---@field bindUserName string
+SDKMobileObject = {}
+
+---@class SDKMobileResultObject
+---@field code string
+---@field msg string
+---@field obj SDKMobileObject
+SDKMobileResultObject = {}
+
+---@class SDKParam
+---@field channelCode string
+---@field appID string
+---@field platformFlag string
+---@field ADCode string
+---@field patchPath string
+SDKParam = {}
+
 ---@class SDKProxyEvent
 ---@field SDK_CLOSE_SPLASH string
 ---@field SDK_SET_FLOATPOSITION string
@@ -7858,6 +8267,44 @@ RuntimePlatform = {
 ---@field AF_EVENT_OPEN string
 ---@field SDK_GAME_NETERROR string
 SDKProxyEvent = {}
+
+---@class SDKProxyManager : Component
+---@field go GameObject?
+---@field onMsgFromSDKProxy Event<fun(arg1: string)>
+---@field onProxySetDelegate (fun(arg1: string, arg2: string))?
+SDKProxyManager = {}
+
+function SDKProxyManager.Initialize() end
+
+function SDKProxyManager.Deinitialize() end
+
+function SDKProxyManager.FinalizeHandler() end
+
+---@param arg1 string
+---@return string
+function SDKProxyManager.Get(arg1) end
+
+---@param arg1 string
+function SDKProxyManager.Send(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function SDKProxyManager.Set(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function SDKProxyManager.MaskCredentials(arg1) end
+
+---@param arg1 string
+function SDKProxyManager:OnMsgFromSDKProxy(arg1) end
+
+---@class SDKSetLanguageEventData
+---@field language string
+SDKSetLanguageEventData = {}
+
+---@class SDKSetPositionEventData
+---@field position string
+SDKSetPositionEventData = {}
 
 ---@enum ScaleMode
 ScaleMode = {
@@ -8089,6 +8536,9 @@ function Sequence:PrependCallback(arg1) end
 ---@return Sequence?
 function Sequence:InsertCallback(arg1, arg2) end
 
+---@class ServerlistManager : Component
+ServerlistManager = {}
+
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
@@ -8283,6 +8733,65 @@ function SignalReceiver:Remove(arg1) end
 
 ---@class SignalTrack : TrackAsset
 SignalTrack = {}
+
+---@class SimpleSDK : Object
+---@field ProductCode string
+---@field ProductId integer
+---@field PCUseParamType PCUseSDKType
+SimpleSDK = {}
+
+---@return boolean
+function SimpleSDK:InitializeHandler() end
+
+function SimpleSDK:FinalizeHandler() end
+
+---@param arg1 string
+---@return string
+function SimpleSDK:Get(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function SimpleSDK:GetWithParam(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function SimpleSDK:Set(arg1, arg2) end
+
+---@param arg1 string
+function SimpleSDK:Send(arg1) end
+
+function SimpleSDK:ShowLoginDialog() end
+
+function SimpleSDK:DisableLoginDialog() end
+
+---@return string
+function SimpleSDK.GetDeviceLanguage() end
+
+---@class SimpleSDKConfig : DataAsset
+SimpleSDKConfig = {}
+
+---@return SimpleSDK?
+function SimpleSDKConfig.Load() end
+
+---@class SimpleSDKObject : Component
+---@field ProductCode string
+---@field PlatformFlag string
+---@field SDKChannelCode string
+---@field ServerID string
+---@field QrDomain string
+---@field QrPlatformID string
+---@field QrCodeCheck boolean
+---@field QrCodeCheckInterval integer
+---@field Passport string
+---@field UUID string
+SimpleSDKObject = {}
+
+function SimpleSDKObject.DoAssistantLogin() end
+
+function SimpleSDKObject.ShowPrivacy() end
+
+function SimpleSDKObject:CheckOBB() end
 
 ---@enum SkinQuality
 SkinQuality = {
@@ -8490,6 +8999,42 @@ StandaloneInputModule = {}
 ---@param arg1 integer
 ---@return PointerEventData?
 function StandaloneInputModule:GetPointerData(arg1) end
+
+---@class StandaloneSDKManager : Component
+---@field instance StandaloneSDKManager?
+StandaloneSDKManager = {}
+
+function StandaloneSDKManager:Initialized() end
+
+---@param arg1 string
+---@param arg2 string
+function StandaloneSDKManager:SendSDKProxyEvent(arg1, arg2) end
+
+---@param arg1 string
+function StandaloneSDKManager:OpenBrowser(arg1) end
+
+---@param arg1 string
+function StandaloneSDKManager:ShowErrorMsg(arg1) end
+
+---@return boolean
+function StandaloneSDKManager:IsQRCodeLogin() end
+
+function StandaloneSDKManager:ShowLoginPanel() end
+
+function StandaloneSDKManager:ReleaseLoginPanel() end
+
+function StandaloneSDKManager:ReleasePayPanel() end
+
+---@class Startup : Component
+Startup = {}
+
+function Startup.Restart() end
+
+---@class StartupCollection : BaseCollection
+StartupCollection = {}
+
+---@param arg1 integer
+function StartupCollection:Report(arg1) end
 
 ---@class StartupContants
 ---@field game_start integer
@@ -10569,6 +11114,9 @@ WebRequestAsyncOperation = {}
 
 ---@class WebRequestComponent : Component
 WebRequestComponent = {}
+
+---@class WebRequestController : Component
+WebRequestController = {}
 
 ---@enum WebRequestResult
 WebRequestResult = {

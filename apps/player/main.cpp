@@ -9,6 +9,7 @@
 
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
+#include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -49,6 +50,8 @@
 #include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/startup/ShellStartupTypes.h"
+#include "shell/startup/Startup.h"
 
 namespace Vantor {
 namespace {
@@ -106,7 +109,9 @@ void RegisterTypes() {
     RegisterCameraTypes();
     RegisterCanvasTypes();
     RegisterUpdateTypes();
+    RegisterRemoteTypes();
     RegisterBindingDataTypes();
+    RegisterShellStartupTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -205,6 +210,8 @@ int Run(const Options& options) {
     LuaState lua;
     lua.Create();
     RegisterNativeModules(lua);
+    // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
+    Startup::InstallHook();
     Engine::Start();
 
     std::optional<ScriptRunner> runner;
