@@ -4323,6 +4323,254 @@ FullCollection = {}
 
 function FullCollection:Report() end
 
+---@class GUI
+---@field drawing Event<fun()>
+---@field eventType GUIEventType
+---@field mousePosition Vector2
+---@field skin GUISkin?
+---@field color Color
+---@field enabled boolean
+---@field changed boolean
+---@field targetTexture RenderTexture?
+---@field screenSize Vector2
+---@field keyboardControl integer
+GUI = {}
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? GUIStyle?
+function GUI.Label(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? GUIStyle?
+function GUI.Box(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 Texture?
+---@param arg3? Color
+function GUI.DrawTexture(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? GUIStyle?
+---@return boolean
+function GUI.Button(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 boolean
+---@param arg3 string
+---@param arg4? GUIStyle?
+---@return boolean
+function GUI.Toggle(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? integer
+---@param arg4? GUIStyle?
+---@return string
+function GUI.TextField(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? integer
+---@param arg4? GUIStyle?
+---@return string
+function GUI.TextArea(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 Vector2
+---@param arg3 Rect
+---@param arg4? GUIStyle?
+---@return Vector2
+function GUI.BeginScrollView(arg1, arg2, arg3, arg4) end
+
+function GUI.EndScrollView() end
+
+---@param arg1 Rect
+function GUI.BeginGroup(arg1) end
+
+function GUI.EndGroup() end
+
+---@enum GUIEventType
+GUIEventType = {
+    Layout = 0,
+    Repaint = 1,
+}
+
+---@class GUILayout
+GUILayout = {}
+
+---@param arg1 string
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+function GUILayout.Label(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+function GUILayout.Box(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+---@return boolean
+function GUILayout.Button(arg1, arg2, arg3) end
+
+---@param arg1 boolean
+---@param arg2 string
+---@param arg3? GUIStyle?
+---@param arg4? List<GUILayoutOption>
+---@return boolean
+function GUILayout.Toggle(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? GUIStyle?
+---@param arg4? List<GUILayoutOption>
+---@return string
+function GUILayout.TextField(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? GUIStyle?
+---@param arg4? List<GUILayoutOption>
+---@return string
+function GUILayout.TextArea(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+function GUILayout.Space(arg1) end
+
+function GUILayout.FlexibleSpace() end
+
+---@param arg1? GUIStyle?
+---@param arg2? List<GUILayoutOption>
+function GUILayout.BeginHorizontal(arg1, arg2) end
+
+function GUILayout.EndHorizontal() end
+
+---@param arg1? GUIStyle?
+---@param arg2? List<GUILayoutOption>
+function GUILayout.BeginVertical(arg1, arg2) end
+
+function GUILayout.EndVertical() end
+
+---@param arg1 Vector2
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+---@return Vector2
+function GUILayout.BeginScrollView(arg1, arg2, arg3) end
+
+function GUILayout.EndScrollView() end
+
+---@param arg1 Rect
+---@param arg2? GUIStyle?
+function GUILayout.BeginArea(arg1, arg2) end
+
+function GUILayout.EndArea() end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.Width(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.Height(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MinWidth(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MaxWidth(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MinHeight(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MaxHeight(arg1) end
+
+---@param arg1 boolean
+---@return GUILayoutOption
+function GUILayout.ExpandWidth(arg1) end
+
+---@param arg1 boolean
+---@return GUILayoutOption
+function GUILayout.ExpandHeight(arg1) end
+
+---@class GUILayoutOption
+---@field kind GUILayoutOption.Kind
+---@field value number
+GUILayoutOption = {}
+
+---@enum GUILayoutOption.Kind
+GUILayoutOption.Kind = {
+    Width = 0,
+    Height = 1,
+    MinWidth = 2,
+    MaxWidth = 3,
+    MinHeight = 4,
+    MaxHeight = 5,
+    ExpandWidth = 6,
+    ExpandHeight = 7,
+}
+
+---@class GUISkin : Object
+---@field font Font?
+---@field fontSize integer
+---@field box GUIStyle?
+---@field label GUIStyle?
+---@field button GUIStyle?
+---@field toggle GUIStyle?
+---@field textField GUIStyle?
+---@field textArea GUIStyle?
+---@field scrollView GUIStyle?
+---@field verticalScrollbarThumb GUIStyle?
+---@overload fun(): GUISkin
+GUISkin = {}
+
+---@class GUIStyle : Object
+---@field name string
+---@field normal GUIStyleState?
+---@field hover GUIStyleState?
+---@field active GUIStyleState?
+---@field focused GUIStyleState?
+---@field onNormal GUIStyleState?
+---@field border RectOffset?
+---@field padding RectOffset?
+---@field margin RectOffset?
+---@field font Font?
+---@field fontSize integer
+---@field fontStyle FontStyle
+---@field alignment TextAnchor
+---@field wordWrap boolean
+---@field richText boolean
+---@field fixedWidth number
+---@field fixedHeight number
+---@field stretchWidth boolean
+---@field stretchHeight boolean
+---@overload fun(): GUIStyle
+---@overload fun(arg1: GUIStyle?): GUIStyle
+GUIStyle = {}
+
+---@param arg1 string
+---@return Vector2
+function GUIStyle:CalcSize(arg1) end
+
+---@param arg1 string
+---@param arg2 number
+---@return number
+function GUIStyle:CalcHeight(arg1, arg2) end
+
+---@class GUIStyleState : Object
+---@field background Texture2D?
+---@field textColor Color
+---@overload fun(): GUIStyleState
+GUIStyleState = {}
+
 ---@class GUIUtility
 ---@field systemCopyBuffer string
 GUIUtility = {}
@@ -12006,6 +12254,99 @@ WebRequestResult = {
     ConnectionError = 2,
     ProtocolError = 3,
     DataProcessingError = 4,
+}
+
+---@class WebView : Component
+---@field onPageStarted Event<fun(arg1: WebView?, arg2: string)>
+---@field onPageFinished Event<fun(arg1: WebView?, arg2: integer, arg3: string)>
+---@field onPageErrorReceived Event<fun(arg1: WebView?, arg2: integer, arg3: string)>
+---@field onMessageReceived Event<fun(arg1: WebView?, arg2: WebViewMessage)>
+---@field messageScheme string
+---@field pageFinishedScript string
+---@field backgroundColor Color
+---@field openLinksInExternalBrowser boolean
+---@field backButtonEnabled boolean
+---@field zoomEnabled boolean
+---@field toolbarShown boolean
+---@field timeout integer
+---@field url string
+---@field isLoading boolean
+---@field progress number
+---@field isShowing boolean
+---@field alpha number
+---@field pageText string
+---@field evaluatedScripts List<string>
+---@field marginLeft integer
+---@field marginTop integer
+---@field marginRight integer
+---@field marginBottom integer
+---@field frame Rect
+---@field screenSize Vector2
+WebView = {}
+
+---@param arg1 string
+function WebView:Load(arg1) end
+
+function WebView:Reload() end
+
+function WebView:Stop() end
+
+---@param arg1 boolean
+---@param arg2 WebViewTransitionEdge
+---@param arg3 number
+---@param arg4? (fun())?
+---@return boolean
+function WebView:Show(arg1, arg2, arg3, arg4) end
+
+---@param arg1 boolean
+---@param arg2 WebViewTransitionEdge
+---@param arg3 number
+---@param arg4? (fun())?
+---@return boolean
+function WebView:Hide(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? (fun(arg1: WebViewResult))?
+function WebView:EvaluateJavaScript(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function WebView:SetHeaderField(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function WebView:GetHeaderField(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function WebView:UpdateFrame(arg1, arg2, arg3, arg4) end
+
+---@class WebViewMessage
+---@field rawMessage string
+---@field scheme string
+---@field path string
+---@field query string
+WebViewMessage = {}
+
+---@param arg1 string
+---@return string
+function WebViewMessage:GetArg(arg1) end
+
+---@class WebViewResult
+---@field identifier string
+---@field resultCode string
+---@field data string
+WebViewResult = {}
+
+---@enum WebViewTransitionEdge
+WebViewTransitionEdge = {
+    None = 0,
+    Top = 1,
+    Left = 2,
+    Bottom = 3,
+    Right = 4,
 }
 
 ---@enum WeightedMode

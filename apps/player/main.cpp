@@ -33,6 +33,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/overlay/GUI.h"
+#include "engine/overlay/OverlayTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
@@ -45,6 +47,7 @@
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
@@ -103,6 +106,8 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterContentLuaTypes();
     RegisterTextTypes();
+    RegisterOverlayTypes();
+    RegisterWebViewTypes();
     RegisterCameraTypes();
     RegisterCanvasTypes();
     RegisterUpdateTypes();
@@ -197,6 +202,7 @@ int Run(const Options& options) {
     Input::Install();
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
+    GUI::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
