@@ -1,0 +1,27 @@
+#include "stage/input/StageInputTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "stage/input/InputManager.h"
+#include "stage/input/ScreenTouch.h"
+
+namespace Vantor {
+
+void RegisterStageInputTypes() {
+    auto& registry = Registry::Instance();
+    registry.Register<TouchGestureType>();
+    registry.Register<BaseFinger>();
+    registry.Register<TouchGesture>();
+    registry.Register<VirtualAxis>();
+    registry.Register<VirtualButton>();
+    registry.Register<VirtualInput>();
+    registry.Register<MobileInput>();
+    registry.Register<StandaloneInput>();
+    registry.Register<StandaloneInput::MouseType>();
+    registry.Register<InputManager>();
+    registry.Register<ScreenTouchBase>();
+    registry.Register<ScreenTouchMobile>();
+    registry.Register<ScreenTouch>();
+    registry.Finish();
+}
+
+} // namespace Vantor
