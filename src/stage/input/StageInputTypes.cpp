@@ -1,5 +1,7 @@
 #include "stage/input/StageInputTypes.h"
 
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/Registry.h"
 #include "stage/input/InputManager.h"
 #include "stage/input/ScreenTouch.h"
@@ -7,6 +9,8 @@
 namespace Vantor {
 
 void RegisterStageInputTypes() {
+    RegisterCanvasTypes();
+    RegisterPhysicsTypes();
     auto& registry = Registry::Instance();
     registry.Register<TouchGestureType>();
     registry.Register<BaseFinger>();

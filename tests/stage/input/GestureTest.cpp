@@ -291,5 +291,82 @@ TEST_F(Gestures, LongTapTimeReachesTheParserOnlyThroughTheSetter) {
     EXPECT_FLOAT_EQ(m_Touch->touchBase()->longTapTime, 5.0f);
 }
 
+TEST_F(Gestures, FingersAreFoundByIdWithTheFirstAsFallback) {
+    auto gesture = MakeRef<TouchGesture>();
+    EXPECT_EQ(gesture->FindTouchFingerByFingerID(4), nullptr);
+    for (int id : {4, 7}) {
+        auto finger = MakeRef<BaseFinger>();
+        finger->fingerId = id;
+        finger->isUpdate = id == 7;
+        finger->phase = TouchPhase::Moved;
+        gesture->AddTouchFinger(finger);
+    }
+    EXPECT_EQ(gesture->FindTouchFingerByFingerID(7)->fingerId, 7);
+    EXPECT_EQ(gesture->FindTouchFingerByFingerID(9)->fingerId, 4);
+    EXPECT_EQ(gesture->GetTouchFingerByIndex(2), nullptr);
+
+    gesture->isUIGesture = true;
+    gesture->gestureid = 3;
+    gesture->gestureType = TouchGestureType::On_Drag;
+    gesture->ResetStatue();
+    EXPECT_EQ(gesture->validTouchCount, 1); // The unreported finger 4 is dropped.
+    EXPECT_FALSE(gesture->GetTouchFingerByIndex(0)->isUpdate);
+    EXPECT_EQ(gesture->gestureTypeLast, TouchGestureType::On_Drag);
+    EXPECT_EQ(gesture->gestureType, TouchGestureType::None);
+    gesture->gestureType = TouchGestureType::On_KeepLast;
+    gesture->ResetStatue();
+    EXPECT_EQ(gesture->gestureTypeLast, TouchGestureType::On_Drag);
+    EXPECT_EQ(gesture->validTouchCount, 0);
+    gesture->RemoveTouchFinger(0);
+    EXPECT_EQ(gesture->validTouchCount, 0);
+
+    gesture->Initialize();
+    EXPECT_TRUE(gesture->isUIGesture);
+    EXPECT_EQ(gesture->gestureid, 3);
+    BaseFinger finger;
+    finger.position = {5, 6};
+    EXPECT_EQ(finger.GetWorldPosition(nullptr), Vector3(5, 6, 0));
+    EXPECT_FALSE(finger.IsTouchPoint(nullptr, m_Button));
+}
+
+TEST_F(Gestures, SimulatedTouchesReplaceTheRealOnes) {
+    InputManager::ResetVirtualTouch();
+    InputManager::SetTouch({1, 2}, TouchPhase::Began, 3);
+    EXPECT_EQ(InputManager::touchCount(), 1);
+    EXPECT_EQ(InputManager::GetTouch(0).fingerId, 3);
+    EXPECT_THROW(InputManager::GetTouch(1), Error);
+    InputManager::ResetVirtualMousePosition();
+    EXPECT_EQ(InputManager::touchCount(), 0); // Real touches again, though the list holds one.
+}
+
+TEST_F(Gestures, VirtualButtonsAxesAndKeys) {
+    InputManager::SetButtonDown("Jump");
+    EXPECT_TRUE(InputManager::ButtonExists("Jump"));
+    EXPECT_FALSE(InputManager::GetButtonDown("Jump"));
+    Frame();
+    EXPECT_TRUE(InputManager::GetButtonDown("Jump"));
+    Frame();
+    EXPECT_FALSE(InputManager::GetButtonDown("Jump"));
+    EXPECT_TRUE(InputManager::GetButton("Jump"));
+
+    InputManager::instance()->disableInput = true;
+    InputManager::SetAxis("Horizontal", 0.5f);
+    EXPECT_FLOAT_EQ(InputManager::GetAxis("Horizontal"), 0.5f);
+    InputManager::SetAxisZero("Horizontal");
+    EXPECT_FLOAT_EQ(InputManager::GetAxis("Horizontal"), 0.0f);
+    InputManager::RegisterVirtualAxis(MakeRef<VirtualAxis>("Horizontal"));
+    EXPECT_THAT(m_Logs,
+                testing::Contains("There is already a virtual axis named Horizontal registered."));
+    EXPECT_THROW(InputManager::UnRegisterVirtualAxis(std::nullopt), ArgumentNullError);
+    EXPECT_THROW(InputManager::SetMouseButton(0, true), Error);
+
+    InputManager::SetKeyDown(KeyCode::Escape);
+    InputManager::SetKeyDown(KeyCode::Escape);
+    EXPECT_TRUE(InputManager::anyKeyDown());
+    EXPECT_TRUE(InputManager::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(InputManager::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(InputManager::GetKeyDown(KeyCode::Escape));
+}
+
 } // namespace
 } // namespace Vantor
