@@ -8054,6 +8054,13 @@ ScreenTouchMobile = {}
 ---@param arg1 Touch
 function ScreenTouchMobile:UpdateTouch(arg1) end
 
+---@class ScreenTouchStandalone : ScreenTouchBase
+ScreenTouchStandalone = {}
+
+function ScreenTouchStandalone:SimulateOneFingger() end
+
+function ScreenTouchStandalone:SimulateTwoFingger() end
+
 ---@class ScriptableRendererData : Object
 ---@field rendererFeatures List<ScriptableRendererFeature?>
 ScriptableRendererData = {}

@@ -418,23 +418,23 @@ VirtualAxis* InputManager::VirtualAxisReference(const std::string& name) {
 }
 
 bool InputManager::anyKeyDown() {
-    return Input::anyKeyDown() || !s_KeyCodes.empty();
+    return Input::anyKeyDown() || !keyCodes.empty();
 }
 
 bool InputManager::GetKeyDown(KeyCode key) {
     if (Input::GetKeyDown(key)) {
         return true;
     }
-    auto queued = std::find(s_KeyCodes.begin(), s_KeyCodes.end(), key);
-    if (queued == s_KeyCodes.end()) {
+    auto queued = std::find(keyCodes.begin(), keyCodes.end(), key);
+    if (queued == keyCodes.end()) {
         return false;
     }
-    s_KeyCodes.erase(queued);
+    keyCodes.erase(queued);
     return true;
 }
 
 void InputManager::SetKeyDown(KeyCode key) {
-    s_KeyCodes.push_back(key);
+    keyCodes.push_back(key);
 }
 
 bool InputManager::isGyroAvailable() {

@@ -277,7 +277,7 @@ protected:
 private:
     static inline Ref<VirtualInput> s_ActiveInput;
     static inline Handle<InputManager> s_Instance;
-    static inline std::vector<KeyCode> s_KeyCodes;
+    static inline std::vector<KeyCode> keyCodes;
 };
 
 } // namespace Vantor

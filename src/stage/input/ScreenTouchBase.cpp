@@ -405,4 +405,116 @@ void ScreenTouchMobile::ParseTwoFingerGestureStatus(TouchGesture& gesture) {
     gesture.pinchDistance = d;
 }
 
+void ScreenTouchStandalone::Describe(TypeBuilder<ScreenTouchStandalone>& type) {
+    type.Base<ScreenTouchBase>()
+        .Method("SimulateOneFingger", &ScreenTouchStandalone::SimulateOneFingger, Script)
+        .Method("SimulateTwoFingger", &ScreenTouchStandalone::SimulateTwoFingger, Script);
+}
+
+void ScreenTouchStandalone::UpdateTouchInfo() {
+    _isSimulationTwoFingger = false;
+    if (InputManager::GetMouseButton(1) || InputManager::GetMouseButtonDown(1) ||
+        InputManager::GetMouseButtonUp(1)) {
+        _isSimulationTwoFingger = true;
+        SimulateTwoFingger();
+    } else {
+        SimulateOneFingger();
+    }
+}
+
+void ScreenTouchStandalone::MakeMouseFinger(int fingerId, Vector2 at) {
+    auto finger = MakeRef<BaseFinger>();
+    finger->phase = TouchPhase::Began;
+    finger->fingerId = fingerId;
+    finger->position = at;
+    finger->startPosition = at;
+    finger->tapCount = 1;
+    finger->isTouchUI = IsTouchUI(at);
+    finger->isUpdate = true;
+    if (finger->isTouchUI) {
+        finger->gameObject = _uiRaycastResultCache.front().gameObject;
+    }
+    TakeFinger(std::move(finger));
+}
+
+void ScreenTouchStandalone::SimulateOneFingger() {
+    _isSimulationTwoFingger = false;
+    Vector3 mouse = InputManager::mousePosition();
+    Vector2 at{mouse.x, mouse.y};
+    BaseFinger* finger = FindFingerExactly(0);
+    if (InputManager::GetMouseButton(0) || InputManager::GetMouseButtonDown(0)) {
+        if (!finger) {
+            MakeMouseFinger(0, at);
+            return;
+        }
+        finger->deltaPosition = at - finger->position;
+        if (finger->deltaPosition == Vector2{}) {
+            if (finger->phase == TouchPhase::Stationary) {
+                finger->deltaTime += Time::deltaTime();
+            }
+            finger->phase = TouchPhase::Stationary;
+        } else {
+            finger->phase = TouchPhase::Moved;
+            finger->deltaTime = Time::deltaTime();
+        }
+        finger->position = at;
+        finger->tapCount = 1;
+        finger->isUpdate = true;
+    } else if (InputManager::GetMouseButtonUp(0) && finger) {
+        finger->deltaPosition = at - finger->position;
+        finger->deltaTime = Time::deltaTime() +
+                            (finger->phase == TouchPhase::Stationary ? finger->deltaTime : 0.0f);
+        finger->position = at;
+        finger->phase = TouchPhase::Ended;
+        finger->tapCount = 1;
+        finger->isUpdate = true;
+    }
+}
+
+void ScreenTouchStandalone::SimulateTwoFingger() {
+    _isSimulationTwoFingger = true;
+    Vector3 mouse = InputManager::mousePosition();
+    BaseFinger* finger = FindFingerExactly(1);
+    if (InputManager::GetMouseButton(1) || InputManager::GetMouseButtonDown(1)) {
+        if (!finger) {
+            MakeMouseFinger(1, {mouse.x, mouse.y});
+        }
+    } else if (InputManager::GetMouseButtonUp(1) && finger) {
+        finger->phase = TouchPhase::Ended;
+    }
+}
+
+void ScreenTouchStandalone::UpdateGestureStatus() {
+    for (size_t i = 0; i < touchGestureList.size(); ++i) {
+        Ref<TouchGesture> gesture = touchGestureList[i];
+        if (_isSimulationTwoFingger) {
+            ParseTwoFingerGestureStatus(*gesture);
+        } else {
+            ParseOneFingerGestureStatus(*gesture);
+        }
+    }
+}
+
+void ScreenTouchStandalone::ParseTwoFingerGestureStatus(TouchGesture& gesture) {
+    BaseFinger* finger = gesture.FindTouchFingerByFingerID(1);
+    if (!finger) {
+        return;
+    }
+    gesture.deltaPinchDistance = 0.0f;
+    if (finger->phase == TouchPhase::Ended) {
+        gesture.gestureType = TouchGestureType::On_PinchEnd;
+        return;
+    }
+    gesture.gestureType = TouchGestureType::On_KeepLast;
+    for (float sign : {-1.0f, 1.0f}) {
+        float wheel = InputManager::GetAxis("Mouse ScrollWheel");
+        if (wheel * sign > 0.0f) {
+            _curDistanceStandalone += sign * dSpeedStandalone;
+            gesture.pinchDistance = _curDistanceStandalone;
+            gesture.gestureType = TouchGestureType::On_Pinch;
+            gesture.deltaPinchDistance = sign * dSpeedStandalone;
+        }
+    }
+}
+
 } // namespace Vantor

@@ -86,4 +86,27 @@ public:
     void UpdateTouch(const Touch& touch);
 };
 
+/// A desktop parser that simulates fingers with the mouse: finger 0 is the left button, finger 1
+/// the right, and the scroll wheel pinches. The service never selects it.
+class ScreenTouchStandalone final : public ScreenTouchBase {
+public:
+    static void Describe(TypeBuilder<ScreenTouchStandalone>& type);
+
+    void UpdateTouchInfo() override;
+    void UpdateGestureStatus() override;
+    void ParseOneFingerGestureStatus(TouchGesture& gesture) override {
+        ScreenTouchBase::ParseOneFingerGestureStatus(gesture);
+    }
+    void ParseTwoFingerGestureStatus(TouchGesture& gesture) override;
+    void SimulateOneFingger();
+    void SimulateTwoFingger();
+
+private:
+    /// A finger of that id at the mouse, filed like a new touch.
+    void MakeMouseFinger(int fingerId, Vector2 at);
+
+    bool _isSimulationTwoFingger = false;
+    float _curDistanceStandalone = 500.0f;
+};
+
 } // namespace Vantor

@@ -24,6 +24,7 @@ void RegisterStageInputTypes() {
     registry.Register<InputManager>();
     registry.Register<ScreenTouchBase>();
     registry.Register<ScreenTouchMobile>();
+    registry.Register<ScreenTouchStandalone>();
     registry.Register<ScreenTouch>();
     registry.Finish();
 }

@@ -368,5 +368,34 @@ TEST_F(Gestures, VirtualButtonsAxesAndKeys) {
     EXPECT_FALSE(InputManager::GetKeyDown(KeyCode::Escape));
 }
 
+TEST_F(Gestures, TheDesktopParserPinchesWithTheRightButtonsFinger) {
+    struct Case {
+        int fingerId;
+        TouchPhase phase;
+        TouchGestureType state;
+    };
+    const Case cases[] = {
+        {1, TouchPhase::Ended, TouchGestureType::On_PinchEnd},
+        {1, TouchPhase::Stationary, TouchGestureType::On_KeepLast},
+        {0, TouchPhase::Ended, TouchGestureType::On_PinchEnd}, // The first finger stands in.
+    };
+    for (const Case& c : cases) {
+        auto parser = MakeRef<ScreenTouchStandalone>();
+        auto gesture = MakeRef<TouchGesture>();
+        auto finger = MakeRef<BaseFinger>();
+        finger->fingerId = c.fingerId;
+        finger->phase = c.phase;
+        gesture->AddTouchFinger(finger);
+        gesture->deltaPinchDistance = 3.0f;
+        parser->ParseTwoFingerGestureStatus(*gesture);
+        EXPECT_EQ(gesture->gestureType, c.state);
+        EXPECT_EQ(gesture->deltaPinchDistance, 0.0f);
+    }
+    // Through the facade the mouse buttons read as released, so no finger is simulated.
+    auto parser = MakeRef<ScreenTouchStandalone>();
+    parser->UpdateTouchInfo();
+    EXPECT_EQ(parser->GetTouchFinggerByFingerID(0), nullptr);
+}
+
 } // namespace
 } // namespace Vantor
