@@ -970,6 +970,13 @@ AxisConstraint = {
     Z = 8,
 }
 
+---@enum AxisOption
+AxisOption = {
+    Both = 0,
+    OnlyHorizontal = 1,
+    OnlyVertical = 2,
+}
+
 ---@enum AxisType
 AxisType = {
     KeyOrMouseButton = 0,
@@ -2338,6 +2345,12 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
+---@enum CameraMode
+CameraMode = {
+    Follow = 0,
+    SmoothFollow = 1,
+}
+
 ---@enum CameraOverrideOption
 CameraOverrideOption = {
     Off = 0,
@@ -2443,6 +2456,14 @@ function CameraTargetGroup:DoUpdate() end
 ---@field radius number
 ---@overload fun(): CameraTargetGroup.Target
 CameraTargetGroup.Target = {}
+
+---@enum CameraTargetMode
+CameraTargetMode = {
+    UserDefined = 0,
+    LinkOnTag = 1,
+    FromDirectActionAxisX = 2,
+    FromDirectActionAxisY = 3,
+}
 
 ---@class CameraTweens
 CameraTweens = {}
@@ -3061,6 +3082,22 @@ ContentSizeFitter.FitMode = {
     PreferredSize = 2,
 }
 
+---@class ControlBase : Behaviour
+---@field isUnregisterAtDisable boolean
+---@field horizontalAxisName string
+---@field verticalAxisName string
+---@field buttonAxisName string
+---@field enableAxis boolean
+---@field useFixedUpdate boolean
+---@field controlType ControlType
+---@field anchor RectAnchor
+---@field anchorOffet Vector2
+---@field visible boolean
+---@field activated boolean
+ControlBase = {}
+
+function ControlBase:SetAnchorPosition() end
+
 ---@class ControlPlayableAsset : PlayableAsset
 ---@field sourceGameObject ExposedReference
 ---@field updateDirector boolean
@@ -3072,6 +3109,14 @@ ControlPlayableAsset = {}
 
 ---@class ControlTrack : TrackAsset
 ControlTrack = {}
+
+---@enum ControlType
+ControlType = {
+    Joystick = 0,
+    Button = 1,
+    NumberSelector = 2,
+    BtnJoystick = 3,
+}
 
 ---@class Cubemap : Texture
 ---@overload fun(arg1: integer, arg2?: boolean, arg3?: boolean): Cubemap
@@ -7129,6 +7174,20 @@ Rect = {}
 ---@param arg2 Rect
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
+
+---@enum RectAnchor
+RectAnchor = {
+    UserDefined = 0,
+    BottomLeft = 1,
+    BottomCenter = 2,
+    BottonRight = 3,
+    CenterLeft = 4,
+    Center = 5,
+    CenterRight = 6,
+    TopLeft = 7,
+    TopCenter = 8,
+    TopRight = 9,
+}
 
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/Registry.h"
+#include "stage/input/ControlBase.h"
 #include "stage/input/InputManager.h"
 #include "stage/input/ScreenTouch.h"
 
@@ -26,6 +27,12 @@ void RegisterStageInputTypes() {
     registry.Register<ScreenTouchMobile>();
     registry.Register<ScreenTouchStandalone>();
     registry.Register<ScreenTouch>();
+    registry.Register<ControlType>();
+    registry.Register<RectAnchor>();
+    registry.Register<CameraMode>();
+    registry.Register<CameraTargetMode>();
+    registry.Register<AxisOption>();
+    registry.Register<ControlBase>();
     registry.Finish();
 }
 
