@@ -1073,6 +1073,13 @@ AxisConstraint = {
     Z = 8,
 }
 
+---@enum AxisOption
+AxisOption = {
+    Both = 0,
+    OnlyHorizontal = 1,
+    OnlyVertical = 2,
+}
+
 ---@enum AxisType
 AxisType = {
     KeyOrMouseButton = 0,
@@ -1097,6 +1104,45 @@ BaseEventData = {}
 function BaseEventData:Use() end
 
 function BaseEventData:Reset() end
+
+---@class BaseFinger : Object
+---@field fingerId integer
+---@field isTouchUI boolean
+---@field phase TouchPhase
+---@field position Vector2
+---@field startPosition Vector2
+---@field deltaPosition Vector2
+---@field deltaTime number
+---@field tapCount integer
+---@field isUpdate boolean
+---@field gameObject GameObject?
+---@field gestureid integer
+---@field viewPosition Vector3
+---@overload fun(): BaseFinger
+BaseFinger = {}
+
+---@param arg1 Camera?
+---@return Vector3
+function BaseFinger:GetWorldPosition(arg1) end
+
+---@param arg1 Camera?
+---@return Vector3
+function BaseFinger:GetViewPosition(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+---@return List<RaycastHit>
+function BaseFinger:GetRaycastHit(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 RectTransform?
+---@return Vector2
+function BaseFinger:GetLocalPosition(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 GameObject?
+---@return boolean
+function BaseFinger:IsTouchPoint(arg1, arg2) end
 
 ---@class BaseInputModule : UIBehaviour
 ---@field eventSystem EventSystem?
@@ -2441,6 +2487,12 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
+---@enum CameraMode
+CameraMode = {
+    Follow = 0,
+    SmoothFollow = 1,
+}
+
 ---@enum CameraOverrideOption
 CameraOverrideOption = {
     Off = 0,
@@ -2546,6 +2598,14 @@ function CameraTargetGroup:DoUpdate() end
 ---@field radius number
 ---@overload fun(): CameraTargetGroup.Target
 CameraTargetGroup.Target = {}
+
+---@enum CameraTargetMode
+CameraTargetMode = {
+    UserDefined = 0,
+    LinkOnTag = 1,
+    FromDirectActionAxisX = 2,
+    FromDirectActionAxisY = 3,
+}
 
 ---@class CameraTweens
 CameraTweens = {}
@@ -3555,6 +3615,22 @@ ContentSizeFitter.FitMode = {
     PreferredSize = 2,
 }
 
+---@class ControlBase : Behaviour
+---@field isUnregisterAtDisable boolean
+---@field horizontalAxisName string
+---@field verticalAxisName string
+---@field buttonAxisName string
+---@field enableAxis boolean
+---@field useFixedUpdate boolean
+---@field controlType ControlType
+---@field anchor RectAnchor
+---@field anchorOffet Vector2
+---@field visible boolean
+---@field activated boolean
+ControlBase = {}
+
+function ControlBase:SetAnchorPosition() end
+
 ---@class ControlPlayableAsset : PlayableAsset
 ---@field sourceGameObject ExposedReference
 ---@field updateDirector boolean
@@ -3566,6 +3642,14 @@ ControlPlayableAsset = {}
 
 ---@class ControlTrack : TrackAsset
 ControlTrack = {}
+
+---@enum ControlType
+ControlType = {
+    Joystick = 0,
+    Button = 1,
+    NumberSelector = 2,
+    BtnJoystick = 3,
+}
 
 ---@class CrashAgent
 ---@field PluginVersion string
@@ -5773,6 +5857,152 @@ function Input.ResetInputAxes() end
 ---@overload fun(): InputAxis
 InputAxis = {}
 
+---@class InputManager : Behaviour
+---@field disableInput boolean
+---@field instance InputManager?
+---@field activeInput VirtualInput?
+---@field mousePosition Vector3
+---@field touchCount integer
+---@field anyKeyDown boolean
+---@field isGyroAvailable boolean
+InputManager = {}
+
+function InputManager.Create() end
+
+---@param arg1 string
+---@return boolean
+function InputManager.AxisExists(arg1) end
+
+---@param arg1 string
+---@return boolean
+function InputManager.ButtonExists(arg1) end
+
+---@param arg1 VirtualAxis?
+function InputManager.RegisterVirtualAxis(arg1) end
+
+---@param arg1 VirtualButton?
+function InputManager.RegisterVirtualButton(arg1) end
+
+---@param arg1 string?
+function InputManager.UnRegisterVirtualAxis(arg1) end
+
+---@param arg1 string
+function InputManager.UnRegisterVirtualButton(arg1) end
+
+---@param arg1 string
+---@return VirtualAxis?
+function InputManager.VirtualAxisReference(arg1) end
+
+---@param arg1 string
+---@return number
+function InputManager.GetAxis(arg1) end
+
+---@param arg1 string
+---@return number
+function InputManager.GetAxisRaw(arg1) end
+
+---@param arg1 string
+---@return boolean
+function InputManager.GetButton(arg1) end
+
+---@param arg1 string
+---@return boolean
+function InputManager.GetButtonDown(arg1) end
+
+---@param arg1 string
+---@return boolean
+function InputManager.GetButtonUp(arg1) end
+
+---@param arg1 string
+function InputManager.SetButtonDown(arg1) end
+
+---@param arg1 string
+function InputManager.SetButtonUp(arg1) end
+
+---@param arg1 string
+function InputManager.SetAxisPositive(arg1) end
+
+---@param arg1 string
+function InputManager.SetAxisNegative(arg1) end
+
+---@param arg1 string
+function InputManager.SetAxisZero(arg1) end
+
+---@param arg1 string
+---@param arg2 number
+function InputManager.SetAxis(arg1, arg2) end
+
+---@param arg1 number
+function InputManager.SetVirtualMousePositionX(arg1) end
+
+---@param arg1 number
+function InputManager.SetVirtualMousePositionY(arg1) end
+
+---@param arg1 number
+function InputManager.SetVirtualMousePositionZ(arg1) end
+
+---@param arg1 Vector3
+function InputManager.SetVirtualMousePosition(arg1) end
+
+function InputManager.ResetVirtualMousePosition() end
+
+---@param arg1 integer
+---@return boolean
+function InputManager.GetMouseButton(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function InputManager.GetMouseButtonDown(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function InputManager.GetMouseButtonUp(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function InputManager.SetMouseButton(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function InputManager.SetMouseButtonDown(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function InputManager.SetMouseMouseButtonUp(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 TouchPhase
+---@param arg3 integer
+function InputManager.SetTouch(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return Touch
+function InputManager.GetTouch(arg1) end
+
+function InputManager.ResetVirtualTouch() end
+
+---@param arg1 KeyCode
+---@return boolean
+function InputManager.GetKeyDown(arg1) end
+
+---@param arg1 KeyCode
+function InputManager.SetKeyDown(arg1) end
+
+---@return Vector3
+function InputManager.GetAcceleration() end
+
+---@return Gyroscope?
+function InputManager.GetGyro() end
+
+---@return Vector3
+function InputManager.GetGyroRotationRateUnbiased() end
+
+---@param arg1 boolean
+function InputManager.EnableGyro(arg1) end
+
+---@param arg1 number
+function InputManager.SetGyroInterval(arg1) end
+
 ---@enum KeyCode
 KeyCode = {
     None = 0,
@@ -7242,6 +7472,16 @@ function MixingCamera:GetWeight(arg1) end
 ---@param arg2 number
 function MixingCamera:SetWeight(arg1, arg2) end
 
+---@class MobileInput : VirtualInput
+---@field TouchCountChange integer
+MobileInput = {}
+
+---@param arg1 string
+function MobileInput:AddButton(arg1) end
+
+---@param arg1 string
+function MobileInput:AddAxes(arg1) end
+
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
 NameConfigData = {}
@@ -8348,6 +8588,20 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
+---@enum RectAnchor
+RectAnchor = {
+    UserDefined = 0,
+    BottomLeft = 1,
+    BottomCenter = 2,
+    BottonRight = 3,
+    CenterLeft = 4,
+    Center = 5,
+    CenterRight = 6,
+    TopLeft = 7,
+    TopCenter = 8,
+    TopRight = 9,
+}
+
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
 ---@field softness userdata
@@ -9372,6 +9626,141 @@ ScreenOrientation = {
     AutoRotation = 5,
 }
 
+---@class ScreenTouch : Behaviour
+---@field enable boolean
+---@field enableTouchCount integer
+---@field longTapTime number
+---@field dSpeedStandalone number
+---@field clickDeviation number
+---@field innerUIAsClick boolean
+---@field instance ScreenTouch?
+---@field touchBase ScreenTouchBase?
+---@field On_TouchScreen Event<fun(arg1: TouchGesture?)>
+---@field On_TouchStart Event<fun(arg1: TouchGesture?)>
+---@field OnUI_TouchStart Event<fun(arg1: TouchGesture?)>
+---@field On_Click Event<fun(arg1: TouchGesture?)>
+---@field OnUI_Click Event<fun(arg1: TouchGesture?)>
+---@field OnUI_ClickInside Event<fun(arg1: TouchGesture?)>
+---@field On_LongTapStart Event<fun(arg1: TouchGesture?)>
+---@field OnUI_LongTapStart Event<fun(arg1: TouchGesture?)>
+---@field On_LongTap Event<fun(arg1: TouchGesture?)>
+---@field OnUI_LongTap Event<fun(arg1: TouchGesture?)>
+---@field On_LongTapEnd Event<fun(arg1: TouchGesture?)>
+---@field OnUI_LongTapEnd Event<fun(arg1: TouchGesture?)>
+---@field On_DragStart Event<fun(arg1: TouchGesture?)>
+---@field OnUI_DragStart Event<fun(arg1: TouchGesture?)>
+---@field On_Drag Event<fun(arg1: TouchGesture?)>
+---@field OnUI_Drag Event<fun(arg1: TouchGesture?)>
+---@field On_DragEnd Event<fun(arg1: TouchGesture?)>
+---@field OnUI_DragEnd Event<fun(arg1: TouchGesture?)>
+---@field On_PinchIn Event<fun(arg1: TouchGesture?)>
+---@field OnUI_PinchIn Event<fun(arg1: TouchGesture?)>
+---@field On_Pinch Event<fun(arg1: TouchGesture?)>
+---@field OnUI_Pinch Event<fun(arg1: TouchGesture?)>
+---@field On_PinchEnd Event<fun(arg1: TouchGesture?)>
+---@field OnUI_PinchEnd Event<fun(arg1: TouchGesture?)>
+---@field On_KeepLast Event<fun(arg1: TouchGesture?)>
+---@field OnUI_KeepLast Event<fun(arg1: TouchGesture?)>
+---@field On_Disable Event<fun(arg1: TouchGesture?)>
+---@field OnUI_Disable Event<fun(arg1: TouchGesture?)>
+ScreenTouch = {}
+
+---@param arg1 number
+function ScreenTouch:SetLongTapTime(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 GameObject?
+---@return boolean
+function ScreenTouch:IsTouchUIGameObject(arg1, arg2) end
+
+---@param arg1 TouchGesture?
+function ScreenTouch:RaiseEventUI(arg1) end
+
+---@param arg1 TouchGesture?
+function ScreenTouch:RaiseEventScene(arg1) end
+
+function ScreenTouch:Create() end
+
+---@class ScreenTouchBase : Object
+---@field enableTouchCount integer
+---@field longTapTime number
+---@field dSpeedStandalone number
+---@field clickDeviation number
+---@field innerUIAsClick boolean
+---@field touchGestureList List<TouchGesture?>
+---@field touchScreen TouchGesture?
+---@field uiRaycastResultCache List<RaycastResult>
+ScreenTouchBase = {}
+
+function ScreenTouchBase:UpdateTouchInfo() end
+
+function ScreenTouchBase:UpdateGestureStatus() end
+
+function ScreenTouchBase:Initialize() end
+
+function ScreenTouchBase:Deinitialize() end
+
+function ScreenTouchBase:ResetStatue() end
+
+---@param arg1 TouchGesture?
+function ScreenTouchBase:ParseOneFingerGestureStatus(arg1) end
+
+---@param arg1 TouchGesture?
+function ScreenTouchBase:ParseTwoFingerGestureStatus(arg1) end
+
+function ScreenTouchBase:Destory() end
+
+---@return TouchGesture?
+function ScreenTouchBase:GetScreenTouchGesture() end
+
+---@return TouchGesture?
+function ScreenTouchBase:GetSceneTouchGesture() end
+
+---@param arg1 boolean
+---@return TouchGesture?
+function ScreenTouchBase:GetUnuseTouchGesture(arg1) end
+
+---@param arg1 GameObject?
+---@return TouchGesture?
+function ScreenTouchBase:GetUITouchGestureByGameobject(arg1) end
+
+---@param arg1 integer
+---@return TouchGesture?
+function ScreenTouchBase:GetTouchGestureByID(arg1) end
+
+---@param arg1 integer
+---@return BaseFinger?
+function ScreenTouchBase:GetTouchFinggerByFingerID(arg1) end
+
+---@param arg1 integer
+---@return TouchGesture?
+function ScreenTouchBase:GetTouchGestureByFingerID(arg1) end
+
+---@return boolean
+function ScreenTouchBase:IsExceededValidCount() end
+
+---@param arg1 Vector2
+---@return boolean
+function ScreenTouchBase:IsTouchUI(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 GameObject?
+---@return boolean
+function ScreenTouchBase:IsTouchUIGameObject(arg1, arg2) end
+
+---@class ScreenTouchMobile : ScreenTouchBase
+ScreenTouchMobile = {}
+
+---@param arg1 Touch
+function ScreenTouchMobile:UpdateTouch(arg1) end
+
+---@class ScreenTouchStandalone : ScreenTouchBase
+ScreenTouchStandalone = {}
+
+function ScreenTouchStandalone:SimulateOneFingger() end
+
+function ScreenTouchStandalone:SimulateTwoFingger() end
+
 ---@class ScriptableRendererData : Object
 ---@field rendererFeatures List<ScriptableRendererFeature?>
 ScriptableRendererData = {}
@@ -9954,6 +10343,15 @@ SpriteMaskInteraction = {
 ---@field size Vector2
 ---@field maskInteraction SpriteMaskInteraction
 SpriteRenderer = {}
+
+---@class StandaloneInput : VirtualInput
+StandaloneInput = {}
+
+---@enum StandaloneInput.MouseType
+StandaloneInput.MouseType = {
+    Left_Click = 0,
+    Right_Click = 1,
+}
 
 ---@class StandaloneInputModule : BaseInputModule
 ---@field doubleClickTime number
@@ -10562,6 +10960,54 @@ function TimelinePlayable:GetClipPlayable(arg1) end
 ---@field radius number
 ---@overload fun(): Touch
 Touch = {}
+
+---@class TouchGesture : Object
+---@field validTouchCount integer
+---@field gestureType TouchGestureType
+---@field deltaPinchDistance number
+---@field pinchDistance number
+---@field gameObject GameObject?
+---@field gestureTypeLast TouchGestureType
+---@field isUIGesture boolean
+---@field gestureid integer
+---@overload fun(): TouchGesture
+TouchGesture = {}
+
+function TouchGesture:Initialize() end
+
+function TouchGesture:Deinitialize() end
+
+---@param arg1 integer
+---@return BaseFinger?
+function TouchGesture:FindTouchFingerByFingerID(arg1) end
+
+---@param arg1 BaseFinger?
+function TouchGesture:AddTouchFinger(arg1) end
+
+---@param arg1 integer
+---@return BaseFinger?
+function TouchGesture:GetTouchFingerByIndex(arg1) end
+
+function TouchGesture:ResetStatue() end
+
+---@enum TouchGestureType
+TouchGestureType = {
+    None = 0,
+    On_TouchScreen = 1,
+    On_TouchStart = 2,
+    On_Click = 3,
+    On_LongTapStart = 4,
+    On_LongTap = 5,
+    On_LongTapEnd = 6,
+    On_DragStart = 7,
+    On_Drag = 8,
+    On_DragEnd = 9,
+    On_PinchIn = 10,
+    On_Pinch = 11,
+    On_PinchEnd = 12,
+    On_KeepLast = 13,
+    On_Disable = 14,
+}
 
 ---@enum TouchPhase
 TouchPhase = {
@@ -12079,6 +12525,36 @@ VerticalWrapMode = {
     Overflow = 1,
 }
 
+---@class VirtualAxis : Object
+---@field name string
+---@field matchWithInputManager boolean
+---@field GetValue number
+---@field GetValueRaw number
+---@overload fun(arg1: string): VirtualAxis
+---@overload fun(arg1: string, arg2: boolean): VirtualAxis
+VirtualAxis = {}
+
+---@param arg1 number
+function VirtualAxis:Update(arg1) end
+
+function VirtualAxis:Remove() end
+
+---@class VirtualButton : Object
+---@field name string
+---@field matchWithInputManager boolean
+---@field GetButton boolean
+---@field GetButtonDown boolean
+---@field GetButtonUp boolean
+---@overload fun(arg1: string): VirtualButton
+---@overload fun(arg1: string, arg2: boolean): VirtualButton
+VirtualButton = {}
+
+function VirtualButton:Pressed() end
+
+function VirtualButton:Released() end
+
+function VirtualButton:Remove() end
+
 ---@class VirtualCamera : VirtualCameraBase
 ---@field lens LensSettings
 ---@field followOffset Vector3
@@ -12118,6 +12594,86 @@ VirtualCameraShotBehaviour = {}
 
 ---@class VirtualCameraTrack : TrackAsset
 VirtualCameraTrack = {}
+
+---@class VirtualInput : Object
+---@field virtualMousePosition Vector3
+---@field IsSimulate boolean
+VirtualInput = {}
+
+---@param arg1 string
+---@param arg2 boolean
+---@return number
+function VirtualInput:GetAxis(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function VirtualInput:GetButton(arg1) end
+
+---@param arg1 string
+---@return boolean
+function VirtualInput:GetButtonDown(arg1) end
+
+---@param arg1 string
+---@return boolean
+function VirtualInput:GetButtonUp(arg1) end
+
+---@param arg1 string
+function VirtualInput:SetButtonDown(arg1) end
+
+---@param arg1 string
+function VirtualInput:SetButtonUp(arg1) end
+
+---@param arg1 string
+function VirtualInput:SetAxisPositive(arg1) end
+
+---@param arg1 string
+function VirtualInput:SetAxisNegative(arg1) end
+
+---@param arg1 string
+function VirtualInput:SetAxisZero(arg1) end
+
+---@param arg1 string
+---@param arg2 number
+function VirtualInput:SetAxis(arg1, arg2) end
+
+---@return Vector3
+function VirtualInput:MousePosition() end
+
+---@param arg1 integer
+---@return boolean
+function VirtualInput:GetMouseButton(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function VirtualInput:GetMouseButtonDown(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function VirtualInput:GetMouseButtonUp(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function VirtualInput:SetMouseButton(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function VirtualInput:SetMouseButtonDown(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function VirtualInput:SetMouseButtonUp(arg1, arg2) end
+
+---@param arg1 Vector2
+---@param arg2 TouchPhase
+---@param arg3 integer
+function VirtualInput:SetTouch(arg1, arg2, arg3) end
+
+---@return integer
+function VirtualInput:TouchCount() end
+
+---@param arg1 integer
+---@return Touch
+function VirtualInput:GetTouch(arg1) end
 
 ---@class WaypointPath : PathBase
 ---@field waypoints List<WaypointPath.Waypoint>

@@ -53,6 +53,7 @@
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
+#include "stage/input/StageInputTypes.h"
 
 namespace Vantor {
 namespace {
@@ -114,6 +115,7 @@ void RegisterTypes() {
     RegisterRemoteTypes();
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
+    RegisterStageInputTypes();
 }
 
 std::string ReadFile(const std::string& path) {
