@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasUpdateRegistry.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectTransform.h"
@@ -1068,6 +1069,62 @@ void Slider::Describe(TypeBuilder<Slider>& type) {
         .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag, Script);
 }
 
+void Describe(TypeBuilder<InputField::ContentType>& type) {
+    using C = InputField::ContentType;
+    type.Value("Standard", C::Standard)
+        .Value("IntegerNumber", C::IntegerNumber)
+        .Value("DecimalNumber", C::DecimalNumber)
+        .Value("Alphanumeric", C::Alphanumeric)
+        .Value("Password", C::Password)
+        .Value("Pin", C::Pin);
+}
+
+void Describe(TypeBuilder<InputField::LineType>& type) {
+    using L = InputField::LineType;
+    type.Value("SingleLine", L::SingleLine)
+        .Value("MultiLineSubmit", L::MultiLineSubmit)
+        .Value("MultiLineNewline", L::MultiLineNewline);
+}
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+    using Self = InputField;
+    type.Base<Selectable>()
+        .Implements<IUpdateSelectedHandler>()
+        .Implements<IPointerClickHandler>()
+        .Implements<ISubmitHandler>()
+        .Property("text", &Self::text, &Self::SetText, Stored | Script)
+        .Property("textComponent", &Self::textComponent, &Self::SetTextComponent, Stored | Script)
+        .Property("placeholder", &Self::placeholder, &Self::SetPlaceholder, Stored | Script)
+        .Property("characterLimit", &Self::characterLimit, &Self::SetCharacterLimit,
+                  Stored | Script)
+        .Property("contentType", &Self::contentType, &Self::SetContentType, Stored | Script)
+        .Property("lineType", &Self::lineType, &Self::SetLineType, Stored | Script)
+        .Property("multiLine", &Self::multiLine, Script)
+        .Property("asteriskChar", &Self::asteriskChar, &Self::SetAsteriskChar, Stored | Script)
+        .Field("readOnly", &Self::readOnly, Stored | Script)
+        .Field("caretBlinkRate", &Self::caretBlinkRate, Stored | Script)
+        .Field("caretWidth", &Self::caretWidth, Stored | Script)
+        .Property("isFocused", &Self::isFocused, Script)
+        .Property("caretPosition", &Self::caretPosition, &Self::SetCaretPosition, Script)
+        .Property("selectionAnchorPosition", &Self::selectionAnchorPosition,
+                  &Self::SetSelectionAnchorPosition, Script)
+        .Property("selectionFocusPosition", &Self::selectionFocusPosition,
+                  &Self::SetSelectionFocusPosition, Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Field("onEndEdit", &Self::onEndEdit, Script)
+        .Field("onSubmit", &Self::onSubmit, Script)
+        .Method("SetTextWithoutNotify", &Self::SetTextWithoutNotify, Script)
+        .Method("ActivateInputField", &Self::ActivateInputField, Script)
+        .Method("DeactivateInputField", &Self::DeactivateInputField, Script)
+        .Method("MoveTextStart", &Self::MoveTextStart, Script)
+        .Method("MoveTextEnd", &Self::MoveTextEnd, Script)
+        .Method("SelectAll", &Self::SelectAll, Script)
+        .Method("Append", &Self::Append, Script)
+        .Method("OnPointerClick", &Self::OnPointerClick, Script)
+        .Method("OnUpdateSelected", &Self::OnUpdateSelected, Script)
+        .Method("OnSubmit", &Self::OnSubmit, Script);
+}
+
 void RegisterCanvasTypes() {
     RegisterGfxTypes();
     RegisterTweenTypes();
@@ -1175,6 +1232,9 @@ void RegisterCanvasTypes() {
     registry.Register<ToggleGroup>();
     registry.Register<Slider::Direction>();
     registry.Register<Slider>();
+    registry.Register<InputField::ContentType>();
+    registry.Register<InputField::LineType>();
+    registry.Register<InputField>();
     registry.Finish();
     CanvasUpdateRegistry::Install();
     EventSystem::Install();

@@ -2,10 +2,13 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
+#include "engine/os/Clipboard.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -267,6 +270,124 @@ TEST_F(Controls, ASliderFollowsThePointerAndClampsItsValue) {
     slider->SetDirection(Slider::Direction::RightToLeft);
     slider->SetNormalizedValue(0.25f);
     EXPECT_FLOAT_EQ(RectOf(fill->gameObject())->anchorMin().x, 0.75f);
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+/// An input field with a label and a placeholder, focused by a tap.
+class Typing : public Controls {
+protected:
+    void SetUp() override {
+        Controls::SetUp();
+        m_Field = Control<InputField>({200, 30}, {0, 0}, "name");
+        m_Label = LabelIn(m_Field->transform(), "label");
+        m_Hint = LabelIn(m_Field->transform(), "hint");
+        m_Hint->SetText("Your name");
+        m_Field->SetTextComponent(m_Label);
+        m_Field->SetPlaceholder(m_Hint);
+        m_Field->onValueChanged.Add(
+            [this](std::string text) { m_Heard.push_back("value:" + text); });
+        m_Field->onEndEdit.Add([this](std::string text) { m_Heard.push_back("end:" + text); });
+        m_Field->onSubmit.Add([this](std::string text) { m_Heard.push_back("submit:" + text); });
+        Frame();
+        Tap({160, 120});
+    }
+
+    static Text* LabelIn(Transform* parent, const char* name) {
+        Ref<GameObject> object = Element(name, parent);
+        RectOf(object.Get())->SetAnchorMin({0, 0});
+        RectOf(object.Get())->SetAnchorMax({1, 1});
+        RectOf(object.Get())->SetSizeDelta({0, 0});
+        Text* text = object->AddComponent<Text>();
+        text->SetRaycastTarget(false);
+        text->SetColor(Color::black);
+        return text;
+    }
+
+    void Type(const std::string& text) {
+        m_Input.Push(InputEvent::Typed(text));
+        Frame();
+    }
+
+    void Key(KeyCode key, KeyCode held = KeyCode::None) {
+        if (held != KeyCode::None) {
+            m_Input.Push(InputEvent::KeyDown(held));
+        }
+        m_Input.Push(InputEvent::KeyDown(key));
+        Frame();
+        m_Input.Push(InputEvent::KeyUp(key));
+        if (held != KeyCode::None) {
+            m_Input.Push(InputEvent::KeyUp(held));
+        }
+        Frame();
+    }
+
+    InputField* m_Field = nullptr;
+    Text* m_Label = nullptr;
+    Text* m_Hint = nullptr;
+};
+
+TEST_F(Typing, TypedTextGoesInAtTheCaretAndEndsWithReturn) {
+    ASSERT_TRUE(m_Field->isFocused());
+    EXPECT_TRUE(m_Hint->enabled()) << "empty: the placeholder shows";
+    Type("Mina");
+    EXPECT_EQ(m_Field->text(), "Mina");
+    EXPECT_FALSE(m_Hint->enabled());
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::LeftArrow);
+    Type("n\xea\xb0\x80"); // "n" and a Hangul syllable
+    EXPECT_EQ(m_Field->text(), "Min\xea\xb0\x80"
+                               "na");
+    EXPECT_EQ(m_Field->caretPosition(), 4);
+    Type("\b");
+    EXPECT_EQ(m_Field->text(), "Minna");
+    Key(KeyCode::Home);
+    Key(KeyCode::RightArrow, KeyCode::LeftShift);
+    EXPECT_EQ(m_Field->SelectedText(), "M");
+    Type("W");
+    EXPECT_EQ(m_Field->text(), "Winna") << "typing replaces the selection";
+    Frame();
+    std::string picture = SavePicture("controls-input-field");
+    EXPECT_EQ(m_Label->text(), "Winna") << picture;
+    Type("\n");
+    EXPECT_FALSE(m_Field->isFocused());
+    EXPECT_THAT(m_Heard,
+                ElementsAre("value:M", "value:Mi", "value:Min", "value:Mina", "value:Minna",
+                            "value:Min\xea\xb0\x80"
+                            "na",
+                            "value:Minna", "value:Winna", "submit:Winna", "end:Winna"));
+}
+
+TEST_F(Typing, ClipboardLimitPasswordAndNumbers) {
+    Type("secret");
+    Key(KeyCode::A, KeyCode::LeftControl);
+    Key(KeyCode::X, KeyCode::LeftControl);
+    EXPECT_EQ(m_Field->text(), "");
+    EXPECT_EQ(Clipboard::GetText(), "secret");
+    m_Field->SetCharacterLimit(4);
+    Key(KeyCode::V, KeyCode::LeftControl);
+    EXPECT_EQ(m_Field->text(), "secr") << "a paste is cut at the limit";
+    Type("et");
+    EXPECT_EQ(m_Field->text(), "secr");
+
+    m_Field->SetContentType(InputField::ContentType::Password);
+    EXPECT_EQ(m_Label->text(), "****");
+    EXPECT_EQ(m_Field->text(), "secr");
+    m_Field->SelectAll();
+    EXPECT_EQ(m_Field->SelectedText(), "") << "a password is never copied out";
+
+    m_Field->SetCharacterLimit(0);
+    m_Field->SetContentType(InputField::ContentType::IntegerNumber);
+    EXPECT_EQ(m_Field->text(), "") << "letters leave a number field";
+    m_Field->SetText("-12a3-4");
+    EXPECT_EQ(m_Field->text(), "-1234");
+    m_Field->SetContentType(InputField::ContentType::DecimalNumber);
+    m_Field->SetText("3.1.4");
+    EXPECT_EQ(m_Field->text(), "3.14");
 }
 
 } // namespace
