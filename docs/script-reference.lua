@@ -2072,6 +2072,16 @@ function BundleManager.GetTextAsset(arg1) end
 ---@return string?
 function BundleManager.GetConfigByte(arg1) end
 
+---@class Button : Selectable, IPointerClickHandler, ISubmitHandler
+---@field onClick Event<fun()>
+Button = {}
+
+---@param arg1 PointerEventData?
+function Button:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function Button:OnSubmit(arg1) end
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -2761,6 +2771,19 @@ function Color.__eq(arg1, arg2) end
 ---@param arg3 number
 ---@return Color
 function Color.Lerp(arg1, arg2, arg3) end
+
+---@class ColorBlock
+---@field normalColor Color
+---@field highlightedColor Color
+---@field pressedColor Color
+---@field selectedColor Color
+---@field disabledColor Color
+---@field colorMultiplier number
+---@field fadeDuration number
+ColorBlock = {}
+
+---@return ColorBlock
+function ColorBlock.defaultColorBlock() end
 
 ---@enum ColorSpace
 ColorSpace = {
@@ -4461,6 +4484,71 @@ function Input.ResetInputAxes() end
 ---@overload fun(): InputAxis
 InputAxis = {}
 
+---@class InputField : Selectable, IUpdateSelectedHandler, IPointerClickHandler, ISubmitHandler
+---@field text string
+---@field textComponent Text?
+---@field placeholder Graphic?
+---@field characterLimit integer
+---@field contentType InputField.ContentType
+---@field lineType InputField.LineType
+---@field multiLine boolean
+---@field asteriskChar string
+---@field readOnly boolean
+---@field caretBlinkRate number
+---@field caretWidth integer
+---@field isFocused boolean
+---@field caretPosition integer
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field onValueChanged Event<fun(arg1: string)>
+---@field onEndEdit Event<fun(arg1: string)>
+---@field onSubmit Event<fun(arg1: string)>
+InputField = {}
+
+---@param arg1 string
+function InputField:SetTextWithoutNotify(arg1) end
+
+function InputField:ActivateInputField() end
+
+function InputField:DeactivateInputField() end
+
+---@param arg1 boolean
+function InputField:MoveTextStart(arg1) end
+
+---@param arg1 boolean
+function InputField:MoveTextEnd(arg1) end
+
+function InputField:SelectAll() end
+
+---@param arg1 string
+function InputField:Append(arg1) end
+
+---@param arg1 PointerEventData?
+function InputField:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function InputField:OnUpdateSelected(arg1) end
+
+---@param arg1 BaseEventData?
+function InputField:OnSubmit(arg1) end
+
+---@enum InputField.ContentType
+InputField.ContentType = {
+    Standard = 0,
+    IntegerNumber = 1,
+    DecimalNumber = 2,
+    Alphanumeric = 3,
+    Password = 4,
+    Pin = 5,
+}
+
+---@enum InputField.LineType
+InputField.LineType = {
+    SingleLine = 0,
+    MultiLineSubmit = 1,
+    MultiLineNewline = 2,
+}
+
 ---@enum KeyCode
 KeyCode = {
     None = 0,
@@ -5910,6 +5998,26 @@ function MixingCamera:GetWeight(arg1) end
 ---@param arg1 integer
 ---@param arg2 number
 function MixingCamera:SetWeight(arg1, arg2) end
+
+---@class Navigation
+---@field mode Navigation.Mode
+---@field selectOnUp Selectable?
+---@field selectOnDown Selectable?
+---@field selectOnLeft Selectable?
+---@field selectOnRight Selectable?
+Navigation = {}
+
+---@return Navigation
+function Navigation.defaultNavigation() end
+
+---@enum Navigation.Mode
+Navigation.Mode = {
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Automatic = 3,
+    Explicit = 4,
+}
 
 ---@enum NetworkReachability
 NetworkReachability = {
@@ -7798,6 +7906,78 @@ SegmentedDownloader.State = {
     Finished = 3,
 }
 
+---@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler
+---@field navigation Navigation
+---@field transition Selectable.Transition
+---@field colors ColorBlock
+---@field spriteState SpriteState
+---@field targetGraphic Graphic?
+---@field image Image?
+---@field interactable boolean
+---@field currentSelectionState Selectable.SelectionState
+Selectable = {}
+
+---@return boolean
+function Selectable:IsInteractable() end
+
+---@return List<Selectable?>
+function Selectable.allSelectablesArray() end
+
+---@return integer
+function Selectable.allSelectableCount() end
+
+---@param arg1 Vector3
+---@return Selectable?
+function Selectable:FindSelectable(arg1) end
+
+---@return Selectable?
+function Selectable:FindSelectableOnLeft() end
+
+---@return Selectable?
+function Selectable:FindSelectableOnRight() end
+
+---@return Selectable?
+function Selectable:FindSelectableOnUp() end
+
+---@return Selectable?
+function Selectable:FindSelectableOnDown() end
+
+function Selectable:Select() end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerEnter(arg1) end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerExit(arg1) end
+
+---@param arg1 BaseEventData?
+function Selectable:OnSelect(arg1) end
+
+---@param arg1 BaseEventData?
+function Selectable:OnDeselect(arg1) end
+
+---@enum Selectable.SelectionState
+Selectable.SelectionState = {
+    Normal = 0,
+    Highlighted = 1,
+    Pressed = 2,
+    Selected = 3,
+    Disabled = 4,
+}
+
+---@enum Selectable.Transition
+Selectable.Transition = {
+    None = 0,
+    ColorTint = 1,
+    SpriteSwap = 2,
+}
+
 ---@class Sequence : Tween
 ---@field Count integer
 ---@overload fun(): Sequence
@@ -8063,6 +8243,38 @@ function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
 ---@param arg1 Mesh?
 function SkinnedMeshRenderer:BakeMesh(arg1) end
 
+---@class Slider : Selectable, IDragHandler, IInitializePotentialDragHandler
+---@field fillRect RectTransform?
+---@field handleRect RectTransform?
+---@field direction Slider.Direction
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field value number
+---@field normalizedValue number
+---@field onValueChanged Event<fun(arg1: number)>
+Slider = {}
+
+---@param arg1 number
+function Slider:SetValueWithoutNotify(arg1) end
+
+---@param arg1 PointerEventData?
+function Slider:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function Slider:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function Slider:OnInitializePotentialDrag(arg1) end
+
+---@enum Slider.Direction
+Slider.Direction = {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3,
+}
+
 ---@class SmoothPath : PathBase
 ---@field waypoints List<SmoothPath.Waypoint>
 SmoothPath = {}
@@ -8234,6 +8446,13 @@ SpriteMaskInteraction = {
 ---@field size Vector2
 ---@field maskInteraction SpriteMaskInteraction
 SpriteRenderer = {}
+
+---@class SpriteState
+---@field highlightedSprite Sprite?
+---@field pressedSprite Sprite?
+---@field selectedSprite Sprite?
+---@field disabledSprite Sprite?
+SpriteState = {}
 
 ---@class StandaloneInputModule : BaseInputModule
 ---@field doubleClickTime number
@@ -8767,6 +8986,57 @@ TimelinePlayable = {}
 ---@param arg1 TimelineClip?
 ---@return Playable
 function TimelinePlayable:GetClipPlayable(arg1) end
+
+---@class Toggle : Selectable, IPointerClickHandler, ISubmitHandler
+---@field isOn boolean
+---@field group ToggleGroup?
+---@field graphic Graphic?
+---@field toggleTransition Toggle.ToggleTransition
+---@field onValueChanged Event<fun(arg1: boolean)>
+Toggle = {}
+
+---@param arg1 boolean
+function Toggle:SetIsOnWithoutNotify(arg1) end
+
+---@param arg1 PointerEventData?
+function Toggle:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function Toggle:OnSubmit(arg1) end
+
+---@enum Toggle.ToggleTransition
+Toggle.ToggleTransition = {
+    None = 0,
+    Fade = 1,
+}
+
+---@class ToggleGroup : UIBehaviour
+---@field allowSwitchOff boolean
+ToggleGroup = {}
+
+---@param arg1 Toggle?
+---@param arg2? boolean
+function ToggleGroup:NotifyToggleOn(arg1, arg2) end
+
+---@param arg1 Toggle?
+function ToggleGroup:RegisterToggle(arg1) end
+
+---@param arg1 Toggle?
+function ToggleGroup:UnregisterToggle(arg1) end
+
+function ToggleGroup:EnsureValidState() end
+
+---@return boolean
+function ToggleGroup:AnyTogglesOn() end
+
+---@return List<Toggle?>
+function ToggleGroup:ActiveToggles() end
+
+---@return Toggle?
+function ToggleGroup:GetFirstActiveToggle() end
+
+---@param arg1? boolean
+function ToggleGroup:SetAllTogglesOff(arg1) end
 
 ---@class Touch
 ---@field fingerId integer
