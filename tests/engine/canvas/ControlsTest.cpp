@@ -305,6 +305,8 @@ protected:
         Text* text = object->AddComponent<Text>();
         text->SetRaycastTarget(false);
         text->SetColor(Color::black);
+        text->SetFont(Font::GetDefault());
+        text->SetFontSize(20);
         return text;
     }
 
