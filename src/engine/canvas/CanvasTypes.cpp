@@ -12,6 +12,7 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTransformUtility.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
@@ -1125,6 +1126,31 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
         .Method("OnSubmit", &Self::OnSubmit, Script);
 }
 
+void Describe(TypeBuilder<Scrollbar::Direction>& type) {
+    using D = Scrollbar::Direction;
+    type.Value("LeftToRight", D::LeftToRight)
+        .Value("RightToLeft", D::RightToLeft)
+        .Value("BottomToTop", D::BottomToTop)
+        .Value("TopToBottom", D::TopToBottom);
+}
+
+void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
+    using Self = Scrollbar;
+    type.Base<Selectable>()
+        .Implements<IDragHandler>()
+        .Implements<IInitializePotentialDragHandler>()
+        .Property("handleRect", &Self::handleRect, &Self::SetHandleRect, Stored | Script)
+        .Property("direction", &Self::direction, &Self::SetDirection, Stored | Script)
+        .Property("value", &Self::value, &Self::SetValue, Stored | Script)
+        .Property("size", &Self::size, &Self::SetSize, Stored | Script)
+        .Property("numberOfSteps", &Self::numberOfSteps, &Self::SetNumberOfSteps, Stored | Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Method("SetValueWithoutNotify", &Self::SetValueWithoutNotify, Script)
+        .Method("OnPointerDown", &Self::OnPointerDown, Script)
+        .Method("OnDrag", &Self::OnDrag, Script)
+        .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag, Script);
+}
+
 void RegisterCanvasTypes() {
     RegisterGfxTypes();
     RegisterTweenTypes();
@@ -1232,6 +1258,8 @@ void RegisterCanvasTypes() {
     registry.Register<ToggleGroup>();
     registry.Register<Slider::Direction>();
     registry.Register<Slider>();
+    registry.Register<Scrollbar::Direction>();
+    registry.Register<Scrollbar>();
     registry.Register<InputField::ContentType>();
     registry.Register<InputField::LineType>();
     registry.Register<InputField>();

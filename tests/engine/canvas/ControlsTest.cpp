@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/InputField.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
@@ -390,6 +391,51 @@ TEST_F(Typing, ClipboardLimitPasswordAndNumbers) {
     m_Field->SetContentType(InputField::ContentType::DecimalNumber);
     m_Field->SetText("3.1.4");
     EXPECT_EQ(m_Field->text(), "3.14");
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(Controls, AScrollbarHandleFollowsADragAndSnapsToSteps) {
+    auto* bar = Control<Scrollbar>({200, 20}, {0, 0}, "bar");
+    bar->SetTransition(Selectable::Transition::None);
+    Ref<GameObject> track = Element("Sliding Area", bar->transform());
+    RectOf(track.Get())->SetAnchorMin({0, 0});
+    RectOf(track.Get())->SetAnchorMax({1, 1});
+    RectOf(track.Get())->SetSizeDelta({0, 0});
+    Image* handle = Box(track->transform(), {0, 0}, {0, 0}, Color::blue, "Handle");
+    RectOf(handle->gameObject())->SetAnchorMin({0, 0});
+    RectOf(handle->gameObject())->SetAnchorMax({0, 1});
+    bar->SetHandleRect(RectOf(handle->gameObject()));
+    bar->SetSize(0.25f);
+    std::vector<float> values;
+    bar->onValueChanged.Add([&](float value) { values.push_back(value); });
+    Frame();
+    EXPECT_FLOAT_EQ(RectOf(handle->gameObject())->anchorMax().x, 0.25f);
+
+    // Taken 5 pixels right of the handle's centre (at 85), dragged 75 pixels right.
+    Touch(InputEventType::TouchDown, {90, 120});
+    Touch(InputEventType::TouchMove, {165, 120});
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f) << "the handle keeps where it was taken";
+    Frame();
+    std::string picture = SavePicture("controls-scrollbar");
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::blue)) << picture;
+    EXPECT_TRUE(Near(Pixel(100, 120), Color::white)) << picture;
+    Touch(InputEventType::TouchMove, {400, 120});
+    Touch(InputEventType::TouchUp, {400, 120});
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    EXPECT_THAT(values, ElementsAre(0.5f, 1.0f));
+
+    bar->SetNumberOfSteps(3);
+    bar->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    bar->SetValue(std::nanf(""));
+    EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+    bar->SetDirection(Scrollbar::Direction::RightToLeft);
+    EXPECT_FLOAT_EQ(RectOf(handle->gameObject())->anchorMin().x, 0.75f);
 }
 
 } // namespace
