@@ -7849,6 +7849,35 @@ function ScriptableRendererData:SetDirty() end
 ---@field isActive boolean
 ScriptableRendererFeature = {}
 
+---@class Scrollbar : Selectable, IDragHandler, IInitializePotentialDragHandler
+---@field handleRect RectTransform?
+---@field direction Scrollbar.Direction
+---@field value number
+---@field size number
+---@field numberOfSteps integer
+---@field onValueChanged Event<fun(arg1: number)>
+Scrollbar = {}
+
+---@param arg1 number
+function Scrollbar:SetValueWithoutNotify(arg1) end
+
+---@param arg1 PointerEventData?
+function Scrollbar:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function Scrollbar:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function Scrollbar:OnInitializePotentialDrag(arg1) end
+
+---@enum Scrollbar.Direction
+Scrollbar.Direction = {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3,
+}
+
 ---@class SegmentedDownloader : Component
 ---@field progress number
 ---@field isDone boolean
