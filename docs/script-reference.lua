@@ -2260,6 +2260,16 @@ function BundleManager.GetTextAsset(arg1) end
 ---@return string?
 function BundleManager.GetConfigByte(arg1) end
 
+---@class Button : Selectable, IPointerClickHandler, ISubmitHandler
+---@field onClick Event<fun()>
+Button = {}
+
+---@param arg1 PointerEventData?
+function Button:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function Button:OnSubmit(arg1) end
+
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
@@ -3010,6 +3020,19 @@ function Color.__eq(arg1, arg2) end
 ---@param arg3 number
 ---@return Color
 function Color.Lerp(arg1, arg2, arg3) end
+
+---@class ColorBlock
+---@field normalColor Color
+---@field highlightedColor Color
+---@field pressedColor Color
+---@field selectedColor Color
+---@field disabledColor Color
+---@field colorMultiplier number
+---@field fadeDuration number
+ColorBlock = {}
+
+---@return ColorBlock
+function ColorBlock.defaultColorBlock() end
 
 ---@enum ColorSpace
 ColorSpace = {
@@ -5857,6 +5880,71 @@ function Input.ResetInputAxes() end
 ---@overload fun(): InputAxis
 InputAxis = {}
 
+---@class InputField : Selectable, IUpdateSelectedHandler, IPointerClickHandler, ISubmitHandler
+---@field text string
+---@field textComponent Text?
+---@field placeholder Graphic?
+---@field characterLimit integer
+---@field contentType InputField.ContentType
+---@field lineType InputField.LineType
+---@field multiLine boolean
+---@field asteriskChar string
+---@field readOnly boolean
+---@field caretBlinkRate number
+---@field caretWidth integer
+---@field isFocused boolean
+---@field caretPosition integer
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field onValueChanged Event<fun(arg1: string)>
+---@field onEndEdit Event<fun(arg1: string)>
+---@field onSubmit Event<fun(arg1: string)>
+InputField = {}
+
+---@param arg1 string
+function InputField:SetTextWithoutNotify(arg1) end
+
+function InputField:ActivateInputField() end
+
+function InputField:DeactivateInputField() end
+
+---@param arg1 boolean
+function InputField:MoveTextStart(arg1) end
+
+---@param arg1 boolean
+function InputField:MoveTextEnd(arg1) end
+
+function InputField:SelectAll() end
+
+---@param arg1 string
+function InputField:Append(arg1) end
+
+---@param arg1 PointerEventData?
+function InputField:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function InputField:OnUpdateSelected(arg1) end
+
+---@param arg1 BaseEventData?
+function InputField:OnSubmit(arg1) end
+
+---@enum InputField.ContentType
+InputField.ContentType = {
+    Standard = 0,
+    IntegerNumber = 1,
+    DecimalNumber = 2,
+    Alphanumeric = 3,
+    Password = 4,
+    Pin = 5,
+}
+
+---@enum InputField.LineType
+InputField.LineType = {
+    SingleLine = 0,
+    MultiLineSubmit = 1,
+    MultiLineNewline = 2,
+}
+
 ---@class InputManager : Behaviour
 ---@field disableInput boolean
 ---@field instance InputManager?
@@ -7485,6 +7573,26 @@ function MobileInput:AddAxes(arg1) end
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
 NameConfigData = {}
+
+---@class Navigation
+---@field mode Navigation.Mode
+---@field selectOnUp Selectable?
+---@field selectOnDown Selectable?
+---@field selectOnLeft Selectable?
+---@field selectOnRight Selectable?
+Navigation = {}
+
+---@return Navigation
+function Navigation.defaultNavigation() end
+
+---@enum Navigation.Mode
+Navigation.Mode = {
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Automatic = 3,
+    Explicit = 4,
+}
 
 ---@enum NetworkReachability
 NetworkReachability = {
@@ -9771,6 +9879,35 @@ function ScriptableRendererData:SetDirty() end
 ---@field isActive boolean
 ScriptableRendererFeature = {}
 
+---@class Scrollbar : Selectable, IDragHandler, IInitializePotentialDragHandler
+---@field handleRect RectTransform?
+---@field direction Scrollbar.Direction
+---@field value number
+---@field size number
+---@field numberOfSteps integer
+---@field onValueChanged Event<fun(arg1: number)>
+Scrollbar = {}
+
+---@param arg1 number
+function Scrollbar:SetValueWithoutNotify(arg1) end
+
+---@param arg1 PointerEventData?
+function Scrollbar:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function Scrollbar:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function Scrollbar:OnInitializePotentialDrag(arg1) end
+
+---@enum Scrollbar.Direction
+Scrollbar.Direction = {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3,
+}
+
 ---@class SegmentedDownloader : Component
 ---@field progress number
 ---@field isDone boolean
@@ -9830,6 +9967,78 @@ SegmentedDownloader.State = {
 
 ---@class SelectMat : Component
 SelectMat = {}
+
+---@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler
+---@field navigation Navigation
+---@field transition Selectable.Transition
+---@field colors ColorBlock
+---@field spriteState SpriteState
+---@field targetGraphic Graphic?
+---@field image Image?
+---@field interactable boolean
+---@field currentSelectionState Selectable.SelectionState
+Selectable = {}
+
+---@return boolean
+function Selectable:IsInteractable() end
+
+---@return List<Selectable?>
+function Selectable.allSelectablesArray() end
+
+---@return integer
+function Selectable.allSelectableCount() end
+
+---@param arg1 Vector3
+---@return Selectable?
+function Selectable:FindSelectable(arg1) end
+
+---@return Selectable?
+function Selectable:FindSelectableOnLeft() end
+
+---@return Selectable?
+function Selectable:FindSelectableOnRight() end
+
+---@return Selectable?
+function Selectable:FindSelectableOnUp() end
+
+---@return Selectable?
+function Selectable:FindSelectableOnDown() end
+
+function Selectable:Select() end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerEnter(arg1) end
+
+---@param arg1 PointerEventData?
+function Selectable:OnPointerExit(arg1) end
+
+---@param arg1 BaseEventData?
+function Selectable:OnSelect(arg1) end
+
+---@param arg1 BaseEventData?
+function Selectable:OnDeselect(arg1) end
+
+---@enum Selectable.SelectionState
+Selectable.SelectionState = {
+    Normal = 0,
+    Highlighted = 1,
+    Pressed = 2,
+    Selected = 3,
+    Disabled = 4,
+}
+
+---@enum Selectable.Transition
+Selectable.Transition = {
+    None = 0,
+    ColorTint = 1,
+    SpriteSwap = 2,
+}
 
 ---@class Sequence : Tween
 ---@field Count integer
@@ -10158,6 +10367,38 @@ function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
 ---@param arg1 Mesh?
 function SkinnedMeshRenderer:BakeMesh(arg1) end
 
+---@class Slider : Selectable, IDragHandler, IInitializePotentialDragHandler
+---@field fillRect RectTransform?
+---@field handleRect RectTransform?
+---@field direction Slider.Direction
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field value number
+---@field normalizedValue number
+---@field onValueChanged Event<fun(arg1: number)>
+Slider = {}
+
+---@param arg1 number
+function Slider:SetValueWithoutNotify(arg1) end
+
+---@param arg1 PointerEventData?
+function Slider:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function Slider:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function Slider:OnInitializePotentialDrag(arg1) end
+
+---@enum Slider.Direction
+Slider.Direction = {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3,
+}
+
 ---@class SmoothPath : PathBase
 ---@field waypoints List<SmoothPath.Waypoint>
 SmoothPath = {}
@@ -10343,6 +10584,13 @@ SpriteMaskInteraction = {
 ---@field size Vector2
 ---@field maskInteraction SpriteMaskInteraction
 SpriteRenderer = {}
+
+---@class SpriteState
+---@field highlightedSprite Sprite?
+---@field pressedSprite Sprite?
+---@field selectedSprite Sprite?
+---@field disabledSprite Sprite?
+SpriteState = {}
 
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
@@ -10945,6 +11193,57 @@ TimelinePlayable = {}
 ---@param arg1 TimelineClip?
 ---@return Playable
 function TimelinePlayable:GetClipPlayable(arg1) end
+
+---@class Toggle : Selectable, IPointerClickHandler, ISubmitHandler
+---@field isOn boolean
+---@field group ToggleGroup?
+---@field graphic Graphic?
+---@field toggleTransition Toggle.ToggleTransition
+---@field onValueChanged Event<fun(arg1: boolean)>
+Toggle = {}
+
+---@param arg1 boolean
+function Toggle:SetIsOnWithoutNotify(arg1) end
+
+---@param arg1 PointerEventData?
+function Toggle:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function Toggle:OnSubmit(arg1) end
+
+---@enum Toggle.ToggleTransition
+Toggle.ToggleTransition = {
+    None = 0,
+    Fade = 1,
+}
+
+---@class ToggleGroup : UIBehaviour
+---@field allowSwitchOff boolean
+ToggleGroup = {}
+
+---@param arg1 Toggle?
+---@param arg2? boolean
+function ToggleGroup:NotifyToggleOn(arg1, arg2) end
+
+---@param arg1 Toggle?
+function ToggleGroup:RegisterToggle(arg1) end
+
+---@param arg1 Toggle?
+function ToggleGroup:UnregisterToggle(arg1) end
+
+function ToggleGroup:EnsureValidState() end
+
+---@return boolean
+function ToggleGroup:AnyTogglesOn() end
+
+---@return List<Toggle?>
+function ToggleGroup:ActiveToggles() end
+
+---@return Toggle?
+function ToggleGroup:GetFirstActiveToggle() end
+
+---@param arg1? boolean
+function ToggleGroup:SetAllTogglesOff(arg1) end
 
 ---@class Touch
 ---@field fingerId integer

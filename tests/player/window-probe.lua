@@ -4,6 +4,24 @@ local function say(text)
     io.stdout:flush()
 end
 
+-- An input field over the whole window: the click focuses it and the typed text goes in.
+local root = GameObject("Canvas")
+root:AddComponent(RectTransform)
+root:AddComponent(Canvas).renderMode = RenderMode.ScreenSpaceOverlay
+root:AddComponent(GraphicRaycaster)
+local box = GameObject("Name")
+local rect = box:AddComponent(RectTransform)
+rect.parent = root.transform
+rect.anchorMin = Vector2(0, 0)
+rect.anchorMax = Vector2(1, 1)
+rect.sizeDelta = Vector2(0, 0)
+box:AddComponent(Image)
+local field = box:AddComponent(InputField)
+local events = GameObject("EventSystem")
+events:AddComponent(EventSystem)
+events:AddComponent(StandaloneInputModule)
+local shown = field.text
+
 local width, height = Screen.width, Screen.height
 say(("ready %dx%d"):format(width, height))
 while true do
@@ -22,6 +40,10 @@ while true do
     end
     if Input.inputString ~= "" then
         say("typed " .. Input.inputString)
+    end
+    if field.isFocused and field.text ~= shown then
+        shown = field.text
+        say("field " .. shown)
     end
     if Screen.width ~= width or Screen.height ~= height then
         width, height = Screen.width, Screen.height

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Under a virtual X display, real X events reach the player's window: a click, a drag, typed
-# text, a resize and a close (which ends the player with exit code 0).
+# text (which also reaches an input field that the click focused), a resize and a close (which
+# ends the player with exit code 0).
 #   window-xvfb.sh PLAYER CLOSER PROBE WORK
 player="$1"
 closer="$2"
@@ -63,6 +64,7 @@ xdotool windowfocus --sync "$window"
 xdotool type --window "$window" --delay 50 "hi"
 expect "typed h"
 expect "typed i"
+expect "field hi"
 
 xdotool windowsize "$window" 400 500
 expect "resized 400x500"

@@ -1,16 +1,22 @@
 #include "engine/canvas/CanvasTypes.h"
 
 #include "engine/canvas/ArcCanvasSettings.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/CanvasUpdateRegistry.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTransformUtility.h"
+#include "engine/canvas/Scrollbar.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Material.h"
@@ -892,6 +898,259 @@ void CanvasTweens::Describe(TypeBuilder<CanvasTweens>& type) {
         .Method("DOFillAmount", &Self::DOFillAmount, flags);
 }
 
+// --- Controls --------------------------------------------------------------------------------
+
+void ColorBlock::Describe(TypeBuilder<ColorBlock>& type) {
+    using Self = ColorBlock;
+    type.Field("normalColor", &Self::normalColor, Stored | Script)
+        .Field("highlightedColor", &Self::highlightedColor, Stored | Script)
+        .Field("pressedColor", &Self::pressedColor, Stored | Script)
+        .Field("selectedColor", &Self::selectedColor, Stored | Script)
+        .Field("disabledColor", &Self::disabledColor, Stored | Script)
+        .Field("colorMultiplier", &Self::colorMultiplier, Stored | Script)
+        .Field("fadeDuration", &Self::fadeDuration, Stored | Script)
+        .Method("defaultColorBlock", &Self::defaultColorBlock, Script);
+}
+
+void SpriteState::Describe(TypeBuilder<SpriteState>& type) {
+    using Self = SpriteState;
+    type.Field("highlightedSprite", &Self::highlightedSprite, Stored | Script)
+        .Field("pressedSprite", &Self::pressedSprite, Stored | Script)
+        .Field("selectedSprite", &Self::selectedSprite, Stored | Script)
+        .Field("disabledSprite", &Self::disabledSprite, Stored | Script);
+}
+
+void Describe(TypeBuilder<Navigation::Mode>& type) {
+    using M = Navigation::Mode;
+    type.Value("None", M::None)
+        .Value("Horizontal", M::Horizontal)
+        .Value("Vertical", M::Vertical)
+        .Value("Automatic", M::Automatic)
+        .Value("Explicit", M::Explicit);
+}
+
+void Navigation::Describe(TypeBuilder<Navigation>& type) {
+    using Self = Navigation;
+    type.Field("mode", &Self::mode, Stored | Script)
+        .Field("selectOnUp", &Self::selectOnUp, Stored | Script)
+        .Field("selectOnDown", &Self::selectOnDown, Stored | Script)
+        .Field("selectOnLeft", &Self::selectOnLeft, Stored | Script)
+        .Field("selectOnRight", &Self::selectOnRight, Stored | Script)
+        .Method("defaultNavigation", &Self::defaultNavigation, Script);
+}
+
+void Describe(TypeBuilder<Selectable::Transition>& type) {
+    using T = Selectable::Transition;
+    type.Value("None", T::None).Value("ColorTint", T::ColorTint).Value("SpriteSwap", T::SpriteSwap);
+}
+
+void Describe(TypeBuilder<Selectable::SelectionState>& type) {
+    using S = Selectable::SelectionState;
+    type.Value("Normal", S::Normal)
+        .Value("Highlighted", S::Highlighted)
+        .Value("Pressed", S::Pressed)
+        .Value("Selected", S::Selected)
+        .Value("Disabled", S::Disabled);
+}
+
+namespace {
+
+std::vector<Selectable*> AllSelectables() {
+    return Selectable::allSelectablesArray();
+}
+
+} // namespace
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+    using Self = Selectable;
+    type.Base<UIBehaviour>()
+        .Implements<IPointerDownHandler>()
+        .Implements<IPointerUpHandler>()
+        .Implements<IPointerEnterHandler>()
+        .Implements<IPointerExitHandler>()
+        .Implements<ISelectHandler>()
+        .Implements<IDeselectHandler>()
+        .Property("navigation", &Self::navigation, &Self::SetNavigation, Stored | Script)
+        .Property("transition", &Self::transition, &Self::SetTransition, Stored | Script)
+        .Property("colors", &Self::colors, &Self::SetColors, Stored | Script)
+        .Property("spriteState", &Self::spriteState, &Self::SetSpriteState, Stored | Script)
+        .Property("targetGraphic", &Self::targetGraphic, &Self::SetTargetGraphic, Stored | Script)
+        .Property("image", &Self::image, &Self::SetImage, Script)
+        .Property("interactable", &Self::interactable, &Self::SetInteractable, Stored | Script)
+        .Property("currentSelectionState", &Self::currentSelectionState, Script)
+        .Method("IsInteractable", &Self::IsInteractable, Script)
+        .Method("allSelectablesArray", &AllSelectables, Script)
+        .Method("allSelectableCount", &Self::allSelectableCount, Script)
+        .Method("FindSelectable", &Self::FindSelectable, Script)
+        .Method("FindSelectableOnLeft", &Self::FindSelectableOnLeft, Script)
+        .Method("FindSelectableOnRight", &Self::FindSelectableOnRight, Script)
+        .Method("FindSelectableOnUp", &Self::FindSelectableOnUp, Script)
+        .Method("FindSelectableOnDown", &Self::FindSelectableOnDown, Script)
+        .Method("Select", &Self::Select, Script)
+        .Method("OnPointerDown", &Self::OnPointerDown, Script)
+        .Method("OnPointerUp", &Self::OnPointerUp, Script)
+        .Method("OnPointerEnter", &Self::OnPointerEnter, Script)
+        .Method("OnPointerExit", &Self::OnPointerExit, Script)
+        .Method("OnSelect", &Self::OnSelect, Script)
+        .Method("OnDeselect", &Self::OnDeselect, Script);
+}
+
+void Button::Describe(TypeBuilder<Button>& type) {
+    using Self = Button;
+    type.Base<Selectable>()
+        .Implements<IPointerClickHandler>()
+        .Implements<ISubmitHandler>()
+        .Field("onClick", &Self::onClick, Script)
+        .Method("OnPointerClick", &Self::OnPointerClick, Script)
+        .Method("OnSubmit", &Self::OnSubmit, Script);
+}
+
+void Describe(TypeBuilder<Toggle::ToggleTransition>& type) {
+    using T = Toggle::ToggleTransition;
+    type.Value("None", T::None).Value("Fade", T::Fade);
+}
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+    using Self = Toggle;
+    type.Base<Selectable>()
+        .Implements<IPointerClickHandler>()
+        .Implements<ISubmitHandler>()
+        .Property("isOn", &Self::isOn, &Self::SetIsOn, Stored | Script)
+        .Property("group", &Self::group, &Self::SetGroup, Stored | Script)
+        .Property("graphic", &Self::graphic, &Self::SetGraphic, Stored | Script)
+        .Field("toggleTransition", &Self::toggleTransition, Stored | Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Method("SetIsOnWithoutNotify", &Self::SetIsOnWithoutNotify, Script)
+        .Method("OnPointerClick", &Self::OnPointerClick, Script)
+        .Method("OnSubmit", &Self::OnSubmit, Script);
+}
+
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& type) {
+    using Self = ToggleGroup;
+    type.Base<UIBehaviour>()
+        .Property("allowSwitchOff", &Self::allowSwitchOff, &Self::SetAllowSwitchOff,
+                  Stored | Script)
+        .Method("NotifyToggleOn", &Self::NotifyToggleOn, Script)
+        .Defaults(true)
+        .Method("RegisterToggle", &Self::RegisterToggle, Script)
+        .Method("UnregisterToggle", &Self::UnregisterToggle, Script)
+        .Method("EnsureValidState", &Self::EnsureValidState, Script)
+        .Method("AnyTogglesOn", &Self::AnyTogglesOn, Script)
+        .Method("ActiveToggles", &Self::ActiveToggles, Script)
+        .Method("GetFirstActiveToggle", &Self::GetFirstActiveToggle, Script)
+        .Method("SetAllTogglesOff", &Self::SetAllTogglesOff, Script)
+        .Defaults(true);
+}
+
+void Describe(TypeBuilder<Slider::Direction>& type) {
+    using D = Slider::Direction;
+    type.Value("LeftToRight", D::LeftToRight)
+        .Value("RightToLeft", D::RightToLeft)
+        .Value("BottomToTop", D::BottomToTop)
+        .Value("TopToBottom", D::TopToBottom);
+}
+
+void Slider::Describe(TypeBuilder<Slider>& type) {
+    using Self = Slider;
+    type.Base<Selectable>()
+        .Implements<IDragHandler>()
+        .Implements<IInitializePotentialDragHandler>()
+        .Property("fillRect", &Self::fillRect, &Self::SetFillRect, Stored | Script)
+        .Property("handleRect", &Self::handleRect, &Self::SetHandleRect, Stored | Script)
+        .Property("direction", &Self::direction, &Self::SetDirection, Stored | Script)
+        .Property("minValue", &Self::minValue, &Self::SetMinValue, Stored | Script)
+        .Property("maxValue", &Self::maxValue, &Self::SetMaxValue, Stored | Script)
+        .Property("wholeNumbers", &Self::wholeNumbers, &Self::SetWholeNumbers, Stored | Script)
+        .Property("value", &Self::value, &Self::SetValue, Stored | Script)
+        .Property("normalizedValue", &Self::normalizedValue, &Self::SetNormalizedValue, Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Method("SetValueWithoutNotify", &Self::SetValueWithoutNotify, Script)
+        .Method("OnPointerDown", &Self::OnPointerDown, Script)
+        .Method("OnDrag", &Self::OnDrag, Script)
+        .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag, Script);
+}
+
+void Describe(TypeBuilder<InputField::ContentType>& type) {
+    using C = InputField::ContentType;
+    type.Value("Standard", C::Standard)
+        .Value("IntegerNumber", C::IntegerNumber)
+        .Value("DecimalNumber", C::DecimalNumber)
+        .Value("Alphanumeric", C::Alphanumeric)
+        .Value("Password", C::Password)
+        .Value("Pin", C::Pin);
+}
+
+void Describe(TypeBuilder<InputField::LineType>& type) {
+    using L = InputField::LineType;
+    type.Value("SingleLine", L::SingleLine)
+        .Value("MultiLineSubmit", L::MultiLineSubmit)
+        .Value("MultiLineNewline", L::MultiLineNewline);
+}
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+    using Self = InputField;
+    type.Base<Selectable>()
+        .Implements<IUpdateSelectedHandler>()
+        .Implements<IPointerClickHandler>()
+        .Implements<ISubmitHandler>()
+        .Property("text", &Self::text, &Self::SetText, Stored | Script)
+        .Property("textComponent", &Self::textComponent, &Self::SetTextComponent, Stored | Script)
+        .Property("placeholder", &Self::placeholder, &Self::SetPlaceholder, Stored | Script)
+        .Property("characterLimit", &Self::characterLimit, &Self::SetCharacterLimit,
+                  Stored | Script)
+        .Property("contentType", &Self::contentType, &Self::SetContentType, Stored | Script)
+        .Property("lineType", &Self::lineType, &Self::SetLineType, Stored | Script)
+        .Property("multiLine", &Self::multiLine, Script)
+        .Property("asteriskChar", &Self::asteriskChar, &Self::SetAsteriskChar, Stored | Script)
+        .Field("readOnly", &Self::readOnly, Stored | Script)
+        .Field("caretBlinkRate", &Self::caretBlinkRate, Stored | Script)
+        .Field("caretWidth", &Self::caretWidth, Stored | Script)
+        .Property("isFocused", &Self::isFocused, Script)
+        .Property("caretPosition", &Self::caretPosition, &Self::SetCaretPosition, Script)
+        .Property("selectionAnchorPosition", &Self::selectionAnchorPosition,
+                  &Self::SetSelectionAnchorPosition, Script)
+        .Property("selectionFocusPosition", &Self::selectionFocusPosition,
+                  &Self::SetSelectionFocusPosition, Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Field("onEndEdit", &Self::onEndEdit, Script)
+        .Field("onSubmit", &Self::onSubmit, Script)
+        .Method("SetTextWithoutNotify", &Self::SetTextWithoutNotify, Script)
+        .Method("ActivateInputField", &Self::ActivateInputField, Script)
+        .Method("DeactivateInputField", &Self::DeactivateInputField, Script)
+        .Method("MoveTextStart", &Self::MoveTextStart, Script)
+        .Method("MoveTextEnd", &Self::MoveTextEnd, Script)
+        .Method("SelectAll", &Self::SelectAll, Script)
+        .Method("Append", &Self::Append, Script)
+        .Method("OnPointerClick", &Self::OnPointerClick, Script)
+        .Method("OnUpdateSelected", &Self::OnUpdateSelected, Script)
+        .Method("OnSubmit", &Self::OnSubmit, Script);
+}
+
+void Describe(TypeBuilder<Scrollbar::Direction>& type) {
+    using D = Scrollbar::Direction;
+    type.Value("LeftToRight", D::LeftToRight)
+        .Value("RightToLeft", D::RightToLeft)
+        .Value("BottomToTop", D::BottomToTop)
+        .Value("TopToBottom", D::TopToBottom);
+}
+
+void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
+    using Self = Scrollbar;
+    type.Base<Selectable>()
+        .Implements<IDragHandler>()
+        .Implements<IInitializePotentialDragHandler>()
+        .Property("handleRect", &Self::handleRect, &Self::SetHandleRect, Stored | Script)
+        .Property("direction", &Self::direction, &Self::SetDirection, Stored | Script)
+        .Property("value", &Self::value, &Self::SetValue, Stored | Script)
+        .Property("size", &Self::size, &Self::SetSize, Stored | Script)
+        .Property("numberOfSteps", &Self::numberOfSteps, &Self::SetNumberOfSteps, Stored | Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Method("SetValueWithoutNotify", &Self::SetValueWithoutNotify, Script)
+        .Method("OnPointerDown", &Self::OnPointerDown, Script)
+        .Method("OnDrag", &Self::OnDrag, Script)
+        .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag, Script);
+}
+
 void RegisterCanvasTypes() {
     RegisterGfxTypes();
     RegisterTweenTypes();
@@ -986,6 +1245,24 @@ void RegisterCanvasTypes() {
     registry.Register<BaseInputModule>();
     registry.Register<StandaloneInputModule>();
     registry.Register<CanvasTweens>();
+    registry.Register<ColorBlock>();
+    registry.Register<SpriteState>();
+    registry.Register<Navigation::Mode>();
+    registry.Register<Navigation>();
+    registry.Register<Selectable::Transition>();
+    registry.Register<Selectable::SelectionState>();
+    registry.Register<Selectable>();
+    registry.Register<Button>();
+    registry.Register<Toggle::ToggleTransition>();
+    registry.Register<Toggle>();
+    registry.Register<ToggleGroup>();
+    registry.Register<Slider::Direction>();
+    registry.Register<Slider>();
+    registry.Register<Scrollbar::Direction>();
+    registry.Register<Scrollbar>();
+    registry.Register<InputField::ContentType>();
+    registry.Register<InputField::LineType>();
+    registry.Register<InputField>();
     registry.Finish();
     CanvasUpdateRegistry::Install();
     EventSystem::Install();

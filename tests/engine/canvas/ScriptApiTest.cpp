@@ -131,3 +131,65 @@ TEST_F(CanvasScripts, AScriptBuildsAnInterfaceAndSendsItsOwnClick) {
 
 } // namespace
 } // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+class ControlScripts : public CanvasTest {};
+
+TEST_F(ControlScripts, AScriptBuildsControlsAndDrivesThem) {
+    LuaState state;
+    state.Create();
+    auto results = state.Run(R"lua(
+        local system = GameObject("EventSystem"):AddComponent(EventSystem)
+        local root = GameObject("Canvas")
+        root:AddComponent(RectTransform)
+        root:AddComponent(Canvas)
+        local function control(name, kind)
+            local object = GameObject(name)
+            object:AddComponent(RectTransform).parent = root.transform
+            local control = object:AddComponent(kind)
+            control.targetGraphic = object:AddComponent(Image)
+            return object, control
+        end
+        local holder = GameObject("Group")
+        holder:AddComponent(RectTransform).parent = root.transform
+        local group = holder:AddComponent(ToggleGroup)
+        local aObject, a = control("a", Toggle)
+        local bObject, b = control("b", Toggle)
+        a.group = group
+        b.group = group
+        a.isOn = true
+        local data = PointerEventData(system)
+        ExecuteEvents.Execute(bObject, data, ExecuteEvents.pointerClickHandler)
+        local colors = ColorBlock.defaultColorBlock()
+        colors.pressedColor = Color(1, 0, 0, 1)
+        a.colors = colors
+        a.transition = Selectable.Transition.SpriteSwap
+
+        local _, slider = control("slider", Slider)
+        slider.maxValue = 10
+        slider.wholeNumbers = true
+        slider.value = 4.6
+
+        local fieldObject, field = control("field", InputField)
+        field.characterLimit = 3
+        field.text = "abcdef"
+        field.contentType = InputField.ContentType.Password
+        return a.isOn, b.isOn, group:GetFirstActiveToggle() == b, a.colors.pressedColor.r,
+               slider.value, field.text, field.asteriskChar, a.interactable
+    )lua",
+                             "controls");
+    EXPECT_FALSE(ScriptCast<bool>(results.at(0)));
+    EXPECT_TRUE(ScriptCast<bool>(results.at(1))) << "the click switched b on";
+    EXPECT_TRUE(ScriptCast<bool>(results.at(2)));
+    EXPECT_EQ(ScriptCast<float>(results.at(3)), 1.0f);
+    EXPECT_EQ(ScriptCast<float>(results.at(4)), 5.0f);
+    EXPECT_EQ(ScriptCast<std::string>(results.at(5)), "abc");
+    EXPECT_EQ(ScriptCast<std::string>(results.at(6)), "*");
+    EXPECT_TRUE(ScriptCast<bool>(results.at(7)));
+    state.Close();
+}
+
+} // namespace
+} // namespace Vantor

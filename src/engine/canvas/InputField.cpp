@@ -1,0 +1,395 @@
+#include "engine/canvas/InputField.h"
+
+#include <algorithm>
+
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Text.h"
+#include "engine/input/Input.h"
+#include "engine/os/Clipboard.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vantor {
+
+namespace {
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+std::u16string Units(char32_t c) {
+    std::string utf8;
+    AppendUtf8(utf8, c);
+    return ToUtf16(utf8);
+}
+
+} // namespace
+
+Text* InputField::textComponent() const {
+    return m_TextComponent.TryGet();
+}
+
+void InputField::SetTextComponent(Text* text) {
+    m_TextComponent = text;
+    UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    m_Placeholder = placeholder;
+    UpdateLabel();
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    m_CharacterLimit = std::max(0, limit);
+    Set(m_Text, true);
+}
+
+void InputField::SetContentType(ContentType type) {
+    m_ContentType = type;
+    Set(m_Text, true);
+}
+
+std::string InputField::asteriskChar() const {
+    std::string text;
+    AppendUtf8(text, m_AsteriskChar);
+    return text;
+}
+
+void InputField::SetAsteriskChar(const std::string& c) {
+    std::string valid = MakeValidUtf8(c);
+    size_t at = 0;
+    m_AsteriskChar = valid.empty() ? U'*' : DecodeUtf8(valid, at);
+    UpdateLabel();
+}
+
+int InputField::Clamp(int position) const {
+    int clamped = std::clamp(position, 0, static_cast<int>(m_Units.size()));
+    // Never between the halves of a surrogate pair.
+    if (clamped > 0 && clamped < static_cast<int>(m_Units.size()) &&
+        IsLowSurrogate(m_Units[clamped]) && IsHighSurrogate(m_Units[clamped - 1])) {
+        --clamped;
+    }
+    return clamped;
+}
+
+void InputField::SetCaretPosition(int position) {
+    m_Anchor = m_Focus = Clamp(position);
+}
+
+void InputField::SetSelectionAnchorPosition(int position) {
+    m_Anchor = Clamp(position);
+}
+
+void InputField::SetSelectionFocusPosition(int position) {
+    m_Focus = Clamp(position);
+}
+
+std::string InputField::SelectedText() const {
+    if (m_ContentType == ContentType::Password || m_ContentType == ContentType::Pin) {
+        return "";
+    }
+    int start = std::min(m_Anchor, m_Focus);
+    int end = std::max(m_Anchor, m_Focus);
+    return ToUtf8(std::u16string_view(m_Units).substr(start, end - start));
+}
+
+bool InputField::IsValidChar(char32_t c, int position) const {
+    if (c == 0 || c == U'\t' || (c == U'\n' && !multiLine())) {
+        return false;
+    }
+    switch (m_ContentType) {
+    case ContentType::IntegerNumber:
+        return (c >= U'0' && c <= U'9') ||
+               (c == U'-' && position == 0 && m_Units.find(u'-') == std::u16string::npos);
+    case ContentType::DecimalNumber:
+        if (c >= U'0' && c <= U'9') {
+            return true;
+        }
+        if (c == U'-') {
+            return position == 0 && m_Units.find(u'-') == std::u16string::npos;
+        }
+        return c == U'.' && m_Units.find(u'.') == std::u16string::npos;
+    case ContentType::Pin:
+        return c >= U'0' && c <= U'9';
+    case ContentType::Alphanumeric:
+        return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    case ContentType::Standard:
+    case ContentType::Password:
+        return true;
+    }
+    return true;
+}
+
+std::string InputField::Filter(const std::string& text) const {
+    // Built up one character at a time, as typing would, so that the content rules see what
+    // comes before each character.
+    InputField* self = const_cast<InputField*>(this);
+    std::u16string kept = std::exchange(self->m_Units, {});
+    std::string valid = MakeValidUtf8(text);
+    for (size_t at = 0; at < valid.size();) {
+        char32_t c = DecodeUtf8(valid, at);
+        std::u16string units = Units(c);
+        if (m_CharacterLimit > 0 &&
+            self->m_Units.size() + units.size() > static_cast<size_t>(m_CharacterLimit)) {
+            break;
+        }
+        if (IsValidChar(c, static_cast<int>(self->m_Units.size()))) {
+            self->m_Units += units;
+        }
+    }
+    std::string result = ToUtf8(self->m_Units);
+    self->m_Units = std::move(kept);
+    return result;
+}
+
+void InputField::Set(const std::string& text, bool sendCallback) {
+    std::string filtered = Filter(text);
+    if (filtered == m_Text) {
+        UpdateLabel();
+        return;
+    }
+    m_Text = std::move(filtered);
+    m_Units = ToUtf16(m_Text);
+    m_Anchor = Clamp(m_Anchor);
+    m_Focus = Clamp(m_Focus);
+    Changed(sendCallback);
+}
+
+void InputField::Changed(bool sendCallback) {
+    m_Text = ToUtf8(m_Units);
+    UpdateLabel();
+    if (sendCallback) {
+        onValueChanged(m_Text);
+    }
+}
+
+void InputField::UpdateLabel() {
+    if (Graphic* placeholder = m_Placeholder.TryGet()) {
+        placeholder->SetEnabled(m_Text.empty());
+    }
+    Text* label = m_TextComponent.TryGet();
+    if (!label) {
+        return;
+    }
+    if (m_ContentType == ContentType::Password || m_ContentType == ContentType::Pin) {
+        std::string stars;
+        for (size_t i = 0; i < m_Units.size(); ++i) {
+            if (!IsLowSurrogate(m_Units[i])) {
+                AppendUtf8(stars, m_AsteriskChar);
+            }
+        }
+        label->SetText(stars);
+    } else {
+        label->SetText(m_Text);
+    }
+}
+
+void InputField::DeleteSelection() {
+    int start = std::min(m_Anchor, m_Focus);
+    int end = std::max(m_Anchor, m_Focus);
+    m_Units.erase(start, end - start);
+    m_Anchor = m_Focus = start;
+}
+
+void InputField::Insert(char32_t c) {
+    if (readOnly) {
+        return;
+    }
+    std::u16string units = Units(c);
+    size_t kept = m_Units.size() - static_cast<size_t>(std::abs(m_Anchor - m_Focus));
+    if (m_CharacterLimit > 0 && kept + units.size() > static_cast<size_t>(m_CharacterLimit)) {
+        return;
+    }
+    int at = std::min(m_Anchor, m_Focus);
+    if (!IsValidChar(c, at)) {
+        return;
+    }
+    DeleteSelection();
+    m_Units.insert(static_cast<size_t>(m_Focus), units);
+    m_Anchor = m_Focus = m_Focus + static_cast<int>(units.size());
+    Changed(true);
+}
+
+void InputField::Backspace() {
+    if (readOnly) {
+        return;
+    }
+    if (HasSelection()) {
+        DeleteSelection();
+    } else if (m_Focus > 0) {
+        int from = m_Focus - 1;
+        if (from > 0 && IsLowSurrogate(m_Units[from]) && IsHighSurrogate(m_Units[from - 1])) {
+            --from;
+        }
+        m_Units.erase(from, m_Focus - from);
+        m_Anchor = m_Focus = from;
+    } else {
+        return;
+    }
+    Changed(true);
+}
+
+void InputField::ForwardDelete() {
+    if (readOnly) {
+        return;
+    }
+    if (HasSelection()) {
+        DeleteSelection();
+    } else if (m_Focus < static_cast<int>(m_Units.size())) {
+        int to = m_Focus + 1;
+        if (to < static_cast<int>(m_Units.size()) && IsHighSurrogate(m_Units[m_Focus]) &&
+            IsLowSurrogate(m_Units[to])) {
+            ++to;
+        }
+        m_Units.erase(m_Focus, to - m_Focus);
+    } else {
+        return;
+    }
+    Changed(true);
+}
+
+void InputField::Move(int step, bool shift) {
+    if (!shift && HasSelection()) {
+        m_Anchor = m_Focus = step < 0 ? std::min(m_Anchor, m_Focus) : std::max(m_Anchor, m_Focus);
+        return;
+    }
+    int to = m_Focus + step;
+    if (step < 0 && to > 0 && IsLowSurrogate(m_Units[to]) && IsHighSurrogate(m_Units[to - 1])) {
+        --to;
+    }
+    if (step > 0 && to < static_cast<int>(m_Units.size()) && IsLowSurrogate(m_Units[to])) {
+        ++to;
+    }
+    m_Focus = Clamp(to);
+    if (!shift) {
+        m_Anchor = m_Focus;
+    }
+}
+
+void InputField::MoveTextStart(bool shift) {
+    m_Focus = 0;
+    if (!shift) {
+        m_Anchor = 0;
+    }
+}
+
+void InputField::MoveTextEnd(bool shift) {
+    m_Focus = static_cast<int>(m_Units.size());
+    if (!shift) {
+        m_Anchor = m_Focus;
+    }
+}
+
+void InputField::SelectAll() {
+    m_Anchor = 0;
+    m_Focus = static_cast<int>(m_Units.size());
+}
+
+void InputField::Append(const std::string& input) {
+    std::string valid = MakeValidUtf8(input);
+    for (size_t at = 0; at < valid.size();) {
+        char32_t c = DecodeUtf8(valid, at);
+        if (c == U'\b') {
+            Backspace();
+        } else if (c == U'\n' || c == U'\r') {
+            if (m_LineType == LineType::MultiLineNewline) {
+                Insert(U'\n');
+            } else {
+                onSubmit(m_Text);
+                DeactivateInputField();
+                return;
+            }
+        } else {
+            Insert(c);
+        }
+    }
+}
+
+void InputField::ActivateInputField() {
+    if (!IsActive() || !IsInteractable() || m_Focused) {
+        return;
+    }
+    m_Focused = true;
+    SelectAll();
+}
+
+void InputField::DeactivateInputField() {
+    if (!m_Focused) {
+        return;
+    }
+    m_Focused = false;
+    m_Anchor = m_Focus;
+    onEndEdit(m_Text);
+}
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    m_Units = ToUtf16(m_Text);
+    UpdateLabel();
+}
+
+void InputField::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button == PointerEventData::InputButton::Left) {
+        ActivateInputField();
+    }
+}
+
+void InputField::OnSubmit(BaseEventData&) {
+    ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
+void InputField::OnUpdateSelected(BaseEventData& eventData) {
+    if (!m_Focused) {
+        return;
+    }
+    bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    if (control && Input::GetKeyDown(KeyCode::A)) {
+        SelectAll();
+    } else if (control && Input::GetKeyDown(KeyCode::C)) {
+        if (HasSelection()) {
+            Clipboard::SetText(SelectedText());
+        }
+    } else if (control && Input::GetKeyDown(KeyCode::X)) {
+        if (HasSelection() && !readOnly) {
+            Clipboard::SetText(SelectedText());
+            DeleteSelection();
+            Changed(true);
+        }
+    } else if (control && Input::GetKeyDown(KeyCode::V)) {
+        Append(Clipboard::GetText());
+    } else {
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+            Move(-1, shift);
+        }
+        if (Input::GetKeyDown(KeyCode::RightArrow)) {
+            Move(1, shift);
+        }
+        if (Input::GetKeyDown(KeyCode::Home)) {
+            MoveTextStart(shift);
+        }
+        if (Input::GetKeyDown(KeyCode::End)) {
+            MoveTextEnd(shift);
+        }
+        if (Input::GetKeyDown(KeyCode::Delete)) {
+            ForwardDelete();
+        }
+        if (Input::GetKeyDown(KeyCode::Escape)) {
+            DeactivateInputField();
+        } else if (!control) {
+            Append(Input::inputString());
+        }
+    }
+    eventData.Use();
+}
+
+} // namespace Vantor
