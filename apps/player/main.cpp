@@ -46,6 +46,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "stage/StageTypes.h"
 
 namespace Vantor {
 namespace {
@@ -102,6 +103,7 @@ void RegisterTypes() {
     RegisterCanvasTypes();
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
+    RegisterStageTypes();
 }
 
 std::string ReadFile(const std::string& path) {
