@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "binding/data/BindableObject.h"
-#include "binding/data/BindingDataTypes.h"
-#include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineClip.h"
-#include "engine/timeline/TimelineTypes.h"
 #include "engine/timeline/TrackAsset.h"
 #include "stage/GameObjectManager.h"
-#include "stage/StageTypes.h"
 
 namespace Vantor {
 
@@ -163,15 +159,6 @@ void TimelineExtension::Describe(TypeBuilder<TimelineExtension>& type) {
         .Method("RefreshBlendDuration", &T::RefreshBlendDuration, Script)
         .Method("GetBlendClipCount", &T::GetBlendClipCount, Script)
         .Method("SetReferenceValue", &T::SetReferenceValue, Script);
-}
-
-void RegisterTimelineCoreTypes() {
-    RegisterStageTypes();
-    RegisterBindingDataTypes();
-    RegisterTimelineTypes();
-    Registry& registry = Registry::Instance();
-    registry.Register<PlayableManager>();
-    registry.Register<TimelineExtension>();
 }
 
 } // namespace Vantor

@@ -5,12 +5,12 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Callback.h"
 #include "engine/reflect/Event.h"
+#include "engine/scene/GameObject.h"
 #include "stage/SingletonDontDestroy.h"
 
 namespace Vantor {
 
 class BindableObject;
-class GameObject;
 class PlayableDirector;
 class TimelineClip;
 class TrackAsset;
@@ -65,8 +65,5 @@ public:
     static void SetReferenceValue(PlayableDirector* director, Object* object,
                                   const std::string& key, Object* value);
 };
-
-/// Registers the timeline playback classes.
-void RegisterTimelineCoreTypes();
 
 } // namespace Vantor

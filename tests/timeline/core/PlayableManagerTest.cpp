@@ -9,6 +9,7 @@
 #include "engine/script/LuaState.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "stage/GameObjectManager.h"
+#include "timeline/core/TimelineCoreTypes.h"
 
 namespace Vantor::TimelineCoreTests {
 namespace {
