@@ -6692,6 +6692,32 @@ function PlayableGraph:DestroyPlayable(arg1) end
 ---@param arg1 Playable
 function PlayableGraph:DestroySubgraph(arg1) end
 
+---@class PlayableManager : Behaviour
+---@field current PlayableManager?
+PlayableManager = {}
+
+---@param arg1 table
+---@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.RegisterCustomBind(arg1, arg2) end
+
+---@param arg1 table
+---@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.UnregisterCustomBind(arg1, arg2) end
+
+---@param arg1 Object?
+---@return (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.GetCustomBind(arg1) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 BindableObject?
+---@param arg3 GameObject?
+function PlayableManager.BindPlayable(arg1, arg2, arg3) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 BindableObject?
+---@param arg3 GameObject?
+function PlayableManager.BindAllPlayables(arg1, arg2, arg3) end
+
 ---@class PlayableOutput
 ---@field Null PlayableOutput
 PlayableOutput = {}
@@ -8902,6 +8928,28 @@ TimelineDurationMode = {
     BasedOnClips = 0,
     FixedLength = 1,
 }
+
+---@class TimelineExtension
+TimelineExtension = {}
+
+---@param arg1 TrackAsset?
+---@return List<TimelineClip?>
+function TimelineExtension.GetSortedClips(arg1) end
+
+---@param arg1 TrackAsset?
+function TimelineExtension.RefreshBlendDuration(arg1) end
+
+---@param arg1 TrackAsset?
+---@param arg2 number
+---@param arg3 number
+---@return integer
+function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 Object?
+---@param arg3 string
+---@param arg4 Object?
+function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?

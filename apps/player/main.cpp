@@ -47,6 +47,7 @@
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "stage/StageTypes.h"
+#include "timeline/core/TimelineCoreTypes.h"
 
 namespace Vantor {
 namespace {
@@ -104,6 +105,7 @@ void RegisterTypes() {
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
     RegisterStageTypes();
+    RegisterTimelineCoreTypes();
 }
 
 std::string ReadFile(const std::string& path) {
