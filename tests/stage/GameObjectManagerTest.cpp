@@ -12,6 +12,7 @@
 #include "engine/script/LuaState.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "stage/StageTypes.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor::StageTests {
 namespace {
@@ -240,6 +241,15 @@ TEST_F(GameObjectManagerTest, PlacementAndLayersReachEveryDescendant) {
         return go.layer .. " " .. child.layer
     )lua"),
               "5 5");
+}
+
+TEST_F(GameObjectManagerTest, EveryMemberSurvivesJunkArguments) {
+    ScriptSweepResult result = SweepScriptApi(lua, [](const TypeInfo& type) {
+        return type.FullName().find("GameObjectManager") != std::string::npos;
+    });
+    EXPECT_GT(result.calls, 100);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    EXPECT_TRUE(lua.IsOpen());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "timeline/core/PlayableManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "binding/data/BindableObject.h"
@@ -9,6 +10,7 @@
 #include "engine/script/LuaState.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "stage/GameObjectManager.h"
+#include "support/script/ScriptSweep.h"
 #include "timeline/core/TimelineCoreTypes.h"
 
 namespace Vantor::TimelineCoreTests {
@@ -144,6 +146,15 @@ TEST_F(TrackBindTest, OverlapsBecomeBlendsAndCountsKeepTheirEnds) {
             .. TimelineExtension.GetBlendClipCount(track, -1, 0)
     )lua"),
               "1 0 0");
+}
+
+TEST_F(TrackBindTest, EveryMemberSurvivesJunkArguments) {
+    ScriptSweepResult result = SweepScriptApi(lua, [](const TypeInfo& type) {
+        return type.Name() == "PlayableManager" || type.Name() == "TimelineExtension";
+    });
+    EXPECT_GT(result.calls, 50);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    EXPECT_TRUE(lua.IsOpen());
 }
 
 } // namespace
