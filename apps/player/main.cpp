@@ -9,6 +9,7 @@
 
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
+#include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -32,6 +33,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/overlay/GUI.h"
+#include "engine/overlay/OverlayTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
@@ -44,8 +47,12 @@
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/startup/ShellStartupTypes.h"
+#include "shell/startup/Startup.h"
+#include "shell/text/ShellTextTypes.h"
 #include "stage/StageTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 
@@ -90,6 +97,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
@@ -100,10 +108,14 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterContentLuaTypes();
     RegisterTextTypes();
+    RegisterOverlayTypes();
+    RegisterWebViewTypes();
     RegisterCameraTypes();
     RegisterCanvasTypes();
     RegisterUpdateTypes();
+    RegisterRemoteTypes();
     RegisterBindingDataTypes();
+    RegisterShellStartupTypes();
     RegisterStageTypes();
     RegisterTimelineCoreTypes();
 }
@@ -194,6 +206,7 @@ int Run(const Options& options) {
     Input::Install();
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
+    GUI::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
@@ -203,6 +216,8 @@ int Run(const Options& options) {
     LuaState lua;
     lua.Create();
     RegisterNativeModules(lua);
+    // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
+    Startup::InstallHook();
     Engine::Start();
 
     std::optional<ScriptRunner> runner;
