@@ -4913,6 +4913,149 @@ function GameObjectExt.SetParent(arg1, arg2) end
 ---@return GameObject?
 function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
 
+---@class GameObjectManager : Behaviour
+---@field current GameObjectManager?
+---@field ERROR_ID integer
+---@field onAddEvent Event<fun(arg1: string, arg2: GameObject?)>
+---@field onRemoveEvent Event<fun(arg1: string, arg2: GameObject?)>
+---@field gameObjects Map<string, GameObject?>
+---@field requests List<GameObjectManager.Request?>
+---@field instances List<GameObjectManager.Instance?>
+GameObjectManager = {}
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.Add(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.Remove(arg1, arg2) end
+
+---@param arg1 string
+---@return GameObject?
+function GameObjectManager.Get(arg1) end
+
+---@param arg1 string
+---@return boolean
+---@return GameObject?
+function GameObjectManager.TryGet(arg1) end
+
+---@param arg1 GameObject?
+---@return string
+function GameObjectManager.FindKeyFromGameObject(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectManager.TryRemoveByGameObject(arg1) end
+
+---@return List<string>
+function GameObjectManager.GetKeys() end
+
+---@return string
+function GameObjectManager.GetUniqueKey() end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.SetPrefab(arg1, arg2) end
+
+function GameObjectManager.ClearPrefabs() end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 GameObject?
+---@return integer
+function GameObjectManager.CreateResInstance(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 Vector3
+---@param arg4 GameObject?
+---@return integer
+function GameObjectManager.CreateInstance(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@return boolean
+function GameObjectManager.IsLoading(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function GameObjectManager.SetKey(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function GameObjectManager.SetActive(arg1, arg2) end
+
+---@overload fun(arg1: GameObject?, arg2: Vector3, arg3: Vector3, arg4: Vector3, arg5: GameObject?)
+---@param arg1 integer
+---@param arg2 GameObject?
+function GameObjectManager.SetParent(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: GameObject?))?
+function GameObjectManager.SetInstanceCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@return GameObject?
+function GameObjectManager.GetInstanceGameObject(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function GameObjectManager.GetInstanceGameObjectByKey(arg1) end
+
+---@param arg1 integer
+function GameObjectManager.DeleteInstance(arg1) end
+
+---@param arg1 string
+function GameObjectManager.DeleteInstanceByKey(arg1) end
+
+function GameObjectManager.Clear() end
+
+function GameObjectManager.Simulate() end
+
+---@overload fun(arg1: GameObject?, arg2: integer)
+---@param arg1 GameObject?
+---@param arg2 string
+function GameObjectManager.SetGameObjectLayer(arg1, arg2) end
+
+---@class GameObjectManager.Instance : Object
+---@field isValid boolean
+---@field cancel boolean
+---@field id integer
+---@field position Vector3
+---@field angle Vector3
+---@field scale Vector3
+---@field gameObject GameObject?
+---@field key string
+GameObjectManager.Instance = {}
+
+---@return GameObjectManager.Instance?
+function GameObjectManager.Instance.New() end
+
+function GameObjectManager.Instance:Delete() end
+
+---@class GameObjectManager.Request : Object
+---@field cancel boolean
+---@field id integer
+---@field path string
+---@field point string
+---@field position Vector3
+---@field angle Vector3
+---@field scale Vector3
+---@field key string
+---@field active boolean
+---@field prefab GameObject?
+---@field loadOperation LoadAssetOperation?
+---@field callback (fun(arg1: GameObject?))?
+---@field parent GameObject?
+GameObjectManager.Request = {}
+
+---@return GameObjectManager.Request?
+function GameObjectManager.Request.New() end
+
+function GameObjectManager.Request:Delete() end
+
 ---@class GameObjectUtil
 GameObjectUtil = {}
 
@@ -8296,6 +8439,32 @@ function PlayableGraph:DestroyPlayable(arg1) end
 ---@param arg1 Playable
 function PlayableGraph:DestroySubgraph(arg1) end
 
+---@class PlayableManager : Behaviour
+---@field current PlayableManager?
+PlayableManager = {}
+
+---@param arg1 table
+---@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.RegisterCustomBind(arg1, arg2) end
+
+---@param arg1 table
+---@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.UnregisterCustomBind(arg1, arg2) end
+
+---@param arg1 Object?
+---@return (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.GetCustomBind(arg1) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 BindableObject?
+---@param arg3 GameObject?
+function PlayableManager.BindPlayable(arg1, arg2, arg3) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 BindableObject?
+---@param arg3 GameObject?
+function PlayableManager.BindAllPlayables(arg1, arg2, arg3) end
+
 ---@class PlayableOutput
 ---@field Null PlayableOutput
 PlayableOutput = {}
@@ -11185,6 +11354,28 @@ TimelineDurationMode = {
     BasedOnClips = 0,
     FixedLength = 1,
 }
+
+---@class TimelineExtension
+TimelineExtension = {}
+
+---@param arg1 TrackAsset?
+---@return List<TimelineClip?>
+function TimelineExtension.GetSortedClips(arg1) end
+
+---@param arg1 TrackAsset?
+function TimelineExtension.RefreshBlendDuration(arg1) end
+
+---@param arg1 TrackAsset?
+---@param arg2 number
+---@param arg3 number
+---@return integer
+function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 Object?
+---@param arg3 string
+---@param arg4 Object?
+function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?

@@ -54,6 +54,8 @@
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
 #include "stage/input/StageInputTypes.h"
+#include "stage/StageTypes.h"
+#include "timeline/core/TimelineCoreTypes.h"
 
 namespace Vantor {
 namespace {
@@ -116,6 +118,8 @@ void RegisterTypes() {
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
+    RegisterStageTypes();
+    RegisterTimelineCoreTypes();
 }
 
 std::string ReadFile(const std::string& path) {

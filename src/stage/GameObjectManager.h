@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "content/resources/LoadOperation.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Vector3.h"
+#include "engine/reflect/Callback.h"
+#include "engine/reflect/Event.h"
+#include "engine/reflect/Handle.h"
+#include "engine/scene/GameObject.h"
+#include "stage/SingletonDontDestroy.h"
+
+namespace Vantor {
+
+/// The registry and factory of scene objects by integer id, which scripts, stages and timelines
+/// use: an empty object at once, an object from a cached template at once, or an object from a
+/// template loaded asynchronously, made in a later frame. The manager owns every object it made
+/// until it is deleted through it, cleared, or destroyed by somebody else.
+///
+/// Beside the objects by id it keeps a static registry from string keys to scene objects, in
+/// insertion order, with an event after each registration and removal, and a cache of templates
+/// by resource path (as given, case kept) that the timeline's preloading also fills.
+///
+/// Ids come from one counter that starts at 1 and never resets, also across `Clear`; -1 is none.
+class GameObjectManager : public SingletonDontDestroy<GameObjectManager> {
+public:
+    static void Describe(TypeBuilder<GameObjectManager>& type);
+
+    static constexpr int32_t ERROR_ID = -1;
+
+    using Registry = OrderedMap<std::string, Handle<GameObject>>;
+    using KeyEvent = Event<void(std::string, GameObject*)>;
+    using InstanceCallback = Callback<void(GameObject*)>;
+
+    /// One pending creation. Records are pooled: `Delete` resets one and queues it for reuse, so a
+    /// record that a script still holds reads as new.
+    class Request final : public Object {
+    public:
+        static void Describe(TypeBuilder<Request>& type);
+
+        /// A record from the front of the pool, or new.
+        static Ref<Request> New();
+        /// Releases the load, resets the record and queues it in the pool.
+        void Delete();
+
+        bool cancel = false;
+        int32_t id = ERROR_ID;
+        std::string path;
+        std::string point;
+        Vector3 position;
+        Vector3 angle;
+        Vector3 scale = Vector3::one;
+        std::string key;
+        bool active = true;
+        Handle<GameObject> prefab;
+        Ref<LoadAssetOperation> loadOperation;
+        InstanceCallback callback;
+        Handle<GameObject> parent;
+
+    private:
+        static inline std::deque<Ref<Request>> m_Pools;
+    };
+
+    /// One object that the manager made; pooled like `Request`.
+    class Instance final : public Object {
+    public:
+        static void Describe(TypeBuilder<Instance>& type);
+
+        static Ref<Instance> New();
+        void Delete();
+        /// The object has not been destroyed.
+        bool isValid() const noexcept { return static_cast<bool>(gameObject); }
+
+        bool cancel = false;
+        int32_t id = ERROR_ID;
+        Vector3 position;
+        Vector3 angle;
+        Vector3 scale = Vector3::one;
+        Handle<GameObject> gameObject;
+        std::string key;
+
+    private:
+        static inline std::deque<Ref<Instance>> m_Pools;
+    };
+
+    // Key registry: works without the manager and never makes it.
+
+    /// Registers go under key, replacing an earlier object, then raises `onAddEvent`.
+    static void Add(const std::string& key, GameObject* go);
+    /// Unregisters key only when it maps to this very go, then raises `onRemoveEvent`.
+    static void Remove(const std::string& key, GameObject* go);
+    /// The object under key; a destroyed one is dropped from the registry and reads as none.
+    static GameObject* Get(const std::string& key);
+    /// True when key is registered, also once for a destroyed object (which is then dropped and
+    /// given as none).
+    static bool TryGet(const std::string& key, GameObject*& go);
+    /// The first key, in registration order, whose object is go; empty when none.
+    static std::string FindKeyFromGameObject(GameObject* go);
+    static void TryRemoveByGameObject(GameObject* go);
+    static std::vector<std::string> GetKeys();
+    /// "id_1", "id_2", … from a counter of its own.
+    static std::string GetUniqueKey();
+    static Registry& gameObjects() noexcept { return m_GameObjects; }
+
+    static inline KeyEvent onAddEvent;
+    static inline KeyEvent onRemoveEvent;
+
+    // Template cache.
+
+    static void SetPrefab(const std::string& key, GameObject* prefab);
+    static void ClearPrefabs();
+
+    // Creation and objects by id: these make the manager on first use.
+
+    /// An empty object for an empty path; else from the cache at once (sync: an uncached path
+    /// fails with the resource manager's not-supported failure), or loaded and made in a later
+    /// frame. The id is spent in every case.
+    static int32_t CreateResInstance(const std::string& path, bool sync, const Vector3& position,
+                                     const Vector3& angle, const Vector3& scale,
+                                     GameObject* parent);
+    /// An empty object "GO_<id>" under parent, or under the manager's object.
+    static int32_t CreateInstance(const Vector3& position, const Vector3& angle,
+                                  const Vector3& scale, GameObject* parent);
+    static bool IsLoading(int32_t id);
+    static void SetKey(int32_t id, const std::string& key);
+    static void SetActive(int32_t id, bool value);
+    static void SetParent(int32_t id, GameObject* parent);
+    static void SetInstanceCallback(int32_t id, InstanceCallback callback);
+    static GameObject* GetInstanceGameObject(int32_t id);
+    static GameObject* GetInstanceGameObjectByKey(const std::string& key);
+    static void DeleteInstance(int32_t id);
+    static void DeleteInstanceByKey(const std::string& key);
+    static void Clear();
+    /// Only makes sure that the manager exists.
+    static void Simulate();
+
+    // Placement.
+
+    /// Parents go under parent keeping its local pose, then sets the local pose (angles in
+    /// degrees).
+    static void SetParent(GameObject* go, const Vector3& localPosition, const Vector3& localAngle,
+                          const Vector3& localScale, GameObject* parent);
+    static void SetGameObjectLayer(GameObject* go, const std::string& layerName);
+    /// Sets the layer of go and of every descendant, inactive ones included.
+    static void SetGameObjectLayer(GameObject* go, int32_t layer);
+
+    std::vector<Ref<Request>>& requests() noexcept { return m_Requests; }
+    std::vector<Ref<Instance>>& instances() noexcept { return m_Instances; }
+
+    int32_t DoCreateResInstance(const std::string& path, bool sync, const Vector3& position,
+                                const Vector3& angle, const Vector3& scale, GameObject* parent);
+    int32_t DoCreateInstance(const Vector3& position, const Vector3& angle, const Vector3& scale,
+                             GameObject* parent);
+    bool DoIsLoading(int32_t id) const;
+    void DoSetKey(int32_t id, const std::string& key);
+    void DoSetActive(int32_t id, bool value);
+    void DoSetParent(int32_t id, GameObject* parent);
+    void DoSetInstanceCallback(int32_t id, InstanceCallback callback);
+    GameObject* DoGetInstanceGameObject(int32_t id) const;
+    GameObject* DoGetInstanceGameObjectByKey(const std::string& key) const;
+    void DoDeleteInstance(int32_t id);
+    void DoDeleteInstanceByKey(const std::string& key);
+    void DoSetPrefab(const std::string& key, GameObject* prefab);
+    void DoClearPrefabs();
+    void DoClear();
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static int32_t GetNextID() { return m_NextID++; }
+
+    Request* FindRequest(int32_t id) const;
+    Instance* FindLiveInstance(int32_t id) const;
+    Transform* ParentOrSelf(GameObject* parent) const;
+    void UpdateRequests();
+    void UpdateInstances();
+    void OnLoadInstance(Request& request);
+    void OnInstanceCancel(Instance& instance);
+
+    static inline int32_t m_UniqueKeyIndex = 1;
+    static inline int32_t m_NextID = 1;
+    static inline Registry m_GameObjects;
+
+    OrderedMap<std::string, Handle<GameObject>> m_PrefabPool;
+    std::vector<Ref<Request>> m_Requests;
+    std::vector<Ref<Instance>> m_Instances;
+};
+
+} // namespace Vantor
