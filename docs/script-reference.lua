@@ -3092,6 +3092,9 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
+---@class DefaultStartup : Component, IClientConfigListener
+DefaultStartup = {}
+
 ---@class Delay : Component
 ---@field delayVariables List<DelayVariable>
 ---@field m_delayShow boolean
@@ -6712,6 +6715,9 @@ Primitives = {}
 ---@return GameObject?
 function Primitives.CreatePrimitive(arg1) end
 
+---@class PrivacyAgreementPanel : Component
+PrivacyAgreementPanel = {}
+
 ---@class PropertyCurve
 ---@field path string
 ---@field component string
@@ -6756,6 +6762,10 @@ PropertyCurve = {}
 ---@field CODE_REALNAME_UNAUTHOR string
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
+
+---@class QEBStartup : DefaultStartup
+---@field bNotSupport boolean
+QEBStartup = {}
 
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -8275,6 +8285,9 @@ function StandaloneInputModule:GetPointerData(arg1) end
 ---@field wait_for_login_gui integer
 ---@field game_defined_step_min integer
 StartupContants = {}
+
+---@class StartupLoader : Component
+StartupLoader = {}
 
 ---@class StencilMaterial
 StencilMaterial = {}

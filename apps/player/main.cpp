@@ -8,13 +8,16 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetImporters.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
+#include "engine/asset/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -37,6 +40,7 @@
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
@@ -44,8 +48,11 @@
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/AppConfigManager.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/startup/ShellStartupTypes.h"
 
 namespace Vantor {
 namespace {
@@ -58,6 +65,9 @@ struct Options {
     std::string script;
     std::string caFile;
     bool scriptReference = false;
+    bool boot = false;
+    std::string product = "vt";
+    std::string appVersion = "1.0.0";
     int width = 720;
     int height = 1280;
     std::string screenshot;
@@ -102,6 +112,7 @@ void RegisterTypes() {
     RegisterCanvasTypes();
     RegisterUpdateTypes();
     RegisterBindingDataTypes();
+    RegisterShellStartupTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -165,7 +176,21 @@ int Run(const Options& options) {
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());
-    AssetBundle::InstallSceneLoader();
+    // Scenes that no loaded bundle holds come from the built-in resources: the start-up screen
+    // is build scene 0, and an empty scene is 1.
+    AssetBundle::InstallSceneLoader([](Scene& scene, std::string_view path) {
+        std::string file = Resources::root() + "/" + std::string(path) + ".scene.json";
+        std::string text = ReadFile(file);
+        const SceneImporter* importer = AssetImporters::FindSceneImporter();
+        if (importer == nullptr) {
+            throw NotSupportedError("nothing imports scenes");
+        }
+        AssetSource source{
+            file,    path,
+            "Scene", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+            nullptr, nullptr};
+        (*importer)(scene, source);
+    });
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);
@@ -199,6 +224,14 @@ int Run(const Options& options) {
     LuaState lua;
     lua.Create();
     RegisterNativeModules(lua);
+    if (options.boot) {
+        // The start-up screen carries the application to the game's start scene.
+        SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
+        GameEntry::Install();
+        Application::SetVersion(options.appVersion);
+        AppConfig::Initialize(options.product, "");
+        AppConfigManager::Initialize();
+    }
     Engine::Start();
 
     std::optional<ScriptRunner> runner;
@@ -276,6 +309,11 @@ int main(int argc, char** argv) {
     app.add_option("--ca-file", options.caFile,
                    "Trust this certificate authority too, beside the system's")
         ->check(CLI::ExistingFile);
+    app.add_flag("--boot", options.boot,
+                 "Boot for real: the start-up screen, the configuration and the content server, "
+                 "then the game's start scene");
+    app.add_option("--product", options.product, "Product code of the configuration (default vt)");
+    app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");
     std::string size = "720x1280";

@@ -117,6 +117,7 @@ Routine DefaultStartup::Init() {
 
     ResourceManager::SetLocale(Locale());
     ResourceManager::Initialize();
+    ResourceManager::AppendHashToAssetBundleName = true;
 
     AppConfigManager::m_ClientListener = this;
     AppConfigManager::m_sChannelCode = IStartupSdk::Current().GetValue("ChannelCode");
@@ -409,8 +410,10 @@ void DefaultStartup::EnterGameScene() {
 Routine DefaultStartup::EnterGameSceneWhenReady() {
     Logger::Log("[DefaultStartup] EnterGameSceneWhenReady");
     co_await WaitUntil([this] { return readyEnterGame; });
-    if (onBeforeEnterGame) {
-        onBeforeEnterGame();
+    // The Lua start that the game entry installed when the first scene loaded.
+    if (Callback<void()> action =
+            onBeforeEnterGame ? onBeforeEnterGame : GameEntry::beforeEnterGame) {
+        action();
     }
     co_await WaitUntil([] { return BundleManager::luaBundleSuccess; });
     if (startScene.empty()) {

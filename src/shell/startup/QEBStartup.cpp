@@ -4,6 +4,7 @@
 #include "content/resources/ResourceManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/os/SystemInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -77,6 +78,23 @@ Routine StartupLoader::Load() {
         co_return;
     }
     Instantiate(startup.Get(), transform());
+}
+
+} // namespace Vantor
+
+namespace Vantor {
+
+void PrivacyAgreementPanel::Describe(TypeBuilder<PrivacyAgreementPanel>& type) {
+    type.Base<Component>().Field("startup", &PrivacyAgreementPanel::startup, Stored);
+}
+
+void PrivacyAgreementPanel::Update() {
+    if (!Input::GetMouseButtonDown(0) && !Input::anyKeyDown()) {
+        return;
+    }
+    if (DefaultStartup* owner = startup.TryGet()) {
+        owner->ContinueGame();
+    }
 }
 
 } // namespace Vantor

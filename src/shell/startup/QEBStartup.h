@@ -47,3 +47,19 @@ private:
 };
 
 } // namespace Vantor
+
+namespace Vantor {
+
+/// The privacy-agreement panel's control: while the panel is up, a click or a key press agrees
+/// and lets the start-up go on.
+class PrivacyAgreementPanel final : public Component {
+public:
+    static void Describe(TypeBuilder<PrivacyAgreementPanel>& type);
+
+    Handle<DefaultStartup> startup;
+
+protected:
+    void Update() override;
+};
+
+} // namespace Vantor

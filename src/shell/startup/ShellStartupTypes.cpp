@@ -14,6 +14,7 @@ void RegisterShellStartupTypes() {
     registry.Register<DefaultStartup>();
     registry.Register<QEBStartup>();
     registry.Register<StartupLoader>();
+    registry.Register<PrivacyAgreementPanel>();
     registry.Finish();
 }
 
