@@ -11,7 +11,7 @@ cmake --build --preset default --target vantor-player vantor-pack vantor-serve
 
 out=build/sample
 data=build/sample-data
-build/bin/vantor-pack sample -o "$out" --app-version 1.0.0 --resource-version 0 -q
+build/bin/vantor-pack sample -o "$out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q
 # The application's package is installed beside its data, as a fresh install has it.
 mkdir -p "$data/data"
 cp "$out/app/main.pkg" "$data/data/main.pkg"

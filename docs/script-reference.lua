@@ -86,6 +86,49 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
+---@class ActivityManager : Component
+---@field onMsgFromActivity Event<fun(arg1: string)>
+---@field onMsgFromActivitySingle Event<fun(arg1: string, arg2: string)>
+---@field CurCdn string
+---@field CurServerID integer
+---@field CurRemoteVersion integer
+---@field LocalPath string
+---@field CurLocale string
+---@field LuaUrlCur string
+---@field LuaUrl string
+ActivityManager = {}
+
+function ActivityManager.Initialize() end
+
+function ActivityManager.Deinitialize() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+---@param arg3 boolean
+function ActivityManager.UpdateActivity(arg1, arg2, arg3) end
+
+function ActivityManager.UpdateActivitylist() end
+
+function ActivityManager.MountPath() end
+
+function ActivityManager:UpdateActivitylistZip() end
+
+---@return RoutineHandle
+function ActivityManager:DoDownloadActivitylistZip() end
+
+function ActivityManager:OnDownLoadActivityListSuccess() end
+
+---@param arg1 string
+function ActivityManager:OnDownLoadActivityListFailed(arg1) end
+
+---@class AdditionConfig
+---@field targetName string
+---@field toName string
+---@field parentName string
+---@field prefab GameObject?
+---@overload fun(): AdditionConfig
+AdditionConfig = {}
+
 ---@class AgeConfig
 ---@field pid integer
 ---@field age integer
@@ -104,6 +147,9 @@ AmbientMode = {
     Trilight = 1,
     Flat = 3,
 }
+
+---@class AndroidSDKProxy : Object
+AndroidSDKProxy = {}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -668,6 +714,7 @@ function AppConfigManager.SafeReadFile(arg1) end
 ---@param arg2 string
 ---@param arg3 boolean
 ---@param arg4? (fun())?
+---@return boolean
 function AppConfigManager.SafeWriteFile(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 string
@@ -680,9 +727,11 @@ function AppConfigManager.DoUpdate() end
 function AppConfigManager.FlushWrites() end
 
 ---@param arg1 string
+---@return boolean
 function AppConfigManager.SafeCreateDirectory(arg1) end
 
 ---@param arg1 string
+---@return boolean
 function AppConfigManager.SafeDeleteDirectory(arg1) end
 
 ---@param arg1 string
@@ -695,10 +744,12 @@ function AppConfigManager.IsDirectoryExists(arg1) end
 function AppConfigManager.SafeDeleteFileInFolder(arg1, arg2) end
 
 ---@param arg1 string
+---@return boolean
 function AppConfigManager.SafeDeleteFile(arg1) end
 
 ---@param arg1 string
 ---@param arg2 string
+---@return boolean
 function AppConfigManager.SafeCopyFile(arg1, arg2) end
 
 ---@return boolean
@@ -729,6 +780,14 @@ AppRepair.RepairType = {
     RepairPatchesAndPackages = 3,
 }
 
+---@class AppRuntime : Component
+---@field On_ApplicationFocus (fun(arg1: boolean))?
+---@field On_ApplicationPause (fun(arg1: boolean))?
+---@field On_ApplicationLowMemory (fun())?
+AppRuntime = {}
+
+function AppRuntime.Initialize() end
+
 ---@class Application
 ---@field version string
 ---@field platform RuntimePlatform
@@ -751,6 +810,36 @@ function Application.OpenURL(arg1) end
 
 ---@param arg1? integer
 function Application.Quit(arg1) end
+
+---@class AppsFlyerEventData
+---@field selfEventName string
+---@field values string
+AppsFlyerEventData = {}
+
+---@class AppsFlyerReporter
+---@field UPDATE_START string
+---@field UPDATE_COMPLETE string
+---@field UPDATE_EXP_START string
+---@field UPDATE_EXP_END string
+---@field EVENT_OPEN string
+---@field AF_ALLOW_TRACK string
+AppsFlyerReporter = {}
+
+---@param arg1 string
+---@param arg2 string
+function AppsFlyerReporter.Report(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 AppsFlyerReporter.ReportMode
+function AppsFlyerReporter.SetEventReportMode(arg1, arg2) end
+
+---@enum AppsFlyerReporter.ReportMode
+AppsFlyerReporter.ReportMode = {
+    Repeat = 0,
+    Once = 1,
+    ActiveDayRepeat = 2,
+    ActiveDayOnce = 3,
+}
 
 ---@class ArcCanvasSettings : Behaviour
 ---@field angle integer
@@ -897,6 +986,20 @@ AssetPackErrorCode = {
     SplitAPKNotFound = 102,
 }
 
+---@class AssetsCheckListConfig : DataAsset
+AssetsCheckListConfig = {}
+
+---@class AssistantLoginObj
+---@field serverID string
+---@field roleID string
+AssistantLoginObj = {}
+
+---@class AssistantLoginResultObj
+---@field code string
+---@field msg string
+---@field obj AssistantLoginObj
+AssistantLoginResultObj = {}
+
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -975,6 +1078,13 @@ AxisType = {
     KeyOrMouseButton = 0,
     MouseMovement = 1,
 }
+
+---@class BaseCollection : Object
+---@field IsOpen boolean
+BaseCollection = {}
+
+---@param arg1 boolean
+function BaseCollection:SetSwitch(arg1) end
 
 ---@class BaseEventData
 ---@field used boolean
@@ -2033,6 +2143,38 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BulletinManager : Component
+---@field onMsgFromBulletin Event<fun(arg1: string)>
+---@field CurDomainDyn string
+---@field ProductCode string
+---@field BulletinVersion string
+---@field CurLocale string
+---@field ChannelCode string
+---@field LocalPath string
+BulletinManager = {}
+
+function BulletinManager.Initialize() end
+
+function BulletinManager.Deinitialize() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function BulletinManager.UpdateActivity(arg1, arg2) end
+
+function BulletinManager.UpdateActivitylist() end
+
+function BulletinManager.MountPath() end
+
+function BulletinManager:UpdateBulletinZip() end
+
+---@return RoutineHandle
+function BulletinManager:DoDownloadActivitylistZip() end
+
+function BulletinManager:OnDownLoadActivityListSuccess() end
+
+---@param arg1 string
+function BulletinManager:OnDownLoadActivityListFailed(arg1) end
+
 ---@class BundleManager
 ---@field luaBundleSuccess boolean
 BundleManager = {}
@@ -2591,6 +2733,17 @@ function CanvasUpdateRegistry.PerformUpdate() end
 ---@field direction integer
 CapsuleCollider = {}
 
+---@class CaptureCameraEvent
+---@field onBegin Event<fun(arg1: Rect)>
+---@field onEnd Event<fun()>
+---@field isCapturing boolean
+CaptureCameraEvent = {}
+
+---@param arg1 Rect
+function CaptureCameraEvent.Begin(arg1) end
+
+function CaptureCameraEvent.End() end
+
 ---@class CharacterInfo
 ---@field index integer
 ---@field size integer
@@ -2678,6 +2831,42 @@ function ClientConfig.FromJson(arg1) end
 ClipperRegistry = {}
 
 function ClipperRegistry.Cull() end
+
+---@class CollectReportUrlContants
+---@field collect_base_url string
+---@field collect_sdk_action_url string
+---@field collect_game_action_url string
+CollectReportUrlContants = {}
+
+---@class CollectionCodes
+---@field collect_active integer
+---@field collect_start integer
+---@field collect_login integer
+---@field collect_exception integer
+---@field collect_custom integer
+---@field collect_patch integer
+---@field collect_process integer
+CollectionCodes = {}
+
+---@class CollectionManager
+---@field GameBaseCollection GameBaseCollection?
+---@field StartupCollection StartupCollection?
+---@field PatchCollection PatchCollection?
+---@field ExceptionCollection ExceptionCollection?
+---@field PageEventCollection PageEventCollection?
+---@field FullCollection FullCollection?
+CollectionManager = {}
+
+---@class CollectionPrefKeys
+---@field prefs_switch_report_base string
+---@field prefs_switch_report_startup string
+---@field prefs_switch_report_patch string
+---@field prefs_switch_report_exception string
+---@field prefs_switch_report_pageevent string
+---@field prefs_switch_report_behaviour_full string
+---@field prefs_record_collection_step string
+---@field prefs_record_game_active string
+CollectionPrefKeys = {}
 
 ---@class Collider : Behaviour
 ---@field isTrigger boolean
@@ -2943,6 +3132,350 @@ function CommandBuffer:BeginSample(arg1) end
 ---@param arg1 string
 function CommandBuffer:EndSample(arg1) end
 
+---@class CommonUtil
+---@field COMPRESS_TEXTURE_DEF_WIDTH number
+---@field saveFolder string
+---@field use_log boolean
+---@field use_logi boolean
+---@field use_logw boolean
+---@field use_loge boolean
+---@field os_id integer
+---@field screenWidth integer
+---@field screenHeight integer
+CommonUtil = {}
+
+---@param arg1 any
+---@return List<Vector3>
+function CommonUtil.ChangeLuatableIntoVector3Array(arg1) end
+
+---@param arg1 any
+---@return List<number>
+function CommonUtil.ChangeLuatableIntoFloat(arg1) end
+
+---@param arg1 any
+---@return List<number>
+function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
+
+---@param arg1 any
+---@return WebForm?
+function CommonUtil.ParseLuaTable(arg1) end
+
+---@param arg1 List<any>
+---@return any
+function CommonUtil.HostList2LuaTable(arg1) end
+
+---@param arg1 List<any>
+---@return any
+function CommonUtil.HostArray2LuaTable(arg1) end
+
+---@param arg1 string
+---@return any
+function CommonUtil.GetCharUnicode(arg1) end
+
+---@param arg1 string
+---@return Color
+function CommonUtil.HexToColor(arg1) end
+
+---@param arg1 integer
+---@return Color
+function CommonUtil.IntToColor(arg1) end
+
+---@return string
+function CommonUtil.GetNoBreakSpace() end
+
+---@param arg1 string
+---@return string
+function CommonUtil.UnicodeToString(arg1) end
+
+---@param arg1 string
+---@param arg2? integer
+---@return string
+function CommonUtil.StringShuffle(arg1, arg2) end
+
+---@param arg1 number
+---@return integer
+function CommonUtil.GetNumber(arg1) end
+
+---@param arg1 string
+---@return integer
+function CommonUtil.GetStrLength(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@return string
+function CommonUtil.GetStrBtLength(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.StrTrim(arg1) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.GetDirectoryFolderName(arg1) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.GetDirectoryName(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function CommonUtil.WriteGZip(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function CommonUtil.ReadGZip(arg1) end
+
+---@param arg1 Rect
+---@param arg2 Camera?
+---@param arg3? integer
+---@param arg4? TextureFormat
+---@return RenderTexture?
+function CommonUtil.CaptureBySceneCamera(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 List<Camera?>
+---@param arg3? boolean
+---@param arg4? integer
+---@param arg5? TextureFormat
+---@param arg6? number
+---@return RenderTexture?
+function CommonUtil.CaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Rect
+---@param arg2 List<Camera?>
+---@param arg3? boolean
+---@param arg4? integer
+---@param arg5? TextureFormat
+---@return Texture2D?
+function CommonUtil.CaptureByCamera2(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 Rect
+---@param arg4 List<Camera?>
+---@param arg5 List<integer>?
+---@param arg6? boolean
+---@param arg7? integer
+---@param arg8? number
+---@return Texture2D?
+function CommonUtil.ScreenCaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---@param arg1 RenderTexture?
+---@param arg2 Rect
+---@param arg3 string
+---@param arg4? TextureFormat
+function CommonUtil.SaveRT2Texture(arg1, arg2, arg3, arg4) end
+
+---@param arg1 List<Texture2D?>
+---@return Texture2D?
+function CommonUtil.MergeRT2Texture(arg1) end
+
+---@param arg1 Texture2D?
+---@param arg2 Rect
+---@param arg3 Rect
+---@return Texture2D?
+function CommonUtil.CopyTexture(arg1, arg2, arg3) end
+
+---@param arg1 Texture2D?
+---@param arg2? number
+---@return Texture2D?
+function CommonUtil.CompressTex2Tex(arg1, arg2) end
+
+---@param arg1 Texture2D?
+---@param arg2? number
+---@param arg3? boolean
+---@return string
+function CommonUtil.CompressTex2byte(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4? FilterMode
+---@return string
+function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@return Texture2D?
+function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Texture2D?
+---@param arg2 string
+---@param arg3? boolean
+---@param arg4? (fun())?
+function CommonUtil.LocalSaveTexture2D(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function CommonUtil.LocalAlbumSave(arg1, arg2) end
+
+---@return string
+function CommonUtil.GetLocalAlbumDirectory() end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 boolean
+---@param arg5 boolean
+---@return RenderTexture?
+function CommonUtil.GetRenderTexture(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 Camera?
+---@param arg2 Vector2
+---@param arg3 integer
+---@param arg4? number
+---@return List<RaycastHit>?
+function CommonUtil.CameraRaycastHit(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Ray
+---@param arg2 number
+---@return List<RaycastHit>
+function CommonUtil.RayCastHit(arg1, arg2) end
+
+---@param arg1 integer
+---@return number
+---@return number
+function CommonUtil.GetTouchXY(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+function CommonUtil.CameraCloseLayer(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 integer
+function CommonUtil.CameraOpenLayer(arg1, arg2) end
+
+---@param arg1 List<string>?
+---@return integer
+function CommonUtil.GetLayerMask(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Camera?
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@return boolean
+function CommonUtil.CheckUIGoInViewPort(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+function CommonUtil.RotateToTarget(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 Vector3
+---@param arg3 number
+function CommonUtil.MoveToTarget(arg1, arg2, arg3) end
+
+---@param arg1 Camera?
+---@param arg2 any
+---@param arg3 number
+---@param arg4 Vector3
+function CommonUtil.CameraRotate(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.CameraFovAnimation(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@return number
+function CommonUtil.CalculateCameraSize(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+---@return number
+function CommonUtil.CalculateDeltaAngle(arg1, arg2) end
+
+---@param arg1 Rigidbody2D?
+---@return number
+---@return number
+function CommonUtil.GetR2dPosition(arg1) end
+
+---@param arg1 Rigidbody2D?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetR2dPosition(arg1, arg2, arg3) end
+
+---@param arg1 List<Vector2>
+---@param arg2 Vector2
+---@return boolean
+function CommonUtil.PolygonIsContainPoint(arg1, arg2) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@return Vector3
+function CommonUtil.GetRangdomPosByLine(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 integer
+function CommonUtil.SetTargetLayer(arg1, arg2) end
+
+---@param arg1 GameObject?
+function CommonUtil.UpdateTargetBounds(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function CommonUtil.SetTargetOutLine(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
+
+---@param arg1 Component?
+---@param arg2 GameObject?
+---@return Component?
+function CommonUtil.CopyComponent(arg1, arg2) end
+
+---@param arg1 Animator?
+---@param arg2 string
+---@param arg3? integer
+---@return integer
+function CommonUtil.GetAnimatorClipLength(arg1, arg2, arg3) end
+
+---@param arg1 Animator?
+---@param arg2 string
+---@return boolean
+function CommonUtil.GetAnimatorClipIsLoop(arg1, arg2) end
+
+---@param arg1 string
+---@return SpawnPool?
+function CommonUtil.GetPool(arg1) end
+
+---@param arg1 string
+---@return SpawnPool?
+function CommonUtil.CreatePool(arg1) end
+
+---@param arg1 string
+---@return boolean
+function CommonUtil.DestroyPool(arg1) end
+
+function CommonUtil.InitResoultion() end
+
+---@param arg1 integer
+function CommonUtil.SetResoultionHeight(arg1) end
+
+---@param arg1 number
+function CommonUtil.SetApplicationBrightnessTo(arg1) end
+
+function CommonUtil.Vibrate() end
+
+---@return boolean
+function CommonUtil.IsDxPlatform() end
+
+---@return boolean
+function CommonUtil.GetIsSimulator() end
+
+---@return boolean
+function CommonUtil.IsInternetNotReachable() end
+
+---@param arg1 boolean
+function CommonUtil.SetGLDirectToFrameBuffer(arg1) end
+
+---@return string
+function CommonUtil.GetGraphicsDeviceName() end
+
 ---@enum CompareFunction
 CompareFunction = {
     Disabled = 0,
@@ -3033,6 +3566,64 @@ ControlPlayableAsset = {}
 
 ---@class ControlTrack : TrackAsset
 ControlTrack = {}
+
+---@class CrashAgent
+---@field PluginVersion string
+---@field IsInitialized boolean
+---@field AutoQuitApplicationAfterReport boolean
+CrashAgent = {}
+
+function CrashAgent.EnableExceptionHandler() end
+
+---@param arg1 string
+function CrashAgent.SetTitlePrefix(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+function CrashAgent.ReportException(arg1, arg2, arg3) end
+
+---@param arg1 string
+function CrashAgent.SetUserId(arg1) end
+
+---@param arg1 integer
+function CrashAgent.SetScene(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function CrashAgent.AddSceneData(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 string
+---@param arg5 string
+function CrashAgent.SetConfig(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 boolean
+function CrashAgent.ConfigDebugMode(arg1) end
+
+---@param arg1 boolean
+function CrashAgent.ConfigAutoRecordEngineLog(arg1) end
+
+---@param arg1 boolean
+function CrashAgent.ConfigAutoQuitApplication(arg1) end
+
+---@param arg1 LogSeverity
+function CrashAgent.ConfigAutoReportLogLevel(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function CrashAgent.DebugLog(arg1, arg2) end
+
+---@param arg1 LogSeverity
+---@param arg2 string
+function CrashAgent.PrintLog(arg1, arg2) end
+
+---@class CrashReporter
+CrashReporter = {}
+
+function CrashReporter.Initialize() end
 
 ---@class Cubemap : Texture
 ---@overload fun(arg1: integer, arg2?: boolean, arg3?: boolean): Cubemap
@@ -3242,6 +3833,9 @@ Easing = {}
 ---@return number
 function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 
+---@class EnumLabelAttribute : Object
+EnumLabelAttribute = {}
+
 ---@enum EvaluationType
 EvaluationType = {
     Evaluate = 0,
@@ -3278,6 +3872,14 @@ function EventSystem:SetSelectedGameObject(arg1) end
 ---@param arg1 GameObject?
 ---@param arg2 BaseEventData?
 function EventSystem:SetSelectedGameObject(arg1, arg2) end
+
+---@class ExceptionCollection : BaseCollection
+---@field ErrorCode integer
+---@field ErrorInfo string
+---@field ErrorUrl string
+ExceptionCollection = {}
+
+function ExceptionCollection:Report() end
 
 ---@class ExceptionErrorCodes
 ---@field w001 integer
@@ -3357,6 +3959,34 @@ ExecuteEvents.Handler = {
     deselectHandler = 13,
     submitHandler = 14,
     cancelHandler = 15,
+}
+
+---@class ExportConfig
+---@field exportType ExportConfig.ExportType
+---@field isMainScene boolean
+---@field isInterior boolean
+---@field artResPath string
+---@field proResPath string
+---@field baseScene string
+---@field additionConfigs List<AdditionConfig>
+---@overload fun(): ExportConfig
+ExportConfig = {}
+
+---@enum ExportConfig.ExportType
+ExportConfig.ExportType = {
+    scene = 0,
+    objectTemplate = 1,
+}
+
+---@class ExportConfigs : DataAsset
+---@field DataList List<ExportConfig>
+ExportConfigs = {}
+
+---@enum ExportWeatherType
+ExportWeatherType = {
+    Default = 0,
+    Night = 1,
+    Special = 2,
 }
 
 ---@class ExposedReference
@@ -3458,6 +4088,127 @@ function ExtendsUpdater:ResumeAllDownload() end
 
 ---@param arg1 List<string>
 function ExtendsUpdater:SetPriorityDownload(arg1) end
+
+---@class FaultwingAgent
+FaultwingAgent = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+function FaultwingAgent.ReportException(arg1, arg2, arg3) end
+
+---@param arg1 string
+function FaultwingAgent.SetUserId(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function FaultwingAgent.AddSceneData(arg1, arg2) end
+
+---@class FileUtil
+---@field CONST_JPG string
+FileUtil = {}
+
+---@param arg1 string
+---@return boolean
+function FileUtil.HasFile(arg1) end
+
+---@param arg1 string
+---@return string
+function FileUtil.ReadFile(arg1) end
+
+---@param arg1 string
+---@return string
+function FileUtil.ReadText(arg1) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? integer
+---@param arg4? TextureFormat
+---@param arg5? boolean
+---@return Texture2D?
+function FileUtil.ReadTexture(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@return boolean
+function FileUtil.WriteFileSync(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5? (fun())?
+---@return boolean
+function FileUtil.WriteFile(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function FileUtil.WriteText(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Texture2D?
+---@return boolean
+function FileUtil.WriterTextureSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 Texture2D?
+---@param arg3? (fun())?
+---@return boolean
+function FileUtil.WriterTexture(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function FileUtil.CopyFile(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.DeleteFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.HasFolder(arg1) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.CreateFolder(arg1) end
+
+---@param arg1 string
+---@return boolean
+function FileUtil.DelectFolder(arg1) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@return boolean
+function FileUtil.DelectFileInFolder(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function FileUtil.GetMD5(arg1) end
+
+---@param arg1 string
+---@return string
+function FileUtil.GetMD5FromFile(arg1) end
+
+---@param arg1 string
+---@return number
+function FileUtil.GetBytesLength(arg1) end
+
+---@param arg1 string
+---@return number
+function FileUtil.GetFileLength(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+---@return List<string>
+function FileUtil.GetFilesInFolder(arg1, arg2, arg3) end
+
+---@return string
+function FileUtil.GetCurFolderPath() end
 
 ---@enum FilterMode
 FilterMode = {
@@ -3566,9 +4317,273 @@ ForwardRendererData = {}
 ---@field output PlayableOutput
 FrameData = {}
 
+---@class FullCollection : BaseCollection
+---@field ModuleId string?
+---@field PageId string?
+---@field ButtonId string?
+---@field ExtraParam string?
+FullCollection = {}
+
+function FullCollection:Report() end
+
+---@class GUI
+---@field drawing Event<fun()>
+---@field eventType GUIEventType
+---@field mousePosition Vector2
+---@field skin GUISkin?
+---@field color Color
+---@field enabled boolean
+---@field changed boolean
+---@field targetTexture RenderTexture?
+---@field screenSize Vector2
+---@field keyboardControl integer
+GUI = {}
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? GUIStyle?
+function GUI.Label(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? GUIStyle?
+function GUI.Box(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 Texture?
+---@param arg3? Color
+function GUI.DrawTexture(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? GUIStyle?
+---@return boolean
+function GUI.Button(arg1, arg2, arg3) end
+
+---@param arg1 Rect
+---@param arg2 boolean
+---@param arg3 string
+---@param arg4? GUIStyle?
+---@return boolean
+function GUI.Toggle(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? integer
+---@param arg4? GUIStyle?
+---@return string
+function GUI.TextField(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3? integer
+---@param arg4? GUIStyle?
+---@return string
+function GUI.TextArea(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Rect
+---@param arg2 Vector2
+---@param arg3 Rect
+---@param arg4? GUIStyle?
+---@return Vector2
+function GUI.BeginScrollView(arg1, arg2, arg3, arg4) end
+
+function GUI.EndScrollView() end
+
+---@param arg1 Rect
+function GUI.BeginGroup(arg1) end
+
+function GUI.EndGroup() end
+
+---@enum GUIEventType
+GUIEventType = {
+    Layout = 0,
+    Repaint = 1,
+}
+
+---@class GUILayout
+GUILayout = {}
+
+---@param arg1 string
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+function GUILayout.Label(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+function GUILayout.Box(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+---@return boolean
+function GUILayout.Button(arg1, arg2, arg3) end
+
+---@param arg1 boolean
+---@param arg2 string
+---@param arg3? GUIStyle?
+---@param arg4? List<GUILayoutOption>
+---@return boolean
+function GUILayout.Toggle(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? GUIStyle?
+---@param arg4? List<GUILayoutOption>
+---@return string
+function GUILayout.TextField(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? integer
+---@param arg3? GUIStyle?
+---@param arg4? List<GUILayoutOption>
+---@return string
+function GUILayout.TextArea(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+function GUILayout.Space(arg1) end
+
+function GUILayout.FlexibleSpace() end
+
+---@param arg1? GUIStyle?
+---@param arg2? List<GUILayoutOption>
+function GUILayout.BeginHorizontal(arg1, arg2) end
+
+function GUILayout.EndHorizontal() end
+
+---@param arg1? GUIStyle?
+---@param arg2? List<GUILayoutOption>
+function GUILayout.BeginVertical(arg1, arg2) end
+
+function GUILayout.EndVertical() end
+
+---@param arg1 Vector2
+---@param arg2? GUIStyle?
+---@param arg3? List<GUILayoutOption>
+---@return Vector2
+function GUILayout.BeginScrollView(arg1, arg2, arg3) end
+
+function GUILayout.EndScrollView() end
+
+---@param arg1 Rect
+---@param arg2? GUIStyle?
+function GUILayout.BeginArea(arg1, arg2) end
+
+function GUILayout.EndArea() end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.Width(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.Height(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MinWidth(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MaxWidth(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MinHeight(arg1) end
+
+---@param arg1 number
+---@return GUILayoutOption
+function GUILayout.MaxHeight(arg1) end
+
+---@param arg1 boolean
+---@return GUILayoutOption
+function GUILayout.ExpandWidth(arg1) end
+
+---@param arg1 boolean
+---@return GUILayoutOption
+function GUILayout.ExpandHeight(arg1) end
+
+---@class GUILayoutOption
+---@field kind GUILayoutOption.Kind
+---@field value number
+GUILayoutOption = {}
+
+---@enum GUILayoutOption.Kind
+GUILayoutOption.Kind = {
+    Width = 0,
+    Height = 1,
+    MinWidth = 2,
+    MaxWidth = 3,
+    MinHeight = 4,
+    MaxHeight = 5,
+    ExpandWidth = 6,
+    ExpandHeight = 7,
+}
+
+---@class GUISkin : Object
+---@field font Font?
+---@field fontSize integer
+---@field box GUIStyle?
+---@field label GUIStyle?
+---@field button GUIStyle?
+---@field toggle GUIStyle?
+---@field textField GUIStyle?
+---@field textArea GUIStyle?
+---@field scrollView GUIStyle?
+---@field verticalScrollbarThumb GUIStyle?
+---@overload fun(): GUISkin
+GUISkin = {}
+
+---@class GUIStyle : Object
+---@field name string
+---@field normal GUIStyleState?
+---@field hover GUIStyleState?
+---@field active GUIStyleState?
+---@field focused GUIStyleState?
+---@field onNormal GUIStyleState?
+---@field border RectOffset?
+---@field padding RectOffset?
+---@field margin RectOffset?
+---@field font Font?
+---@field fontSize integer
+---@field fontStyle FontStyle
+---@field alignment TextAnchor
+---@field wordWrap boolean
+---@field richText boolean
+---@field fixedWidth number
+---@field fixedHeight number
+---@field stretchWidth boolean
+---@field stretchHeight boolean
+---@overload fun(): GUIStyle
+---@overload fun(arg1: GUIStyle?): GUIStyle
+GUIStyle = {}
+
+---@param arg1 string
+---@return Vector2
+function GUIStyle:CalcSize(arg1) end
+
+---@param arg1 string
+---@param arg2 number
+---@return number
+function GUIStyle:CalcHeight(arg1, arg2) end
+
+---@class GUIStyleState : Object
+---@field background Texture2D?
+---@field textColor Color
+---@overload fun(): GUIStyleState
+GUIStyleState = {}
+
 ---@class GUIUtility
 ---@field systemCopyBuffer string
 GUIUtility = {}
+
+---@class GameBaseCollection : BaseCollection
+GameBaseCollection = {}
+
+---@param arg1 integer
+---@param arg2 string
+function GameBaseCollection:Report(arg1, arg2) end
 
 ---@class GameLuaExtension
 GameLuaExtension = {}
@@ -3649,6 +4664,293 @@ function GameObject:AddComponent(arg1) end
 ---@param arg1 table
 ---@return Component?
 function GameObject:GetComponent(arg1) end
+
+---@param arg1 table
+---@return Component?
+function GameObject:GetOrAddComponent(arg1) end
+
+function GameObject:DestroyMe() end
+
+function GameObject:DestroyNow() end
+
+---@param arg1 string
+---@return GameObject?
+function GameObject:Name(arg1) end
+
+---@return GameObject?
+function GameObject:DontDestroy() end
+
+---@param arg1 integer
+---@return GameObject?
+function GameObject:Layer(arg1) end
+
+---@return GameObject?
+function GameObject:ReversalActive() end
+
+---@param arg1 boolean
+---@return GameObject?
+function GameObject:Active(arg1) end
+
+---@return GameObject?
+---@return GameObject?
+function GameObject:OutGameObject() end
+
+---@param arg1 Vector3
+---@return GameObject?
+function GameObject:SetPosition(arg1) end
+
+---@param arg1 Vector3
+---@return GameObject?
+function GameObject:SetLocalPosition(arg1) end
+
+---@param arg1 Quaternion
+---@return GameObject?
+function GameObject:SetRotation(arg1) end
+
+---@param arg1 Vector3
+---@return GameObject?
+function GameObject:SetLocalEulerAngles(arg1) end
+
+---@param arg1 number
+---@return GameObject?
+function GameObject:SetLocalScale(arg1) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+function GameObject:SetParent(arg1) end
+
+---@param arg1 Transform?
+---@return GameObject?
+function GameObject:SetParent(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 number
+---@param arg3? boolean
+---@return GameObject?
+function GameObject:DoMove(arg1, arg2, arg3) end
+
+---@class GameObjectExt
+GameObjectExt = {}
+
+---@param arg1 GameObject?
+---@param arg2 table
+---@return Component?
+function GameObjectExt.GetOrAddComponent(arg1, arg2) end
+
+---@param arg1 GameObject?
+function GameObjectExt.DestroyMe(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectExt.DestroyNow(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+---@return GameObject?
+function GameObjectExt.Name(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+function GameObjectExt.DontDestroy(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 integer
+---@return GameObject?
+function GameObjectExt.Layer(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+function GameObjectExt.ReversalActive(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+---@return GameObject?
+function GameObjectExt.Active(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+---@return GameObject?
+function GameObjectExt.OutGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@return GameObject?
+function GameObjectExt.SetPosition(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@return GameObject?
+function GameObjectExt.SetLocalPosition(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Quaternion
+---@return GameObject?
+function GameObjectExt.SetRotation(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@return GameObject?
+function GameObjectExt.SetLocalEulerAngles(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@return GameObject?
+function GameObjectExt.SetLocalScale(arg1, arg2) end
+
+---@overload fun(arg1: GameObject?, arg2: Transform?): GameObject?
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+---@return GameObject?
+function GameObjectExt.SetParent(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4? boolean
+---@return GameObject?
+function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
+
+---@class GameObjectUtil
+GameObjectUtil = {}
+
+---@param arg1 Object?
+function GameObjectUtil.Destroy(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetPosition(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRotation(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetEulerAngles(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetForward(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRight(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetUp(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalPosition(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalRotation(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalEulerAngles(arg1) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetLocalScale(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+function GameObjectUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetFoward(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRight(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetUp(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return List<Renderer?>
+function GameObjectUtil.GetRenderComponent(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 integer
+function GameObjectUtil.SetEntireLayer(arg1, arg2) end
 
 ---@class GltfImporter
 GltfImporter = {}
@@ -4188,6 +5490,16 @@ ISelectHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISelectHandler:OnSelect(arg1) end
+
+---@class IServerlistListener
+IServerlistListener = {}
+
+function IServerlistListener:OnDownloadServerlistSuccess() end
+
+---@param arg1 string
+function IServerlistListener:OnDownloadServerlistFailed(arg1) end
+
+function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
@@ -4869,6 +6181,17 @@ LogLevel = {
     Warning = 3,
     Error = 4,
     Exception = 5,
+}
+
+---@enum LogSeverity
+LogSeverity = {
+    Log = 0,
+    LogDebug = 1,
+    LogInfo = 2,
+    LogWarning = 3,
+    LogAssert = 4,
+    LogError = 5,
+    LogException = 6,
 }
 
 ---@enum LogType
@@ -5883,6 +7206,14 @@ MeshCollider = {}
 ---@param arg3? List<Vector2>
 function MeshCollider:SetMesh(arg1, arg2, arg3) end
 
+---@class MeshExtension
+MeshExtension = {}
+
+---@param arg1 Mesh?
+---@param arg2 integer
+---@return Mesh?
+function MeshExtension.GetSubmesh(arg1, arg2) end
+
 ---@class MeshFilter : Component
 ---@field sharedMesh Mesh?
 ---@field mesh Mesh?
@@ -5913,6 +7244,10 @@ function MixingCamera:GetWeight(arg1) end
 ---@param arg1 integer
 ---@param arg2 number
 function MixingCamera:SetWeight(arg1, arg2) end
+
+---@class NameConfigData
+---@overload fun(): NameConfigData
+NameConfigData = {}
 
 ---@enum NetworkReachability
 NetworkReachability = {
@@ -5965,12 +7300,30 @@ OperatingSystemFamily = {
     Linux = 3,
 }
 
+---@enum PCUseSDKType
+PCUseSDKType = {
+    PC = 0,
+    Android = 1,
+    IOS = 2,
+    QKPC = 3,
+}
+
 ---@class Package : ResPkg
 ---@field Auto integer
 ---@field SegCrc List<string>
 ---@field Crc integer
 ---@overload fun(): Package
 Package = {}
+
+---@class PageEventCollection : BaseCollection
+---@field PageId string?
+---@field ButtonId string?
+---@field ExtraParam string?
+---@field PPI string?
+---@field Url string?
+PageEventCollection = {}
+
+function PageEventCollection:Report() end
 
 ---@class Patch : ResPkg
 ---@field Crc integer
@@ -5979,6 +7332,34 @@ Package = {}
 ---@field Ready boolean
 ---@overload fun(): Patch
 Patch = {}
+
+---@class PatchCollection : BaseCollection
+---@field EventType integer
+---@field PatchId string
+---@field PatchUrl string
+---@field ExtraParam string
+PatchCollection = {}
+
+---@param arg1 integer
+function PatchCollection:Report(arg1) end
+
+---@class PatchCollectionContants
+---@field type_event_patch integer
+---@field type_event_package integer
+---@field patch_download_start integer
+---@field patch_download_status integer
+---@field patch_download_finsh integer
+---@field patch_check_success integer
+---@field patch_mount_success integer
+---@field patch_breakpoint_start integer
+---@field patch_line_switch integer
+---@field patch_download_retry integer
+---@field patch_download_failed integer
+---@field patch_check_failed integer
+---@field patch_code_11 integer
+---@field patch_code_12 integer
+---@field patch_mount_failed integer
+PatchCollectionContants = {}
 
 ---@class PatchDownloadHandler : DownloadHandlerScript
 PatchDownloadHandler = {}
@@ -6056,6 +7437,24 @@ PathType = {
     Linear = 0,
     CatmullRom = 1,
 }
+
+---@class PermissionControl : Behaviour
+---@field instance PermissionControl?
+PermissionControl = {}
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqCameraPermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqMicrophonePermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqExtReadPermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl.ReqExtWritePermission(arg1) end
+
+function PermissionControl:Awake() end
 
 ---@enum PhyFSDirectFileType
 PhyFSDirectFileType = {
@@ -6718,6 +8117,17 @@ function Primitives.CreatePrimitive(arg1) end
 ---@class PrivacyAgreementPanel : Component
 PrivacyAgreementPanel = {}
 
+---@class PrivacyObject
+---@field userUrl string
+---@field privacyUrl string
+PrivacyObject = {}
+
+---@class PrivacyResultObject
+---@field code string
+---@field msg string
+---@field obj PrivacyObject
+PrivacyResultObject = {}
+
 ---@class PropertyCurve
 ---@field path string
 ---@field component string
@@ -6931,6 +8341,9 @@ RaycastHit2D = {}
 ---@field isValid boolean
 RaycastResult = {}
 
+---@class ReadOnlyAttribute : Object
+ReadOnlyAttribute = {}
+
 ---@class Rect
 ---@field x number
 ---@field y number
@@ -7062,6 +8475,14 @@ RectTransform.Edge = {
     Bottom = 3,
 }
 
+---@class RectTransformUtil
+RectTransformUtil = {}
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@return number
+function RectTransformUtil.GetVectorAngle(arg1, arg2) end
+
 ---@class RectTransformUtility
 RectTransformUtility = {}
 
@@ -7111,6 +8532,12 @@ function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
 ---@param arg2 boolean
 ---@param arg3 boolean
 function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
+
+---@class ReloadLayoutOnExitGame : Component
+ReloadLayoutOnExitGame = {}
+
+---@class RemoteTexture2DManager : Component
+RemoteTexture2DManager = {}
 
 ---@enum RenderMode
 RenderMode = {
@@ -7280,6 +8707,9 @@ function Renderer:GetPropertyBlock(arg1) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---@class ReopenLayoutOnExitGame : Component
+ReopenLayoutOnExitGame = {}
 
 ---@enum ResNotifyMode
 ResNotifyMode = {
@@ -7571,6 +9001,75 @@ RuntimePlatform = {
     IPhonePlayer = 4,
 }
 
+---@class SDKCommonResult
+---@field code string
+---@field msg string
+---@field obj SDKCommonResultObj
+SDKCommonResult = {}
+
+---@class SDKCommonResultObj
+---@field totalSize string
+---@field currentSize string
+---@field speed string
+---@field percent string
+---@field msg string
+---@field status string
+---@field code string
+---@field neverNotify string
+SDKCommonResultObj = {}
+
+---@class SDKInitEventData
+---@field is_use_https string
+---@field is_in_sh_state string
+---@field is_use_sh_url string
+---@field isMainLand string
+---@field is_preStatus string
+---@field is_showInitView string
+---@field twitter_redirect_url string
+---@field FBPermissions string
+---@field customer_email string
+---@field open_third_login string
+---@field clientConfig string
+---@field zq_sdk_type string
+---@field rw_permission string
+SDKInitEventData = {}
+
+---@class SDKLoginObject
+---@field token string
+---@field pp string
+---@field uid string
+---@field passport string
+---@field pport string
+---@field pword string
+---@field userId string
+---@field rzType string
+SDKLoginObject = {}
+
+---@class SDKLoginResultObject
+---@field code string
+---@field msg string
+---@field obj SDKLoginObject
+SDKLoginResultObject = {}
+
+---@class SDKMobileObject
+---@field mobile string
+---@field bindUserName string
+SDKMobileObject = {}
+
+---@class SDKMobileResultObject
+---@field code string
+---@field msg string
+---@field obj SDKMobileObject
+SDKMobileResultObject = {}
+
+---@class SDKParam
+---@field channelCode string
+---@field appID string
+---@field platformFlag string
+---@field ADCode string
+---@field patchPath string
+SDKParam = {}
+
 ---@class SDKProxyEvent
 ---@field SDK_CLOSE_SPLASH string
 ---@field SDK_SET_FLOATPOSITION string
@@ -7621,6 +9120,44 @@ RuntimePlatform = {
 ---@field SDK_GAME_NETERROR string
 SDKProxyEvent = {}
 
+---@class SDKProxyManager : Component
+---@field go GameObject?
+---@field onMsgFromSDKProxy Event<fun(arg1: string)>
+---@field onProxySetDelegate (fun(arg1: string, arg2: string))?
+SDKProxyManager = {}
+
+function SDKProxyManager.Initialize() end
+
+function SDKProxyManager.Deinitialize() end
+
+function SDKProxyManager.FinalizeHandler() end
+
+---@param arg1 string
+---@return string
+function SDKProxyManager.Get(arg1) end
+
+---@param arg1 string
+function SDKProxyManager.Send(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function SDKProxyManager.Set(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function SDKProxyManager.MaskCredentials(arg1) end
+
+---@param arg1 string
+function SDKProxyManager:OnMsgFromSDKProxy(arg1) end
+
+---@class SDKSetLanguageEventData
+---@field language string
+SDKSetLanguageEventData = {}
+
+---@class SDKSetPositionEventData
+---@field position string
+SDKSetPositionEventData = {}
+
 ---@enum ScaleMode
 ScaleMode = {
     ConstantPixelSize = 0,
@@ -7637,6 +9174,66 @@ Scene = {}
 
 ---@return List<GameObject?>
 function Scene:GetRootGameObjects() end
+
+---@class SceneExportAdditionConfig
+---@field targetName string
+---@field toName string
+---@field parentName string
+---@field addObj Object?
+---@field luaScript TextAsset?
+---@field bindVariables string
+---@overload fun(): SceneExportAdditionConfig
+SceneExportAdditionConfig = {}
+
+---@class SceneExportAsset : DataAsset
+---@field md5List List<SceneExportMd5>
+---@field DataList List<SceneExportConfigs>
+---@overload fun(): SceneExportAsset
+SceneExportAsset = {}
+
+---@class SceneExportConfig
+---@field exportType SceneExportConfig.ExportType
+---@field exportPath string
+---@field baseScene string
+---@field exportName string
+---@field relevanceConfigs List<string>
+---@field additionConfigs List<SceneExportAdditionConfig>
+---@overload fun(): SceneExportConfig
+SceneExportConfig = {}
+
+---@param arg1 string
+---@param arg2 string
+function SceneExportConfig:AddRelevanceConfig(arg1, arg2) end
+
+---@enum SceneExportConfig.ExportType
+SceneExportConfig.ExportType = {
+    scene = 0,
+    objectTemplate = 1,
+}
+
+---@class SceneExportConfigs
+---@field nickName string
+---@field artResPath string
+---@field isInterior boolean
+---@field weatherProfile List<SceneExportWeather>
+---@field DataList List<SceneExportConfig>
+---@overload fun(): SceneExportConfigs
+SceneExportConfigs = {}
+
+---@param arg1 SceneExportConfig
+function SceneExportConfigs:RemoveExportConfig(arg1) end
+
+---@class SceneExportMd5
+---@field nickName string
+---@field md5 string
+---@overload fun(): SceneExportMd5
+SceneExportMd5 = {}
+
+---@class SceneExportWeather
+---@field weatherType ExportWeatherType
+---@field weatherProfile string
+---@overload fun(): SceneExportWeather
+SceneExportWeather = {}
 
 ---@class SceneManager
 ---@field sceneCount integer
@@ -7694,6 +9291,50 @@ function SceneManager.MoveGameObjectToScene(arg1, arg2) end
 
 ---@param arg1 Object?
 function SceneManager.DontDestroyOnLoad(arg1) end
+
+---@class SceneTimer : Object
+---@field frame integer
+---@field playTime number
+---@field UpdateTime number
+---@field UpdateFrame (fun(arg1: integer))?
+---@field LateUpdateFrame (fun(arg1: integer))?
+---@field EndAction (fun())?
+---@field isPlay boolean
+---@field isPause boolean
+SceneTimer = {}
+
+---@param arg1 number
+function SceneTimer:SetTimeScale(arg1) end
+
+---@param arg1 (fun(arg1: integer))?
+function SceneTimer:SetLateUpdateFrame(arg1) end
+
+function SceneTimer:StartPlay() end
+
+---@param arg1 number
+function SceneTimer:Refresh(arg1) end
+
+function SceneTimer:EndPlay() end
+
+function SceneTimer:PausePlay() end
+
+function SceneTimer:ResumePlay() end
+
+---@param arg1 integer
+function SceneTimer:SetPlayFrame(arg1) end
+
+---@class SceneTimerControl : Behaviour
+---@field instance SceneTimerControl?
+---@field _instance SceneTimerControl?
+---@field listTimer List<SceneTimer?>
+SceneTimerControl = {}
+
+---@overload fun(self: SceneTimerControl, arg1: (fun(arg1: integer))?): SceneTimer?
+---@return SceneTimer?
+function SceneTimerControl:PushTimer() end
+
+---@param arg1 SceneTimer?
+function SceneTimerControl:PopTimer(arg1) end
 
 ---@class Screen
 ---@field width integer
@@ -7808,6 +9449,9 @@ SegmentedDownloader.State = {
     Finished = 3,
 }
 
+---@class SelectMat : Component
+SelectMat = {}
+
 ---@class Sequence : Tween
 ---@field Count integer
 ---@overload fun(): Sequence
@@ -7850,6 +9494,9 @@ function Sequence:PrependCallback(arg1) end
 ---@param arg2 (fun())?
 ---@return Sequence?
 function Sequence:InsertCallback(arg1, arg2) end
+
+---@class ServerlistManager : Component
+ServerlistManager = {}
 
 ---@class Shader : Object
 ---@field isSupported boolean
@@ -8046,6 +9693,65 @@ function SignalReceiver:Remove(arg1) end
 ---@class SignalTrack : TrackAsset
 SignalTrack = {}
 
+---@class SimpleSDK : Object
+---@field ProductCode string
+---@field ProductId integer
+---@field PCUseParamType PCUseSDKType
+SimpleSDK = {}
+
+---@return boolean
+function SimpleSDK:InitializeHandler() end
+
+function SimpleSDK:FinalizeHandler() end
+
+---@param arg1 string
+---@return string
+function SimpleSDK:Get(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function SimpleSDK:GetWithParam(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function SimpleSDK:Set(arg1, arg2) end
+
+---@param arg1 string
+function SimpleSDK:Send(arg1) end
+
+function SimpleSDK:ShowLoginDialog() end
+
+function SimpleSDK:DisableLoginDialog() end
+
+---@return string
+function SimpleSDK.GetDeviceLanguage() end
+
+---@class SimpleSDKConfig : DataAsset
+SimpleSDKConfig = {}
+
+---@return SimpleSDK?
+function SimpleSDKConfig.Load() end
+
+---@class SimpleSDKObject : Component
+---@field ProductCode string
+---@field PlatformFlag string
+---@field SDKChannelCode string
+---@field ServerID string
+---@field QrDomain string
+---@field QrPlatformID string
+---@field QrCodeCheck boolean
+---@field QrCodeCheckInterval integer
+---@field Passport string
+---@field UUID string
+SimpleSDKObject = {}
+
+function SimpleSDKObject.DoAssistantLogin() end
+
+function SimpleSDKObject.ShowPrivacy() end
+
+function SimpleSDKObject:CheckOBB() end
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -8082,6 +9788,20 @@ SmoothPath = {}
 ---@field roll number
 ---@overload fun(): SmoothPath.Waypoint
 SmoothPath.Waypoint = {}
+
+SomeConfigs = {}
+
+---@enum SomeConfigs.ConfigType
+SomeConfigs.ConfigType = {
+    AssetsCheck = 0,
+}
+
+---@class SomeConfigsMenuConfig : DataAsset
+SomeConfigsMenuConfig = {}
+
+---@class SomeConfigsMenuConfig.Menu
+---@overload fun(): SomeConfigsMenuConfig.Menu
+SomeConfigsMenuConfig.Menu = {}
 
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
@@ -8253,6 +9973,42 @@ StandaloneInputModule = {}
 ---@return PointerEventData?
 function StandaloneInputModule:GetPointerData(arg1) end
 
+---@class StandaloneSDKManager : Component
+---@field instance StandaloneSDKManager?
+StandaloneSDKManager = {}
+
+function StandaloneSDKManager:Initialized() end
+
+---@param arg1 string
+---@param arg2 string
+function StandaloneSDKManager:SendSDKProxyEvent(arg1, arg2) end
+
+---@param arg1 string
+function StandaloneSDKManager:OpenBrowser(arg1) end
+
+---@param arg1 string
+function StandaloneSDKManager:ShowErrorMsg(arg1) end
+
+---@return boolean
+function StandaloneSDKManager:IsQRCodeLogin() end
+
+function StandaloneSDKManager:ShowLoginPanel() end
+
+function StandaloneSDKManager:ReleaseLoginPanel() end
+
+function StandaloneSDKManager:ReleasePayPanel() end
+
+---@class Startup : Component
+Startup = {}
+
+function Startup.Restart() end
+
+---@class StartupCollection : BaseCollection
+StartupCollection = {}
+
+---@param arg1 integer
+function StartupCollection:Report(arg1) end
+
 ---@class StartupContants
 ---@field game_start integer
 ---@field send_w001 integer
@@ -8392,6 +10148,30 @@ function StringExt.Base64ToStr4(arg1) end
 ---@param arg2 string
 ---@return string
 function StringExt.StringDecode(arg1, arg2) end
+
+---@class Strings : DataAsset
+---@field Keys List<string>
+---@field Values List<string>
+---@field Instance Strings?
+---@overload fun(): Strings
+Strings = {}
+
+---@param arg1 (fun())?
+function Strings.Reload(arg1) end
+
+---@param arg1 string
+---@return string
+function Strings:Get(arg1) end
+
+---@param arg1 string
+---@return string
+function Strings:ConvertCNKey(arg1) end
+
+---@param arg1 List<string>
+---@param arg2 List<string>
+function Strings:UpdateData(arg1, arg2) end
+
+function Strings:SortingData() end
 
 ---@class SubMeshDescriptor
 ---@field indexStart integer
@@ -9124,6 +10904,148 @@ function Transform:DOShakeRotation(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg5? boolean
 ---@return Tweener?
 function Transform:DOShakeScale(arg1, arg2, arg3, arg4, arg5) end
+
+---@class TransformUtil
+TransformUtil = {}
+
+---@param arg1 Transform?
+---@param arg2 string
+---@return Transform?
+function TransformUtil.Search(arg1, arg2) end
+
+---@param arg1 Transform?
+---@param arg2 string
+---@return List<Transform?>
+function TransformUtil.SearchChildWithName(arg1, arg2) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetPosition(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetRotation(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetEulerAngles(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetForward(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetRight(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetUp(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalPosition(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalRotation(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalEulerAngles(arg1) end
+
+---@param arg1 Transform?
+---@return number
+---@return number
+---@return number
+function TransformUtil.GetLocalScale(arg1) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+function TransformUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetFoward(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetRight(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetUp(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function TransformUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
 
 ---@enum TransparencySortMode
 TransparencySortMode = {
@@ -10335,6 +12257,9 @@ WebRequestAsyncOperation = {}
 ---@class WebRequestComponent : Component
 WebRequestComponent = {}
 
+---@class WebRequestController : Component
+WebRequestController = {}
+
 ---@enum WebRequestResult
 WebRequestResult = {
     InProgress = 0,
@@ -10342,6 +12267,99 @@ WebRequestResult = {
     ConnectionError = 2,
     ProtocolError = 3,
     DataProcessingError = 4,
+}
+
+---@class WebView : Component
+---@field onPageStarted Event<fun(arg1: WebView?, arg2: string)>
+---@field onPageFinished Event<fun(arg1: WebView?, arg2: integer, arg3: string)>
+---@field onPageErrorReceived Event<fun(arg1: WebView?, arg2: integer, arg3: string)>
+---@field onMessageReceived Event<fun(arg1: WebView?, arg2: WebViewMessage)>
+---@field messageScheme string
+---@field pageFinishedScript string
+---@field backgroundColor Color
+---@field openLinksInExternalBrowser boolean
+---@field backButtonEnabled boolean
+---@field zoomEnabled boolean
+---@field toolbarShown boolean
+---@field timeout integer
+---@field url string
+---@field isLoading boolean
+---@field progress number
+---@field isShowing boolean
+---@field alpha number
+---@field pageText string
+---@field evaluatedScripts List<string>
+---@field marginLeft integer
+---@field marginTop integer
+---@field marginRight integer
+---@field marginBottom integer
+---@field frame Rect
+---@field screenSize Vector2
+WebView = {}
+
+---@param arg1 string
+function WebView:Load(arg1) end
+
+function WebView:Reload() end
+
+function WebView:Stop() end
+
+---@param arg1 boolean
+---@param arg2 WebViewTransitionEdge
+---@param arg3 number
+---@param arg4? (fun())?
+---@return boolean
+function WebView:Show(arg1, arg2, arg3, arg4) end
+
+---@param arg1 boolean
+---@param arg2 WebViewTransitionEdge
+---@param arg3 number
+---@param arg4? (fun())?
+---@return boolean
+function WebView:Hide(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2? (fun(arg1: WebViewResult))?
+function WebView:EvaluateJavaScript(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function WebView:SetHeaderField(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function WebView:GetHeaderField(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function WebView:UpdateFrame(arg1, arg2, arg3, arg4) end
+
+---@class WebViewMessage
+---@field rawMessage string
+---@field scheme string
+---@field path string
+---@field query string
+WebViewMessage = {}
+
+---@param arg1 string
+---@return string
+function WebViewMessage:GetArg(arg1) end
+
+---@class WebViewResult
+---@field identifier string
+---@field resultCode string
+---@field data string
+WebViewResult = {}
+
+---@enum WebViewTransitionEdge
+WebViewTransitionEdge = {
+    None = 0,
+    Top = 1,
+    Left = 2,
+    Bottom = 3,
+    Right = 4,
 }
 
 ---@enum WeightedMode
@@ -10369,3 +12387,10 @@ WrapMode = {
 ---@field callback (fun())?
 ---@overload fun(): WriteData
 WriteData = {}
+
+---@class ZQTexture2D
+---@overload fun(): ZQTexture2D
+ZQTexture2D = {}
+
+---@class tailor : Component
+tailor = {}

@@ -10,6 +10,7 @@
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
+#include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -35,6 +36,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
 #include "engine/os/OsTypes.h"
+#include "engine/overlay/GUI.h"
+#include "engine/overlay/OverlayTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
@@ -48,11 +51,12 @@
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/AppConfigManager.h"
+#include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
+#include "shell/startup/Startup.h"
+#include "shell/text/ShellTextTypes.h"
 
 namespace Vantor {
 namespace {
@@ -66,7 +70,6 @@ struct Options {
     std::string caFile;
     bool scriptReference = false;
     bool boot = false;
-    std::string product = "vt";
     std::string appVersion = "1.0.0";
     int width = 720;
     int height = 1280;
@@ -98,6 +101,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
@@ -108,9 +112,12 @@ void RegisterTypes() {
     RegisterPipelineTypes();
     RegisterContentLuaTypes();
     RegisterTextTypes();
+    RegisterOverlayTypes();
+    RegisterWebViewTypes();
     RegisterCameraTypes();
     RegisterCanvasTypes();
     RegisterUpdateTypes();
+    RegisterRemoteTypes();
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
 }
@@ -215,6 +222,7 @@ int Run(const Options& options) {
     Input::Install();
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
+    GUI::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
@@ -224,13 +232,13 @@ int Run(const Options& options) {
     LuaState lua;
     lua.Create();
     RegisterNativeModules(lua);
+    // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
+    Startup::InstallHook();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
         GameEntry::Install();
         Application::SetVersion(options.appVersion);
-        AppConfig::Initialize(options.product, "");
-        AppConfigManager::Initialize();
     }
     Engine::Start();
 
@@ -312,7 +320,6 @@ int main(int argc, char** argv) {
     app.add_flag("--boot", options.boot,
                  "Boot for real: the start-up screen, the configuration and the content server, "
                  "then the game's start scene");
-    app.add_option("--product", options.product, "Product code of the configuration (default vt)");
     app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");

@@ -25,7 +25,7 @@ run() {
 }
 # The content server is this run's too: the sample is packed with its address.
 sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
-"$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 0 -q >/dev/null
+"$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q >/dev/null
 cp "$work/out/app/main.pkg" "$work/data/data/"
 run first
 grep -q "\[DefaultStartup\] step 3 ShowBulletin" "$work/first.log"

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/egl.h>
+#include <optional>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -42,6 +43,7 @@ struct DisplayState {
     EGLContext eglContext = EGL_NO_CONTEXT;
     // Windowed.
     SDL_Window* window = nullptr;
+    std::optional<bool> screenSaverAllowed; ///< Unset: what SDL does by default.
     SDL_GLContext glContext = nullptr;
     WindowInputSource input;
     ScreenTarget screen;
@@ -132,6 +134,9 @@ bool CreateWindow(DisplayState& state) {
     SDL_GL_MakeCurrent(state.window, state.glContext);
     SDL_GL_SetSwapInterval(0); // The frame loop paces itself.
     SDL_StartTextInput();
+    if (state.screenSaverAllowed) {
+        *state.screenSaverAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(state.window, &width, &height);
@@ -608,6 +613,13 @@ void Display::Resize(int width, int height) {
     state.settings.width = width;
     state.settings.height = height;
     Screen::NotifyResized(width, height);
+}
+
+void Display::AllowScreenSaver(bool allow) {
+    State().screenSaverAllowed = allow;
+    if (State().window) {
+        allow ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    }
 }
 
 void Display::Shutdown() {

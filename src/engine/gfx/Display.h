@@ -61,6 +61,9 @@ public:
     static uint32_t ScreenColorTexture();
     /// Resizes the window or the offscreen target.
     static void Resize(int width, int height);
+    /// Whether the system may blank the screen while the window is open; kept for a window
+    /// opened later.
+    static void AllowScreenSaver(bool allow);
 };
 
 } // namespace Vantor

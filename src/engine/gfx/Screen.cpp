@@ -16,6 +16,7 @@ struct ScreenState {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     std::optional<Rect> safeArea;
     bool fullScreen = false;
+    int sleepTimeout = Screen::SystemSetting;
 };
 
 ScreenState& State() {
@@ -79,8 +80,13 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     Display::Resize(width, height);
 }
 
-bool Screen::sleepTimeout() {
-    return false;
+int Screen::sleepTimeout() {
+    return State().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    State().sleepTimeout = timeout;
+    Display::AllowScreenSaver(timeout != NeverSleep);
 }
 
 void Screen::NotifyResized(int width, int height) {

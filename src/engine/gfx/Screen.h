@@ -45,7 +45,12 @@ public:
     static Resolution currentResolution();
     /// Resizes the window (or the offscreen target); `ArgumentError` unless both are 1 .. 16384.
     static void SetResolution(int width, int height, bool fullScreen);
-    static bool sleepTimeout();
+    /// Seconds without input before the screen may sleep: `NeverSleep` keeps it awake,
+    /// `SystemSetting` (the default) leaves it to the system.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
 
     /// Raised after the size changed, with the new width and height.
     static Event<void(int, int)> resized;

@@ -176,11 +176,13 @@ public:
     static std::string ClientConfigZipPath();
 
     // File store. Pending writes are visible to reads at once; a write, copy or delete that is
-    // carried out at once supersedes the pending writes of the paths that it touches.
+    // carried out at once supersedes the pending writes of the paths that it touches. The
+    // operations log their failures instead of raising them, and those that act at once say
+    // whether they succeeded (a queued write counts as done).
 
     static bool IsFileExists(std::string_view path);
     static std::optional<Bytes> SafeReadFile(std::string_view path);
-    static void SafeWriteFile(std::string_view path, const Bytes& bytes, bool delay,
+    static bool SafeWriteFile(std::string_view path, const Bytes& bytes, bool delay,
                               Callback<void()> callback);
     static void DoWriteFile(std::string_view path, const Bytes& bytes,
                             Callback<void(bool)> complete);
@@ -188,12 +190,12 @@ public:
     static void DoUpdate();
     /// Carries out every queued write now, oldest first (at quit).
     static void FlushWrites();
-    static void SafeCreateDirectory(std::string_view path);
-    static void SafeDeleteDirectory(std::string_view path);
+    static bool SafeCreateDirectory(std::string_view path);
+    static bool SafeDeleteDirectory(std::string_view path);
     static bool IsDirectoryExists(std::string_view path);
     static bool SafeDeleteFileInFolder(std::string_view path, bool recursive);
-    static void SafeDeleteFile(std::string_view path);
-    static void SafeCopyFile(std::string_view oriPath, std::string_view targetPath);
+    static bool SafeDeleteFile(std::string_view path);
+    static bool SafeCopyFile(std::string_view oriPath, std::string_view targetPath);
 
     // Plain state.
 

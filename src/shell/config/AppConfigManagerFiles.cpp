@@ -73,19 +73,22 @@ std::optional<Bytes> AppConfigManager::SafeReadFile(std::string_view path) {
     return Bytes{File::ReadAllBytes(path)};
 }
 
-void AppConfigManager::SafeWriteFile(std::string_view path, const Bytes& bytes, bool delay,
+bool AppConfigManager::SafeWriteFile(std::string_view path, const Bytes& bytes, bool delay,
                                      Callback<void()> callback) {
     WriteData data{std::string(path), bytes, false, std::move(callback)};
     if (delay) {
         FlushWritesAtQuit();
         m_toWriteList.push_back(std::move(data));
-        return;
+        return true;
     }
     // Written now, it is newer than anything still queued for the path.
     DropPendingWrites(path, false);
     m_writingList.push_back(data);
     std::string target(path);
-    DoWriteFile(path, bytes, Callback<void(bool)>([target, done = data.callback](bool success) {
+    bool written = false;
+    DoWriteFile(path, bytes,
+                Callback<void(bool)>([target, done = data.callback, &written](bool success) {
+                    written = success;
                     auto it = std::find_if(m_writingList.begin(), m_writingList.end(),
                                            [&](const WriteData& w) { return w.path == target; });
                     if (it != m_writingList.end()) {
@@ -95,6 +98,7 @@ void AppConfigManager::SafeWriteFile(std::string_view path, const Bytes& bytes, 
                         RunGuarded([&] { done(); });
                     }
                 }));
+    return written;
 }
 
 void AppConfigManager::DoWriteFile(std::string_view path, const Bytes& bytes,
@@ -158,24 +162,28 @@ void AppConfigManager::DropPendingWrites(std::string_view path, bool folder) {
     });
 }
 
-void AppConfigManager::SafeCreateDirectory(std::string_view path) {
+bool AppConfigManager::SafeCreateDirectory(std::string_view path) {
     try {
         if (!Directory::Exists(path)) {
             Directory::Create(path);
         }
+        return true;
     } catch (const std::exception&) {
         Logger::LogException(std::current_exception());
+        return false;
     }
 }
 
-void AppConfigManager::SafeDeleteDirectory(std::string_view path) {
+bool AppConfigManager::SafeDeleteDirectory(std::string_view path) {
     DropPendingWrites(path, true);
     try {
         if (Directory::Exists(path)) {
             Directory::Delete(path, true);
         }
+        return true;
     } catch (const std::exception&) {
         Logger::LogException(std::current_exception());
+        return false;
     }
 }
 
@@ -209,32 +217,39 @@ bool AppConfigManager::SafeDeleteFileInFolder(std::string_view path, bool recurs
     return true;
 }
 
-void AppConfigManager::SafeDeleteFile(std::string_view path) {
+bool AppConfigManager::SafeDeleteFile(std::string_view path) {
     DropPendingWrites(path, false);
     try {
         if (File::Exists(path)) {
             File::Delete(path);
         }
+        return true;
     } catch (const std::exception&) {
         Logger::LogException(std::current_exception());
+        return false;
     }
 }
 
-void AppConfigManager::SafeCopyFile(std::string_view oriPath, std::string_view targetPath) {
+bool AppConfigManager::SafeCopyFile(std::string_view oriPath, std::string_view targetPath) {
     try {
         // A source that is only queued is copied from its pending bytes.
         if (const WriteData* pending = FindPending(oriPath)) {
             Bytes bytes = pending->bytes;
             DropPendingWrites(targetPath, false);
-            DoWriteFile(targetPath, bytes, Callback<void(bool)>([](bool) {}));
-            return;
+            bool written = false;
+            DoWriteFile(targetPath, bytes,
+                        Callback<void(bool)>([&written](bool success) { written = success; }));
+            return written;
         }
-        if (File::Exists(oriPath)) {
-            DropPendingWrites(targetPath, false);
-            File::Copy(oriPath, targetPath, true);
+        if (!File::Exists(oriPath)) {
+            return false;
         }
+        DropPendingWrites(targetPath, false);
+        File::Copy(oriPath, targetPath, true);
+        return true;
     } catch (const std::exception&) {
         Logger::LogException(std::current_exception());
+        return false;
     }
 }
 

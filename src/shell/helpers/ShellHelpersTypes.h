@@ -2,7 +2,7 @@
 
 namespace Vantor {
 
-/// Describes the shell's script helpers. Describes the shell core's types first.
+/// Describes the shell's script helpers. Describes the types that they use first.
 void RegisterShellHelpersTypes();
 
 } // namespace Vantor

@@ -2,7 +2,7 @@
 
 namespace Vantor {
 
-/// Describes the start-up screen's components. Describes the configuration's types first.
+/// Registers the start-up hook, the runtime and every library that the start-up reaches.
 void RegisterShellStartupTypes();
 
 } // namespace Vantor

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the analytics collections and the attribution reporter, after the libraries below.
+void RegisterShellAnalyticsTypes();
+
+} // namespace Vantor

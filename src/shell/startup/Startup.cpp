@@ -1,0 +1,127 @@
+#include "shell/startup/Startup.h"
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Screen.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "services/sdk/SimpleSDK.h"
+#include "shell/analytics/Collections.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/AppConfigManager.h"
+#include "shell/config/AppRepair.h"
+#include "shell/config/EngineWebRequestUtil.h"
+#include "shell/core/DontDestroyOnLoadRoot.h"
+#include "shell/core/Logger.h"
+#include "shell/crash/CrashAgent.h"
+#include "shell/sdk/SDKProxyManager.h"
+
+namespace Vantor {
+
+Handle<GameObject> Startup::m_GameObject;
+Handle<GameObject> AppRuntime::m_GameObject;
+AppRuntime::ApplicationFocusHandler AppRuntime::On_ApplicationFocus;
+AppRuntime::ApplicationPauseHandler AppRuntime::On_ApplicationPause;
+Callback<void()> AppRuntime::On_ApplicationLowMemory;
+
+void Startup::Describe(TypeBuilder<Startup>& type) {
+    type.Base<Component>().Method("Restart", &Startup::Restart, Script);
+}
+
+void Startup::BeforeSceneLoad() {
+    CrashReporter::Initialize();
+
+    // The layers above the bridge stand in for what it lacks: the standalone SDK for a machine
+    // without the native one, the collections for the configuration's reports.
+    SimpleSDKConfig::InstallAsStandalone();
+    CollectionManager::InstallConfigServices();
+    SDKProxyManager::Initialize();
+
+    std::string productCode = SDKProxyManager::Get("ProductCode");
+    std::string deviceLanguage = SDKProxyManager::Get("DeviceLanguage");
+    ZQ_LOG_INFO_CALL(
+        Logger::Log("[Startup] ProductCode:" + productCode + " DeviceLanguage:" + deviceLanguage));
+
+    AppConfig::Initialize(productCode, deviceLanguage);
+    AppConfig* config = AppConfig::Instance();
+    EngineWebRequestUtil::Locale = config->currentLocale;
+    AppRepair::RepairImmediateIfNeeded();
+    Log::SetEnabled(config->UseLog);
+    if (config->StartupLockScreen) {
+        Screen::SetSleepTimeout(Screen::NeverSleep);
+    }
+    AppConfigManager::Initialize();
+}
+
+void Startup::InstallHook() {
+    Engine::AddStartupHook(StartupPhase::BeforeSceneLoad, &Startup::BeforeSceneLoad);
+}
+
+void Startup::Restart() {
+    if (m_GameObject) {
+        return;
+    }
+    Ref<GameObject> object = GameObject::Create("Startup");
+    // Kept by itself, not under the persistent root, which the restart destroys.
+    SceneManager::DontDestroyOnLoad(object.Get());
+    m_GameObject = object.Get();
+    object->AddComponent<Startup>();
+}
+
+void Startup::Start() {
+    StartRoutine(RunRestart());
+}
+
+Routine Startup::RunRestart() {
+    co_await SceneManager::LoadSceneAsync(1);
+    DontDestroyOnLoadRoot::Destroy();
+    AppConfig::Deinitialize();
+    co_await NextFrame();
+    BeforeSceneLoad();
+    co_await SceneManager::LoadSceneAsync(0);
+    if (GameObject* object = m_GameObject.TryGet()) {
+        Object::Destroy(object);
+    }
+    m_GameObject = nullptr;
+}
+
+void AppRuntime::Describe(TypeBuilder<AppRuntime>& type) {
+    type.Base<Component>()
+        .Method("Initialize", &AppRuntime::Initialize, Script)
+        .Field("On_ApplicationFocus", &AppRuntime::On_ApplicationFocus, Script)
+        .Field("On_ApplicationPause", &AppRuntime::On_ApplicationPause, Script)
+        .Field("On_ApplicationLowMemory", &AppRuntime::On_ApplicationLowMemory, Script);
+}
+
+void AppRuntime::Initialize() {
+    Ref<GameObject> object = GameObject::Create("AppRuntime");
+    object->AddComponent<AppRuntime>();
+    DontDestroyOnLoadRoot::Add(object.Get());
+    m_GameObject = object.Get();
+}
+
+void AppRuntime::OnApplicationFocus(bool hasFocus) {
+    if (On_ApplicationFocus) {
+        On_ApplicationFocus(hasFocus);
+    }
+}
+
+void AppRuntime::OnApplicationPause(bool pauseStatus) {
+    if (On_ApplicationPause) {
+        On_ApplicationPause(pauseStatus);
+    }
+}
+
+void AppRuntime::OnLowMemory() {
+    if (On_ApplicationLowMemory) {
+        On_ApplicationLowMemory();
+    }
+}
+
+void AppRuntime::OnDestroy() {
+    On_ApplicationFocus = nullptr;
+    On_ApplicationPause = nullptr;
+    On_ApplicationLowMemory = nullptr;
+}
+
+} // namespace Vantor
