@@ -17,7 +17,7 @@
 #include "shell/config/ShellSettings.h"
 #include "shell/config/StartupContants.h"
 #include "shell/core/Logger.h"
-#include "shell/startup/StartupSdk.h"
+#include "shell/sdk/SDKProxyManager.h"
 
 namespace Vantor {
 namespace {
@@ -38,25 +38,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 std::string Locale() {
     AppConfig* config = AppConfig::Instance();
     return config ? config->Locale() : std::string();
-}
-
-/// The SDK's message text with the values of credential fields masked, for the log.
-std::string Masked(std::string_view text) {
-    std::string masked(text);
-    for (std::string_view key : {"\"token\"", "\"pword\""}) {
-        size_t at = masked.find(key);
-        while (at != std::string::npos) {
-            size_t colon = masked.find(':', at + key.size());
-            size_t open = colon == std::string::npos ? colon : masked.find('"', colon);
-            size_t close = open == std::string::npos ? open : masked.find('"', open + 1);
-            if (close == std::string::npos) {
-                break;
-            }
-            masked.replace(open + 1, close - open - 1, "***");
-            at = masked.find(key, open + 5);
-        }
-    }
-    return masked;
 }
 
 } // namespace
@@ -90,14 +71,14 @@ void DefaultStartup::Start() {
 Routine DefaultStartup::StartSequence() {
     AppConfigManager::SetFirstActivationStatus();
     m_SdkHandler = Callback<void(std::string)>(this, &DefaultStartup::OnMsgFromSDKProxy);
-    IStartupSdk::Current().Messages.Add(m_SdkHandler);
+    SDKProxyManager::onMsgFromSDKProxy.Add(m_SdkHandler);
     CloseSplash();
     co_await Init();
 }
 
 void DefaultStartup::CloseSplash() {
     Logger::Log("[DefaultStartup] CloseSplash");
-    IStartupSdk::Current().Send(ProxyEvent::SDK_CLOSE_SPLASH, "{}");
+    SDKProxyManager::SendTree(ProxyEvent::SDK_CLOSE_SPLASH, JsonValue::Object());
 }
 
 Routine DefaultStartup::Init() {
@@ -105,7 +86,7 @@ Routine DefaultStartup::Init() {
     co_await WaitUntil([] { return splashFinished; });
     Logger::Log("[DefaultStartup] WaitForSplashFinished done!");
 
-    std::string has = IStartupSdk::Current().GetValue("HasRequisiteSelfPermissions");
+    std::string has = SDKProxyManager::Get("HasRequisiteSelfPermissions");
     Logger::Log("[DefaultStartup] HasRequisiteSelfPermissions:" + has);
     if (has == "0") {
         permissionCheckDone = true;
@@ -120,7 +101,7 @@ Routine DefaultStartup::Init() {
     ResourceManager::AppendHashToAssetBundleName = true;
 
     AppConfigManager::m_ClientListener = this;
-    AppConfigManager::m_sChannelCode = IStartupSdk::Current().GetValue("ChannelCode");
+    AppConfigManager::m_sChannelCode = SDKProxyManager::Get("ChannelCode");
     Logger::Log(getClientConfigString);
     Logger::Log("[DefaultStartup] Init!");
     Logger::Log("[DefaultStartup] step 1 LoadRemoteClientConfig");
@@ -129,18 +110,18 @@ Routine DefaultStartup::Init() {
 
 void DefaultStartup::RequestRequisitePermissions() {
     Logger::Log("[DefaultStartup] " + std::string(ProxyEvent::SDK_CHECK_REQUISITE_PERMISSIONS));
-    IStartupSdk::Current().Send(ProxyEvent::SDK_CHECK_REQUISITE_PERMISSIONS, "{}");
+    SDKProxyManager::SendTree(ProxyEvent::SDK_CHECK_REQUISITE_PERMISSIONS, JsonValue::Object());
 }
 
 void DefaultStartup::OpenPermissionsSetting() {
-    IStartupSdk::Current().Send(ProxyEvent::SDK_OPEN_PERMISSION_SETTING, "{}");
+    SDKProxyManager::SendTree(ProxyEvent::SDK_OPEN_PERMISSION_SETTING, JsonValue::Object());
 }
 
 void DefaultStartup::OnApplicationPause(bool paused) {
     if (paused || permissionCheckDone) {
         return;
     }
-    std::string has = IStartupSdk::Current().GetValue("HasRequisiteSelfPermissions");
+    std::string has = SDKProxyManager::Get("HasRequisiteSelfPermissions");
     Logger::Log("[DefaultStartup] OnResume, HasRequisiteSelfPermissions:" + has);
     if (has == "0") {
         permissionCheckDone = true;
@@ -219,21 +200,20 @@ Routine DefaultStartup::InitSDKLater() {
 
 void DefaultStartup::InitSDK() {
     Report(StartupContants::before_init_sdk);
-    IStartupSdk& sdk = IStartupSdk::Current();
     JsonValue language = JsonValue::Object();
     language.Set("language", Locale());
-    sdk.Send(ProxyEvent::SDK_SET_LANGUAGE, language.Write());
+    SDKProxyManager::SendTree(ProxyEvent::SDK_SET_LANGUAGE, std::move(language));
     const ClientConfig* config =
         AppConfigManager::m_clientCfg ? &*AppConfigManager::m_clientCfg : nullptr;
-    sdk.SetValue(ProxyEvent::SDK_SET_USERGX, config ? config->app_use_rgx : "0");
+    SDKProxyManager::Set(ProxyEvent::SDK_SET_USERGX, config ? config->app_use_rgx : "0");
     JsonValue position = JsonValue::Object();
     position.Set("position", m_sdkPosition);
-    sdk.Send(ProxyEvent::SDK_SET_FLOATPOSITION, position.Write());
+    SDKProxyManager::SendTree(ProxyEvent::SDK_SET_FLOATPOSITION, std::move(position));
     JsonValue init = JsonValue::Object();
     init.Set("is_in_sh_state", AppConfigManager::GetIsInReviewState() ? "1" : "0");
     init.Set("is_preStatus", AppConfigManager::IsPreStatus() ? "1" : "0");
     init.Set("customer_email", config ? config->customer_email : "");
-    sdk.Send(ProxyEvent::SDK_INIT, init.Write());
+    SDKProxyManager::SendTree(ProxyEvent::SDK_INIT, std::move(init));
 }
 
 void DefaultStartup::OnMsgFromSDKProxy(std::string text) {
@@ -254,7 +234,8 @@ void DefaultStartup::OnMsgFromSDKProxy(std::string text) {
         Logger::LogWarning(std::string("[DefaultStartup] unreadable SDK message: ") + error.what());
         return;
     }
-    Logger::Log("[DefaultStartup] OnMsgFromSDKProxy " + eventName + " , json " + Masked(text));
+    Logger::Log("[DefaultStartup] OnMsgFromSDKProxy " + eventName + " , json " +
+                SDKProxyManager::MaskCredentials(text));
     if (eventName == ProxyEvent::SDK_INIT) {
         if (code == ProxyEvent::CODE_SUCCESS) {
             Logger::Log("[DefaultStartup] step 5 CheckAppUpdate");
@@ -439,7 +420,7 @@ void DefaultStartup::Exit() {
 void DefaultStartup::OnDestroy() {
     AppConfigManager::Deinitialize();
     AppConfigManager::m_ClientListener = nullptr;
-    IStartupSdk::Current().Messages.Remove(m_SdkHandler);
+    SDKProxyManager::onMsgFromSDKProxy.Remove(m_SdkHandler);
 }
 
 } // namespace Vantor

@@ -6,12 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/os/SystemInfo.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/ConfigServices.h"
-#include "shell/startup/StartupSdk.h"
+#include "shell/sdk/SDKProxyManager.h"
 
 namespace Vantor {
 
@@ -48,8 +49,7 @@ void QEBStartup::CheckAppUpdate() {
 
 void QEBStartup::ShowDeviceDialog(const std::string& text, int errorCode) {
     ShowDialog(text, "", "退出", [this](bool) { Exit(); });
-    IConfigServices::Current().ReportException(errorCode, "",
-                                               IStartupSdk::Current().GetValue("DeviceModel"));
+    IConfigServices::Current().ReportException(errorCode, "", SDKProxyManager::Get("DeviceModel"));
 }
 
 void StartupLoader::Describe(TypeBuilder<StartupLoader>& type) {
