@@ -3790,6 +3790,9 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
+---@class DefaultStartup : Component, IClientConfigListener
+DefaultStartup = {}
+
 ---@class Delay : Component
 ---@field delayVariables List<DelayVariable>
 ---@field m_delayShow boolean
@@ -8628,6 +8631,9 @@ Primitives = {}
 ---@return GameObject?
 function Primitives.CreatePrimitive(arg1) end
 
+---@class PrivacyAgreementPanel : Component
+PrivacyAgreementPanel = {}
+
 ---@class PrivacyObject
 ---@field userUrl string
 ---@field privacyUrl string
@@ -8683,6 +8689,10 @@ PropertyCurve = {}
 ---@field CODE_REALNAME_UNAUTHOR string
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
+
+---@class QEBStartup : DefaultStartup
+---@field bNotSupport boolean
+QEBStartup = {}
 
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -10846,6 +10856,9 @@ function StartupCollection:Report(arg1) end
 ---@field wait_for_login_gui integer
 ---@field game_defined_step_min integer
 StartupContants = {}
+
+---@class StartupLoader : Component
+StartupLoader = {}
 
 ---@class StencilMaterial
 StencilMaterial = {}

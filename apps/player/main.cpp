@@ -8,14 +8,17 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetImporters.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
+#include "engine/asset/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -40,6 +43,7 @@
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
@@ -53,8 +57,8 @@
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
-#include "stage/input/StageInputTypes.h"
 #include "stage/StageTypes.h"
+#include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 
 namespace Vantor {
@@ -68,6 +72,8 @@ struct Options {
     std::string script;
     std::string caFile;
     bool scriptReference = false;
+    bool boot = false;
+    std::string appVersion = "1.0.0";
     int width = 720;
     int height = 1280;
     std::string screenshot;
@@ -183,7 +189,21 @@ int Run(const Options& options) {
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());
-    AssetBundle::InstallSceneLoader();
+    // Scenes that no loaded bundle holds come from the built-in resources: the start-up screen
+    // is build scene 0, and an empty scene is 1.
+    AssetBundle::InstallSceneLoader([](Scene& scene, std::string_view path) {
+        std::string file = Resources::root() + "/" + std::string(path) + ".scene.json";
+        std::string text = ReadFile(file);
+        const SceneImporter* importer = AssetImporters::FindSceneImporter();
+        if (importer == nullptr) {
+            throw NotSupportedError("nothing imports scenes");
+        }
+        AssetSource source{
+            file,    path,
+            "Scene", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+            nullptr, nullptr};
+        (*importer)(scene, source);
+    });
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);
@@ -220,6 +240,12 @@ int Run(const Options& options) {
     RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
+    if (options.boot) {
+        // The start-up screen carries the application to the game's start scene.
+        SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
+        GameEntry::Install();
+        Application::SetVersion(options.appVersion);
+    }
     Engine::Start();
 
     std::optional<ScriptRunner> runner;
@@ -297,6 +323,10 @@ int main(int argc, char** argv) {
     app.add_option("--ca-file", options.caFile,
                    "Trust this certificate authority too, beside the system's")
         ->check(CLI::ExistingFile);
+    app.add_flag("--boot", options.boot,
+                 "Boot for real: the start-up screen, the configuration and the content server, "
+                 "then the game's start scene");
+    app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");
     std::string size = "720x1280";

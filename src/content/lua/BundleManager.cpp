@@ -177,6 +177,17 @@ std::optional<Bytes> BundleManager::BundleCode(const std::string& path) {
     if (!found) {
         found = LoadFrom(LuaMainBundleOp, path, TypeOf<TextAsset>());
     }
+    // The packer keeps each bundle's files under the bundle's own folder
+    // (assets/game/luabasic/first/initfirst.lua): look there too.
+    if (!found && path.starts_with(LUA_PATH)) {
+        std::string_view rest = std::string_view(path).substr(LUA_PATH.size());
+        found = LoadFrom(LuaBasicBundleOp, Format("assets/game/luabasic/{}", rest),
+                         TypeOf<TextAsset>());
+        if (!found) {
+            found = LoadFrom(LuaMainBundleOp, Format("assets/game/luamain/{}", rest),
+                             TypeOf<TextAsset>());
+        }
+    }
     if (auto* text = dynamic_cast<TextAsset*>(found.Get())) {
         // A copy: the source need not stay in memory once it has been compiled.
         return CopyOf(*text);

@@ -1,10 +1,13 @@
 #include "shell/startup/ShellStartupTypes.h"
 
+#include "content/lua/ContentLuaTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "services/sdk/ServicesSdkTypes.h"
 #include "shell/analytics/ShellAnalyticsTypes.h"
+#include "shell/config/ShellConfigTypes.h"
 #include "shell/crash/ShellCrashTypes.h"
+#include "shell/startup/QEBStartup.h"
 #include "shell/startup/Startup.h"
 
 namespace Vantor {
@@ -14,9 +17,15 @@ void RegisterShellStartupTypes() {
     RegisterShellCrashTypes();
     RegisterShellAnalyticsTypes();
     RegisterServicesSdkTypes();
+    RegisterShellConfigTypes();
+    RegisterContentLuaTypes();
     auto& registry = Registry::Instance();
     registry.Register<Startup>();
     registry.Register<AppRuntime>();
+    registry.Register<DefaultStartup>();
+    registry.Register<QEBStartup>();
+    registry.Register<StartupLoader>();
+    registry.Register<PrivacyAgreementPanel>();
     registry.Finish();
 }
 

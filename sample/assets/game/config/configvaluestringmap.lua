@@ -1,0 +1,2 @@
+-- Configuration values that the scripts read by key.
+return {}

@@ -1,0 +1,426 @@
+#include "shell/startup/DefaultStartup.h"
+
+#include "content/lua/BundleManager.h"
+#include "content/resources/ResourceManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/os/Application.h"
+#include "engine/reflect/JsonValue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/AppConfigManager.h"
+#include "shell/config/ConfigServices.h"
+#include "shell/config/ProxyEvent.h"
+#include "shell/config/ShellSettings.h"
+#include "shell/config/StartupContants.h"
+#include "shell/core/Logger.h"
+#include "shell/sdk/SDKProxyManager.h"
+
+namespace Vantor {
+namespace {
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        parts.emplace_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        start = at + 1;
+    }
+}
+
+std::string Locale() {
+    AppConfig* config = AppConfig::Instance();
+    return config ? config->Locale() : std::string();
+}
+
+} // namespace
+
+void DefaultStartup::Describe(TypeBuilder<DefaultStartup>& type) {
+    type.Base<Component>()
+        .Implements<IClientConfigListener>()
+        .Field("uiRoot", &DefaultStartup::uiRoot, Stored)
+        .Field("bulletin", &DefaultStartup::bulletin, Stored)
+        .Field("startScene", &DefaultStartup::startScene, Stored)
+        .Field("getClientConfigString", &DefaultStartup::getClientConfigString, Stored)
+        .Field("getClientConfigSuccessString", &DefaultStartup::getClientConfigSuccessString,
+               Stored)
+        .Field("getClientConfigFailedString", &DefaultStartup::getClientConfigFailedString, Stored)
+        .Field("checkServerListUpdateString", &DefaultStartup::checkServerListUpdateString, Stored)
+        .Field("loadingGameSceneString", &DefaultStartup::loadingGameSceneString, Stored)
+        .Field("checkAppUpdateString", &DefaultStartup::checkAppUpdateString, Stored)
+        .Field("isEnablePrivacyAgreement", &DefaultStartup::isEnablePrivacyAgreement, Stored)
+        .Field("go_PrivacyAgreement", &DefaultStartup::go_PrivacyAgreement, Stored)
+        .Field("m_sdkPosition", &DefaultStartup::m_sdkPosition, Stored);
+}
+
+void DefaultStartup::Report(int id) {
+    IConfigServices::Current().ReportStartupStep(id);
+}
+
+void DefaultStartup::Start() {
+    StartRoutine(StartSequence());
+}
+
+Routine DefaultStartup::StartSequence() {
+    AppConfigManager::SetFirstActivationStatus();
+    m_SdkHandler = Callback<void(std::string)>(this, &DefaultStartup::OnMsgFromSDKProxy);
+    SDKProxyManager::onMsgFromSDKProxy.Add(m_SdkHandler);
+    CloseSplash();
+    co_await Init();
+}
+
+void DefaultStartup::CloseSplash() {
+    Logger::Log("[DefaultStartup] CloseSplash");
+    SDKProxyManager::SendTree(ProxyEvent::SDK_CLOSE_SPLASH, JsonValue::Object());
+}
+
+Routine DefaultStartup::Init() {
+    Logger::Log("[DefaultStartup] WaitForSplashFinished...");
+    co_await WaitUntil([] { return splashFinished; });
+    Logger::Log("[DefaultStartup] WaitForSplashFinished done!");
+
+    std::string has = SDKProxyManager::Get("HasRequisiteSelfPermissions");
+    Logger::Log("[DefaultStartup] HasRequisiteSelfPermissions:" + has);
+    if (has == "0") {
+        permissionCheckDone = true;
+    } else {
+        RequestRequisitePermissions();
+        co_await WaitUntil([this] { return permissionCheckDone; });
+        Logger::Log("[DefaultStartup] WaitForCheckPermissions done!");
+    }
+
+    ResourceManager::SetLocale(Locale());
+    ResourceManager::Initialize();
+    ResourceManager::AppendHashToAssetBundleName = true;
+
+    AppConfigManager::m_ClientListener = this;
+    AppConfigManager::m_sChannelCode = SDKProxyManager::Get("ChannelCode");
+    Logger::Log(getClientConfigString);
+    Logger::Log("[DefaultStartup] Init!");
+    Logger::Log("[DefaultStartup] step 1 LoadRemoteClientConfig");
+    AppConfigManager::LoadRemoteClientConfig();
+}
+
+void DefaultStartup::RequestRequisitePermissions() {
+    Logger::Log("[DefaultStartup] " + std::string(ProxyEvent::SDK_CHECK_REQUISITE_PERMISSIONS));
+    SDKProxyManager::SendTree(ProxyEvent::SDK_CHECK_REQUISITE_PERMISSIONS, JsonValue::Object());
+}
+
+void DefaultStartup::OpenPermissionsSetting() {
+    SDKProxyManager::SendTree(ProxyEvent::SDK_OPEN_PERMISSION_SETTING, JsonValue::Object());
+}
+
+void DefaultStartup::OnApplicationPause(bool paused) {
+    if (paused || permissionCheckDone) {
+        return;
+    }
+    std::string has = SDKProxyManager::Get("HasRequisiteSelfPermissions");
+    Logger::Log("[DefaultStartup] OnResume, HasRequisiteSelfPermissions:" + has);
+    if (has == "0") {
+        permissionCheckDone = true;
+    }
+}
+
+void DefaultStartup::OnLoadRemoteAppCfgFailed(std::string errorInfo) {
+    Logger::Log(getClientConfigFailedString + " " + errorInfo);
+    ShowDialog("서버 설정 로딩 실패", "", "재시도", [this](bool) {
+        Logger::Log("[DefaultStartup] ShowNetError ");
+        RetryRemoteClientConfig();
+    });
+}
+
+void DefaultStartup::RetryRemoteClientConfig() {
+    AppConfigManager::LoadRemoteClientConfig();
+}
+
+void DefaultStartup::OnLoadRemoteAppCfgSuccess() {
+    Logger::Log(getClientConfigSuccessString);
+    Logger::Log("[DefaultStartup] step 2 ApplyIDFA");
+    Logger::Log("[DefaultStartup] step 3 ShowBulletin");
+    ShowBulletin();
+}
+
+void DefaultStartup::ShowBulletin() {
+    if (isEnablePrivacyAgreement &&
+        SettingsStore::Instance().GetString("PrivacyAgreement").empty()) {
+        if (GameObject* panel = go_PrivacyAgreement.TryGet()) {
+            panel->SetActive(true);
+            return;
+        }
+        Logger::LogWarning("[DefaultStartup] the privacy panel is missing");
+        return;
+    }
+    AppConfigManager::ShowBulletin();
+}
+
+void DefaultStartup::ContinueGame() {
+    Logger::LogWarning("继续游戏");
+    if (GameObject* panel = go_PrivacyAgreement.TryGet()) {
+        panel->SetActive(false);
+    }
+    SettingsStore::Instance().SetString("PrivacyAgreement", "true");
+    SaveShellSettings();
+    AppConfigManager::ShowBulletin();
+}
+
+void DefaultStartup::ShowUserAgreement() {
+    Logger::LogWarning("用户协议");
+}
+void DefaultStartup::ShowPrivacy() {
+    Logger::LogWarning("隐私政策");
+}
+
+void DefaultStartup::OnShowBulletin(std::string strUrl) {
+    if (GameObject* panel = bulletin.TryGet()) {
+        panel->SetActive(true);
+    }
+    Logger::Log("[DefaultStartup] BulletinUrl:" + strUrl);
+    OnShowBulletinEnd();
+}
+
+void DefaultStartup::OnShowBulletinEnd() {
+    if (GameObject* panel = bulletin.TryGet()) {
+        panel->SetActive(false);
+    }
+    Logger::Log("[DefaultStartup] step 4 InitSDK");
+    StartRoutine(InitSDKLater());
+}
+
+Routine DefaultStartup::InitSDKLater() {
+    co_await Seconds(0.1f);
+    InitSDK();
+}
+
+void DefaultStartup::InitSDK() {
+    Report(StartupContants::before_init_sdk);
+    JsonValue language = JsonValue::Object();
+    language.Set("language", Locale());
+    SDKProxyManager::SendTree(ProxyEvent::SDK_SET_LANGUAGE, std::move(language));
+    const ClientConfig* config =
+        AppConfigManager::m_clientCfg ? &*AppConfigManager::m_clientCfg : nullptr;
+    SDKProxyManager::Set(ProxyEvent::SDK_SET_USERGX, config ? config->app_use_rgx : "0");
+    JsonValue position = JsonValue::Object();
+    position.Set("position", m_sdkPosition);
+    SDKProxyManager::SendTree(ProxyEvent::SDK_SET_FLOATPOSITION, std::move(position));
+    JsonValue init = JsonValue::Object();
+    init.Set("is_in_sh_state", AppConfigManager::GetIsInReviewState() ? "1" : "0");
+    init.Set("is_preStatus", AppConfigManager::IsPreStatus() ? "1" : "0");
+    init.Set("customer_email", config ? config->customer_email : "");
+    SDKProxyManager::SendTree(ProxyEvent::SDK_INIT, std::move(init));
+}
+
+void DefaultStartup::OnMsgFromSDKProxy(std::string text) {
+    std::string eventName;
+    std::string code;
+    try {
+        JsonValue message = JsonValue::Parse(text);
+        if (const JsonValue* name = message.Find("eventName"); name && name->IsString()) {
+            eventName = name->AsString();
+        }
+        const JsonValue* data = message.Find("eventData");
+        if (data && data->IsObject()) {
+            if (const JsonValue* value = data->Find("code"); value && value->IsString()) {
+                code = value->AsString();
+            }
+        }
+    } catch (const std::exception& error) {
+        Logger::LogWarning(std::string("[DefaultStartup] unreadable SDK message: ") + error.what());
+        return;
+    }
+    Logger::Log("[DefaultStartup] OnMsgFromSDKProxy " + eventName + " , json " +
+                SDKProxyManager::MaskCredentials(text));
+    if (eventName == ProxyEvent::SDK_INIT) {
+        if (code == ProxyEvent::CODE_SUCCESS) {
+            Logger::Log("[DefaultStartup] step 5 CheckAppUpdate");
+            CheckAppUpdate();
+        } else {
+            ShowDialog("초기화 실패", "재시도", "나가기", [this](bool right) {
+                Logger::Log("[DefaultStartup] ShowSDKError ");
+                if (right) {
+                    Exit();
+                } else {
+                    InitSDK();
+                }
+            });
+        }
+    } else if (eventName == ProxyEvent::SDK_CHECK_REQUISITE_PERMISSIONS) {
+        permissionCheckDone = true;
+        Logger::LogWarning("[DefaultStartup] OnCheckPermissionResult code:" + code);
+    } else if (eventName == ProxyEvent::SDK_SPLASH_FINISHED) {
+        Report(StartupContants::game_start);
+        splashFinished = true;
+        Logger::Log("[DefaultStartup] OnSplashFinished");
+    } else if (eventName == ProxyEvent::SDK_APPLY_IDFA) {
+        Logger::Log("[DefaultStartup] step 3 ShowBulletin");
+        ShowBulletin();
+    }
+}
+
+DefaultStartup::UpdateType DefaultStartup::GetUpdateType(std::string_view updateRange,
+                                                         std::string_view appVersion) {
+    std::vector<std::string> parts = Split(updateRange, '-');
+    if (parts.size() < 2) {
+        Logger::LogWarning("[DefaultStartup] update_range format error, skip update check");
+        return UpdateType::None;
+    }
+    if (AppConfigManager::CheckVersion(parts[0], appVersion) > 0) {
+        return UpdateType::Force;
+    }
+    if (AppConfigManager::CheckVersion(parts[1], appVersion) > 0) {
+        return UpdateType::Optional;
+    }
+    return UpdateType::None;
+}
+
+void DefaultStartup::CheckAppUpdate() {
+    Report(StartupContants::before_app_update);
+    Logger::Log(checkAppUpdateString);
+    AppConfig* config = AppConfig::Instance();
+    if (config && config->UseAppUpdate && AppConfigManager::m_clientCfg) {
+        UpdateType type =
+            GetUpdateType(AppConfigManager::m_clientCfg->update_range, Application::version());
+        if (type != UpdateType::None) {
+            ShowDialog("새로운 버전 발견, 어서 업데이트하세요.", "", "업데이트",
+                       [this](bool) { OpenURLForUpdate(); });
+            return;
+        }
+    }
+    Logger::Log("[DefaultStartup] step 6 ServerlistUpdate");
+    ServerlistUpdate();
+}
+
+void DefaultStartup::OpenURLForUpdate() {
+    if (AppConfigManager::m_clientCfg) {
+        Application::OpenURL(AppConfigManager::m_clientCfg->app_download_url);
+    }
+}
+
+void DefaultStartup::ServerlistUpdate() {
+    Report(StartupContants::before_serverlist_update);
+    Logger::Log(checkServerListUpdateString);
+    // The server list arrives with its own manager; until then no update is due.
+    Report(StartupContants::update_no_serverlist);
+    UpdateServerlistComplete();
+}
+
+void DefaultStartup::UpdateServerlistComplete() {
+    Logger::Log(
+        Format("[DefaultStartup] UpdateServerlistComplete @{}", Time::realtimeSinceStartup()));
+    Logger::Log("[DefaultStartup] step 7 LoadABManifest");
+    try {
+        LoadManifest();
+    } catch (const std::exception& error) {
+        Logger::LogError(error.what());
+        return;
+    }
+    Logger::Log("[DefaultStartup] step 8 EnterGameScene");
+    EnterGameScene();
+}
+
+std::string DefaultStartup::ManifestNameFor(std::string_view resVersions,
+                                            std::string_view appVersion,
+                                            std::string& currentVersion) {
+    if (resVersions.empty()) {
+        throw InvalidOperationError("[DefaultStartup] h5_res_version is null");
+    }
+    std::string resVersion;
+    bool found = false;
+    for (const std::string& entry : Split(resVersions, ';')) {
+        std::vector<std::string> info = Split(entry, '_');
+        if (info.size() != 2) {
+            throw InvalidOperationError("[DefaultStartup] infoList length error");
+        }
+        if (info[0] == appVersion) {
+            resVersion = info[1];
+            found = true;
+            break;
+        }
+    }
+    if (!found || resVersion.empty()) {
+        throw InvalidOperationError("[DefaultStartup] res_version is null");
+    }
+    currentVersion = std::string(appVersion) + "." + resVersion;
+    return "main_" + std::string(appVersion) + "_" + resVersion;
+}
+
+void DefaultStartup::LoadManifest() {
+    const ClientConfig& config = *AppConfigManager::m_clientCfg;
+    std::string first = Split(config.cdn_list, ',').front();
+    std::vector<std::string> labelled = Split(first, '$');
+    std::string address = AppConfigManager::FixProtocol(labelled.back()) + config.res_url +
+                          "streaming/StreamingAssets/main/";
+    ResourceManager::SetRemoteUrl(address);
+    Logger::Log("[DefaultStartup] RemoteUrl : " + address);
+    Logger::Log("[DefaultStartup] h5_res_version " + config.h5_res_version);
+    Logger::Log("[DefaultStartup] Application version" + Application::version());
+    std::string name =
+        ManifestNameFor(config.h5_res_version, Application::version(), currAppVersion);
+    AppConfigManager::m_sCurVersion = currAppVersion;
+    Logger::Log("[DefaultStartup] ManifestName : " + name);
+    Ref<DefaultStartup> self(this);
+    ResourceManager::LoadAssetBundleManifestFromRemote(
+        address + name, name,
+        [this] {
+            Logger::Log(Format("[DefaultStartup] LoadAssetBundleManifestAsync Done @{}",
+                               Time::realtimeSinceStartup()));
+            Logger::Log(
+                Format("[DefaultStartup] Strings.Reload Done @{}", Time::realtimeSinceStartup()));
+            readyEnterGame = true;
+        },
+        15);
+}
+
+void DefaultStartup::EnterGameScene() {
+    Logger::Log("[DefaultStartup] EnterGameScene");
+    if (loadLevelOperation) {
+        return;
+    }
+    Report(StartupContants::wait_for_login_gui);
+    Logger::Log(loadingGameSceneString);
+    AppConfigManager::m_sCurVersion = currAppVersion;
+    StartRoutine(EnterGameSceneWhenReady());
+}
+
+Routine DefaultStartup::EnterGameSceneWhenReady() {
+    Logger::Log("[DefaultStartup] EnterGameSceneWhenReady");
+    co_await WaitUntil([this] { return readyEnterGame; });
+    // The Lua start that the game entry installed when the first scene loaded.
+    if (Callback<void()> action =
+            onBeforeEnterGame ? onBeforeEnterGame : GameEntry::beforeEnterGame) {
+        action();
+    }
+    co_await WaitUntil([] { return BundleManager::luaBundleSuccess; });
+    if (startScene.empty()) {
+        co_return;
+    }
+    Logger::Log("[DefaultStartup] startScene " + startScene);
+    loadLevelOperation = ResourceManager::LoadLevelAsync(startScene, false, [](Object*) {
+        Logger::Log("[DefaultStartup] LoadLevelAsync startScene done");
+    });
+}
+
+void DefaultStartup::ShowDialog(std::string_view content, std::string_view left,
+                                std::string_view right, Callback<void(bool)> click) {
+    AppConfigManager::ShowModal(uiRoot.TryGet(), content, left, right, std::move(click),
+                                !left.empty());
+}
+
+void DefaultStartup::Exit() {
+    Logger::LogWarning("[DefaultStartup] Quit application...");
+    Application::Quit();
+}
+
+void DefaultStartup::OnDestroy() {
+    AppConfigManager::Deinitialize();
+    AppConfigManager::m_ClientListener = nullptr;
+    SDKProxyManager::onMsgFromSDKProxy.Remove(m_SdkHandler);
+}
+
+} // namespace Vantor

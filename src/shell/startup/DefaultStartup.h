@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "content/resources/LoadOperation.h"
+#include "engine/reflect/Callback.h"
+#include "engine/reflect/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Transform.h"
+#include "shell/config/IClientConfigListener.h"
+
+namespace Vantor {
+
+class GameObject;
+class Transform;
+
+/// The component of the start-up screen: carries the application from the first scene to the
+/// game's start scene through numbered steps, each announced in the log.
+class DefaultStartup : public Component, public IClientConfigListener {
+public:
+    static void Describe(TypeBuilder<DefaultStartup>& type);
+
+    enum class UpdateType : int32_t { None = 0, Force = 1, Optional = 2 };
+
+    Handle<Transform> uiRoot;
+    Handle<GameObject> bulletin;
+    std::string startScene;
+    std::string getClientConfigString = "서버 설정 불러오는 중…";
+    std::string getClientConfigSuccessString = "서버 설정 불러오기 성공!";
+    std::string getClientConfigFailedString = "서버 설정 불러오기 실패!";
+    std::string checkServerListUpdateString = "서버 리스트 업데이트 중…";
+    std::string loadingGameSceneString = "게임 장면 로딩 중…";
+    std::string checkAppUpdateString = "게임 버전 업데이트 검측 중...";
+    bool isEnablePrivacyAgreement = true;
+    Handle<GameObject> go_PrivacyAgreement;
+    std::string m_sdkPosition = "l|0.5";
+
+    static inline Callback<void()> onBeforeEnterGame;
+    static inline bool splashFinished = false;
+    bool permissionCheckDone = false;
+    bool readyEnterGame = false;
+    Ref<LoadLevelOperation> loadLevelOperation;
+    std::string currAppVersion;
+
+    // Public operations, bound to controls of the start-up template.
+    void InitSDK();
+    void RetryInitSDK() { InitSDK(); }
+    void RequestRequisitePermissions();
+    void OpenPermissionsSetting();
+    void RetryRemoteClientConfig();
+    void Exit();
+    void ServerlistUpdate();
+    void OpenURLForUpdate();
+    virtual void ShowUserAgreement();
+    virtual void ShowPrivacy();
+    virtual void ContinueGame();
+
+    // IClientConfigListener.
+    void OnLoadRemoteAppCfgFailed(std::string errorInfo) override;
+    void OnLoadRemoteAppCfgSuccess() override;
+    void OnShowBulletin(std::string strUrl) override;
+    void OnShowBulletinEnd() override;
+    void OnLoadAgeCfgComplete() override {}
+
+    /// The update type of `update_range` against the application version.
+    static UpdateType GetUpdateType(std::string_view updateRange, std::string_view appVersion);
+    /// The manifest name from `h5_res_version`; raises the step 7 failures.
+    static std::string ManifestNameFor(std::string_view resVersions, std::string_view appVersion,
+                                       std::string& currentVersion);
+
+    void OnMsgFromSDKProxy(std::string text);
+
+protected:
+    virtual Routine Init();
+    virtual void EnterGameScene();
+    virtual void CloseSplash();
+    virtual void UpdateServerlistComplete();
+    virtual void ShowBulletin();
+    virtual void CheckAppUpdate();
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// A dialog through the configuration manager's system modal.
+    void ShowDialog(std::string_view content, std::string_view left, std::string_view right,
+                    Callback<void(bool)> click);
+
+private:
+    Routine StartSequence();
+    Routine EnterGameSceneWhenReady();
+    Routine InitSDKLater();
+    void LoadManifest();
+    void Report(int id);
+
+    Callback<void(std::string)> m_SdkHandler;
+};
+
+} // namespace Vantor

@@ -1,0 +1,100 @@
+#include "shell/startup/QEBStartup.h"
+
+#include "content/lua/QuickTestFolder.h"
+#include "content/resources/ResourceManager.h"
+#include "engine/asset/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/os/SystemInfo.h"
+#include "engine/reflect/JsonValue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/ConfigServices.h"
+#include "shell/sdk/SDKProxyManager.h"
+
+namespace Vantor {
+
+void QEBStartup::Describe(TypeBuilder<QEBStartup>& type) {
+    type.Base<DefaultStartup>()
+        .Field("bNotSupport", &QEBStartup::bNotSupport, Script)
+        .Field("deviceNotSupportString", &QEBStartup::deviceNotSupportString, Stored)
+        .Field("deviceScoreLowString", &QEBStartup::deviceScoreLowString, Stored);
+}
+
+Routine QEBStartup::Init() {
+    if (PCTestMode::Enabled && PCTestMode::VFSPath()) {
+        Log::Warning("PCTestMode Enabled, VFS Override Path: " + *PCTestMode::VFSPath());
+        ResourceManager::SetPackagePath(*PCTestMode::VFSPath());
+    }
+    co_await DefaultStartup::Init();
+}
+
+void QEBStartup::CheckAppUpdate() {
+    bool astc = supportsAstc6x6 ? supportsAstc6x6() : false;
+    int memory = SystemInfo::systemMemorySize();
+    if (astc && memory > kLowMemoryMB) {
+        DefaultStartup::CheckAppUpdate();
+        return;
+    }
+    if (!astc) {
+        bNotSupport = true;
+        ShowDeviceDialog(deviceNotSupportString, ExceptionErrorCodes::device_support);
+    } else {
+        bNotSupport = false;
+        ShowDeviceDialog(deviceScoreLowString, ExceptionErrorCodes::device_low);
+    }
+}
+
+void QEBStartup::ShowDeviceDialog(const std::string& text, int errorCode) {
+    ShowDialog(text, "", "退出", [this](bool) { Exit(); });
+    IConfigServices::Current().ReportException(errorCode, "", SDKProxyManager::Get("DeviceModel"));
+}
+
+void StartupLoader::Describe(TypeBuilder<StartupLoader>& type) {
+    type.Base<Component>();
+}
+
+void StartupLoader::Start() {
+    StartRoutine(Load());
+}
+
+Routine StartupLoader::Load() {
+    if (Ref<Object> background = Resources::Load("loginbg")) {
+        Ref<Object> made = Instantiate(background.Get());
+        made->name = "loginbg";
+        SceneManager::DontDestroyOnLoad(made.Get());
+    } else {
+        Log::Error("[StartupLoader] the built-in resource loginbg is missing");
+    }
+    co_await Seconds(1.0f);
+    Log::Info("[StartupLoader] Start");
+    AppConfig* config = AppConfig::Instance();
+    std::string name = "startup_" + (config ? config->Locale() : std::string());
+    Ref<Object> startup = Resources::Load(name);
+    if (!startup) {
+        Log::Error("[StartupLoader] the built-in resource " + name + " is missing");
+        co_return;
+    }
+    Instantiate(startup.Get(), transform());
+}
+
+} // namespace Vantor
+
+namespace Vantor {
+
+void PrivacyAgreementPanel::Describe(TypeBuilder<PrivacyAgreementPanel>& type) {
+    type.Base<Component>().Field("startup", &PrivacyAgreementPanel::startup, Stored);
+}
+
+void PrivacyAgreementPanel::Update() {
+    if (!Input::GetMouseButtonDown(0) && !Input::anyKeyDown()) {
+        return;
+    }
+    if (DefaultStartup* owner = startup.TryGet()) {
+        owner->ContinueGame();
+    }
+}
+
+} // namespace Vantor

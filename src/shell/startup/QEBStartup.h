@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/Callback.h"
+#include "shell/startup/DefaultStartup.h"
+
+namespace Vantor {
+
+/// The game's start-up component: a `DefaultStartup` that can redirect the virtual file system
+/// for desktop testing and refuses devices without the required texture format or memory.
+class QEBStartup final : public DefaultStartup {
+public:
+    static void Describe(TypeBuilder<QEBStartup>& type);
+
+    bool bNotSupport = false;
+    std::string deviceNotSupportString =
+        "您的设备暂不支持，建议更换设备后运行游戏，后续将兼容更多机型，感谢您的支持与理解。";
+    std::string deviceScoreLowString =
+        "您的设备评分较低，进行游戏时可能出现卡顿等情况，建议更换设备后运行游戏。";
+
+    /// Whether the device reads ASTC 6x6 textures. A desktop build ships its textures in forms
+    /// that its graphics device reads, so the answer is yes unless the native layer says no.
+    static inline Callback<bool()> supportsAstc6x6 = [] { return true; };
+    /// The least system memory, in megabytes, above which the device is good enough.
+    static constexpr int kLowMemoryMB = 1024;
+
+protected:
+    Routine Init() override;
+    void CheckAppUpdate() override;
+
+private:
+    void ShowDeviceDialog(const std::string& text, int errorCode);
+};
+
+/// Stands in the first scene: puts up the login background, then the start-up template of the
+/// current locale.
+class StartupLoader final : public Component {
+public:
+    static void Describe(TypeBuilder<StartupLoader>& type);
+
+protected:
+    void Start() override;
+
+private:
+    Routine Load();
+};
+
+} // namespace Vantor
+
+namespace Vantor {
+
+/// The privacy-agreement panel's control: while the panel is up, a click or a key press agrees
+/// and lets the start-up go on.
+class PrivacyAgreementPanel final : public Component {
+public:
+    static void Describe(TypeBuilder<PrivacyAgreementPanel>& type);
+
+    Handle<DefaultStartup> startup;
+
+protected:
+    void Update() override;
+};
+
+} // namespace Vantor
