@@ -88,7 +88,7 @@ endfunction()
 # of the mirrored folder under tests/. Each test case runs as its own CTest entry, in its own
 # process.
 function(vantor_library)
-    cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENVIRONMENT" ${ARGN})
     set(target vantor_${ARG_NAME})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(${target} STATIC ${sources})
@@ -100,13 +100,14 @@ function(vantor_library)
     set(test_folder ${PROJECT_SOURCE_DIR}/tests/${relative})
     file(GLOB tests CONFIGURE_DEPENDS ${test_folder}/*.cpp)
     if(VANTOR_BUILD_TESTS AND tests)
-        vantor_test(NAME ${ARG_NAME} SOURCES ${tests} DEPS ${target} ${ARG_TEST_DEPS})
+        vantor_test(NAME ${ARG_NAME} SOURCES ${tests} DEPS ${target} ${ARG_TEST_DEPS}
+                    ENVIRONMENT ${ARG_TEST_ENVIRONMENT})
     endif()
 endfunction()
 
 # vantor_test(NAME name SOURCES files... DEPS targets...)
 function(vantor_test)
-    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
     set(target test_${ARG_NAME})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} vantor_test_support)
@@ -114,7 +115,18 @@ function(vantor_test)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     vantor_use_pch(${target} TEST)
+    # A library's own settings for its tests ("NAME=set:value") change the environment after it
+    # is set, each one a property value of its own.
+    set(modifications)
+    foreach(setting ${ARG_ENVIRONMENT})
+        string(FIND "${setting}" "=" equals)
+        string(SUBSTRING "${setting}" 0 ${equals} name)
+        math(EXPR start "${equals} + 1")
+        string(SUBSTRING "${setting}" ${start} -1 value)
+        list(APPEND modifications ENVIRONMENT_MODIFICATION "${name}=set:${value}")
+    endforeach()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                         PROPERTIES ENVIRONMENT "VANTOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                         PROPERTIES ENVIRONMENT "VANTOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                    ${modifications})
 endfunction()
