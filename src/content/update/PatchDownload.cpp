@@ -1,5 +1,6 @@
 // One patch download: the length probe, the resumable body and the CRC check.
 #include "content/update/PatchDownload.h"
+#include "content/update/FileLength.h"
 
 #include <chrono>
 #include <filesystem>
@@ -23,12 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kReceiveBuffer = 1024 * 1024;
-
-int64_t FileLength(const std::string& path) {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    return error ? -1 : static_cast<int64_t>(size);
-}
 
 /// The first byte of a "Content-Range: bytes a-b/n" answer, or -1.
 int64_t RangeStart(const std::optional<std::string>& header) {

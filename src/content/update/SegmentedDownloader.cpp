@@ -1,4 +1,5 @@
 #include "content/update/SegmentedDownloader.h"
+#include "content/update/FileLength.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,12 +26,6 @@ namespace fs = std::filesystem;
 double SecondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-int64_t FileLength(const std::string& path) {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    return error ? -1 : static_cast<int64_t>(size);
 }
 
 /// The last element of an address's path, without its query.

@@ -1,4 +1,5 @@
 #include "content/update/UpdateManager.h"
+#include "content/update/FileLength.h"
 
 #include <chrono>
 #include <filesystem>
@@ -32,12 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPrefix = "[UpdateManager] ";
 constexpr size_t kReceiveBuffer = 1024 * 1024;
-
-int64_t FileLength(const std::string& path) {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    return error ? -1 : static_cast<int64_t>(size);
-}
 
 bool IsErrorResponse(const WebRequest& request) {
     return request.result() == WebRequestResult::ConnectionError ||

@@ -1,4 +1,5 @@
 #include "tools/pack/Packer.h"
+#include "tools/pack/PackOutput.h"
 
 #include <algorithm>
 #include <map>
@@ -327,20 +328,6 @@ std::vector<std::string> MountedFiles(const fs::path& manifestPath) {
     }
     bundle->Unload(true);
     return files;
-}
-
-/// Writes the file unless it already holds exactly these bytes.
-bool WriteIfChanged(const fs::path& path, std::span<const uint8_t> bytes) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == bytes.size()) {
-        std::vector<uint8_t> old = File::ReadAllBytes(path.string());
-        if (std::equal(old.begin(), old.end(), bytes.begin(), bytes.end())) {
-            return false;
-        }
-    }
-    fs::create_directories(path.parent_path());
-    WriteFileAtomically(path, bytes);
-    return true;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/pack/PatchPublisher.h"
+#include "tools/pack/PackOutput.h"
 
 #include <algorithm>
 #include <set>
@@ -32,17 +33,6 @@ std::map<std::string, std::vector<uint8_t>> ReadTree(const fs::path& folder) {
         }
     }
     return files;
-}
-
-bool WriteIfChanged(const fs::path& path, std::span<const uint8_t> bytes) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == bytes.size() &&
-        File::ReadAllBytes(path.string()) == std::vector<uint8_t>(bytes.begin(), bytes.end())) {
-        return false;
-    }
-    fs::create_directories(path.parent_path());
-    WriteFileAtomically(path, bytes);
-    return true;
 }
 
 std::string Decimal(uint64_t value) {

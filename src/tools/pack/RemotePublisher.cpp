@@ -1,4 +1,5 @@
 #include "tools/pack/RemotePublisher.h"
+#include "tools/pack/PackOutput.h"
 
 #include <algorithm>
 
@@ -23,17 +24,11 @@ bool Hidden(const fs::path& relative) {
     return false;
 }
 
-bool WriteIfChanged(const fs::path& path, std::span<const uint8_t> bytes,
-                    std::vector<fs::path>& written) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == bytes.size() &&
-        File::ReadAllBytes(path.string()) == std::vector<uint8_t>(bytes.begin(), bytes.end())) {
-        return false;
+void WriteNoting(const fs::path& path, std::span<const uint8_t> bytes,
+                 std::vector<fs::path>& written) {
+    if (Vantor::WriteIfChanged(path, bytes)) {
+        written.push_back(path);
     }
-    fs::create_directories(path.parent_path());
-    WriteFileAtomically(path, bytes);
-    written.push_back(path);
-    return true;
 }
 
 /// The entry's bytes as the client reads them: "cc.json" scrambled, the first n bytes of the
@@ -88,11 +83,10 @@ std::vector<fs::path> PublishRemote(const fs::path& remoteRoot, const fs::path& 
             zip.Add(file.generic_string(), EntryBytes(remoteRoot / package / file, key),
                     ZipCompression::Deflate);
         }
-        WriteIfChanged(serverRoot / package, zip.Finish(), written);
+        WriteNoting(serverRoot / package, zip.Finish(), written);
     }
     for (const fs::path& file : plain) {
-        WriteIfChanged(serverRoot / file, File::ReadAllBytes((remoteRoot / file).string()),
-                       written);
+        WriteNoting(serverRoot / file, File::ReadAllBytes((remoteRoot / file).string()), written);
     }
     return written;
 }
