@@ -7720,6 +7720,117 @@ function MobileInput:AddAxes(arg1) end
 ---@overload fun(): NameConfigData
 NameConfigData = {}
 
+---@class NativeEditBox : UIBehaviour, IPointerClickHandler
+---@field globalListener GameObject?
+---@field boxName string
+---@field returnButtonType NativeEditBox.ReturnButtonType
+---@field autocapitalizeType NativeEditBox.AutocapitalizeType
+---@field selectAllOnFocus boolean
+---@field switchBetweenNativeAndEngine boolean
+---@field autoHideWhenLostFocus boolean
+---@field OnTextChanged Event<fun(arg1: string, arg2: integer)>
+---@field OnSubmit Event<fun(arg1: string)>
+---@field OnGotFocus Event<fun()>
+---@field OnDidEnd Event<fun()>
+---@field OnTapOutside Event<fun()>
+---@field IsKeyboardSupported boolean
+---@field KeyboardHeight number
+---@field text string
+---@field CaretPosition integer
+---@field CharacterLimit integer
+---@field inputField InputField?
+NativeEditBox = {}
+
+---@param arg1 string
+function NativeEditBox:SetText(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function NativeEditBox:SelectRange(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function NativeEditBox:SetPlacement(arg1, arg2, arg3, arg4) end
+
+function NativeEditBox:ActivateInputField() end
+
+function NativeEditBox:DestroyNative() end
+
+---@param arg1 string
+---@param arg2 integer
+function NativeEditBox:InvokeOnTextChanged(arg1, arg2) end
+
+---@param arg1 string
+function NativeEditBox:InvokeOnSubmit(arg1) end
+
+function NativeEditBox:InvokeOnDidEnd() end
+
+---@return integer
+function NativeEditBox:GetCharacterLimit() end
+
+---@return NativeEditBox.ReturnButtonType
+function NativeEditBox:GetReturnButtonType() end
+
+---@param arg1 string
+function NativeEditBox:Android_GotFocus(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_TextChanged(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_TapOutside(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_DidEnd(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_SubmitPressed(arg1) end
+
+---@enum NativeEditBox.AutocapitalizeType
+NativeEditBox.AutocapitalizeType = {
+    None = 0,
+    Sentences = 1,
+    Words = 2,
+    Characters = 3,
+}
+
+---@enum NativeEditBox.ReturnButtonType
+NativeEditBox.ReturnButtonType = {
+    Default = 0,
+    Go = 1,
+    Next = 2,
+    Search = 3,
+    Send = 4,
+    Done = 5,
+}
+
+---@class NativeEditBox.TextChangeMsg
+---@field text string
+---@field caretPos integer
+---@overload fun(): NativeEditBox.TextChangeMsg
+NativeEditBox.TextChangeMsg = {}
+
+---@class NativeEditBoxGlobalListener : Component
+---@field KeyboardHeight number
+---@field currentInputField InputField?
+---@field onKeyboardChange Event<fun()>
+NativeEditBoxGlobalListener = {}
+
+---@param arg1 string
+function NativeEditBoxGlobalListener:FromNative_KeyboardChange(arg1) end
+
+---@param arg1 string
+function NativeEditBoxGlobalListener:NativeBoxCall(arg1) end
+
+---@class NativeEditBoxGlobalListener.NativeCallMsg
+---@field objectName string
+---@field methodName string
+---@field parameter string
+---@overload fun(): NativeEditBoxGlobalListener.NativeCallMsg
+NativeEditBoxGlobalListener.NativeCallMsg = {}
+
 ---@class Navigation
 ---@field mode Navigation.Mode
 ---@field selectOnUp Selectable?
@@ -12628,6 +12739,12 @@ function UpdateManager.GetPatchesJsonUrl() end
 
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
+
+---@class VantorWebViewBridge
+VantorWebViewBridge = {}
+
+---@return string
+function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---@class Variable
 ---@field name string

@@ -54,6 +54,7 @@
 #include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/native/ShellNativeTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
@@ -104,6 +105,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellNativeTypes();
     RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
