@@ -3943,6 +3943,41 @@ function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
 
+---@class ErrorLogDialog : Behaviour
+---@field errorlogStr string
+---@field stringLogList List<string>
+---@field dialogState ErrorLogDialog.DialogState
+---@field maxCacheLog integer
+---@field luaTrackAction (fun(): string)?
+---@field luaFileNameAction (fun(): string)?
+---@field luaExtContentAction (fun(): string)?
+---@field luaUploadAction (fun(arg1: string))?
+---@field startPos Vector2
+---@field server_url string
+---@field contacts userdata
+ErrorLogDialog = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@return string
+function ErrorLogDialog.SearchStr(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@return string
+function ErrorLogDialog.MidStrEx_New(arg1, arg2, arg3) end
+
+function ErrorLogDialog:Upload() end
+
+---@enum ErrorLogDialog.DialogState
+ErrorLogDialog.DialogState = {
+    HIDE = 0,
+    TIP = 1,
+    DETAIL = 2,
+}
+
 ---@enum EvaluationType
 EvaluationType = {
     Evaluate = 0,

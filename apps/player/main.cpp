@@ -53,6 +53,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
+#include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "shell/native/ShellNativeTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
@@ -106,6 +107,7 @@ void RegisterTypes() {
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
     RegisterShellNativeTypes();
+    RegisterShellConsoleTypes();
     RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
