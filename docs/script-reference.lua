@@ -3420,6 +3420,90 @@ function CommonUtil.RayCastHit(arg1, arg2) end
 ---@return number
 function CommonUtil.GetTouchXY(arg1) end
 
+---@param arg1 Vector3
+---@return List<RaycastResult>
+function CommonUtil.GetUIByPosition(arg1) end
+
+---@return boolean
+function CommonUtil.IsClik() end
+
+---@param arg1 Canvas?
+---@return number
+---@return number
+function CommonUtil.GetClickPosition(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Vector3
+---@param arg4 Transform?
+function CommonUtil.FixUIPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Transform?
+---@param arg4 Transform?
+---@param arg5? number
+---@param arg6? number
+---@param arg7? number
+function CommonUtil.FixUIPositionByScenePoistion(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Transform?
+---@param arg4 Transform?
+---@param arg5? number
+---@param arg6? number
+---@param arg7? number
+function CommonUtil.FixUIPositionByScenePoistion2(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetLeftBottom(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetLeftTop(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetRightBottom(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetRightTop(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 Vector2
+---@return Vector2
+function CommonUtil.GetBoderLengthByPivot(arg1, arg2) end
+
+---@param arg1 Transform?
+---@param arg2 Vector2
+---@return Vector3
+function CommonUtil.GetLocalPosByPivot(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 Transform?
+---@param arg3 Vector2
+---@param arg4 Transform?
+---@param arg5 Transform?
+---@param arg6 Vector2
+function CommonUtil.SetRelativePosByTarget(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 RectTransform?
+---@param arg2 Camera?
+---@return Rect
+function CommonUtil.GetTransRect(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 Camera?
+---@return List<Vector4>
+function CommonUtil.GetUIProjectPos(arg1, arg2) end
+
 ---@param arg1 Camera?
 ---@param arg2 integer
 function CommonUtil.CameraCloseLayer(arg1, arg2) end

@@ -154,9 +154,10 @@ TEST_F(ErrorLogDialogTest, ItDrawsOverTheGameAndItsButtonsWork) {
     EXPECT_EQ(m_Console->dialogState, ErrorLogDialog::DialogState::TIP) << "show";
     m_Console->dialogState = ErrorLogDialog::DialogState::HIDE;
     Frame();
+    Handle<ErrorLogDialog> console(m_Console);
     Tap({static_cast<float>(Screen::width()) * 0.07f + 12, 12});
     Frame();
-    EXPECT_TRUE(m_Console->IsDestroyed()) << "destroy";
+    EXPECT_FALSE(console) << "destroy";
 }
 
 TEST_F(ErrorLogDialogTest, AnUploadSendsTheScreenTheLogAndTheReport) {

@@ -232,9 +232,10 @@ TEST_F(NativeEditBoxTest, WithoutSwitchingTheBoxLivesWhileEnabledAndFollowsItsOb
     box->SetEnabled(false);
     EXPECT_FALSE(box->HasNativeBox());
     EXPECT_EQ(m_Bridge->LiveObjects(), 0u);
+    std::string name = box->boxName;
     Object::Destroy(box->gameObject());
     Frame();
-    EXPECT_EQ(NativeEditBoxGlobalListener::FindNativeBox(box->boxName), nullptr);
+    EXPECT_EQ(NativeEditBoxGlobalListener::FindNativeBox(name), nullptr);
 }
 
 TEST_F(NativeEditBoxTest, FocusSelectsAllForThreeFrames) {
