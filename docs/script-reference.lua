@@ -2680,6 +2680,13 @@ function CanvasGroup:IsRaycastLocationValid(arg1, arg2) end
 ---@return Tweener?
 function CanvasGroup:DOFade(arg1, arg2) end
 
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@param arg4? boolean
+---@return Tweener?
+function CanvasGroup:DOCanvasGrooup(arg1, arg2, arg3, arg4) end
+
 ---@class CanvasScaler : UIBehaviour
 ---@field uiScaleMode ScaleMode
 ---@field referencePixelsPerUnit number
@@ -4955,6 +4962,21 @@ function GameObject:SetParent(arg1) end
 ---@return GameObject?
 function GameObject:DoMove(arg1, arg2, arg3) end
 
+---@return GameObject?
+---@return RectTransform?
+function GameObject:OutRectTransform() end
+
+---@return RectTransform?
+function GameObject:GetRectTransform() end
+
+---@param arg1 Vector2
+---@return GameObject?
+function GameObject:SetUISizeDelta(arg1) end
+
+---@param arg1 Vector2
+---@return GameObject?
+function GameObject:SetUIAnchoredPosition(arg1) end
+
 ---@class GameObjectExt
 GameObjectExt = {}
 
@@ -5034,6 +5056,33 @@ function GameObjectExt.SetParent(arg1, arg2) end
 ---@param arg4? boolean
 ---@return GameObject?
 function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+---@return RectTransform?
+function GameObjectExt.OutRectTransform(arg1) end
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function GameObjectExt.GetRectTransform(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector2
+---@return GameObject?
+function GameObjectExt.SetUISizeDelta(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector2
+---@return GameObject?
+function GameObjectExt.SetUIAnchoredPosition(arg1, arg2) end
+
+---@param arg1 CanvasGroup?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@param arg5? boolean
+---@return Tweener?
+function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 
 ---@class GameObjectManager : Behaviour
 ---@field current GameObjectManager?
@@ -5179,6 +5228,7 @@ function GameObjectManager.Request.New() end
 function GameObjectManager.Request:Delete() end
 
 ---@class GameObjectUtil
+---@field corners List<Vector3>
 GameObjectUtil = {}
 
 ---@param arg1 Object?
@@ -5320,6 +5370,34 @@ function GameObjectUtil.GetRenderComponent(arg1) end
 ---@param arg1 GameObject?
 ---@param arg2 integer
 function GameObjectUtil.SetEntireLayer(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRectPosition(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRectPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return Vector2
+function GameObjectUtil.GetRectSize(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 GameObject?
+---@param arg3 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRectCenterPos(arg1, arg2, arg3) end
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function GameObjectUtil.GetRectTransform(arg1) end
 
 ---@class GltfImporter
 GltfImporter = {}
@@ -9238,6 +9316,55 @@ RectTransform.Edge = {
 
 ---@class RectTransformUtil
 RectTransformUtil = {}
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function RectTransformUtil.GetRectTransform(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+function RectTransformUtil.GetAnchoredPosition(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+function RectTransformUtil.GetSizeDelta(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+---@return number
+---@return number
+function RectTransformUtil.GetRect(arg1) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+function RectTransformUtil.SetAnchoredPosition(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+function RectTransformUtil.SetSizeDelta(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function RectTransformUtil.SetAnchor(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function RectTransformUtil.SetOffset(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+function RectTransformUtil.SetAngles(arg1, arg2) end
 
 ---@param arg1 Vector2
 ---@param arg2 Vector2

@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "shell/helpers/CommonUtil.h"
+#include "shell/helpers/GameObjectUtil.h"
+#include "shell/helpers/TransformUtil.h"
 
 namespace Vantor::HelpersTests {
 namespace {
@@ -160,6 +162,62 @@ TEST_F(CommonUtilInterfaceTest, InterfaceElementsUnderAPointAndAFirstTouch) {
     Frame();
     EXPECT_FALSE(CommonUtil::IsClik()) << "only in the touch's first frame";
     EXPECT_EQ(Lua("return CommonUtil.IsClik()"), "false");
+}
+
+TEST_F(CommonUtilInterfaceTest, RectangleGettersAndSettersForScripts) {
+    RectTransform* rect = Element("panel", m_Canvas->transform());
+    rect->SetLocalEulerAngles({30, 0, 15});
+    RectTransformUtil::SetAngles(rect, 45);
+    EXPECT_NEAR(rect->localEulerAngles().x, 0.0f, 1e-3f) << "the tilt about x is undone";
+    EXPECT_NEAR(rect->localEulerAngles().z, 45.0f, 1e-3f);
+    RectTransformUtil::SetAnchoredPosition(rect, 5, 6);
+    RectTransformUtil::SetSizeDelta(rect, 80, 40);
+    float x = -1, y = -1, width = -1, height = -1;
+    RectTransformUtil::GetRect(rect, x, y, width, height);
+    EXPECT_EQ((std::vector<float>{x, y, width, height}), (std::vector<float>{-40, -20, 80, 40}));
+    RectTransformUtil::GetRect(nullptr, x, y, width, height);
+    EXPECT_EQ((std::vector<float>{x, y, width, height}), (std::vector<float>{0, 0, 0, 0}));
+    RectTransformUtil::SetSizeDelta(nullptr, 1, 1);
+
+    m_Objects.push_back(GameObject::Create("plain"));
+    GameObject* plain = m_Objects.back().Get();
+    GameObjectUtil::GetRectPosition(plain, x, y, width);
+    EXPECT_EQ((std::vector<float>{x, y, width}), (std::vector<float>{0, 0, 0}));
+    EXPECT_THROW(GameObjectUtil::GetRectSize(plain), ArgumentError);
+    EXPECT_EQ(GameObjectUtil::GetRectSize(nullptr), Vector2());
+    GameObjectUtil::SetRectPosition(rect->gameObject(), 1, 2, 3);
+    EXPECT_EQ(rect->anchoredPosition3D(), Vector3(1, 2, 3));
+
+    state.SetGlobal("panel", rect->gameObject());
+    state.SetGlobal("plain", plain);
+    EXPECT_EQ(
+        Lua("local r = RectTransformUtil.GetRectTransform(panel) return r == panel.transform"),
+        "true");
+    EXPECT_EQ(Lua("return RectTransformUtil.GetRectTransform(plain)"), "nil");
+    EXPECT_EQ(Lua("return select(2, panel:SetUISizeDelta(Vector2(7, 8)):OutRectTransform())"
+                  ".sizeDelta.x"),
+              "7.0");
+}
+
+TEST_F(CommonUtilInterfaceTest, ARectanglesCentreInAnotherAndAFadeThatUnblocksAtItsEnd) {
+    RectTransform* area = Element("area", m_Canvas->transform(), {200, 200});
+    area->SetAnchoredPosition({-50, 0});
+    RectTransform* badge = Element("badge", m_Canvas->transform(), {10, 10});
+    badge->SetAnchoredPosition({30, 40});
+    float x = -1, y = -1, z = -1;
+    GameObjectUtil::GetRectCenterPos(nullptr, area->gameObject(), badge->gameObject(), x, y, z);
+    EXPECT_FLOAT_EQ(x, 80.0f);
+    EXPECT_FLOAT_EQ(y, 40.0f);
+    EXPECT_EQ(z, 0.0f);
+
+    auto* group = area->gameObject()->AddComponent<CanvasGroup>();
+    GameObjectExt::DOCanvasGrooup(group, 0.0f, 0.5f, false);
+    Frame(0.25);
+    EXPECT_TRUE(group->blocksRaycasts()) << "still blocking while it fades";
+    EXPECT_LT(group->alpha(), 1.0f);
+    Frame(0.3);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
 }
 
 } // namespace
