@@ -9,10 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/net/server/LocalServer.h"
+#include "engine/os/RecordingNativeBridge.h"
 #include "engine/overlay/GUI.h"
 #include "engine/script/LuaState.h"
 #include "shell/console/ErrorLogDialog.h"
 #include "shell/console/ShellConsoleTypes.h"
+#include "shell/crash/CrashAgent.h"
+#include "shell/crash/ShellCrashTypes.h"
 #include "support/gfx/DrawingTest.h"
 
 namespace Vantor {
@@ -245,6 +248,58 @@ TEST_F(ErrorLogDialogTest, ScriptsSetTheCallbacksAndTheLimit) {
             "assert(console.errorlogStr:find('lua trace'))",
             "test");
     lua.Close();
+}
+
+TEST_F(ErrorLogDialogTest, ALuaErrorReachesTheCrashAgentAndTheConsoleWhoseUploadArrives) {
+    VANTOR_NEED_DRAWING();
+    RegisterShellCrashTypes();
+    constexpr std::string_view agent = CrashAgent::GAME_AGENT_CLASS;
+    auto bridge = MakeRef<RecordingNativeBridge>();
+    NativeBridge::Install(bridge);
+    for (const char* method : {"setSdkPackageName", "setSdkConfig", "postException"}) {
+        bridge->Answer(agent, method, NativeValue());
+    }
+    CrashAgent::EnableExceptionHandler();
+    std::mutex lock;
+    std::vector<std::string> uploaded;
+    LocalServer server({.https = false});
+    server.Handle("/BugReceiver", [&](const ServerRequest& request) {
+        std::lock_guard guard(lock);
+        uploaded.push_back(request.body);
+        return ServerResponse{200, {}, "ok"};
+    });
+    server.Start();
+    ErrorLogDialog::server_url = server.HttpUrl("/BugReceiver");
+
+    LuaState lua;
+    lua.Create();
+    lua.SetGlobal("console", m_Console);
+    // A script's handler fails inside a frame, once.
+    lua.Run("local failed = false\n"
+            "GUI.drawing:Add(function()\n"
+            "  if not failed then failed = true error('the shop has no stock table') end\n"
+            "end)\n"
+            "console.luaUploadAction = function(id) uploadedId = id end",
+            "test");
+    Frame();
+    ASSERT_EQ(bridge->CountOf(agent, "postException"), 1u);
+    EXPECT_THAT(bridge->CallsTo(agent, "postException")[0].arguments.at(2).AsString(),
+                HasSubstr("the shop has no stock table"));
+    ASSERT_EQ(m_Console->stringLogList.size(), 1u);
+    EXPECT_THAT(m_Console->errorlogStr, HasSubstr("the shop has no stock table"));
+
+    m_Console->Upload();
+    for (int frame = 0; frame < 400 && lua.Run("return uploadedId", "test").front().IsNil();
+         ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(lua.Run("return uploadedId", "test").front().IsNil());
+    std::lock_guard guard(lock);
+    ASSERT_EQ(uploaded.size(), 3u);
+    EXPECT_THAT(uploaded[1], HasSubstr("the shop has no stock table"));
+    lua.Close();
+    CrashAgent::Reset();
+    NativeBridge::Install(nullptr);
 }
 
 } // namespace
