@@ -3023,6 +3023,10 @@ function Color.__mul(arg1, arg2) end
 function Color.__eq(arg1, arg2) end
 
 ---@param arg1 Color
+---@return string
+function Color.__tostring(arg1) end
+
+---@param arg1 Color
 ---@param arg2 Color
 ---@param arg3 number
 ---@return Color
@@ -3882,6 +3886,7 @@ DefaultManifestProvider = {}
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
 ---@class DefaultStartup : Component, IClientConfigListener
+---@field msgInfo Component?
 DefaultStartup = {}
 
 ---@class Delay : Component
