@@ -183,8 +183,8 @@ void EventPlayableBehaviour::Describe(TypeBuilder<EventPlayableBehaviour>& type)
 }
 
 void EventPlayAsset::Describe(TypeBuilder<EventPlayAsset>& type) {
-    type.Base<EventClipAsset>().Field("template", &EventPlayAsset::templateBehaviour,
-                                      Stored | Script);
+    type.Base<EventClipAsset>().Constructor<>().Field(
+        "template", &EventPlayAsset::templateBehaviour, Stored | Script);
 }
 
 void EventPlayabeMixerBehavior::Describe(TypeBuilder<EventPlayabeMixerBehavior>& type) {

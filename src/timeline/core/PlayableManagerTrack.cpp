@@ -387,6 +387,7 @@ void PlayableCustomNestedPlayBehaviour::Describe(
 
 void PlayableTimeControlAsset::Describe(TypeBuilder<PlayableTimeControlAsset>& type) {
     type.Base<PlayableAsset>()
+        .Constructor<>()
         .Field("id", &PlayableTimeControlAsset::id, Stored | Script)
         .Field("template", &PlayableTimeControlAsset::templateBehaviour, Stored | Script);
 }
@@ -397,8 +398,8 @@ void PlayableStopBehaviour::Describe(TypeBuilder<PlayableStopBehaviour>& type) {
 }
 
 void PlayableStopAsset::Describe(TypeBuilder<PlayableStopAsset>& type) {
-    type.Base<PlayableAsset>().Field("stopDuration", &PlayableStopAsset::stopDuration,
-                                     Stored | Script);
+    type.Base<PlayableAsset>().Constructor<>().Field(
+        "stopDuration", &PlayableStopAsset::stopDuration, Stored | Script);
 }
 
 void PlayableStopOnTimeBehaviour::Describe(TypeBuilder<PlayableStopOnTimeBehaviour>& type) {
@@ -407,13 +408,14 @@ void PlayableStopOnTimeBehaviour::Describe(TypeBuilder<PlayableStopOnTimeBehavio
 }
 
 void PlayableStopOnTimeAsset::Describe(TypeBuilder<PlayableStopOnTimeAsset>& type) {
-    type.Base<PlayableAsset>().Field("stopDuration", &PlayableStopOnTimeAsset::stopDuration,
-                                     Stored | Script);
+    type.Base<PlayableAsset>().Constructor<>().Field(
+        "stopDuration", &PlayableStopOnTimeAsset::stopDuration, Stored | Script);
 }
 
 void PlayableCustomNestedPlayAsset::Describe(TypeBuilder<PlayableCustomNestedPlayAsset>& type) {
     using A = PlayableCustomNestedPlayAsset;
     type.Base<PlayableAsset>()
+        .Constructor<>()
         .Field("key", &A::key, Stored | Script)
         .Field("path", &A::path, Stored | Script)
         .Field("id", &A::id, Stored | Script)
