@@ -623,8 +623,11 @@ PlayableManager::Instance* PlayableManager::AddInstance(Request* request) {
     if (Instance* live = FindInstance(request->id)) {
         return live;
     }
-    Ref<Instance> instance = Instance::New(request);
+    // Listed before it is made, so that a failing preload item leaves a play that the next
+    // update finishes or cancels, and not a record that nobody holds.
+    Ref<Instance> instance = Instance::New();
     m_Instances.push_back(instance);
+    instance->Create(request);
     return instance.Get();
 }
 
@@ -777,7 +780,12 @@ void PlayableManager::UpdateRequests() {
         }
         request->OnUpdate();
         if (!request->cancel && request->isReady()) {
-            AddInstance(request.Get());
+            try {
+                AddInstance(request.Get());
+            } catch (...) {
+                request->cancel = true; // Made once: a failure does not make it again.
+                throw;
+            }
             request->cancel = true;
         }
     }
