@@ -2,6 +2,7 @@
 // edges where a play never starts.
 
 #include "PlaybackFixture.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor::TimelineCoreTests {
 namespace {
@@ -282,6 +283,26 @@ TEST_F(PlayRequestTest, ClearingFromInsideAnyCallbackLeavesNothingBehind) {
         Run("PlayableManager.Clear(); PlayableManager.SetPrefab('Timelines/Show', show)");
     }
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(PlayRequestTest, EveryPlaybackMemberSurvivesJunkArguments) {
+    const std::string prefixes[] = {"Playable",     "Preload",        "Event",
+                                    "Skip",         "Time",           "Custom",
+                                    "BindPlayable", "GameObjectBind", "DestroyOnDirector"};
+    ScriptSweepResult result = SweepScriptApi(lua, [&](const TypeInfo& type) {
+        for (const std::string& prefix : prefixes) {
+            if (type.Name().starts_with(prefix) && type.Name() != "PlayableDirector" &&
+                type.Name() != "PlayableGraph" && type.Name() != "PlayableOutput" &&
+                type.Name() != "Playable" && type.Name() != "PlayableBehaviour" &&
+                type.Name() != "PlayableAsset" && type.Name() != "PlayableBinding") {
+                return true;
+            }
+        }
+        return false;
+    });
+    EXPECT_GT(result.calls, 500);
+    EXPECT_THAT(result.failures, IsEmpty());
+    EXPECT_TRUE(lua.IsOpen());
 }
 
 } // namespace
