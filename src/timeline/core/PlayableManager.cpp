@@ -212,27 +212,32 @@ void PlayableManager::SetCanPool(int32_t id, bool value) {
 }
 
 void PlayableManager::SetSource(int32_t id, GameObject* source) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
+    if (PlayableManager* manager = current()) {
+        manager->DoSetSourceInstance(id, source);
     }
-    if (Request* request = manager->FindRequest(id)) {
+}
+
+void PlayableManager::DoSetSourceInstance(int32_t id, GameObject* source) {
+    if (Request* request = FindRequest(id)) {
         request->source = source;
-    } else if (Instance* instance = manager->FindInstance(id)) {
+    } else if (Instance* instance = FindInstance(id)) {
         instance->source = source;
     }
 }
 
 void PlayableManager::SetStartPosition(int32_t id, const Vector3& position, const Vector3& angle) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
+    if (PlayableManager* manager = current()) {
+        manager->DoSetStartPositionInstance(id, position, angle);
     }
-    if (Request* request = manager->FindRequest(id)) {
+}
+
+void PlayableManager::DoSetStartPositionInstance(int32_t id, const Vector3& position,
+                                                 const Vector3& angle) {
+    if (Request* request = FindRequest(id)) {
         request->startPosition = position;
         request->startAngle = angle;
         request->hasStartPosition = true;
-    } else if (Instance* instance = manager->FindInstance(id)) {
+    } else if (Instance* instance = FindInstance(id)) {
         if (GameObject* go = instance->gameObject.TryGet()) {
             go->transform()->SetPositionAndRotation(position, Quaternion::Euler(angle));
         }
@@ -437,7 +442,13 @@ PlayableManager::Instance* PlayableManager::GetInstanceFromData(BindableObject* 
 }
 
 void PlayableManager::Rebuild(int32_t id) {
-    if (Instance* instance = GetInstanceFromID(id)) {
+    if (PlayableManager* manager = current()) {
+        manager->DoRebuildInstance(id);
+    }
+}
+
+void PlayableManager::DoRebuildInstance(int32_t id) {
+    if (Instance* instance = FindInstance(id)) {
         instance->Rebuild();
     }
 }

@@ -354,6 +354,9 @@ public:
     void DoStopByGroup(int32_t group);
     void DoStopByGameObject(GameObject* go);
     bool DoSkipInstance(Instance* instance);
+    void DoSetSourceInstance(int32_t id, GameObject* source);
+    void DoSetStartPositionInstance(int32_t id, const Vector3& position, const Vector3& angle);
+    void DoRebuildInstance(int32_t id);
     void DoClear();
     bool DoIsLoading(int32_t id) const;
     void DoTriggerPreloadGameObjectCallback(int32_t id, const std::string& key, GameObject* go);
