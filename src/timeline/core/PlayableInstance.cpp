@@ -414,6 +414,10 @@ void PlayableManager::Instance::Delete(PlayableManager* manager, bool onClear) {
         return; // Already back in the pool.
     }
     Ref<Instance> keep(this);
+    // A script may delete a listed instance: it leaves the list before it can be handed out again.
+    if (manager) {
+        manager->RemoveInstance(this);
+    }
     if (onClear) {
         stopCallback = {};
         canPool = false;

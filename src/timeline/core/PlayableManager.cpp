@@ -652,6 +652,14 @@ void PlayableManager::RemoveInstance(Instance* instance) {
     }
 }
 
+void PlayableManager::ForgetRequest(Request* request) {
+    auto found = std::find_if(m_Requests.begin(), m_Requests.end(),
+                              [request](const Ref<Request>& each) { return each == request; });
+    if (found != m_Requests.end()) {
+        m_Requests.erase(found);
+    }
+}
+
 void PlayableManager::DoStopInstance(int32_t id, float stopDuration) {
     if (id == ERROR_ID) {
         return;

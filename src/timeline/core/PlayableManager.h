@@ -387,6 +387,7 @@ private:
     void UpdateRequests();
     void UpdateInstances(float deltaTime);
     void RemoveInstance(Instance* instance);
+    void ForgetRequest(Request* request);
     static void OnRequestCancel(Request& request);
 
     static inline int32_t m_NextID = 1;

@@ -72,6 +72,17 @@ Ref<PlayableManager::PrefabRequest> PlayableManager::PrefabRequest::New() {
 }
 
 void PlayableManager::PrefabRequest::Delete() {
+    for (const Ref<PrefabRequest>& spare : m_Pools) {
+        if (spare.Get() == this) {
+            return; // Deleting twice is harmless.
+        }
+    }
+    // A script may delete a request that is still pending: it leaves the manager's list first,
+    // so that the record is never listed and pooled at once.
+    Ref<PrefabRequest> keep(this);
+    if (PlayableManager* owner = manager.TryGet()) {
+        owner->ForgetRequest(this);
+    }
     // A pooled object that never became a play goes back to its pool instead of being lost.
     GameObject* unplayed = m_FromPool ? instance.TryGet() : nullptr;
     if (Vantor::IsAlive(unplayed) && !path.empty()) {
@@ -86,11 +97,6 @@ void PlayableManager::PrefabRequest::Delete() {
         Ref<LoadAssetOperation> operation = std::move(loadOperation);
         loadOperation.Reset();
         operation->GiveBack();
-    }
-    for (const Ref<PrefabRequest>& spare : m_Pools) {
-        if (spare.Get() == this) {
-            return; // Deleting twice is harmless.
-        }
     }
     m_Pools.push_back(Ref<PrefabRequest>(this));
 }

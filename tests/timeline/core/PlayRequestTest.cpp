@@ -285,6 +285,33 @@ TEST_F(PlayRequestTest, ClearingFromInsideAnyCallbackLeavesNothingBehind) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(PlayRequestTest, RecordsThatScriptsDeleteLeaveTheirListsBeforeTheyAreReused) {
+    EXPECT_EQ(Run(R"lua(
+        local first = PlayableManager.Play("Timelines/Show", false)
+        local record = PlayableManager.current.requests[0]
+        record:Delete()
+        record:Delete()
+        second = PlayableManager.Play("Timelines/Show", false)
+        return PlayableManager.current.requests.Count
+    )lua"),
+              "1");
+    Frame();
+    Run(R"lua(
+        local instance = PlayableManager.GetInstanceFromID(second)
+        instance:Delete(PlayableManager.current)
+        third = PlayableManager.Play("Timelines/Show", true)
+    )lua");
+    Frames(2);
+    EXPECT_EQ(Run(R"lua(
+        local m = PlayableManager.current
+        assert(PlayableManager.GetInstanceFromID(second) == nil)
+        return m.instances.Count .. " " .. m.requests.Count .. " " ..
+               tostring(m.instances[0].id == third)
+    )lua"),
+              "1 0 true");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(PlayRequestTest, EveryPlaybackMemberSurvivesJunkArguments) {
     const std::string prefixes[] = {"Playable",     "Preload",        "Event",
                                     "Skip",         "Time",           "Custom",
