@@ -285,6 +285,40 @@ TEST_F(PlayRequestTest, ClearingFromInsideAnyCallbackLeavesNothingBehind) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(PlayRequestTest, ParentsPosesCamerasAndRebindsReachThePlayedObject) {
+    Run(R"lua(
+        local rig = GameObject("Rig")
+        rig.transform.parent = show.transform
+        rig:AddComponent(Camera)
+        rig:AddComponent(CameraBrain)
+        seat = GameObject("Seat")
+        seat.transform.position = Vector3(10, 0, 0)
+        id = PlayableManager.Play("Timelines/Show", false)
+        PlayableManager.SetParent(id, seat, Vector3(1, 0, 0), Vector3(0, 90, 0))
+        PlayableManager.SetParent(id, nil, Vector3(5, 5, 5), Vector3.zero)
+        binds = 0
+        countBind = function() binds = binds + 1 end
+        PlayableManager.RegisterCustomBind(ActivationTrack, countBind)
+    )lua");
+    Frame();
+    EXPECT_EQ(Run(R"lua(
+        local go = PlayableManager.GetGameObjectFromID(id)
+        assert(go.transform.parent == seat.transform)
+        assert(go.transform.position == Vector3(11, 0, 0))
+        PlayableManager.SetStartPosition(id, Vector3(0, 3, 0), Vector3.zero)
+        assert(go.transform.position == Vector3(0, 3, 0))
+        local camera = PlayableManager.FindCamera(id)
+        assert(camera ~= nil and camera.gameObject.name == "Rig")
+        PlayableManager.SetVcamBlendCut(id)
+        local brain = camera.gameObject:GetComponent(CameraBrain)
+        assert(brain.defaultBlend.style == CameraBlendStyle.Cut)
+        PlayableManager.Rebuild(id)
+        PlayableManager.UnregisterCustomBind(ActivationTrack, countBind)
+        return binds
+    )lua"),
+              "2");
+}
+
 TEST_F(PlayRequestTest, RecordsThatScriptsDeleteLeaveTheirListsBeforeTheyAreReused) {
     EXPECT_EQ(Run(R"lua(
         local first = PlayableManager.Play("Timelines/Show", false)
