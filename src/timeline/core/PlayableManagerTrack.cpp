@@ -376,7 +376,9 @@ void PlayableCustomNestedPlayBehaviour::Describe(
     type.Base<PlayableBehaviour>()
         .Field("key", &B::key, Stored | Script)
         .Field("path", &B::path, Stored | Script)
-        .Field("id", &B::id, Stored | Script)
+        .Field("id", &B::id, Script)
+        // Stored files keep "id" for local ids, so the field is stored under another name.
+        .Field("nestedId", &B::id, Stored)
         .Field("start", &B::start, Stored | Script)
         .Field("end", &B::end, Stored | Script)
         .Field("hasPlay", &B::hasPlay, Script)
@@ -388,7 +390,9 @@ void PlayableCustomNestedPlayBehaviour::Describe(
 void PlayableTimeControlAsset::Describe(TypeBuilder<PlayableTimeControlAsset>& type) {
     type.Base<PlayableAsset>()
         .Constructor<>()
-        .Field("id", &PlayableTimeControlAsset::id, Stored | Script)
+        .Field("id", &PlayableTimeControlAsset::id, Script)
+        // Stored files keep "id" for local ids, so the field is stored under another name.
+        .Field("controlId", &PlayableTimeControlAsset::id, Stored)
         .Field("template", &PlayableTimeControlAsset::templateBehaviour, Stored | Script);
 }
 
@@ -418,7 +422,9 @@ void PlayableCustomNestedPlayAsset::Describe(TypeBuilder<PlayableCustomNestedPla
         .Constructor<>()
         .Field("key", &A::key, Stored | Script)
         .Field("path", &A::path, Stored | Script)
-        .Field("id", &A::id, Stored | Script)
+        .Field("id", &A::id, Script)
+        // Stored files keep "id" for local ids, so the field is stored under another name.
+        .Field("nestedId", &A::id, Stored)
         .Field("start", &A::start, Script)
         .Field("end", &A::end, Script);
 }
