@@ -1,6 +1,9 @@
 // Components that designers put beside a director.
 
 #include "PlaybackFixture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
+#include "engine/scene/Transform.h"
 
 namespace Vantor::TimelineCoreTests {
 namespace {
@@ -83,6 +86,48 @@ TEST_F(DirectorComponentsTest, AnObjectIsDestroyedWhenItsDirectorStopsAtItsEnd) 
     Frames(5);
     auto gone = lua.Run("return doomed", "=test");
     EXPECT_FALSE(Vantor::IsAlive(ScriptCast<GameObject*>(gone.at(0))));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(DirectorComponentsTest, DesignerEventListsFollowTheDirectorAndTheBus) {
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "id": 1,
+        "name": "Stage", "components": [
+          {"type": "PlayableDirector", "playOnAwake": false},
+          {"type": "PlayableDirectorEventTrigger",
+           "onStartEvent": {"calls": [{"target": {"ref": 2}, "method": "SetActive",
+                                       "mode": "Bool", "boolArgument": true}]},
+           "onStopEvent": {"calls": [{"target": {"ref": 2}, "method": "SetActive",
+                                      "mode": "Bool", "boolArgument": false}]}},
+          {"type": "EventPlayHandler", "eventKey": "ready",
+           "onEvent": {"calls": [{"target": {"ref": 3}, "method": "SetActive",
+                                  "mode": "Bool", "boolArgument": true}]}},
+          {"type": "EventPlayHandler", "eventKey": "ready", "enabled": false,
+           "onEvent": {"calls": [{"target": {"ref": 4}, "method": "SetActive",
+                                  "mode": "Bool", "boolArgument": true}]}}],
+        "children": [{"type": "GameObject", "id": 2, "name": "Lamp", "active": false},
+                     {"type": "GameObject", "id": 3, "name": "Heard", "active": false},
+                     {"type": "GameObject", "id": 4, "name": "Deaf", "active": false}]})",
+                                                          "stage.json");
+    ASSERT_TRUE(stored);
+    // Loaded, the object is a detached template; its copy lives in the scene.
+    Ref<GameObject> stage = Instantiate(stored);
+    lua.SetGlobal("stage", stage.Get());
+    Run(R"lua(
+        local _, timeline = MakeShow("unused", 0.3)
+        director = stage:GetComponent(PlayableDirector)
+        director.playableAsset = timeline
+        director:Play()
+        EventPlayManager.Raise("ready", 1)
+    )lua");
+    auto child = [&](const char* name) {
+        return stage->transform()->Find(name)->gameObject()->activeSelf();
+    };
+    EXPECT_TRUE(child("Lamp"));
+    Frame();
+    EXPECT_TRUE(child("Heard"));
+    EXPECT_FALSE(child("Deaf"));
+    Frames(5);
+    EXPECT_FALSE(child("Lamp"));
     EXPECT_THAT(errors, IsEmpty());
 }
 

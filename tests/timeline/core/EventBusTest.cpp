@@ -166,7 +166,7 @@ TEST_F(EventBusTest, ClipsFireOnEnteringTheirRangeOncePerLoopOrOnceUntilReset) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(EventBusTest, TriggersRaiseAtTheirMomentAndHandlersHearWhileEnabled) {
+TEST_F(EventBusTest, ATriggerRaisesAtItsMomentAndOnRequest) {
     Run(R"lua(
         heard = 0
         local provider = GameObject("provider")
@@ -175,8 +175,6 @@ TEST_F(EventBusTest, TriggersRaiseAtTheirMomentAndHandlersHearWhileEnabled) {
         trigger = go:AddComponent(EventPlayTrigger)
         trigger.eventKey = "enabled"
         trigger.triggerType = EventPlayTrigger.TriggerType.OnEnable
-        first = GameObject("first"):AddComponent(EventPlayHandler)
-        second = GameObject("second"):AddComponent(EventPlayHandler)
         EventPlayManager.Register("enabled", function() heard = heard + 1 end)
         triggerObject = go
     )lua");
