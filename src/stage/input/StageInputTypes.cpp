@@ -5,6 +5,7 @@
 #include "engine/reflect/Registry.h"
 #include "stage/input/ControlBase.h"
 #include "stage/input/InputManager.h"
+#include "stage/input/Joystick.h"
 #include "stage/input/ScreenTouch.h"
 
 namespace Vantor {
@@ -33,6 +34,11 @@ void RegisterStageInputTypes() {
     registry.Register<CameraTargetMode>();
     registry.Register<AxisOption>();
     registry.Register<ControlBase>();
+    registry.Register<JoystickType>();
+    registry.Register<JoystickArea>();
+    registry.Register<RadiusBase>();
+    registry.Register<Joystick>();
+    registry.Register<BtnJoystick>();
     registry.Finish();
 }
 
