@@ -58,6 +58,7 @@
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
 #include "stage/StageTypes.h"
+#include "stage/cameras/StageCameraTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 
@@ -125,6 +126,7 @@ void RegisterTypes() {
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
     RegisterStageTypes();
+    RegisterStageCameraTypes();
     RegisterTimelineCoreTypes();
 }
 
