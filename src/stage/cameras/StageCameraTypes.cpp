@@ -9,6 +9,8 @@
 #include "stage/cameras/BattleCameraControl.h"
 #include "stage/cameras/CameraManager.h"
 #include "stage/cameras/CameraPriority.h"
+#include "stage/cameras/RTCamera.h"
+#include "stage/cameras/SceneUtility.h"
 #include "stage/input/StageInputTypes.h"
 
 namespace Vantor {
@@ -29,6 +31,21 @@ void RegisterStageCameraTypes() {
     registry.Register<CinemaAssetProfile>();
     registry.Register<CameraUtility>();
     registry.Register<BattleCameraControl>();
+    registry.Register<RTCameraBehaviour>();
+    registry.Register<DramaMultiCameraMgr>();
+    registry.Register<RoleVisibleController::State>();
+    registry.Register<RoleVisibleController>();
+    registry.Register<LookAt>();
+    registry.Register<LookAtMainCamera>();
+    registry.Register<TranformContraint>();
+    registry.Register<AttachScene>();
+    registry.Register<InteractiveItem>();
+    registry.Register<FurnSlot>();
+    registry.Register<TransformInfo>();
+    registry.Register<TransformInfoData>();
+    registry.Register<FloatEventChannelSo>();
+    registry.Register<FloatExtension>();
+    registry.Register<VectorExtension>();
     registry.Register<CameraManager>();
     registry.Register<CameraManager::PrefabInstance>();
     registry.Register<CameraManager::PrefabLoadRequest>();
