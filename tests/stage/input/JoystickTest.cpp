@@ -77,7 +77,10 @@ protected:
         stick->joystickArea = JoystickArea::Left;
         stick->thumb = Box("thumb", rect, {20, 20}, {0, 0});
         // Touches on the knob belong to the stick.
-        stick->thumb->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
+        Image* knob = stick->thumb->gameObject()->GetComponent<Image>();
+        knob->SetRaycastTarget(false);
+        knob->SetColor({0.9f, 0.2f, 0.1f, 1.0f});
+        rect->gameObject()->GetComponent<Image>()->SetColor({0.4f, 0.4f, 0.45f, 1.0f});
         rect->gameObject()->SetActive(true);
         Frame();
         return stick;
@@ -138,6 +141,12 @@ TEST_F(Joysticks, OneFingerDrivesTheStickWhileASecondHoldsAButton) {
     }
     EXPECT_EQ(Run("return axes()"), "30 0 1");
     EXPECT_EQ(Run("return tostring(stick:GetThumbPosition())"), "(30.00, 0.00)");
+    if (Display::EnsureContext()) {
+        // The knob sits on the stick's right edge; the held button is white on the right.
+        SavePicture("joystick-held");
+        EXPECT_TRUE(Near(Pixel(90, 120), Color(0.9f, 0.2f, 0.1f, 1.0f), 0.05f));
+        EXPECT_TRUE(Near(Pixel(45, 120), Color(0.4f, 0.4f, 0.45f, 1.0f), 0.05f));
+    }
 
     Touch(0, TouchPhase::Ended, {200, 120});
     Touch(1, TouchPhase::Stationary, {260, 120});
