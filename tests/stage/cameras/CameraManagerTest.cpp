@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Primitives.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Shader.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/scene/Engine.h"
@@ -266,6 +270,36 @@ TEST_F(CameraManagerTest, OrbitControlFollowsADrag) {
     m_Input.Push(InputEvent::Touch(InputEventType::TouchUp, 0, {200, 0}));
     Step();
     EXPECT_THAT(m_Errors, IsEmpty());
+}
+
+TEST_F(CameraManagerTest, TheBrainShowsTheRigItBlendedTo) {
+    VANTOR_NEED_DRAWING();
+    auto red = MakeRef<Material>(Shader::Find("Vantor/Unlit"));
+    red->SetColor({0.9f, 0.1f, 0.1f, 1.0f});
+    Ref<GameObject> cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    cube->GetComponent<MeshRenderer>()->SetSharedMaterial(red.Get());
+    Run(R"lua(
+        local eye = GameObject.Find("Main Camera"):GetComponent(Camera)
+        eye.clearFlags = CameraClearFlags.SolidColor
+        eye.backgroundColor = Color(0.1, 0.1, 0.15, 1)
+        a = CameraManager.EnablePrefabCamera(1, "Rigs/A", Vector3(0, 0, -10), Vector3.zero)
+    )lua");
+    for (int i = 0; i < 5; ++i) {
+        Step();
+    }
+    SavePicture("rig-a");
+    EXPECT_TRUE(Near(Pixel(160, 120), Color(0.9f, 0.1f, 0.1f, 1.0f), 0.05f));
+    Run(R"lua(b = CameraManager.EnablePrefabCamera(1, "Rigs/B", Vector3(3, 0, -10), Vector3.zero))lua");
+    Step();
+    Step();
+    SavePicture("rig-b-blending");
+    for (int i = 0; i < 4; ++i) {
+        Step();
+    }
+    SavePicture("rig-b");
+    // Three units to the right, the cube shows left of the middle.
+    EXPECT_TRUE(Near(Pixel(160, 120), Color(0.1f, 0.1f, 0.15f, 1.0f), 0.05f));
+    EXPECT_TRUE(Near(Pixel(98, 120), Color(0.9f, 0.1f, 0.1f, 1.0f), 0.05f));
 }
 
 TEST(CameraUtilityTest, AspectSizesAndRatios) {
