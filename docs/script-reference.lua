@@ -1008,6 +1008,27 @@ AssistantLoginResultObj = {}
 ---@field completed Event<fun(arg1: AsyncOperation?)>
 AsyncOperation = {}
 
+---@class AttachScene : Behaviour
+---@field scenePrefab string
+---@field sceneRootName string
+---@field goodsRootName string
+---@field root Transform?
+---@field sceneRoot Transform?
+---@field gameObject GameObject?
+---@field cameraTransform Transform?
+AttachScene = {}
+
+---@return GameObject?
+function AttachScene:GetSceneObject() end
+
+---@return Transform?
+function AttachScene:GetRootTransform() end
+
+---@return Transform?
+function AttachScene:GetCameraTransfrom() end
+
+function AttachScene:GetSceneRoot() end
+
 ---@class AudioClip : Object
 ---@field channels integer
 ---@field frequency integer
@@ -1058,6 +1079,19 @@ function AudioSource:Stop() end
 ---@param arg1 AudioClip?
 ---@param arg2? number
 function AudioSource:PlayOneShot(arg1, arg2) end
+
+---@class AutoCameraPriorityController : Behaviour
+---@field autoSet boolean
+AutoCameraPriorityController = {}
+
+function AutoCameraPriorityController:SetPriority() end
+
+---@class AutoScreenOrientationController : Behaviour
+---@field autorotateToLandscapeRight boolean
+---@field autorotateToLandscapeLeft boolean
+---@field autorotateToPortraitUpsideDown boolean
+---@field autorotateToPortrait boolean
+AutoScreenOrientationController = {}
 
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
@@ -1173,6 +1207,49 @@ function BaseRaycaster.Raycast(arg1, arg2) end
 ---@param arg1 PointerEventData?
 ---@return List<RaycastResult>
 function BaseRaycaster:Raycast(arg1) end
+
+---@class BattleCameraControl : Behaviour
+---@field bControlCameral boolean
+---@field target GameObject?
+---@field targetOffset Vector3
+---@field maxDistance number
+---@field minDistance number
+---@field curDistance number
+---@field xSpeed number
+---@field ySpeed number
+---@field dSpeed number
+---@field xRotate number
+---@field yRotate number
+---@field xRotateMinLimit number
+---@field xRotateMaxLimit number
+---@field yRotateMinLimit number
+---@field yRotateMaxLimit number
+---@field xLock boolean
+---@field yLock boolean
+---@field dLock boolean
+BattleCameraControl = {}
+
+function BattleCameraControl:ForceUpdate() end
+
+function BattleCameraControl:ResetData() end
+
+---@param arg1 boolean
+function BattleCameraControl:RotationOnPC(arg1) end
+
+function BattleCameraControl:DistanceChangedOnPC() end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 Vector2
+---@param arg4 Vector2
+---@return boolean
+function BattleCameraControl.isEnlarge(arg1, arg2, arg3, arg4) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return number
+function BattleCameraControl.ClampAngle(arg1, arg2, arg3) end
 
 ---@class Behaviour : Component
 ---@field enabled boolean
@@ -2194,6 +2271,14 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BtnJoystick : ControlBase
+---@field axesToUse AxisOption
+---@field buttonLeft RectTransform?
+---@field buttonRight RectTransform?
+---@field buttonTop RectTransform?
+---@field buttonBottom RectTransform?
+BtnJoystick = {}
+
 ---@class BulletinManager : Component
 ---@field onMsgFromBulletin Event<fun(arg1: string)>
 ---@field CurDomainDyn string
@@ -2445,6 +2530,16 @@ CameraBlendDefinition = {}
 ---@return number
 function CameraBlendDefinition:Weight(arg1) end
 
+---@class CameraBlendDefinitionComp : Behaviour
+---@field targetBrain CameraBrain?
+---@field blend CameraBlendDefinition
+CameraBlendDefinitionComp = {}
+
+---@return CameraBrain?
+function CameraBlendDefinitionComp:GetBrain() end
+
+function CameraBlendDefinitionComp:Trigger() end
+
 ---@enum CameraBlendStyle
 CameraBlendStyle = {
     Cut = 0,
@@ -2501,6 +2596,166 @@ CameraClearFlags = {
     Depth = 3,
     Nothing = 4,
 }
+
+---@class CameraManager : Behaviour
+---@field current CameraManager?
+---@field vcamBrain CameraBrain?
+---@field enabledVcamBrain CameraBrain?
+---@field cameraStacks List<Camera?>
+---@field prefabLoadRequests List<CameraManager.PrefabLoadRequest?>
+---@field prefabInstances List<CameraManager.PrefabInstance?>
+CameraManager = {}
+
+---@return GameObject?
+function CameraManager.GetCamera() end
+
+---@param arg1 Camera?
+function CameraManager.SetCamera(arg1) end
+
+---@return Camera?
+function CameraManager.GetCurEnableMainCamera() end
+
+function CameraManager.ClearAll() end
+
+---@param arg1 integer
+function CameraManager.Clear(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function CameraManager.SetPrefab(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 Vector2
+---@return GameObject?
+function CameraManager.SimpleRaycast(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@return integer
+function CameraManager.EnablePrefabCamera(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@return integer
+function CameraManager.EnablePrefabCameraSync(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function CameraManager.DisablePrefabCurrent(arg1) end
+
+---@param arg1 integer
+---@return integer
+function CameraManager.GetPrefabGroupCurInstance(arg1) end
+
+---@param arg1 integer
+---@return GameObject?
+function CameraManager.GetPrefabCameraGameObject(arg1) end
+
+---@param arg1 integer
+---@return BindableObject?
+function CameraManager.GetPrefabCameraData(arg1) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: integer))?
+function CameraManager.SetPrefabStartCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: integer))?
+function CameraManager.SetPrefabStopCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@return boolean
+function CameraManager.QueryPrefabCameraIsLoading(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 boolean
+function CameraManager.SetOverlayCameraEnable(arg1, arg2, arg3) end
+
+---@param arg1 Camera?
+---@return CameraPipelineData?
+function CameraManager.GetCameraData(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+---@param arg3 GameObject?
+function CameraManager.EnableControl(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+---@param arg3 GameObject?
+function CameraManager.EnableControlSync(arg1, arg2, arg3) end
+
+---@param arg1 Camera?
+function CameraManager.AddCameraStack(arg1) end
+
+---@param arg1 Camera?
+function CameraManager.AddCameraStackToBottom(arg1) end
+
+---@param arg1 Camera?
+function CameraManager.RemoveCameraStack(arg1) end
+
+---@return Camera?
+function CameraManager.GetEnableCameraStack() end
+
+---@param arg1 GameObject?
+---@return CameraManager.PrefabInstance?
+function CameraManager:DoGetPrefabInstanceFromGameObject(arg1) end
+
+---@param arg1 integer
+---@return CameraManager.PrefabInstance?
+function CameraManager:DoGetPrefabGroupCurInstance(arg1) end
+
+---@param arg1 integer
+function CameraManager:DoClear(arg1) end
+
+---@class CameraManager.ControlLoadRequest
+---@field cancel boolean
+---@field path string
+---@field loadOperation LoadAssetOperation?
+---@field camera GameObject?
+---@field target GameObject?
+CameraManager.ControlLoadRequest = {}
+
+---@class CameraManager.PrefabGroup
+---@field curCamera CameraManager.PrefabInstance?
+---@field lastCamera CameraManager.PrefabInstance?
+CameraManager.PrefabGroup = {}
+
+---@class CameraManager.PrefabInstance
+---@field id integer
+---@field path string
+---@field gameObject GameObject?
+---@field cameraList List<VirtualCameraBase?>
+---@field blend CameraBlendDefinition
+---@field data BindableObject?
+---@field group integer
+---@field enabled boolean
+---@field valid boolean
+CameraManager.PrefabInstance = {}
+
+---@class CameraManager.PrefabLoadRequest
+---@field cancel boolean
+---@field id integer
+---@field path string
+---@field group integer
+---@field position Vector3
+---@field angle Vector3
+---@field loadOperation LoadAssetOperation?
+---@field startCallback (fun(arg1: integer))?
+---@field stopCallback (fun(arg1: integer))?
+---@field instance CameraManager.PrefabInstance?
+---@field data BindableObject?
+---@field prefab GameObject?
+---@field priority integer
+---@field state integer
+---@field timeToEnabled number
+---@field blendFirstFrame boolean
+---@field gameObject GameObject?
+CameraManager.PrefabLoadRequest = {}
 
 ---@enum CameraMode
 CameraMode = {
@@ -2564,6 +2819,20 @@ function CameraPipelineData:GetRenderShadowTargetNearFarPlaneScale() end
 ---@param arg1 Camera?
 ---@return number
 function CameraPipelineData:GetRenderShadowTargetCasterDistance(arg1) end
+
+---@class CameraPriorityDatabase
+---@field enableVcamShotAutoPriority boolean
+---@field basePriority integer
+CameraPriorityDatabase = {}
+
+---@return integer
+function CameraPriorityDatabase.GetNextPriority() end
+
+---@overload fun(arg1: List<VirtualCameraBase?>)
+---@param arg1 VirtualCameraBase?
+function CameraPriorityDatabase.SetNextPriority(arg1) end
+
+function CameraPriorityDatabase.Clear() end
 
 ---@enum CameraRenderType
 CameraRenderType = {
@@ -2639,6 +2908,27 @@ CameraType = {
     VR = 8,
     Reflection = 16,
 }
+
+---@class CameraUtility
+CameraUtility = {}
+
+---@overload fun(arg1: boolean, arg2: Vector2): userdata
+---@return userdata
+function CameraUtility.GetScreenSize() end
+
+---@param arg1 Vector2
+---@return userdata
+function CameraUtility.GetScreenAspectSize(arg1) end
+
+---@overload fun(arg1: Vector2, arg2: Vector2): Vector2
+---@param arg1 userdata
+---@param arg2 Vector2
+---@return userdata
+function CameraUtility.GetAspectSize(arg1, arg2) end
+
+---@param arg1 Vector2
+---@return number
+function CameraUtility.GetCurScreenAspectRatio(arg1) end
 
 ---@class Canvas : Renderer
 ---@field renderMode RenderMode
@@ -2844,6 +3134,10 @@ function CaptureCameraEvent.End() end
 ---@field uvTopRight Vector2
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
+
+---@class CinemaAssetProfile : DataAsset
+---@overload fun(): CinemaAssetProfile
+CinemaAssetProfile = {}
 
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
@@ -3832,6 +4126,18 @@ CrashReporter = {}
 
 function CrashReporter.Initialize() end
 
+---@class CrossAreaController : Behaviour
+---@field OnTouchCircle (fun(arg1: Vector2))?
+---@field touchCircleBg GameObject?
+---@field touchCircle GameObject?
+---@field touchValue Vector2
+CrossAreaController = {}
+
+function CrossAreaController:Reset() end
+
+---@param arg1 Vector2
+function CrossAreaController:SetTouchCirclePos(arg1) end
+
 ---@class Cubemap : Texture
 ---@overload fun(arg1: integer, arg2?: boolean, arg3?: boolean): Cubemap
 Cubemap = {}
@@ -3927,6 +4233,26 @@ DeviceOrientation = {
     FaceDown = 6,
 }
 
+---@class DeviceOrientationInputController : Behaviour
+---@field defaultOrientation integer
+---@field diffValue number
+---@field behaviours List<RectTransformDeviceOrientationBehaviour?>
+---@field orientation integer
+DeviceOrientationInputController = {}
+
+---@return boolean
+---@return integer
+function DeviceOrientationInputController:GetDeviceOrientation() end
+
+---@param arg1 integer
+function DeviceOrientationInputController:UpdateOrientation(arg1) end
+
+---@param arg1 integer
+function DeviceOrientationInputController:TestDeviceOrientation(arg1) end
+
+---@return boolean
+function DeviceOrientationInputController:GetIsEmulator() end
+
 ---@enum DeviceType
 DeviceType = {
     Unknown = 0,
@@ -3999,6 +4325,20 @@ DownloadHandlerFile = {}
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
+---@class DramaMultiCameraMgr : Behaviour
+---@field width integer
+---@field height integer
+---@field cameras List<Camera?>
+---@field rawImages List<RawImage?>
+DramaMultiCameraMgr = {}
+
+function DramaMultiCameraMgr:InitData() end
+
+function DramaMultiCameraMgr:ClearData() end
+
+---@return RenderTexture?
+function DramaMultiCameraMgr:createRenderTexture() end
+
 ---@enum Ease
 Ease = {
     Unset = 0,
@@ -4048,6 +4388,31 @@ Easing = {}
 ---@param arg4? number
 ---@return number
 function Easing.Evaluate(arg1, arg2, arg3, arg4) end
+
+---@class EdgePanControl
+EdgePanControl = {}
+
+function EdgePanControl.Initialize() end
+
+---@param arg1 (fun(arg1: integer))?
+function EdgePanControl.RegCallback(arg1) end
+
+function EdgePanControl.UnregCallback() end
+
+---@class EdgePanControl.AndroidProxy : EdgePanControl.IProxy
+---@field m_handler HotKey?
+EdgePanControl.AndroidProxy = {}
+
+---@class EdgePanControl.IProxy
+EdgePanControl.IProxy = {}
+
+---@param arg1 (fun(arg1: integer))?
+function EdgePanControl.IProxy:RegCb(arg1) end
+
+function EdgePanControl.IProxy:UnregCb() end
+
+---@param arg1 integer
+function EdgePanControl.IProxy:SetMode(arg1) end
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
@@ -4574,6 +4939,23 @@ FilterMode = {
     Trilinear = 2,
 }
 
+---@class FloatEventChannelSo : DataAsset
+---@field desc string
+---@field onEvent (fun(arg1: number))?
+---@overload fun(): FloatEventChannelSo
+FloatEventChannelSo = {}
+
+---@class FloatExtension
+FloatExtension = {}
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@return number
+function FloatExtension.Remap(arg1, arg2, arg3, arg4, arg5) end
+
 ---@enum FogMode
 FogMode = {
     Linear = 1,
@@ -4682,6 +5064,33 @@ FrameData = {}
 FullCollection = {}
 
 function FullCollection:Report() end
+
+---@class FurnSlot : Behaviour
+---@field AreaID integer
+---@field SlotType integer
+---@field staticPosX boolean
+---@field staticPosY boolean
+---@field staticPosZ boolean
+---@field PosX number
+---@field PosY number
+---@field PosZ number
+FurnSlot = {}
+
+---@return integer
+function FurnSlot:GetAreaID() end
+
+---@return integer
+function FurnSlot:GetSlotType() end
+
+---@param arg1 string
+---@return boolean
+function FurnSlot:GetStatic(arg1) end
+
+---@param arg1 string
+---@return number
+function FurnSlot:GetPos(arg1) end
+
+function FurnSlot:aaa() end
 
 ---@class GUI
 ---@field drawing Event<fun()>
@@ -5826,6 +6235,25 @@ HorizontalWrapMode = {
     Overflow = 1,
 }
 
+---@class HotKey : Behaviour
+---@field m_hotKeyBehaviour LuaBehaviour?
+HotKey = {}
+
+---@param arg1 (fun(arg1: integer))?
+function HotKey:RegisterDownCb(arg1) end
+
+function HotKey:UnregisterDownCb() end
+
+---@param arg1 integer
+function HotKey:OnKeyDown(arg1) end
+
+---@enum HotKey.AndroidKeyCode
+HotKey.AndroidKeyCode = {
+    KEYCODE_HOME = 3,
+    KEYCODE_BACK = 4,
+    KEYCODE_MENU = 82,
+}
+
 ---@class IAppender
 ---@field Name string
 IAppender = {}
@@ -6394,6 +6822,68 @@ function Input.ResetInputAxes() end
 ---@overload fun(): InputAxis
 InputAxis = {}
 
+---@class InputComponent : DataAsset
+InputComponent = {}
+
+---@param arg1 InputDatabase?
+function InputComponent:OnStart(arg1) end
+
+---@param arg1 InputDatabase?
+function InputComponent:OnUpdate(arg1) end
+
+---@class InputController : Behaviour
+---@field database InputDatabase?
+InputController = {}
+
+---@class InputDatabase : DataAsset
+---@field assetPath string
+---@field m_Components List<InputComponent?>
+---@field onScrollChanged Event<fun(arg1: number)>
+---@field onMoveChanged Event<fun(arg1: Vector2, arg2: Vector2)>
+---@field onNormalizeMoveChanged Event<fun(arg1: Vector2, arg2: Vector2)>
+---@field onClickEvent Event<fun(arg1: Vector2)>
+---@field onDoubleClickEvent Event<fun(arg1: Vector2)>
+---@field current InputDatabase?
+---@overload fun(): InputDatabase
+InputDatabase = {}
+
+function InputDatabase:Start() end
+
+function InputDatabase:Update() end
+
+---@param arg1 number
+function InputDatabase:TriggerScroll(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+function InputDatabase:TriggerMove(arg1, arg2) end
+
+---@param arg1 Vector2
+---@return Vector2
+function InputDatabase.ConvertToScreenNormalVector(arg1) end
+
+---@param arg1 Vector2
+function InputDatabase:TriggerClick(arg1) end
+
+---@param arg1 Vector2
+function InputDatabase:TriggerDoubleClick(arg1) end
+
+---@return boolean
+function InputDatabase:CheckIsPointerOverGameObject() end
+
+---@param arg1 integer
+---@return boolean
+function InputDatabase.IsPointOverGameObject(arg1) end
+
+---@class InputDesktopComp : InputComponent
+---@field moveXScale number
+---@field moveYScale number
+---@field doubleClickTimeThreshold number
+---@field m_LastMousePosition Vector2
+---@field m_LastClickTime number
+---@overload fun(): InputDesktopComp
+InputDesktopComp = {}
+
 ---@class InputField : Selectable, IUpdateSelectedHandler, IPointerClickHandler, ISubmitHandler
 ---@field text string
 ---@field textComponent Text?
@@ -6458,6 +6948,24 @@ InputField.LineType = {
     MultiLineSubmit = 1,
     MultiLineNewline = 2,
 }
+
+---@class InputGyroAttitudeBind : InputGyroBind
+---@field m_Attitude Quaternion
+InputGyroAttitudeBind = {}
+
+---@class InputGyroBind : Behaviour
+---@field dataProvider GameObject?
+---@field propName string
+---@field m_Data BindableObject?
+InputGyroBind = {}
+
+---@class InputGyroGravityBind : InputGyroBind
+---@field m_Gravity Vector3
+InputGyroGravityBind = {}
+
+---@class InputGyroRotRateBind : InputGyroBind
+---@field m_RotRate Vector3
+InputGyroRotRateBind = {}
 
 ---@class InputManager : Behaviour
 ---@field disableInput boolean
@@ -6604,6 +7112,75 @@ function InputManager.EnableGyro(arg1) end
 
 ---@param arg1 number
 function InputManager.SetGyroInterval(arg1) end
+
+---@class InputMobileComp : InputComponent
+---@field moveXScale number
+---@field moveYScale number
+---@field clickMaxDistance number
+---@field m_FingerPosition1 Vector2
+---@field m_FingerPosition2 Vector2
+---@field m_LastTouchBeganPosition Vector2
+---@field m_LastTouchBeganTime number
+---@overload fun(): InputMobileComp
+InputMobileComp = {}
+
+---@class InteractiveItem : Behaviour
+---@field InteractiveItemId integer
+---@field InteractiveBonePath string
+---@field StartPoint Transform?
+---@field BlindPoint Transform?
+---@field EndPoint Transform?
+---@field ActionIsBeing boolean
+InteractiveItem = {}
+
+---@class Joystick : ControlBase
+---@field onTouchStart Event<fun()>
+---@field onTouchMove Event<fun()>
+---@field onTouchUp Event<fun()>
+---@field axesToUse AxisOption
+---@field joystickType JoystickType
+---@field joystickArea JoystickArea
+---@field userArea RectTransform?
+---@field thumb RectTransform?
+---@field useTip boolean
+---@field colorDefault Color
+---@field colorHighLight Color
+---@field tipTop RectTransform?
+---@field tipBottom RectTransform?
+---@field tipLeft RectTransform?
+---@field tipRight RectTransform?
+---@field radiusBase RadiusBase
+---@field radiusBaseValue number
+Joystick = {}
+
+---@return boolean
+function Joystick:IsInUse() end
+
+---@return number
+function Joystick:GetRadius() end
+
+---@return Vector2
+function Joystick:GetThumbPosition() end
+
+---@enum JoystickArea
+JoystickArea = {
+    UserDefined = 0,
+    FullScreen = 1,
+    Left = 2,
+    Right = 3,
+    Top = 4,
+    Bottom = 5,
+    TopLeft = 6,
+    TopRight = 7,
+    BottomLeft = 8,
+    BottomRight = 9,
+}
+
+---@enum JoystickType
+JoystickType = {
+    Static = 0,
+    Dynamic = 1,
+}
 
 ---@enum KeyCode
 KeyCode = {
@@ -7108,6 +7685,14 @@ function Logger.RemoveAppender(arg1, arg2) end
 
 ---@param arg1 boolean
 function Logger.RemoveAllAppenders(arg1) end
+
+---@class LookAt : Behaviour
+---@field target Transform?
+LookAt = {}
+
+---@class LookAtMainCamera : Behaviour
+---@field target Transform?
+LookAtMainCamera = {}
 
 ---@enum LoopType
 LoopType = {
@@ -9885,6 +10470,49 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(arg1, arg2) end
 
+---@class RTCameraBehaviour : Behaviour
+---@field targetCamera Camera?
+---@field texturePropName string
+---@field width integer
+---@field height integer
+---@field aspect Vector2
+---@field useAspect boolean
+---@field dataProvider GameObject?
+---@field textureNameProperty string
+---@field widthProperty string
+---@field heightProperty string
+---@field useAspectProperty string
+---@field renderTexture RenderTexture?
+---@field shaderTexturePropName string
+---@field textureWidth integer
+---@field textureHeight integer
+RTCameraBehaviour = {}
+
+function RTCameraBehaviour:Create() end
+
+function RTCameraBehaviour:Release() end
+
+---@return boolean
+function RTCameraBehaviour:QueryUseAspect() end
+
+---@overload fun(self: RTCameraBehaviour, arg1: string, arg2: string): string
+---@param arg1 string
+---@param arg2 integer
+---@return integer
+function RTCameraBehaviour:GetProperty(arg1, arg2) end
+
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string
+function RTCameraBehaviour:OnTextureNameChanged(arg1, arg2, arg3) end
+
+---@enum RadiusBase
+RadiusBase = {
+    Width = 0,
+    Height = 1,
+    UserDefined = 2,
+}
+
 ---@class RawImage : MaskableGraphic
 ---@field texture Texture?
 ---@field uvRect Rect
@@ -10091,6 +10719,32 @@ RectTransform.Edge = {
     Top = 2,
     Bottom = 3,
 }
+
+---@class RectTransformDeviceOrientationBehaviour : Behaviour
+---@field orientationParams List<RectTransformDeviceOrientationBehaviour.OrientationParam>
+RectTransformDeviceOrientationBehaviour = {}
+
+---@param arg1 integer
+function RectTransformDeviceOrientationBehaviour:UpdateOrientation(arg1) end
+
+---@param arg1 integer
+---@return RectTransformDeviceOrientationBehaviour.OrientationParam?
+function RectTransformDeviceOrientationBehaviour:GetParam(arg1) end
+
+---@param arg1 RectTransform?
+---@param arg2 RectTransformDeviceOrientationBehaviour.OrientationParam
+function RectTransformDeviceOrientationBehaviour.ApplyParam(arg1, arg2) end
+
+---@class RectTransformDeviceOrientationBehaviour.OrientationParam
+---@field desc string
+---@field orientation integer
+---@field sizeExchange integer
+---@field angle number
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field anchorPosition Vector2
+---@overload fun(): RectTransformDeviceOrientationBehaviour.OrientationParam
+RectTransformDeviceOrientationBehaviour.OrientationParam = {}
 
 ---@class RectTransformUtil
 RectTransformUtil = {}
@@ -10640,6 +11294,21 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---@class RoleVisibleController : Behaviour
+---@field startVisible boolean
+---@field stateAnimations List<RoleVisibleController.State>
+RoleVisibleController = {}
+
+---@param arg1 integer
+function RoleVisibleController:Play(arg1) end
+
+---@class RoleVisibleController.State
+---@field desc string
+---@field state integer
+---@field visible boolean
+---@overload fun(): RoleVisibleController.State
+RoleVisibleController.State = {}
+
 ---@enum RotateMode
 RotateMode = {
     Fast = 0,
@@ -11007,6 +11676,10 @@ function SceneTimerControl:PopTimer(arg1) end
 ---@field height integer
 ---@field dpi number
 ---@field orientation ScreenOrientation
+---@field autorotateToPortrait boolean
+---@field autorotateToPortraitUpsideDown boolean
+---@field autorotateToLandscapeLeft boolean
+---@field autorotateToLandscapeRight boolean
 ---@field safeArea Rect
 ---@field fullScreen boolean
 ---@field currentResolution Resolution
@@ -12729,6 +13402,28 @@ function TrackAsset:GetChildTracks() end
 ---@field value Object?
 TrackBinding = {}
 
+---@class TranformContraint : Behaviour
+---@field OT Transform?
+---@field target Transform?
+---@field followPosX boolean
+---@field followPosY boolean
+---@field followPosZ boolean
+---@field followRotX boolean
+---@field followRotY boolean
+---@field followRotZ boolean
+---@field followSclX boolean
+---@field followSclY boolean
+---@field followSclZ boolean
+---@field useOffsetPos boolean
+---@field offsetPos Vector3
+---@field useOffsetRot boolean
+---@field offsetRot Vector3
+---@field useOffsetScl boolean
+---@field offsetScl Vector3
+TranformContraint = {}
+
+function TranformContraint:Follow() end
+
 ---@class Transform : Component
 ---@field parent Transform?
 ---@field root Transform?
@@ -12999,6 +13694,22 @@ function Transform:DOShakeRotation(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg5? boolean
 ---@return Tweener?
 function Transform:DOShakeScale(arg1, arg2, arg3, arg4, arg5) end
+
+---@class TransformInfo
+---@field index string
+---@field pos Vector3
+---@field rot Vector3
+---@overload fun(): TransformInfo
+---@overload fun(arg1: string, arg2: Vector3, arg3: Vector3): TransformInfo
+TransformInfo = {}
+
+---@class TransformInfoData : DataAsset
+---@field index TransformInfo
+---@field DataList List<TransformInfo>
+---@field childList List<TransformInfo>
+---@field DerivedList List<TransformInfo>
+---@overload fun(): TransformInfoData
+TransformInfoData = {}
 
 ---@class TransformUtil
 TransformUtil = {}
@@ -13799,6 +14510,15 @@ function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 ---@field value Object?
 Variable = {}
 
+---@class VcamTargetGroupWeightRecord : Behaviour
+---@field weight1 number
+---@field weight2 number
+---@field weight3 number
+---@field weight4 number
+---@field weight5 number
+---@field weight6 number
+VcamTargetGroupWeightRecord = {}
+
 ---@class Vector2
 ---@field x number
 ---@field y number
@@ -14110,6 +14830,17 @@ function Vector4.Min(arg1, arg2) end
 ---@return Vector4
 function Vector4.Max(arg1, arg2) end
 
+---@class VectorExtension
+VectorExtension = {}
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@return Vector3
+function VectorExtension.Remap(arg1, arg2, arg3, arg4, arg5) end
+
 ---@class VertexHelper
 ---@field currentVertCount integer
 ---@field currentIndexCount integer
@@ -14342,6 +15073,21 @@ function VirtualInput:TouchCount() end
 ---@param arg1 integer
 ---@return Touch
 function VirtualInput:GetTouch(arg1) end
+
+---@class VolumePriorityDatabase
+---@field basePriority integer
+VolumePriorityDatabase = {}
+
+---@return integer
+function VolumePriorityDatabase.GetNextPriority() end
+
+function VolumePriorityDatabase.Clear() end
+
+---@class WXTouchEndHelper : Behaviour
+---@field IsNeedTriggerTouchEnd boolean
+WXTouchEndHelper = {}
+
+function WXTouchEndHelper:SetValue() end
 
 ---@class WaypointPath : PathBase
 ---@field waypoints List<WaypointPath.Waypoint>

@@ -60,6 +60,7 @@
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
 #include "stage/StageTypes.h"
+#include "stage/cameras/StageCameraTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 
@@ -129,6 +130,7 @@ void RegisterTypes() {
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
     RegisterStageTypes();
+    RegisterStageCameraTypes();
     RegisterTimelineCoreTypes();
 }
 

@@ -1096,6 +1096,14 @@ void Describe(TypeBuilder<Screen>& type) {
         .Property("height", &Screen::height, Script)
         .Property("dpi", &Screen::dpi, Script)
         .Property("orientation", &Screen::orientation, &Screen::SetOrientation, Script)
+        .Property("autorotateToPortrait", &Screen::autorotateToPortrait,
+                  &Screen::SetAutorotateToPortrait, Script)
+        .Property("autorotateToPortraitUpsideDown", &Screen::autorotateToPortraitUpsideDown,
+                  &Screen::SetAutorotateToPortraitUpsideDown, Script)
+        .Property("autorotateToLandscapeLeft", &Screen::autorotateToLandscapeLeft,
+                  &Screen::SetAutorotateToLandscapeLeft, Script)
+        .Property("autorotateToLandscapeRight", &Screen::autorotateToLandscapeRight,
+                  &Screen::SetAutorotateToLandscapeRight, Script)
         .Property("safeArea", &Screen::safeArea, Script)
         .Property("fullScreen", &Screen::fullScreen, &Screen::SetFullScreen, Script)
         .Property("currentResolution", &Screen::currentResolution, Script)

@@ -14,6 +14,10 @@ struct ScreenState {
     int height = 1280;
     float dpi = 96.0f;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
+    bool autorotateToPortrait = true;
+    bool autorotateToPortraitUpsideDown = true;
+    bool autorotateToLandscapeLeft = true;
+    bool autorotateToLandscapeRight = true;
     std::optional<Rect> safeArea;
     bool fullScreen = false;
     int sleepTimeout = Screen::SystemSetting;
@@ -40,6 +44,31 @@ float Screen::dpi() {
 
 void Screen::SetDpi(float dpi) {
     State().dpi = dpi > 0.0f && Mathf::IsFinite(dpi) ? dpi : 0.0f;
+}
+
+bool Screen::autorotateToPortrait() {
+    return State().autorotateToPortrait;
+}
+void Screen::SetAutorotateToPortrait(bool allowed) {
+    State().autorotateToPortrait = allowed;
+}
+bool Screen::autorotateToPortraitUpsideDown() {
+    return State().autorotateToPortraitUpsideDown;
+}
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
+    State().autorotateToPortraitUpsideDown = allowed;
+}
+bool Screen::autorotateToLandscapeLeft() {
+    return State().autorotateToLandscapeLeft;
+}
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
+    State().autorotateToLandscapeLeft = allowed;
+}
+bool Screen::autorotateToLandscapeRight() {
+    return State().autorotateToLandscapeRight;
+}
+void Screen::SetAutorotateToLandscapeRight(bool allowed) {
+    State().autorotateToLandscapeRight = allowed;
 }
 
 ScreenOrientation Screen::orientation() {

@@ -36,6 +36,15 @@ public:
     static void SetDpi(float dpi);
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation orientation);
+    /// The orientations that automatic rotation may turn to; all allowed at start.
+    static bool autorotateToPortrait();
+    static void SetAutorotateToPortrait(bool allowed);
+    static bool autorotateToPortraitUpsideDown();
+    static void SetAutorotateToPortraitUpsideDown(bool allowed);
+    static bool autorotateToLandscapeLeft();
+    static void SetAutorotateToLandscapeLeft(bool allowed);
+    static bool autorotateToLandscapeRight();
+    static void SetAutorotateToLandscapeRight(bool allowed);
     /// The area not covered by notches and rounded corners, in pixels; the whole screen on the
     /// desktop unless set.
     static Rect safeArea();

@@ -1,0 +1,66 @@
+#include "engine/script/LuaState.h"
+#include "stage/cameras/CameraManager.h"
+#include "stage/cameras/StageCameraTypes.h"
+#include "tests/content/resources/ResourceFixture.h"
+
+namespace Vantor::ResourceTests {
+namespace {
+
+/// Packed content over a loopback content server: the rig and control paths name a bundle that
+/// holds no template, so their loads end without an asset.
+class CameraManagerPackedTest : public ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        RegisterStageCameraTypes();
+        WriteSource(root / "source", "one");
+        WriteText(root / "source/assets/game/rigs/close.template.json",
+                  R"({"type": "GameObject", "name": "close"})");
+        packed = Pack(root / "source", "1");
+        Serve(packed.server);
+        lua.Create();
+    }
+    void TearDown() override {
+        CameraManager::ClearAll();
+        lua.Close();
+        ResourceTest::TearDown();
+    }
+    std::string Run(const std::string& source) {
+        auto results = lua.Run(source, "=test");
+        return results.empty() ? "" : results[0].ToString();
+    }
+
+    Packed packed;
+    LuaState lua;
+};
+
+TEST_F(CameraManagerPackedTest, ALoadWithoutATemplateStillCallsBothCallbacksAndChangesNothing) {
+    Start(packed.package, packed.manifest);
+    Run(R"lua(
+        heard = {}
+        id = CameraManager.EnablePrefabCamera(2, "Assets/Game/Rigs.bundle", Vector3.zero,
+            Vector3.zero)
+        CameraManager.SetPrefabStartCallback(id, function(i) heard[#heard + 1] = "start" .. i end)
+        CameraManager.SetPrefabStopCallback(id, function(i) heard[#heard + 1] = "stop" .. i end)
+        operation = CameraManager.current.prefabLoadRequests[0].loadOperation
+        eye, hero = GameObject("eye"), GameObject("hero")
+        eye:AddComponent(VirtualCamera)
+        CameraManager.EnableControl("Assets/Game/Rigs.bundle", eye, hero)
+    )lua");
+    ASSERT_TRUE(RunUntil([&] { return Run("return tostring(operation:IsAllDone())") == "true"; }));
+    ASSERT_TRUE(RunUntil([&] { return Run("return #heard") == "2"; }));
+    Engine::Step();
+    Engine::Step();
+    EXPECT_EQ(Run(R"lua(
+        return table.concat(heard, " ") == "start" .. id .. " stop" .. id and
+            CameraManager.GetPrefabGroupCurInstance(2) .. " " ..
+            CameraManager.current.prefabInstances.Count .. " " ..
+            tostring(CameraManager.QueryPrefabCameraIsLoading(id)) .. " " ..
+            tostring(eye:GetComponent(BattleCameraControl))
+    )lua"),
+              "-1 0 false nil");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Vantor::ResourceTests
