@@ -74,7 +74,8 @@ void AnimationPlayableExtension::OnBindAnimationTrack(Object* bindSourceObject,
                                                       PlayableDirector* director,
                                                       BindableObject* data, GameObject*) {
     auto* track = dynamic_cast<AnimationTrack*>(bindSourceObject);
-    if (track == nullptr || !Vantor::IsAlive(director) || director->GetGenericBinding(track) != nullptr) {
+    if (track == nullptr || !Vantor::IsAlive(director) ||
+        director->GetGenericBinding(track) != nullptr) {
         return;
     }
     if (!TrackBinds::BindsFromData(track)) {
@@ -155,8 +156,9 @@ bool AnimationPlayableExtension::IgnoreClipByID(const std::string& id) {
 int32_t AnimationPlayableExtension::QueryAnimationTrackClips(PlayableDirector* director,
                                                              const std::string& trackName) {
     m_QueryAnimationNames.clear();
-    auto* timeline = Vantor::IsAlive(director) ? dynamic_cast<TimelineAsset*>(director->playableAsset())
-                                       : nullptr;
+    auto* timeline = Vantor::IsAlive(director)
+                         ? dynamic_cast<TimelineAsset*>(director->playableAsset())
+                         : nullptr;
     if (timeline == nullptr) {
         return 0;
     }
@@ -347,7 +349,8 @@ void AnimationBlendPlayableBehaviour::OnGraphStart(const Playable& playable) {
 void AnimationBlendPlayableBehaviour::PrepareFrame(const Playable& playable, const FrameData&) {
     double duration = playable.GetDuration();
     double fraction = duration > 0.0 ? std::clamp(playable.GetTime() / duration, 0.0, 1.0) : 1.0;
-    _curFirstClipWeight = _firstClipWeight + (0.0f - _firstClipWeight) * static_cast<float>(fraction);
+    _curFirstClipWeight =
+        _firstClipWeight + (0.0f - _firstClipWeight) * static_cast<float>(fraction);
     SetWeight();
     if (!_mixer.IsValid()) {
         return;
@@ -360,8 +363,7 @@ void AnimationBlendPlayableBehaviour::PrepareFrame(const Playable& playable, con
     }
 }
 
-void AnimationBlendPlayableBehaviour::OnBehaviourPause(const Playable& playable,
-                                                       const FrameData&) {
+void AnimationBlendPlayableBehaviour::OnBehaviourPause(const Playable& playable, const FrameData&) {
     if (!RanToItsEnd(playable)) {
         return;
     }
@@ -428,8 +430,7 @@ void AnimationBlendClip::Describe(TypeBuilder<AnimationBlendClip>& type) {
         .Field("firstClipWeight", &C::firstClipWeight, Stored | Script);
 }
 
-void AnimationBlendPlayableBehaviour::Describe(
-    TypeBuilder<AnimationBlendPlayableBehaviour>& type) {
+void AnimationBlendPlayableBehaviour::Describe(TypeBuilder<AnimationBlendPlayableBehaviour>& type) {
     using B = AnimationBlendPlayableBehaviour;
     type.Base<PlayableBehaviour>()
         .Method("Init", &B::Init, Script)

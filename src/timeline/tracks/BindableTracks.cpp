@@ -41,8 +41,7 @@ Playable CreateValueMixer(PlayableGraph& graph, int inputCount, const std::strin
 } // namespace
 
 void BindableTimelineExtension::InitPlayable() {
-    PlayableManager::RegisterCustomBind(&TypeOf<BindableSetFloatTrack>(),
-                                        &OnBindableSetFloatTrack);
+    PlayableManager::RegisterCustomBind(&TypeOf<BindableSetFloatTrack>(), &OnBindableSetFloatTrack);
     PlayableManager::RegisterCustomBind(&TypeOf<BindableSetBoolTrack>(), &OnBindableSetBoolTrack);
     PlayableManager::RegisterCustomBind(&TypeOf<BindableSetIntTrack>(), &OnBindableSetIntTrack);
     PlayableManager::RegisterCustomBind(&TypeOf<BindableEventTrack>(), &OnBindableEventTrack);
@@ -193,13 +192,11 @@ void BindableEventMixerBehaviour::OnPlayableDestroy(const Playable&) {
     m_FirstFrameHappened = false;
 }
 
-Playable BindableSetBoolTrack::CreateTrackMixer(PlayableGraph& graph, GameObject*,
-                                                int inputCount) {
+Playable BindableSetBoolTrack::CreateTrackMixer(PlayableGraph& graph, GameObject*, int inputCount) {
     return CreateValueMixer<BindableSetBoolMixerBehaviour>(graph, inputCount, key);
 }
 
-Playable BindableSetIntTrack::CreateTrackMixer(PlayableGraph& graph, GameObject*,
-                                               int inputCount) {
+Playable BindableSetIntTrack::CreateTrackMixer(PlayableGraph& graph, GameObject*, int inputCount) {
     return CreateValueMixer<BindableSetIntMixerBehaviour>(graph, inputCount, key);
 }
 
@@ -248,8 +245,8 @@ void BindableSetIntBehaviour::Describe(TypeBuilder<BindableSetIntBehaviour>& typ
 }
 
 void BindableSetFloatBehaviour::Describe(TypeBuilder<BindableSetFloatBehaviour>& type) {
-    type.Base<PlayableBehaviour>().Constructor<>().Field(
-        "value", &BindableSetFloatBehaviour::value, Stored | Script);
+    type.Base<PlayableBehaviour>().Constructor<>().Field("value", &BindableSetFloatBehaviour::value,
+                                                         Stored | Script);
 }
 
 void BindableEventBehaviour::Describe(TypeBuilder<BindableEventBehaviour>& type) {

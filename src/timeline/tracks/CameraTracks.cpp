@@ -36,13 +36,11 @@ Transform* TransformOf(Object* object) {
 
 void CameraTimelineExtension::InitPlayable() {
     PlayableManager::RegisterCustomBind(&TypeOf<VirtualCameraTrack>(), &OnBindVcamTrack);
-    PlayableManager::RegisterCustomBind(&TypeOf<CameraPlayableTrack>(),
-                                        &OnBindCameraPlayableTrack);
+    PlayableManager::RegisterCustomBind(&TypeOf<CameraPlayableTrack>(), &OnBindCameraPlayableTrack);
 }
 
-void CameraTimelineExtension::OnBindVcamTrack(Object* bindSourceObject,
-                                              PlayableDirector* director, BindableObject* data,
-                                              GameObject*) {
+void CameraTimelineExtension::OnBindVcamTrack(Object* bindSourceObject, PlayableDirector* director,
+                                              BindableObject* data, GameObject*) {
     auto* track = dynamic_cast<VirtualCameraTrack*>(bindSourceObject);
     if (track == nullptr || !Vantor::IsAlive(director) ||
         dynamic_cast<CameraBrain*>(director->GetGenericBinding(track)) != nullptr) {
@@ -66,8 +64,7 @@ void CameraTimelineExtension::OnBindCameraPlayableTrack(Object* bindSourceObject
             continue;
         }
         if (!asset->pathRuntimeKey.empty()) {
-            asset->path =
-                data != nullptr ? data->GetString(asset->pathRuntimeKey).String() : "";
+            asset->path = data != nullptr ? data->GetString(asset->pathRuntimeKey).String() : "";
         }
         if (!asset->positionRuntimeKey.empty()) {
             if (GameObject* go = TrackBinds::DataObject(data, asset->positionRuntimeKey)) {
@@ -102,8 +99,9 @@ CameraPipelineData* CameraTimelineExtension::GetAdditionalCameraData(BindableObj
 bool CameraTimelineExtension::FindCameraInTimelineTrack(PlayableDirector* director,
                                                         Camera*& camera) {
     camera = nullptr;
-    auto* timeline =
-        Vantor::IsAlive(director) ? dynamic_cast<TimelineAsset*>(director->playableAsset()) : nullptr;
+    auto* timeline = Vantor::IsAlive(director)
+                         ? dynamic_cast<TimelineAsset*>(director->playableAsset())
+                         : nullptr;
     if (timeline == nullptr) {
         return false;
     }

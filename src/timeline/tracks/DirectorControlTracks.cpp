@@ -97,8 +97,7 @@ void ControlTrackTimelineExtension::InitPlayable() {
 
 void ControlTrackTimelineExtension::OnBindPlayableControlTrack(Object* bindSourceObject,
                                                                PlayableDirector* director,
-                                                               BindableObject* data,
-                                                               GameObject*) {
+                                                               BindableObject* data, GameObject*) {
     auto* track = dynamic_cast<ControlTrack*>(bindSourceObject);
     if (track == nullptr || !Vantor::IsAlive(director) || data == nullptr) {
         return;
@@ -142,7 +141,8 @@ Playable StateControlTimelineAsset::CreatePlayable(PlayableGraph& graph, GameObj
         if (state.value.empty()) {
             continue;
         }
-        if (PlayableDirector* director = DirectorOf(state.directorRef.Resolve(graph.GetResolver()))) {
+        if (PlayableDirector* director =
+                DirectorOf(state.directorRef.Resolve(graph.GetResolver()))) {
             behaviour->AddDirector(state.value, director);
         }
     }
@@ -221,8 +221,9 @@ void StateControlTimelineBehaviour::ProcessFrame(const Playable& playable, const
         }
         m_Data = data;
         if (!resetEvent.empty()) {
-            m_Data->AddEventListener(resetEvent, BindableObject::EventListener(
-                                                     this, &StateControlTimelineBehaviour::OnResetEvent));
+            m_Data->AddEventListener(
+                resetEvent,
+                BindableObject::EventListener(this, &StateControlTimelineBehaviour::OnResetEvent));
         }
         m_FirstFrame = false;
         SetCurrent(m_CurValue);
@@ -247,8 +248,9 @@ void StateControlTimelineBehaviour::OnResetEvent(BindEventData) {
 void StateControlTimelineBehaviour::OnGraphStop(const Playable&) {
     Stop(true);
     if (m_Data != nullptr && !resetEvent.empty()) {
-        m_Data->RemoveEventListener(resetEvent, BindableObject::EventListener(
-                                                    this, &StateControlTimelineBehaviour::OnResetEvent));
+        m_Data->RemoveEventListener(
+            resetEvent,
+            BindableObject::EventListener(this, &StateControlTimelineBehaviour::OnResetEvent));
     }
 }
 
@@ -263,7 +265,8 @@ Playable EventControlTimelineAsset::CreatePlayable(PlayableGraph& graph, GameObj
         if (each.eventKey.empty()) {
             continue;
         }
-        if (PlayableDirector* director = DirectorOf(each.directorRef.Resolve(graph.GetResolver()))) {
+        if (PlayableDirector* director =
+                DirectorOf(each.directorRef.Resolve(graph.GetResolver()))) {
             behaviour->AddDirector(each.eventKey, director, each.stopEvent);
         }
     }
@@ -294,7 +297,8 @@ void EventControlTimelineBehaviour::OnGraphStart(const Playable& playable) {
     if (m_Data == nullptr) {
         return;
     }
-    auto listener = BindableObject::EventListener(this, &EventControlTimelineBehaviour::OnDataEvent);
+    auto listener =
+        BindableObject::EventListener(this, &EventControlTimelineBehaviour::OnDataEvent);
     if (!stopAllEvent.empty()) {
         m_Data->AddEventListener(stopAllEvent, listener);
     }
@@ -400,7 +404,8 @@ void EventControlTimelineBehaviour::StopListening() {
     if (m_Data == nullptr) {
         return;
     }
-    auto listener = BindableObject::EventListener(this, &EventControlTimelineBehaviour::OnDataEvent);
+    auto listener =
+        BindableObject::EventListener(this, &EventControlTimelineBehaviour::OnDataEvent);
     if (!stopAllEvent.empty()) {
         m_Data->RemoveEventListener(stopAllEvent, listener);
     }

@@ -104,7 +104,8 @@ void EventHandleManager::EnableRule(GameObject* target, EventHandleRule* rule) {
         return;
     }
     Instance* instance = GetInstance(target, true);
-    auto held = std::find(instance->rules.begin(), instance->rules.end(), Ref<EventHandleRule>(rule));
+    auto held =
+        std::find(instance->rules.begin(), instance->rules.end(), Ref<EventHandleRule>(rule));
     if (held == instance->rules.end()) {
         instance->rules.emplace_back(rule);
     }

@@ -108,7 +108,8 @@ Transform* GameObjectCreateBehaviour::GetRuntimeParent(BindableObject* data) {
     GameObject* found = data != nullptr ? TrackBinds::DataObject(data, parentRuntimeKey) : nullptr;
     if (found == nullptr) {
         GameObject* registered = nullptr;
-        if (GameObjectManager::TryGet(parentRuntimeKey, registered) && Vantor::IsAlive(registered)) {
+        if (GameObjectManager::TryGet(parentRuntimeKey, registered) &&
+            Vantor::IsAlive(registered)) {
             found = registered;
         }
     }

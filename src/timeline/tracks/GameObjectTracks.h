@@ -46,7 +46,8 @@ public:
     static void Describe(TypeBuilder<GameObjectActiveAsset>& type);
     std::string key;
     bool active = true;
-    GameObjectActiveBehaviour::PostAction postAction = GameObjectActiveBehaviour::PostAction::LeaveAs;
+    GameObjectActiveBehaviour::PostAction postAction =
+        GameObjectActiveBehaviour::PostAction::LeaveAs;
     std::string mutexKey;
     /// The null playable for an empty key.
     Playable CreatePlayable(PlayableGraph& graph, GameObject* owner) override;

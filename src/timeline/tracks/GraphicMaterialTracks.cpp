@@ -38,8 +38,7 @@ int32_t CachedId(int32_t& id, const std::string& name) {
 } // namespace
 
 Playable GraphicMaterialPlayableAsset::CreatePlayable(PlayableGraph& graph, GameObject*) {
-    return ScriptPlayable<GraphicMaterialPlayableBehaviour>::Create(graph,
-                                                                    templateBehaviour.Get());
+    return ScriptPlayable<GraphicMaterialPlayableBehaviour>::Create(graph, templateBehaviour.Get());
 }
 
 void GraphicMaterialPlayableBehaviour::ProcessFrame(const Playable& playable, const FrameData&,
@@ -82,8 +81,8 @@ void GraphicShaderTexturePlayableBehaviour::OnPlayableCreate(const Playable&) {
     m_ShaderPropID = Shader::PropertyToID(shaderPropName);
 }
 
-void GraphicMaterialPlayableMixerBehaviour::ProcessFrame(const Playable& playable,
-                                                         const FrameData&, Object* playerData) {
+void GraphicMaterialPlayableMixerBehaviour::ProcessFrame(const Playable& playable, const FrameData&,
+                                                         Object* playerData) {
     Graphic* graphic = AsGraphic(playerData);
     m_Graphic = graphic;
     if (graphic == nullptr) {
@@ -124,9 +123,8 @@ void GraphicMaterialPlayableTrack::InitPlayable() {
     PlayableManager::RegisterCustomBind(&TypeOf<GraphicMaterialPlayableTrack>(), &OnBindTrack);
 }
 
-void GraphicMaterialPlayableTrack::OnBindTrack(Object* bindSourceObject,
-                                               PlayableDirector* director, BindableObject* data,
-                                               GameObject*) {
+void GraphicMaterialPlayableTrack::OnBindTrack(Object* bindSourceObject, PlayableDirector* director,
+                                               BindableObject* data, GameObject*) {
     auto* track = dynamic_cast<GraphicMaterialPlayableTrack*>(bindSourceObject);
     if (track == nullptr || !Vantor::IsAlive(director) || !TrackBinds::BindsFromData(track)) {
         return;

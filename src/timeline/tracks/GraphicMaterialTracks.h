@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/gfx/Material.h"
 #include "engine/playable/PlayableBehaviour.h"
 #include "engine/timeline/TrackAsset.h"

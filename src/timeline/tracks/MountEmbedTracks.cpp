@@ -393,8 +393,7 @@ void EmbedGameObjectMixerBehaviour::PrepareFrame(const Playable& playable, const
     }
 }
 
-Playable EmbedGameObjectTrack::CreateTrackMixer(PlayableGraph& graph, GameObject*,
-                                                int inputCount) {
+Playable EmbedGameObjectTrack::CreateTrackMixer(PlayableGraph& graph, GameObject*, int inputCount) {
     for (TimelineClip* clip : GetClips()) {
         if (auto* asset = dynamic_cast<EmbedGameObjectAsset*>(clip->asset.Get())) {
             asset->start = clip->start();

@@ -28,8 +28,7 @@ GameObject* TrackBinds::DataObject(const BindableObject* data, const std::string
     return Vantor::IsAlive(go) ? go : nullptr;
 }
 
-bool TrackBinds::DataHolds(const BindableObject* data, const std::string& key,
-                           GameObject*& value) {
+bool TrackBinds::DataHolds(const BindableObject* data, const std::string& key, GameObject*& value) {
     value = nullptr;
     Handle<GameObject> held;
     if (data == nullptr || !data->GetGameObject(key, held)) {

@@ -52,8 +52,8 @@ public:
     virtual int EnablePrefabCamera(int group, const std::string& path, const Vector3& position,
                                    const Vector3& angle) = 0;
     /// Enables a rig at once from a reusable rig or a cached template.
-    virtual int EnablePrefabCameraSync(int group, const std::string& path,
-                                       const Vector3& position, const Vector3& angle) = 0;
+    virtual int EnablePrefabCameraSync(int group, const std::string& path, const Vector3& position,
+                                       const Vector3& angle) = 0;
     virtual void SetPrefabStartCallback(int id, std::function<void(int)> callback) = 0;
     virtual BindableObject* GetPrefabCameraData(int id) = 0;
     virtual Camera* GetCurEnableMainCamera() = 0;

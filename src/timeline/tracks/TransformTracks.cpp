@@ -34,7 +34,8 @@ Transform* AsTransform(Object* object) {
         return go->transform();
     }
     if (auto* component = dynamic_cast<Component*>(object)) {
-        return Vantor::IsAlive(component->gameObject()) ? component->gameObject()->transform() : nullptr;
+        return Vantor::IsAlive(component->gameObject()) ? component->gameObject()->transform()
+                                                        : nullptr;
     }
     return nullptr;
 }
@@ -61,8 +62,8 @@ void BuildCurves(const std::vector<Key>& keys, AnimationCurve& x, AnimationCurve
         AnimationCurve& curve = *curves[axis];
         auto value = [axis](const Key& key) { return key.value[axis]; };
         if (keys.size() == 2) {
-            curve = AnimationCurve::Linear(keys[0].time, value(keys[0]), keys[1].time,
-                                           value(keys[1]));
+            curve =
+                AnimationCurve::Linear(keys[0].time, value(keys[0]), keys[1].time, value(keys[1]));
         } else if (keys.size() == 1) {
             curve = AnimationCurve::Constant(0.0f, 1.0f, value(keys[0]));
         } else {
@@ -125,9 +126,8 @@ void PositionPlayableBehaviour::ProcessFrame(const Playable& playable, const Fra
         m_FirstFrame = false;
     }
     float t = NormalisedTime(playable);
-    target->SetLocalPosition(m_StartPosition +
-                             Vector3(m_XCurve.Evaluate(t), m_YCurve.Evaluate(t),
-                                     m_ZCurve.Evaluate(t)));
+    target->SetLocalPosition(m_StartPosition + Vector3(m_XCurve.Evaluate(t), m_YCurve.Evaluate(t),
+                                                       m_ZCurve.Evaluate(t)));
 }
 
 void PositionPlayableBehaviour::OnBehaviourPause(const Playable&, const FrameData&) {
@@ -527,7 +527,9 @@ void RotationPlayableAsset::Describe(TypeBuilder<RotationPlayableAsset>& type) {
     using A = RotationPlayableAsset;
     type.Base<PlayableAsset>()
         .Constructor<>()
-        .Field("type", &A::type, Stored | Script)
+        // Stored under another name: in stored files "type" names the class.
+        .Field("rotateType", &A::type, Stored)
+        .Field("type", &A::type, Script)
         .Field("orbitalPointRef", &A::orbitalPointRef, Stored | Script)
         .Field("rotations", &A::rotations, Stored | Script)
         .Field("autoRestore", &A::autoRestore, Stored | Script);

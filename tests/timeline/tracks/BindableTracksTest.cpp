@@ -89,8 +89,7 @@ TEST_F(BindableTracksTest, ValuesWaitForDataThenFollowTheWeightedClips) {
                                      // Between float clips the float track writes 0; the others
                                      // keep their last value.
                                      "1.0: false 7 0.0", "1.25: false 7 0.0", "1.5: false 7 0.0",
-                                     "1.75: false 7 0.0", "2.0: false 7 4.0",
-                                     "2.25: false 7 4.0"));
+                                     "1.75: false 7 0.0", "2.0: false 7 4.0", "2.25: false 7 4.0"));
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

@@ -214,13 +214,18 @@ TEST_F(TrackBindsTest, WrittenClipTimesStayInTheLoadedTimeline) {
 
 TEST_F(TrackBindsTest, EveryMemberSurvivesJunkArguments) {
     ScriptSweepResult result = SweepScriptApi(lua, [](const TypeInfo& type) {
-        static const char* const names[] = {
-            "AnimationPlayableExtension", "ActiveTimelineExtension", "BindableTimelineExtension",
-            "PositionPlayableTrack",      "RectTransformMovePlayableTrack",
-            "NestedTimelineExtension",    "ControlTrackTimelineExtension",
-            "EmbedGameObjectTrack",       "GraphicMaterialPlayableTrack",
-            "CameraTimelineExtension",    "EventHandleManager",
-            "WayPointPathPlayableBehaviour"};
+        static const char* const names[] = {"AnimationPlayableExtension",
+                                            "ActiveTimelineExtension",
+                                            "BindableTimelineExtension",
+                                            "PositionPlayableTrack",
+                                            "RectTransformMovePlayableTrack",
+                                            "NestedTimelineExtension",
+                                            "ControlTrackTimelineExtension",
+                                            "EmbedGameObjectTrack",
+                                            "GraphicMaterialPlayableTrack",
+                                            "CameraTimelineExtension",
+                                            "EventHandleManager",
+                                            "WayPointPathPlayableBehaviour"};
         for (const char* name : names) {
             if (type.Name() == name) {
                 return true;
