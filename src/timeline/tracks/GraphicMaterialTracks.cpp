@@ -38,7 +38,13 @@ int32_t CachedId(int32_t& id, const std::string& name) {
 } // namespace
 
 Playable GraphicMaterialPlayableAsset::CreatePlayable(PlayableGraph& graph, GameObject*) {
-    return ScriptPlayable<GraphicMaterialPlayableBehaviour>::Create(graph, templateBehaviour.Get());
+    auto playable =
+        ScriptPlayable<GraphicMaterialPlayableBehaviour>::Create(graph, templateBehaviour.Get());
+    // The clip drives the asset's own material, not a copy of it.
+    if (templateBehaviour != nullptr) {
+        playable.GetBehaviour()->material = templateBehaviour->material;
+    }
+    return playable;
 }
 
 void GraphicMaterialPlayableBehaviour::ProcessFrame(const Playable& playable, const FrameData&,
