@@ -60,6 +60,8 @@
 #include "stage/StageTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
+#include "timeline/tracks/TimelineTracksTypes.h"
+#include "timeline/tracks/TrackBinds.h"
 
 namespace Vantor {
 namespace {
@@ -126,6 +128,7 @@ void RegisterTypes() {
     RegisterStageInputTypes();
     RegisterStageTypes();
     RegisterTimelineCoreTypes();
+    RegisterTimelineTracksTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -240,6 +243,7 @@ int Run(const Options& options) {
     RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
+    TrackBinds::AddStartupHooks();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
