@@ -139,6 +139,50 @@ TEST_F(ControlTracksTest, AnEventClipStartsChildrenThatFollowTheParentsPause) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(ControlTracksTest, ANestedTimelineIsBoundByTheSameRulesAndPlaysInStep) {
+    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
+        {"type": "NestedTimelineTrack", "name": "Face", "clips": [
+            {"type": "TimelineClip", "start": 1, "duration": 1,
+             "clipAsset": {"type": "NestedTimelineClip", "directorRef": {"exposedName": "child"},
+                           "m_SubTimelineLength": 1}},
+            {"type": "TimelineClip", "start": 0, "duration": 1,
+             "clipAsset": {"type": "NestedTimelineClip",
+                           "directorRef": {"exposedName": "nobody"}}}]}]})");
+    TimelineAsset* inner = Load(R"({"type": "TimelineAsset", "tracks": [
+        {"type": "ActivationTrack", "name": "Lamp", "clips": [
+            {"type": "TimelineClip", "start": 0.5, "duration": 0.5,
+             "clipAsset": {"type": "ActivationPlayableAsset"}}]}]})",
+                                "inner");
+    GameObject* stage = Spawn("Stage");
+    auto* director = stage->AddComponent<PlayableDirector>();
+    director->playOnAwake = false;
+    director->SetPlayableAsset(timeline);
+    GameObject* childObject = Spawn("Child");
+    auto* child = childObject->AddComponent<PlayableDirector>();
+    child->SetPlayableAsset(inner);
+    director->SetReferenceValue("child", child);
+    GameObject* lamp = Spawn("Lamp");
+    lamp->SetActive(false);
+    GameObject* face = Spawn("FaceObject");
+    BindableObject* data = BindableObject::New();
+    data->SetGameObject("Lamp", Handle<GameObject>(lamp));
+    data->SetGameObject("Face", Handle<GameObject>(face));
+    PlayableManager::BindPlayable(director, data, nullptr);
+    EXPECT_EQ(director->GetGenericBinding(timeline->GetOutputTrack(0)), face);
+    EXPECT_EQ(child->GetGenericBinding(inner->GetOutputTrack(0)), lamp);
+
+    director->Play();
+    std::vector<std::string> states;
+    for (int frame = 0; frame < 8; ++frame) {
+        Frame();
+        states.push_back(Format("{}:{}", director->time(), lamp->activeSelf() ? "on" : "off"));
+    }
+    // The child's time is the clip's: its lamp is on from 1.5 to 2 of the parent.
+    EXPECT_THAT(states, testing::ElementsAre("0:off", "0.25:off", "0.5:off", "0.75:off", "1:off",
+                                             "1.25:off", "1.5:on", "1.75:on"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(ControlTracksTest, CameraClipsAskForTheirRigOncePerGraph) {
     TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
         {"type": "CameraPlayableTrack", "name": "Cameras", "clips": [
