@@ -1,6 +1,7 @@
 #include "timeline/tracks/DirectorControlTracks.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "binding/data/BindableObject.h"
 #include "engine/scene/GameObject.h"
@@ -81,11 +82,21 @@ void NestedTimelineExtension::OnBindFacePlayableTrack(Object* bindSourceObject,
         if (asset == nullptr) {
             continue;
         }
-        if (PlayableDirector* child = DirectorOf(asset->directorRef.Resolve(director))) {
-            if (child != director) { // A timeline nested in itself binds once.
-                PlayableManager::BindPlayable(child, data, source);
-            }
+        PlayableDirector* child = DirectorOf(asset->directorRef.Resolve(director));
+        // Directors that nest each other in a ring are bound once each, not without end.
+        static std::vector<PlayableDirector*> binding;
+        if (child == nullptr || child == director ||
+            std::find(binding.begin(), binding.end(), child) != binding.end()) {
+            continue;
         }
+        binding.push_back(director);
+        try {
+            PlayableManager::BindPlayable(child, data, source);
+        } catch (...) {
+            binding.pop_back();
+            throw;
+        }
+        binding.pop_back();
     }
 }
 

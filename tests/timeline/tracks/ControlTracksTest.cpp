@@ -183,6 +183,28 @@ TEST_F(ControlTracksTest, ANestedTimelineIsBoundByTheSameRulesAndPlaysInStep) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(ControlTracksTest, DirectorsThatNestEachOtherAreEachBoundOnce) {
+    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
+        {"type": "NestedTimelineTrack", "name": "Ring", "clips": [
+            {"type": "TimelineClip", "start": 0, "duration": 1,
+             "clipAsset": {"type": "NestedTimelineClip",
+                           "directorRef": {"exposedName": "other"}}}]}]})");
+    auto* first = Spawn("First")->AddComponent<PlayableDirector>();
+    auto* second = Spawn("Second")->AddComponent<PlayableDirector>();
+    for (PlayableDirector* each : {first, second}) {
+        each->playOnAwake = false;
+        each->SetPlayableAsset(timeline);
+    }
+    first->SetReferenceValue("other", second);
+    second->SetReferenceValue("other", first);
+    GameObject* ring = Spawn("RingObject");
+    BindableObject* data = BindableObject::New();
+    data->SetGameObject("Ring", Handle<GameObject>(ring));
+    PlayableManager::BindPlayable(first, data, nullptr);
+    EXPECT_EQ(first->GetGenericBinding(timeline->GetOutputTrack(0)), ring);
+    EXPECT_EQ(second->GetGenericBinding(timeline->GetOutputTrack(0)), ring);
+}
+
 TEST_F(ControlTracksTest, CameraClipsAskForTheirRigOncePerGraph) {
     TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
         {"type": "CameraPlayableTrack", "name": "Cameras", "clips": [
