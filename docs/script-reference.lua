@@ -86,6 +86,17 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
+---@class ActiveTimelineExtension
+ActiveTimelineExtension = {}
+
+function ActiveTimelineExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function ActiveTimelineExtension.OnBindActivationTrack(arg1, arg2, arg3, arg4) end
+
 ---@class ActivityManager : Component
 ---@field onMsgFromActivity Event<fun(arg1: string)>
 ---@field onMsgFromActivitySingle Event<fun(arg1: string, arg2: string)>
@@ -198,6 +209,50 @@ function Animation:GetStateCount() end
 ---@param arg1 integer
 ---@return AnimationState?
 function Animation:GetStateAt(arg1) end
+
+---@class AnimationAdditiveBehaviour : PlayableBehaviour
+AnimationAdditiveBehaviour = {}
+
+---@param arg1 AnimationClip?
+---@param arg2 AnimationClip?
+---@param arg3 number
+---@param arg4 boolean
+function AnimationAdditiveBehaviour:Init(arg1, arg2, arg3, arg4) end
+
+---@param arg1 boolean
+function AnimationAdditiveBehaviour:SetWeight(arg1) end
+
+---@class AnimationAdditiveClip : PlayableAsset
+---@field baseClip AnimationClip?
+---@field additiveClip AnimationClip?
+---@field additiveWeight number
+---@field onlyOneClip boolean
+---@overload fun(): AnimationAdditiveClip
+AnimationAdditiveClip = {}
+
+---@class AnimationAdditiveTrack : AnimationTrack
+AnimationAdditiveTrack = {}
+
+---@class AnimationBlendClip : PlayableAsset
+---@field firstClip AnimationClip?
+---@field secondClip AnimationClip?
+---@field firstClipWeight number
+---@overload fun(): AnimationBlendClip
+AnimationBlendClip = {}
+
+---@class AnimationBlendPlayableBehaviour : PlayableBehaviour
+---@field currentFirstClipWeight number
+AnimationBlendPlayableBehaviour = {}
+
+---@param arg1 AnimationClip?
+---@param arg2 AnimationClip?
+---@param arg3 number
+function AnimationBlendPlayableBehaviour:Init(arg1, arg2, arg3) end
+
+function AnimationBlendPlayableBehaviour:SetWeight() end
+
+---@class AnimationBlendTrack : AnimationTrack
+AnimationBlendTrack = {}
 
 ---@class AnimationClip : DataAsset
 ---@field curves List<PropertyCurve>
@@ -343,6 +398,38 @@ AnimationPlayableAsset = {}
 
 ---@class AnimationPlayableBehaviour : PlayableBehaviour
 AnimationPlayableBehaviour = {}
+
+---@class AnimationPlayableExtension
+AnimationPlayableExtension = {}
+
+function AnimationPlayableExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function AnimationPlayableExtension.OnBindAnimationTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 TimelineClip?
+---@param arg3 BindableObject?
+function AnimationPlayableExtension.UpdateAnimationClip(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return boolean
+function AnimationPlayableExtension.IgnoreClipByID(arg1) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 string
+---@return integer
+function AnimationPlayableExtension.QueryAnimationTrackClips(arg1, arg2) end
+
+---@return integer
+function AnimationPlayableExtension.GetQueryAnimationCount() end
+
+---@param arg1 integer
+---@return string
+function AnimationPlayableExtension.GetQueryAnimationName(arg1) end
 
 ---@class AnimationPlayableOutput
 AnimationPlayableOutput = {}
@@ -1534,6 +1621,22 @@ function BindableEvent:Clear() end
 ---@return List<string>
 function BindableEvent:GetKeys() end
 
+---@class BindableEventBehaviour : PlayableBehaviour
+---@field key string
+---@overload fun(): BindableEventBehaviour
+BindableEventBehaviour = {}
+
+---@class BindableEventClip : PlayableAsset
+---@field template BindableEventBehaviour?
+---@overload fun(): BindableEventClip
+BindableEventClip = {}
+
+---@class BindableEventMixerBehaviour : PlayableBehaviour
+BindableEventMixerBehaviour = {}
+
+---@class BindableEventTrack : TrackAsset
+BindableEventTrack = {}
+
 ---@class BindableFloatProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: number)>
 ---@field isValueEmpty boolean
@@ -2071,6 +2174,57 @@ BindableProfileAsset = {}
 ---@param arg1 BindableObject?
 function BindableProfileAsset:Apply(arg1) end
 
+---@class BindableSetBoolBehaviour : PlayableBehaviour
+---@field value boolean
+---@overload fun(): BindableSetBoolBehaviour
+BindableSetBoolBehaviour = {}
+
+---@class BindableSetBoolClip : PlayableAsset
+---@field template BindableSetBoolBehaviour?
+---@overload fun(): BindableSetBoolClip
+BindableSetBoolClip = {}
+
+---@class BindableSetBoolMixerBehaviour : BindableValueMixerBase
+BindableSetBoolMixerBehaviour = {}
+
+---@class BindableSetBoolTrack : TrackAsset
+---@field key string
+BindableSetBoolTrack = {}
+
+---@class BindableSetFloatBehaviour : PlayableBehaviour
+---@field value number
+---@overload fun(): BindableSetFloatBehaviour
+BindableSetFloatBehaviour = {}
+
+---@class BindableSetFloatClip : PlayableAsset
+---@field template BindableSetFloatBehaviour?
+---@overload fun(): BindableSetFloatClip
+BindableSetFloatClip = {}
+
+---@class BindableSetFloatMixerBehaviour : BindableValueMixerBase
+BindableSetFloatMixerBehaviour = {}
+
+---@class BindableSetFloatTrack : TrackAsset
+---@field key string
+BindableSetFloatTrack = {}
+
+---@class BindableSetIntBehaviour : PlayableBehaviour
+---@field value integer
+---@overload fun(): BindableSetIntBehaviour
+BindableSetIntBehaviour = {}
+
+---@class BindableSetIntClip : PlayableAsset
+---@field template BindableSetIntBehaviour?
+---@overload fun(): BindableSetIntClip
+BindableSetIntClip = {}
+
+---@class BindableSetIntMixerBehaviour : BindableValueMixerBase
+BindableSetIntMixerBehaviour = {}
+
+---@class BindableSetIntTrack : TrackAsset
+---@field key string
+BindableSetIntTrack = {}
+
 ---@class BindableSourceProperty : Object
 ---@field items List<BindableObject?>
 BindableSourceProperty = {}
@@ -2122,6 +2276,39 @@ function BindableStringProperty:ClearListener() end
 
 ---@param arg1? boolean
 function BindableStringProperty:ClearValue(arg1) end
+
+---@class BindableTimelineExtension
+BindableTimelineExtension = {}
+
+function BindableTimelineExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function BindableTimelineExtension.OnBindableSetFloatTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function BindableTimelineExtension.OnBindableSetBoolTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function BindableTimelineExtension.OnBindableSetIntTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function BindableTimelineExtension.OnBindableEventTrack(arg1, arg2, arg3, arg4) end
+
+---@class BindableValueMixerBase : PlayableBehaviour
+---@field key string
+BindableValueMixerBase = {}
 
 ---@class BindableVectorProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: Vector4)>
@@ -2820,6 +3007,33 @@ function CameraPipelineData:GetRenderShadowTargetNearFarPlaneScale() end
 ---@return number
 function CameraPipelineData:GetRenderShadowTargetCasterDistance(arg1) end
 
+---@class CameraPlayableAsset : PlayableAsset
+---@field group integer
+---@field path string
+---@field pathRuntimeKey string
+---@field syncLoad boolean
+---@field positionRef ExposedReference
+---@field positionRuntimeKey string
+---@overload fun(): CameraPlayableAsset
+CameraPlayableAsset = {}
+
+---@class CameraPlayableBehaviour : PlayableBehaviour
+---@field group integer
+---@field path string
+---@field syncLoad boolean
+---@field position Vector3
+---@field angle Vector3
+---@field m_ID integer
+CameraPlayableBehaviour = {}
+
+function CameraPlayableBehaviour:EnableCamera() end
+
+---@param arg1 integer
+function CameraPlayableBehaviour:OnStartCallback(arg1) end
+
+---@class CameraPlayableTrack : TrackAsset
+CameraPlayableTrack = {}
+
 ---@class CameraPriorityDatabase
 ---@field enableVcamShotAutoPriority boolean
 ---@field basePriority integer
@@ -2890,6 +3104,40 @@ CameraTargetMode = {
     FromDirectActionAxisX = 2,
     FromDirectActionAxisY = 3,
 }
+
+---@class CameraTimelineExtension
+CameraTimelineExtension = {}
+
+function CameraTimelineExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function CameraTimelineExtension.OnBindVcamTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function CameraTimelineExtension.OnBindCameraPlayableTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 BindableObject?
+---@return Camera?
+function CameraTimelineExtension.GetPlayableCamera(arg1) end
+
+---@param arg1 BindableObject?
+---@return CameraBrain?
+function CameraTimelineExtension.GetPlayableVcamBrain(arg1) end
+
+---@param arg1 BindableObject?
+---@return CameraPipelineData?
+function CameraTimelineExtension.GetAdditionalCameraData(arg1) end
+
+---@param arg1 PlayableDirector?
+---@return boolean
+---@return Camera?
+function CameraTimelineExtension.FindCameraInTimelineTrack(arg1) end
 
 ---@class CameraTweens
 CameraTweens = {}
@@ -4060,6 +4308,17 @@ ControlPlayableAsset = {}
 ---@class ControlTrack : TrackAsset
 ControlTrack = {}
 
+---@class ControlTrackTimelineExtension
+ControlTrackTimelineExtension = {}
+
+function ControlTrackTimelineExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function ControlTrackTimelineExtension.OnBindPlayableControlTrack(arg1, arg2, arg3, arg4) end
+
 ---@enum ControlType
 ControlType = {
     Joystick = 0,
@@ -4284,6 +4543,22 @@ DirectorWrapMode = {
     None = 2,
 }
 
+---@class DollyCartPlayableAsset : PlayableAsset
+---@field pathRef ExposedReference
+---@field pathRuntimeKey string
+---@field pathUseGlobal boolean
+---@field controlAngle boolean
+---@field curve AnimationCurve
+---@overload fun(): DollyCartPlayableAsset
+DollyCartPlayableAsset = {}
+
+---@class DollyCartPlayableBehaviour : PlayableBehaviour
+---@field path PathBase?
+---@field pathRuntimeKey string
+---@field controlAngle boolean
+---@field curve AnimationCurve
+DollyCartPlayableBehaviour = {}
+
 ---@enum DownloadEvent
 DownloadEvent = {
     DownloadStart = 0,
@@ -4414,6 +4689,74 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param arg1 integer
 function EdgePanControl.IProxy:SetMode(arg1) end
 
+---@class EmbedGameObjectAsset : PlayableAsset
+---@field playType EmbedGameObjectBehaviour.PlayType
+---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
+---@field playEventKey string
+---@field prefabPath string
+---@field gameObjectRef ExposedReference
+---@field waitEventKey string
+---@field start number
+---@field end number
+---@overload fun(): EmbedGameObjectAsset
+EmbedGameObjectAsset = {}
+
+---@class EmbedGameObjectBehaviour : PlayableBehaviour
+---@field playType EmbedGameObjectBehaviour.PlayType
+---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
+---@field waitEventKey string
+---@field prefabPath string
+---@field gameObject GameObject?
+---@field start number
+---@field end number
+---@field playEventKey string
+---@field isPlaying boolean
+---@field hasPlayed boolean
+EmbedGameObjectBehaviour = {}
+
+---@param arg1 BindableObject?
+function EmbedGameObjectBehaviour:Play(arg1) end
+
+---@param arg1 BindableObject?
+function EmbedGameObjectBehaviour:Create(arg1) end
+
+---@param arg1 BindableObject?
+function EmbedGameObjectBehaviour:Active(arg1) end
+
+function EmbedGameObjectBehaviour:Stop() end
+
+function EmbedGameObjectBehaviour:Delete() end
+
+function EmbedGameObjectBehaviour:Deactive() end
+
+function EmbedGameObjectBehaviour:RaisePlayEvent() end
+
+---@enum EmbedGameObjectBehaviour.PlayType
+EmbedGameObjectBehaviour.PlayType = {
+    Create = 0,
+    Active = 1,
+}
+
+---@enum EmbedGameObjectBehaviour.WaitEvent
+EmbedGameObjectBehaviour.WaitEvent = {
+    Active = 0,
+    TriggerEvent = 1,
+}
+
+---@class EmbedGameObjectMixerBehaviour : PlayableBehaviour
+EmbedGameObjectMixerBehaviour = {}
+
+---@class EmbedGameObjectTrack : TrackAsset
+EmbedGameObjectTrack = {}
+
+function EmbedGameObjectTrack.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
 
@@ -4458,18 +4801,181 @@ EvaluationType = {
     Playback = 1,
 }
 
+---@class EventBaseAction : DataAsset
+---@field id integer
+EventBaseAction = {}
+
+---@param arg1 BindableObject?
+function EventBaseAction:Execute(arg1) end
+
 ---@class EventBaseBehaviour : PlayableBehaviour
 ---@field key string
 ---@field emitOnce boolean
 ---@field start number
 ---@field end number
 ---@field hasPlayed boolean
+---@field isValid boolean
 EventBaseBehaviour = {}
 
 function EventBaseBehaviour:PlayEvent() end
 
+---@class EventBaseCondition : DataAsset
+---@field id integer
+EventBaseCondition = {}
+
+---@param arg1 BindableObject?
+---@return boolean
+function EventBaseCondition:Check(arg1) end
+
 ---@class EventClipAsset : PlayableAsset
 EventClipAsset = {}
+
+---@class EventConstantAsset : EventClipAsset
+---@field template EventConstantBehaviour?
+---@overload fun(): EventConstantAsset
+EventConstantAsset = {}
+
+---@class EventConstantBehaviour : EventBaseBehaviour
+---@field stringItems List<EventConstantBehaviour.StringItem>
+---@field intItems List<EventConstantBehaviour.IntItem>
+---@field floatItems List<EventConstantBehaviour.FloatItem>
+---@field boolItems List<EventConstantBehaviour.BoolItem>
+---@overload fun(): EventConstantBehaviour
+EventConstantBehaviour = {}
+
+---@param arg1 BindableObject?
+function EventConstantBehaviour:SetArgs(arg1) end
+
+---@class EventConstantBehaviour.BoolItem
+---@field key string
+---@field value boolean
+---@field isValid boolean
+EventConstantBehaviour.BoolItem = {}
+
+---@class EventConstantBehaviour.FloatItem
+---@field key string
+---@field value number
+---@field isValid boolean
+EventConstantBehaviour.FloatItem = {}
+
+---@class EventConstantBehaviour.IntItem
+---@field key string
+---@field value integer
+---@field isValid boolean
+EventConstantBehaviour.IntItem = {}
+
+---@class EventConstantBehaviour.StringItem
+---@field key string
+---@field value string
+---@field isValid boolean
+EventConstantBehaviour.StringItem = {}
+
+---@class EventControlTimelineAsset : PlayableAsset
+---@field startEvent string
+---@field stopAllEvent string
+---@field events List<EventControlTimelineAsset.Event>
+---@overload fun(): EventControlTimelineAsset
+EventControlTimelineAsset = {}
+
+---@class EventControlTimelineAsset.Event
+---@field desc string
+---@field eventKey string
+---@field directorRef ExposedReference
+---@field stopEvent string
+EventControlTimelineAsset.Event = {}
+
+---@class EventControlTimelineBehaviour : PlayableBehaviour
+---@field startEvent string
+---@field stopAllEvent string
+---@field m_PlayableIDs List<integer>
+EventControlTimelineBehaviour = {}
+
+---@param arg1 string
+---@param arg2 PlayableDirector?
+---@param arg3 string
+function EventControlTimelineBehaviour:AddDirector(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return PlayableDirector?
+function EventControlTimelineBehaviour:GetDirector(arg1) end
+
+---@param arg1 string
+function EventControlTimelineBehaviour:Play(arg1) end
+
+function EventControlTimelineBehaviour:StopAll() end
+
+---@class EventControlTimelineTrack : TrackAsset
+EventControlTimelineTrack = {}
+
+---@class EventHandleManager : Behaviour
+---@field current EventHandleManager?
+---@field instanceCount integer
+EventHandleManager = {}
+
+---@param arg1 string
+---@param arg2 (fun(arg1: string, arg2: BindableObject?))?
+function EventHandleManager.RegisterConditionHandle(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: string, arg2: BindableObject?))?
+function EventHandleManager.RegisterActionHandle(arg1, arg2) end
+
+function EventHandleManager:Clear() end
+
+---@param arg1 GameObject?
+function EventHandleManager:DeleteInstance(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 EventHandleRule?
+function EventHandleManager:EnableRule(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 EventHandleRule?
+function EventHandleManager:DisableRule(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 boolean
+---@return EventHandleManager.Instance?
+function EventHandleManager:GetInstance(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return BindableObject?
+function EventHandleManager:GetInstanceContext(arg1) end
+
+---@class EventHandleManager.Instance
+---@field target GameObject?
+---@field context BindableObject?
+---@field rules List<EventHandleRule?>
+EventHandleManager.Instance = {}
+
+---@class EventHandleRule : DataAsset
+---@field m_Rules List<EventHandleRule.Rule>
+---@field m_Conditions List<EventBaseCondition?>
+---@field m_Actions List<EventBaseAction?>
+---@overload fun(): EventHandleRule
+EventHandleRule = {}
+
+---@enum EventHandleRule.Compare
+EventHandleRule.Compare = {
+    And = 0,
+    Or = 1,
+}
+
+---@class EventHandleRule.Condition
+---@field condition EventBaseCondition?
+---@field convert boolean
+---@field compare EventHandleRule.Compare
+EventHandleRule.Condition = {}
+
+---@class EventHandleRule.Rule
+---@field desc string
+---@field conditions List<EventHandleRule.Condition>
+---@field actions List<EventBaseAction?>
+EventHandleRule.Rule = {}
+
+---@class EventHandleRuleBinder : Behaviour
+---@field rule EventHandleRule?
+EventHandleRuleBinder = {}
 
 ---@class EventPlayAsset : EventClipAsset
 ---@field template EventPlayableBehaviour?
@@ -5510,6 +6016,30 @@ function GameObject:SetUISizeDelta(arg1) end
 ---@return GameObject?
 function GameObject:SetUIAnchoredPosition(arg1) end
 
+---@class GameObjectActiveAsset : PlayableAsset
+---@field key string
+---@field active boolean
+---@field postAction GameObjectActiveBehaviour.PostAction
+---@field mutexKey string
+---@overload fun(): GameObjectActiveAsset
+GameObjectActiveAsset = {}
+
+---@class GameObjectActiveBehaviour : PlayableBehaviour
+---@field key string
+---@field active boolean
+---@field postAction GameObjectActiveBehaviour.PostAction
+---@field mutexKey string
+GameObjectActiveBehaviour = {}
+
+---@param arg1 boolean
+function GameObjectActiveBehaviour:SetActive(arg1) end
+
+---@enum GameObjectActiveBehaviour.PostAction
+GameObjectActiveBehaviour.PostAction = {
+    LeaveAs = 0,
+    Revert = 1,
+}
+
 ---@class GameObjectBindToPlayableDirector : Behaviour
 ---@field m_BindItems List<GameObjectBindToPlayableDirector.BindItem>
 GameObjectBindToPlayableDirector = {}
@@ -5531,6 +6061,48 @@ GameObjectBindToPlayableDirector.BindItem = {}
 GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
+
+---@class GameObjectCreateAsset : PlayableAsset
+---@field path string
+---@field key string
+---@field parentRef ExposedReference
+---@field parentRuntimeKey string
+---@field parentPointKey string
+---@field posOffset Vector3
+---@field angleOffset Vector3
+---@field active boolean
+---@field start number
+---@overload fun(): GameObjectCreateAsset
+GameObjectCreateAsset = {}
+
+---@class GameObjectCreateBehaviour : PlayableBehaviour
+---@field path string
+---@field key string
+---@field parent Transform?
+---@field parentRuntimeKey string
+---@field parentPointKey string
+---@field posOffset Vector3
+---@field angleOffset Vector3
+---@field active boolean
+---@field start number
+---@field hasCreated boolean
+---@field isLoading boolean
+---@field m_ID integer
+GameObjectCreateBehaviour = {}
+
+---@param arg1 BindableObject?
+function GameObjectCreateBehaviour:Create(arg1) end
+
+function GameObjectCreateBehaviour:Delete() end
+
+---@param arg1 BindableObject?
+---@return Transform?
+function GameObjectCreateBehaviour:GetRuntimeParent(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+---@return GameObject?
+function GameObjectCreateBehaviour.FindPoint(arg1, arg2) end
 
 ---@class GameObjectExt
 GameObjectExt = {}
@@ -5781,6 +6353,12 @@ GameObjectManager.Request = {}
 function GameObjectManager.Request.New() end
 
 function GameObjectManager.Request:Delete() end
+
+---@class GameObjectMixerBehaviour : PlayableBehaviour
+GameObjectMixerBehaviour = {}
+
+---@class GameObjectPlayableTrack : TrackAsset
+GameObjectPlayableTrack = {}
 
 ---@class GameObjectUtil
 ---@field corners List<Vector3>
@@ -6070,6 +6648,47 @@ function Graphic:DOFade(arg1, arg2) end
 ---@return Tweener?
 function Graphic:DOColor(arg1, arg2) end
 
+---@class GraphicMaterialPlayableAsset : PlayableAsset
+---@field template GraphicMaterialPlayableBehaviour?
+---@overload fun(): GraphicMaterialPlayableAsset
+GraphicMaterialPlayableAsset = {}
+
+---@class GraphicMaterialPlayableBehaviour : PlayableBehaviour
+---@field material Material?
+---@field floatProperties List<GraphicMaterialPlayableBehaviour.FloatProperty>
+---@field vector2Properties List<GraphicMaterialPlayableBehaviour.Vector2Property>
+---@overload fun(): GraphicMaterialPlayableBehaviour
+GraphicMaterialPlayableBehaviour = {}
+
+---@class GraphicMaterialPlayableBehaviour.FloatProperty
+---@field desc string
+---@field propName string
+---@field propID integer
+---@field curve AnimationCurve
+GraphicMaterialPlayableBehaviour.FloatProperty = {}
+
+---@class GraphicMaterialPlayableBehaviour.Vector2Property
+---@field desc string
+---@field propName string
+---@field propID integer
+---@field curveX AnimationCurve
+---@field curveY AnimationCurve
+GraphicMaterialPlayableBehaviour.Vector2Property = {}
+
+---@class GraphicMaterialPlayableMixerBehaviour : PlayableBehaviour
+GraphicMaterialPlayableMixerBehaviour = {}
+
+---@class GraphicMaterialPlayableTrack : TrackAsset
+GraphicMaterialPlayableTrack = {}
+
+function GraphicMaterialPlayableTrack.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function GraphicMaterialPlayableTrack.OnBindTrack(arg1, arg2, arg3, arg4) end
+
 ---@class GraphicRaycaster : BaseRaycaster
 ---@field ignoreReversedGraphics boolean
 ---@field blockingObjects GraphicRaycaster.BlockingObjects
@@ -6083,6 +6702,19 @@ GraphicRaycaster.BlockingObjects = {
     ThreeD = 2,
     All = 3,
 }
+
+---@class GraphicShaderTexturePlayableAsset : PlayableAsset
+---@field template GraphicShaderTexturePlayableBehaviour?
+---@overload fun(): GraphicShaderTexturePlayableAsset
+GraphicShaderTexturePlayableAsset = {}
+
+---@class GraphicShaderTexturePlayableBehaviour : PlayableBehaviour
+---@field texturePropName string
+---@field shaderPropName string
+---@field texturePropID integer
+---@field shaderPropID integer
+---@overload fun(): GraphicShaderTexturePlayableBehaviour
+GraphicShaderTexturePlayableBehaviour = {}
 
 ---@class Graphics
 ---@field drawCalls integer
@@ -8669,6 +9301,66 @@ function MobileInput:AddButton(arg1) end
 ---@param arg1 string
 function MobileInput:AddAxes(arg1) end
 
+---@class MountMixerBehaviour : PlayableBehaviour
+MountMixerBehaviour = {}
+
+---@class MountPlayableAsset : PlayableAsset
+---@field path string
+---@field runtimeKey string
+---@field targetRef ExposedReference
+---@field parentRef ExposedReference
+---@field parentRuntimeKey string
+---@field parentPointKey string
+---@field parentUseGlobal boolean
+---@field posOffset Vector3
+---@field angleOffset Vector3
+---@field scale Vector3
+---@overload fun(): MountPlayableAsset
+MountPlayableAsset = {}
+
+---@class MountPlayableBehaviour : PlayableBehaviour
+---@field m_Target GameObject?
+---@field prefabAssetPath string
+---@field runtimeTargetKey string
+---@field m_Parent Transform?
+---@field parentRuntimeKey string
+---@field parentUseGlobal boolean
+---@field parentPointKey string
+---@field posOffset Vector3
+---@field angleOffset Vector3
+---@field scale Vector3
+---@field isPlaying boolean
+MountPlayableBehaviour = {}
+
+---@param arg1 PlayableDirector?
+---@param arg2 BindableObject?
+function MountPlayableBehaviour:Begin(arg1, arg2) end
+
+---@param arg1 boolean
+function MountPlayableBehaviour:End(arg1) end
+
+---@param arg1 Transform?
+---@param arg2 string
+---@return Transform?
+function MountPlayableBehaviour.FindPoint(arg1, arg2) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 BindableObject?
+---@return GameObject?
+function MountPlayableBehaviour:GetTarget(arg1, arg2) end
+
+---@param arg1 BindableObject?
+---@return Transform?
+function MountPlayableBehaviour:GetParent(arg1) end
+
+---@param arg1 string
+---@param arg2 Transform?
+---@return GameObject?
+function MountPlayableBehaviour.CreateMountInstance(arg1, arg2) end
+
+---@class MountPlayableTrack : TrackAsset
+MountPlayableTrack = {}
+
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
 NameConfigData = {}
@@ -8803,6 +9495,26 @@ Navigation.Mode = {
     Automatic = 3,
     Explicit = 4,
 }
+
+---@class NestedTimelineClip : PlayableAsset
+---@field directorRef ExposedReference
+---@field subTimelineLength number
+---@overload fun(): NestedTimelineClip
+NestedTimelineClip = {}
+
+---@class NestedTimelineExtension
+NestedTimelineExtension = {}
+
+function NestedTimelineExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function NestedTimelineExtension.OnBindFacePlayableTrack(arg1, arg2, arg3, arg4) end
+
+---@class NestedTimelineTrack : TrackAsset
+NestedTimelineTrack = {}
 
 ---@enum NetworkReachability
 NetworkReachability = {
@@ -9618,6 +10330,10 @@ function PlayableManager.SetIsHold(arg1, arg2) end
 
 ---@param arg1 integer
 ---@param arg2 boolean
+function PlayableManager.SetIsLoop(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
 function PlayableManager.SetAutoStopOnHold(arg1, arg2) end
 
 ---@param arg1 integer
@@ -10200,6 +10916,35 @@ function PoolManager.Create(arg1) end
 ---@return boolean
 function PoolManager.Destroy(arg1) end
 
+---@class PositionPlayableAsset : PlayableAsset
+---@field positions List<PositionPlayableBehaviour.Position>
+---@field autoRestore boolean
+---@overload fun(): PositionPlayableAsset
+PositionPlayableAsset = {}
+
+---@class PositionPlayableBehaviour : PlayableBehaviour
+---@field m_XCurve AnimationCurve
+---@field m_YCurve AnimationCurve
+---@field m_ZCurve AnimationCurve
+---@field autoRestore boolean
+PositionPlayableBehaviour = {}
+
+---@class PositionPlayableBehaviour.Position
+---@field time number
+---@field value Vector3
+PositionPlayableBehaviour.Position = {}
+
+---@class PositionPlayableTrack : TrackAsset
+PositionPlayableTrack = {}
+
+function PositionPlayableTrack.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function PositionPlayableTrack.OnBindPositionPlayableTrack(arg1, arg2, arg3, arg4) end
+
 ---@enum PositionUnits
 PositionUnits = {
     PathUnits = 0,
@@ -10745,6 +11490,29 @@ function RectTransformDeviceOrientationBehaviour.ApplyParam(arg1, arg2) end
 ---@field anchorPosition Vector2
 ---@overload fun(): RectTransformDeviceOrientationBehaviour.OrientationParam
 RectTransformDeviceOrientationBehaviour.OrientationParam = {}
+
+---@class RectTransformMovePlayableAsset : PlayableAsset
+---@field template RectTransformMovePlayableBehaviour?
+---@overload fun(): RectTransformMovePlayableAsset
+RectTransformMovePlayableAsset = {}
+
+---@class RectTransformMovePlayableBehaviour : PlayableBehaviour
+---@field pivot Vector2
+---@field posXCurve AnimationCurve
+---@field posYCurve AnimationCurve
+---@overload fun(): RectTransformMovePlayableBehaviour
+RectTransformMovePlayableBehaviour = {}
+
+---@class RectTransformMovePlayableTrack : TrackAsset
+RectTransformMovePlayableTrack = {}
+
+function RectTransformMovePlayableTrack.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function RectTransformMovePlayableTrack.OnBindTrack(arg1, arg2, arg3, arg4) end
 
 ---@class RectTransformUtil
 RectTransformUtil = {}
@@ -11316,6 +12084,34 @@ RotateMode = {
     WorldAxisAdd = 2,
     LocalAxisAdd = 3,
 }
+
+---@class RotationPlayableAsset : PlayableAsset
+---@field type RotationPlayableBehaviour.RotateType
+---@field orbitalPointRef ExposedReference
+---@field rotations List<RotationPlayableBehaviour.Rotation>
+---@field autoRestore boolean
+---@overload fun(): RotationPlayableAsset
+RotationPlayableAsset = {}
+
+---@class RotationPlayableBehaviour : PlayableBehaviour
+---@field type RotationPlayableBehaviour.RotateType
+---@field m_XCurve AnimationCurve
+---@field m_YCurve AnimationCurve
+---@field m_ZCurve AnimationCurve
+---@field orbitalPoint Transform?
+---@field autoRestore boolean
+RotationPlayableBehaviour = {}
+
+---@enum RotationPlayableBehaviour.RotateType
+RotationPlayableBehaviour.RotateType = {
+    Normal = 0,
+    Orbital = 1,
+}
+
+---@class RotationPlayableBehaviour.Rotation
+---@field time number
+---@field value Vector3
+RotationPlayableBehaviour.Rotation = {}
 
 ---@class RoutineHandle
 ---@field isRunning boolean
@@ -12679,6 +13475,61 @@ StartupContants = {}
 ---@class StartupLoader : Component
 StartupLoader = {}
 
+---@class StateControlTimelineAsset : PlayableAsset
+---@field stateProp string
+---@field startValue string
+---@field directStopBoolProp string
+---@field defaultDirectoStop boolean
+---@field resetEvent string
+---@field loopPlay boolean
+---@field cloneToPlay boolean
+---@field states List<StateControlTimelineAsset.State>
+---@overload fun(): StateControlTimelineAsset
+StateControlTimelineAsset = {}
+
+---@class StateControlTimelineAsset.State
+---@field desc string
+---@field value string
+---@field directorRef ExposedReference
+StateControlTimelineAsset.State = {}
+
+---@class StateControlTimelineBehaviour : PlayableBehaviour
+---@field stateProp string
+---@field directStopBoolProp string
+---@field defaultDirectoStop boolean
+---@field resetEvent string
+---@field loopPlay boolean
+---@field cloneToPlay boolean
+---@field m_CurValue string
+---@field m_CurPlayableID integer
+StateControlTimelineBehaviour = {}
+
+---@param arg1 string
+---@param arg2 PlayableDirector?
+function StateControlTimelineBehaviour:AddDirector(arg1, arg2) end
+
+---@param arg1 string
+---@return PlayableDirector?
+function StateControlTimelineBehaviour:GetDirector(arg1) end
+
+---@return string
+function StateControlTimelineBehaviour:QueryState() end
+
+---@return boolean
+function StateControlTimelineBehaviour:QueryDirectStop() end
+
+---@param arg1 string
+function StateControlTimelineBehaviour:SetCurrent(arg1) end
+
+---@param arg1 PlayableDirector?
+function StateControlTimelineBehaviour:Play(arg1) end
+
+---@param arg1 boolean
+function StateControlTimelineBehaviour:Stop(arg1) end
+
+---@class StateControlTimelineTrack : TrackAsset
+StateControlTimelineTrack = {}
+
 ---@class StencilMaterial
 StencilMaterial = {}
 
@@ -12814,6 +13665,20 @@ function Strings:SortingData() end
 ---@field baseVertex integer
 ---@field bounds Bounds
 SubMeshDescriptor = {}
+
+---@class SyncTransformPlayableAsset : PlayableAsset
+---@field sourceRef ExposedReference
+---@field sourceRuntimeKey string
+---@field posOffset Vector3
+---@field angleOffset Vector3
+---@overload fun(): SyncTransformPlayableAsset
+SyncTransformPlayableAsset = {}
+
+---@class SyncTransformPlayableBehaviour : PlayableBehaviour
+---@field source Transform?
+---@field posOffset Vector3
+---@field angleOffset Vector3
+SyncTransformPlayableBehaviour = {}
 
 ---@class SysModalLogic : Component
 ---@field contentTxt Component?
@@ -13423,6 +14288,16 @@ TrackBinding = {}
 TranformContraint = {}
 
 function TranformContraint:Follow() end
+
+---@class TransferPlayableAsset : PlayableAsset
+---@field pointRef ExposedReference
+---@field pointRuntimeKey string
+---@overload fun(): TransferPlayableAsset
+TransferPlayableAsset = {}
+
+---@class TransferPlayableBehaviour : PlayableBehaviour
+---@field point Transform?
+TransferPlayableBehaviour = {}
 
 ---@class Transform : Component
 ---@field parent Transform?
@@ -15088,6 +15963,34 @@ function VolumePriorityDatabase.Clear() end
 WXTouchEndHelper = {}
 
 function WXTouchEndHelper:SetValue() end
+
+---@class WayPointPathPlayableAsset : PlayableAsset
+---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
+---@field loopped boolean
+---@field smoothPath boolean
+---@field controlAngle boolean
+---@overload fun(): WayPointPathPlayableAsset
+WayPointPathPlayableAsset = {}
+
+---@class WayPointPathPlayableBehaviour : PlayableBehaviour
+---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
+---@field loopped boolean
+---@field smoothPath boolean
+---@field controlAngle boolean
+---@field m_Path PathBase?
+WayPointPathPlayableBehaviour = {}
+
+---@param arg1 string
+---@param arg2 Vector3
+---@return Vector3
+function WayPointPathPlayableBehaviour.GetWayPointPosition(arg1, arg2) end
+
+function WayPointPathPlayableBehaviour:GeneratePath() end
+
+---@class WayPointPathPlayableBehaviour.WayPoint
+---@field key string
+---@field offset Vector3
+WayPointPathPlayableBehaviour.WayPoint = {}
 
 ---@class WaypointPath : PathBase
 ---@field waypoints List<WaypointPath.Waypoint>

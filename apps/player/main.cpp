@@ -63,6 +63,9 @@
 #include "stage/cameras/StageCameraTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
+#include "timeline/tracks/StandardTrackServices.h"
+#include "timeline/tracks/TimelineTracksTypes.h"
+#include "timeline/tracks/TrackBinds.h"
 
 namespace Vantor {
 namespace {
@@ -132,6 +135,7 @@ void RegisterTypes() {
     RegisterStageTypes();
     RegisterStageCameraTypes();
     RegisterTimelineCoreTypes();
+    RegisterTimelineTracksTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -248,6 +252,8 @@ int Run(const Options& options) {
     Startup::InstallHook();
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
+    TrackBinds::AddStartupHooks();
+    InstallStandardTrackServices();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

@@ -171,6 +171,7 @@ void EventBaseBehaviour::Describe(TypeBuilder<EventBaseBehaviour>& type) {
         .Field("start", &B::start, Stored | Script)
         .Field("end", &B::end, Stored | Script)
         .Field("hasPlayed", &B::hasPlayed, Script)
+        .Property("isValid", &B::isValid, Script)
         .Method("PlayEvent", &B::PlayEvent, Script);
 }
 

@@ -24,11 +24,12 @@ public:
 
     std::string key; ///< The event's key on the bus.
     /// Fires again only after the track's reset event, not each time the range is entered.
-    bool emitOnce = false;
+    bool emitOnce = true;
     double start = 0.0; ///< Written when the track builds its mixer.
     double end = 0.0;
     bool hasPlayed = false;
 
+    bool isValid() const noexcept { return !key.empty(); }
     virtual void PlayEvent() {}
 };
 

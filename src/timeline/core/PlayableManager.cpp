@@ -162,6 +162,19 @@ bool PlayableManager::IsPlaying(int32_t id) {
     return instance && (instance->isLoading() || instance->isPlaying());
 }
 
+void PlayableManager::SetIsLoop(int32_t id, bool value) {
+    PlayableManager* manager = current();
+    if (!manager) {
+        return;
+    }
+    if (Request* request = manager->FindRequest(id)) {
+        request->loop = value;
+    } else if (Instance* instance = manager->FindInstance(id)) {
+        instance->loop = value;
+        instance->ApplyWrapMode();
+    }
+}
+
 void PlayableManager::SetIsHold(int32_t id, bool value) {
     PlayableManager* manager = current();
     if (!manager) {
@@ -1080,6 +1093,7 @@ void PlayableManager::Describe(TypeBuilder<PlayableManager>& type) {
         .Method("IsLoading", &M::IsLoading, Script)
         .Method("IsPlaying", &M::IsPlaying, Script)
         .Method("SetIsHold", &M::SetIsHold, Script)
+        .Method("SetIsLoop", &M::SetIsLoop, Script)
         .Method("SetAutoStopOnHold", &M::SetAutoStopOnHold, Script)
         .Method("SetGroup", &M::SetGroup, Script)
         .Method("SetCanPool", &M::SetCanPool, Script)

@@ -280,6 +280,8 @@ public:
     static bool IsLoading(int32_t id);
     static bool IsPlaying(int32_t id);
     static void SetIsHold(int32_t id, bool value);
+    /// Whether the play loops; a looping play that is told not to ends by itself.
+    static void SetIsLoop(int32_t id, bool value);
     static void SetAutoStopOnHold(int32_t id, bool value);
     static void SetGroup(int32_t id, int32_t value);
     static void SetCanPool(int32_t id, bool value);

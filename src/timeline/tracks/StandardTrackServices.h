@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vantor {
+
+/// Installs the track services over the application's own managers: the deferred event bus and
+/// the playable manager of timeline playback, and the stage's camera manager.
+void InstallStandardTrackServices();
+
+} // namespace Vantor
