@@ -1,0 +1,53 @@
+#include "ui/UITypes.h"
+
+#include "engine/reflect/Registry.h"
+
+#include "content/remote/RemoteTypes.h"
+#include "content/resources/ResourceTypes.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/reflect/Registry.h"
+#include "shell/config/ShellConfigTypes.h"
+#include "shell/text/ShellTextTypes.h"
+#include "ui/Atlas.h"
+#include "ui/DynamicFontTextureRebuildTracker.h"
+#include "ui/UIButton.h"
+#include "ui/UIImage.h"
+#include "ui/UIInputField.h"
+#include "ui/UIRawImage.h"
+#include "ui/UIText.h"
+#include "ui/UIToggle.h"
+
+namespace Vantor {
+
+void RegisterUITypes() {
+    RegisterCanvasTypes();
+    RegisterResourceTypes();
+    RegisterRemoteTypes();
+    RegisterShellConfigTypes();
+    RegisterShellTextTypes();
+    Registry& registry = Registry::Instance();
+    registry.Register<Atlas>();
+    registry.Register<UIImage::MirrorType>();
+    registry.Register<UIImage::LoadStatus>();
+    registry.Register<UIImage>();
+    registry.Register<UIRawImage>();
+    registry.Register<UITextStyle>();
+    registry.Register<UITextBase::OutLineColor>();
+    registry.Register<UITextBase>();
+    registry.Register<UIText>();
+    registry.Register<DynamicFontTextureRebuildTracker>();
+    registry.Register<UIButton>();
+    registry.Register<UIButtonTextChange>();
+    registry.Register<UIAutoScale>();
+    registry.Register<UIToggle>();
+    registry.Register<UIToggleGroup>();
+    registry.Register<UIToggleCheckMarkChange>();
+    registry.Register<UIToggleScaleChange>();
+    registry.Register<UIToggleTextChange>();
+    registry.Register<UIInputField>();
+    registry.Register<NativeEditBoxGlobalListener>();
+    registry.Register<UIKeyboardMover>();
+    registry.Finish();
+}
+
+} // namespace Vantor
