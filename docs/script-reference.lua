@@ -1008,6 +1008,18 @@ AssistantLoginResultObj = {}
 ---@field completed Event<fun(arg1: AsyncOperation?)>
 AsyncOperation = {}
 
+---@class Atlas : DataAsset
+---@field spriteList List<Sprite?>
+Atlas = {}
+
+---@param arg1 string
+---@return Sprite?
+function Atlas:GetSprite(arg1) end
+
+---@param arg1 string
+---@return Sprite?
+function Atlas:get_Item(arg1) end
+
 ---@class AudioClip : Object
 ---@field channels integer
 ---@field frequency integer
@@ -3889,6 +3901,10 @@ DownloadHandlerFile = {}
 ---@overload fun(): DownloadHandlerScript
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
+
+---@class DynamicFontTextureRebuildTracker : Behaviour
+---@field disableRebuilt boolean
+DynamicFontTextureRebuildTracker = {}
 
 ---@enum Ease
 Ease = {
@@ -7719,6 +7735,12 @@ function MobileInput:AddAxes(arg1) end
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
 NameConfigData = {}
+
+---@class NativeEditBoxGlobalListener
+---@field keyboardHeight number
+---@field currentInputField InputField?
+---@field onKeyboardChange Event<fun()>
+NativeEditBoxGlobalListener = {}
 
 ---@class Navigation
 ---@field mode Navigation.Mode
@@ -12524,6 +12546,9 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@class UIAutoScale : Behaviour
+UIAutoScale = {}
+
 ---@class UIBehaviour : Behaviour
 ---@field rectTransform RectTransform?
 UIBehaviour = {}
@@ -12531,11 +12556,130 @@ UIBehaviour = {}
 ---@return boolean
 function UIBehaviour:IsActive() end
 
+---@class UIButton : Button
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field UIText UIText?
+---@field onClickGray Event<fun()>
+---@field onClickGuide Event<fun()>
+---@field ScaleAnimation boolean
+UIButton = {}
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerClick(arg1) end
+
+function UIButton:SetButtonStatusEditor() end
+
+---@param arg1 string
+function UIButton:SetTitle(arg1) end
+
+---@param arg1 Sprite?
+function UIButton:SetSprite(arg1) end
+
+---@class UIButtonTextChange : Behaviour
+---@field m_text UIText?
+---@field m_normal_color Color
+---@field m_disable_color Color
+UIButtonTextChange = {}
+
+---@param arg1 boolean
+function UIButtonTextChange:OnTextChange(arg1) end
+
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
 ---@overload fun(): UICharInfo
 UICharInfo = {}
+
+---@class UIImage : Image
+---@field Gray boolean
+---@field LinkageGraphic boolean
+---@field UseMirror boolean
+---@field mirrorType UIImage.MirrorType
+---@field defaultImageMaterial Material?
+---@field defaultImageETCMaterial Material?
+---@field linearMaterial Material?
+---@field material Material?
+---@field mainTexture Texture?
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field SFXOnClick string
+UIImage = {}
+
+function UIImage:SetGrayStatus() end
+
+function UIImage:SetLinkageGraphic() end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 boolean
+function UIImage:CrossFadeAlpha(arg1, arg2, arg3) end
+
+function UIImage:UpdateSpriteEditorOnly() end
+
+---@param arg1 string?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+---@param arg5? (fun(arg1: Object?))?
+function UIImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3? boolean
+---@param arg4? (fun(arg1: Object?))?
+function UIImage:SetRemoteResID(arg1, arg2, arg3, arg4) end
+
+function UIImage:Clear() end
+
+function UIImage:SetNativeSize() end
+
+---@param arg1 number
+function UIImage:SetAlpha(arg1) end
+
+---@enum UIImage.LoadStatus
+UIImage.LoadStatus = {
+    None = 0,
+    Wait_Altas = 1,
+    Wait_Image = 2,
+    Wait_ExtendImage = 3,
+}
+
+---@enum UIImage.MirrorType
+UIImage.MirrorType = {
+    Horizontal = 0,
+    Vertical = 1,
+    Quarter = 2,
+}
+
+---@class UIInputField : InputField
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIInputField = {}
+
+function UIInputField:SetInputFieldStatusEditor() end
+
+---@class UIKeyboardMover : Behaviour
+UIKeyboardMover = {}
+
+function UIKeyboardMover:Move() end
+
+---@param arg1 number
+function UIKeyboardMover:DoMoveUp(arg1) end
+
+---@param arg1 InputField?
+---@return Rect
+function UIKeyboardMover:GetInputFieldRect(arg1) end
 
 ---@class UILineInfo
 ---@field startCharIdx integer
@@ -12544,6 +12688,141 @@ UICharInfo = {}
 ---@field leading number
 ---@overload fun(): UILineInfo
 UILineInfo = {}
+
+---@class UIRawImage : RawImage
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field SFXOnClick string
+---@field linearMaterial Material?
+---@field material Material?
+UIRawImage = {}
+
+---@param arg1 string?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+---@param arg5? (fun(arg1: Object?))?
+function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UIText : UITextBase
+---@field text string
+---@field TextKey string
+---@field TextChangeCallback (fun(arg1: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+---@field Locale string
+UIText = {}
+
+---@param arg1 boolean
+function UIText:UpdateTextKey(arg1) end
+
+---@param arg1 integer
+function UIText:SetFontSize(arg1) end
+
+---@param arg1 string
+function UIText:SetPreferredWidth(arg1) end
+
+---@class UITextBase : UITextStyle
+---@field Gray boolean
+---@field Outline boolean
+---@field material Material?
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field m_PreferredHorizontal boolean
+---@field m_PreferredVertical boolean
+---@field m_PreferRect RectTransform?
+---@field m_OffSize Vector2
+---@field m_MinSize Vector2
+---@field m_MaxSize Vector2
+---@field defaultTextMaterial Material?
+---@field linearMaterial Material?
+UITextBase = {}
+
+---@param arg1 integer
+---@param arg2 string
+function UITextBase:SetOutlineMaterial(arg1, arg2) end
+
+---@enum UITextBase.OutLineColor
+UITextBase.OutLineColor = {
+    GoldenLight = 0,
+    GoldenDeep = 1,
+}
+
+---@class UITextStyle : Text
+UITextStyle = {}
+
+---@class UIToggle : Toggle
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field UIText UIText?
+---@field onClick Event<fun()>
+---@field onClickGray Event<fun()>
+---@field onClickGuide Event<fun()>
+---@field SacleAnimation boolean
+UIToggle = {}
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerClick(arg1) end
+
+function UIToggle:SetButtonStatusEditor() end
+
+---@param arg1 string
+function UIToggle:SetUIText(arg1) end
+
+---@class UIToggleCheckMarkChange : Behaviour
+---@field m_checkMarkGraphic List<Graphic?>
+---@field m_checkMarkGraphic_Obj List<GameObject?>
+---@field m_checkHideObj List<GameObject?>
+UIToggleCheckMarkChange = {}
+
+---@param arg1 boolean
+function UIToggleCheckMarkChange:OnValueChangedCallBack(arg1) end
+
+---@class UIToggleGroup : ToggleGroup
+---@field CurToggle UIToggle?
+UIToggleGroup = {}
+
+---@param arg1 (fun(arg1: UIToggle?))?
+function UIToggleGroup:RegisterToggleGroupValueChanged(arg1) end
+
+---@param arg1 (fun(arg1: UIToggle?): boolean)?
+function UIToggleGroup:RegisterToggleGroupCheckValueChanged(arg1) end
+
+---@param arg1 UIToggle?
+---@param arg2 boolean
+function UIToggleGroup:ToggleValueChanged(arg1, arg2) end
+
+function UIToggleGroup:GenerateToggle() end
+
+---@class UIToggleScaleChange : Behaviour
+---@field m_tran Transform?
+---@field m_uncheck_scale Vector3
+---@field m_check_scale Vector3
+UIToggleScaleChange = {}
+
+---@param arg1 boolean
+function UIToggleScaleChange:OnValueChangedCallBack(arg1) end
+
+---@class UIToggleTextChange : Behaviour
+---@field m_text UIText?
+---@field m_uncheck_color Color
+---@field m_check_color Color
+---@field isResetFontSize boolean
+---@field m_uncheck_textSize integer
+---@field m_check_textSize integer
+UIToggleTextChange = {}
+
+---@param arg1 boolean
+function UIToggleTextChange:OnValueChangedCallBack(arg1) end
 
 ---@class UIVertex
 ---@field position Vector3

@@ -60,6 +60,7 @@
 #include "stage/StageTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
+#include "ui/UITypes.h"
 
 namespace Vantor {
 namespace {
@@ -126,6 +127,7 @@ void RegisterTypes() {
     RegisterStageInputTypes();
     RegisterStageTypes();
     RegisterTimelineCoreTypes();
+    RegisterUITypes();
 }
 
 std::string ReadFile(const std::string& path) {
