@@ -10,6 +10,10 @@
 #include "shell/text/ShellTextTypes.h"
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
+#include "ui/ItemPosMgr.h"
+#include "ui/ListScroller.h"
+#include "ui/LoopListItem.h"
+#include "ui/LoopListView2.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
@@ -47,6 +51,22 @@ void RegisterUITypes() {
     registry.Register<UIInputField>();
     registry.Register<NativeEditBoxGlobalListener>();
     registry.Register<UIKeyboardMover>();
+    registry.Register<ListScroller::MovementType>();
+    registry.Register<ListScroller>();
+    registry.Register<SetAsSiblingType>();
+    registry.Register<ListItemArrangeType>();
+    registry.Register<ChildAlignment>();
+    registry.Register<LoopListElemType>();
+    registry.Register<ItemCornerEnum>();
+    registry.Register<ItemSizeGroup>();
+    registry.Register<ItemPosMgr>();
+    registry.Register<LoopListViewItem2>();
+    registry.Register<LoopListSelectItem>();
+    registry.Register<ItemPrefabConfData>();
+    registry.Register<LoopListViewInitParam>();
+    registry.Register<ItemPool>();
+    registry.Register<ClickEventListener>();
+    registry.Register<LoopListView2>();
     registry.Finish();
 }
 

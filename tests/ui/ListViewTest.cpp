@@ -1,0 +1,256 @@
+#include "UITest.h"
+
+#include "engine/script/LuaState.h"
+#include "ui/ItemPosMgr.h"
+#include "ui/ListScroller.h"
+#include "ui/LoopListItem.h"
+#include "ui/LoopListView2.h"
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(ItemPositions, GroupsOfAHundredKeepSizesTotalsAndPositions) {
+    ItemPosMgr positions(20.0f);
+    positions.SetItemMaxCount(250, 0);
+    ASSERT_EQ(positions.mItemSizeGroupList.size(), 3u);
+    EXPECT_EQ(positions.mItemSizeGroupList[2]->mItemCount, 50);
+    EXPECT_FLOAT_EQ(positions.mTotalSize, 250 * 20.0f);
+    positions.SetItemMaxCount(200, 0);
+    EXPECT_EQ(positions.mItemSizeGroupList.size(), 2u);
+    EXPECT_EQ(positions.mItemSizeGroupList[1]->mItemCount, 100);
+
+    float before = positions.GetItemPos(151);
+    positions.SetItemSize(150, 80.0f);
+    EXPECT_FLOAT_EQ(positions.GetItemPos(151), before + 60.0f);
+    EXPECT_FLOAT_EQ(positions.mTotalSize, 200 * 20.0f + 60.0f);
+    int index = -1;
+    float at = -1.0f;
+    EXPECT_TRUE(positions.GetItemIndexAndPosAtGivenPos(150 * 20.0f + 10.0f, index, at));
+    EXPECT_EQ(index, 150);
+    EXPECT_FLOAT_EQ(at, 150 * 20.0f);
+    EXPECT_FALSE(positions.GetItemIndexAndPosAtGivenPos(1e6f, index, at));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(at, 0.0f);
+
+    ItemPosMgr grid(20.0f);
+    grid.SetItemMaxCount(10, 3);
+    EXPECT_FLOAT_EQ(grid.mTotalSize, 4 * 20.0f) << "rows 0, 3, 6 and 9";
+    EXPECT_FLOAT_EQ(grid.GetItemPos(1), grid.GetItemPos(0));
+    EXPECT_FLOAT_EQ(grid.GetItemPos(3), 20.0f);
+    EXPECT_THROW(grid.GetItemPos(500), IndexError);
+}
+
+class ListViewTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        Strings::sourceMapReader = [](std::string_view) { return std::optional<std::string>(); };
+    }
+};
+
+/// The main road, from Lua: a 10,000-item list of keyed texts and atlas pictures, in every
+/// direction and as a grid, flung, jumped and shrunk.
+TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
+    Mount({AtlasBundle("ui/atlas/list", {{"odd", Color::red}, {"even", Color::blue}}),
+           {std::string(Strings::ASSET_PATH),
+            {{std::string(Strings::ASSET_PATH), "Strings",
+              Text(R"({"type": "Strings", "Keys": ["item_0"], "Values": ["first"]})")}}}});
+    bool loaded = false;
+    Strings::Reload([&] { loaded = true; });
+    ASSERT_TRUE(FramesUntil([&] { return loaded; }));
+    int baseline = ResourceManager::ActiveLoadOperationsCount(); // The string table's own.
+    LuaState state;
+    state.Create();
+    state.Run(R"lua(
+        function Build(arrange, grid)
+            if not root then
+                root = GameObject("Canvas")
+                root:AddComponent(RectTransform)
+                root:AddComponent(Canvas)
+            end
+            local object = GameObject("List")
+            local rect = object:AddComponent(RectTransform)
+            rect.parent = root.transform
+            rect.sizeDelta = Vector2(200, 200)
+            object:AddComponent(RectMask2D)
+            local scroller = object:AddComponent(ListScroller)
+            local content = GameObject("Content")
+            local contentRect = content:AddComponent(RectTransform)
+            contentRect.parent = rect
+            contentRect.sizeDelta = Vector2(200, 200)
+            scroller.content = contentRect
+
+            local cell = GameObject("Cell")
+            local cellRect = cell:AddComponent(RectTransform)
+            cellRect.parent = root.transform
+            cellRect.sizeDelta = (arrange < 2) and Vector2(grid > 0 and 40 or 180, 30)
+                                                 or Vector2(30, grid > 0 and 40 or 180)
+            local icon = GameObject("Icon")
+            local iconRect = icon:AddComponent(RectTransform)
+            iconRect.parent = cellRect
+            iconRect.sizeDelta = Vector2(20, 20)
+            icon:AddComponent(UIImage)
+            local label = GameObject("Label")
+            local labelRect = label:AddComponent(RectTransform)
+            labelRect.parent = cellRect
+            labelRect.sizeDelta = Vector2(120, 24)
+            labelRect.anchoredPosition = Vector2(30, 0)
+            local text = label:AddComponent(UIText)
+            text.font = Font.GetDefault()
+            text.fontSize = 14
+            cell:SetActive(false)
+
+            local list = object:AddComponent(LoopListView2)
+            local conf = ItemPrefabConfData()
+            conf.mItemPrefab = cell
+            conf.mPadding = 4
+            list.mItemPrefabDataList = {conf}
+            list.ArrangeType = arrange
+            list:SetGridCount(grid)
+            list:SetPdding(2)
+            asked = {}
+            list:InitListView(10000, function(l, index)
+                -- The list may ask past its ends; the script says there is nothing there.
+                if index < 0 or index >= l.ItemTotalCount then return nil end
+                asked[#asked + 1] = index
+                local item = l:NewListViewItem("Cell")
+                item.UserIntData1 = index
+                local image = item.gameObject.transform:GetChild(0).gameObject:GetComponent(UIImage)
+                image:SetResID(index % 2 == 0 and "ui/atlas/list/even.png" or "ui/atlas/list/odd.png",
+                               true, true, false)
+                local text = item.gameObject.transform:GetChild(1).gameObject:GetComponent(UIText)
+                text.TextKey = "item_" .. index
+                return item
+            end)
+            return list, scroller, cell
+        end
+
+        -- Right indices, no gaps: consecutive indices, each filled for its own index, packed
+        -- one after another along the list (a row at a time in a grid).
+        function Check(list, gridCount)
+            local n = list.ShownItemCount
+            if n == 0 then return "nothing shown" end
+            local grid = gridCount
+            for i = 0, n - 1 do
+                local item = list:GetShownItemByIndex(i)
+                if item.UserIntData1 ~= item.ItemIndex then
+                    return "item " .. item.ItemIndex .. " was filled for " .. item.UserIntData1
+                end
+                if i > 0 then
+                    local before = list:GetShownItemByIndex(i - 1)
+                    if item.ItemIndex ~= before.ItemIndex + 1 then
+                        return "gap after " .. before.ItemIndex
+                    end
+                    local sameRow = grid > 0 and (item.ItemIndex // grid == before.ItemIndex // grid)
+                    local a = before.CachedRectTransform.anchoredPosition
+                    local b = item.CachedRectTransform.anchoredPosition
+                    local main = list.IsVertList and math.abs(b.y - a.y) or math.abs(b.x - a.x)
+                    local want = sameRow and 0 or (before.ItemSize + before.Padding)
+                    if math.abs(main - want) > 0.01 then
+                        return "item " .. item.ItemIndex .. " is " .. main .. " from the one before"
+                    end
+                end
+            end
+            return "ok"
+        end
+    )lua",
+              "list");
+
+    struct Case {
+        ListItemArrangeType arrange;
+        int grid;
+        Vector2 fling; ///< Towards the far end of the list.
+    };
+    const Case cases[] = {
+        {ListItemArrangeType::TopToBottom, 0, {0, 4000}},
+        {ListItemArrangeType::BottomToTop, 0, {0, -4000}},
+        {ListItemArrangeType::LeftToRight, 0, {-4000, 0}},
+        {ListItemArrangeType::RightToLeft, 0, {4000, 0}},
+        {ListItemArrangeType::TopToBottom, 4, {0, 4000}},
+        {ListItemArrangeType::LeftToRight, 3, {-4000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("arrangement {} grid {}", static_cast<int>(c.arrange), c.grid));
+        std::vector<ScriptValue> built =
+            state.Run(Format("list, scroller, cell = Build({}, {}) return list",
+                             static_cast<int>(c.arrange), c.grid),
+                      "build");
+        auto* list = ScriptCast<LoopListView2*>(built.at(0));
+        ASSERT_NE(list, nullptr);
+        auto check = [&] {
+            return ScriptCast<std::string>(
+                state.Run(Format("return Check(list, {})", c.grid), "check").at(0));
+        };
+        EXPECT_EQ(check(), "ok");
+        EXPECT_EQ(list->GetShownItemByIndex(0)->mItemIndex, 0);
+        int shownAtStart = list->ShownItemCount();
+        EXPECT_GT(shownAtStart, 3);
+        EXPECT_LT(shownAtStart, 60) << "only what is near the viewport exists";
+
+        // A fling: the content glides on, items are recycled and made on the way.
+        list->ScrollRect()->SetVelocity(c.fling);
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+            ASSERT_EQ(check(), "ok") << "frame " << i;
+        }
+        EXPECT_GT(list->GetShownItemByIndex(0)->mItemIndex, 20) << "it moved on";
+        EXPECT_LE(list->CreatedItemCount(), shownAtStart + 30) << "items are reused";
+
+        // A jump and a shrink.
+        state.Run("list:MovePanelToItemIndex(5000, 0)", "jump");
+        EXPECT_EQ(check(), "ok");
+        // The item sits at the viewport's leading edge, with a viewport of items either side.
+        LoopListViewItem2* target = list->GetShownItemByItemIndex(5000);
+        ASSERT_NE(target, nullptr);
+        EXPECT_LT(list->GetShownItemByIndex(0)->mItemIndex, 5000);
+        Rect view = list->ScrollRect()->viewRect()->rect();
+        Vector3 low = list->GetItemCornerPosInViewPort(target, ItemCornerEnum::LeftBottom);
+        Vector3 high = list->GetItemCornerPosInViewPort(target, ItemCornerEnum::RightTop);
+        switch (c.arrange) {
+        case ListItemArrangeType::TopToBottom:
+            EXPECT_NEAR(high.y, view.yMax(), 0.01f);
+            break;
+        case ListItemArrangeType::BottomToTop:
+            EXPECT_NEAR(low.y, view.yMin(), 0.01f);
+            break;
+        case ListItemArrangeType::LeftToRight:
+            EXPECT_NEAR(low.x, view.xMin(), 0.01f);
+            break;
+        case ListItemArrangeType::RightToLeft:
+            EXPECT_NEAR(high.x, view.xMax(), 0.01f);
+            break;
+        }
+        state.Run("list:MovePanelToItemIndex(20000, 0)", "beyond");
+        EXPECT_EQ(list->GetShownItemByIndex(list->ShownItemCount() - 1)->mItemIndex, 9999);
+        EXPECT_EQ(check(), "ok");
+        state.Run("list:SetListItemCount(30, false)", "shrink");
+        Frame();
+        EXPECT_EQ(check(), "ok");
+        EXPECT_EQ(list->GetShownItemByIndex(list->ShownItemCount() - 1)->mItemIndex, 29);
+        state.Run("list:SetListItemCount(0, false)", "empty");
+        Frame();
+        EXPECT_EQ(list->ShownItemCount(), 0);
+        Vector2 size = list->ContainerTrans()->rect().size();
+        EXPECT_FLOAT_EQ(list->IsVertList() ? size.y : size.x, 0.0f);
+
+        if (c.arrange == ListItemArrangeType::TopToBottom && c.grid == 0) {
+            state.Run("list:SetListItemCount(10000, true)", "refill");
+            for (int i = 0; i < 30; ++i) {
+                Frame();
+            }
+            SavePicture("ui-list-top-to-bottom");
+        }
+        state.Run("Object.Destroy(list.gameObject) Object.Destroy(cell)", "destroy");
+        Frame();
+        Frame();
+        EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), baseline) << "every load released";
+    }
+    EXPECT_THAT(errors, IsEmpty());
+    state.Close();
+}
+
+} // namespace
+} // namespace Vantor
