@@ -184,7 +184,7 @@ LoopListViewItem2* ItemPool::CreateItem() {
     return item;
 }
 
-Ref<LoopListViewItem2> ItemPool::TakeFrom(std::vector<Ref<LoopListViewItem2>>& list, int index) {
+Ref<LoopListViewItem2> ItemPool::CheckItem(std::vector<Ref<LoopListViewItem2>>& list, int index) {
     if (list.empty()) {
         return nullptr;
     }
@@ -218,15 +218,15 @@ Ref<LoopListViewItem2> ItemPool::TakeFrom(std::vector<Ref<LoopListViewItem2>>& l
 
 LoopListViewItem2* ItemPool::PreItem(int index) {
     if (index == DEF_INDEX) {
-        if (Ref<LoopListViewItem2> item = TakeFrom(mTmpPooledItemList, DEF_INDEX)) {
+        if (Ref<LoopListViewItem2> item = CheckItem(mTmpPooledItemList, DEF_INDEX)) {
             return item.Get();
         }
-        return TakeFrom(mPooledItemList, DEF_INDEX).Get();
+        return CheckItem(mPooledItemList, DEF_INDEX).Get();
     }
-    if (Ref<LoopListViewItem2> item = TakeFrom(mTmpPooledItemList, index)) {
+    if (Ref<LoopListViewItem2> item = CheckItem(mTmpPooledItemList, index)) {
         return item.Get();
     }
-    return TakeFrom(mPooledItemList, index).Get();
+    return CheckItem(mPooledItemList, index).Get();
 }
 
 LoopListViewItem2* ItemPool::GetItem(int index) {

@@ -124,7 +124,9 @@ public:
 
 private:
     LoopListViewItem2* PreItem(int index);
-    Ref<LoopListViewItem2> TakeFrom(std::vector<Ref<LoopListViewItem2>>& list, int index);
+    /// Takes the item for `index` out of `list`: the one that last showed it, else a never-used
+    /// one; for `DEF_INDEX` the first.
+    Ref<LoopListViewItem2> CheckItem(std::vector<Ref<LoopListViewItem2>>& list, int index);
 
     static int mCurItemIdCount;
     Ref<GameObject> mPrefabObj;

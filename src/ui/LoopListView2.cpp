@@ -7,6 +7,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -105,6 +106,7 @@ void LoopListView2::InitListView(int itemTotalCount, Factory onGetItemByIndex, i
     if (mDistanceForRecycle1 <= mDistanceForNew1) {
         Log::Warning("mDistanceForRecycle1 should be bigger than mDistanceForNew1", this);
     }
+    mCurSnapData.Clear();
     mItemPosMgr = MakeRef<ItemPosMgr>(mItemDefaultWithPaddingSize);
     mScrollRect = scroller;
     mScrollRectTransform = scroller->rectTransform();
@@ -150,7 +152,11 @@ void LoopListView2::SetScrollbarListener() {
             list->mLeftSnapUpdateExtraCount = std::max(list->mLeftSnapUpdateExtraCount, 1);
         }
     });
-    listener->SetPointerDownHandler([](GameObject*) {});
+    listener->SetPointerDownHandler([self](GameObject*) {
+        if (LoopListView2* list = self.TryGet()) {
+            list->mCurSnapData.Clear();
+        }
+    });
 }
 
 void LoopListView2::InitItemPool() {
@@ -402,6 +408,7 @@ void LoopListView2::SetListItemCount(int itemCount, bool resetPos, bool refreshF
     }
     NumFilter(itemCount);
     ResetAllElems(true);
+    mCurSnapData.Clear();
     mItemTotalCount = itemCount;
     if (mGridCount >= 1 && !mItemPrefabDataList.empty()) {
         if (mGridItemIndex < 0 || mGridItemIndex >= static_cast<int>(mItemPrefabDataList.size())) {
@@ -420,22 +427,22 @@ void LoopListView2::SetListItemCount(int itemCount, bool resetPos, bool refreshF
             float width = w * g + p * (g - 1.0f);
             mContainerTransSize.x = width;
             if (itemCount >= mGridCount || alignment == ChildAlignment::Left) {
-                mFirstPosX = -(width / 2.0f - w / 2.0f);
+                firstPosX = -(width / 2.0f - w / 2.0f);
             } else if (alignment == ChildAlignment::Right) {
-                mFirstPosX = (width / 2.0f - w / 2.0f) - (w + p) * (n - 1.0f);
+                firstPosX = (width / 2.0f - w / 2.0f) - (w + p) * (n - 1.0f);
             } else {
-                mFirstPosX = -(w + p) / 2.0f * (n - 1.0f);
+                firstPosX = -(w + p) / 2.0f * (n - 1.0f);
             }
         } else {
             float h = size.y;
             float height = h * g + p * (g - 1.0f);
             mContainerTransSize.y = height;
             if (itemCount >= mGridCount || alignment == ChildAlignment::Right) {
-                mFirstPosY = -(height / 2.0f - h / 2.0f);
+                firstPosY = -(height / 2.0f - h / 2.0f);
             } else if (alignment == ChildAlignment::Left) {
-                mFirstPosY = (height / 2.0f - h / 2.0f) - (h + p) * (n - 1.0f);
+                firstPosY = (height / 2.0f - h / 2.0f) - (h + p) * (n - 1.0f);
             } else {
-                mFirstPosY = -(h + p) / 2.0f * (n - 1.0f);
+                firstPosY = -(h + p) / 2.0f * (n - 1.0f);
             }
         }
     }
@@ -536,13 +543,13 @@ void LoopListView2::Place(LoopListViewItem2* item, float cross, float main) {
 float LoopListView2::GetGridItemPosX(LoopListViewItem2* item, int index) const {
     int g = std::max(mGridCount, 1);
     int column = ((index % g) + g) % g;
-    return mFirstPosX + (item->Width() + static_cast<float>(mGridPadding)) * column;
+    return firstPosX + (item->Width() + static_cast<float>(mGridPadding)) * column;
 }
 
 float LoopListView2::GetGridItemPosY(LoopListViewItem2* item, int index) const {
     int g = std::max(mGridCount, 1);
     int row = ((index % g) + g) % g;
-    return mFirstPosY + (item->Height() + static_cast<float>(mGridPadding)) * row;
+    return firstPosY + (item->Height() + static_cast<float>(mGridPadding)) * row;
 }
 
 float LoopListView2::CrossOf(LoopListViewItem2* item, int index) const {
@@ -959,6 +966,7 @@ void LoopListView2::MovePanelToItemIndex(int itemIndex, float offset) {
     if (ListScroller* scroller = mScrollRect.TryGet()) {
         scroller->StopMovement();
     }
+    mCurSnapData.Clear();
     if (itemIndex < 0 && mItemTotalCount >= 0) {
         return;
     }
@@ -1245,6 +1253,258 @@ const ItemPrefabConfData* LoopListView2::GetFirstItemPrefab() const {
     return nullptr;
 }
 
+// --- Snapping --------------------------------------------------------------------------------
+
+float LoopListView2::ViewPortSnapPoint(bool biased) const {
+    float bias = biased ? 1.0f + mSnapDir * mSnapOffset : 1.0f;
+    float h = ViewPortHeight();
+    float w = ViewPortWidth();
+    switch (mArrangeType) {
+    case ListItemArrangeType::TopToBottom:
+        return -(1.0f - mViewPortSnapPivot.y) * h * bias;
+    case ListItemArrangeType::BottomToTop:
+        return mViewPortSnapPivot.y * h * bias;
+    case ListItemArrangeType::LeftToRight:
+        return mViewPortSnapPivot.x * w;
+    case ListItemArrangeType::RightToLeft:
+        return -(1.0f - mViewPortSnapPivot.x) * w;
+    }
+    return 0.0f;
+}
+
+float LoopListView2::ItemSnapPoint(float edge, float size) const {
+    switch (mArrangeType) {
+    case ListItemArrangeType::TopToBottom:
+        return edge - size * (1.0f - mItemSnapPivot.y);
+    case ListItemArrangeType::BottomToTop:
+        return edge + size * mItemSnapPivot.y;
+    case ListItemArrangeType::LeftToRight:
+        return edge + size * mItemSnapPivot.x;
+    case ListItemArrangeType::RightToLeft:
+        return edge - size * (1.0f - mItemSnapPivot.x);
+    }
+    return edge;
+}
+
+float LoopListView2::LeadingEdge(LoopListViewItem2* item) {
+    // Measured from the viewport's own pivot corner, as the snap points are.
+    RectTransform* view = mViewPortRectTransform.TryGet();
+    Vector4 e = EdgesInViewPort(item);
+    Rect r = view ? view->rect() : Rect();
+    switch (mArrangeType) {
+    case ListItemArrangeType::TopToBottom:
+        return e.w - r.yMax();
+    case ListItemArrangeType::BottomToTop:
+        return e.y - r.yMin();
+    case ListItemArrangeType::LeftToRight:
+        return e.x - r.xMin();
+    case ListItemArrangeType::RightToLeft:
+        return e.z - r.xMax();
+    }
+    return 0.0f;
+}
+
+void LoopListView2::ScrollRange(float& low, float& high) const {
+    RectTransform* container = mContainerTrans.TryGet();
+    Rect content = container ? container->rect() : Rect();
+    float vh = mViewPortRectLocalCorners[1].y - mViewPortRectLocalCorners[0].y;
+    float vw = mViewPortRectLocalCorners[2].x - mViewPortRectLocalCorners[0].x;
+    switch (mArrangeType) {
+    case ListItemArrangeType::TopToBottom:
+        low = 0.0f;
+        high = content.height - vh;
+        break;
+    case ListItemArrangeType::BottomToTop:
+        low = vh - content.height;
+        high = 0.0f;
+        break;
+    case ListItemArrangeType::LeftToRight:
+        low = vw - content.width;
+        high = 0.0f;
+        break;
+    case ListItemArrangeType::RightToLeft:
+        low = 0.0f;
+        high = content.width - vw;
+        break;
+    }
+}
+
+void LoopListView2::SetSnapTargetItemIndex(int itemIndex) {
+    mCurSnapData.mSnapTargetIndex = itemIndex;
+    mCurSnapData.mSnapStatus = SnapStatus::TargetHasSet;
+    mCurSnapData.mIsForceSnapTo = true;
+}
+
+void LoopListView2::UpdateAllShownItemSnapData() {
+    if (!mItemSnapEnable || mItemList.empty()) {
+        return;
+    }
+    float center = ViewPortSnapPoint(false);
+    float edge = LeadingEdge(mItemList.front().Get());
+    bool backwards = Backwards(mArrangeType);
+    for (size_t i = 0; i < mItemList.size(); ++i) {
+        LoopListViewItem2* item = mItemList[i].Get();
+        float size = item->ItemSize();
+        item->mDistanceWithViewPortSnapCenter = center - ItemSnapPoint(edge, size);
+        edge += backwards ? -item->ItemSizeWithPadding() : item->ItemSizeWithPadding();
+    }
+}
+
+bool LoopListView2::CanSnap() {
+    ListScroller* scroller = mScrollRect.TryGet();
+    if (mIsDraging || !scroller) {
+        return false;
+    }
+    Scrollbar* bar = IsVertList() ? scroller->verticalScrollbar.TryGet()
+                                  : scroller->horizontalScrollbar.TryGet();
+    if (bar) {
+        if (auto* listener = bar->gameObject()->GetComponent<ClickEventListener>();
+            listener && listener->IsPressd()) {
+            return false;
+        }
+    }
+    RectTransform* container = mContainerTrans.TryGet();
+    if (!container) {
+        return false;
+    }
+    float contentSize = IsVertList() ? container->rect().height : container->rect().width;
+    if (contentSize <= ViewPortSize()) {
+        return false;
+    }
+    Vector2 v = scroller->velocity();
+    float speed = std::fabs(IsVertList() ? v.y : v.x);
+    if (speed > mSnapVecThreshold && mSnapStepEnum == SnapStepType::Multiple) {
+        return false;
+    }
+    if (speed < 2.0f) {
+        return true;
+    }
+    float low = 0.0f;
+    float high = 0.0f;
+    ScrollRange(low, high);
+    float at = ContainerAxis();
+    return at >= low - 3.0f && at <= high + 3.0f;
+}
+
+void LoopListView2::UpdateCurSnapData() {
+    if (mItemList.empty()) {
+        mCurSnapData.Clear();
+        return;
+    }
+    SnapData& snap = mCurSnapData;
+    if (snap.mSnapStatus == SnapStatus::SnapMoveFinish) {
+        if (snap.mSnapTargetIndex == mCurSnapNearestItemIndex) {
+            return;
+        }
+        snap.mSnapStatus = SnapStatus::NoTargetSet;
+    }
+    if (snap.mSnapStatus == SnapStatus::SnapMoving) {
+        if (snap.mSnapTargetIndex == mCurSnapNearestItemIndex || snap.mIsForceSnapTo) {
+            return;
+        }
+        snap.mSnapStatus = SnapStatus::NoTargetSet;
+    }
+    if (snap.mSnapStatus == SnapStatus::NoTargetSet) {
+        if (!GetShownItemByItemIndex(mCurSnapNearestItemIndex)) {
+            return;
+        }
+        snap.mSnapTargetIndex = mCurSnapNearestItemIndex;
+        snap.mSnapStatus = SnapStatus::TargetHasSet;
+        snap.mIsForceSnapTo = false;
+    }
+    if (snap.mSnapStatus == SnapStatus::TargetHasSet) {
+        LoopListViewItem2* target = GetShownItemByItemIndex(snap.mSnapTargetIndex);
+        if (!target) {
+            snap.Clear();
+            return;
+        }
+        UpdateAllShownItemSnapData();
+        snap.mTargetSnapVal = target->mDistanceWithViewPortSnapCenter;
+        snap.mCurSnapVal = 0.0f;
+        snap.mSnapStatus = SnapStatus::SnapMoving;
+    }
+}
+
+void LoopListView2::UpdateSnapMove(bool immediate) {
+    RectTransform* container = mContainerTrans.TryGet();
+    ListScroller* scroller = mScrollRect.TryGet();
+    if (!mItemSnapEnable || mItemList.empty() || !container || !scroller) {
+        return;
+    }
+    Vector3 pos = container->anchoredPosition3D();
+    bool still = IsVertList() ? pos.y == mLastSnapCheckPos.y : pos.x == mLastSnapCheckPos.x;
+    bool search = true;
+    if (still) {
+        if (mLeftSnapUpdateExtraCount - 1 < 0) {
+            search = false;
+        } else {
+            --mLeftSnapUpdateExtraCount;
+        }
+    }
+    if (search) {
+        mLastSnapCheckPos = pos;
+        if (IsVertList() && scroller->velocity().y != 0.0f) {
+            mSnapDir = scroller->velocity().y > 0.0f ? 1.0f : -1.0f;
+        }
+        float center = ViewPortSnapPoint(true);
+        float edge = LeadingEdge(mItemList.front().Get());
+        bool backwards = Backwards(mArrangeType);
+        int nearest = -1;
+        float best = 0.0f;
+        for (size_t i = 0; i < mItemList.size(); ++i) {
+            LoopListViewItem2* item = mItemList[i].Get();
+            float distance = std::fabs(center - ItemSnapPoint(edge, item->ItemSize()));
+            if (nearest >= 0 && distance >= best) {
+                break;
+            }
+            nearest = static_cast<int>(i);
+            best = distance;
+            edge += backwards ? -item->ItemSizeWithPadding() : item->ItemSizeWithPadding();
+        }
+        int index = nearest >= 0 ? mItemList[static_cast<size_t>(nearest)]->mItemIndex : -1;
+        if (index != mCurSnapNearestItemIndex) {
+            mCurSnapNearestItemIndex = index;
+            if (nearest >= 0 && mOnSnapNearestChanged) {
+                Ref<LoopListViewItem2> item = mItemList[static_cast<size_t>(nearest)];
+                mOnSnapNearestChanged(this, item.Get());
+            }
+        }
+    }
+    if (!CanSnap()) {
+        mCurSnapData.Clear();
+        return;
+    }
+    Vector2 v = scroller->velocity();
+    float speed = IsVertList() ? v.y : v.x;
+    UpdateCurSnapData();
+    if (mCurSnapData.mSnapStatus != SnapStatus::SnapMoving) {
+        return;
+    }
+    if (speed != 0.0f) {
+        scroller->StopMovement();
+    }
+    float old = mCurSnapData.mCurSnapVal;
+    float dt = Time::deltaTime();
+    mCurSnapData.mCurSnapVal = Mathf::SmoothDamp(old, mCurSnapData.mTargetSnapVal, mSmoothDumpVel,
+                                                 mSmoothDumpRate, 1e30f, dt);
+    float moved = mCurSnapData.mCurSnapVal - old;
+    if (immediate ||
+        std::fabs(mCurSnapData.mTargetSnapVal - mCurSnapData.mCurSnapVal) < mSnapFinishThreshold) {
+        moved = mCurSnapData.mTargetSnapVal - old;
+        mCurSnapData.mSnapStatus = SnapStatus::SnapMoveFinish;
+        if (LoopListViewItem2* item = GetShownItemByItemIndex(mCurSnapNearestItemIndex);
+            item && mOnSnapItemFinished) {
+            Ref<LoopListViewItem2> keep(item);
+            mOnSnapItemFinished(this, item);
+        }
+    }
+    float low = 0.0f;
+    float high = 0.0f;
+    ScrollRange(low, high);
+    float at = std::clamp(ContainerAxis() + moved, std::min(low, high), std::max(low, high));
+    SetContainerAxis(at);
+}
+
 // --- Selection, templates, pages and thresholds ----------------------------------------------
 
 void LoopListView2::SetSelect(int index) {
@@ -1419,6 +1679,7 @@ void LoopListView2::OnBeginDrag(PointerEventData& eventData) {
     mIsDraging = true;
     mDoAnim = false;
     CachePointerEvent(eventData);
+    mCurSnapData.Clear();
     if (mOnBeginDragAction) {
         mOnBeginDragAction();
     }
@@ -1462,6 +1723,7 @@ void LoopListView2::Update() {
     if (mSupportScrollBar && mItemPosMgr) {
         mItemPosMgr->Update(false);
     }
+    UpdateSnapMove(false);
     UpdateListView(mDistanceForRecycle0, mDistanceForRecycle1, mDistanceForNew0, mDistanceForNew1);
     ClearAllTmpRecycledItem();
     RectTransform* container = mContainerTrans.TryGet();
@@ -1514,6 +1776,17 @@ void Describe(TypeBuilder<LoopListElemType>& type) {
     type.Value("NONE", LoopListElemType::NONE)
         .Value("USE_POOL", LoopListElemType::USE_POOL)
         .Value("NOUSE_POOL", LoopListElemType::NOUSE_POOL);
+}
+
+void Describe(TypeBuilder<SnapStepType>& type) {
+    type.Value("OneByOne", SnapStepType::OneByOne).Value("Multiple", SnapStepType::Multiple);
+}
+
+void Describe(TypeBuilder<SnapStatus>& type) {
+    type.Value("NoTargetSet", SnapStatus::NoTargetSet)
+        .Value("TargetHasSet", SnapStatus::TargetHasSet)
+        .Value("SnapMoving", SnapStatus::SnapMoving)
+        .Value("SnapMoveFinish", SnapStatus::SnapMoveFinish);
 }
 
 void Describe(TypeBuilder<ItemCornerEnum>& type) {
@@ -1621,6 +1894,23 @@ void LoopListView2::Describe(TypeBuilder<LoopListView2>& type) {
         .Method("GetCurIndex", &Self::GetCurIndex, Script)
         .Method("NeedMove", &Self::NeedMove, Script)
         .Method("Destroy", &Self::Destroy, Script)
+        .Property("ItemSnapEnable", &Self::ItemSnapEnable, &Self::SetItemSnapEnable,
+                  Stored | Script)
+        .Field("mViewPortSnapPivot", &Self::mViewPortSnapPivot, Stored)
+        .Field("mItemSnapPivot", &Self::mItemSnapPivot, Stored)
+        .Field("mSnapStepEnum", &Self::mSnapStepEnum, Stored)
+        .Field("mSnapOffset", &Self::mSnapOffset, Stored)
+        .Field("mSnapVecThreshold", &Self::mSnapVecThreshold, Stored)
+        .Field("mSmoothDumpRate", &Self::mSmoothDumpRate, Stored)
+        .Field("mSnapFinishThreshold", &Self::mSnapFinishThreshold, Stored)
+        .Field("mOnSnapItemFinished", &Self::mOnSnapItemFinished, Script)
+        .Field("mOnSnapNearestChanged", &Self::mOnSnapNearestChanged, Script)
+        .Property("CurSnapNearestItemIndex", &Self::CurSnapNearestItemIndex, Script)
+        .Method("SetSnapTargetItemIndex", &Self::SetSnapTargetItemIndex, Script)
+        .Method("ClearSnapData", &Self::ClearSnapData, Script)
+        .Method("FinishSnapImmediately", &Self::FinishSnapImmediately, Script)
+        .Method("ForceSnapUpdateCheck", &Self::ForceSnapUpdateCheck, Script)
+        .Method("UpdateAllShownItemSnapData", &Self::UpdateAllShownItemSnapData, Script)
         .Method("GetItemPrefabConfData", &ConfOf, Script | Extension)
         .Method("GetFirstItemPrefab", &FirstConfOf, Script | Extension);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,21 @@ enum class ListItemArrangeType {
 enum class ChildAlignment { Left = 0, Center = 1, Right = 2 };
 enum class LoopListElemType { NONE = 0, USE_POOL = 1, NOUSE_POOL = 2 };
 enum class ItemCornerEnum { LeftBottom = 0, LeftTop = 1, RightTop = 2, RightBottom = 3 };
+enum class SnapStepType { OneByOne = 0, Multiple = 1 };
+enum class SnapStatus { NoTargetSet = 0, TargetHasSet = 1, SnapMoving = 2, SnapMoveFinish = 3 };
+
+/// Where the list's glide to an item stands.
+struct SnapData {
+    SnapStatus mSnapStatus = SnapStatus::NoTargetSet;
+    int mSnapTargetIndex = 0;
+    float mTargetSnapVal = 0.0f;
+    float mCurSnapVal = 0.0f;
+    bool mIsForceSnapTo = false;
+    void Clear() {
+        mSnapStatus = SnapStatus::NoTargetSet;
+        mIsForceSnapTo = false;
+    }
+};
 
 /// What the list remembers of one requested index. In a short list (`NOUSE_POOL`) the factory
 /// is asked once per index and the item that last showed it comes back; in a long one
@@ -134,6 +150,26 @@ public:
     const ItemPrefabConfData* GetFirstItemPrefab() const;
     float GetItemPos(int itemIndex);
 
+    // Snapping.
+    bool mItemSnapEnable = false;
+    Vector2 mViewPortSnapPivot;
+    Vector2 mItemSnapPivot;
+    SnapStepType mSnapStepEnum = SnapStepType::Multiple;
+    float mSnapOffset = 0.3f;
+    Callback<void(LoopListView2*, LoopListViewItem2*)> mOnSnapItemFinished;
+    Callback<void(LoopListView2*, LoopListViewItem2*)> mOnSnapNearestChanged;
+    bool ItemSnapEnable() const noexcept { return mItemSnapEnable; }
+    void SetItemSnapEnable(bool value) { mItemSnapEnable = value; }
+    int CurSnapNearestItemIndex() const noexcept { return mCurSnapNearestItemIndex; }
+    void SetSnapTargetItemIndex(int itemIndex);
+    void ClearSnapData() { mCurSnapData.Clear(); }
+    void FinishSnapImmediately() { UpdateSnapMove(true); }
+    void ForceSnapUpdateCheck() {
+        mLeftSnapUpdateExtraCount = std::max(mLeftSnapUpdateExtraCount, 1);
+    }
+    void UpdateAllShownItemSnapData();
+    const SnapData& CurSnapData() const noexcept { return mCurSnapData; }
+
     // Selection, templates, pages and thresholds.
     Callback<void(float)> mOnThresholdScrollAction;
     void SetSelect(int index);
@@ -202,6 +238,15 @@ private:
     void UpdateViewPortCorners(float off);
     void KillContainerTween();
     void CheckThresholdScroll();
+    void UpdateSnapMove(bool immediate);
+    bool CanSnap();
+    void UpdateCurSnapData();
+    /// The snap point of the viewport and of an item whose leading edge is `edge`, along the
+    /// axis in viewport space; `biased` applies the scroll direction's bias.
+    float ViewPortSnapPoint(bool biased) const;
+    float ItemSnapPoint(float edge, float size) const;
+    float LeadingEdge(LoopListViewItem2* item);
+    void ScrollRange(float& low, float& high) const;
 
     ListItemArrangeType mArrangeType = ListItemArrangeType::TopToBottom;
     bool mSupportScrollBar = false;
@@ -238,9 +283,14 @@ private:
     bool mDoAnim = true;
     bool mListViewInited = false;
     Factory mOnGetItemByIndex;
-    float mFirstPosX = 0.0f;
-    float mFirstPosY = 0.0f;
+    float firstPosX = 0.0f;
+    float firstPosY = 0.0f;
     int mLeftSnapUpdateExtraCount = 1;
+    SnapData mCurSnapData;
+    int mCurSnapNearestItemIndex = -1;
+    Vector3 mLastSnapCheckPos;
+    float mSmoothDumpVel = 0.0f;
+    float mSnapDir = 1.0f;
     int mCurSelectIndex = -1;
     int mPreSelectIndex = -1;
     int mThresholdDir = -1;
@@ -251,5 +301,7 @@ void Describe(TypeBuilder<ListItemArrangeType>& type);
 void Describe(TypeBuilder<ChildAlignment>& type);
 void Describe(TypeBuilder<LoopListElemType>& type);
 void Describe(TypeBuilder<ItemCornerEnum>& type);
+void Describe(TypeBuilder<SnapStepType>& type);
+void Describe(TypeBuilder<SnapStatus>& type);
 
 } // namespace Vantor

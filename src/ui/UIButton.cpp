@@ -98,11 +98,11 @@ void UIButton::Press() {
     }
     m_NextVaildClickTime = now + m_ClickInterval;
     if (m_Disable) {
-        onClickGray();
+        m_onClickGray();
         return;
     }
     onClick();
-    onClickGuide();
+    m_onClickGuide();
 }
 
 void UIButton::OnPointerClick(PointerEventData& eventData) {
@@ -143,8 +143,8 @@ void UIButton::Describe(TypeBuilder<UIButton>& type) {
         .Field("SFXOnClickDown", &Self::SFXOnClickDown, Stored | Script)
         .Field("SFXOnClickUp", &Self::SFXOnClickUp, Stored | Script)
         .Property("UIText", &Self::title, &Self::SetTitleText, Stored | Script)
-        .Field("onClickGray", &Self::onClickGray, Script)
-        .Field("onClickGuide", &Self::onClickGuide, Script)
+        .Field("onClickGray", &Self::m_onClickGray, Script)
+        .Field("onClickGuide", &Self::m_onClickGuide, Script)
         .Property("ScaleAnimation", nullptr, &Self::SetScaleAnimation, Script)
         .Property("m_scaleAnimation", &Self::scaleAnimation, &Self::SetScaleAnimation, Stored)
         .Field("m_ClickInterval", &Self::m_ClickInterval, Stored)

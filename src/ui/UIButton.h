@@ -15,7 +15,7 @@ class UIImage;
 class UIText;
 
 /// The game's push button: a click sound, a minimum interval between accepted clicks, a press
-/// animation, a grey disabled look that still reports clicks (to `onClickGray`), and a guide
+/// animation, a grey disabled look that still reports clicks (to `m_onClickGray`), and a guide
 /// event raised after the click.
 class UIButton : public Button {
 public:
@@ -32,9 +32,9 @@ public:
     Ease m_easeType = Ease::Linear;
     float m_scaleAnimationTime = 0.15f;
     /// Raised instead of the click while disabled.
-    Event<void()> onClickGray;
+    Event<void()> m_onClickGray;
     /// Raised after the click, for the guide.
-    Event<void()> onClickGuide;
+    Event<void()> m_onClickGuide;
 
     bool Disable() const noexcept { return m_Disable; }
     void SetDisable(bool disable);

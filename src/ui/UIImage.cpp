@@ -179,7 +179,7 @@ void UIImage::OnDestroy() {
 
 // --- Loading ---------------------------------------------------------------------------------
 
-void UIImage::UnloadResource(bool removeSprite) {
+void UIImage::UnloadResource(bool ReycSprite) {
     if (Ref<LoadAssetOperation> op = std::move(m_loadOperation)) {
         op->GiveBack();
     }
@@ -198,7 +198,7 @@ void UIImage::UnloadResource(bool removeSprite) {
     m_resID.clear();
     m_completionWaits = false;
     m_loadStatus = LoadStatus::None;
-    if (removeSprite) {
+    if (ReycSprite) {
         SetSprite(nullptr);
     }
 }

@@ -64,8 +64,8 @@ public:
     void Clear();
     void SetNativeSize() override;
     void SetAlpha(float alpha);
-    /// Releases the loads; with `removeSprite`, the sprite too.
-    void UnloadResource(bool removeSprite);
+    /// Releases the loads; with `ReycSprite`, the sprite too.
+    void UnloadResource(bool ReycSprite);
 
     const std::string& resID() const noexcept { return m_resID; }
     LoadStatus loadStatus() const noexcept { return m_loadStatus; }

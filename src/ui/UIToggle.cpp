@@ -79,12 +79,12 @@ void UIToggle::Press() {
     }
     m_NextVaildClickTime = now + m_ClickInterval;
     if (m_Disable) {
-        onClickGray();
+        m_onClickGray();
         return;
     }
     SetIsOn(!isOn());
-    onClick();
-    onClickGuide();
+    m_onClick();
+    m_onClickGuide();
 }
 
 void UIToggle::OnPointerClick(PointerEventData& eventData) {
@@ -124,9 +124,9 @@ void UIToggle::Describe(TypeBuilder<UIToggle>& type) {
         .Field("SFXOnClickDown", &Self::SFXOnClickDown, Stored | Script)
         .Field("SFXOnClickUp", &Self::SFXOnClickUp, Stored | Script)
         .Property("UIText", &Self::label, &Self::SetLabel, Stored | Script)
-        .Field("onClick", &Self::onClick, Script)
-        .Field("onClickGray", &Self::onClickGray, Script)
-        .Field("onClickGuide", &Self::onClickGuide, Script)
+        .Field("onClick", &Self::m_onClick, Script)
+        .Field("onClickGray", &Self::m_onClickGray, Script)
+        .Field("onClickGuide", &Self::m_onClickGuide, Script)
         .Property("SacleAnimation", nullptr, &Self::SetSacleAnimation, Script)
         .Property("m_scaleAnimation", &Self::scaleAnimation, &Self::SetSacleAnimation, Stored)
         .Field("m_ClickInterval", &Self::m_ClickInterval, Stored)

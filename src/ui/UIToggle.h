@@ -29,10 +29,10 @@ public:
     float m_clickScale = 1.1f;
     Ease m_easeType = Ease::Linear;
     float m_scaleAnimationTime = 0.1f;
-    Event<void()> onClickGray;
+    Event<void()> m_onClickGray;
     /// Raised after each accepted click.
-    Event<void()> onClick;
-    Event<void()> onClickGuide;
+    Event<void()> m_onClick;
+    Event<void()> m_onClickGuide;
 
     bool Disable() const noexcept { return m_Disable; }
     void SetDisable(bool disable);

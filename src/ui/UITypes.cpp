@@ -58,6 +58,8 @@ void RegisterUITypes() {
     registry.Register<ChildAlignment>();
     registry.Register<LoopListElemType>();
     registry.Register<ItemCornerEnum>();
+    registry.Register<SnapStepType>();
+    registry.Register<SnapStatus>();
     registry.Register<ItemSizeGroup>();
     registry.Register<ItemPosMgr>();
     registry.Register<LoopListViewItem2>();

@@ -108,8 +108,8 @@ TEST_F(ControlsTest, AButtonSoundsEachClickTakesOnePerIntervalAndGreysWhenDisabl
     ListenToSounds();
     auto* button = Control<UIButton>({120, 60}, {0, 0}, "ok");
     button->onClick.Add([this] { Say("click"); });
-    button->onClickGuide.Add([this] { Say("guide"); });
-    button->onClickGray.Add([this] { Say("gray"); });
+    button->m_onClickGuide.Add([this] { Say("guide"); });
+    button->m_onClickGray.Add([this] { Say("gray"); });
     Frame();
 
     Tap({160, 120});
@@ -195,7 +195,7 @@ TEST_F(ControlsTest, AToggleGroupCanRefuseAChoiceAndTheOldOneComesBack) {
     for (int i = 0; i < 3; ++i) {
         toggles[i] = Control<UIToggle>({60, 60}, {-100.0f + 100.0f * i, 0}, names[i]);
         toggles[i]->SetGroup(group);
-        toggles[i]->onClick.Add([this, i, &names] { Say(std::string("click ") + names[i]); });
+        toggles[i]->m_onClick.Add([this, i, &names] { Say(std::string("click ") + names[i]); });
     }
     toggles[0]->SetIsOn(true);
     group->RegisterToggleGroupValueChanged(
@@ -227,7 +227,7 @@ TEST_F(ControlsTest, AToggleGroupCanRefuseAChoiceAndTheOldOneComesBack) {
     Wait(0.02f);
     Tap({60, 120});
     EXPECT_TRUE(toggles[0]->isOn());
-    toggles[0]->onClickGray.Add([this] { Say("gray a"); });
+    toggles[0]->m_onClickGray.Add([this] { Say("gray a"); });
     toggles[0]->SetDisable(true);
     Wait(0.2f);
     Tap({60, 120});

@@ -1,10 +1,12 @@
 #include "UITest.h"
 
 #include "engine/script/LuaState.h"
+#include "engine/text/Font.h"
 #include "ui/ItemPosMgr.h"
 #include "ui/ListScroller.h"
 #include "ui/LoopListItem.h"
 #include "ui/LoopListView2.h"
+#include "ui/UIText.h"
 
 namespace Vantor {
 namespace {
@@ -73,34 +75,32 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
             end
             local object = GameObject("List")
             local rect = object:AddComponent(RectTransform)
-            rect.parent = root.transform
+            rect:SetParent(root.transform, false)
             rect.sizeDelta = Vector2(200, 200)
             object:AddComponent(RectMask2D)
             local scroller = object:AddComponent(ListScroller)
             local content = GameObject("Content")
             local contentRect = content:AddComponent(RectTransform)
-            contentRect.parent = rect
+            contentRect:SetParent(rect, false)
             contentRect.sizeDelta = Vector2(200, 200)
             scroller.content = contentRect
 
             local cell = GameObject("Cell")
             local cellRect = cell:AddComponent(RectTransform)
-            cellRect.parent = root.transform
-            cellRect.sizeDelta = (arrange < 2) and Vector2(grid > 0 and 40 or 180, 30)
-                                                 or Vector2(30, grid > 0 and 40 or 180)
+            cellRect:SetParent(root.transform, false)
+            cellRect.sizeDelta = (arrange < 2) and Vector2(grid > 0 and 40 or 180, 70)
+                                                 or Vector2(70, grid > 0 and 40 or 180)
             local icon = GameObject("Icon")
             local iconRect = icon:AddComponent(RectTransform)
-            iconRect.parent = cellRect
+            iconRect:SetParent(cellRect, false)
             iconRect.sizeDelta = Vector2(20, 20)
             icon:AddComponent(UIImage)
             local label = GameObject("Label")
             local labelRect = label:AddComponent(RectTransform)
-            labelRect.parent = cellRect
+            labelRect:SetParent(cellRect, false)
             labelRect.sizeDelta = Vector2(120, 24)
             labelRect.anchoredPosition = Vector2(30, 0)
-            local text = label:AddComponent(UIText)
-            text.font = Font.GetDefault()
-            text.fontSize = 14
+            label:AddComponent(UIText).fontSize = 14
             cell:SetActive(false)
 
             local list = object:AddComponent(LoopListView2)
@@ -111,6 +111,9 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
             list.ArrangeType = arrange
             list:SetGridCount(grid)
             list:SetPdding(2)
+            list.ItemSnapEnable = true
+            snapped = {}
+            list.mOnSnapItemFinished = function(l, item) snapped[#snapped + 1] = item.ItemIndex end
             asked = {}
             list:InitListView(10000, function(l, index)
                 -- The list may ask past its ends; the script says there is nothing there.
@@ -122,6 +125,9 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
                 image:SetResID(index % 2 == 0 and "ui/atlas/list/even.png" or "ui/atlas/list/odd.png",
                                true, true, false)
                 local text = item.gameObject.transform:GetChild(1).gameObject:GetComponent(UIText)
+                -- A font made at run time is copied with a template, so each item takes the
+                -- shared one.
+                text.font = Font.GetDefault()
                 text.TextKey = "item_" .. index
                 return item
             end)
@@ -180,6 +186,9 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
                       "build");
         auto* list = ScriptCast<LoopListView2*>(built.at(0));
         ASSERT_NE(list, nullptr);
+        // Snap item centres onto the viewport's centre.
+        list->mViewPortSnapPivot = {0.5f, 0.5f};
+        list->mItemSnapPivot = {0.5f, 0.5f};
         auto check = [&] {
             return ScriptCast<std::string>(
                 state.Run(Format("return Check(list, {})", c.grid), "check").at(0));
@@ -196,8 +205,18 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
             Frame();
             ASSERT_EQ(check(), "ok") << "frame " << i;
         }
-        EXPECT_GT(list->GetShownItemByIndex(0)->mItemIndex, 20) << "it moved on";
+        EXPECT_GT(list->GetShownItemByIndex(0)->mItemIndex, 10) << "it moved on";
         EXPECT_LE(list->CreatedItemCount(), shownAtStart + 30) << "items are reused";
+
+        // Once the glide slows down the list snaps the nearest item onto the snap point.
+        auto snaps = [&] { return ScriptCast<int>(state.Run("return #snapped", "snaps").at(0)); };
+        ASSERT_TRUE(FramesUntil([&] { return snaps() > 0; }, 600));
+        EXPECT_EQ(list->CurSnapData().mSnapStatus, SnapStatus::SnapMoveFinish);
+        list->UpdateAllShownItemSnapData();
+        LoopListViewItem2* nearest = list->GetShownItemByItemIndex(list->CurSnapNearestItemIndex());
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_NEAR(nearest->mDistanceWithViewPortSnapCenter, 0.0f, 0.2f);
+        EXPECT_EQ(check(), "ok");
 
         // A jump and a shrink.
         state.Run("list:MovePanelToItemIndex(5000, 0)", "jump");
