@@ -2845,9 +2845,36 @@ function CaptureCameraEvent.End() end
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
 
+---@enum ChildAlignment
+ChildAlignment = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
 CircleCollider2D = {}
+
+---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
+---@field IsPressd boolean
+ClickEventListener = {}
+
+---@param arg1 GameObject?
+---@return ClickEventListener?
+function ClickEventListener.Get(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetClickEventHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetDoubleClickEventHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerDownHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerUpHandler(arg1) end
 
 ---@class ClientConfig
 ---@field app_comment_url string
@@ -6253,6 +6280,55 @@ function InputManager.EnableGyro(arg1) end
 ---@param arg1 number
 function InputManager.SetGyroInterval(arg1) end
 
+---@enum ItemCornerEnum
+ItemCornerEnum = {
+    LeftBottom = 0,
+    LeftTop = 1,
+    RightTop = 2,
+    RightBottom = 3,
+}
+
+---@class ItemPool : Object
+---@field PooledCount integer
+---@field TmpCount integer
+---@field CreatedCount integer
+ItemPool = {}
+
+---@class ItemPosMgr : Object
+---@field mTotalSize number
+---@field mItemDefaultSize number
+ItemPosMgr = {}
+
+---@param arg1 integer
+---@return number
+function ItemPosMgr:GetItemPos(arg1) end
+
+---@class ItemPrefabConfData
+---@field mItemPrefab GameObject?
+---@field mPadding number
+---@field mInitCreateCount integer
+---@field mStartPosOffset number
+ItemPrefabConfData = {}
+
+---@class ItemSizeGroup : Object
+---@field mItemCount integer
+---@field mGroupSize number
+---@field mGroupStartPos number
+---@field mGroupEndPos number
+---@field mGroupIndex integer
+ItemSizeGroup = {}
+
+---@param arg1 integer
+---@return number
+function ItemSizeGroup:GetItemStartPos(arg1) end
+
+---@param arg1 number
+---@return integer
+function ItemSizeGroup:GetItemIndexByPos(arg1) end
+
+---@return boolean
+function ItemSizeGroup:IsDirty() end
+
 ---@enum KeyCode
 KeyCode = {
     None = 0,
@@ -6597,6 +6673,47 @@ LineTextureMode = {
     Tile = 1,
 }
 
+---@enum ListItemArrangeType
+ListItemArrangeType = {
+    TopToBottom = 0,
+    BottomToTop = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
+---@class ListScroller : UIBehaviour
+---@field content RectTransform?
+---@field viewport RectTransform?
+---@field horizontalScrollbar Scrollbar?
+---@field verticalScrollbar Scrollbar?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType ListScroller.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Vector2
+---@field isDragging boolean
+ListScroller = {}
+
+function ListScroller:StopMovement() end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnEndDrag(arg1) end
+
+---@enum ListScroller.MovementType
+ListScroller.MovementType = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
 
@@ -6756,6 +6873,269 @@ function Logger.RemoveAppender(arg1, arg2) end
 
 ---@param arg1 boolean
 function Logger.RemoveAllAppenders(arg1) end
+
+---@enum LoopListElemType
+LoopListElemType = {
+    NONE = 0,
+    USE_POOL = 1,
+    NOUSE_POOL = 2,
+}
+
+---@class LoopListSelectItem : LoopListViewItem2
+---@field mSelect GameObject?
+LoopListSelectItem = {}
+
+---@class LoopListView2 : UIBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field mItemPrefabDataList List<ItemPrefabConfData>
+---@field ArrangeType ListItemArrangeType
+---@field mGridPadding integer
+---@field mGridItemIndex integer
+---@field mDistanceForRecycle0 number
+---@field mDistanceForNew0 number
+---@field mDistanceForRecycle1 number
+---@field mDistanceForNew1 number
+---@field SupportScrollBar boolean
+---@field duration number
+---@field tweenId integer
+---@field mStartThreshold number
+---@field mEndThreshold number
+---@field mOnBeginDragAction (fun())?
+---@field mOnDragingAction (fun())?
+---@field mOnEndDragAction (fun())?
+---@field mOnBeginScrollAction (fun())?
+---@field mOnEndScrollAction (fun())?
+---@field mOnRectTransformChangeAction (fun())?
+---@field despawnAction (fun(arg1: LoopListViewItem2?))?
+---@field ListViewInited boolean
+---@field IsVertList boolean
+---@field ItemTotalCount integer
+---@field ContainerTrans RectTransform?
+---@field ScrollRect ListScroller?
+---@field IsDraging boolean
+---@field ShownItemCount integer
+---@field ViewPortSize number
+---@field ViewPortWidth number
+---@field ViewPortHeight number
+---@field mOnThresholdScrollAction (fun(arg1: number))?
+---@field CurSelectIndex integer
+---@field PreSelectIndex integer
+---@field ItemSnapEnable boolean
+---@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field CurSnapNearestItemIndex integer
+LoopListView2 = {}
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param arg3? integer
+---@param arg4 LoopListViewInitParam?
+---@param arg5? number
+function LoopListView2:InitListView(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? integer
+function LoopListView2:SetListItemCount(arg1, arg2, arg3, arg4) end
+
+---@param arg1? boolean
+---@param arg2? number
+function LoopListView2:ResetListView(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2? number
+function LoopListView2:MovePanelToItemIndex(arg1, arg2) end
+
+function LoopListView2:RefreshAllShownItem() end
+
+---@param arg1 integer
+function LoopListView2:RefreshAllShownItemWithFirstIndex(arg1) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+function LoopListView2:RefreshAllShownItemWithFirstIndexAndPos(arg1, arg2) end
+
+---@param arg1 integer
+function LoopListView2:RefreshItemByItemIndex(arg1) end
+
+---@param arg1 integer
+function LoopListView2:OnItemSizeChanged(arg1) end
+
+---@param arg1 string
+---@return LoopListViewItem2?
+function LoopListView2:NewListViewItem(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByItemIndex(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByIndex(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByIndexWithoutCheck(arg1) end
+
+---@param arg1 LoopListViewItem2?
+---@return integer
+function LoopListView2:GetIndexInShownItemList(arg1) end
+
+---@param arg1 (fun(arg1: LoopListViewItem2?, arg2: Object?))?
+---@param arg2 Object?
+function LoopListView2:DoActionForEachShownItem(arg1, arg2) end
+
+---@param arg1 LoopListViewItem2?
+---@param arg2? ItemCornerEnum
+---@return Vector3
+function LoopListView2:GetItemCornerPosInViewPort(arg1, arg2) end
+
+function LoopListView2:UpdateAllShownItemsPos() end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function LoopListView2:UpdateListView(arg1, arg2, arg3, arg4) end
+
+function LoopListView2:RefreshContentSize() end
+
+---@return List<LoopListViewItem2?>
+function LoopListView2:GetAllItem() end
+
+---@param arg1 integer
+---@return GameObject?
+function LoopListView2:GetItem(arg1) end
+
+---@param arg1 integer
+---@return number
+function LoopListView2:GetItemPos(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnEndDrag(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetSelect(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetGridCount(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetPdding(arg1) end
+
+---@return boolean
+function LoopListView2:Trim() end
+
+---@param arg1 integer
+---@param arg2? boolean
+function LoopListView2:RefreshListItem(arg1, arg2) end
+
+---@param arg1 string
+function LoopListView2:OnItemPrefabChanged(arg1) end
+
+function LoopListView2:RefreshLoopList() end
+
+function LoopListView2:SkipNextPage() end
+
+---@return integer
+function LoopListView2:GetCurIndex() end
+
+---@param arg1 number
+---@return number
+function LoopListView2:NeedMove(arg1) end
+
+function LoopListView2:Destroy() end
+
+---@param arg1 integer
+function LoopListView2:SetSnapTargetItemIndex(arg1) end
+
+function LoopListView2:ClearSnapData() end
+
+function LoopListView2:FinishSnapImmediately() end
+
+function LoopListView2:ForceSnapUpdateCheck() end
+
+function LoopListView2:UpdateAllShownItemSnapData() end
+
+---@param arg1 LoopListView2?
+---@param arg2 string
+---@return ItemPrefabConfData?
+function LoopListView2.GetItemPrefabConfData(arg1, arg2) end
+
+---@param arg1 LoopListView2?
+---@return ItemPrefabConfData?
+function LoopListView2.GetFirstItemPrefab(arg1) end
+
+---@param arg1 string
+---@return ItemPrefabConfData?
+function LoopListView2:GetItemPrefabConfData(arg1) end
+
+---@return ItemPrefabConfData?
+function LoopListView2:GetFirstItemPrefab() end
+
+---@class LoopListViewInitParam : Object
+---@field mDistanceForRecycle0 number
+---@field mDistanceForNew0 number
+---@field mDistanceForRecycle1 number
+---@field mDistanceForNew1 number
+---@field mSmoothDumpRate number
+---@field mSnapFinishThreshold number
+---@field mSnapVecThreshold number
+---@field mItemDefaultWithPaddingSize number
+---@field mSetType integer
+---@field mItemPaddingOffset number
+---@overload fun(): LoopListViewInitParam
+LoopListViewInitParam = {}
+
+---@return LoopListViewInitParam?
+function LoopListViewInitParam.CopyDefaultInitParam() end
+
+---@class LoopListViewItem2 : Behaviour
+---@field ItemIndex integer
+---@field ItemId integer
+---@field ParentListView LoopListView2?
+---@field IsInitHandlerCalled boolean
+---@field ItemPrefabName string
+---@field Padding number
+---@field DistanceWithViewPortSnapCenter number
+---@field ItemCreatedCheckFrameCount integer
+---@field StartPosOffset number
+---@field UserObjectData Object?
+---@field UserIntData1 integer
+---@field UserIntData2 integer
+---@field UserStringData1 string
+---@field UserStringData2 string
+---@field CachedRectTransform RectTransform?
+---@field Canvasgroup CanvasGroup?
+---@field ItemSize number
+---@field ItemSizeWithPadding number
+---@field Width number
+---@field Height number
+---@field TopY number
+---@field BottomY number
+---@field LeftX number
+---@field RightX number
+LoopListViewItem2 = {}
+
+---@param arg1 boolean
+function LoopListViewItem2:ShowOrHide(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:SetSelect(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:BornAction(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:Activate(arg1) end
+
+function LoopListViewItem2:Reset() end
 
 ---@enum LoopType
 LoopType = {
@@ -10287,6 +10667,12 @@ function Sequence:InsertCallback(arg1, arg2) end
 ---@class ServerlistManager : Component
 ServerlistManager = {}
 
+---@enum SetAsSiblingType
+SetAsSiblingType = {
+    LAST = 1,
+    FIRST = 2,
+}
+
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
@@ -10609,6 +10995,20 @@ SmoothPath = {}
 ---@field roll number
 ---@overload fun(): SmoothPath.Waypoint
 SmoothPath.Waypoint = {}
+
+---@enum SnapStatus
+SnapStatus = {
+    NoTargetSet = 0,
+    TargetHasSet = 1,
+    SnapMoving = 2,
+    SnapMoveFinish = 3,
+}
+
+---@enum SnapStepType
+SnapStepType = {
+    OneByOne = 0,
+    Multiple = 1,
+}
 
 SomeConfigs = {}
 
