@@ -1008,18 +1008,6 @@ AssistantLoginResultObj = {}
 ---@field completed Event<fun(arg1: AsyncOperation?)>
 AsyncOperation = {}
 
----@class Atlas : DataAsset
----@field spriteList List<Sprite?>
-Atlas = {}
-
----@param arg1 string
----@return Sprite?
-function Atlas:GetSprite(arg1) end
-
----@param arg1 string
----@return Sprite?
-function Atlas:get_Item(arg1) end
-
 ---@class AudioClip : Object
 ---@field channels integer
 ---@field frequency integer
@@ -2692,6 +2680,13 @@ function CanvasGroup:IsRaycastLocationValid(arg1, arg2) end
 ---@return Tweener?
 function CanvasGroup:DOFade(arg1, arg2) end
 
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@param arg4? boolean
+---@return Tweener?
+function CanvasGroup:DOCanvasGrooup(arg1, arg2, arg3, arg4) end
+
 ---@class CanvasScaler : UIBehaviour
 ---@field uiScaleMode ScaleMode
 ---@field referencePixelsPerUnit number
@@ -2845,36 +2840,9 @@ function CaptureCameraEvent.End() end
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
 
----@enum ChildAlignment
-ChildAlignment = {
-    Left = 0,
-    Center = 1,
-    Right = 2,
-}
-
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
 CircleCollider2D = {}
-
----@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
----@field IsPressd boolean
-ClickEventListener = {}
-
----@param arg1 GameObject?
----@return ClickEventListener?
-function ClickEventListener.Get(arg1) end
-
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetClickEventHandler(arg1) end
-
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetDoubleClickEventHandler(arg1) end
-
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetPointerDownHandler(arg1) end
-
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetPointerUpHandler(arg1) end
 
 ---@class ClientConfig
 ---@field app_comment_url string
@@ -3459,6 +3427,90 @@ function CommonUtil.RayCastHit(arg1, arg2) end
 ---@return number
 function CommonUtil.GetTouchXY(arg1) end
 
+---@param arg1 Vector3
+---@return List<RaycastResult>
+function CommonUtil.GetUIByPosition(arg1) end
+
+---@return boolean
+function CommonUtil.IsClik() end
+
+---@param arg1 Canvas?
+---@return number
+---@return number
+function CommonUtil.GetClickPosition(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Vector3
+---@param arg4 Transform?
+function CommonUtil.FixUIPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Transform?
+---@param arg4 Transform?
+---@param arg5? number
+---@param arg6? number
+---@param arg7? number
+function CommonUtil.FixUIPositionByScenePoistion(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Transform?
+---@param arg4 Transform?
+---@param arg5? number
+---@param arg6? number
+---@param arg7? number
+function CommonUtil.FixUIPositionByScenePoistion2(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetLeftBottom(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetLeftTop(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetRightBottom(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetRightTop(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 Vector2
+---@return Vector2
+function CommonUtil.GetBoderLengthByPivot(arg1, arg2) end
+
+---@param arg1 Transform?
+---@param arg2 Vector2
+---@return Vector3
+function CommonUtil.GetLocalPosByPivot(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 Transform?
+---@param arg3 Vector2
+---@param arg4 Transform?
+---@param arg5 Transform?
+---@param arg6 Vector2
+function CommonUtil.SetRelativePosByTarget(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 RectTransform?
+---@param arg2 Camera?
+---@return Rect
+function CommonUtil.GetTransRect(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 Camera?
+---@return List<Vector4>
+function CommonUtil.GetUIProjectPos(arg1, arg2) end
+
 ---@param arg1 Camera?
 ---@param arg2 integer
 function CommonUtil.CameraCloseLayer(arg1, arg2) end
@@ -3929,10 +3981,6 @@ DownloadHandlerFile = {}
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
----@class DynamicFontTextureRebuildTracker : Behaviour
----@field disableRebuilt boolean
-DynamicFontTextureRebuildTracker = {}
-
 ---@enum Ease
 Ease = {
     Unset = 0,
@@ -3985,6 +4033,41 @@ function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
+
+---@class ErrorLogDialog : Behaviour
+---@field errorlogStr string
+---@field stringLogList List<string>
+---@field dialogState ErrorLogDialog.DialogState
+---@field maxCacheLog integer
+---@field luaTrackAction (fun(): string)?
+---@field luaFileNameAction (fun(): string)?
+---@field luaExtContentAction (fun(): string)?
+---@field luaUploadAction (fun(arg1: string))?
+---@field startPos Vector2
+---@field server_url string
+---@field contacts userdata
+ErrorLogDialog = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@return string
+function ErrorLogDialog.SearchStr(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@return string
+function ErrorLogDialog.MidStrEx_New(arg1, arg2, arg3) end
+
+function ErrorLogDialog:Upload() end
+
+---@enum ErrorLogDialog.DialogState
+ErrorLogDialog.DialogState = {
+    HIDE = 0,
+    TIP = 1,
+    DETAIL = 2,
+}
 
 ---@enum EvaluationType
 EvaluationType = {
@@ -4879,6 +4962,21 @@ function GameObject:SetParent(arg1) end
 ---@return GameObject?
 function GameObject:DoMove(arg1, arg2, arg3) end
 
+---@return GameObject?
+---@return RectTransform?
+function GameObject:OutRectTransform() end
+
+---@return RectTransform?
+function GameObject:GetRectTransform() end
+
+---@param arg1 Vector2
+---@return GameObject?
+function GameObject:SetUISizeDelta(arg1) end
+
+---@param arg1 Vector2
+---@return GameObject?
+function GameObject:SetUIAnchoredPosition(arg1) end
+
 ---@class GameObjectExt
 GameObjectExt = {}
 
@@ -4958,6 +5056,33 @@ function GameObjectExt.SetParent(arg1, arg2) end
 ---@param arg4? boolean
 ---@return GameObject?
 function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+---@return RectTransform?
+function GameObjectExt.OutRectTransform(arg1) end
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function GameObjectExt.GetRectTransform(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector2
+---@return GameObject?
+function GameObjectExt.SetUISizeDelta(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector2
+---@return GameObject?
+function GameObjectExt.SetUIAnchoredPosition(arg1, arg2) end
+
+---@param arg1 CanvasGroup?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@param arg5? boolean
+---@return Tweener?
+function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 
 ---@class GameObjectManager : Behaviour
 ---@field current GameObjectManager?
@@ -5103,6 +5228,7 @@ function GameObjectManager.Request.New() end
 function GameObjectManager.Request:Delete() end
 
 ---@class GameObjectUtil
+---@field corners List<Vector3>
 GameObjectUtil = {}
 
 ---@param arg1 Object?
@@ -5244,6 +5370,34 @@ function GameObjectUtil.GetRenderComponent(arg1) end
 ---@param arg1 GameObject?
 ---@param arg2 integer
 function GameObjectUtil.SetEntireLayer(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRectPosition(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRectPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return Vector2
+function GameObjectUtil.GetRectSize(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 GameObject?
+---@param arg3 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRectCenterPos(arg1, arg2, arg3) end
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function GameObjectUtil.GetRectTransform(arg1) end
 
 ---@class GltfImporter
 GltfImporter = {}
@@ -6280,55 +6434,6 @@ function InputManager.EnableGyro(arg1) end
 ---@param arg1 number
 function InputManager.SetGyroInterval(arg1) end
 
----@enum ItemCornerEnum
-ItemCornerEnum = {
-    LeftBottom = 0,
-    LeftTop = 1,
-    RightTop = 2,
-    RightBottom = 3,
-}
-
----@class ItemPool : Object
----@field PooledCount integer
----@field TmpCount integer
----@field CreatedCount integer
-ItemPool = {}
-
----@class ItemPosMgr : Object
----@field mTotalSize number
----@field mItemDefaultSize number
-ItemPosMgr = {}
-
----@param arg1 integer
----@return number
-function ItemPosMgr:GetItemPos(arg1) end
-
----@class ItemPrefabConfData
----@field mItemPrefab GameObject?
----@field mPadding number
----@field mInitCreateCount integer
----@field mStartPosOffset number
-ItemPrefabConfData = {}
-
----@class ItemSizeGroup : Object
----@field mItemCount integer
----@field mGroupSize number
----@field mGroupStartPos number
----@field mGroupEndPos number
----@field mGroupIndex integer
-ItemSizeGroup = {}
-
----@param arg1 integer
----@return number
-function ItemSizeGroup:GetItemStartPos(arg1) end
-
----@param arg1 number
----@return integer
-function ItemSizeGroup:GetItemIndexByPos(arg1) end
-
----@return boolean
-function ItemSizeGroup:IsDirty() end
-
 ---@enum KeyCode
 KeyCode = {
     None = 0,
@@ -6673,47 +6778,6 @@ LineTextureMode = {
     Tile = 1,
 }
 
----@enum ListItemArrangeType
-ListItemArrangeType = {
-    TopToBottom = 0,
-    BottomToTop = 1,
-    LeftToRight = 2,
-    RightToLeft = 3,
-}
-
----@class ListScroller : UIBehaviour
----@field content RectTransform?
----@field viewport RectTransform?
----@field horizontalScrollbar Scrollbar?
----@field verticalScrollbar Scrollbar?
----@field horizontal boolean
----@field vertical boolean
----@field movementType ListScroller.MovementType
----@field elasticity number
----@field inertia boolean
----@field decelerationRate number
----@field velocity Vector2
----@field isDragging boolean
-ListScroller = {}
-
-function ListScroller:StopMovement() end
-
----@param arg1 PointerEventData?
-function ListScroller:OnBeginDrag(arg1) end
-
----@param arg1 PointerEventData?
-function ListScroller:OnDrag(arg1) end
-
----@param arg1 PointerEventData?
-function ListScroller:OnEndDrag(arg1) end
-
----@enum ListScroller.MovementType
-ListScroller.MovementType = {
-    Unrestricted = 0,
-    Elastic = 1,
-    Clamped = 2,
-}
-
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
 
@@ -6873,269 +6937,6 @@ function Logger.RemoveAppender(arg1, arg2) end
 
 ---@param arg1 boolean
 function Logger.RemoveAllAppenders(arg1) end
-
----@enum LoopListElemType
-LoopListElemType = {
-    NONE = 0,
-    USE_POOL = 1,
-    NOUSE_POOL = 2,
-}
-
----@class LoopListSelectItem : LoopListViewItem2
----@field mSelect GameObject?
-LoopListSelectItem = {}
-
----@class LoopListView2 : UIBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
----@field mItemPrefabDataList List<ItemPrefabConfData>
----@field ArrangeType ListItemArrangeType
----@field mGridPadding integer
----@field mGridItemIndex integer
----@field mDistanceForRecycle0 number
----@field mDistanceForNew0 number
----@field mDistanceForRecycle1 number
----@field mDistanceForNew1 number
----@field SupportScrollBar boolean
----@field duration number
----@field tweenId integer
----@field mStartThreshold number
----@field mEndThreshold number
----@field mOnBeginDragAction (fun())?
----@field mOnDragingAction (fun())?
----@field mOnEndDragAction (fun())?
----@field mOnBeginScrollAction (fun())?
----@field mOnEndScrollAction (fun())?
----@field mOnRectTransformChangeAction (fun())?
----@field despawnAction (fun(arg1: LoopListViewItem2?))?
----@field ListViewInited boolean
----@field IsVertList boolean
----@field ItemTotalCount integer
----@field ContainerTrans RectTransform?
----@field ScrollRect ListScroller?
----@field IsDraging boolean
----@field ShownItemCount integer
----@field ViewPortSize number
----@field ViewPortWidth number
----@field ViewPortHeight number
----@field mOnThresholdScrollAction (fun(arg1: number))?
----@field CurSelectIndex integer
----@field PreSelectIndex integer
----@field ItemSnapEnable boolean
----@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
----@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
----@field CurSnapNearestItemIndex integer
-LoopListView2 = {}
-
----@param arg1 integer
----@param arg2 (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
----@param arg3? integer
----@param arg4 LoopListViewInitParam?
----@param arg5? number
-function LoopListView2:InitListView(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 integer
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? integer
-function LoopListView2:SetListItemCount(arg1, arg2, arg3, arg4) end
-
----@param arg1? boolean
----@param arg2? number
-function LoopListView2:ResetListView(arg1, arg2) end
-
----@param arg1 integer
----@param arg2? number
-function LoopListView2:MovePanelToItemIndex(arg1, arg2) end
-
-function LoopListView2:RefreshAllShownItem() end
-
----@param arg1 integer
-function LoopListView2:RefreshAllShownItemWithFirstIndex(arg1) end
-
----@param arg1 integer
----@param arg2 Vector3
-function LoopListView2:RefreshAllShownItemWithFirstIndexAndPos(arg1, arg2) end
-
----@param arg1 integer
-function LoopListView2:RefreshItemByItemIndex(arg1) end
-
----@param arg1 integer
-function LoopListView2:OnItemSizeChanged(arg1) end
-
----@param arg1 string
----@return LoopListViewItem2?
-function LoopListView2:NewListViewItem(arg1) end
-
----@param arg1 integer
----@return LoopListViewItem2?
-function LoopListView2:GetShownItemByItemIndex(arg1) end
-
----@param arg1 integer
----@return LoopListViewItem2?
-function LoopListView2:GetShownItemByIndex(arg1) end
-
----@param arg1 integer
----@return LoopListViewItem2?
-function LoopListView2:GetShownItemByIndexWithoutCheck(arg1) end
-
----@param arg1 LoopListViewItem2?
----@return integer
-function LoopListView2:GetIndexInShownItemList(arg1) end
-
----@param arg1 (fun(arg1: LoopListViewItem2?, arg2: Object?))?
----@param arg2 Object?
-function LoopListView2:DoActionForEachShownItem(arg1, arg2) end
-
----@param arg1 LoopListViewItem2?
----@param arg2? ItemCornerEnum
----@return Vector3
-function LoopListView2:GetItemCornerPosInViewPort(arg1, arg2) end
-
-function LoopListView2:UpdateAllShownItemsPos() end
-
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function LoopListView2:UpdateListView(arg1, arg2, arg3, arg4) end
-
-function LoopListView2:RefreshContentSize() end
-
----@return List<LoopListViewItem2?>
-function LoopListView2:GetAllItem() end
-
----@param arg1 integer
----@return GameObject?
-function LoopListView2:GetItem(arg1) end
-
----@param arg1 integer
----@return number
-function LoopListView2:GetItemPos(arg1) end
-
----@param arg1 PointerEventData?
-function LoopListView2:OnBeginDrag(arg1) end
-
----@param arg1 PointerEventData?
-function LoopListView2:OnDrag(arg1) end
-
----@param arg1 PointerEventData?
-function LoopListView2:OnEndDrag(arg1) end
-
----@param arg1 integer
-function LoopListView2:SetSelect(arg1) end
-
----@param arg1 integer
-function LoopListView2:SetGridCount(arg1) end
-
----@param arg1 integer
-function LoopListView2:SetPdding(arg1) end
-
----@return boolean
-function LoopListView2:Trim() end
-
----@param arg1 integer
----@param arg2? boolean
-function LoopListView2:RefreshListItem(arg1, arg2) end
-
----@param arg1 string
-function LoopListView2:OnItemPrefabChanged(arg1) end
-
-function LoopListView2:RefreshLoopList() end
-
-function LoopListView2:SkipNextPage() end
-
----@return integer
-function LoopListView2:GetCurIndex() end
-
----@param arg1 number
----@return number
-function LoopListView2:NeedMove(arg1) end
-
-function LoopListView2:Destroy() end
-
----@param arg1 integer
-function LoopListView2:SetSnapTargetItemIndex(arg1) end
-
-function LoopListView2:ClearSnapData() end
-
-function LoopListView2:FinishSnapImmediately() end
-
-function LoopListView2:ForceSnapUpdateCheck() end
-
-function LoopListView2:UpdateAllShownItemSnapData() end
-
----@param arg1 LoopListView2?
----@param arg2 string
----@return ItemPrefabConfData?
-function LoopListView2.GetItemPrefabConfData(arg1, arg2) end
-
----@param arg1 LoopListView2?
----@return ItemPrefabConfData?
-function LoopListView2.GetFirstItemPrefab(arg1) end
-
----@param arg1 string
----@return ItemPrefabConfData?
-function LoopListView2:GetItemPrefabConfData(arg1) end
-
----@return ItemPrefabConfData?
-function LoopListView2:GetFirstItemPrefab() end
-
----@class LoopListViewInitParam : Object
----@field mDistanceForRecycle0 number
----@field mDistanceForNew0 number
----@field mDistanceForRecycle1 number
----@field mDistanceForNew1 number
----@field mSmoothDumpRate number
----@field mSnapFinishThreshold number
----@field mSnapVecThreshold number
----@field mItemDefaultWithPaddingSize number
----@field mSetType integer
----@field mItemPaddingOffset number
----@overload fun(): LoopListViewInitParam
-LoopListViewInitParam = {}
-
----@return LoopListViewInitParam?
-function LoopListViewInitParam.CopyDefaultInitParam() end
-
----@class LoopListViewItem2 : Behaviour
----@field ItemIndex integer
----@field ItemId integer
----@field ParentListView LoopListView2?
----@field IsInitHandlerCalled boolean
----@field ItemPrefabName string
----@field Padding number
----@field DistanceWithViewPortSnapCenter number
----@field ItemCreatedCheckFrameCount integer
----@field StartPosOffset number
----@field UserObjectData Object?
----@field UserIntData1 integer
----@field UserIntData2 integer
----@field UserStringData1 string
----@field UserStringData2 string
----@field CachedRectTransform RectTransform?
----@field Canvasgroup CanvasGroup?
----@field ItemSize number
----@field ItemSizeWithPadding number
----@field Width number
----@field Height number
----@field TopY number
----@field BottomY number
----@field LeftX number
----@field RightX number
-LoopListViewItem2 = {}
-
----@param arg1 boolean
-function LoopListViewItem2:ShowOrHide(arg1) end
-
----@param arg1 boolean
-function LoopListViewItem2:SetSelect(arg1) end
-
----@param arg1 boolean
-function LoopListViewItem2:BornAction(arg1) end
-
----@param arg1 boolean
-function LoopListViewItem2:Activate(arg1) end
-
-function LoopListViewItem2:Reset() end
 
 ---@enum LoopType
 LoopType = {
@@ -8116,11 +7917,116 @@ function MobileInput:AddAxes(arg1) end
 ---@overload fun(): NameConfigData
 NameConfigData = {}
 
----@class NativeEditBoxGlobalListener
----@field keyboardHeight number
+---@class NativeEditBox : UIBehaviour, IPointerClickHandler
+---@field globalListener GameObject?
+---@field boxName string
+---@field returnButtonType NativeEditBox.ReturnButtonType
+---@field autocapitalizeType NativeEditBox.AutocapitalizeType
+---@field selectAllOnFocus boolean
+---@field switchBetweenNativeAndEngine boolean
+---@field autoHideWhenLostFocus boolean
+---@field OnTextChanged Event<fun(arg1: string, arg2: integer)>
+---@field OnSubmit Event<fun(arg1: string)>
+---@field OnGotFocus Event<fun()>
+---@field OnDidEnd Event<fun()>
+---@field OnTapOutside Event<fun()>
+---@field IsKeyboardSupported boolean
+---@field KeyboardHeight number
+---@field text string
+---@field CaretPosition integer
+---@field CharacterLimit integer
+---@field inputField InputField?
+NativeEditBox = {}
+
+---@param arg1 string
+function NativeEditBox:SetText(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function NativeEditBox:SelectRange(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function NativeEditBox:SetPlacement(arg1, arg2, arg3, arg4) end
+
+function NativeEditBox:ActivateInputField() end
+
+function NativeEditBox:DestroyNative() end
+
+---@param arg1 string
+---@param arg2 integer
+function NativeEditBox:InvokeOnTextChanged(arg1, arg2) end
+
+---@param arg1 string
+function NativeEditBox:InvokeOnSubmit(arg1) end
+
+function NativeEditBox:InvokeOnDidEnd() end
+
+---@return integer
+function NativeEditBox:GetCharacterLimit() end
+
+---@return NativeEditBox.ReturnButtonType
+function NativeEditBox:GetReturnButtonType() end
+
+---@param arg1 string
+function NativeEditBox:Android_GotFocus(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_TextChanged(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_TapOutside(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_DidEnd(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_SubmitPressed(arg1) end
+
+---@enum NativeEditBox.AutocapitalizeType
+NativeEditBox.AutocapitalizeType = {
+    None = 0,
+    Sentences = 1,
+    Words = 2,
+    Characters = 3,
+}
+
+---@enum NativeEditBox.ReturnButtonType
+NativeEditBox.ReturnButtonType = {
+    Default = 0,
+    Go = 1,
+    Next = 2,
+    Search = 3,
+    Send = 4,
+    Done = 5,
+}
+
+---@class NativeEditBox.TextChangeMsg
+---@field text string
+---@field caretPos integer
+---@overload fun(): NativeEditBox.TextChangeMsg
+NativeEditBox.TextChangeMsg = {}
+
+---@class NativeEditBoxGlobalListener : Component
+---@field KeyboardHeight number
 ---@field currentInputField InputField?
 ---@field onKeyboardChange Event<fun()>
 NativeEditBoxGlobalListener = {}
+
+---@param arg1 string
+function NativeEditBoxGlobalListener:FromNative_KeyboardChange(arg1) end
+
+---@param arg1 string
+function NativeEditBoxGlobalListener:NativeBoxCall(arg1) end
+
+---@class NativeEditBoxGlobalListener.NativeCallMsg
+---@field objectName string
+---@field methodName string
+---@field parameter string
+---@overload fun(): NativeEditBoxGlobalListener.NativeCallMsg
+NativeEditBoxGlobalListener.NativeCallMsg = {}
 
 ---@class Navigation
 ---@field mode Navigation.Mode
@@ -9411,6 +9317,55 @@ RectTransform.Edge = {
 ---@class RectTransformUtil
 RectTransformUtil = {}
 
+---@param arg1 GameObject?
+---@return RectTransform?
+function RectTransformUtil.GetRectTransform(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+function RectTransformUtil.GetAnchoredPosition(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+function RectTransformUtil.GetSizeDelta(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+---@return number
+---@return number
+function RectTransformUtil.GetRect(arg1) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+function RectTransformUtil.SetAnchoredPosition(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+function RectTransformUtil.SetSizeDelta(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function RectTransformUtil.SetAnchor(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function RectTransformUtil.SetOffset(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+function RectTransformUtil.SetAngles(arg1, arg2) end
+
 ---@param arg1 Vector2
 ---@param arg2 Vector2
 ---@return number
@@ -10667,12 +10622,6 @@ function Sequence:InsertCallback(arg1, arg2) end
 ---@class ServerlistManager : Component
 ServerlistManager = {}
 
----@enum SetAsSiblingType
-SetAsSiblingType = {
-    LAST = 1,
-    FIRST = 2,
-}
-
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
@@ -10995,20 +10944,6 @@ SmoothPath = {}
 ---@field roll number
 ---@overload fun(): SmoothPath.Waypoint
 SmoothPath.Waypoint = {}
-
----@enum SnapStatus
-SnapStatus = {
-    NoTargetSet = 0,
-    TargetHasSet = 1,
-    SnapMoving = 2,
-    SnapMoveFinish = 3,
-}
-
----@enum SnapStepType
-SnapStepType = {
-    OneByOne = 0,
-    Multiple = 1,
-}
 
 SomeConfigs = {}
 
@@ -12946,9 +12881,6 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
----@class UIAutoScale : Behaviour
-UIAutoScale = {}
-
 ---@class UIBehaviour : Behaviour
 ---@field rectTransform RectTransform?
 UIBehaviour = {}
@@ -12956,130 +12888,11 @@ UIBehaviour = {}
 ---@return boolean
 function UIBehaviour:IsActive() end
 
----@class UIButton : Button
----@field Disable boolean
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field UIText UIText?
----@field onClickGray Event<fun()>
----@field onClickGuide Event<fun()>
----@field ScaleAnimation boolean
-UIButton = {}
-
----@param arg1 PointerEventData?
-function UIButton:OnPointerDown(arg1) end
-
----@param arg1 PointerEventData?
-function UIButton:OnPointerUp(arg1) end
-
----@param arg1 PointerEventData?
-function UIButton:OnPointerClick(arg1) end
-
-function UIButton:SetButtonStatusEditor() end
-
----@param arg1 string
-function UIButton:SetTitle(arg1) end
-
----@param arg1 Sprite?
-function UIButton:SetSprite(arg1) end
-
----@class UIButtonTextChange : Behaviour
----@field m_text UIText?
----@field m_normal_color Color
----@field m_disable_color Color
-UIButtonTextChange = {}
-
----@param arg1 boolean
-function UIButtonTextChange:OnTextChange(arg1) end
-
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
 ---@overload fun(): UICharInfo
 UICharInfo = {}
-
----@class UIImage : Image
----@field Gray boolean
----@field LinkageGraphic boolean
----@field UseMirror boolean
----@field mirrorType UIImage.MirrorType
----@field defaultImageMaterial Material?
----@field defaultImageETCMaterial Material?
----@field linearMaterial Material?
----@field material Material?
----@field mainTexture Texture?
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field SFXOnClick string
-UIImage = {}
-
-function UIImage:SetGrayStatus() end
-
-function UIImage:SetLinkageGraphic() end
-
----@param arg1 number
----@param arg2 number
----@param arg3 boolean
-function UIImage:CrossFadeAlpha(arg1, arg2, arg3) end
-
-function UIImage:UpdateSpriteEditorOnly() end
-
----@param arg1 string?
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? boolean
----@param arg5? (fun(arg1: Object?))?
-function UIImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 string
----@param arg2 string
----@param arg3? boolean
----@param arg4? (fun(arg1: Object?))?
-function UIImage:SetRemoteResID(arg1, arg2, arg3, arg4) end
-
-function UIImage:Clear() end
-
-function UIImage:SetNativeSize() end
-
----@param arg1 number
-function UIImage:SetAlpha(arg1) end
-
----@enum UIImage.LoadStatus
-UIImage.LoadStatus = {
-    None = 0,
-    Wait_Altas = 1,
-    Wait_Image = 2,
-    Wait_ExtendImage = 3,
-}
-
----@enum UIImage.MirrorType
-UIImage.MirrorType = {
-    Horizontal = 0,
-    Vertical = 1,
-    Quarter = 2,
-}
-
----@class UIInputField : InputField
----@field Disable boolean
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
-UIInputField = {}
-
-function UIInputField:SetInputFieldStatusEditor() end
-
----@class UIKeyboardMover : Behaviour
-UIKeyboardMover = {}
-
-function UIKeyboardMover:Move() end
-
----@param arg1 number
-function UIKeyboardMover:DoMoveUp(arg1) end
-
----@param arg1 InputField?
----@return Rect
-function UIKeyboardMover:GetInputFieldRect(arg1) end
 
 ---@class UILineInfo
 ---@field startCharIdx integer
@@ -13088,141 +12901,6 @@ function UIKeyboardMover:GetInputFieldRect(arg1) end
 ---@field leading number
 ---@overload fun(): UILineInfo
 UILineInfo = {}
-
----@class UIRawImage : RawImage
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field SFXOnClick string
----@field linearMaterial Material?
----@field material Material?
-UIRawImage = {}
-
----@param arg1 string?
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? boolean
----@param arg5? (fun(arg1: Object?))?
-function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
-
----@class UIText : UITextBase
----@field text string
----@field TextKey string
----@field TextChangeCallback (fun(arg1: string))?
----@field preferredWidth number
----@field preferredHeight number
----@field Locale string
-UIText = {}
-
----@param arg1 boolean
-function UIText:UpdateTextKey(arg1) end
-
----@param arg1 integer
-function UIText:SetFontSize(arg1) end
-
----@param arg1 string
-function UIText:SetPreferredWidth(arg1) end
-
----@class UITextBase : UITextStyle
----@field Gray boolean
----@field Outline boolean
----@field material Material?
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field m_PreferredHorizontal boolean
----@field m_PreferredVertical boolean
----@field m_PreferRect RectTransform?
----@field m_OffSize Vector2
----@field m_MinSize Vector2
----@field m_MaxSize Vector2
----@field defaultTextMaterial Material?
----@field linearMaterial Material?
-UITextBase = {}
-
----@param arg1 integer
----@param arg2 string
-function UITextBase:SetOutlineMaterial(arg1, arg2) end
-
----@enum UITextBase.OutLineColor
-UITextBase.OutLineColor = {
-    GoldenLight = 0,
-    GoldenDeep = 1,
-}
-
----@class UITextStyle : Text
-UITextStyle = {}
-
----@class UIToggle : Toggle
----@field Disable boolean
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field UIText UIText?
----@field onClick Event<fun()>
----@field onClickGray Event<fun()>
----@field onClickGuide Event<fun()>
----@field SacleAnimation boolean
-UIToggle = {}
-
----@param arg1 PointerEventData?
-function UIToggle:OnPointerDown(arg1) end
-
----@param arg1 PointerEventData?
-function UIToggle:OnPointerUp(arg1) end
-
----@param arg1 PointerEventData?
-function UIToggle:OnPointerClick(arg1) end
-
-function UIToggle:SetButtonStatusEditor() end
-
----@param arg1 string
-function UIToggle:SetUIText(arg1) end
-
----@class UIToggleCheckMarkChange : Behaviour
----@field m_checkMarkGraphic List<Graphic?>
----@field m_checkMarkGraphic_Obj List<GameObject?>
----@field m_checkHideObj List<GameObject?>
-UIToggleCheckMarkChange = {}
-
----@param arg1 boolean
-function UIToggleCheckMarkChange:OnValueChangedCallBack(arg1) end
-
----@class UIToggleGroup : ToggleGroup
----@field CurToggle UIToggle?
-UIToggleGroup = {}
-
----@param arg1 (fun(arg1: UIToggle?))?
-function UIToggleGroup:RegisterToggleGroupValueChanged(arg1) end
-
----@param arg1 (fun(arg1: UIToggle?): boolean)?
-function UIToggleGroup:RegisterToggleGroupCheckValueChanged(arg1) end
-
----@param arg1 UIToggle?
----@param arg2 boolean
-function UIToggleGroup:ToggleValueChanged(arg1, arg2) end
-
-function UIToggleGroup:GenerateToggle() end
-
----@class UIToggleScaleChange : Behaviour
----@field m_tran Transform?
----@field m_uncheck_scale Vector3
----@field m_check_scale Vector3
-UIToggleScaleChange = {}
-
----@param arg1 boolean
-function UIToggleScaleChange:OnValueChangedCallBack(arg1) end
-
----@class UIToggleTextChange : Behaviour
----@field m_text UIText?
----@field m_uncheck_color Color
----@field m_check_color Color
----@field isResetFontSize boolean
----@field m_uncheck_textSize integer
----@field m_check_textSize integer
-UIToggleTextChange = {}
-
----@param arg1 boolean
-function UIToggleTextChange:OnValueChangedCallBack(arg1) end
 
 ---@class UIVertex
 ---@field position Vector3
@@ -13307,6 +12985,12 @@ function UpdateManager.GetPatchesJsonUrl() end
 
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
+
+---@class VantorWebViewBridge
+VantorWebViewBridge = {}
+
+---@return string
+function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---@class Variable
 ---@field name string
