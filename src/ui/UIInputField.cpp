@@ -9,6 +9,7 @@
 #include "engine/canvas/RectTransformUtility.h"
 #include "engine/canvas/Text.h"
 #include "engine/gfx/Screen.h"
+#include "shell/native/NativeEditBoxGlobalListener.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 
@@ -52,34 +53,6 @@ void UIInputField::Describe(TypeBuilder<UIInputField>& type) {
 
 // --- The keyboard ----------------------------------------------------------------------------
 
-float NativeEditBoxGlobalListener::s_KeyboardHeight = 0.0f;
-Handle<InputField> NativeEditBoxGlobalListener::s_Current;
-Event<void()> NativeEditBoxGlobalListener::onKeyboardChange;
-
-float NativeEditBoxGlobalListener::keyboardHeight() {
-    return s_KeyboardHeight;
-}
-
-InputField* NativeEditBoxGlobalListener::currentInputField() {
-    return s_Current.TryGet();
-}
-
-void NativeEditBoxGlobalListener::SetCurrentInputField(InputField* field) {
-    s_Current = field;
-}
-
-void NativeEditBoxGlobalListener::OnKeyboardChange(float screenFraction) {
-    s_KeyboardHeight = std::max(screenFraction, 0.0f) * static_cast<float>(Screen::height());
-    onKeyboardChange();
-}
-
-void NativeEditBoxGlobalListener::Describe(TypeBuilder<NativeEditBoxGlobalListener>& type) {
-    using Self = NativeEditBoxGlobalListener;
-    type.Property("keyboardHeight", &Self::keyboardHeight, Script)
-        .Property("currentInputField", &Self::currentInputField, Script)
-        .Field("onKeyboardChange", &Self::onKeyboardChange, Script);
-}
-
 void UIKeyboardMover::OnEnable() {
     NativeEditBoxGlobalListener::onKeyboardChange.Add(
         Callback<void()>(this, &UIKeyboardMover::Move));
@@ -91,7 +64,7 @@ void UIKeyboardMover::OnDisable() {
 }
 
 void UIKeyboardMover::Move() {
-    DoMoveUp(NativeEditBoxGlobalListener::keyboardHeight());
+    DoMoveUp(NativeEditBoxGlobalListener::KeyboardHeight());
 }
 
 Rect UIKeyboardMover::GetInputFieldRect(InputField* field) {
@@ -128,7 +101,7 @@ void UIKeyboardMover::DoMoveUp(float keyboardHeight) {
         return;
     }
     float lift = 0.0f;
-    InputField* field = NativeEditBoxGlobalListener::currentInputField();
+    InputField* field = NativeEditBoxGlobalListener::CurrentInputField();
     auto* parent = dynamic_cast<RectTransform*>(panel->parent());
     float screen = static_cast<float>(Screen::height());
     if (field && parent && screen > 0.0f) {

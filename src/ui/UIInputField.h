@@ -32,25 +32,6 @@ private:
     bool m_Disable = false;
 };
 
-/// What the native edit box reports of the on-screen keyboard: its height in screen pixels
-/// (0 when hidden) and the input that has its focus. The native message handler feeds it.
-class NativeEditBoxGlobalListener {
-public:
-    static void Describe(TypeBuilder<NativeEditBoxGlobalListener>& type);
-
-    static float keyboardHeight();
-    static InputField* currentInputField();
-    static void SetCurrentInputField(InputField* field);
-    /// Raised after `keyboardHeight` changed.
-    static Event<void()> onKeyboardChange;
-    /// A keyboard-change message: the keyboard's height as a fraction of the screen.
-    static void OnKeyboardChange(float screenFraction);
-
-private:
-    static float s_KeyboardHeight;
-    static Handle<InputField> s_Current;
-};
-
 /// Lifts a panel of input fields so that the focused one stays just above the on-screen
 /// keyboard, and lowers it back when the keyboard goes.
 class UIKeyboardMover : public Behaviour {

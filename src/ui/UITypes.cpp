@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
+#include "shell/native/ShellNativeTypes.h"
 #include "shell/text/ShellTextTypes.h"
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
@@ -29,6 +30,7 @@ void RegisterUITypes() {
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
     RegisterShellTextTypes();
+    RegisterShellNativeTypes();
     Registry& registry = Registry::Instance();
     registry.Register<Atlas>();
     registry.Register<UIImage::MirrorType>();
@@ -49,7 +51,6 @@ void RegisterUITypes() {
     registry.Register<UIToggleScaleChange>();
     registry.Register<UIToggleTextChange>();
     registry.Register<UIInputField>();
-    registry.Register<NativeEditBoxGlobalListener>();
     registry.Register<UIKeyboardMover>();
     registry.Register<ListScroller::MovementType>();
     registry.Register<ListScroller>();

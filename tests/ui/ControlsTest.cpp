@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/tween/Tweens.h"
+#include "shell/native/NativeEditBoxGlobalListener.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
@@ -311,6 +312,7 @@ TEST_F(ControlsTest, TheKeyboardMoverLiftsThePanelJustEnoughAndBack) {
     RectOf(fieldObject.Get())->SetSizeDelta({100, 20});
     RectOf(fieldObject.Get())->SetAnchoredPosition({0, -90}); // bottom at 240/2 - 90 - 10 = 20
     auto* field = fieldObject->AddComponent<UIInputField>();
+    auto* keyboard = GameObject::Create("Keyboard")->AddComponent<NativeEditBoxGlobalListener>();
     Frame();
 
     struct Case {
@@ -327,7 +329,7 @@ TEST_F(ControlsTest, TheKeyboardMoverLiftsThePanelJustEnoughAndBack) {
     };
     for (const Case& c : cases) {
         NativeEditBoxGlobalListener::SetCurrentInputField(c.focused ? field : nullptr);
-        NativeEditBoxGlobalListener::OnKeyboardChange(c.keyboardFraction);
+        keyboard->FromNative_KeyboardChange(Format("{}", c.keyboardFraction));
         EXPECT_NEAR(panel->anchoredPosition().y, c.lift, 0.01f) << c.keyboardFraction;
         EXPECT_EQ(panel->anchoredPosition().x, 0.0f);
     }
