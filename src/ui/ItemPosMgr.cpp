@@ -20,7 +20,10 @@ void ItemSizeGroup::Init() {
 }
 
 void ItemSizeGroup::SetItemCount(int count, int gridCount) {
+    int old = mItemCount;
     mItemCount = std::clamp(count, 0, kCount);
+    // Items added at the end need their start positions too.
+    mDirtyBeginIndex = std::min(mDirtyBeginIndex, old);
     mGridCount = gridCount;
     mGroupSize = 0.0f;
     for (int i = 0; i < mItemCount; ++i) {
@@ -49,11 +52,19 @@ float ItemSizeGroup::SetItemSize(int index, float size) {
 }
 
 void ItemSizeGroup::UpdateAllItemStartPos() {
-    mItemStartPosArray[0] = 0.0f;
-    for (int i = std::max(mDirtyBeginIndex, 1); i < mItemCount; ++i) {
+    // Each row starts after the previous row of this group; the items of a row share its start,
+    // and items before the group's first row start belong to a row of the group before.
+    float running = 0.0f;
+    int rowStart = -1;
+    for (int i = 0; i < mItemCount; ++i) {
         size_t at = static_cast<size_t>(i);
-        mItemStartPosArray[at] = StartsRow(i) ? mItemStartPosArray[at - 1] + mItemSizeArray[at - 1]
-                                              : mItemStartPosArray[at - 1];
+        if (StartsRow(i)) {
+            if (rowStart >= 0) {
+                running += mItemSizeArray[static_cast<size_t>(rowStart)];
+            }
+            rowStart = i;
+        }
+        mItemStartPosArray[at] = running;
     }
     mDirtyBeginIndex = mItemCount;
 }
@@ -147,6 +158,10 @@ float ItemPosMgr::GetItemPos(int index) {
     int group = index / mItemMaxCountPerGroup;
     if (index < 0 || group >= static_cast<int>(mItemSizeGroupList.size())) {
         throw IndexError(Format("item {} lies outside the list's positions", index));
+    }
+    if (mGridCount >= 1 && index % mGridCount != 0) {
+        // An item shares its row's position.
+        return GetItemPos(index - index % mGridCount);
     }
     return mItemSizeGroupList[static_cast<size_t>(group)]->GetItemStartPos(index %
                                                                            mItemMaxCountPerGroup);

@@ -44,7 +44,11 @@ public:
     int GetItemIndexByPos(float pos) const;
 
 private:
-    bool StartsRow(int index) const { return mGridCount < 1 || index % mGridCount == 0; }
+    /// Rows are counted by the index in the whole list, so that a row may start anywhere in a
+    /// group when the grid count does not divide 100.
+    bool StartsRow(int index) const {
+        return mGridCount < 1 || (mGroupIndex * kCount + index) % mGridCount == 0;
+    }
 };
 
 /// Exact positions of every item of a list that drives a scrollbar, kept in groups of 100 and

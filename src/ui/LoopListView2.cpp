@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/EventData.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Scrollbar.h"
@@ -317,6 +318,16 @@ LoopListViewItem2* LoopListView2::GetNewItemByIndex(int index) {
         }
     } else if (!name.empty()) {
         item = NewListViewItem(name);
+        if (item && item->mItemIndex != index) {
+            // Another object came back: only the factory can fill it for this index.
+            RecycleItemTmp(item);
+            item = nullptr;
+            if (mOnGetItemByIndex) {
+                mPreShowIndex = mElemType == LoopListElemType::NOUSE_POOL ? index : -1;
+                Factory factory = mOnGetItemByIndex;
+                item = factory(this, index);
+            }
+        }
     }
     mPreShowIndex = -1;
     if (!item || !item->IsAlive()) {
@@ -1545,7 +1556,7 @@ void LoopListView2::RefreshListItem(int itemCount, bool resetPos) {
     if (itemCount < 0) {
         return;
     }
-    mDoAnim = true;
+    ResetAllShownItemAnim();
     if (itemCount != 0 && itemCount == mItemTotalCount) {
         if (resetPos) {
             MovePanelToItemIndex(0, 0.0f);
@@ -1622,6 +1633,104 @@ int LoopListView2::GetCurIndex() {
         }
     }
     return static_cast<int>(mItemList.size());
+}
+
+int LoopListView2::IsSensor(RectTransform* rect) {
+    RectTransform* own = mScrollRectTransform.TryGet();
+    if (!rect || !own) {
+        return 0;
+    }
+    std::vector<Vector3> mine;
+    own->GetWorldCorners(mine);
+    rect->GetWorldCorners(mCorners);
+    if (mine.size() < 4 || mCorners.size() < 4) {
+        return 0;
+    }
+    if (!IsVertList()) {
+        float left = mine[0].x;
+        float right = mine[2].x;
+        if (mCorners[0].x >= left && mCorners[2].x <= right) {
+            return 0;
+        }
+        if (mCorners[0].x < left) {
+            return 1;
+        }
+        return mCorners[2].x > right ? -1 : 0;
+    }
+    float bottom = mine[0].y;
+    float top = mine[2].y;
+    if (mCorners[0].y >= bottom && mCorners[2].y <= top) {
+        return 0;
+    }
+    if (mCorners[0].y < bottom) {
+        return 1;
+    }
+    return mCorners[2].y > top ? -1 : 0;
+}
+
+void LoopListView2::MoveToIndex(float move, float SlideTime) {
+    MoveToIndexSlow(ContainerAxis() + move, SlideTime);
+}
+
+void LoopListView2::MoveToIndexSlow(float target, float SlideTime) {
+    RectTransform* container = mContainerTrans.TryGet();
+    if (!container) {
+        return;
+    }
+    if (IsVertList()) {
+        CanvasTweens::DOAnchorPosY(container, target, SlideTime, false);
+    } else {
+        CanvasTweens::DOAnchorPosX(container, target, SlideTime, false);
+    }
+}
+
+void LoopListView2::EdgeClickMove(GameObject* obj, float slideTime, float offset) {
+    auto* rect = obj ? dynamic_cast<RectTransform*>(obj->transform()) : nullptr;
+    if (!rect) {
+        return;
+    }
+    int side = IsSensor(rect);
+    if (ListScroller* scroller = mScrollRect.TryGet()) {
+        scroller->StopMovement();
+    }
+    if (RectTransform* container = mContainerTrans.TryGet()) {
+        Tweens::Kill(container);
+    }
+    if (side != 0) {
+        float size = IsVertList() ? rect->sizeDelta().y : rect->sizeDelta().x;
+        MoveToIndex((size + offset) * static_cast<float>(side), slideTime);
+    }
+}
+
+void LoopListView2::ResetAllShownItemAnim() {
+    if (mItemList.empty()) {
+        return;
+    }
+    mDoAnim = true;
+    for (size_t i = 0; i < mItemList.size(); ++i) {
+        Ref<LoopListViewItem2> item = mItemList[i];
+        item->Reset();
+        item->BornAction(false);
+    }
+}
+
+void LoopListView2::RefreshAllShownItemAnim() {
+    if (mItemList.empty()) {
+        return;
+    }
+    mDoAnim = true;
+    for (size_t i = 0; i < mItemList.size(); ++i) {
+        Ref<LoopListViewItem2> item = mItemList[i];
+        item->Reset();
+        item->BornAction(false);
+        item->Activate(true);
+    }
+}
+
+bool LoopListView2::GetPlusItemIndexAndPosAtGivenPos(float pos, int& index, float& itemPos) {
+    index = 0;
+    itemPos = 0.0f;
+    return mItemPosMgr && mItemPosMgr->GetItemIndexAndPosAtGivenPos(pos, index, itemPos);
 }
 
 float LoopListView2::NeedMove(float move) {
@@ -1894,6 +2003,12 @@ void LoopListView2::Describe(TypeBuilder<LoopListView2>& type) {
         .Method("GetCurIndex", &Self::GetCurIndex, Script)
         .Method("NeedMove", &Self::NeedMove, Script)
         .Method("Destroy", &Self::Destroy, Script)
+        .Method("EdgeClickMove", &Self::EdgeClickMove, Script)
+        .Defaults(0.3f, 0.0f)
+        .Method("MoveToIndexSlow", &Self::MoveToIndexSlow, Script)
+        .Defaults(0.0f, 0.1f)
+        .Method("ResetAllShownItemAnim", &Self::ResetAllShownItemAnim, Script)
+        .Method("RefreshAllShownItemAnim", &Self::RefreshAllShownItemAnim, Script)
         .Property("ItemSnapEnable", &Self::ItemSnapEnable, &Self::SetItemSnapEnable,
                   Stored | Script)
         .Field("mViewPortSnapPivot", &Self::mViewPortSnapPivot, Stored)

@@ -185,6 +185,13 @@ public:
     int GetCurIndex();
     float NeedMove(float move);
     void Destroy() { KillContainerTween(); }
+    /// Scrolls a partly hidden object fully into view.
+    void EdgeClickMove(GameObject* obj, float slideTime, float offset);
+    /// Tweens the container's coordinate along the list to `target`.
+    void MoveToIndexSlow(float target, float SlideTime);
+    void ResetAllShownItemAnim();
+    void RefreshAllShownItemAnim();
+    bool GetPlusItemIndexAndPosAtGivenPos(float pos, int& index, float& itemPos);
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -238,6 +245,10 @@ private:
     void UpdateViewPortCorners(float off);
     void KillContainerTween();
     void CheckThresholdScroll();
+    /// Where a rectangle lies against the scroll view's edges: 0 inside, 1 past the left or
+    /// bottom edge, -1 past the right or top edge.
+    int IsSensor(RectTransform* rect);
+    void MoveToIndex(float move, float SlideTime);
     void UpdateSnapMove(bool immediate);
     bool CanSnap();
     void UpdateCurSnapData();

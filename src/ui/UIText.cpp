@@ -34,18 +34,18 @@ std::string& LocaleSlot() {
 UITextBase::~UITextBase() = default;
 
 std::map<int, Ref<Material>>& UITextBase::OutlineMaterials() {
-    static std::map<int, Ref<Material>> materials;
-    return materials;
+    static std::map<int, Ref<Material>> sOutlineMaterials;
+    return sOutlineMaterials;
 }
 
 Material* UITextBase::defaultTextMaterial() {
-    static Ref<Material> copy;
-    return SharedCopy(UIMaterials::kText, copy);
+    static Ref<Material> sDefaultTextMaterial;
+    return SharedCopy(UIMaterials::kText, sDefaultTextMaterial);
 }
 
 Material* UITextBase::linearMaterial() {
-    static Ref<Material> copy;
-    return SharedCopy(UIMaterials::kDefaultLinear, copy);
+    static Ref<Material> slinearMaterial;
+    return SharedCopy(UIMaterials::kDefaultLinear, slinearMaterial);
 }
 
 Material* UITextBase::material() const {

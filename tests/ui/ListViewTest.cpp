@@ -1,5 +1,6 @@
 #include "UITest.h"
 
+#include "engine/canvas/EventData.h"
 #include "engine/script/LuaState.h"
 #include "engine/text/Font.h"
 #include "ui/ItemPosMgr.h"
@@ -43,6 +44,192 @@ TEST(ItemPositions, GroupsOfAHundredKeepSizesTotalsAndPositions) {
     EXPECT_FLOAT_EQ(grid.GetItemPos(1), grid.GetItemPos(0));
     EXPECT_FLOAT_EQ(grid.GetItemPos(3), 20.0f);
     EXPECT_THROW(grid.GetItemPos(500), IndexError);
+
+    // Rows are counted through the whole list: with 3 a row, item 102 starts one, item 100 and
+    // 101 share item 99's.
+    ItemPosMgr rows(10.0f);
+    rows.SetItemMaxCount(150, 3);
+    EXPECT_FLOAT_EQ(rows.mTotalSize, 50 * 10.0f);
+    EXPECT_FLOAT_EQ(rows.GetItemPos(100), rows.GetItemPos(99));
+    EXPECT_FLOAT_EQ(rows.GetItemPos(102), 34 * 10.0f);
+    EXPECT_FLOAT_EQ(rows.GetItemPos(149), 49 * 10.0f);
+    rows.SetItemMaxCount(120, 0);
+    rows.SetItemMaxCount(180, 0);
+    EXPECT_FLOAT_EQ(rows.GetItemPos(170), 1700.0f) << "added items get their positions";
+}
+
+/// A top-to-bottom list of 30-unit items (4 apart) in a 200-unit viewport, built in C++.
+class ListFixture : public UITest {
+protected:
+    void Build(int count, int elemType = 0) {
+        Ref<GameObject> root = Element("Canvas");
+        root->AddComponent<Canvas>();
+        object = Element("List", root->transform());
+        RectOf(object.Get())->SetSizeDelta({200, 200});
+        auto* scroller = object->AddComponent<ListScroller>();
+        Ref<GameObject> content = Element("Content", object->transform());
+        scroller->content = RectOf(content.Get());
+        cell = Element("Cell", root->transform());
+        RectOf(cell.Get())->SetSizeDelta({180, 30});
+        Ref<GameObject> marker = Element("Marker", cell->transform());
+        auto* select = cell->AddComponent<LoopListSelectItem>();
+        select->mSelect = marker.Get();
+        cell->SetActive(false);
+        list = object->AddComponent<LoopListView2>();
+        ItemPrefabConfData conf;
+        conf.mItemPrefab = cell;
+        conf.mPadding = 4;
+        list->mItemPrefabDataList = {conf};
+        list->InitListView(count, Factory(), elemType, nullptr, 0.0f);
+    }
+
+    LoopListView2::Factory Factory() {
+        return [this](LoopListView2* owner, int index) -> LoopListViewItem2* {
+            if (index < 0 || index >= owner->ItemTotalCount()) {
+                return nullptr;
+            }
+            asked.push_back(index);
+            LoopListViewItem2* item = owner->NewListViewItem("Cell");
+            item->mUserIntData1 = index;
+            return item;
+        };
+    }
+
+    std::vector<int> Shown() const {
+        std::vector<int> indexes;
+        for (LoopListViewItem2* item : list->GetAllItem()) {
+            indexes.push_back(item->mItemIndex);
+        }
+        return indexes;
+    }
+
+    void Scroll(float y) {
+        Vector2 p = list->ContainerTrans()->anchoredPosition();
+        list->ContainerTrans()->SetAnchoredPosition({p.x, p.y + y});
+        Frame();
+    }
+
+    Ref<GameObject> object;
+    Ref<GameObject> cell;
+    LoopListView2* list = nullptr;
+    std::vector<int> asked;
+};
+
+class ListExtras : public ListFixture {};
+
+TEST_F(ListExtras, ShortListsAskOncePerIndexAndLongOnesEveryTime) {
+    struct Case {
+        int count;
+        LoopListElemType kind;
+        bool askedAgain;
+    };
+    const Case cases[] = {
+        {14, LoopListElemType::NOUSE_POOL, false},
+        {15, LoopListElemType::USE_POOL, true},
+    };
+    for (const Case& c : cases) {
+        Build(c.count);
+        EXPECT_EQ(list->ElemType(), c.kind);
+        LoopListViewItem2* first = list->GetShownItemByItemIndex(0);
+        ASSERT_NE(first, nullptr);
+        Scroll(300); // index 0 leaves the view and is recycled...
+        EXPECT_EQ(list->GetShownItemByItemIndex(0), nullptr);
+        asked.clear();
+        Scroll(-300); // ...and comes back.
+        ASSERT_NE(list->GetShownItemByItemIndex(0), nullptr);
+        bool again = std::find(asked.begin(), asked.end(), 0) != asked.end();
+        EXPECT_EQ(again, c.askedAgain) << c.count;
+        if (!c.askedAgain) {
+            EXPECT_EQ(list->GetShownItemByItemIndex(0), first) << "the object that showed it";
+        }
+        EXPECT_EQ(list->GetShownItemByItemIndex(0)->mUserIntData1, 0);
+        Object::DestroyImmediate(object.Get());
+    }
+}
+
+TEST_F(ListExtras, ASecondInitialisationWithTheSameCountRebuildsAndLogs) {
+    Build(500);
+    list->SetSupportScrollBar(true);
+    list->InitListView(500, Factory(), 0, nullptr, 0.0f);
+    EXPECT_TRUE(Logged("LoopListView2.InitListView method can be called only once."));
+    ASSERT_NE(list->ItemPositions(), nullptr);
+    EXPECT_EQ(list->ItemPositions()->mItemSizeGroupList.size(), 5u) << "positions for 500 items";
+    EXPECT_THAT(Shown().front(), 0);
+    Scroll(2000);
+    Scroll(0);
+    EXPECT_GT(Shown().front(), 40);
+}
+
+TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
+    Build(100);
+    list->SetSelect(3);
+    list->SetSelect(3);
+    EXPECT_EQ(list->CurSelectIndex(), 3);
+    EXPECT_EQ(list->PreSelectIndex(), -1);
+    auto markerOf = [&](int index) {
+        return list->GetShownItemByItemIndex(index)->transform()->GetChild(0)->gameObject();
+    };
+    EXPECT_TRUE(markerOf(3)->activeSelf());
+    list->SetSelect(4);
+    EXPECT_FALSE(markerOf(3)->activeSelf());
+    EXPECT_TRUE(markerOf(4)->activeSelf());
+    EXPECT_EQ(list->PreSelectIndex(), 3);
+    list->SetSelect(-1);
+    EXPECT_EQ(list->CurSelectIndex(), -1);
+    EXPECT_FALSE(markerOf(4)->activeSelf());
+
+    // A pull of 200 past the start, released: direction 0 once the content settles.
+    std::vector<float> pulls;
+    list->mOnThresholdScrollAction = [&](float direction) { pulls.push_back(direction); };
+    list->ScrollRect()->movementType = ListScroller::MovementType::Unrestricted;
+    auto data = MakeRef<PointerEventData>(nullptr);
+    data->button = PointerEventData::InputButton::Left;
+    list->OnBeginDrag(*data);
+    Scroll(-250);
+    Scroll(-1);
+    EXPECT_TRUE(pulls.empty()) << "not while the finger is down";
+    list->OnEndDrag(*data);
+    FramesUntil([&] { return !pulls.empty(); }, 300);
+    EXPECT_THAT(pulls, ElementsAre(0.0f));
+
+    // Rebuilding the pools takes the shown items down first: none is left behind.
+    int children = list->ContainerTrans()->childCount();
+    list->RefreshLoopList();
+    Frame();
+    int active = 0;
+    for (int i = 0; i < list->ContainerTrans()->childCount(); ++i) {
+        active += list->ContainerTrans()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(active, list->ShownItemCount());
+    EXPECT_LE(list->ContainerTrans()->childCount(), children);
+    EXPECT_FALSE(list->Trim());
+    list->mItemPrefabDataList.push_back(ItemPrefabConfData());
+    EXPECT_TRUE(list->Trim());
+    list->RefreshListItem(0, true);
+    EXPECT_EQ(list->ItemTotalCount(), 0);
+    EXPECT_EQ(list->ShownItemCount(), 0);
+}
+
+TEST(ItemPools, TheObjectThatShowedAnIndexComesBackBeforeAnUnusedOne) {
+    Ref<GameObject> parent = GameObject::Create("Parent");
+    auto* rect = parent->AddComponent<RectTransform>();
+    Ref<GameObject> prefab = GameObject::Create("Cell");
+    prefab->AddComponent<RectTransform>();
+    auto pool = MakeRef<ItemPool>();
+    pool->Init(prefab.Get(), 2.0f, 5.0f, 3, rect, SetAsSiblingType::LAST);
+    EXPECT_EQ(pool->PooledCount(), 3);
+    LoopListViewItem2* a = pool->GetItem(7);
+    LoopListViewItem2* b = pool->GetItem(8);
+    a->mItemIndex = 7;
+    b->mItemIndex = 8;
+    EXPECT_EQ(a->mPadding, 2.0f);
+    EXPECT_EQ(a->mStartPosOffset, 5.0f);
+    pool->RecycleItem(b);
+    pool->RecycleItem(a);
+    pool->ClearTmpRecycledItem();
+    EXPECT_EQ(pool->GetItem(7), a) << "not the never-used one ahead of it";
+    EXPECT_EQ(pool->GetItem(8), b);
+    EXPECT_LT(pool->GetItem(ItemPool::DEF_INDEX)->mItemId, 0 + 100);
 }
 
 class ListViewTest : public UITest {
