@@ -211,6 +211,7 @@ TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
 }
 
 TEST(ItemPools, TheObjectThatShowedAnIndexComesBackBeforeAnUnusedOne) {
+    RegisterUITypes();
     Ref<GameObject> parent = GameObject::Create("Parent");
     auto* rect = parent->AddComponent<RectTransform>();
     Ref<GameObject> prefab = GameObject::Create("Cell");
