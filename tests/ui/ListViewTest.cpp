@@ -210,8 +210,7 @@ TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
     EXPECT_EQ(list->ShownItemCount(), 0);
 }
 
-TEST(ItemPools, TheObjectThatShowedAnIndexComesBackBeforeAnUnusedOne) {
-    RegisterUITypes();
+TEST_F(ListExtras, APoolGivesBackTheObjectThatShowedAnIndexBeforeAnUnusedOne) {
     Ref<GameObject> parent = GameObject::Create("Parent");
     auto* rect = parent->AddComponent<RectTransform>();
     Ref<GameObject> prefab = GameObject::Create("Cell");
