@@ -171,6 +171,28 @@ TEST_F(ImageTest, AnImageDestroyedWhileLoadingReleasesItAndNeverCallsBack) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(ImageTest, ALocalCopyShowsAtOnceAndCompletesWhenTheImageStarts) {
+    fs::path file = root / "remote" / "face.png";
+    fs::create_directories(file.parent_path());
+    std::vector<uint8_t> png = SolidPng(30, 10, Color::green);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    UIImage* image = NewImage({80, 40}, {0, 0}, false);
+    // The address is never asked: the local copy is there.
+    image->SetRemoteResID("http://127.0.0.1:9/face.png", file.string(), true, Recorder());
+    ASSERT_NE(image->sprite(), nullptr) << "shown before the start";
+    EXPECT_EQ(image->sprite()->rect(), Rect(0, 0, 30, 10));
+    EXPECT_THAT(calls, IsEmpty());
+    image->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_THAT(calls, ElementsAre("Image")) << "completed at the start";
+    EXPECT_EQ(RectOf(image->gameObject())->sizeDelta(), Vector2(30, 10));
+    image->SetRemoteResID("http://127.0.0.1:9/face.png", file.string(), true, Recorder());
+    EXPECT_EQ(calls.size(), 1u) << "the same address and file do nothing";
+    image->Clear();
+    EXPECT_EQ(image->sprite(), nullptr);
+}
+
 TEST_F(ImageTest, GrayFlagsTheRedChannelAndDrawsGrey) {
     VANTOR_NEED_DRAWING();
     Mount({SpriteBundle("ui/pictures/red.png", Color(0.9f, 0.1f, 0.1f, 1.0f), 4, 4)});
