@@ -7249,6 +7249,19 @@ function LoopListView2:NeedMove(arg1) end
 
 function LoopListView2:Destroy() end
 
+---@param arg1 GameObject?
+---@param arg2? number
+---@param arg3? number
+function LoopListView2:EdgeClickMove(arg1, arg2, arg3) end
+
+---@param arg1? number
+---@param arg2? number
+function LoopListView2:MoveToIndexSlow(arg1, arg2) end
+
+function LoopListView2:ResetAllShownItemAnim() end
+
+function LoopListView2:RefreshAllShownItemAnim() end
+
 ---@param arg1 integer
 function LoopListView2:SetSnapTargetItemIndex(arg1) end
 
