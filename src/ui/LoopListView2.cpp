@@ -302,6 +302,23 @@ void LoopListView2::ResetAllElems(bool rebirth) {
     }
 }
 
+LoopListViewItem2* LoopListView2::CallFactory(int index) {
+    if (!mOnGetItemByIndex) {
+        return nullptr;
+    }
+    Factory factory = mOnGetItemByIndex;
+    // A failing factory ends the list at that index for now; the list itself stays whole.
+    try {
+        return factory(this, index);
+    } catch (const std::exception& error) {
+        mPreShowIndex = -1;
+        Log::Error(
+            Format("[LoopListView2] the item factory failed for index {}: {}", index, error.what()),
+            this);
+        return nullptr;
+    }
+}
+
 LoopListViewItem2* LoopListView2::GetNewItemByIndex(int index) {
     if ((mSupportScrollBar && index < 0) || (mItemTotalCount > 0 && index >= mItemTotalCount)) {
         return nullptr;
@@ -312,21 +329,15 @@ LoopListViewItem2* LoopListView2::GetNewItemByIndex(int index) {
     bool dirty = elem.IsDirty();
     std::string name = elem.prefabName;
     if (dirty) {
-        if (mOnGetItemByIndex) {
-            Factory factory = mOnGetItemByIndex;
-            item = factory(this, index);
-        }
+        item = CallFactory(index);
     } else if (!name.empty()) {
         item = NewListViewItem(name);
         if (item && item->mItemIndex != index) {
             // Another object came back: only the factory can fill it for this index.
             RecycleItemTmp(item);
             item = nullptr;
-            if (mOnGetItemByIndex) {
-                mPreShowIndex = mElemType == LoopListElemType::NOUSE_POOL ? index : -1;
-                Factory factory = mOnGetItemByIndex;
-                item = factory(this, index);
-            }
+            mPreShowIndex = mElemType == LoopListElemType::NOUSE_POOL ? index : -1;
+            item = CallFactory(index);
         }
     }
     mPreShowIndex = -1;

@@ -212,6 +212,7 @@ protected:
 
 private:
     LoopListViewItem2* GetNewItemByIndex(int index);
+    LoopListViewItem2* CallFactory(int index);
     LoopListElem& GetElemByIndex(int index);
     void ResetAllElems(bool rebirth);
     void NumFilter(int count);

@@ -147,6 +147,23 @@ TEST_F(ListExtras, ShortListsAskOncePerIndexAndLongOnesEveryTime) {
     }
 }
 
+TEST_F(ListExtras, AFactoryThatFailsEndsTheListThereAndIsLogged) {
+    Build(100);
+    list->InitListView(
+        100,
+        [this](LoopListView2* owner, int index) -> LoopListViewItem2* {
+            if (index == 3) {
+                throw Error("ScriptError", "no data for 3");
+            }
+            return index >= 0 ? owner->NewListViewItem("Cell") : nullptr;
+        },
+        0, nullptr, 0.0f);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(Logged("the item factory failed for index 3"));
+    Frame();
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+}
+
 TEST_F(ListExtras, ASecondInitialisationWithTheSameCountRebuildsAndLogs) {
     Build(500);
     list->SetSupportScrollBar(true);
@@ -229,7 +246,8 @@ TEST_F(ListExtras, APoolGivesBackTheObjectThatShowedAnIndexBeforeAnUnusedOne) {
     pool->ClearTmpRecycledItem();
     EXPECT_EQ(pool->GetItem(7), a) << "not the never-used one ahead of it";
     EXPECT_EQ(pool->GetItem(8), b);
-    EXPECT_LT(pool->GetItem(ItemPool::DEF_INDEX)->mItemId, 0 + 100);
+    int before = b->mItemId;
+    EXPECT_GT(pool->GetItem(ItemPool::DEF_INDEX)->mItemId, before) << "a serial on every take";
 }
 
 class ListViewTest : public UITest {
