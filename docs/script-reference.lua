@@ -1095,6 +1095,18 @@ AssistantLoginResultObj = {}
 ---@field completed Event<fun(arg1: AsyncOperation?)>
 AsyncOperation = {}
 
+---@class Atlas : DataAsset
+---@field spriteList List<Sprite?>
+Atlas = {}
+
+---@param arg1 string
+---@return Sprite?
+function Atlas:GetSprite(arg1) end
+
+---@param arg1 string
+---@return Sprite?
+function Atlas:get_Item(arg1) end
+
 ---@class AttachScene : Behaviour
 ---@field scenePrefab string
 ---@field sceneRootName string
@@ -3383,6 +3395,13 @@ function CaptureCameraEvent.End() end
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
 
+---@enum ChildAlignment
+ChildAlignment = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
 ---@class CinemaAssetProfile : DataAsset
 ---@overload fun(): CinemaAssetProfile
 CinemaAssetProfile = {}
@@ -3390,6 +3409,26 @@ CinemaAssetProfile = {}
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
 CircleCollider2D = {}
+
+---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
+---@field IsPressd boolean
+ClickEventListener = {}
+
+---@param arg1 GameObject?
+---@return ClickEventListener?
+function ClickEventListener.Get(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetClickEventHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetDoubleClickEventHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerDownHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerUpHandler(arg1) end
 
 ---@class ClientConfig
 ---@field app_comment_url string
@@ -4613,6 +4652,10 @@ function DramaMultiCameraMgr:ClearData() end
 
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
+
+---@class DynamicFontTextureRebuildTracker : Behaviour
+---@field disableRebuilt boolean
+DynamicFontTextureRebuildTracker = {}
 
 ---@enum Ease
 Ease = {
@@ -7765,6 +7808,55 @@ InputMobileComp = {}
 ---@field ActionIsBeing boolean
 InteractiveItem = {}
 
+---@enum ItemCornerEnum
+ItemCornerEnum = {
+    LeftBottom = 0,
+    LeftTop = 1,
+    RightTop = 2,
+    RightBottom = 3,
+}
+
+---@class ItemPool : Object
+---@field PooledCount integer
+---@field TmpCount integer
+---@field CreatedCount integer
+ItemPool = {}
+
+---@class ItemPosMgr : Object
+---@field mTotalSize number
+---@field mItemDefaultSize number
+ItemPosMgr = {}
+
+---@param arg1 integer
+---@return number
+function ItemPosMgr:GetItemPos(arg1) end
+
+---@class ItemPrefabConfData
+---@field mItemPrefab GameObject?
+---@field mPadding number
+---@field mInitCreateCount integer
+---@field mStartPosOffset number
+ItemPrefabConfData = {}
+
+---@class ItemSizeGroup : Object
+---@field mItemCount integer
+---@field mGroupSize number
+---@field mGroupStartPos number
+---@field mGroupEndPos number
+---@field mGroupIndex integer
+ItemSizeGroup = {}
+
+---@param arg1 integer
+---@return number
+function ItemSizeGroup:GetItemStartPos(arg1) end
+
+---@param arg1 number
+---@return integer
+function ItemSizeGroup:GetItemIndexByPos(arg1) end
+
+---@return boolean
+function ItemSizeGroup:IsDirty() end
+
 ---@class Joystick : ControlBase
 ---@field onTouchStart Event<fun()>
 ---@field onTouchMove Event<fun()>
@@ -8158,6 +8250,47 @@ LineTextureMode = {
     Tile = 1,
 }
 
+---@enum ListItemArrangeType
+ListItemArrangeType = {
+    TopToBottom = 0,
+    BottomToTop = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
+---@class ListScroller : UIBehaviour
+---@field content RectTransform?
+---@field viewport RectTransform?
+---@field horizontalScrollbar Scrollbar?
+---@field verticalScrollbar Scrollbar?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType ListScroller.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Vector2
+---@field isDragging boolean
+ListScroller = {}
+
+function ListScroller:StopMovement() end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnEndDrag(arg1) end
+
+---@enum ListScroller.MovementType
+ListScroller.MovementType = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
 
@@ -8325,6 +8458,282 @@ LookAt = {}
 ---@class LookAtMainCamera : Behaviour
 ---@field target Transform?
 LookAtMainCamera = {}
+
+---@enum LoopListElemType
+LoopListElemType = {
+    NONE = 0,
+    USE_POOL = 1,
+    NOUSE_POOL = 2,
+}
+
+---@class LoopListSelectItem : LoopListViewItem2
+---@field mSelect GameObject?
+LoopListSelectItem = {}
+
+---@class LoopListView2 : UIBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field mItemPrefabDataList List<ItemPrefabConfData>
+---@field ArrangeType ListItemArrangeType
+---@field mGridPadding integer
+---@field mGridItemIndex integer
+---@field mDistanceForRecycle0 number
+---@field mDistanceForNew0 number
+---@field mDistanceForRecycle1 number
+---@field mDistanceForNew1 number
+---@field SupportScrollBar boolean
+---@field duration number
+---@field tweenId integer
+---@field mStartThreshold number
+---@field mEndThreshold number
+---@field mOnBeginDragAction (fun())?
+---@field mOnDragingAction (fun())?
+---@field mOnEndDragAction (fun())?
+---@field mOnBeginScrollAction (fun())?
+---@field mOnEndScrollAction (fun())?
+---@field mOnRectTransformChangeAction (fun())?
+---@field despawnAction (fun(arg1: LoopListViewItem2?))?
+---@field ListViewInited boolean
+---@field IsVertList boolean
+---@field ItemTotalCount integer
+---@field ContainerTrans RectTransform?
+---@field ScrollRect ListScroller?
+---@field IsDraging boolean
+---@field ShownItemCount integer
+---@field ViewPortSize number
+---@field ViewPortWidth number
+---@field ViewPortHeight number
+---@field mOnThresholdScrollAction (fun(arg1: number))?
+---@field CurSelectIndex integer
+---@field PreSelectIndex integer
+---@field ItemSnapEnable boolean
+---@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field CurSnapNearestItemIndex integer
+LoopListView2 = {}
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param arg3? integer
+---@param arg4 LoopListViewInitParam?
+---@param arg5? number
+function LoopListView2:InitListView(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? integer
+function LoopListView2:SetListItemCount(arg1, arg2, arg3, arg4) end
+
+---@param arg1? boolean
+---@param arg2? number
+function LoopListView2:ResetListView(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2? number
+function LoopListView2:MovePanelToItemIndex(arg1, arg2) end
+
+function LoopListView2:RefreshAllShownItem() end
+
+---@param arg1 integer
+function LoopListView2:RefreshAllShownItemWithFirstIndex(arg1) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+function LoopListView2:RefreshAllShownItemWithFirstIndexAndPos(arg1, arg2) end
+
+---@param arg1 integer
+function LoopListView2:RefreshItemByItemIndex(arg1) end
+
+---@param arg1 integer
+function LoopListView2:OnItemSizeChanged(arg1) end
+
+---@param arg1 string
+---@return LoopListViewItem2?
+function LoopListView2:NewListViewItem(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByItemIndex(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByIndex(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByIndexWithoutCheck(arg1) end
+
+---@param arg1 LoopListViewItem2?
+---@return integer
+function LoopListView2:GetIndexInShownItemList(arg1) end
+
+---@param arg1 (fun(arg1: LoopListViewItem2?, arg2: Object?))?
+---@param arg2 Object?
+function LoopListView2:DoActionForEachShownItem(arg1, arg2) end
+
+---@param arg1 LoopListViewItem2?
+---@param arg2? ItemCornerEnum
+---@return Vector3
+function LoopListView2:GetItemCornerPosInViewPort(arg1, arg2) end
+
+function LoopListView2:UpdateAllShownItemsPos() end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function LoopListView2:UpdateListView(arg1, arg2, arg3, arg4) end
+
+function LoopListView2:RefreshContentSize() end
+
+---@return List<LoopListViewItem2?>
+function LoopListView2:GetAllItem() end
+
+---@param arg1 integer
+---@return GameObject?
+function LoopListView2:GetItem(arg1) end
+
+---@param arg1 integer
+---@return number
+function LoopListView2:GetItemPos(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnEndDrag(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetSelect(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetGridCount(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetPdding(arg1) end
+
+---@return boolean
+function LoopListView2:Trim() end
+
+---@param arg1 integer
+---@param arg2? boolean
+function LoopListView2:RefreshListItem(arg1, arg2) end
+
+---@param arg1 string
+function LoopListView2:OnItemPrefabChanged(arg1) end
+
+function LoopListView2:RefreshLoopList() end
+
+function LoopListView2:SkipNextPage() end
+
+---@return integer
+function LoopListView2:GetCurIndex() end
+
+---@param arg1 number
+---@return number
+function LoopListView2:NeedMove(arg1) end
+
+function LoopListView2:Destroy() end
+
+---@param arg1 GameObject?
+---@param arg2? number
+---@param arg3? number
+function LoopListView2:EdgeClickMove(arg1, arg2, arg3) end
+
+---@param arg1? number
+---@param arg2? number
+function LoopListView2:MoveToIndexSlow(arg1, arg2) end
+
+function LoopListView2:ResetAllShownItemAnim() end
+
+function LoopListView2:RefreshAllShownItemAnim() end
+
+---@param arg1 integer
+function LoopListView2:SetSnapTargetItemIndex(arg1) end
+
+function LoopListView2:ClearSnapData() end
+
+function LoopListView2:FinishSnapImmediately() end
+
+function LoopListView2:ForceSnapUpdateCheck() end
+
+function LoopListView2:UpdateAllShownItemSnapData() end
+
+---@param arg1 LoopListView2?
+---@param arg2 string
+---@return ItemPrefabConfData?
+function LoopListView2.GetItemPrefabConfData(arg1, arg2) end
+
+---@param arg1 LoopListView2?
+---@return ItemPrefabConfData?
+function LoopListView2.GetFirstItemPrefab(arg1) end
+
+---@param arg1 string
+---@return ItemPrefabConfData?
+function LoopListView2:GetItemPrefabConfData(arg1) end
+
+---@return ItemPrefabConfData?
+function LoopListView2:GetFirstItemPrefab() end
+
+---@class LoopListViewInitParam : Object
+---@field mDistanceForRecycle0 number
+---@field mDistanceForNew0 number
+---@field mDistanceForRecycle1 number
+---@field mDistanceForNew1 number
+---@field mSmoothDumpRate number
+---@field mSnapFinishThreshold number
+---@field mSnapVecThreshold number
+---@field mItemDefaultWithPaddingSize number
+---@field mSetType integer
+---@field mItemPaddingOffset number
+---@overload fun(): LoopListViewInitParam
+LoopListViewInitParam = {}
+
+---@return LoopListViewInitParam?
+function LoopListViewInitParam.CopyDefaultInitParam() end
+
+---@class LoopListViewItem2 : Behaviour
+---@field ItemIndex integer
+---@field ItemId integer
+---@field ParentListView LoopListView2?
+---@field IsInitHandlerCalled boolean
+---@field ItemPrefabName string
+---@field Padding number
+---@field DistanceWithViewPortSnapCenter number
+---@field ItemCreatedCheckFrameCount integer
+---@field StartPosOffset number
+---@field UserObjectData Object?
+---@field UserIntData1 integer
+---@field UserIntData2 integer
+---@field UserStringData1 string
+---@field UserStringData2 string
+---@field CachedRectTransform RectTransform?
+---@field Canvasgroup CanvasGroup?
+---@field ItemSize number
+---@field ItemSizeWithPadding number
+---@field Width number
+---@field Height number
+---@field TopY number
+---@field BottomY number
+---@field LeftX number
+---@field RightX number
+LoopListViewItem2 = {}
+
+---@param arg1 boolean
+function LoopListViewItem2:ShowOrHide(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:SetSelect(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:BornAction(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:Activate(arg1) end
+
+function LoopListViewItem2:Reset() end
 
 ---@enum LoopType
 LoopType = {
@@ -12869,6 +13278,12 @@ function Sequence:InsertCallback(arg1, arg2) end
 ---@class ServerlistManager : Component
 ServerlistManager = {}
 
+---@enum SetAsSiblingType
+SetAsSiblingType = {
+    LAST = 1,
+    FIRST = 2,
+}
+
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
@@ -13202,6 +13617,20 @@ SmoothPath = {}
 ---@field roll number
 ---@overload fun(): SmoothPath.Waypoint
 SmoothPath.Waypoint = {}
+
+---@enum SnapStatus
+SnapStatus = {
+    NoTargetSet = 0,
+    TargetHasSet = 1,
+    SnapMoving = 2,
+    SnapMoveFinish = 3,
+}
+
+---@enum SnapStepType
+SnapStepType = {
+    OneByOne = 0,
+    Multiple = 1,
+}
 
 SomeConfigs = {}
 
@@ -15269,6 +15698,9 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@class UIAutoScale : Behaviour
+UIAutoScale = {}
+
 ---@class UIBehaviour : Behaviour
 ---@field rectTransform RectTransform?
 UIBehaviour = {}
@@ -15276,11 +15708,130 @@ UIBehaviour = {}
 ---@return boolean
 function UIBehaviour:IsActive() end
 
+---@class UIButton : Button
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field UIText UIText?
+---@field onClickGray Event<fun()>
+---@field onClickGuide Event<fun()>
+---@field ScaleAnimation boolean
+UIButton = {}
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerClick(arg1) end
+
+function UIButton:SetButtonStatusEditor() end
+
+---@param arg1 string
+function UIButton:SetTitle(arg1) end
+
+---@param arg1 Sprite?
+function UIButton:SetSprite(arg1) end
+
+---@class UIButtonTextChange : Behaviour
+---@field m_text UIText?
+---@field m_normal_color Color
+---@field m_disable_color Color
+UIButtonTextChange = {}
+
+---@param arg1 boolean
+function UIButtonTextChange:OnTextChange(arg1) end
+
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
 ---@overload fun(): UICharInfo
 UICharInfo = {}
+
+---@class UIImage : Image
+---@field Gray boolean
+---@field LinkageGraphic boolean
+---@field UseMirror boolean
+---@field mirrorType UIImage.MirrorType
+---@field defaultImageMaterial Material?
+---@field defaultImageETCMaterial Material?
+---@field linearMaterial Material?
+---@field material Material?
+---@field mainTexture Texture?
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field SFXOnClick string
+UIImage = {}
+
+function UIImage:SetGrayStatus() end
+
+function UIImage:SetLinkageGraphic() end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 boolean
+function UIImage:CrossFadeAlpha(arg1, arg2, arg3) end
+
+function UIImage:UpdateSpriteEditorOnly() end
+
+---@param arg1 string?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+---@param arg5? (fun(arg1: Object?))?
+function UIImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3? boolean
+---@param arg4? (fun(arg1: Object?))?
+function UIImage:SetRemoteResID(arg1, arg2, arg3, arg4) end
+
+function UIImage:Clear() end
+
+function UIImage:SetNativeSize() end
+
+---@param arg1 number
+function UIImage:SetAlpha(arg1) end
+
+---@enum UIImage.LoadStatus
+UIImage.LoadStatus = {
+    None = 0,
+    Wait_Altas = 1,
+    Wait_Image = 2,
+    Wait_ExtendImage = 3,
+}
+
+---@enum UIImage.MirrorType
+UIImage.MirrorType = {
+    Horizontal = 0,
+    Vertical = 1,
+    Quarter = 2,
+}
+
+---@class UIInputField : InputField
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIInputField = {}
+
+function UIInputField:SetInputFieldStatusEditor() end
+
+---@class UIKeyboardMover : Behaviour
+UIKeyboardMover = {}
+
+function UIKeyboardMover:Move() end
+
+---@param arg1 number
+function UIKeyboardMover:DoMoveUp(arg1) end
+
+---@param arg1 InputField?
+---@return Rect
+function UIKeyboardMover:GetInputFieldRect(arg1) end
 
 ---@class UILineInfo
 ---@field startCharIdx integer
@@ -15289,6 +15840,141 @@ UICharInfo = {}
 ---@field leading number
 ---@overload fun(): UILineInfo
 UILineInfo = {}
+
+---@class UIRawImage : RawImage
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field SFXOnClick string
+---@field linearMaterial Material?
+---@field material Material?
+UIRawImage = {}
+
+---@param arg1 string?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+---@param arg5? (fun(arg1: Object?))?
+function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UIText : UITextBase
+---@field text string
+---@field TextKey string
+---@field TextChangeCallback (fun(arg1: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+---@field Locale string
+UIText = {}
+
+---@param arg1 boolean
+function UIText:UpdateTextKey(arg1) end
+
+---@param arg1 integer
+function UIText:SetFontSize(arg1) end
+
+---@param arg1 string
+function UIText:SetPreferredWidth(arg1) end
+
+---@class UITextBase : UITextStyle
+---@field Gray boolean
+---@field Outline boolean
+---@field material Material?
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field m_PreferredHorizontal boolean
+---@field m_PreferredVertical boolean
+---@field m_PreferRect RectTransform?
+---@field m_OffSize Vector2
+---@field m_MinSize Vector2
+---@field m_MaxSize Vector2
+---@field defaultTextMaterial Material?
+---@field linearMaterial Material?
+UITextBase = {}
+
+---@param arg1 integer
+---@param arg2 string
+function UITextBase:SetOutlineMaterial(arg1, arg2) end
+
+---@enum UITextBase.OutLineColor
+UITextBase.OutLineColor = {
+    GoldenLight = 0,
+    GoldenDeep = 1,
+}
+
+---@class UITextStyle : Text
+UITextStyle = {}
+
+---@class UIToggle : Toggle
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field UIText UIText?
+---@field onClick Event<fun()>
+---@field onClickGray Event<fun()>
+---@field onClickGuide Event<fun()>
+---@field SacleAnimation boolean
+UIToggle = {}
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerClick(arg1) end
+
+function UIToggle:SetButtonStatusEditor() end
+
+---@param arg1 string
+function UIToggle:SetUIText(arg1) end
+
+---@class UIToggleCheckMarkChange : Behaviour
+---@field m_checkMarkGraphic List<Graphic?>
+---@field m_checkMarkGraphic_Obj List<GameObject?>
+---@field m_checkHideObj List<GameObject?>
+UIToggleCheckMarkChange = {}
+
+---@param arg1 boolean
+function UIToggleCheckMarkChange:OnValueChangedCallBack(arg1) end
+
+---@class UIToggleGroup : ToggleGroup
+---@field CurToggle UIToggle?
+UIToggleGroup = {}
+
+---@param arg1 (fun(arg1: UIToggle?))?
+function UIToggleGroup:RegisterToggleGroupValueChanged(arg1) end
+
+---@param arg1 (fun(arg1: UIToggle?): boolean)?
+function UIToggleGroup:RegisterToggleGroupCheckValueChanged(arg1) end
+
+---@param arg1 UIToggle?
+---@param arg2 boolean
+function UIToggleGroup:ToggleValueChanged(arg1, arg2) end
+
+function UIToggleGroup:GenerateToggle() end
+
+---@class UIToggleScaleChange : Behaviour
+---@field m_tran Transform?
+---@field m_uncheck_scale Vector3
+---@field m_check_scale Vector3
+UIToggleScaleChange = {}
+
+---@param arg1 boolean
+function UIToggleScaleChange:OnValueChangedCallBack(arg1) end
+
+---@class UIToggleTextChange : Behaviour
+---@field m_text UIText?
+---@field m_uncheck_color Color
+---@field m_check_color Color
+---@field isResetFontSize boolean
+---@field m_uncheck_textSize integer
+---@field m_check_textSize integer
+UIToggleTextChange = {}
+
+---@param arg1 boolean
+function UIToggleTextChange:OnValueChangedCallBack(arg1) end
 
 ---@class UIVertex
 ---@field position Vector3

@@ -66,6 +66,7 @@
 #include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TimelineTracksTypes.h"
 #include "timeline/tracks/TrackBinds.h"
+#include "ui/UITypes.h"
 
 namespace Vantor {
 namespace {
@@ -136,6 +137,7 @@ void RegisterTypes() {
     RegisterStageCameraTypes();
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
+    RegisterUITypes();
 }
 
 std::string ReadFile(const std::string& path) {
