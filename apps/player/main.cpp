@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
@@ -57,6 +58,7 @@
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
+#include "stage/GameObjectManager.h"
 #include "stage/StageTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
@@ -125,6 +127,7 @@ void RegisterTypes() {
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
     RegisterStageTypes();
+    RegisterCharacterTypes();
     RegisterTimelineCoreTypes();
 }
 
@@ -240,6 +243,8 @@ int Run(const Options& options) {
     RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
+    // The scene object manager's follow actions, once the first scene has loaded.
+    GameObjectManager::Install();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

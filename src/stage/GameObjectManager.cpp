@@ -97,10 +97,15 @@ Ref<GameObjectManager::BindInstance> GameObjectManager::BindInstance::New() {
     }
     Ref<BindInstance> record = std::move(m_Pools.front());
     m_Pools.pop_front();
+    record->m_InPool = false;
     return record;
 }
 
 void GameObjectManager::BindInstance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     bindAction = {};
     target.Reset();
     targetPoint.Reset();
@@ -114,10 +119,15 @@ Ref<GameObjectManager::LifeInstance> GameObjectManager::LifeInstance::New() {
     }
     Ref<LifeInstance> record = std::move(m_Pools.front());
     m_Pools.pop_front();
+    record->m_InPool = false;
     return record;
 }
 
 void GameObjectManager::LifeInstance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     time = 0.0f;
     instance.Reset();
     callback = {};

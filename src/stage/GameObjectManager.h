@@ -113,6 +113,7 @@ public:
         Callback<void(BindInstance*)> bindAction;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<BindInstance>> m_Pools;
     };
 
@@ -131,6 +132,7 @@ public:
         InstanceCallback callback;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<LifeInstance>> m_Pools;
     };
 

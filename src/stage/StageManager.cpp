@@ -4,6 +4,8 @@
 #include "binding/data/BindableObjectManager.h"
 #include "binding/data/SharedText.h"
 #include "content/lua/BundleManager.h"
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/gfx/Shader.h"
 #include "engine/scene/Transform.h"
@@ -49,10 +51,16 @@ void EraseRecord(std::vector<Ref<R>>& list, const R* record) {
 // Configured items.
 
 Ref<StageManager::InstanceCreateItem> StageManager::InstanceCreateItem::New() {
-    return TakeFrom(m_Pools);
+    Ref<InstanceCreateItem> record = TakeFrom(m_Pools);
+    record->m_InPool = false;
+    return record;
 }
 
 void StageManager::InstanceCreateItem::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     callback = {};
     key.clear();
     if (id != ERROR_ID) {
@@ -94,10 +102,16 @@ void StageManager::InstanceCreateItem::Update(Instance* stage) {
 // Added items.
 
 Ref<StageManager::InstanceAddItem> StageManager::InstanceAddItem::New() {
-    return TakeFrom(m_Pools);
+    Ref<InstanceAddItem> record = TakeFrom(m_Pools);
+    record->m_InPool = false;
+    return record;
 }
 
 void StageManager::InstanceAddItem::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     gameObject.Reset();
     key.clear();
     m_Pools.push_back(Ref<InstanceAddItem>(this));
@@ -112,10 +126,16 @@ void StageManager::InstanceAddItem::SetActive(bool value) {
 // Stages.
 
 Ref<StageManager::Instance> StageManager::Instance::New() {
-    return TakeFrom(m_Pools);
+    Ref<Instance> record = TakeFrom(m_Pools);
+    record->m_InPool = false;
+    return record;
 }
 
 void StageManager::Instance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     Ref<Instance> keep(this);
     GameObjectManager::DeleteInstance(id);
     gameObject.Reset();
@@ -408,10 +428,16 @@ void StageManager::Instance::SetActive(bool value) {
 // Photos.
 
 Ref<StageManager::Photo> StageManager::Photo::New() {
-    return TakeFrom(m_Pools);
+    Ref<Photo> record = TakeFrom(m_Pools);
+    record->m_InPool = false;
+    return record;
 }
 
 void StageManager::Photo::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     m_Pools.push_back(Ref<Photo>(this));
 }
 
@@ -451,9 +477,9 @@ int32_t StageManager::Create(const std::string& key, const Vector3& position,
     return manager ? manager->DoCreate(key, position, angle) : ERROR_ID;
 }
 
-int32_t StageManager::Change(int32_t id, const std::string& key) {
+int32_t StageManager::Change(int32_t id, const std::string& newKey) {
     StageManager* manager = current();
-    return manager ? manager->DoChange(id, key) : ERROR_ID;
+    return manager ? manager->DoChange(id, newKey) : ERROR_ID;
 }
 
 void StageManager::Delete(int32_t id) {
@@ -731,15 +757,15 @@ int32_t StageManager::DoCreate(const std::string& key, const Vector3& position,
     return stage->id;
 }
 
-int32_t StageManager::DoChange(int32_t id, const std::string& key) {
+int32_t StageManager::DoChange(int32_t id, const std::string& newKey) {
     Ref<Instance> old(GetInstance(id));
     if (!old) {
         return ERROR_ID;
     }
-    if (old->key() == key) {
+    if (old->key() == newKey) {
         return id;
     }
-    int32_t made = DoCreate(key, old->position(), old->angle());
+    int32_t made = DoCreate(newKey, old->position(), old->angle());
     Instance* stage = GetInstance(made);
     if (!stage || made == ERROR_ID) {
         return id;
@@ -855,6 +881,11 @@ void StageManager::Update() {
 
 int32_t StageManager::DoTakePhoto(int32_t id, const std::string& texturePropName, int32_t width,
                                   int32_t height) {
+    if (width <= 0 || height <= 0) {
+        // Checked before anything is released, so that a photo keeps its picture.
+        throw ArgumentError(
+            Format("StageManager.TakePhoto: the size must be positive, not {}x{}", width, height));
+    }
     for (size_t i = m_Photos.size(); i-- > 0;) {
         Photo& photo = *m_Photos[i];
         if (photo.stageId != id) {

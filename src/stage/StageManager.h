@@ -58,6 +58,7 @@ public:
         bool isLoading = false;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<InstanceCreateItem>> m_Pools;
     };
 
@@ -78,6 +79,7 @@ public:
         Handle<GameObject> gameObject;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<InstanceAddItem>> m_Pools;
     };
 
@@ -161,6 +163,7 @@ public:
         template <class F>
         void ForEachItemData(F write) const;
 
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<Instance>> m_Pools;
     };
 
@@ -187,13 +190,14 @@ public:
         Handle<Camera> m_Cam;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<Photo>> m_Pools;
     };
 
     static inline std::string configPath = "assets/game/stages";
 
     static int32_t Create(const std::string& key, const Vector3& position, const Vector3& angle);
-    static int32_t Change(int32_t id, const std::string& key);
+    static int32_t Change(int32_t id, const std::string& newKey);
     static void Delete(int32_t id);
     static bool IsValid(int32_t id);
     static void SetActive(int32_t id, bool active);
@@ -238,7 +242,7 @@ public:
     std::vector<Ref<Photo>>& photos() noexcept { return m_Photos; }
 
     int32_t DoCreate(const std::string& key, const Vector3& position, const Vector3& angle);
-    int32_t DoChange(int32_t id, const std::string& key);
+    int32_t DoChange(int32_t id, const std::string& newKey);
     void DoDelete(int32_t id);
     void DoSetActive(int32_t id, bool active);
     void DoClearInPoolByKey(const std::string& key);

@@ -268,6 +268,10 @@ TEST_F(StageManagerTest, PhotosKeepTheirIdsAndTheirNames) {
         local again = StageManager.TakePhoto(room, "_B", 16, 8)
         local photos = StageManager.current.photos
         local first = photos[0]
+        -- A bad size is refused before the old picture is let go.
+        local refused, message = pcall(StageManager.TakePhoto, room, "_B", 0, 8)
+        assert(not refused and tostring(message):find("size must be positive"), message)
+        assert(first.renderTexture ~= nil and first.width == 16)
         local name = Shader.PropertyToID("_A")
         assert(Shader.GetGlobalTexture(name) == photos[1].renderTexture)
         -- Releasing the older one leaves the newer texture published.
@@ -288,6 +292,22 @@ TEST_F(StageManagerTest, PhotosKeepTheirIdsAndTheirNames) {
     )lua"),
               "1 0 16 true -1 1 0 nil");
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(StageManagerTest, RecordsDeletedTwiceAreQueuedOnce) {
+    EXPECT_EQ(Run(R"lua(
+        local results = {}
+        for _, class in ipairs({StageManager.Instance, StageManager.InstanceCreateItem,
+                                StageManager.InstanceAddItem, StageManager.Photo}) do
+            local held = class.New()
+            held:Delete()
+            held:Delete()
+            local a, b = class.New(), class.New()
+            results[#results + 1] = tostring(a == held and b ~= held)
+        end
+        return table.concat(results, " ")
+    )lua"),
+              "true true true true");
 }
 
 TEST_F(StageManagerTest, EveryMemberSurvivesJunkArguments) {
