@@ -189,15 +189,15 @@ Vector4 StageManager::Instance::GetVector(const std::string& key) const {
 
 template <class F>
 void StageManager::Instance::ForEachItemData(F write) const {
-    // Copies: a data listener may change the stage while it is written to.
-    std::vector<Ref<InstanceCreateItem>> created = m_CreateItems;
-    for (const Ref<InstanceCreateItem>& item : created) {
+    // By index, checked again after each write: a data listener may change the stage.
+    for (size_t i = 0; i < m_CreateItems.size(); ++i) {
+        Ref<InstanceCreateItem> item = m_CreateItems[i];
         if (BindableObject* data = BindableObjectManager::GetData(item->gameObject.TryGet())) {
             write(*data);
         }
     }
-    std::vector<Ref<InstanceAddItem>> added = m_AddItems;
-    for (const Ref<InstanceAddItem>& item : added) {
+    for (size_t i = 0; i < m_AddItems.size(); ++i) {
+        Ref<InstanceAddItem> item = m_AddItems[i];
         if (BindableObject* data = BindableObjectManager::GetData(item->gameObject.TryGet())) {
             write(*data);
         }
@@ -238,10 +238,11 @@ void StageManager::Instance::SetString(const std::string& key, const std::string
 }
 
 void StageManager::Instance::ClearDatas() {
-    m_RuntimeBools = {};
-    m_RuntimeInts = {};
-    m_RuntimeFloats = {};
-    m_RuntimeStrings = {};
+    // Cleared in place: a pooled stage keeps its room for the values of its next use.
+    m_RuntimeBools.Clear();
+    m_RuntimeInts.Clear();
+    m_RuntimeFloats.Clear();
+    m_RuntimeStrings.Clear();
 }
 
 void StageManager::Instance::SetData(GameObject* go) const {
