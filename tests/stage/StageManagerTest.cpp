@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "binding/data/BindableObject.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/RenderTexture.h"
 #include "support/gfx/DrawingTest.h"
@@ -291,6 +292,40 @@ TEST_F(StageManagerTest, PhotosKeepTheirIdsAndTheirNames) {
             tostring(Shader.GetGlobalTexture(name))
     )lua"),
               "1 0 16 true -1 1 0 nil");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(StageManagerTest, ConfigurationsAnswerTheFirstValueAndWriteTheLast) {
+    StartContent();
+    StageConfigData* room = StageManager::current()->DoGetConfig("Room");
+    ASSERT_NE(room, nullptr);
+    room->m_IntProperties.push_back({{"level", 8}});
+    room->m_StringProperties.push_back({{"", "nameless"}});
+    BindableObject* data = BindableObject::New();
+    room->SetData(data);
+    EXPECT_TRUE(room->GetBool("lit"));
+    EXPECT_FALSE(data->GetBool("lit"));
+    EXPECT_EQ(room->GetInt("level"), 3);
+    EXPECT_EQ(data->GetInt("level"), 8);
+    EXPECT_FALSE(data->HasInt(""));
+    EXPECT_FALSE(data->HasString(""));
+    EXPECT_EQ(room->GetString(""), "nameless"); // An empty key is compared like any other.
+    EXPECT_EQ(room->GetInt(""), 0);
+    EXPECT_EQ(data->GetVector("tint"), Vector4(1, 0.5f, 0, 1));
+    data->Delete();
+
+    // The older way in: a database that is not in the bundles is an empty one.
+    StageDatabase* database = StageDatabase::current();
+    EXPECT_EQ(database->GetConfig("Room"), nullptr);
+    auto first = MakeRef<StageConfigData>();
+    first->name = "Hall";
+    auto second = MakeRef<StageConfigData>();
+    second->name = "Hall";
+    database->profiles = {first, nullptr, second};
+    database->Load();
+    EXPECT_EQ(database->GetConfig("Hall"), second.Get());
+    EXPECT_EQ(database->GetConfig(""), nullptr);
+    StageDatabase::SetCurrent(nullptr);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
