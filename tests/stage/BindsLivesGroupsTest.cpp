@@ -214,6 +214,27 @@ TEST_F(BindsLivesGroupsTest, TemplateComponentsRegisterTheirObjectsWhileTheyExis
               "prop,shade lamps=1 0 0");
 }
 
+TEST_F(BindsLivesGroupsTest, ClearAndDeleteFromInsideCallbacksAreClean) {
+    Run(R"lua(
+        GameObjectManager.CreateLife(hand, 0.1, function() other = true end)
+        GameObjectManager.CreateLife(target, 0.1, function()
+            GameObjectManager.Clear()
+            cleared = true
+        end)
+        GameObjectManager.AddGameObjectInGroup("g", target)
+        GameObjectManager.AddGameObjectInGroup("g", hand)
+        walked = 0
+        GameObjectManager.ForeachInGroup("g", function(go)
+            GameObjectManager.ClearGroup("g")
+            walked = walked + 1
+        end)
+    )lua");
+    Frame();
+    Frame();
+    EXPECT_EQ(Run("return tostring(cleared) .. ' ' .. tostring(other) .. ' ' .. walked"),
+              "true nil 1");
+}
+
 TEST_F(BindsLivesGroupsTest, ClearEndsLivesBindsAndGroups) {
     EXPECT_EQ(Run(R"lua(
         fired = false

@@ -329,6 +329,24 @@ TEST_F(StageManagerTest, ConfigurationsAnswerTheFirstValueAndWriteTheLast) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(StageManagerTest, ClearFromAnItemCallbackIsClean) {
+    StartContent();
+    Run(R"lua(
+        calls = 0
+        for _, key in ipairs({"Room", "Yard"}) do
+            local id = StageManager.Create(key, Vector3.zero, Vector3.zero)
+            StageManager.SetKeyInstanceCallback(id, "cam", function()
+                calls = calls + 1
+                StageManager.Clear()
+            end)
+        end
+    )lua");
+    ASSERT_TRUE(RunUntilLua("calls > 0"));
+    Engine::Step();
+    EXPECT_EQ(Run("return calls .. ' ' .. StageManager.current.instances.Count"), "1 0");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(StageManagerTest, RecordsDeletedTwiceAreQueuedOnce) {
     EXPECT_EQ(Run(R"lua(
         local results = {}
