@@ -1,6 +1,7 @@
 #include "character/SkeletonBind.h"
 
 #include "character/CharacterTypes.h"
+#include "engine/scene/ObjectJson.h"
 #include "tests/stage/StagePackedFixture.h"
 
 namespace Vantor::ResourceTests {
@@ -187,3 +188,41 @@ TEST_F(SkeletonBindTest, WithoutADatabaseFillFindsNothing) {
 
 } // namespace
 } // namespace Vantor::ResourceTests
+
+namespace Vantor::CharacterTests {
+namespace {
+
+TEST(CharacterContentTest, DesignerFieldsLoadFromTemplatesAndAssets) {
+    RegisterCharacterTypes();
+    Ref<GameObject> hero = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "hero",
+        "components": [
+            {"type": "SkeletonBindHelper", "bindNames": ["Bip001 Head", "bp_hit"],
+             "binds": [{"ref": 1}], "extraBindNames": ["bp_hand_r"], "extraBinds": [{"ref": 2}]},
+            {"type": "RoleMountDefine", "bp_hit": {"ref": 3}, "bp_hand_r": {"ref": 3}}],
+        "children": [
+            {"type": "GameObject", "id": 3, "name": "Bip001 Head",
+             "components": [{"type": "Transform", "id": 1}]},
+            {"type": "GameObject", "name": "hand",
+             "components": [{"type": "Transform", "id": 2}]}]})",
+                                                        "hero.template.json");
+    auto* helper = hero->GetComponent<SkeletonBindHelper>();
+    ASSERT_NE(helper, nullptr);
+    Transform* head = hero->transform()->GetChild(0);
+    EXPECT_EQ(helper->FindBind("Bip001 Head"), head);
+    EXPECT_EQ(helper->FindBind("bp_hit"), nullptr); // Its transform list is shorter.
+    EXPECT_EQ(helper->FindBind("bp_hand_r"), hero->transform()->GetChild(1));
+    auto* mounts = hero->GetComponent<RoleMountDefine>();
+    EXPECT_EQ(mounts->bp_hit.TryGet(), head->gameObject());
+    EXPECT_EQ(mounts->bp_hand_r.TryGet(), head->gameObject());
+    EXPECT_FALSE(mounts->bp_foot_l);
+
+    Ref<SkeletonManifest> manifest = ObjectJson::Load<SkeletonManifest>(
+        R"({"type": "SkeletonManifest", "bpPaths": ["Bip001/Bip001 Head", "bp_hit"]})",
+        "hero.asset.json");
+    ASSERT_NE(manifest, nullptr);
+    EXPECT_EQ(manifest->bpPaths, (std::vector<std::string>{"Bip001/Bip001 Head", "bp_hit"}));
+    Engine::Shutdown();
+}
+
+} // namespace
+} // namespace Vantor::CharacterTests
