@@ -49,10 +49,15 @@ Ref<GameObjectManager::Request> GameObjectManager::Request::New() {
     }
     Ref<Request> record = std::move(m_Pools.front());
     m_Pools.pop_front();
+    record->m_InPool = false;
     return record;
 }
 
 void GameObjectManager::Request::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     if (loadOperation) {
         loadOperation->GiveBack();
         loadOperation.Reset();
@@ -77,10 +82,15 @@ Ref<GameObjectManager::Instance> GameObjectManager::Instance::New() {
     }
     Ref<Instance> record = std::move(m_Pools.front());
     m_Pools.pop_front();
+    record->m_InPool = false;
     return record;
 }
 
 void GameObjectManager::Instance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     gameObject.Reset();
     cancel = false;
     id = ERROR_ID;

@@ -67,6 +67,7 @@ public:
         Handle<GameObject> parent;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<Request>> m_Pools;
     };
 
@@ -89,6 +90,7 @@ public:
         std::string key;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<Instance>> m_Pools;
     };
 

@@ -351,7 +351,8 @@ TEST_F(StageManagerTest, RecordsDeletedTwiceAreQueuedOnce) {
     EXPECT_EQ(Run(R"lua(
         local results = {}
         for _, class in ipairs({StageManager.Instance, StageManager.InstanceCreateItem,
-                                StageManager.InstanceAddItem, StageManager.Photo}) do
+                                StageManager.InstanceAddItem, StageManager.Photo,
+                                GameObjectManager.Request, GameObjectManager.Instance}) do
             local held = class.New()
             held:Delete()
             held:Delete()
@@ -360,7 +361,7 @@ TEST_F(StageManagerTest, RecordsDeletedTwiceAreQueuedOnce) {
         end
         return table.concat(results, " ")
     )lua"),
-              "true true true true");
+              "true true true true true true");
 }
 
 TEST_F(StageManagerTest, EveryMemberSurvivesJunkArguments) {
