@@ -43,8 +43,9 @@ public:
 
 private:
     static std::vector<std::vector<Ref<Component>>>& Spare() {
-        static std::vector<std::vector<Ref<Component>>> spare;
-        return spare;
+        // Never destroyed: objects may still be switched off while the process ends.
+        static auto* spare = new std::vector<std::vector<Ref<Component>>>();
+        return *spare;
     }
 
     std::vector<Ref<Component>> m_List;
