@@ -249,6 +249,8 @@ int Run(const Options& options) {
     Startup::InstallHook();
     // The scene object manager's follow actions, once the first scene has loaded.
     GameObjectManager::Install();
+    // Track bind functions join the registry once the first scene has loaded.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
