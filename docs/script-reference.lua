@@ -6105,6 +6105,21 @@ GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
 
+---@class GameObjectComp : Behaviour
+---@field key string
+GameObjectComp = {}
+
+---@class GameObjectComps : Behaviour
+---@field m_Items List<GameObjectComps.Item>
+GameObjectComps = {}
+
+---@class GameObjectComps.Item
+---@field desc string
+---@field key string
+---@field gameObject GameObject?
+---@field valid boolean
+GameObjectComps.Item = {}
+
 ---@class GameObjectCreateAsset : PlayableAsset
 ---@field path string
 ---@field key string
@@ -6254,6 +6269,10 @@ function GameObjectExt.SetUIAnchoredPosition(arg1, arg2) end
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 
+---@class GameObjectGroupComp : Behaviour
+---@field key string
+GameObjectGroupComp = {}
+
 ---@class GameObjectManager : Behaviour
 ---@field current GameObjectManager?
 ---@field ERROR_ID integer
@@ -6262,6 +6281,11 @@ function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 ---@field gameObjects Map<string, GameObject?>
 ---@field requests List<GameObjectManager.Request?>
 ---@field instances List<GameObjectManager.Instance?>
+---@field bindPosAngle string
+---@field bindPos string
+---@field bindAngle string
+---@field bindAim string
+---@field groups List<GameObjectManager.Group?>
 GameObjectManager = {}
 
 ---@param arg1 string
@@ -6360,6 +6384,71 @@ function GameObjectManager.Simulate() end
 ---@param arg2 string
 function GameObjectManager.SetGameObjectLayer(arg1, arg2) end
 
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+---@param arg3 string
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 string
+---@param arg7 boolean
+---@return integer
+function GameObjectManager.CreateBind(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 integer
+function GameObjectManager.DeleteBind(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectManager.DeleteBindByGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 (fun(arg1: GameObject?))?
+---@return integer
+function GameObjectManager.CreateLife(arg1, arg2, arg3) end
+
+---@param arg1 integer
+function GameObjectManager.DeleteLife(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.AddGameObjectInGroup(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.RemoveGameObjectInGroup(arg1, arg2) end
+
+---@param arg1 string
+function GameObjectManager.ClearGroup(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: GameObject?))?
+function GameObjectManager.ForeachInGroup(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+function GameObjectManager.SetInGroupActive(arg1, arg2) end
+
+---@class GameObjectManager.BindInstance : Object
+GameObjectManager.BindInstance = {}
+
+---@class GameObjectManager.Group : Object
+---@field gameObjects List<GameObject?>
+---@field count integer
+---@field name string
+---@field m_GameObjects List<GameObject?>
+GameObjectManager.Group = {}
+
+---@param arg1 GameObject?
+function GameObjectManager.Group:Add(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectManager.Group:Remove(arg1) end
+
+function GameObjectManager.Group:Clear() end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function GameObjectManager.Group:Foreach(arg1) end
+
 ---@class GameObjectManager.Instance : Object
 ---@field isValid boolean
 ---@field cancel boolean
@@ -6375,6 +6464,9 @@ GameObjectManager.Instance = {}
 function GameObjectManager.Instance.New() end
 
 function GameObjectManager.Instance:Delete() end
+
+---@class GameObjectManager.LifeInstance : Object
+GameObjectManager.LifeInstance = {}
 
 ---@class GameObjectManager.Request : Object
 ---@field cancel boolean
@@ -8296,6 +8388,14 @@ LoadAssetOperation = {}
 
 ---@return Object?
 function LoadAssetOperation:GetAsset() end
+
+---@class LoadAssetOperationAutoRelease : Behaviour
+---@field loadOperation LoadAssetOperation?
+LoadAssetOperationAutoRelease = {}
+
+---@param arg1 GameObject?
+---@param arg2 LoadAssetOperation?
+function LoadAssetOperationAutoRelease.SetLoadAssetOperation(arg1, arg2) end
 
 ---@class LoadLevelOperation : LoadOperation
 ---@field progress number
@@ -11250,6 +11350,9 @@ PlayableTraversalMode = {
     Passthrough = 1,
 }
 
+---@class PointList : Behaviour
+PointList = {}
+
 ---@class PointerEventData : BaseEventData
 ---@field pointerId integer
 ---@field position Vector2
@@ -12471,6 +12574,15 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---@class RoleMountDefine : Behaviour
+---@field bp_hit GameObject?
+---@field bp_head GameObject?
+---@field bp_foot_l GameObject?
+---@field bp_foot_r GameObject?
+---@field bp_hand_l GameObject?
+---@field bp_hand_r GameObject?
+RoleMountDefine = {}
+
 ---@class RoleVisibleController : Behaviour
 ---@field startVisible boolean
 ---@field stateAnimations List<RoleVisibleController.State>
@@ -13538,6 +13650,42 @@ function SimpleSDKObject.ShowPrivacy() end
 
 function SimpleSDKObject:CheckOBB() end
 
+---@class SkeletonBindDatabase : DataAsset
+---@field current SkeletonBindDatabase?
+---@field bindNames List<string>
+SkeletonBindDatabase = {}
+
+---@param arg1 string
+---@return boolean
+function SkeletonBindDatabase:Find(arg1) end
+
+---@param arg1 string
+function SkeletonBindDatabase:Add(arg1) end
+
+function SkeletonBindDatabase:Reset() end
+
+---@class SkeletonBindHelper : Behaviour
+---@field bindNames List<string>
+---@field binds List<Transform?>
+---@field extraBindNames List<string>
+---@field extraBinds List<Transform?>
+SkeletonBindHelper = {}
+
+function SkeletonBindHelper:Fill() end
+
+---@param arg1 string
+---@return Transform?
+function SkeletonBindHelper:FindBind(arg1) end
+
+---@param arg1 Transform?
+function SkeletonBindHelper:AddBind(arg1) end
+
+---@param arg1 Transform?
+function SkeletonBindHelper:AddExtraBind(arg1) end
+
+---@class SkeletonManifest : DataAsset
+SkeletonManifest = {}
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -13814,6 +13962,349 @@ SpriteRenderer = {}
 ---@field selectedSprite Sprite?
 ---@field disabledSprite Sprite?
 SpriteState = {}
+
+---@class StageConfigData : DataAsset
+StageConfigData = {}
+
+---@class StageDatabase : DataAsset
+StageDatabase = {}
+
+---@class StageManager : Behaviour
+---@field current StageManager?
+---@field ERROR_ID integer
+---@field configPath string
+---@field instances List<StageManager.Instance?>
+---@field instancesInPool List<StageManager.Instance?>
+---@field photos List<StageManager.Photo?>
+StageManager = {}
+
+---@param arg1 string
+---@param arg2 Vector3
+---@param arg3 Vector3
+---@return integer
+function StageManager.Create(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function StageManager.Change(arg1, arg2) end
+
+---@param arg1 integer
+function StageManager.Delete(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function StageManager.IsValid(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function StageManager.SetActive(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+---@param arg3 Vector3
+function StageManager.SetPosition(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return Vector3
+function StageManager.GetPosition(arg1) end
+
+---@param arg1 integer
+---@return Vector3
+function StageManager.GetAngle(arg1) end
+
+---@param arg1 integer
+---@return GameObject?
+function StageManager.GetGameObject(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return GameObject?
+function StageManager.GetKeyGameObject(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 boolean
+function StageManager.SetKeyActive(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 GameObject?
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 Vector3
+---@param arg7 string
+function StageManager.AddItem(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 integer
+---@param arg2 string
+function StageManager.RemoveItem(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function StageManager.SetKeyInstanceCallback(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return boolean
+function StageManager.GetBool(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function StageManager.GetInt(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return number
+function StageManager.GetFloat(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return string
+function StageManager.GetString(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 boolean
+function StageManager.SetBool(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+function StageManager.SetInt(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 number
+function StageManager.SetFloat(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 string
+function StageManager.SetString(arg1, arg2, arg3) end
+
+---@overload fun(): boolean
+---@param arg1 string
+---@return boolean
+function StageManager.HasAnyActive(arg1) end
+
+---@param arg1 string
+---@return boolean
+function StageManager.HasAnyActiveExcept(arg1) end
+
+---@param arg1 string
+function StageManager.ClearInPoolByKey(arg1) end
+
+---@param arg1 string
+function StageManager.ClearInPoolByGroup(arg1) end
+
+---@param arg1 integer
+function StageManager.ClearInPoolByID(arg1) end
+
+function StageManager.ClearInstancesInPool() end
+
+function StageManager.Clear() end
+
+function StageManager.Simulate() end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+function StageManager.TakePhoto(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function StageManager.RemovePhoto(arg1) end
+
+function StageManager.ClearAllPhotos() end
+
+---@param arg1 integer
+function StageManager:DoDelete(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function StageManager:DoChange(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function StageManager:DoSetActive(arg1, arg2) end
+
+---@param arg1 string
+function StageManager:DoClearInPoolByKey(arg1) end
+
+---@param arg1 string
+function StageManager:DoClearInPoolByGroup(arg1) end
+
+---@param arg1 integer
+function StageManager:DoClearInPoolByID(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+function StageManager:DoTakePhoto(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function StageManager:DoRemovePhoto(arg1) end
+
+function StageManager:DoClearAllPhotos() end
+
+---@class StageManager.Instance : Object
+---@field key string
+---@field group string
+---@field position Vector3
+---@field angle Vector3
+---@field isValid boolean
+---@field enablePool boolean
+---@field active boolean
+---@field addItems List<StageManager.InstanceAddItem?>
+---@field config StageConfigData?
+---@field cancel boolean
+---@field id integer
+---@field gameObject GameObject?
+StageManager.Instance = {}
+
+---@return StageManager.Instance?
+function StageManager.Instance.New() end
+
+function StageManager.Instance:Delete() end
+
+---@param arg1 string
+---@param arg2 boolean
+function StageManager.Instance:SetBool(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function StageManager.Instance:SetInt(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 number
+function StageManager.Instance:SetFloat(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function StageManager.Instance:SetString(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function StageManager.Instance:GetBool(arg1) end
+
+---@param arg1 string
+---@return integer
+function StageManager.Instance:GetInt(arg1) end
+
+---@param arg1 string
+---@return number
+function StageManager.Instance:GetFloat(arg1) end
+
+---@param arg1 string
+---@return string
+function StageManager.Instance:GetString(arg1) end
+
+---@param arg1 string
+---@return Vector4
+function StageManager.Instance:GetVector(arg1) end
+
+function StageManager.Instance:ClearDatas() end
+
+---@param arg1 GameObject?
+function StageManager.Instance:SetData(arg1) end
+
+---@overload fun(self: StageManager.Instance, arg1: string, arg2: string, arg3: Vector3, arg4: Vector3, arg5: Vector3, arg6: boolean, arg7: boolean)
+---@param arg1 StageConfigData.Item
+function StageManager.Instance:CreateItem(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function StageManager.Instance:SetItemInstanceCallback(arg1, arg2) end
+
+---@param arg1 string
+function StageManager.Instance:DeleteItem(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 string
+function StageManager.Instance:AddItem(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 string
+function StageManager.Instance:RemoveItem(arg1) end
+
+function StageManager.Instance:ClearAddItems() end
+
+---@param arg1 string
+---@return StageManager.InstanceCreateItem?
+function StageManager.Instance:GetCreateItem(arg1) end
+
+---@param arg1 string
+---@return StageManager.InstanceAddItem?
+function StageManager.Instance:GetAddItem(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function StageManager.Instance:GetItemGameObject(arg1) end
+
+function StageManager.Instance:Update() end
+
+---@class StageManager.InstanceAddItem : Object
+---@field active boolean
+---@field key string
+---@field position Vector3
+---@field angle Vector3
+---@field scale Vector3
+---@field parent string
+---@field gameObject GameObject?
+StageManager.InstanceAddItem = {}
+
+---@return StageManager.InstanceAddItem?
+function StageManager.InstanceAddItem.New() end
+
+function StageManager.InstanceAddItem:Delete() end
+
+---@class StageManager.InstanceCreateItem : Object
+---@field active boolean
+---@field key string
+---@field id integer
+---@field gameObject GameObject?
+---@field callback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+---@field asyncLoad boolean
+---@field isLoading boolean
+StageManager.InstanceCreateItem = {}
+
+---@return StageManager.InstanceCreateItem?
+function StageManager.InstanceCreateItem.New() end
+
+function StageManager.InstanceCreateItem:Delete() end
+
+---@param arg1 StageManager.Instance?
+function StageManager.InstanceCreateItem:Update(arg1) end
+
+---@class StageManager.Photo : Object
+---@field renderTexture RenderTexture?
+---@field id integer
+---@field stageId integer
+---@field m_RenderTexture RenderTexture?
+---@field width integer
+---@field height integer
+---@field texturePropName string
+---@field m_Cam Camera?
+StageManager.Photo = {}
+
+---@return StageManager.Photo?
+function StageManager.Photo.New() end
+
+function StageManager.Photo:Delete() end
+
+function StageManager.Photo:Create() end
+
+function StageManager.Photo:Release() end
 
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
@@ -59,6 +60,7 @@
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
+#include "stage/GameObjectManager.h"
 #include "stage/StageTypes.h"
 #include "stage/cameras/StageCameraTypes.h"
 #include "stage/input/StageInputTypes.h"
@@ -135,6 +137,7 @@ void RegisterTypes() {
     RegisterStageInputTypes();
     RegisterStageTypes();
     RegisterStageCameraTypes();
+    RegisterCharacterTypes();
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
     RegisterUITypes();
@@ -252,6 +255,8 @@ int Run(const Options& options) {
     RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
+    // The scene object manager's follow actions, once the first scene has loaded.
+    GameObjectManager::Install();
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
