@@ -21,8 +21,10 @@ port=${address##*:}
 # The same built-in resources with the configuration domains on this run's port.
 cp -rL "$resources" "$work/res"
 sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
+# Frames at their real rate (five seconds a run): the answers of the servers come in real time,
+# and frames run back to back could all be over before the first one arrives.
 run() {
-    VANTOR_RESOURCES=$work/res "$player" --boot --headless --fixed-step 0.02 --frames 300 \
+    VANTOR_RESOURCES=$work/res "$player" --boot --headless --frames 300 \
         --data-dir "${2:-$work/data}" --ca-file "$work/ca.pem" >"$work/$1.log" 2>&1
 }
 # The bundles that the server sent since the line count $1 of its log.
