@@ -218,13 +218,13 @@ protected:
         return "(not loaded)";
     }
 
-    /// Transfers of files whose names end with `ending`: ranged GETs (a patch's length is probed
-    /// with a GET that stops at the headers).
-    std::vector<std::string> RequestsEndingWith(std::string_view ending) const {
+    /// GET requests for files whose names end with `ending`; with `ranged`, only those that
+    /// transfer a body (a patch's length is probed first with a GET that stops at the headers).
+    std::vector<std::string> RequestsEndingWith(std::string_view ending, bool ranged = true) const {
         std::vector<std::string> found;
         for (const ServerRequest& request : server->Requests()) {
             std::string_view path = request.path;
-            if (request.method == "GET" && request.Header("Range") &&
+            if (request.method == "GET" && (!ranged || request.Header("Range")) &&
                 path.size() >= ending.size() &&
                 path.substr(path.size() - ending.size()) == ending) {
                 found.emplace_back(path);
@@ -275,9 +275,9 @@ TEST_F(PatchUpdateTest, TheStartupMountsWhatARunBringsAndTheNextRunFetchesOnlyTh
     EXPECT_EQ(mounted->back(), application.packagePath.string());
     EXPECT_TRUE(PhysFS::Exists("lines.bytes"));
     // The script changed in version 1 is read from the patch, not downloaded.
-    size_t bundlesBefore = RequestsEndingWith(".bundle").size();
     EXPECT_EQ(LoadMainScript(1), "return 'one'");
-    EXPECT_EQ(RequestsEndingWith(".bundle").size(), bundlesBefore);
+    EXPECT_THAT(RequestsEndingWith(".bundle", false), testing::IsEmpty());
+    EXPECT_THAT(RequestsEndingWith("/main_1.0.0_1", false), testing::SizeIs(1));
     EXPECT_THAT(services->steps, testing::IsSupersetOf({StartupContants::update_check_patches,
                                                         StartupContants::update_download_success,
                                                         StartupContants::update_check_crc_valid}));
