@@ -10,6 +10,7 @@
 #include "engine/os/Application.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/Registry.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "shell/analytics/AppsFlyerReporter.h"
@@ -82,6 +83,7 @@ void DefaultStartup::Describe(TypeBuilder<DefaultStartup>& type) {
         .Implements<IUpdateListener>()
         .Field("uiRoot", &DefaultStartup::uiRoot, Stored)
         .Field("bulletin", &DefaultStartup::bulletin, Stored)
+        .Field("msgInfo", &DefaultStartup::msgInfo, Stored | Script)
         .Field("startScene", &DefaultStartup::startScene, Stored)
         .Field("getClientConfigString", &DefaultStartup::getClientConfigString, Stored)
         .Field("getClientConfigSuccessString", &DefaultStartup::getClientConfigSuccessString,
@@ -137,10 +139,27 @@ Routine DefaultStartup::Init() {
 
     AppConfigManager::m_ClientListener = this;
     AppConfigManager::m_sChannelCode = SDKProxyManager::Get("ChannelCode");
-    Logger::Log(getClientConfigString);
+    ShowStatus(getClientConfigString);
     Logger::Log("[DefaultStartup] Init!");
     Logger::Log("[DefaultStartup] step 1 LoadRemoteClientConfig");
     AppConfigManager::LoadRemoteClientConfig();
+}
+
+void DefaultStartup::ShowStatus(const std::string& text) {
+    Logger::Log(text);
+    Component* line = msgInfo.TryGet();
+    if (!line) {
+        return;
+    }
+    const MemberInfo* member = line->GetType().FindMember("text");
+    if (!member || !member->IsWritable() || !member->valueType ||
+        member->valueType->kind != ValueKind::String) {
+        Logger::LogWarning("[DefaultStartup] msgInfo (" + line->GetType().Name() +
+                           ") has no text to set");
+        return;
+    }
+    std::string value = text;
+    member->Write(static_cast<Object*>(line), &value);
 }
 
 void DefaultStartup::RequestRequisitePermissions() {
@@ -164,7 +183,7 @@ void DefaultStartup::OnApplicationPause(bool paused) {
 }
 
 void DefaultStartup::OnLoadRemoteAppCfgFailed(std::string errorInfo) {
-    Logger::Log(getClientConfigFailedString + " " + errorInfo);
+    ShowStatus(getClientConfigFailedString + " " + errorInfo);
     ShowDialog("서버 설정 로딩 실패", "", "재시도", [this](bool) {
         Logger::Log("[DefaultStartup] ShowNetError ");
         RetryRemoteClientConfig();
@@ -176,7 +195,7 @@ void DefaultStartup::RetryRemoteClientConfig() {
 }
 
 void DefaultStartup::OnLoadRemoteAppCfgSuccess() {
-    Logger::Log(getClientConfigSuccessString);
+    ShowStatus(getClientConfigSuccessString);
     Logger::Log("[DefaultStartup] step 2 ApplyIDFA");
     Logger::Log("[DefaultStartup] step 3 ShowBulletin");
     ShowBulletin();
@@ -316,7 +335,7 @@ DefaultStartup::UpdateType DefaultStartup::GetUpdateType(std::string_view update
 
 void DefaultStartup::CheckAppUpdate() {
     Report(StartupContants::before_app_update);
-    Logger::Log(checkAppUpdateString);
+    ShowStatus(checkAppUpdateString);
     AppConfig* config = AppConfig::Instance();
     if (config && config->UseAppUpdate && AppConfigManager::m_clientCfg) {
         UpdateType type =
@@ -339,7 +358,7 @@ void DefaultStartup::OpenURLForUpdate() {
 
 void DefaultStartup::ServerlistUpdate() {
     Report(StartupContants::before_serverlist_update);
-    Logger::Log(checkServerListUpdateString);
+    ShowStatus(checkServerListUpdateString);
     // The server list arrives with its own manager; until then no update is due.
     Report(StartupContants::update_no_serverlist);
     UpdateServerlistComplete();
@@ -418,7 +437,7 @@ void DefaultStartup::EnterGameScene() {
         return;
     }
     Report(StartupContants::wait_for_login_gui);
-    Logger::Log(loadingGameSceneString);
+    ShowStatus(loadingGameSceneString);
     AppConfigManager::m_sCurVersion = currAppVersion;
     StartRoutine(EnterGameSceneWhenReady());
 }
