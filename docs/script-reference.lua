@@ -33,6 +33,10 @@ function Map:Add(key, value) end
 ---@param key any
 ---@return any
 function Map:Get(key) end
+---The value of a key that must be there: a missing key is an error.
+---@param key any
+---@return any
+function Map:LuaIndexGet(key) end
 ---@param key any
 ---@param value any
 function Map:Set(key, value) end
@@ -572,6 +576,14 @@ function AnimatorOverrideController:GetOverride(arg1) end
 ---@param arg1 string
 ---@param arg2 AnimationClip?
 function AnimatorOverrideController:SetOverride(arg1, arg2) end
+
+---@param arg1 string
+---@return AnimationClip?
+function AnimatorOverrideController:LuaIndexGet(arg1) end
+
+---@param arg1 string
+---@param arg2 AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
 
 ---@class AnimatorState
 ---@field name string
@@ -4499,7 +4511,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener
+---@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
@@ -5917,6 +5929,16 @@ function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
 ---@param arg2 integer
 ---@param arg3 boolean
 function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+
+---@param arg1 AnimatorOverrideController?
+---@param arg2 string
+---@return AnimationClip?
+function GameLuaExtension.LuaIndexGet(arg1, arg2) end
+
+---@param arg1 AnimatorOverrideController?
+---@param arg2 string
+---@param arg3 AnimationClip?
+function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
 
 ---@class GameObject : Object
 ---@field transform Transform?
