@@ -1,6 +1,7 @@
 #include "engine/canvas/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
@@ -766,14 +767,15 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     }
     float now = Time::unscaledTime();
     Vector2 movement = GetRawMoveVector();
+    Vector2 before = std::exchange(m_LastRawMove, movement);
     if (Mathf::Approximately(movement.x, 0.0f) && Mathf::Approximately(movement.y, 0.0f)) {
         m_ConsecutiveMoveCount = 0;
         return false;
     }
     bool similar = Vector2::Dot(movement, m_LastMoveVector) > 0.0f;
     // A key pressed again always moves; one held moves again after the delay, then at the rate.
-    bool allow = Input::GetButtonDown(horizontalAxis) || Input::GetButtonDown(verticalAxis) ||
-                 !m_MovedBefore;
+    auto pressed = [](float was, float is) { return is != 0.0f && was * is <= 0.0f; };
+    bool allow = pressed(before.x, movement.x) || pressed(before.y, movement.y);
     if (!allow) {
         float wait = similar && m_ConsecutiveMoveCount == 1
                          ? repeatDelay
@@ -796,7 +798,6 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     ++m_ConsecutiveMoveCount;
     m_PrevActionTime = now;
     m_LastMoveVector = movement;
-    m_MovedBefore = true;
     return data->used();
 }
 

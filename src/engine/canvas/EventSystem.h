@@ -275,9 +275,9 @@ private:
     std::vector<Ref<PointerEventData>> m_Pointers;
     std::vector<int> m_SeenPointers;
     Vector2 m_LastMoveVector;
+    Vector2 m_LastRawMove;
     float m_PrevActionTime = 0.0f;
     int m_ConsecutiveMoveCount = 0;
-    bool m_MovedBefore = false;
 };
 
 } // namespace Vantor
