@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/CanvasUpdateRegistry.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/InputField.h"
@@ -1265,6 +1266,58 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
         .Method("SetLayoutVertical", &Self::SetLayoutVertical, Script);
 }
 
+void Dropdown::OptionData::Describe(TypeBuilder<OptionData>& type) {
+    type.Constructor()
+        .Constructor<std::string>()
+        .Constructor<Ref<Sprite>>()
+        .Constructor<std::string, Ref<Sprite>>()
+        .Field("text", &OptionData::text, Stored | Script)
+        .Field("image", &OptionData::image, Stored | Script);
+}
+
+void DropdownItem::Describe(TypeBuilder<DropdownItem>& type) {
+    using Self = DropdownItem;
+    type.Base<UIBehaviour>()
+        .Implements<IPointerEnterHandler>()
+        .Implements<ICancelHandler>()
+        .Property("text", &Self::text, &Self::SetText, Stored | Script)
+        .Property("image", &Self::image, &Self::SetImage, Stored | Script)
+        .Property("rectTransform", &Self::itemRectTransform, &Self::SetItemRectTransform,
+                  Stored | Script)
+        .Property("toggle", &Self::toggle, &Self::SetToggle, Stored | Script)
+        .Method("OnPointerEnter", &Self::OnPointerEnter, Script)
+        .Method("OnCancel", &Self::OnCancel, Script);
+}
+
+void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
+    using Self = Dropdown;
+    type.Base<Selectable>()
+        .Implements<IPointerClickHandler>()
+        .Implements<ISubmitHandler>()
+        .Implements<ICancelHandler>()
+        .Property("template", &Self::templateRect, &Self::SetTemplate, Stored | Script)
+        .Property("captionText", &Self::captionText, &Self::SetCaptionText, Stored | Script)
+        .Property("captionImage", &Self::captionImage, &Self::SetCaptionImage, Stored | Script)
+        .Property("itemText", &Self::itemText, &Self::SetItemText, Stored | Script)
+        .Property("itemImage", &Self::itemImage, &Self::SetItemImage, Stored | Script)
+        .Property("options", &Self::options, &Self::SetOptions, Stored | Script)
+        .Property("value", &Self::value, &Self::SetValue, Stored | Script)
+        .Field("alphaFadeSpeed", &Self::alphaFadeSpeed, Stored | Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Method("SetValueWithoutNotify", &Self::SetValueWithoutNotify, Script)
+        .Method("AddOptions",
+                static_cast<void (Self::*)(const std::vector<OptionData>&)>(&Self::AddOptions),
+                Script)
+        .Method("ClearOptions", &Self::ClearOptions, Script)
+        .Method("RefreshShownValue", &Self::RefreshShownValue, Script)
+        .Method("Show", &Self::Show, Script)
+        .Method("Hide", &Self::Hide, Script)
+        .Property("IsExpanded", &Self::IsExpanded, Script)
+        .Method("OnPointerClick", &Self::OnPointerClick, Script)
+        .Method("OnSubmit", &Self::OnSubmit, Script)
+        .Method("OnCancel", &Self::OnCancel, Script);
+}
+
 void RegisterCanvasTypes() {
     RegisterGfxTypes();
     RegisterTweenTypes();
@@ -1384,6 +1437,9 @@ void RegisterCanvasTypes() {
     registry.Register<ScrollRect::MovementType>();
     registry.Register<ScrollRect::ScrollbarVisibility>();
     registry.Register<ScrollRect>();
+    registry.Register<Dropdown::OptionData>();
+    registry.Register<DropdownItem>();
+    registry.Register<Dropdown>();
     registry.Finish();
     CanvasUpdateRegistry::Install();
     EventSystem::Install();
