@@ -4,6 +4,7 @@
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/ObjectJson.h"
 
 namespace Vantor {
 namespace {
@@ -87,6 +88,51 @@ protected:
     RectTransform* m_Viewport = nullptr;
     RectTransform* m_Content = nullptr;
 };
+
+TEST_F(ScrollView, ADesignerSetsItUpInStoredContent) {
+    Ref<GameObject> loaded = ObjectJson::Load<GameObject>(R"({
+        "type": "GameObject", "name": "Stored View",
+        "components": [
+            {"type": "RectTransform", "sizeDelta": [100, 80]},
+            {"type": "ScrollRect", "content": {"ref": 1}, "horizontal": false,
+             "movementType": "Clamped", "elasticity": 0.3, "inertia": false,
+             "decelerationRate": 0.5, "scrollSensitivity": 12,
+             "verticalScrollbarVisibility": "AutoHideAndExpandViewport",
+             "verticalScrollbarSpacing": -3}],
+        "children": [{"type": "GameObject", "name": "Content",
+                      "components": [{"type": "RectTransform", "id": 1}]}]
+    })",
+                                                          "view.json");
+    auto* stored = loaded->GetComponent<ScrollRect>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->content(), RectOf(loaded->transform()->Find("Content")->gameObject()));
+    EXPECT_FALSE(stored->horizontal);
+    EXPECT_TRUE(stored->vertical);
+    EXPECT_EQ(stored->movementType, ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(stored->elasticity, 0.3f);
+    EXPECT_FALSE(stored->inertia);
+    EXPECT_FLOAT_EQ(stored->decelerationRate, 0.5f);
+    EXPECT_FLOAT_EQ(stored->scrollSensitivity, 12);
+    EXPECT_EQ(stored->verticalScrollbarVisibility(),
+              ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+    EXPECT_FLOAT_EQ(stored->verticalScrollbarSpacing(), -3);
+    EXPECT_EQ(stored->viewRect(), RectOf(loaded.Get())) << "no viewport: its own rectangle";
+
+    Ref<GameObject> module = ObjectJson::Load<GameObject>(R"({
+        "type": "GameObject", "name": "Input",
+        "components": [{"type": "StandaloneInputModule", "horizontalAxis": "Pad X",
+                        "submitButton": "Fire1", "inputActionsPerSecond": 4,
+                        "repeatDelay": 0.25}]
+    })",
+                                                          "input.json");
+    auto* input = module->GetComponent<StandaloneInputModule>();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->horizontalAxis, "Pad X");
+    EXPECT_EQ(input->verticalAxis, "Vertical");
+    EXPECT_EQ(input->submitButton, "Fire1");
+    EXPECT_FLOAT_EQ(input->inputActionsPerSecond, 4);
+    EXPECT_FLOAT_EQ(input->repeatDelay, 0.25f);
+}
 
 TEST(ScrollRectMath, TheRubberBandShowsLessThanThePull) {
     struct Row {
