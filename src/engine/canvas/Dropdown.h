@@ -105,9 +105,9 @@ public:
     void RefreshShownValue();
     /// Opens the list; nothing when it is open, the control cannot be used or the template is
     /// not valid (which is logged).
-    void Show();
+    virtual void Show();
     /// Closes the list: the blocker goes at once, the list once it has faded out.
-    void Hide();
+    virtual void Hide();
     bool IsExpanded() const;
     /// The open list, while it is open.
     GameObject* list() const;

@@ -429,7 +429,8 @@ void ScrollRect::LateUpdate() {
                     }
                     m_Velocity[axis] = speed;
                 } else if (inertia) {
-                    m_Velocity[axis] *= std::pow(decelerationRate, deltaTime);
+                    // A negative rate has no real power; it stops the glide at once.
+                    m_Velocity[axis] *= std::pow(std::max(decelerationRate, 0.0f), deltaTime);
                     if (std::fabs(m_Velocity[axis]) < 1.0f) {
                         m_Velocity[axis] = 0.0f;
                     }
