@@ -233,6 +233,12 @@ TEST_F(ScrollView, InertiaSlowsByTheSameRateAtAnyFrameRate) {
     m_Scroll->StopMovement();
     Frame();
     EXPECT_EQ(Y(), rest);
+
+    m_Scroll->decelerationRate = -1;
+    m_Scroll->SetVelocity({0, 500});
+    Frame();
+    EXPECT_EQ(m_Scroll->velocity(), Vector2::zero) << "a negative rate stops it";
+    EXPECT_EQ(Y(), rest);
 }
 
 TEST_F(ScrollView, AReleasedDragGlidesOn) {
