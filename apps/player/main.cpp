@@ -53,7 +53,9 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
 #include "shell/config/ShellConfigTypes.h"
+#include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/native/ShellNativeTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
@@ -104,6 +106,8 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellNativeTypes();
+    RegisterShellConsoleTypes();
     RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();
