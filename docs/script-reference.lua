@@ -1220,6 +1220,11 @@ BindEventData = {}
 ---@return BindEventData
 function BindEventData.New(arg1, arg2) end
 
+---@class BindPlayableDirectorPlay : Behaviour
+BindPlayableDirectorPlay = {}
+
+function BindPlayableDirectorPlay:Play() end
+
 ---@enum BindableActionDefine
 BindableActionDefine = {
 }
@@ -3042,6 +3047,10 @@ function Color.__mul(arg1, arg2) end
 function Color.__eq(arg1, arg2) end
 
 ---@param arg1 Color
+---@return string
+function Color.__tostring(arg1) end
+
+---@param arg1 Color
 ---@param arg2 Color
 ---@param arg3 number
 ---@return Color
@@ -3891,6 +3900,11 @@ CullMode = {
     Back = 2,
 }
 
+---@class CustomMarker : Marker, INotification
+---@field key string
+---@field id string
+CustomMarker = {}
+
 ---@class DataAsset : Object
 DataAsset = {}
 
@@ -3901,6 +3915,7 @@ DefaultManifestProvider = {}
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
 ---@class DefaultStartup : Component, IClientConfigListener
+---@field msgInfo Component?
 DefaultStartup = {}
 
 ---@class Delay : Component
@@ -3916,6 +3931,9 @@ Delay = {}
 ---@field operate boolean
 ---@overload fun(): DelayVariable
 DelayVariable = {}
+
+---@class DestroyOnDirectorStop : Behaviour
+DestroyOnDirectorStop = {}
 
 ---@enum DeviceOrientation
 DeviceOrientation = {
@@ -4151,6 +4169,112 @@ EvaluationType = {
     Evaluate = 0,
     Playback = 1,
 }
+
+---@class EventBaseBehaviour : PlayableBehaviour
+---@field key string
+---@field emitOnce boolean
+---@field start number
+---@field end number
+---@field hasPlayed boolean
+EventBaseBehaviour = {}
+
+function EventBaseBehaviour:PlayEvent() end
+
+---@class EventClipAsset : PlayableAsset
+EventClipAsset = {}
+
+---@class EventPlayAsset : EventClipAsset
+---@field template EventPlayableBehaviour?
+---@overload fun(): EventPlayAsset
+EventPlayAsset = {}
+
+---@class EventPlayHandler : Behaviour
+---@field eventKey string
+---@field onEvent StoredEvent
+EventPlayHandler = {}
+
+---@class EventPlayManager : Behaviour
+---@field current EventPlayManager?
+---@field requests List<EventPlayManager.Request?>
+EventPlayManager = {}
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?))?
+function EventPlayManager.Register(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?))?
+function EventPlayManager.Unregister(arg1, arg2) end
+
+---@overload fun(arg1: string, arg2: boolean)
+---@overload fun(arg1: string, arg2: number)
+---@overload fun(arg1: string, arg2: GameObject?)
+---@overload fun(arg1: string, arg2: string)
+---@overload fun(arg1: string, arg2: integer, arg3: string)
+---@overload fun(arg1: string, arg2: integer, arg3: integer)
+---@overload fun(arg1: string, arg2: GameObject?, arg3: BindableObject?)
+---@overload fun(arg1: string, arg2: BindableObject?, arg3?: boolean)
+---@param arg1 string
+---@param arg2 integer
+function EventPlayManager.Raise(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?))?
+function EventPlayManager.RaiseNewCustom(arg1, arg2) end
+
+function EventPlayManager.Clear() end
+
+---@class EventPlayManager.Request : Object
+---@field cancel boolean
+---@field key string
+---@field args BindableObject?
+---@field deleteArgs boolean
+EventPlayManager.Request = {}
+
+---@return EventPlayManager.Request?
+function EventPlayManager.Request.New() end
+
+function EventPlayManager.Request:Delete() end
+
+---@class EventPlayTimelineExtension
+EventPlayTimelineExtension = {}
+
+function EventPlayTimelineExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function EventPlayTimelineExtension.OnBindEventPlayableTrack(arg1, arg2, arg3, arg4) end
+
+---@class EventPlayTrigger : Behaviour
+---@field eventKey string
+---@field dataProvider GameObject?
+---@field triggerType EventPlayTrigger.TriggerType
+EventPlayTrigger = {}
+
+function EventPlayTrigger:Trigger() end
+
+---@enum EventPlayTrigger.TriggerType
+EventPlayTrigger.TriggerType = {
+    Awake = 0,
+    Start = 1,
+    OnEnable = 2,
+    OnDisable = 3,
+    OnDestroy = 4,
+    Manual = 5,
+}
+
+---@class EventPlayabeMixerBehavior : PlayableBehaviour
+---@field resetEventKey string
+EventPlayabeMixerBehavior = {}
+
+---@class EventPlayableBehaviour : EventBaseBehaviour
+EventPlayableBehaviour = {}
+
+---@class EventPlayableTrack : TrackAsset
+---@field resetEventKey string
+EventPlayableTrack = {}
 
 ---@class EventSystem : UIBehaviour
 ---@field current EventSystem?
@@ -5055,6 +5179,28 @@ function GameObject:SetUISizeDelta(arg1) end
 ---@param arg1 Vector2
 ---@return GameObject?
 function GameObject:SetUIAnchoredPosition(arg1) end
+
+---@class GameObjectBindToPlayableDirector : Behaviour
+---@field m_BindItems List<GameObjectBindToPlayableDirector.BindItem>
+GameObjectBindToPlayableDirector = {}
+
+function GameObjectBindToPlayableDirector:Bind() end
+
+---@param arg1 table
+---@param arg2 string
+---@return TrackAsset?
+function GameObjectBindToPlayableDirector:FindTrack(arg1, arg2) end
+
+---@class GameObjectBindToPlayableDirector.BindItem
+---@field type GameObjectBindToPlayableDirector.BindType
+---@field sourceKey string
+---@field gameObjectKey string
+GameObjectBindToPlayableDirector.BindItem = {}
+
+---@enum GameObjectBindToPlayableDirector.BindType
+GameObjectBindToPlayableDirector.BindType = {
+    Animation = 0,
+}
 
 ---@class GameObjectExt
 GameObjectExt = {}
@@ -5980,6 +6126,31 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IPlayablePreload
+---@field isRuntimeTemp boolean
+---@field isValid boolean
+IPlayablePreload = {}
+
+---@return Behaviour?
+function IPlayablePreload:GetBehaviour() end
+
+---@param arg1 PlayableManager?
+---@return boolean
+function IPlayablePreload:GetIsReady(arg1) end
+
+---@param arg1 PlayableManager?
+---@param arg2 integer
+---@param arg3 BindableObject?
+function IPlayablePreload:OnBegin(arg1, arg2, arg3) end
+
+---@param arg1 PlayableManager?
+---@param arg2 integer
+---@param arg3 BindableObject?
+function IPlayablePreload:OnEnd(arg1, arg2, arg3) end
+
+---@param arg1 PlayableManager?
+function IPlayablePreload:OnDelete(arg1) end
 
 ---@class IPointerClickHandler : IEventSystemHandler
 IPointerClickHandler = {}
@@ -8722,6 +8893,30 @@ PlayableBehaviour = {}
 ---@field outputTargetType table
 PlayableBinding = {}
 
+---@class PlayableCustomNestedPlayAsset : PlayableAsset
+---@field key string
+---@field path string
+---@field id string
+---@field start number
+---@field end number
+---@overload fun(): PlayableCustomNestedPlayAsset
+PlayableCustomNestedPlayAsset = {}
+
+---@class PlayableCustomNestedPlayBehaviour : PlayableBehaviour
+---@field key string
+---@field path string
+---@field id string
+---@field start number
+---@field end number
+---@field hasPlay boolean
+---@field isPlaying boolean
+PlayableCustomNestedPlayBehaviour = {}
+
+---@param arg1 BindableObject?
+function PlayableCustomNestedPlayBehaviour:Play(arg1) end
+
+function PlayableCustomNestedPlayBehaviour:Stop() end
+
 ---@class PlayableDirector : Behaviour, IExposedPropertyTable
 ---@field playableAsset PlayableAsset?
 ---@field initialTime number
@@ -8761,6 +8956,11 @@ function PlayableDirector:GetGenericBinding(arg1) end
 
 ---@param arg1 Object?
 function PlayableDirector:ClearGenericBinding(arg1) end
+
+---@class PlayableDirectorEventTrigger : Behaviour
+---@field onStartEvent StoredEvent
+---@field onStopEvent StoredEvent
+PlayableDirectorEventTrigger = {}
 
 ---@class PlayableGraph : Object
 PlayableGraph = {}
@@ -8855,7 +9055,208 @@ function PlayableGraph:DestroySubgraph(arg1) end
 
 ---@class PlayableManager : Behaviour
 ---@field current PlayableManager?
+---@field ERROR_ID integer
+---@field enablePrefabPool boolean
+---@field preloadRoleInstantiateAction (fun(arg1: BindableObject?))?
+---@field preloadRoleDestroyAction (fun(arg1: GameObject?))?
+---@field instances List<PlayableManager.Instance?>
+---@field requests List<PlayableManager.Request?>
 PlayableManager = {}
+
+---@param arg1 string
+---@param arg2 boolean
+---@return integer
+function PlayableManager.Play(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+---@param arg3? (fun(arg1: integer))?
+---@return integer
+function PlayableManager.PlaySync(arg1, arg2, arg3) end
+
+---@param arg1 GameObject?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4 BindableObject?
+---@return integer
+function PlayableManager.PlayGameObject(arg1, arg2, arg3, arg4) end
+
+---@overload fun(arg1: PlayableDirector?, arg2?: number)
+---@param arg1 integer
+---@param arg2? number
+function PlayableManager.Stop(arg1, arg2) end
+
+---@param arg1 integer
+function PlayableManager.StopByGroup(arg1) end
+
+---@param arg1 GameObject?
+function PlayableManager.StopByGameObject(arg1) end
+
+---@param arg1 integer
+function PlayableManager.Pause(arg1) end
+
+---@param arg1 integer
+function PlayableManager.Resume(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function PlayableManager.IsPaused(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function PlayableManager.Skip(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function PlayableManager.SkipToTime(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+function PlayableManager.SetTime(arg1, arg2) end
+
+---@param arg1 integer
+---@return number
+function PlayableManager.GetTime(arg1) end
+
+---@param arg1 integer
+---@return number
+function PlayableManager.GetDuration(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function PlayableManager.IsLoading(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function PlayableManager.IsPlaying(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function PlayableManager.SetIsHold(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function PlayableManager.SetAutoStopOnHold(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+function PlayableManager.SetGroup(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function PlayableManager.SetCanPool(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 GameObject?
+function PlayableManager.SetSource(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+---@param arg3 Vector3
+function PlayableManager.SetStartPosition(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 GameObject?
+---@param arg3 Vector3
+---@param arg4 Vector3
+function PlayableManager.SetParent(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function PlayableManager.SetVcamBlendCut(arg1) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: integer))?
+function PlayableManager.SetPrePlayCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: integer))?
+function PlayableManager.SetPlayCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: BindableObject?))?
+function PlayableManager.SetPreStopCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: integer))?
+function PlayableManager.SetStopCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function PlayableManager.SetPreloadGameObjectCallback(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 string
+---@param arg4 string
+function PlayableManager.AddPreloadResource(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function PlayableManager.SetPrefab(arg1, arg2) end
+
+function PlayableManager.ClearPrefabs() end
+
+function PlayableManager.ClearInstancePool() end
+
+function PlayableManager.Clear() end
+
+---@param arg1 integer
+---@return Camera?
+function PlayableManager.FindCamera(arg1) end
+
+---@param arg1 integer
+---@return BindableObject?
+function PlayableManager.GetDataFromID(arg1) end
+
+---@param arg1 integer
+---@return GameObject?
+function PlayableManager.GetGameObjectFromID(arg1) end
+
+---@param arg1 integer
+---@return PlayableDirector?
+function PlayableManager.GetDirectorFromID(arg1) end
+
+---@param arg1 integer
+---@return PlayableManager.Instance?
+function PlayableManager.GetInstanceFromID(arg1) end
+
+---@param arg1 PlayableDirector?
+---@return integer
+function PlayableManager.GetIDFromDirector(arg1) end
+
+---@param arg1 BindableObject?
+---@return integer
+function PlayableManager.GetIDFromData(arg1) end
+
+---@param arg1 PlayableDirector?
+---@return PlayableManager.Instance?
+function PlayableManager.GetInstanceFromDirector(arg1) end
+
+---@param arg1 BindableObject?
+---@return PlayableManager.Instance?
+function PlayableManager.GetInstanceFromData(arg1) end
+
+---@param arg1 integer
+function PlayableManager.Rebuild(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return number
+function PlayableManager.QueryTimeMarkTime(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return number
+function PlayableManager.QueryDiaologueTimeByStep(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function PlayableManager.QueryAnimationTrackAnimations(arg1, arg2) end
+
+---@param arg1 integer
+---@return string
+function PlayableManager.GetQueryAnimation(arg1) end
 
 ---@param arg1 table
 ---@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
@@ -8878,6 +9279,230 @@ function PlayableManager.BindPlayable(arg1, arg2, arg3) end
 ---@param arg2 BindableObject?
 ---@param arg3 GameObject?
 function PlayableManager.BindAllPlayables(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: BindableObject?))?
+function PlayableManager.RegisterCustomNestedPlayAction(arg1, arg2) end
+
+---@param arg1 string
+---@return (fun(arg1: BindableObject?))?
+function PlayableManager.GetCustomNestedPlayAction(arg1) end
+
+---@overload fun(arg1: number)
+function PlayableManager.Simulate() end
+
+---@return BindableObject?
+function PlayableManager:NewData() end
+
+---@param arg1 integer
+---@return boolean
+function PlayableManager:DoIsLoading(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 GameObject?
+function PlayableManager:DoTriggerPreloadGameObjectCallback(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return boolean
+function PlayableManager:IsResourceReady(arg1) end
+
+---@param arg1 integer
+function PlayableManager:DeleteResource(arg1) end
+
+---@class PlayableManager.GameObjectReqeust : PlayableManager.Request
+PlayableManager.GameObjectReqeust = {}
+
+---@return PlayableManager.GameObjectReqeust?
+function PlayableManager.GameObjectReqeust.New() end
+
+---@class PlayableManager.Instance : Object
+---@field totalPaused boolean
+---@field cancel boolean
+---@field valid boolean
+---@field isLoading boolean
+---@field isPlaying boolean
+---@field paused boolean
+---@field subPaused boolean
+---@field autoCancelOnStop boolean
+---@field source GameObject?
+---@field id integer
+---@field path string
+---@field loop boolean
+---@field director PlayableDirector?
+---@field gameObject GameObject?
+---@field destroyGameObject boolean
+---@field data BindableObject?
+---@field destroyData boolean
+---@field initialTime number
+---@field canPool boolean
+---@field isHold boolean
+---@field autoStopOnHold boolean
+---@field group integer
+---@field prePlayCallback (fun(arg1: integer))?
+---@field playCallback (fun(arg1: integer))?
+---@field stopCallback (fun(arg1: integer))?
+---@field preStopCallback (fun(arg1: BindableObject?))?
+---@field preloadGameObjectCallback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+PlayableManager.Instance = {}
+
+---@overload fun(arg1: PlayableManager.Request?): PlayableManager.Instance?
+---@return PlayableManager.Instance?
+function PlayableManager.Instance.New() end
+
+---@param arg1 string
+---@return GameObject?
+function PlayableManager.Instance.GetPoolInstance(arg1) end
+
+function PlayableManager.Instance.ClearPool() end
+
+---@return PlayableManager.Instance.State
+function PlayableManager.Instance:GetState() end
+
+---@return number
+function PlayableManager.Instance:GetTime() end
+
+---@param arg1 number
+function PlayableManager.Instance:SetTime(arg1) end
+
+---@param arg1 number
+function PlayableManager.Instance:SkipToTime(arg1) end
+
+function PlayableManager.Instance:Rebuild() end
+
+function PlayableManager.Instance:Pause() end
+
+function PlayableManager.Instance:Resume() end
+
+function PlayableManager.Instance:SubPause() end
+
+function PlayableManager.Instance:SubResume() end
+
+---@return number
+function PlayableManager.Instance:GetDuration() end
+
+---@param arg1 PlayableManager?
+---@param arg2? boolean
+function PlayableManager.Instance:Delete(arg1, arg2) end
+
+---@param arg1 PlayableManager?
+---@param arg2 number
+function PlayableManager.Instance:Update(arg1, arg2) end
+
+---@param arg1? number
+function PlayableManager.Instance:Stop(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function PlayableManager.Instance:TriggerPreloadGameObject(arg1, arg2) end
+
+---@param arg1 PlayableManager.Request?
+function PlayableManager.Instance:Create(arg1) end
+
+function PlayableManager.Instance:AddInPool() end
+
+---@enum PlayableManager.Instance.State
+PlayableManager.Instance.State = {
+    WaitToPlay = 0,
+    ReadyToPlay = 1,
+    Playing = 2,
+    WaitToStop = 3,
+    Stoping = 4,
+}
+
+---@class PlayableManager.PrefabRequest : PlayableManager.Request
+---@field transform Transform?
+---@field prefab GameObject?
+---@field loadOperation LoadAssetOperation?
+PlayableManager.PrefabRequest = {}
+
+---@return PlayableManager.PrefabRequest?
+function PlayableManager.PrefabRequest.New() end
+
+function PlayableManager.PrefabRequest:CreateInstance() end
+
+---@class PlayableManager.PreloadResource
+---@field type string
+---@field key string
+---@field assetPath string
+PlayableManager.PreloadResource = {}
+
+---@class PlayableManager.Request : Object
+---@field isReady boolean
+---@field manager PlayableManager?
+---@field cancel boolean
+---@field source GameObject?
+---@field id integer
+---@field path string
+---@field loop boolean
+---@field canPool boolean
+---@field destroyGameObject boolean
+---@field isHold boolean
+---@field autoStopOnHold boolean
+---@field group integer
+---@field data BindableObject?
+---@field instance GameObject?
+---@field prePlayCallback (fun(arg1: integer))?
+---@field playCallback (fun(arg1: integer))?
+---@field preStopCallback (fun(arg1: BindableObject?))?
+---@field stopCallback (fun(arg1: integer))?
+---@field preloadGameObjectCallback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+---@field hasStartPosition boolean
+---@field startPosition Vector3
+---@field startAngle Vector3
+---@field hasParent boolean
+---@field parentTransform Transform?
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field initialTime number
+---@field paused boolean
+---@field preloadResources List<PlayableManager.PreloadResource>
+PlayableManager.Request = {}
+
+function PlayableManager.Request:Delete() end
+
+function PlayableManager.Request:OnUpdate() end
+
+---@class PlayableManager.ResLoader : Object
+---@field id integer
+---@field isReady boolean
+PlayableManager.ResLoader = {}
+
+---@return PlayableManager.ResLoader?
+function PlayableManager.ResLoader.New() end
+
+function PlayableManager.ResLoader:Delete() end
+
+---@class PlayableManagerMixerBehaviour : PlayableBehaviour
+PlayableManagerMixerBehaviour = {}
+
+---@class PlayableManagerPlayableExtension
+PlayableManagerPlayableExtension = {}
+
+function PlayableManagerPlayableExtension.InitPlayable() end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function PlayableManagerPlayableExtension.OnBindPlayableManagerTrack(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Object?
+---@param arg2 PlayableDirector?
+---@param arg3 BindableObject?
+---@param arg4 GameObject?
+function PlayableManagerPlayableExtension.OnBindSignalTrack(arg1, arg2, arg3, arg4) end
+
+---@class PlayableManagerTrack : TrackAsset
+PlayableManagerTrack = {}
+
+---@class PlayableNestedController : Object
+---@field Director PlayableDirector?
+---@field Data BindableObject?
+---@field CurBehaviour PlayableCustomNestedPlayBehaviour?
+PlayableNestedController = {}
+
+function PlayableNestedController:Update() end
 
 ---@class PlayableOutput
 ---@field Null PlayableOutput
@@ -8927,6 +9552,90 @@ function PlayableOutput:GetWeight() end
 
 ---@param arg1 number
 function PlayableOutput:SetWeight(arg1) end
+
+---@class PlayablePreloadBehaviour : Behaviour, IPlayablePreload
+---@field desc string
+PlayablePreloadBehaviour = {}
+
+---@class PlayableStopAsset : PlayableAsset
+---@field stopDuration number
+---@overload fun(): PlayableStopAsset
+PlayableStopAsset = {}
+
+---@class PlayableStopBehaviour : PlayableBehaviour
+---@field stopDuration number
+PlayableStopBehaviour = {}
+
+---@class PlayableStopOnTimeAsset : PlayableAsset
+---@field stopDuration number
+---@overload fun(): PlayableStopOnTimeAsset
+PlayableStopOnTimeAsset = {}
+
+---@class PlayableStopOnTimeBehaviour : PlayableBehaviour
+---@field stopDuration number
+PlayableStopOnTimeBehaviour = {}
+
+---@class PlayableTimeControlAsset : PlayableAsset
+---@field id string
+---@field template PlayableTimeControlBehaviour?
+---@overload fun(): PlayableTimeControlAsset
+PlayableTimeControlAsset = {}
+
+---@class PlayableTimeControlBehaviour : PlayableBehaviour
+---@field controlType PlayableTimeControlBehaviour.ControlType
+---@field pausePoint PlayableTimeControlBehaviour.PausePoint
+---@field propType PlayableTimeControlBehaviour.PropType
+---@field canControlBoolProp string
+---@field canControlIntProp string
+---@field intComparion PlayableTimeControlBehaviour.ValueComparion
+---@field intValue integer
+---@field rewindOverToEnd boolean
+---@field gotoTimeMark string
+---@field gotoTime number
+---@field start number
+---@field end number
+---@field gotoTimeInSecond number
+PlayableTimeControlBehaviour = {}
+
+---@enum PlayableTimeControlBehaviour.ControlType
+PlayableTimeControlBehaviour.ControlType = {
+    None = 0,
+    Pause = 1,
+    Rewind = 2,
+    Goto = 3,
+}
+
+---@enum PlayableTimeControlBehaviour.PausePoint
+PlayableTimeControlBehaviour.PausePoint = {
+    Start = 0,
+    End = 1,
+}
+
+---@enum PlayableTimeControlBehaviour.PropType
+PlayableTimeControlBehaviour.PropType = {
+    BoolProp = 0,
+    IntProp = 1,
+}
+
+---@enum PlayableTimeControlBehaviour.ValueComparion
+PlayableTimeControlBehaviour.ValueComparion = {
+    Equal = 0,
+    NotEqual = 1,
+    Great = 2,
+    Less = 3,
+}
+
+---@class PlayableTimeController : Object
+---@field Director PlayableDirector?
+---@field Data BindableObject?
+---@field CurBehaviour PlayableTimeControlBehaviour?
+PlayableTimeController = {}
+
+---@param arg1 FrameData
+function PlayableTimeController:Update(arg1) end
+
+---@return boolean
+function PlayableTimeController:CheckTimeCondition() end
 
 ---@enum PlayableTraversalMode
 PlayableTraversalMode = {
@@ -9024,6 +9733,75 @@ PositionUnits = {
 ---@field limitFIFO boolean
 ---@overload fun(): PrefabPool
 PrefabPool = {}
+
+---@class PreloadAnimationClip : PlayablePreloadBehaviour
+---@field key string
+---@field path string
+---@field pathRuntimeKey string
+PreloadAnimationClip = {}
+
+---@class PreloadCloneGameObject : PlayablePreloadBehaviour
+---@field root Transform?
+---@field sourceKey string
+---@field key string
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field startActive boolean
+PreloadCloneGameObject = {}
+
+---@class PreloadGameObjectPrefab : PlayablePreloadBehaviour
+---@field path string
+PreloadGameObjectPrefab = {}
+
+---@class PreloadPlayableInstance : PlayablePreloadBehaviour
+---@field path string
+---@field position Vector3
+---@field angle Vector3
+---@field parentRuntimeKey string
+---@field parent Transform?
+PreloadPlayableInstance = {}
+
+---@class PreloadPrefabInstance : PlayablePreloadBehaviour
+---@field path string
+---@field pathRuntimeKey string
+---@field key string
+---@field localPosition Vector3
+---@field localPositionRuntimeKey string
+---@field localAngle Vector3
+---@field localAngleRuntimeKey string
+---@field parentRuntimeKey string
+---@field parent Transform?
+---@field bindPoint string
+---@field bindPointRuntimeKey string
+---@field isCloneData boolean
+---@field startActive boolean
+---@field alwaysAnimate boolean
+PreloadPrefabInstance = {}
+
+---@param arg1 Transform?
+---@param arg2 string
+---@return Transform?
+function PreloadPrefabInstance.FindPoint(arg1, arg2) end
+
+---@param arg1 BindableObject?
+---@param arg2 GameObject?
+function PreloadPrefabInstance:OnPostInstantiate(arg1, arg2) end
+
+---@class PreloadRoleInstantiate : PlayablePreloadBehaviour
+---@field id string
+---@field key string
+---@field localPosition Vector3
+---@field localPositionRuntimeKey string
+---@field localAngle Vector3
+---@field localAngleRuntimeKey string
+---@field parentRuntimeKey string
+---@field parent Transform?
+---@field startActive boolean
+---@field alwaysAnimate boolean
+PreloadRoleInstantiate = {}
+
+---@param arg1 GameObject?
+function PreloadRoleInstantiate:OnPostInstantiate(arg1) end
 
 ---@enum PrimitiveType
 PrimitiveType = {
@@ -11077,6 +11855,17 @@ function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
 ---@param arg1 Mesh?
 function SkinnedMeshRenderer:BakeMesh(arg1) end
 
+---@class SkipMarker : Marker
+SkipMarker = {}
+
+---@class SkipMarkerExtension
+SkipMarkerExtension = {}
+
+---@param arg1 PlayableDirector?
+---@return boolean
+---@return number
+function SkipMarkerExtension.QueryNextSkipMarkerTime(arg1) end
+
 ---@class Slider : Selectable, IDragHandler, IInitializePotentialDragHandler
 ---@field fillRect RectTransform?
 ---@field handleRect RectTransform?
@@ -11835,6 +12624,19 @@ TextureWrapMode = {
     Mirror = 2,
     MirrorOnce = 3,
 }
+
+---@class TimeMarker : Marker
+---@field id string
+TimeMarker = {}
+
+---@class TimeMarkerExtension
+TimeMarkerExtension = {}
+
+---@param arg1 PlayableDirector?
+---@param arg2 string
+---@return boolean
+---@return number
+function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
 
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode

@@ -244,6 +244,8 @@ int Run(const Options& options) {
     RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
+    // Track bind functions join the registry once the first scene has loaded.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

@@ -84,6 +84,16 @@ BindableObject* BindableObject::New() {
     return object.Get();
 }
 
+BindableObject* BindableObject::Deleted() {
+    // Kept for the whole run: it outlives every holder, also while statics are torn down.
+    static auto* deleted = [] {
+        auto* made = new Ref<BindableObject>(new BindableObject());
+        (*made)->id = -1;
+        return made;
+    }();
+    return deleted->Get();
+}
+
 int BindableObject::allCount() {
     return static_cast<int>(All().m_BindableObjects.size());
 }

@@ -41,6 +41,9 @@ public:
 
     /// A live object: from the front of the pool, or new.
     static BindableObject* New();
+    /// One deleted, empty object that is never handed out: what a holder passes on in place of
+    /// an object that was deleted (and may have been handed out again) since it was taken.
+    static BindableObject* Deleted();
     /// The number of live objects.
     static int allCount();
     /// Every live object, in the order they were handed out.

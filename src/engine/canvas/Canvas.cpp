@@ -294,13 +294,9 @@ void Canvas::PlaceRoot() {
     if (rect->localScale() != Vector3(unit, unit, unit)) {
         rect->SetLocalScale({unit, unit, unit});
     }
-    if (mode == RenderMode::ScreenSpaceCamera) {
-        if (rect->position() != position || rect->rotation() != rotation) {
-            rect->SetPositionAndRotation(position, rotation);
-        }
-    } else if (rect->parent() == nullptr &&
-               (rect->localPosition() != position || rect->localRotation() != rotation)) {
-        rect->SetLocalPositionAndRotation(position, rotation);
+    // A screen canvas is placed in the world, whatever object it hangs under.
+    if (rect->position() != position || rect->rotation() != rotation) {
+        rect->SetPositionAndRotation(position, rotation);
     }
 }
 

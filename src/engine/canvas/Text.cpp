@@ -43,8 +43,12 @@ Text::Text() : m_Generator(MakeRef<TextGenerator>()), m_LayoutGenerator(MakeRef<
 Text::~Text() = default;
 
 Font* Text::font() const {
-    Font* f = m_Font.Get();
-    return f && f->IsAlive() ? f : nullptr;
+    // A text that was never given a font uses the default one; one whose font was destroyed
+    // draws nothing.
+    if (!m_Font) {
+        return Font::GetDefault();
+    }
+    return m_Font->IsAlive() ? m_Font.Get() : nullptr;
 }
 
 void Text::SetFont(Font* font) {
@@ -120,7 +124,7 @@ Vector2 Text::GetTextAnchorPivot(TextAnchor anchor) {
 
 TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     TextGenerationSettings settings;
-    settings.font = m_Font;
+    settings.font = font();
     settings.color = m_Color;
     settings.fontSize = m_FontSize;
     settings.lineSpacing = m_LineSpacing;

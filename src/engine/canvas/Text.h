@@ -17,6 +17,7 @@ public:
     Text();
     ~Text() override;
 
+    /// The font; the default one until a font is given.
     Font* font() const;
     void SetFont(Font* font);
     virtual const std::string& text() const { return m_Text; }

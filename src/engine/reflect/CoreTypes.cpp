@@ -170,6 +170,8 @@ void Describe(TypeBuilder<Color>& type) {
             "__mul", +[](float d, Color a) { return a * d; }, Script)
         .Method(
             "__eq", +[](Color a, Color b) { return a == b; }, Script)
+        .Method(
+            "__tostring", +[](Color a) { return a.ToString(); }, Script)
         .Method("Lerp", &Color::Lerp, Script)
         .Property(
             "linear", +[](const Color* c) { return c->linear(); }, Script)

@@ -46,6 +46,11 @@ public:
     int GetInstanceID() const noexcept { return m_InstanceID; }
     /// Gives a freshly loaded asset its positive id.
     void MarkAsLoadedAsset();
+    /// Whether a stored document embeds this object in its owner (or it is the copy of such an
+    /// object): copying the owner copies it, whereas an object that is merely referred to, such
+    /// as a font or a material made at run time, is shared.
+    bool IsEmbedded() const noexcept { return m_Embedded; }
+    void MarkAsEmbedded() noexcept { m_Embedded = true; }
 
     bool IsDestroyed() const noexcept { return m_Destroyed; }
     /// False once destroyed; an object counts as alive inside its own destroy hooks.
@@ -82,6 +87,7 @@ private:
     int m_InstanceID;
     bool m_Destroyed = false;
     bool m_Destroying = false;
+    bool m_Embedded = false;
 };
 
 /// True for a live object, false for null and destroyed ones: the engine-aware null test.

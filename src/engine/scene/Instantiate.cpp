@@ -155,8 +155,8 @@ bool IsSceneObject(const Object& object) {
 /// An object that an owning reference holds as part of its owner: not a scene object, not a
 /// loaded asset, and of a class that can be made again.
 bool IsSubObject(const Object& object) {
-    return !IsSceneObject(object) && !object.IsDestroyed() && object.GetInstanceID() < 0 &&
-           object.GetType().CanCreate();
+    return object.IsEmbedded() && !IsSceneObject(object) && !object.IsDestroyed() &&
+           object.GetInstanceID() < 0 && object.GetType().CanCreate();
 }
 
 void RequireDescribedClass(const Object& object) {
@@ -309,6 +309,9 @@ private:
     void AddLoose(Object& source) {
         RequireDescribedClass(source);
         Ref<Object> copy = source.GetType().Create();
+        if (source.IsEmbedded()) {
+            copy->MarkAsEmbedded(); // Embedded in the copy of its owner.
+        }
         m_Held.push_back(copy);
         m_Pairs.push_back({&source, copy.Get(), &m_Plans.For(source.GetType())});
         if (auto* asset = dynamic_cast<DataAsset*>(&source)) {

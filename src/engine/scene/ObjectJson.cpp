@@ -138,6 +138,7 @@ protected:
                 object = cached->second;
             } else {
                 object = MakeObject(json, ReadType(json, expected));
+                object->MarkAsEmbedded();
                 m_Embedded.emplace(&json, object.Get());
             }
         } else {

@@ -138,6 +138,11 @@ int ValueToString(lua_State* L) {
                     !member->IsReadable()) {
                     continue;
                 }
+                // A member of the value's own type (a colour's `linear`) would be written the
+                // same way, and so on without end.
+                if (member->valueType && member->valueType->Described() == box->described) {
+                    continue;
+                }
                 if (!first) {
                     luaL_addstring(&buffer, ", ");
                 }

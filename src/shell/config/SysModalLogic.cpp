@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/Button.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
 #include "shell/core/Logger.h"
@@ -60,6 +61,15 @@ void SysModalLogic::Click(bool right) {
         Object::Destroy(modal);
     }
     callback(right);
+}
+
+void SysModalLogic::Awake() {
+    if (auto* button = dynamic_cast<Button*>(leftBtn.TryGet())) {
+        button->onClick.Add(Callback<void()>(this, &SysModalLogic::OnLeftClick));
+    }
+    if (auto* button = dynamic_cast<Button*>(rightBtn.TryGet())) {
+        button->onClick.Add(Callback<void()>(this, &SysModalLogic::OnRightClick));
+    }
 }
 
 void SysModalLogic::OnDestroy() {

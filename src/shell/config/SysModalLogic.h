@@ -34,6 +34,8 @@ public:
     Handle<Component> rightBtn;
 
 private:
+    /// Buttons among the handles call the two clicks.
+    void Awake() override;
     void OnDestroy() override;
     void Click(bool right);
 

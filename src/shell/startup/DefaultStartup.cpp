@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/os/Application.h"
 #include "engine/reflect/JsonValue.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "shell/config/AppConfig.h"
@@ -47,6 +48,7 @@ void DefaultStartup::Describe(TypeBuilder<DefaultStartup>& type) {
         .Implements<IClientConfigListener>()
         .Field("uiRoot", &DefaultStartup::uiRoot, Stored)
         .Field("bulletin", &DefaultStartup::bulletin, Stored)
+        .Field("msgInfo", &DefaultStartup::msgInfo, Stored | Script)
         .Field("startScene", &DefaultStartup::startScene, Stored)
         .Field("getClientConfigString", &DefaultStartup::getClientConfigString, Stored)
         .Field("getClientConfigSuccessString", &DefaultStartup::getClientConfigSuccessString,
@@ -102,10 +104,27 @@ Routine DefaultStartup::Init() {
 
     AppConfigManager::m_ClientListener = this;
     AppConfigManager::m_sChannelCode = SDKProxyManager::Get("ChannelCode");
-    Logger::Log(getClientConfigString);
+    ShowStatus(getClientConfigString);
     Logger::Log("[DefaultStartup] Init!");
     Logger::Log("[DefaultStartup] step 1 LoadRemoteClientConfig");
     AppConfigManager::LoadRemoteClientConfig();
+}
+
+void DefaultStartup::ShowStatus(const std::string& text) {
+    Logger::Log(text);
+    Component* line = msgInfo.TryGet();
+    if (!line) {
+        return;
+    }
+    const MemberInfo* member = line->GetType().FindMember("text");
+    if (!member || !member->IsWritable() || !member->valueType ||
+        member->valueType->kind != ValueKind::String) {
+        Logger::LogWarning("[DefaultStartup] msgInfo (" + line->GetType().Name() +
+                           ") has no text to set");
+        return;
+    }
+    std::string value = text;
+    member->Write(static_cast<Object*>(line), &value);
 }
 
 void DefaultStartup::RequestRequisitePermissions() {
@@ -129,7 +148,7 @@ void DefaultStartup::OnApplicationPause(bool paused) {
 }
 
 void DefaultStartup::OnLoadRemoteAppCfgFailed(std::string errorInfo) {
-    Logger::Log(getClientConfigFailedString + " " + errorInfo);
+    ShowStatus(getClientConfigFailedString + " " + errorInfo);
     ShowDialog("서버 설정 로딩 실패", "", "재시도", [this](bool) {
         Logger::Log("[DefaultStartup] ShowNetError ");
         RetryRemoteClientConfig();
@@ -141,7 +160,7 @@ void DefaultStartup::RetryRemoteClientConfig() {
 }
 
 void DefaultStartup::OnLoadRemoteAppCfgSuccess() {
-    Logger::Log(getClientConfigSuccessString);
+    ShowStatus(getClientConfigSuccessString);
     Logger::Log("[DefaultStartup] step 2 ApplyIDFA");
     Logger::Log("[DefaultStartup] step 3 ShowBulletin");
     ShowBulletin();
@@ -281,7 +300,7 @@ DefaultStartup::UpdateType DefaultStartup::GetUpdateType(std::string_view update
 
 void DefaultStartup::CheckAppUpdate() {
     Report(StartupContants::before_app_update);
-    Logger::Log(checkAppUpdateString);
+    ShowStatus(checkAppUpdateString);
     AppConfig* config = AppConfig::Instance();
     if (config && config->UseAppUpdate && AppConfigManager::m_clientCfg) {
         UpdateType type =
@@ -304,7 +323,7 @@ void DefaultStartup::OpenURLForUpdate() {
 
 void DefaultStartup::ServerlistUpdate() {
     Report(StartupContants::before_serverlist_update);
-    Logger::Log(checkServerListUpdateString);
+    ShowStatus(checkServerListUpdateString);
     // The server list arrives with its own manager; until then no update is due.
     Report(StartupContants::update_no_serverlist);
     UpdateServerlistComplete();
@@ -383,7 +402,7 @@ void DefaultStartup::EnterGameScene() {
         return;
     }
     Report(StartupContants::wait_for_login_gui);
-    Logger::Log(loadingGameSceneString);
+    ShowStatus(loadingGameSceneString);
     AppConfigManager::m_sCurVersion = currAppVersion;
     StartRoutine(EnterGameSceneWhenReady());
 }

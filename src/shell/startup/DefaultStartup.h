@@ -25,6 +25,8 @@ public:
 
     Handle<Transform> uiRoot;
     Handle<GameObject> bulletin;
+    /// The status line: every status text goes here when it is set.
+    Handle<Component> msgInfo;
     std::string startScene;
     std::string getClientConfigString = "서버 설정 불러오는 중…";
     std::string getClientConfigSuccessString = "서버 설정 불러오기 성공!";
@@ -42,6 +44,9 @@ public:
     bool readyEnterGame = false;
     Ref<LoadLevelOperation> loadLevelOperation;
     std::string currAppVersion;
+
+    /// Logs a status text and shows it in `msgInfo`.
+    void ShowStatus(const std::string& text);
 
     // Public operations, bound to controls of the start-up template.
     void InitSDK();

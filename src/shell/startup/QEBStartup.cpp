@@ -4,7 +4,6 @@
 #include "content/resources/ResourceManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/os/SystemInfo.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/scene/GameObject.h"
@@ -85,15 +84,41 @@ Routine StartupLoader::Load() {
 namespace Vantor {
 
 void PrivacyAgreementPanel::Describe(TypeBuilder<PrivacyAgreementPanel>& type) {
-    type.Base<Component>().Field("startup", &PrivacyAgreementPanel::startup, Stored);
+    using Self = PrivacyAgreementPanel;
+    type.Base<Component>()
+        .Field("startup", &Self::startup, Stored)
+        .Field("agreeButton", &Self::agreeButton, Stored)
+        .Field("userAgreementButton", &Self::userAgreementButton, Stored)
+        .Field("privacyButton", &Self::privacyButton, Stored);
 }
 
-void PrivacyAgreementPanel::Update() {
-    if (!Input::GetMouseButtonDown(0) && !Input::anyKeyDown()) {
-        return;
+void PrivacyAgreementPanel::Awake() {
+    if (Button* button = agreeButton.TryGet()) {
+        button->onClick.Add(Callback<void()>(this, &PrivacyAgreementPanel::Agree));
     }
+    if (Button* button = userAgreementButton.TryGet()) {
+        button->onClick.Add(Callback<void()>(this, &PrivacyAgreementPanel::OpenUserAgreement));
+    }
+    if (Button* button = privacyButton.TryGet()) {
+        button->onClick.Add(Callback<void()>(this, &PrivacyAgreementPanel::OpenPrivacy));
+    }
+}
+
+void PrivacyAgreementPanel::Agree() {
     if (DefaultStartup* owner = startup.TryGet()) {
         owner->ContinueGame();
+    }
+}
+
+void PrivacyAgreementPanel::OpenUserAgreement() {
+    if (DefaultStartup* owner = startup.TryGet()) {
+        owner->ShowUserAgreement();
+    }
+}
+
+void PrivacyAgreementPanel::OpenPrivacy() {
+    if (DefaultStartup* owner = startup.TryGet()) {
+        owner->ShowPrivacy();
     }
 }
 

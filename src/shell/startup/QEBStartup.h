@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/Button.h"
 #include "engine/reflect/Callback.h"
 #include "shell/startup/DefaultStartup.h"
 
@@ -52,14 +53,24 @@ namespace Vantor {
 
 /// The privacy-agreement panel's control: while the panel is up, a click or a key press agrees
 /// and lets the start-up go on.
+/// The privacy panel of the start-up screen: its three buttons agree and go on, or open the
+/// terms or the privacy page.
 class PrivacyAgreementPanel final : public Component {
 public:
     static void Describe(TypeBuilder<PrivacyAgreementPanel>& type);
 
     Handle<DefaultStartup> startup;
+    Handle<Button> agreeButton;
+    Handle<Button> userAgreementButton;
+    Handle<Button> privacyButton;
 
 protected:
-    void Update() override;
+    void Awake() override;
+
+private:
+    void Agree();
+    void OpenUserAgreement();
+    void OpenPrivacy();
 };
 
 } // namespace Vantor

@@ -89,6 +89,24 @@ TEST_F(BindableObjectTest, ADeletedObjectIgnoresEverything) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(BindableObjectTest, TheSharedDeletedObjectStaysDeadAndIsNeverHandedOut) {
+    BindableObject* dead = BindableObject::Deleted();
+    EXPECT_EQ(dead, BindableObject::Deleted());
+    EXPECT_FALSE(dead->valid());
+    dead->SetInt("k", 3);
+    dead->Delete();
+    EXPECT_FALSE(dead->HasInt("k"));
+    std::vector<BindableObject*> handedOut;
+    for (int i = 0; i < 3; ++i) {
+        handedOut.push_back(BindableObject::New());
+        handedOut.back()->Delete();
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(BindableObject::New(), dead);
+    }
+    EXPECT_FALSE(dead->valid());
+}
+
 TEST_F(BindableObjectTest, MissesYieldTheKindsMissValue) {
     BindableObject* data = BindableObject::New();
     data->SetColor("black", Color(0, 0, 0, 0));

@@ -2,7 +2,9 @@
 
 #include "engine/canvas/CanvasUpdateRegistry.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/Text.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/text/Font.h"
 
 namespace Vantor {
 namespace {
@@ -39,6 +41,30 @@ TEST_F(CanvasBatches, NeighboursSharingMaterialAndTextureDrawTogether) {
     Frame();
     EXPECT_EQ(canvas->batchCount(), 2) << "reordered, the two atlas images join again";
     EXPECT_EQ(b->depth(), 2);
+}
+
+TEST_F(CanvasBatches, ATextOverACardStaysOverItWhenLaterImagesJoinTheCard) {
+    VANTOR_NEED_DRAWING();
+    if (!Font::GetDefault()) {
+        GTEST_SKIP() << "the system has no Noto fonts";
+    }
+    Canvas* canvas = OverlayCanvas();
+    Image* card = Box(canvas->transform(), {300, 200}, {0, 0}, Color::white, "card");
+    Ref<GameObject> label = Element("label", card->transform());
+    RectOf(label.Get())->SetSizeDelta({280, 100});
+    auto* text = label->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetColor(Color::black);
+    text->SetText("MMMM");
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    Box(card->transform(), {40, 20}, {-100, -80}, Color::red, "button");
+    Frame();
+    std::string picture = SavePicture("canvas-text-over-card");
+    int dark = 0;
+    for (int x = 100; x < 220; ++x) {
+        dark += Pixel(x, 120).r < 0.5f;
+    }
+    EXPECT_GT(dark, 10) << "the text is drawn over the card " << picture;
 }
 
 TEST_F(CanvasBatches, AStillCanvasRebuildsNothing) {

@@ -39,6 +39,22 @@ TEST_F(CanvasDrawing, AnOverlayDrawsOverTheCameras) {
     EXPECT_TRUE(Near(Pixel(25, 25), Color::blue));
 }
 
+TEST_F(CanvasDrawing, AnOverlayUnderAPlainObjectStillCoversTheScreen) {
+    VANTOR_NEED_DRAWING();
+    BlueCamera();
+    Ref<GameObject> holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({-40, 25, 3});
+    Canvas* canvas = OverlayCanvas();
+    canvas->transform()->SetParent(holder->transform(), false);
+    Image* corner = Box(canvas->transform(), {20, 20}, {0, 0}, Color::green);
+    corner->rectTransform()->SetAnchorMin({1, 1});
+    corner->rectTransform()->SetAnchorMax({1, 1});
+    corner->rectTransform()->SetAnchoredPosition({-10, -10});
+    Frame();
+    EXPECT_TRUE(Near(Pixel(315, 235), Color::green)) << SavePicture("canvas-overlay-nested");
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::blue));
+}
+
 TEST_F(CanvasDrawing, AScaledInterfaceUnderItsCamera) {
     VANTOR_NEED_DRAWING();
     Camera* camera = BlueCamera();

@@ -58,6 +58,59 @@ TEST_F(Texts, EveryUnitOfTheMarkupHasAQuad) {
     EXPECT_GT(text->preferredHeight(), 20.0f);
 }
 
+TEST_F(Texts, ATextWithoutAFontUsesTheDefaultOneAndALostFontDrawsNothing) {
+    if (!Font::GetDefault()) {
+        GTEST_SKIP() << "the system has no Noto fonts";
+    }
+    Canvas* canvas = OverlayCanvas();
+    Ref<GameObject> object = Element("Plain", canvas->transform());
+    RectOf(object.Get())->SetSizeDelta({200, 40});
+    auto* text = object->AddComponent<Text>();
+    text->SetText("Hi");
+    Frame();
+    EXPECT_EQ(text->font(), Font::GetDefault());
+    EXPECT_EQ(text->MeshVertices().size(), 4u * 2);
+
+    Ref<Font> own = Font::CreateDynamicFontFromOSFont({"Noto Sans"}, 16);
+    ASSERT_TRUE(own);
+    text->SetFont(own.Get());
+    Object::DestroyImmediate(own.Get());
+    Frame();
+    EXPECT_EQ(text->font(), nullptr);
+    EXPECT_TRUE(text->MeshVertices().empty());
+}
+
+TEST_F(Texts, ACopyOfATextDrawsLikeIt) {
+    VANTOR_NEED_DRAWING();
+    if (!Font::GetDefault()) {
+        GTEST_SKIP() << "the system has no Noto fonts";
+    }
+    Canvas* canvas = OverlayCanvas();
+    // Away from any canvas, and never given a font, as a template's text is.
+    Ref<GameObject> object = Element("Label", canvas->transform());
+    RectOf(object.Get())->SetSizeDelta({200, 40});
+    auto* original = object->AddComponent<Text>();
+    original->SetFont(Font::GetDefault());
+    original->SetText("Copied");
+    Frame();
+    Ref<Object> copy = Instantiate(original->gameObject(), canvas->transform(), false);
+    auto* text = static_cast<GameObject*>(copy.Get())->GetComponent<Text>();
+    RectOf(static_cast<GameObject*>(copy.Get()))->SetAnchoredPosition({0, -70});
+    Frame();
+    EXPECT_EQ(text->text(), "Copied");
+    EXPECT_EQ(text->MeshVertices().size(), 4u * 6);
+    EXPECT_EQ(canvas->Graphics().size(), 2u);
+    int lit = 0;
+    for (int y = 30; y < 70; ++y) {
+        for (int x = 60; x < 260; ++x) {
+            lit += Pixel(x, y).r > 0.5f;
+        }
+    }
+    EXPECT_GT(lit, 20) << SavePicture("canvas-text-copy") << text->color().ToString() << " "
+                       << text->depth() << " " << text->canvas() << " "
+                       << text->mainTexture()->name;
+}
+
 TEST_F(Texts, ATextSizesARowAndDrawsItsGlyphs) {
     VANTOR_NEED_DRAWING();
     if (!Font::GetDefault()) {

@@ -365,6 +365,8 @@ TEST_F(ScriptTest, RecordsAndTuplesAreEditedInPlaceAndCopiedAcross) {
         r.count = 2
         r.tags = {"x"}
         r.tags:Add("y")                 -- a live view into the record's own list
+        -- A member of the value's own type is left out of its text, which would never end.
+        expect_eq(tostring(r), 'Record(code=100, count=2, tags=List<string>: 2 items)')
         a.record = r
         r.code = "changed after"        -- the object keeps its own copy
         expect_eq(a.record.code, "100")

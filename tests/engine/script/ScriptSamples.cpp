@@ -23,7 +23,9 @@ void Vector3::Describe(TypeBuilder<Vector3>& type) {
 void Record::Describe(TypeBuilder<Record>& type) {
     type.Field("code", &Record::code, Stored | Script)
         .Field("count", &Record::count, Stored | Script)
-        .Field("tags", &Record::tags, Stored | Script);
+        .Field("tags", &Record::tags, Stored | Script)
+        .Property(
+            "copy", +[](const Record* r) { return *r; }, Script);
 }
 
 void IGreeter::Describe(TypeBuilder<IGreeter>& type) {

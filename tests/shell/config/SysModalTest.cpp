@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "ConfigFixture.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/LuaState.h"
 #include "shell/config/Delay.h"
 #include "shell/config/SysModalLogic.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace Vantor::ConfigTests {
 namespace {
@@ -191,6 +198,31 @@ TEST_F(DelayTest, SwitchesEachObjectOnAfterItsDelayAndAgainAfterReenabling) {
     EXPECT_TRUE(early->activeSelf());
     EXPECT_TRUE(delay->delayVariables[0].operate);
     EXPECT_FALSE(delay->delayVariables[2].operate);
+}
+
+TEST_F(SysModalTest, TheBuiltInDialogShowsItsTextsAndItsButtonsClick) {
+    RegisterCanvasTypes();
+    std::ifstream file(std::string(std::getenv("VANTOR_SOURCE_DIR")) +
+                       "/resources/sysmodal.template.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    WriteResource("sysmodal.template.json", text.str());
+    MakeSystemRoot();
+    std::vector<bool> clicks;
+    ASSERT_TRUE(AppConfigManager::ShowModal(
+        nullptr, "No connection", "Quit", "Retry", [&](bool right) { clicks.push_back(right); },
+        true));
+    GameObject* modal = GameObject::Find("SysModal");
+    ASSERT_NE(modal, nullptr);
+    auto* logic = modal->GetComponent<SysModalLogic>();
+    EXPECT_EQ(static_cast<Text*>(logic->contentTxt.TryGet())->text(), "No connection");
+    EXPECT_EQ(static_cast<Text*>(logic->rightTxt.TryGet())->text(), "Retry");
+    auto* right = dynamic_cast<Button*>(logic->rightBtn.TryGet());
+    ASSERT_NE(right, nullptr);
+    right->onClick();
+    EXPECT_THAT(clicks, ElementsAre(true));
+    EXPECT_EQ(GameObject::Find("SysModal"), nullptr) << "closed by the click";
 }
 
 } // namespace
