@@ -33,8 +33,6 @@ Material* Graphic::defaultGraphicMaterial() {
         Ref<Material> made = MakeRef<Material>(Shader::Find("UI/Default"));
         made->name = "Default UI Material";
         made->hideFlags = HideFlags::HideAndDontSave;
-        // Built in, like a loaded asset: copies of a graphic share it instead of copying it.
-        made->MarkAsLoadedAsset();
         return made.Detach();
     }();
     return material;

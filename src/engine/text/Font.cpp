@@ -380,8 +380,6 @@ Font* Font::GetDefault() {
             {"Noto Sans", "Noto Sans CJK SC", "Noto Sans CJK KR", "Noto Sans CJK JP"}, 16);
         if (made) {
             made->name = "Default Font";
-            // Copies of a text share it, as they share a loaded font.
-            made->MarkAsLoadedAsset();
         }
         return made.Detach();
     }();

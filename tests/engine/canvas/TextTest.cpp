@@ -20,23 +20,6 @@ protected:
     }
 };
 
-TEST_F(Texts, ACopyDrawsWithTheSameBuiltInFontAndMaterial) {
-    if (!Font::GetDefault()) {
-        GTEST_SKIP() << "the system has no Noto fonts";
-    }
-    Canvas* canvas = OverlayCanvas();
-    Text* text = Label(canvas->transform(), "Copied", {200, 40});
-    Frame();
-    Ref<GameObject> copy = Instantiate(text->gameObject(), canvas->transform(), false);
-    auto* copied = copy->GetComponent<Text>();
-    Frame();
-    EXPECT_EQ(copied->font(), text->font());
-    EXPECT_EQ(copied->material(), text->material()) << "so that the two batch together";
-    ASSERT_EQ(copied->MeshVertices().size(), text->MeshVertices().size());
-    EXPECT_EQ(copied->MeshVertices()[2].position, text->MeshVertices()[2].position)
-        << "the copy's glyphs are laid out as the original's";
-}
-
 TEST_F(Texts, EveryUnitOfTheMarkupHasAQuad) {
     if (!Font::GetDefault()) {
         GTEST_SKIP() << "the system has no Noto fonts";
