@@ -1218,6 +1218,13 @@ AxisConstraint = {
     Z = 8,
 }
 
+---@class AxisEventData : BaseEventData
+---@field moveVector Vector2
+---@field moveDir MoveDirection
+---@overload fun(): AxisEventData
+---@overload fun(arg1: EventSystem?): AxisEventData
+AxisEventData = {}
+
 ---@enum AxisOption
 AxisOption = {
     Both = 0,
@@ -1298,6 +1305,18 @@ function BaseInputModule:Process() end
 ---@param arg1 integer
 ---@return boolean
 function BaseInputModule:IsPointerOverGameObject(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return AxisEventData?
+function BaseInputModule:GetAxisEventData(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? number
+---@return MoveDirection
+function BaseInputModule.DetermineMoveDirection(arg1, arg2, arg3) end
 
 ---@class BaseMeshEffect : UIBehaviour, IMeshModifier
 ---@field graphic Graphic?
@@ -4665,6 +4684,64 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---@class Dropdown : Selectable, IPointerClickHandler, ISubmitHandler, ICancelHandler
+---@field template RectTransform?
+---@field captionText Text?
+---@field captionImage Image?
+---@field itemText Text?
+---@field itemImage Image?
+---@field options List<Dropdown.OptionData>
+---@field value integer
+---@field alphaFadeSpeed number
+---@field onValueChanged Event<fun(arg1: integer)>
+---@field IsExpanded boolean
+Dropdown = {}
+
+---@param arg1 integer
+function Dropdown:SetValueWithoutNotify(arg1) end
+
+---@param arg1 List<Dropdown.OptionData>
+function Dropdown:AddOptions(arg1) end
+
+function Dropdown:ClearOptions() end
+
+function Dropdown:RefreshShownValue() end
+
+function Dropdown:Show() end
+
+function Dropdown:Hide() end
+
+---@param arg1 PointerEventData?
+function Dropdown:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function Dropdown:OnSubmit(arg1) end
+
+---@param arg1 BaseEventData?
+function Dropdown:OnCancel(arg1) end
+
+---@class Dropdown.OptionData
+---@field text string
+---@field image Sprite?
+---@overload fun(): Dropdown.OptionData
+---@overload fun(arg1: string): Dropdown.OptionData
+---@overload fun(arg1: Sprite?): Dropdown.OptionData
+---@overload fun(arg1: string, arg2: Sprite?): Dropdown.OptionData
+Dropdown.OptionData = {}
+
+---@class DropdownItem : UIBehaviour, IPointerEnterHandler, ICancelHandler
+---@field text Text?
+---@field image Image?
+---@field rectTransform RectTransform?
+---@field toggle Toggle?
+DropdownItem = {}
+
+---@param arg1 PointerEventData?
+function DropdownItem:OnPointerEnter(arg1) end
+
+---@param arg1 BaseEventData?
+function DropdownItem:OnCancel(arg1) end
+
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
@@ -5200,6 +5277,7 @@ ExceptionErrorCodes = {}
 ---@field deselectHandler ExecuteEvents.Handler
 ---@field submitHandler ExecuteEvents.Handler
 ---@field cancelHandler ExecuteEvents.Handler
+---@field moveHandler ExecuteEvents.Handler
 ExecuteEvents = {}
 
 ---@param arg1 GameObject?
@@ -5242,6 +5320,7 @@ ExecuteEvents.Handler = {
     deselectHandler = 13,
     submitHandler = 14,
     cancelHandler = 15,
+    moveHandler = 16,
 }
 
 ---@class ExportConfig
@@ -7247,6 +7326,12 @@ IMeshModifier = {}
 ---@param arg1 VertexHelper?
 function IMeshModifier:ModifyMesh(arg1) end
 
+---@class IMoveHandler : IEventSystemHandler
+IMoveHandler = {}
+
+---@param arg1 AxisEventData?
+function IMoveHandler:OnMove(arg1) end
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -7685,6 +7770,11 @@ InputDesktopComp = {}
 ---@field readOnly boolean
 ---@field caretBlinkRate number
 ---@field caretWidth integer
+---@field customCaretColor boolean
+---@field caretColor Color
+---@field selectionColor Color
+---@field caretGraphic InputFieldCaret?
+---@field caretVisible boolean
 ---@field isFocused boolean
 ---@field caretPosition integer
 ---@field selectionAnchorPosition integer
@@ -7737,6 +7827,10 @@ InputField.LineType = {
     MultiLineSubmit = 1,
     MultiLineNewline = 2,
 }
+
+---@class InputFieldCaret : MaskableGraphic
+---@field owner InputField?
+InputFieldCaret = {}
 
 ---@class InputGyroAttitudeBind : InputGyroBind
 ---@field m_Attitude Quaternion
@@ -9891,6 +9985,15 @@ function MountPlayableBehaviour.CreateMountInstance(arg1, arg2) end
 
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
+
+---@enum MoveDirection
+MoveDirection = {
+    Left = 0,
+    Up = 1,
+    Right = 2,
+    Down = 3,
+    None = 4,
+}
 
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
@@ -13205,6 +13308,74 @@ function ScriptableRendererData:SetDirty() end
 ---@field isActive boolean
 ScriptableRendererFeature = {}
 
+---@class ScrollRect : UIBehaviour, IInitializePotentialDragHandler, IBeginDragHandler, IEndDragHandler, IDragHandler, IScrollHandler, ICanvasElement, ILayoutElement, ILayoutGroup
+---@field content RectTransform?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType ScrollRect.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field viewport RectTransform?
+---@field horizontalScrollbar Scrollbar?
+---@field verticalScrollbar Scrollbar?
+---@field horizontalScrollbarVisibility ScrollRect.ScrollbarVisibility
+---@field verticalScrollbarVisibility ScrollRect.ScrollbarVisibility
+---@field horizontalScrollbarSpacing number
+---@field verticalScrollbarSpacing number
+---@field onValueChanged Event<fun(arg1: Vector2)>
+---@field velocity Vector2
+---@field normalizedPosition Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field viewRect RectTransform?
+---@field isDragging boolean
+ScrollRect = {}
+
+function ScrollRect:StopMovement() end
+
+---@param arg1 number
+---@param arg2 number
+---@return number
+function ScrollRect.RubberDelta(arg1, arg2) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnInitializePotentialDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnEndDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnScroll(arg1) end
+
+---@param arg1 CanvasUpdate
+function ScrollRect:Rebuild(arg1) end
+
+function ScrollRect:SetLayoutHorizontal() end
+
+function ScrollRect:SetLayoutVertical() end
+
+---@enum ScrollRect.MovementType
+ScrollRect.MovementType = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
+---@enum ScrollRect.ScrollbarVisibility
+ScrollRect.ScrollbarVisibility = {
+    Permanent = 0,
+    AutoHide = 1,
+    AutoHideAndExpandViewport = 2,
+}
+
 ---@class Scrollbar : Selectable, IDragHandler, IInitializePotentialDragHandler
 ---@field handleRect RectTransform?
 ---@field direction Scrollbar.Direction
@@ -13294,7 +13465,7 @@ SegmentedDownloader.State = {
 ---@class SelectMat : Component
 SelectMat = {}
 
----@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler
+---@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler, IMoveHandler
 ---@field navigation Navigation
 ---@field transition Selectable.Transition
 ---@field colors ColorBlock
@@ -13349,6 +13520,9 @@ function Selectable:OnSelect(arg1) end
 
 ---@param arg1 BaseEventData?
 function Selectable:OnDeselect(arg1) end
+
+---@param arg1 AxisEventData?
+function Selectable:OnMove(arg1) end
 
 ---@enum Selectable.SelectionState
 Selectable.SelectionState = {
@@ -14339,11 +14513,23 @@ StandaloneInput.MouseType = {
 
 ---@class StandaloneInputModule : BaseInputModule
 ---@field doubleClickTime number
+---@field horizontalAxis string
+---@field verticalAxis string
+---@field submitButton string
+---@field cancelButton string
+---@field inputActionsPerSecond number
+---@field repeatDelay number
 StandaloneInputModule = {}
 
 ---@param arg1 integer
 ---@return PointerEventData?
 function StandaloneInputModule:GetPointerData(arg1) end
+
+---@return boolean
+function StandaloneInputModule:SendMoveEventToSelectedObject() end
+
+---@return boolean
+function StandaloneInputModule:SendSubmitEventToSelectedObject() end
 
 ---@class StandaloneSDKManager : Component
 ---@field instance StandaloneSDKManager?
