@@ -750,6 +750,15 @@ void RenderContext::ReleaseTemporaryRT(int nameID) {
     }
 }
 
+bool RenderContext::HasTemporaryRT(int nameID) const noexcept {
+    for (const Temporary& temporary : m_Temporaries) {
+        if (temporary.nameID == nameID) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<int> RenderContext::TemporaryNames() const {
     std::vector<int> names;
     for (const Temporary& temporary : m_Temporaries) {
@@ -818,6 +827,10 @@ void RenderContext::EndSample(const std::string& name) {
 
 void RenderContext::SaveSRGBWrite(int nameID) {
     m_SavedSRGB[nameID] = GL::SRGBWrite();
+}
+
+bool RenderContext::SupportsSRGBWriteControl() {
+    return Display::EnsureContext() && GL::HasSRGBWriteControl();
 }
 
 void RenderContext::RestoreSRGBWrite(int nameID) {

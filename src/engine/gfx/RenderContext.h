@@ -71,6 +71,8 @@ public:
     void ReleaseTemporaryRT(int nameID);
     /// The named temporaries alive now, by property id.
     std::vector<int> TemporaryNames() const;
+    /// Whether a temporary of that name is alive now.
+    bool HasTemporaryRT(int nameID) const noexcept;
     void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& dest,
               Material* material, int pass);
 
@@ -80,6 +82,9 @@ public:
     const std::vector<std::string>& samples() const noexcept { return m_Samples; }
     void SaveSRGBWrite(int nameID);
     void RestoreSRGBWrite(int nameID);
+    /// Whether the device can switch the encoding of writes to sRGB targets off and on; false
+    /// without a drawing context.
+    static bool SupportsSRGBWriteControl();
 
     /// Forgets the last frame's profiling scopes; the frame calls it before the first camera.
     void BeginFrame();

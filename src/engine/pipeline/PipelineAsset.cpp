@@ -41,7 +41,9 @@ ScriptableRenderer* PipelineAsset::GetRenderer(int index) {
 }
 
 std::unique_ptr<RenderPipeline> PipelineAsset::CreatePipeline() {
-    m_Made.clear();
+    // The renderers made so far stay: cameras were bound to them and wrote their per-frame
+    // flags before the first frame made the pipeline. A renderer is made again only when its
+    // data changes.
     return std::make_unique<ScriptablePipeline>(*this);
 }
 
