@@ -96,7 +96,9 @@ QKSceneRendererBase::Choices QKSceneRendererBase::Decide(const RenderingData& da
 }
 
 void QKSceneRendererBase::CreateCameraRenderTarget(RenderContext& context,
-                                                   const RenderTextureDescriptor& descriptor) {
+                                                   const RenderTextureDescriptor& descriptor,
+                                                   const char* bufferName) {
+    context.BeginSample(bufferName);
     bool colorIsCamera = m_ActiveCameraColorAttachment.IsCameraTarget();
     bool depthIsCamera = m_ActiveCameraDepthAttachment.IsCameraTarget();
     if (!colorIsCamera) {
@@ -113,6 +115,7 @@ void QKSceneRendererBase::CreateCameraRenderTarget(RenderContext& context,
         depth.msaaSamples = std::max(1, descriptor.msaaSamples);
         context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point);
     }
+    context.EndSample(bufferName);
 }
 
 void QKSceneRendererBase::BindAndAddFeatures(RenderContext& context, RenderingData& data) {
@@ -180,6 +183,8 @@ QKSceneForwardRenderer::QKSceneForwardRenderer(QKSceneForwardRendererData& data)
     , m_QKSceneTransparentsAfterSkyboxDepthPass(
           static_cast<RenderPassEvent>(static_cast<int>(RenderPassEvent::AfterRenderingSkybox) - 1),
           data.transparentLayerMask())
+    , m_CameraScaleColorAttachment(CameraScaleColorTexture())
+    , m_CameraScaleDepthAttachment(CameraScaleDepthAttachment())
     , m_AsideColorTexture("_CameraScaleColorTextureAside")
     , m_AsideDepthAttachment("_CameraScaleDepthAttachmentAside") {}
 
@@ -219,12 +224,15 @@ void QKSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data) 
     ResetBloom();
 
     if (base) {
-        m_KeptForInterface = m_KeptForInterface && context.HasTemporaryRT(m_ColorTexture.id);
+        m_KeptForInterface =
+            m_KeptForInterface && context.HasTemporaryRT(m_CameraScaleColorAttachment.id);
         // A camera that does not compose must not take the targets that wait for the
         // interface: it would free them under it.
         bool aside = m_KeptForInterface && !NeedRenderToUICamera;
-        const RenderTargetHandle& colorTexture = aside ? m_AsideColorTexture : m_ColorTexture;
-        const RenderTargetHandle& depthTexture = aside ? m_AsideDepthAttachment : m_DepthAttachment;
+        const RenderTargetHandle& colorTexture =
+            aside ? m_AsideColorTexture : m_CameraScaleColorAttachment;
+        const RenderTargetHandle& depthTexture =
+            aside ? m_AsideDepthAttachment : m_CameraScaleDepthAttachment;
         choices.createDepth = choices.createDepth || NeedRenderToUICamera;
         choices.createColor = choices.createColor || NeedRenderToUICamera;
         m_ActiveCameraColorAttachment =
@@ -232,7 +240,8 @@ void QKSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data) 
         m_ActiveCameraDepthAttachment =
             choices.createDepth ? depthTexture : RenderTargetHandle::CameraTarget();
         if (choices.createColor || choices.createDepth) {
-            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor);
+            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor,
+                                     "Create Camera Scene Scale Texture");
         }
     } // An overlay draws into what its base camera made: the handles it left.
     BindAndAddFeatures(context, data);
@@ -345,7 +354,8 @@ void QKRTSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data
         m_ActiveCameraDepthAttachment =
             choices.createDepth ? m_DepthAttachment : RenderTargetHandle::CameraTarget();
         if (choices.createColor || choices.createDepth) {
-            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor);
+            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor,
+                                     "Create Camera Texture");
         }
     } // An overlay keeps the targets that its base camera left.
     BindAndAddFeatures(context, data);

@@ -43,8 +43,8 @@ protected:
     };
     Choices Decide(const RenderingData& data) const;
     /// Makes the intermediate targets that are not the camera's own.
-    void CreateCameraRenderTarget(RenderContext& context,
-                                  const RenderTextureDescriptor& descriptor);
+    void CreateCameraRenderTarget(RenderContext& context, const RenderTextureDescriptor& descriptor,
+                                  const char* bufferName);
     /// Binds the chosen targets, clears them as the camera asks and lets the features add
     /// their passes.
     void BindAndAddFeatures(RenderContext& context, RenderingData& data);
@@ -109,6 +109,8 @@ private:
     QKCommonForwardRendererRuntimeData* m_QKSceneForwardRendererRuntimeData = nullptr;
     /// Where a camera that does not compose draws while an earlier camera's scaled targets
     /// wait for the interface camera.
+    RenderTargetHandle m_CameraScaleColorAttachment;
+    RenderTargetHandle m_CameraScaleDepthAttachment;
     RenderTargetHandle m_AsideColorTexture;
     RenderTargetHandle m_AsideDepthAttachment;
     /// The scaled targets of this frame are kept for the interface camera.

@@ -257,6 +257,7 @@ void QKUIForwardRenderer::Setup(RenderContext& context, RenderingData& data) {
         m_ActiveCameraDepthAttachment = QKSceneForwardRenderer::CameraScaleDepthAttachment();
         if (IsSingleCamera) {
             // No scene camera made them this frame: the interface makes its own.
+            context.BeginSample("Create Camera UI Texture");
             RenderTextureDescriptor color = camera.cameraTargetDescriptor;
             color.depthBufferBits = 0;
             context.GetTemporaryRT(m_ActiveCameraColorAttachment.id, color, FilterMode::Bilinear);
@@ -265,6 +266,7 @@ void QKUIForwardRenderer::Setup(RenderContext& context, RenderingData& data) {
             depth.depthBufferBits = 32;
             depth.msaaSamples = std::max(1, color.msaaSamples);
             context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point);
+            context.EndSample("Create Camera UI Texture");
         }
     } else {
         m_ActiveCameraColorAttachment = RenderTargetHandle::CameraTarget();
