@@ -811,13 +811,20 @@ void RenderContext::Blit(const RenderTargetIdentifier& source, const RenderTarge
 }
 
 void RenderContext::BeginSample(const std::string& name) {
-    m_Samples.push_back(name);
-    m_OpenSamples.push_back(name);
+    // Last frame's strings are reused, so that a steady frame's scopes allocate nothing.
+    std::string text;
+    if (!m_SpareSamples.empty()) {
+        text = std::move(m_SpareSamples.back());
+        m_SpareSamples.pop_back();
+    }
+    text.assign(name);
+    m_OpenSamples.push_back(m_Samples.size());
+    m_Samples.push_back(std::move(text));
 }
 
 void RenderContext::EndSample(const std::string& name) {
     for (size_t i = m_OpenSamples.size(); i-- > 0;) {
-        if (m_OpenSamples[i] == name) {
+        if (m_Samples[m_OpenSamples[i]] == name) {
             m_OpenSamples.erase(m_OpenSamples.begin() + static_cast<ptrdiff_t>(i));
             return;
         }
@@ -827,6 +834,12 @@ void RenderContext::EndSample(const std::string& name) {
 
 void RenderContext::SaveSRGBWrite(int nameID) {
     m_SavedSRGB[nameID] = GL::SRGBWrite();
+}
+
+void RenderContext::SetSRGBWrite(bool enabled) {
+    if (Display::HasContext()) {
+        GL::SetSRGBWrite(enabled);
+    }
 }
 
 bool RenderContext::SupportsSRGBWriteControl() {
@@ -861,7 +874,8 @@ void RenderContext::EndFrame() {
     }
     m_Combined.clear();
     if (!m_OpenSamples.empty()) {
-        Log::Warning(Format("profiling scope \"{}\" was not ended", m_OpenSamples.back()));
+        Log::Warning(
+            Format("profiling scope \"{}\" was not ended", m_Samples[m_OpenSamples.back()]));
         m_OpenSamples.clear();
     }
     m_SavedSRGB.clear();
@@ -871,7 +885,11 @@ void RenderContext::EndFrame() {
 }
 
 void RenderContext::BeginFrame() {
+    for (std::string& sample : m_Samples) {
+        m_SpareSamples.push_back(std::move(sample));
+    }
     m_Samples.clear();
+    m_OpenSamples.clear();
 }
 
 } // namespace Vantor

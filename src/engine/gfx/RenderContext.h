@@ -81,6 +81,8 @@ public:
     /// Every profiling scope begun this frame, in order, for tests and the frame debugger.
     const std::vector<std::string>& samples() const noexcept { return m_Samples; }
     void SaveSRGBWrite(int nameID);
+    /// Switches the encoding of writes to sRGB targets, where the device can.
+    void SetSRGBWrite(bool enabled);
     void RestoreSRGBWrite(int nameID);
     /// Whether the device can switch the encoding of writes to sRGB targets off and on; false
     /// without a drawing context.
@@ -109,7 +111,8 @@ private:
     int m_TargetHeight = 0;
     std::vector<Temporary> m_Temporaries;
     std::vector<std::string> m_Samples;
-    std::vector<std::string> m_OpenSamples;
+    std::vector<size_t> m_OpenSamples; ///< Indices into `m_Samples`.
+    std::vector<std::string> m_SpareSamples;
     std::unordered_map<int, bool> m_SavedSRGB;
     std::unordered_map<uint64_t, uint32_t> m_Combined;
     uint32_t m_CombinedGeneration = 0;

@@ -23,6 +23,16 @@ Ref<Material> MakeMaterial(const Ref<Shader>& shader, std::string_view builtin) 
     return material;
 }
 
+const std::string& SceneScaleBufferName() {
+    static const std::string name = "Create Camera Scene Scale Texture";
+    return name;
+}
+
+const std::string& CameraBufferName() {
+    static const std::string name = "Create Camera Texture";
+    return name;
+}
+
 int OpaqueDownsampling() {
     PipelineAsset* asset = PipelineAsset::current();
     return asset ? asset->opaqueDownsampling : 1;
@@ -97,7 +107,7 @@ QKSceneRendererBase::Choices QKSceneRendererBase::Decide(const RenderingData& da
 
 void QKSceneRendererBase::CreateCameraRenderTarget(RenderContext& context,
                                                    const RenderTextureDescriptor& descriptor,
-                                                   const char* bufferName) {
+                                                   const std::string& bufferName) {
     context.BeginSample(bufferName);
     bool colorIsCamera = m_ActiveCameraColorAttachment.IsCameraTarget();
     bool depthIsCamera = m_ActiveCameraDepthAttachment.IsCameraTarget();
@@ -241,7 +251,7 @@ void QKSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data) 
             choices.createDepth ? depthTexture : RenderTargetHandle::CameraTarget();
         if (choices.createColor || choices.createDepth) {
             CreateCameraRenderTarget(context, camera.cameraTargetDescriptor,
-                                     "Create Camera Scene Scale Texture");
+                                     SceneScaleBufferName());
         }
     } // An overlay draws into what its base camera made: the handles it left.
     BindAndAddFeatures(context, data);
@@ -354,8 +364,7 @@ void QKRTSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data
         m_ActiveCameraDepthAttachment =
             choices.createDepth ? m_DepthAttachment : RenderTargetHandle::CameraTarget();
         if (choices.createColor || choices.createDepth) {
-            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor,
-                                     "Create Camera Texture");
+            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor, CameraBufferName());
         }
     } // An overlay keeps the targets that its base camera left.
     BindAndAddFeatures(context, data);

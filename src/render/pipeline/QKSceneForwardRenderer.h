@@ -44,7 +44,7 @@ protected:
     Choices Decide(const RenderingData& data) const;
     /// Makes the intermediate targets that are not the camera's own.
     void CreateCameraRenderTarget(RenderContext& context, const RenderTextureDescriptor& descriptor,
-                                  const char* bufferName);
+                                  const std::string& bufferName);
     /// Binds the chosen targets, clears them as the camera asks and lets the features add
     /// their passes.
     void BindAndAddFeatures(RenderContext& context, RenderingData& data);

@@ -39,6 +39,20 @@ int OldSRGBWriteId() {
     return id;
 }
 
+/// Names of the interface's profiling scopes, made once.
+struct Scopes {
+    std::string before = "Qk Render UI BeforeExecute";
+    std::string after = "Qk Render UI AfterExecute";
+    std::string srgbOff = "QKSRGBWrite false";
+    std::string srgbRecover = "QKSRGBWrite recover";
+    std::string createTexture = "Create Camera UI Texture";
+};
+
+const Scopes& Scope() {
+    static const Scopes scopes;
+    return scopes;
+}
+
 const std::string& LinearToSRGBKeyword() {
     static const std::string keyword = "_LINEAR_TO_SRGB_CONVERSION";
     return keyword;
@@ -85,19 +99,17 @@ void QKUIPass::Configure(CommandBuffer&, const RenderTextureDescriptor&) {
 }
 
 void QKUIPass::BeforeExecute(RenderContext& context, RenderingData&) {
-    context.BeginSample("Qk Render UI BeforeExecute");
+    context.BeginSample(Scope().before);
     if (Converts()) {
-        context.BeginSample("QKSRGBWrite false");
-        CommandBuffer commands;
-        commands.SaveSRGBWrite(OldSRGBWriteId());
-        commands.SetSRGBWrite(false);
-        context.ExecuteCommandBuffer(commands);
+        context.BeginSample(Scope().srgbOff);
+        context.SaveSRGBWrite(OldSRGBWriteId());
+        context.SetSRGBWrite(false);
         Shader::EnableKeyword(LinearToSRGBKeyword());
-        context.EndSample("QKSRGBWrite false");
+        context.EndSample(Scope().srgbOff);
     } else {
         Shader::DisableKeyword(LinearToSRGBKeyword());
     }
-    context.EndSample("Qk Render UI BeforeExecute");
+    context.EndSample(Scope().before);
 }
 
 void QKUIPass::Execute(RenderContext& context, RenderingData& data) {
@@ -112,13 +124,13 @@ void QKUIPass::Execute(RenderContext& context, RenderingData& data) {
 }
 
 void QKUIPass::AfterExecute(RenderContext& context, RenderingData&) {
-    context.BeginSample("Qk Render UI AfterExecute");
+    context.BeginSample(Scope().after);
     if (Converts()) {
-        context.BeginSample("QKSRGBWrite recover");
+        context.BeginSample(Scope().srgbRecover);
         context.RestoreSRGBWrite(OldSRGBWriteId());
-        context.EndSample("QKSRGBWrite recover");
+        context.EndSample(Scope().srgbRecover);
     }
-    context.EndSample("Qk Render UI AfterExecute");
+    context.EndSample(Scope().after);
 }
 
 QKUIFinalPass::QKUIFinalPass(RenderPassEvent event, int transparentLayerMask,
@@ -257,7 +269,7 @@ void QKUIForwardRenderer::Setup(RenderContext& context, RenderingData& data) {
         m_ActiveCameraDepthAttachment = QKSceneForwardRenderer::CameraScaleDepthAttachment();
         if (IsSingleCamera) {
             // No scene camera made them this frame: the interface makes its own.
-            context.BeginSample("Create Camera UI Texture");
+            context.BeginSample(Scope().createTexture);
             RenderTextureDescriptor color = camera.cameraTargetDescriptor;
             color.depthBufferBits = 0;
             context.GetTemporaryRT(m_ActiveCameraColorAttachment.id, color, FilterMode::Bilinear);
@@ -266,7 +278,7 @@ void QKUIForwardRenderer::Setup(RenderContext& context, RenderingData& data) {
             depth.depthBufferBits = 32;
             depth.msaaSamples = std::max(1, color.msaaSamples);
             context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point);
-            context.EndSample("Create Camera UI Texture");
+            context.EndSample(Scope().createTexture);
         }
     } else {
         m_ActiveCameraColorAttachment = RenderTargetHandle::CameraTarget();
