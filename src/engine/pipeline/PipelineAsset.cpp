@@ -61,6 +61,17 @@ CameraPipelineData* DataOf(Camera& camera) {
                : nullptr;
 }
 
+struct Capture {
+    int id;
+    Handle<Camera> camera;
+    ScriptablePipeline::CaptureAction action;
+};
+
+std::vector<Capture>& Captures() {
+    static std::vector<Capture> captures;
+    return captures;
+}
+
 bool Wants(CameraOverrideOption option, bool pipelineSetting) {
     return option == CameraOverrideOption::On ||
            (option == CameraOverrideOption::UsePipelineSettings && pipelineSetting);
@@ -96,6 +107,11 @@ void ScriptablePipeline::RenderCamera(RenderContext& context, Camera& camera, Ca
     c.isSceneViewCamera = camera.cameraType == CameraType::SceneView;
     c.isPreviewCamera = camera.cameraType == CameraType::Preview;
     c.backgroundColor = camera.backgroundColor;
+    for (const Capture& capture : Captures()) {
+        if (capture.camera.TryGet() == &camera) {
+            c.captureActions.push_back(capture.action);
+        }
+    }
     if (baseData) {
         // Overlays draw into their base camera's targets at its size.
         c.cameraTargetDescriptor = baseData->cameraTargetDescriptor;
@@ -144,6 +160,22 @@ void ScriptablePipeline::RenderCamera(RenderContext& context, Camera& camera, Ca
     }
     context.EndCamera();
     RenderPipelineManager::endCameraRendering(&camera);
+}
+
+int ScriptablePipeline::AddCaptureAction(Camera& camera, CaptureAction action) {
+    static int next = 0;
+    Captures().push_back({++next, Handle<Camera>(&camera), std::move(action)});
+    return next;
+}
+
+void ScriptablePipeline::RemoveCaptureAction(int id) {
+    auto& captures = Captures();
+    for (size_t i = 0; i < captures.size(); ++i) {
+        if (captures[i].id == id) {
+            captures.erase(captures.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+    }
 }
 
 void ScriptablePipeline::Render(RenderContext& context, std::span<Camera* const> cameras) {
