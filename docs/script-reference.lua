@@ -2686,6 +2686,13 @@ function CanvasGroup:IsRaycastLocationValid(arg1, arg2) end
 ---@return Tweener?
 function CanvasGroup:DOFade(arg1, arg2) end
 
+---@param arg1 number
+---@param arg2 number
+---@param arg3? boolean
+---@param arg4? boolean
+---@return Tweener?
+function CanvasGroup:DOCanvasGrooup(arg1, arg2, arg3, arg4) end
+
 ---@class CanvasScaler : UIBehaviour
 ---@field uiScaleMode ScaleMode
 ---@field referencePixelsPerUnit number
@@ -3426,6 +3433,90 @@ function CommonUtil.RayCastHit(arg1, arg2) end
 ---@return number
 function CommonUtil.GetTouchXY(arg1) end
 
+---@param arg1 Vector3
+---@return List<RaycastResult>
+function CommonUtil.GetUIByPosition(arg1) end
+
+---@return boolean
+function CommonUtil.IsClik() end
+
+---@param arg1 Canvas?
+---@return number
+---@return number
+function CommonUtil.GetClickPosition(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Vector3
+---@param arg4 Transform?
+function CommonUtil.FixUIPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Transform?
+---@param arg4 Transform?
+---@param arg5? number
+---@param arg6? number
+---@param arg7? number
+function CommonUtil.FixUIPositionByScenePoistion(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Camera?
+---@param arg2 Camera?
+---@param arg3 Transform?
+---@param arg4 Transform?
+---@param arg5? number
+---@param arg6? number
+---@param arg7? number
+function CommonUtil.FixUIPositionByScenePoistion2(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetLeftBottom(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetLeftTop(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetRightBottom(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 number
+---@param arg3 number
+function CommonUtil.SetRightTop(arg1, arg2, arg3) end
+
+---@param arg1 Transform?
+---@param arg2 Vector2
+---@return Vector2
+function CommonUtil.GetBoderLengthByPivot(arg1, arg2) end
+
+---@param arg1 Transform?
+---@param arg2 Vector2
+---@return Vector3
+function CommonUtil.GetLocalPosByPivot(arg1, arg2) end
+
+---@param arg1 Camera?
+---@param arg2 Transform?
+---@param arg3 Vector2
+---@param arg4 Transform?
+---@param arg5 Transform?
+---@param arg6 Vector2
+function CommonUtil.SetRelativePosByTarget(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 RectTransform?
+---@param arg2 Camera?
+---@return Rect
+function CommonUtil.GetTransRect(arg1, arg2) end
+
+---@param arg1 RectTransform?
+---@param arg2 Camera?
+---@return List<Vector4>
+function CommonUtil.GetUIProjectPos(arg1, arg2) end
+
 ---@param arg1 Camera?
 ---@param arg2 integer
 function CommonUtil.CameraCloseLayer(arg1, arg2) end
@@ -3979,6 +4070,41 @@ function Easing.Evaluate(arg1, arg2, arg3, arg4) end
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
+
+---@class ErrorLogDialog : Behaviour
+---@field errorlogStr string
+---@field stringLogList List<string>
+---@field dialogState ErrorLogDialog.DialogState
+---@field maxCacheLog integer
+---@field luaTrackAction (fun(): string)?
+---@field luaFileNameAction (fun(): string)?
+---@field luaExtContentAction (fun(): string)?
+---@field luaUploadAction (fun(arg1: string))?
+---@field startPos Vector2
+---@field server_url string
+---@field contacts userdata
+ErrorLogDialog = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@return string
+function ErrorLogDialog.SearchStr(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@return string
+function ErrorLogDialog.MidStrEx_New(arg1, arg2, arg3) end
+
+function ErrorLogDialog:Upload() end
+
+---@enum ErrorLogDialog.DialogState
+ErrorLogDialog.DialogState = {
+    HIDE = 0,
+    TIP = 1,
+    DETAIL = 2,
+}
 
 ---@enum EvaluationType
 EvaluationType = {
@@ -4873,6 +4999,21 @@ function GameObject:SetParent(arg1) end
 ---@return GameObject?
 function GameObject:DoMove(arg1, arg2, arg3) end
 
+---@return GameObject?
+---@return RectTransform?
+function GameObject:OutRectTransform() end
+
+---@return RectTransform?
+function GameObject:GetRectTransform() end
+
+---@param arg1 Vector2
+---@return GameObject?
+function GameObject:SetUISizeDelta(arg1) end
+
+---@param arg1 Vector2
+---@return GameObject?
+function GameObject:SetUIAnchoredPosition(arg1) end
+
 ---@class GameObjectExt
 GameObjectExt = {}
 
@@ -4952,6 +5093,33 @@ function GameObjectExt.SetParent(arg1, arg2) end
 ---@param arg4? boolean
 ---@return GameObject?
 function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return GameObject?
+---@return RectTransform?
+function GameObjectExt.OutRectTransform(arg1) end
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function GameObjectExt.GetRectTransform(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector2
+---@return GameObject?
+function GameObjectExt.SetUISizeDelta(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 Vector2
+---@return GameObject?
+function GameObjectExt.SetUIAnchoredPosition(arg1, arg2) end
+
+---@param arg1 CanvasGroup?
+---@param arg2 number
+---@param arg3 number
+---@param arg4? boolean
+---@param arg5? boolean
+---@return Tweener?
+function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 
 ---@class GameObjectManager : Behaviour
 ---@field current GameObjectManager?
@@ -5097,6 +5265,7 @@ function GameObjectManager.Request.New() end
 function GameObjectManager.Request:Delete() end
 
 ---@class GameObjectUtil
+---@field corners List<Vector3>
 GameObjectUtil = {}
 
 ---@param arg1 Object?
@@ -5238,6 +5407,34 @@ function GameObjectUtil.GetRenderComponent(arg1) end
 ---@param arg1 GameObject?
 ---@param arg2 integer
 function GameObjectUtil.SetEntireLayer(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRectPosition(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function GameObjectUtil.SetRectPosition(arg1, arg2, arg3, arg4) end
+
+---@param arg1 GameObject?
+---@return Vector2
+function GameObjectUtil.GetRectSize(arg1) end
+
+---@param arg1 Camera?
+---@param arg2 GameObject?
+---@param arg3 GameObject?
+---@return number
+---@return number
+---@return number
+function GameObjectUtil.GetRectCenterPos(arg1, arg2, arg3) end
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function GameObjectUtil.GetRectTransform(arg1) end
 
 ---@class GltfImporter
 GltfImporter = {}
@@ -7757,6 +7954,117 @@ function MobileInput:AddAxes(arg1) end
 ---@overload fun(): NameConfigData
 NameConfigData = {}
 
+---@class NativeEditBox : UIBehaviour, IPointerClickHandler
+---@field globalListener GameObject?
+---@field boxName string
+---@field returnButtonType NativeEditBox.ReturnButtonType
+---@field autocapitalizeType NativeEditBox.AutocapitalizeType
+---@field selectAllOnFocus boolean
+---@field switchBetweenNativeAndEngine boolean
+---@field autoHideWhenLostFocus boolean
+---@field OnTextChanged Event<fun(arg1: string, arg2: integer)>
+---@field OnSubmit Event<fun(arg1: string)>
+---@field OnGotFocus Event<fun()>
+---@field OnDidEnd Event<fun()>
+---@field OnTapOutside Event<fun()>
+---@field IsKeyboardSupported boolean
+---@field KeyboardHeight number
+---@field text string
+---@field CaretPosition integer
+---@field CharacterLimit integer
+---@field inputField InputField?
+NativeEditBox = {}
+
+---@param arg1 string
+function NativeEditBox:SetText(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function NativeEditBox:SelectRange(arg1, arg2) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function NativeEditBox:SetPlacement(arg1, arg2, arg3, arg4) end
+
+function NativeEditBox:ActivateInputField() end
+
+function NativeEditBox:DestroyNative() end
+
+---@param arg1 string
+---@param arg2 integer
+function NativeEditBox:InvokeOnTextChanged(arg1, arg2) end
+
+---@param arg1 string
+function NativeEditBox:InvokeOnSubmit(arg1) end
+
+function NativeEditBox:InvokeOnDidEnd() end
+
+---@return integer
+function NativeEditBox:GetCharacterLimit() end
+
+---@return NativeEditBox.ReturnButtonType
+function NativeEditBox:GetReturnButtonType() end
+
+---@param arg1 string
+function NativeEditBox:Android_GotFocus(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_TextChanged(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_TapOutside(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_DidEnd(arg1) end
+
+---@param arg1 string
+function NativeEditBox:Android_SubmitPressed(arg1) end
+
+---@enum NativeEditBox.AutocapitalizeType
+NativeEditBox.AutocapitalizeType = {
+    None = 0,
+    Sentences = 1,
+    Words = 2,
+    Characters = 3,
+}
+
+---@enum NativeEditBox.ReturnButtonType
+NativeEditBox.ReturnButtonType = {
+    Default = 0,
+    Go = 1,
+    Next = 2,
+    Search = 3,
+    Send = 4,
+    Done = 5,
+}
+
+---@class NativeEditBox.TextChangeMsg
+---@field text string
+---@field caretPos integer
+---@overload fun(): NativeEditBox.TextChangeMsg
+NativeEditBox.TextChangeMsg = {}
+
+---@class NativeEditBoxGlobalListener : Component
+---@field KeyboardHeight number
+---@field currentInputField InputField?
+---@field onKeyboardChange Event<fun()>
+NativeEditBoxGlobalListener = {}
+
+---@param arg1 string
+function NativeEditBoxGlobalListener:FromNative_KeyboardChange(arg1) end
+
+---@param arg1 string
+function NativeEditBoxGlobalListener:NativeBoxCall(arg1) end
+
+---@class NativeEditBoxGlobalListener.NativeCallMsg
+---@field objectName string
+---@field methodName string
+---@field parameter string
+---@overload fun(): NativeEditBoxGlobalListener.NativeCallMsg
+NativeEditBoxGlobalListener.NativeCallMsg = {}
+
 ---@class Navigation
 ---@field mode Navigation.Mode
 ---@field selectOnUp Selectable?
@@ -9316,6 +9624,55 @@ RectTransform.Edge = {
 
 ---@class RectTransformUtil
 RectTransformUtil = {}
+
+---@param arg1 GameObject?
+---@return RectTransform?
+function RectTransformUtil.GetRectTransform(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+function RectTransformUtil.GetAnchoredPosition(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+function RectTransformUtil.GetSizeDelta(arg1) end
+
+---@param arg1 RectTransform?
+---@return number
+---@return number
+---@return number
+---@return number
+function RectTransformUtil.GetRect(arg1) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+function RectTransformUtil.SetAnchoredPosition(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+function RectTransformUtil.SetSizeDelta(arg1, arg2, arg3) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function RectTransformUtil.SetAnchor(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function RectTransformUtil.SetOffset(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 RectTransform?
+---@param arg2 number
+function RectTransformUtil.SetAngles(arg1, arg2) end
 
 ---@param arg1 Vector2
 ---@param arg2 Vector2
@@ -12946,6 +13303,12 @@ function UpdateManager.GetPatchesJsonUrl() end
 
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
+
+---@class VantorWebViewBridge
+VantorWebViewBridge = {}
+
+---@return string
+function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---@class Variable
 ---@field name string

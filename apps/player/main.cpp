@@ -57,7 +57,9 @@
 #include "render/pipeline/QKCameraAdapters.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/config/ShellConfigTypes.h"
+#include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
+#include "shell/native/ShellNativeTypes.h"
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
@@ -108,6 +110,8 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterShellConfigTypes();
     RegisterShellHelpersTypes();
+    RegisterShellNativeTypes();
+    RegisterShellConsoleTypes();
     RegisterShellTextTypes();
     RegisterResourceTypes();
     RegisterAudioTypes();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <mutex>
-#include <new>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
@@ -46,46 +45,6 @@ NullNativeBridge& NoBridge() {
     return *bridge;
 }
 
-/// Calls `invoke` on a member, with a slot for its result when it has one.
-void InvokeWithResult(const MemberInfo& member, Object* self, void* const* arguments) {
-    const ValueType* result = member.result;
-    if (!result || result->kind == ValueKind::Void || result->size == 0) {
-        member.invoke(member, self, arguments, nullptr);
-        return;
-    }
-    std::align_val_t align{std::max<size_t>(result->align, alignof(std::max_align_t))};
-    void* slot = ::operator new(result->size, align);
-    result->construct(slot);
-    struct Cleanup {
-        const ValueType* type;
-        void* slot;
-        std::align_val_t align;
-        ~Cleanup() {
-            type->destruct(slot);
-            ::operator delete(slot, align);
-        }
-    } cleanup{result, slot, align};
-    member.invoke(member, self, arguments, slot);
-}
-
-/// The instance method `name` that takes one text, or failing that none.
-const MemberInfo* FindReceiverMethod(const TypeInfo& type, std::string_view name) {
-    const MemberInfo* withoutArguments = nullptr;
-    for (const MemberInfo* member : type.FindMembers(name)) {
-        if (member->kind != MemberKind::Method || member->IsStatic()) {
-            continue;
-        }
-        if (member->params.size() == 1 && member->params[0].mode == ParamMode::In &&
-            member->params[0].type == &ValueTypeOf<std::string>()) {
-            return member;
-        }
-        if (member->params.empty() && !withoutArguments) {
-            withoutArguments = member;
-        }
-    }
-    return withoutArguments;
-}
-
 void DeliverToObject(const NativeMessage& message) {
     GameObject* target = GameObject::Find(message.objectName);
     if (!target) {
@@ -95,28 +54,7 @@ void DeliverToObject(const NativeMessage& message) {
                             message.objectName, message.methodName));
         return;
     }
-    Ref<GameObject> keep(target);
-    std::vector<Ref<Component>> components(target->Components().begin(),
-                                           target->Components().end());
-    bool received = false;
-    for (const Ref<Component>& component : components) {
-        if (component->IsDestroyed()) {
-            continue;
-        }
-        const MemberInfo* method = FindReceiverMethod(component->GetType(), message.methodName);
-        if (!method) {
-            continue;
-        }
-        received = true;
-        std::string argument = message.message;
-        void* arguments[] = {&argument};
-        try {
-            InvokeWithResult(*method, component.Get(),
-                             method->params.empty() ? nullptr : arguments);
-        } catch (const std::exception& error) {
-            Log::WriteException(error, component.Get());
-        }
-    }
+    bool received = target->SendTextMessage(message.methodName, message.message);
     if (!received) {
         Log::Warning(Format("[NativeBridge] a message for {}.{} is dropped: no component of the "
                             "object has that method",
@@ -240,6 +178,17 @@ NativeCallResult NativeBridge::Call(NativeObject object, std::string_view method
     return Call(object, method, std::span(arguments.begin(), arguments.size()));
 }
 
+NativeCallResult NativeBridge::New(std::string_view className,
+                                   std::span<const NativeValue> arguments) {
+    RequireName(className, "class");
+    return Guarded(Format("new {}", className), [&] { return DoNew(className, arguments); });
+}
+
+NativeCallResult NativeBridge::New(std::string_view className,
+                                   std::initializer_list<NativeValue> arguments) {
+    return New(className, std::span(arguments.begin(), arguments.size()));
+}
+
 void NativeBridge::ReleaseObject(NativeObject object) {
     if (object) {
         DoReleaseObject(object);
@@ -313,6 +262,10 @@ NativeCallResult NullNativeBridge::DoGetStatic(std::string_view className, std::
 NativeCallResult NullNativeBridge::DoCall(NativeObject object, std::string_view method,
                                           std::span<const NativeValue>) {
     return NativeCallResult::Absent(Format("no native layer for object {}.{}", object.id, method));
+}
+
+NativeCallResult NullNativeBridge::DoNew(std::string_view className, std::span<const NativeValue>) {
+    return NativeCallResult::Absent(Format("no native layer for new {}", className));
 }
 
 } // namespace Vantor

@@ -132,6 +132,11 @@ public:
                           std::span<const NativeValue> arguments);
     NativeCallResult Call(NativeObject object, std::string_view method,
                           std::initializer_list<NativeValue> arguments = {});
+    /// Makes an object of a native class with the constructor that takes the arguments; the
+    /// result's value is the object.
+    NativeCallResult New(std::string_view className, std::span<const NativeValue> arguments);
+    NativeCallResult New(std::string_view className,
+                         std::initializer_list<NativeValue> arguments = {});
     /// Lets the native layer forget an object; its id is not used again.
     void ReleaseObject(NativeObject object);
 
@@ -163,6 +168,8 @@ protected:
     virtual NativeCallResult DoGetStatic(std::string_view className, std::string_view field) = 0;
     virtual NativeCallResult DoCall(NativeObject object, std::string_view method,
                                     std::span<const NativeValue> arguments) = 0;
+    virtual NativeCallResult DoNew(std::string_view className,
+                                   std::span<const NativeValue> arguments) = 0;
     virtual void DoReleaseObject(NativeObject object) = 0;
 };
 
@@ -177,6 +184,8 @@ protected:
     NativeCallResult DoGetStatic(std::string_view className, std::string_view field) override;
     NativeCallResult DoCall(NativeObject object, std::string_view method,
                             std::span<const NativeValue> arguments) override;
+    NativeCallResult DoNew(std::string_view className,
+                           std::span<const NativeValue> arguments) override;
     void DoReleaseObject(NativeObject) override {}
 };
 

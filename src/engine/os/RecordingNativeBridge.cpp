@@ -135,6 +135,22 @@ NativeCallResult RecordingNativeBridge::DoCall(NativeObject object, std::string_
                    Format("{}.{} of object {}", className, method, object.id));
 }
 
+void RecordingNativeBridge::AllowNew(std::string_view className) {
+    m_Constructible.emplace(className);
+}
+
+NativeCallResult RecordingNativeBridge::DoNew(std::string_view className,
+                                              std::span<const NativeValue> arguments) {
+    m_Calls.push_back(
+        {CallKind::New, std::string(className), {}, "new", {arguments.begin(), arguments.end()}});
+    if (!m_Present || !m_Constructible.contains(className)) {
+        return NativeCallResult::Absent(Format("no native class {}", className));
+    }
+    NativeObject object = MakeObject(className);
+    m_Calls.back().object = object;
+    return NativeCallResult::Done(object);
+}
+
 void RecordingNativeBridge::DoReleaseObject(NativeObject object) {
     auto live = m_Objects.find(object.id);
     m_Calls.push_back({CallKind::Release,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ class RecordingNativeBridge final : public NativeBridge {
 public:
     using Handler = std::function<NativeCallResult(std::span<const NativeValue> arguments)>;
 
-    enum class CallKind : uint8_t { Static, Field, Object, Release };
+    enum class CallKind : uint8_t { Static, Field, Object, New, Release };
 
     struct RecordedCall {
         CallKind kind = CallKind::Static;
@@ -50,6 +51,10 @@ public:
     /// A native object of the class, for answers that return objects. Its methods are answered
     /// through `Answer` with its class name, unless answered for the object itself.
     NativeObject MakeObject(std::string_view className);
+    /// Lets the class be made: each `New` gives a fresh object, whose methods are answered as
+    /// `MakeObject`'s are, and is recorded as a call of "new" (a name no method can have).
+    /// Other classes are absent.
+    void AllowNew(std::string_view className);
     void Answer(NativeObject object, std::string_view method, NativeValue result);
     void Answer(NativeObject object, std::string_view method, Handler handler);
 
@@ -70,6 +75,8 @@ protected:
     NativeCallResult DoGetStatic(std::string_view className, std::string_view field) override;
     NativeCallResult DoCall(NativeObject object, std::string_view method,
                             std::span<const NativeValue> arguments) override;
+    NativeCallResult DoNew(std::string_view className,
+                           std::span<const NativeValue> arguments) override;
     void DoReleaseObject(NativeObject object) override;
 
 private:
@@ -82,6 +89,7 @@ private:
     std::map<std::string, Handler, std::less<>> m_Fields;
     std::map<std::string, Handler, std::less<>> m_ObjectMethods; ///< By object id and method.
     std::map<int64_t, std::string> m_Objects;                    ///< Live objects' classes.
+    std::set<std::string, std::less<>> m_Constructible;
     std::vector<RecordedCall> m_Calls;
     int64_t m_NextObject = 1;
 };

@@ -35,6 +35,9 @@ uint32_t CompileFlags(RegexOptions options) {
     if (HasOption(options, RegexOptions::IgnorePatternWhitespace)) {
         flags |= PCRE2_EXTENDED;
     }
+    if (HasOption(options, RegexOptions::ExplicitCapture)) {
+        flags |= PCRE2_NO_AUTO_CAPTURE;
+    }
     return flags;
 }
 

@@ -21,6 +21,8 @@ enum class RegexOptions : uint32_t {
     Singleline = 4,
     /// Blanks and `#` comments in the pattern are ignored.
     IgnorePatternWhitespace = 8,
+    /// Only named groups capture; plain parentheses only group.
+    ExplicitCapture = 16,
 };
 
 constexpr RegexOptions operator|(RegexOptions a, RegexOptions b) noexcept {

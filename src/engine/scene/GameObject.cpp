@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <array>
+#include <new>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -383,6 +384,46 @@ bool SendTo(GameObject& object, std::string_view method) {
     return received;
 }
 
+/// Calls `invoke` on a member, with a slot for its result when it has one.
+void InvokeWithResult(const MemberInfo& member, Object* self, void* const* arguments) {
+    const ValueType* result = member.result;
+    if (!result || result->kind == ValueKind::Void || result->size == 0) {
+        member.invoke(member, self, arguments, nullptr);
+        return;
+    }
+    std::align_val_t align{std::max<size_t>(result->align, alignof(std::max_align_t))};
+    void* slot = ::operator new(result->size, align);
+    result->construct(slot);
+    struct Cleanup {
+        const ValueType* type;
+        void* slot;
+        std::align_val_t align;
+        ~Cleanup() {
+            type->destruct(slot);
+            ::operator delete(slot, align);
+        }
+    } cleanup{result, slot, align};
+    member.invoke(member, self, arguments, slot);
+}
+
+/// The instance method `name` that takes one text, or failing that none.
+const MemberInfo* FindReceiverMethod(const TypeInfo& type, std::string_view name) {
+    const MemberInfo* withoutArguments = nullptr;
+    for (const MemberInfo* member : type.FindMembers(name)) {
+        if (member->kind != MemberKind::Method || member->IsStatic()) {
+            continue;
+        }
+        if (member->params.size() == 1 && member->params[0].mode == ParamMode::In &&
+            member->params[0].type == &ValueTypeOf<std::string>()) {
+            return member;
+        }
+        if (member->params.empty() && !withoutArguments) {
+            withoutArguments = member;
+        }
+    }
+    return withoutArguments;
+}
+
 void RequireReceiver(bool received, bool required, std::string_view method,
                      const GameObject& object) {
     if (!received && required) {
@@ -425,6 +466,31 @@ void GameObject::SendMessageUpwards(std::string_view method, bool requireReceive
         received = SendTo(*target, method) || received;
     }
     RequireReceiver(received, requireReceiver, method, *this);
+}
+
+bool GameObject::SendTextMessage(std::string_view method, std::string_view text) {
+    Ref<GameObject> keep(this);
+    std::vector<Ref<Component>> components(m_Components.begin(), m_Components.end());
+    bool received = false;
+    for (const Ref<Component>& component : components) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        const MemberInfo* receiver = FindReceiverMethod(component->GetType(), method);
+        if (!receiver) {
+            continue;
+        }
+        received = true;
+        std::string argument(text);
+        void* arguments[] = {&argument};
+        try {
+            InvokeWithResult(*receiver, component.Get(),
+                             receiver->params.empty() ? nullptr : arguments);
+        } catch (const std::exception& error) {
+            Log::WriteException(error, component.Get());
+        }
+    }
+    return received;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

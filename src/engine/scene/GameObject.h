@@ -73,6 +73,9 @@ public:
     void SendMessage(std::string_view method, bool requireReceiver = false);
     void BroadcastMessage(std::string_view method, bool requireReceiver = false);
     void SendMessageUpwards(std::string_view method, bool requireReceiver = false);
+    /// Calls `method` with `text` on every component whose method of that name takes one text,
+    /// or else none; a component's failure is logged. Whether any component had the method.
+    bool SendTextMessage(std::string_view method, std::string_view text);
 
     /// Searches the loaded scenes for an active object: by name, or by a slash path of names
     /// ("Arm/Hand" is a Hand whose parent is an Arm; "/Body/Arm/Hand" starts at a root).

@@ -1,6 +1,8 @@
 #include "shell/helpers/CommonUtil.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/SpawnPool.h"
@@ -67,6 +69,23 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Defaults(1000.0f)
         .Method("RayCastHit", &Self::RayCastHit, Script)
         .Method("GetTouchXY", &Self::GetTouchXY, Script)
+        .Method("GetUIByPosition", &Self::GetUIByPosition, Script)
+        .Method("IsClik", &Self::IsClik, Script)
+        .Method("GetClickPosition", &Self::GetClickPosition, Script)
+        .Method("FixUIPosition", &Self::FixUIPosition, Script)
+        .Method("FixUIPositionByScenePoistion", &Self::FixUIPositionByScenePoistion, Script)
+        .Defaults(0.0f, 0.0f, 0.0f)
+        .Method("FixUIPositionByScenePoistion2", &Self::FixUIPositionByScenePoistion2, Script)
+        .Defaults(0.0f, 0.0f, 0.0f)
+        .Method("SetLeftBottom", &Self::SetLeftBottom, Script)
+        .Method("SetLeftTop", &Self::SetLeftTop, Script)
+        .Method("SetRightBottom", &Self::SetRightBottom, Script)
+        .Method("SetRightTop", &Self::SetRightTop, Script)
+        .Method("GetBoderLengthByPivot", &Self::GetBoderLengthByPivot, Script)
+        .Method("GetLocalPosByPivot", &Self::GetLocalPosByPivot, Script)
+        .Method("SetRelativePosByTarget", &Self::SetRelativePosByTarget, Script)
+        .Method("GetTransRect", &Self::GetTransRect, Script)
+        .Method("GetUIProjectPos", &Self::GetUIProjectPos, Script)
         .Method("CameraCloseLayer", &Self::CameraCloseLayer, Script)
         .Method("CameraOpenLayer", &Self::CameraOpenLayer, Script)
         .Method("GetLayerMask", &Self::GetLayerMask, Script)

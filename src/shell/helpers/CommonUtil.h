@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas/EventData.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/Vector4.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/net/WebForm.h"
@@ -24,6 +26,8 @@
 namespace Vantor {
 
 class Animator;
+class Canvas;
+class RectTransform;
 class Rigidbody2D;
 class Transform;
 struct RaycastHit;
@@ -154,6 +158,13 @@ public:
     static std::vector<RaycastHit> RayCastHit(const Ray& _ray, float _distance);
     /// Touch `index`'s screen position, or zeros without touches.
     static void GetTouchXY(int index, float& x, float& y);
+    /// Every interface element that the current event system's raycasters find at the screen
+    /// point (z ignored); empty without an event system.
+    static std::vector<RaycastResult> GetUIByPosition(const Vector3& position);
+    /// Whether the device's first touch began this frame over an interface element.
+    static bool IsClik();
+    /// Touch 0 as a local point of the canvas's rectangle.
+    static void GetClickPosition(Canvas* canvas, float& x, float& y);
     static void CameraCloseLayer(Camera* camera, int layer);
     static void CameraOpenLayer(Camera* camera, int layer);
     /// -1 for no list; an unknown name sets bit 31.
@@ -161,6 +172,39 @@ public:
     /// Whether `go` is strictly inside the viewport box, x and y only.
     static bool CheckUIGoInViewPort(GameObject* go, Camera* uiCamera, const Vector3& leftBot,
                                     const Vector3& rightTop);
+    /// Places `uiGoTransform` where the scene camera sees `sPosition`, on its own plane as the
+    /// interface camera sees it; nothing when an object is missing or the point misses the plane.
+    static void FixUIPosition(Camera* sCamera, Camera* uiCamera, const Vector3& sPosition,
+                              Transform* uiGoTransform);
+    /// The same for a scene object's position plus a world offset.
+    static void FixUIPositionByScenePoistion(Camera* sCamera, Camera* uiCamera,
+                                             Transform* sGoTransform, Transform* uiGoTransform,
+                                             float offsetX = 0.0f, float offsetY = 0.0f,
+                                             float offsetZ = 0.0f);
+    /// The same for a point in the scene object's own space, whose x comes from `offsetY` and y
+    /// from `offsetX`: stored layouts are placed that way round.
+    static void FixUIPositionByScenePoistion2(Camera* sCamera, Camera* uiCamera,
+                                              Transform* sGoTransform, Transform* uiGoTransform,
+                                              float offsetX = 0.0f, float offsetY = 0.0f,
+                                              float offsetZ = 0.0f);
+    /// Each sets the pivot to the two numbers themselves and places the rectangle, keeping its
+    /// size, with those insets from two of its parent's edges.
+    static void SetLeftBottom(Transform* trans, float left, float bottom);
+    static void SetLeftTop(Transform* trans, float left, float top);
+    static void SetRightBottom(Transform* trans, float right, float bottom);
+    static void SetRightTop(Transform* trans, float right, float top);
+    /// How far the point at `setPivot` lies from the rectangle's pivot, in local units.
+    static Vector2 GetBoderLengthByPivot(Transform* target, Vector2 setPivot);
+    static Vector3 GetLocalPosByPivot(Transform* trans, Vector2 pivot);
+    /// Puts `follow`'s `followPivot` on `target`'s `targetPivot`, inside `followArea`.
+    static void SetRelativePosByTarget(Camera* uiCamera, Transform* follow, Vector2 followPivot,
+                                       Transform* followArea, Transform* target,
+                                       Vector2 targetPivot);
+    /// The rectangle on screen, from its lower-left corner.
+    static Rect GetTransRect(RectTransform* transform, Camera* camera);
+    /// The corners in clip space (not divided by w): lower-left, upper-left, lower-right,
+    /// upper-right.
+    static std::vector<Vector4> GetUIProjectPos(RectTransform* rectTransform, Camera* uiCamera);
     /// One step of turning toward `dir`; the caller calls it each frame.
     static void RotateToTarget(Transform* fromTrans, const Vector3& dir, float lerpRate,
                                bool isSlerp = false);

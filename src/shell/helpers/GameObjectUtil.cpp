@@ -1,6 +1,12 @@
 #include "shell/helpers/GameObjectUtil.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectTransformUtility.h"
+
 #include "engine/core/Error.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Component.h"
@@ -71,7 +77,13 @@ void GameObjectUtil::Describe(TypeBuilder<GameObjectUtil>& type) {
         .Method("SetLocalEulerAngles", &Self::SetLocalEulerAngles, Script)
         .Method("SetLocalScale", &Self::SetLocalScale, Script)
         .Method("GetRenderComponent", &Self::GetRenderComponent, Script)
-        .Method("SetEntireLayer", &Self::SetEntireLayer, Script);
+        .Method("SetEntireLayer", &Self::SetEntireLayer, Script)
+        .Method("GetRectPosition", &Self::GetRectPosition, Script)
+        .Method("SetRectPosition", &Self::SetRectPosition, Script)
+        .Method("GetRectSize", &Self::GetRectSize, Script)
+        .Method("GetRectCenterPos", &Self::GetRectCenterPos, Script)
+        .Method("GetRectTransform", &Self::GetRectTransform, Script)
+        .Field("corners", &Self::corners, Script);
 }
 
 void GameObjectUtil::Destroy(Object* go) {
@@ -179,7 +191,13 @@ void GameObjectExt::Describe(TypeBuilder<GameObjectExt>& type) {
         .Method("SetParent",
                 static_cast<GameObject* (*)(GameObject*, Transform*)>(&Self::SetParent), flags)
         .Method("DoMove", &Self::DoMove, flags)
-        .Defaults(false);
+        .Defaults(false)
+        .Method("OutRectTransform", &Self::OutRectTransform, flags)
+        .Method("GetRectTransform", &Self::GetRectTransform, flags)
+        .Method("SetUISizeDelta", &Self::SetUISizeDelta, flags)
+        .Method("SetUIAnchoredPosition", &Self::SetUIAnchoredPosition, flags)
+        .Method("DOCanvasGrooup", &Self::DOCanvasGrooup, flags)
+        .Defaults(true, false);
 }
 
 Component* GameObjectExt::GetOrAddComponent(GameObject* go, const TypeInfo* type) {
@@ -271,6 +289,111 @@ GameObject* GameObjectExt::DoMove(GameObject* go, const Vector3& TargetPosition,
                                   bool snapping) {
     TweenShortcuts::DOMove(Live(go).transform(), TargetPosition, duration, snapping);
     return go;
+}
+
+std::vector<Vector3> GameObjectUtil::corners(4);
+Vector3 GameObjectUtil::temp;
+
+namespace {
+
+RectTransform* RectOf(GameObject* go) {
+    return IsAlive(go) ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+}
+
+} // namespace
+
+void GameObjectUtil::GetRectPosition(GameObject* go, float& x, float& y, float& z) {
+    Vector3 position = RectOf(go) ? RectOf(go)->anchoredPosition3D() : Vector3();
+    x = position.x;
+    y = position.y;
+    z = position.z;
+}
+
+void GameObjectUtil::SetRectPosition(GameObject* go, float x, float y, float z) {
+    if (RectTransform* rect = RectOf(go)) {
+        temp = Vector3(x, y, z);
+        rect->SetAnchoredPosition3D(temp);
+    }
+}
+
+Vector2 GameObjectUtil::GetRectSize(GameObject* go) {
+    if (!IsAlive(go)) {
+        return {};
+    }
+    RectTransform* rect = RectOf(go);
+    if (!rect) {
+        throw ArgumentError(Format("{} has no rectangle transform", go->name));
+    }
+    return rect->sizeDelta();
+}
+
+void GameObjectUtil::GetRectCenterPos(Camera* camera, GameObject* target, GameObject* go, float& x,
+                                      float& y, float& z) {
+    x = y = z = 0.0f;
+    RectTransform* rect = RectOf(go);
+    RectTransform* area = RectOf(target);
+    if (!rect || !area) {
+        return;
+    }
+    if (corners.size() < 4) {
+        throw ArgumentError("GameObjectUtil.corners needs room for four corners");
+    }
+    std::vector<Vector3> world;
+    rect->GetWorldCorners(world);
+    Vector3 centre;
+    for (size_t i = 0; i < 4; ++i) {
+        corners[i] = world[i];
+        centre += world[i];
+    }
+    centre /= 4.0f;
+    Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, centre);
+    Vector2 local;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screen, camera, local);
+    x = local.x;
+    y = local.y;
+}
+
+RectTransform* GameObjectUtil::GetRectTransform(GameObject* go) {
+    return RectOf(go);
+}
+
+GameObject* GameObjectExt::OutRectTransform(GameObject* go, RectTransform*& rect) {
+    rect = RectOf(go);
+    return go;
+}
+
+RectTransform* GameObjectExt::GetRectTransform(GameObject* go) {
+    return RectOf(go);
+}
+
+GameObject* GameObjectExt::SetUISizeDelta(GameObject* go, Vector2 size) {
+    if (RectTransform* rect = RectOf(go)) {
+        rect->SetSizeDelta(size);
+    }
+    return go;
+}
+
+GameObject* GameObjectExt::SetUIAnchoredPosition(GameObject* go, Vector2 anchoredPosition) {
+    if (RectTransform* rect = RectOf(go)) {
+        rect->SetAnchoredPosition(anchoredPosition);
+    }
+    return go;
+}
+
+Ref<Tweener> GameObjectExt::DOCanvasGrooup(CanvasGroup* group, float tarVal, float duration,
+                                           bool canClick, bool snapping) {
+    if (!IsAlive(group)) {
+        throw ArgumentNullError("DOCanvasGrooup: the canvas group is null or destroyed");
+    }
+    Handle<CanvasGroup> weak(group);
+    Ref<Tweener> tween = CanvasTweens::DOFade(group, tarVal, duration);
+    tween->SetSnapping(snapping);
+    tween->OnComplete([weak, canClick] {
+        if (CanvasGroup* live = weak.TryGet()) {
+            live->SetBlocksRaycasts(canClick);
+        }
+    });
+    return tween;
 }
 
 } // namespace Vantor

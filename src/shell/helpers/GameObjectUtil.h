@@ -9,9 +9,13 @@
 
 namespace Vantor {
 
+class Camera;
+class CanvasGroup;
 class Component;
 class GameObject;
 class Object;
+class RectTransform;
+class Tweener;
 class Renderer;
 class Transform;
 
@@ -55,6 +59,21 @@ public:
     static std::vector<Renderer*> GetRenderComponent(GameObject* go);
     /// Sets the layer of `go` and of every descendant, inactive ones included.
     static void SetEntireLayer(GameObject* go, int layer);
+
+    /// The 3D anchored position of a rectangle; zeros for a plain transform or no object.
+    static void GetRectPosition(GameObject* go, float& x, float& y, float& z);
+    /// Sets the 3D anchored position of a rectangle; nothing for a plain transform.
+    static void SetRectPosition(GameObject* go, float x, float y, float z);
+    /// The size delta; zeros for no object, an error for a plain transform.
+    static Vector2 GetRectSize(GameObject* go);
+    /// The centre of `go`'s rectangle as a local point of `target`'s, through `camera`.
+    static void GetRectCenterPos(Camera* camera, GameObject* target, GameObject* go, float& x,
+                                 float& y, float& z);
+    static RectTransform* GetRectTransform(GameObject* go);
+
+    /// Scratch space for the corners of `GetRectCenterPos`, open to scripts.
+    static std::vector<Vector3> corners;
+    static Vector3 temp;
 };
 
 /// Chainable operations that scripts call as methods of a scene object: each returns the object
@@ -91,6 +110,15 @@ public:
     /// Moves the world position to `TargetPosition`; `snapping` rounds to whole units.
     static GameObject* DoMove(GameObject* go, const Vector3& TargetPosition, float duration,
                               bool snapping = false);
+    /// Writes the object's rectangle transform, or null, into `rect`.
+    static GameObject* OutRectTransform(GameObject* go, RectTransform*& rect);
+    static RectTransform* GetRectTransform(GameObject* go);
+    static GameObject* SetUISizeDelta(GameObject* go, Vector2 size);
+    static GameObject* SetUIAnchoredPosition(GameObject* go, Vector2 anchoredPosition);
+    /// Fades the group to `tarVal`; once the fade completes, whether it blocks pointer
+    /// raycasts becomes `canClick`.
+    static Ref<Tweener> DOCanvasGrooup(CanvasGroup* group, float tarVal, float duration,
+                                       bool canClick = true, bool snapping = false);
 };
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Error.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Text.h"
@@ -203,7 +204,77 @@ void TransformUtil::SetLocalScale(Transform* transform, float x, float y, float 
 }
 
 void RectTransformUtil::Describe(TypeBuilder<RectTransformUtil>& type) {
-    type.Method("GetVectorAngle", &RectTransformUtil::GetVectorAngle, Script);
+    using Self = RectTransformUtil;
+    type.Method("GetRectTransform", &Self::GetRectTransform, Script)
+        .Method("GetAnchoredPosition", &Self::GetAnchoredPosition, Script)
+        .Method("GetSizeDelta", &Self::GetSizeDelta, Script)
+        .Method("GetRect", &Self::GetRect, Script)
+        .Method("SetAnchoredPosition", &Self::SetAnchoredPosition, Script)
+        .Method("SetSizeDelta", &Self::SetSizeDelta, Script)
+        .Method("SetAnchor", &Self::SetAnchor, Script)
+        .Method("SetOffset", &Self::SetOffset, Script)
+        .Method("SetAngles", &Self::SetAngles, Script)
+        .Method("GetVectorAngle", &Self::GetVectorAngle, Script);
+}
+
+void RectTransformUtil::GetRectTransform(GameObject* gameObject, RectTransform*& rectTrans) {
+    rectTrans =
+        IsAlive(gameObject) ? dynamic_cast<RectTransform*>(gameObject->transform()) : nullptr;
+}
+
+void RectTransformUtil::GetAnchoredPosition(RectTransform* rectTrans, float& x, float& y) {
+    Vector2 position = IsAlive(rectTrans) ? rectTrans->anchoredPosition() : Vector2();
+    x = position.x;
+    y = position.y;
+}
+
+void RectTransformUtil::GetSizeDelta(RectTransform* rectTrans, float& x, float& y) {
+    Vector2 size = IsAlive(rectTrans) ? rectTrans->sizeDelta() : Vector2();
+    x = size.x;
+    y = size.y;
+}
+
+void RectTransformUtil::GetRect(RectTransform* rectTrans, float& x, float& y, float& width,
+                                float& height) {
+    Rect rect = IsAlive(rectTrans) ? rectTrans->rect() : Rect();
+    x = rect.x;
+    y = rect.y;
+    width = rect.width;
+    height = rect.height;
+}
+
+void RectTransformUtil::SetAnchoredPosition(RectTransform* rectTrans, float x, float y) {
+    if (IsAlive(rectTrans)) {
+        rectTrans->SetAnchoredPosition({x, y});
+    }
+}
+
+void RectTransformUtil::SetSizeDelta(RectTransform* rectTrans, float width, float height) {
+    if (IsAlive(rectTrans)) {
+        rectTrans->SetSizeDelta({width, height});
+    }
+}
+
+void RectTransformUtil::SetAnchor(RectTransform* rectTrans, float minX, float minY, float maxX,
+                                  float maxY) {
+    if (IsAlive(rectTrans)) {
+        rectTrans->SetAnchorMin({minX, minY});
+        rectTrans->SetAnchorMax({maxX, maxY});
+    }
+}
+
+void RectTransformUtil::SetOffset(RectTransform* rectTrans, float minX, float minY, float maxX,
+                                  float maxY) {
+    if (IsAlive(rectTrans)) {
+        rectTrans->SetOffsetMin({minX, minY});
+        rectTrans->SetOffsetMax({maxX, maxY});
+    }
+}
+
+void RectTransformUtil::SetAngles(RectTransform* rectTrans, float z) {
+    if (IsAlive(rectTrans)) {
+        rectTrans->SetLocalEulerAngles({0.0f, 0.0f, z});
+    }
 }
 
 float RectTransformUtil::GetVectorAngle(Vector2 startPos, Vector2 endPos) {

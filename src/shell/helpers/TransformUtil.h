@@ -9,6 +9,9 @@
 
 namespace Vantor {
 
+class GameObject;
+class RectTransform;
+
 class Transform;
 
 /// Searches a transform subtree by name, and reads and writes a transform's pose as separate
@@ -50,10 +53,24 @@ public:
     static void SetLocalScale(Transform* transform, float x, float y, float z);
 };
 
-/// Rectangle-transform helpers for scripts; those that place rectangles come with the canvas.
+/// Rectangle-transform helpers for scripts. Getters of a null or destroyed rectangle give
+/// zeros, and setters do nothing to one.
 class RectTransformUtil {
 public:
     static void Describe(TypeBuilder<RectTransformUtil>& type);
+
+    /// The object's rectangle transform; null for no object or one with a plain transform.
+    static void GetRectTransform(GameObject* gameObject, RectTransform*& rectTrans);
+    static void GetAnchoredPosition(RectTransform* rectTrans, float& x, float& y);
+    static void GetSizeDelta(RectTransform* rectTrans, float& x, float& y);
+    /// The rectangle in its own space.
+    static void GetRect(RectTransform* rectTrans, float& x, float& y, float& width, float& height);
+    static void SetAnchoredPosition(RectTransform* rectTrans, float x, float y);
+    static void SetSizeDelta(RectTransform* rectTrans, float width, float height);
+    static void SetAnchor(RectTransform* rectTrans, float minX, float minY, float maxX, float maxY);
+    static void SetOffset(RectTransform* rectTrans, float minX, float minY, float maxX, float maxY);
+    /// Turns the rectangle to `z` degrees about its z axis, undoing any x and y rotation.
+    static void SetAngles(RectTransform* rectTrans, float z);
 
     /// The unsigned angle, 0 to 180 degrees, between (1, 0) and `startPos` - `endPos`.
     static float GetVectorAngle(Vector2 startPos, Vector2 endPos);

@@ -160,6 +160,24 @@ TEST_F(NativeBridgeTest, ObjectsAnswerTheirMethodsUntilReleased) {
     EXPECT_EQ(native.Call(NativeObject{}, "anything").status, NativeCallStatus::Absent);
 }
 
+TEST_F(NativeBridgeTest, ObjectsOfAllowedClassesCanBeMade) {
+    const std::string boxClass = "com.vantor.core.NativeEditBox";
+    bridge->AllowNew(boxClass);
+    bridge->Answer(boxClass, "GetCaretPosition", 4);
+    NativeBridge& native = NativeBridge::Current();
+    NativeObject first = native.New(boxClass).value.AsObject();
+    NativeObject second = native.New(boxClass).value.AsObject();
+    EXPECT_TRUE(first);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(native.Call(second, "GetCaretPosition").value.AsInteger(), 4);
+    EXPECT_EQ(native.New("com.vantor.core.Missing").status, NativeCallStatus::Absent);
+    EXPECT_EQ(bridge->CountOf(boxClass, "new"), 2u);
+    EXPECT_THROW(native.New(""), ArgumentError);
+
+    NativeBridge::Install(nullptr);
+    EXPECT_EQ(NativeBridge::Current().New(boxClass).status, NativeCallStatus::Absent);
+}
+
 TEST_F(NativeBridgeTest, MessagesArriveAtTheNextFrameInOrder) {
     auto object = GameObject::Create("SDKProxyManager");
     object->AddComponent<SdkListener>();

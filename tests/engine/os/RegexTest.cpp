@@ -62,6 +62,10 @@ TEST(Regex, GroupsByNumberAndName) {
     EXPECT_TRUE(match->Group(3).success);
     EXPECT_EQ(match->Group("missing"), nullptr);
     EXPECT_THROW(match->Group(4), IndexError);
+
+    Regex named(R"((?<key>\w+)=(\d+)?(;)?)", RegexOptions::ExplicitCapture);
+    EXPECT_EQ(named.CaptureCount(), 1u) << "plain parentheses only group";
+    EXPECT_EQ(named.Match("a=1;")->Group("key")->value, "a");
 }
 
 std::vector<std::string> Values(const std::vector<RegexMatch>& matches) {
