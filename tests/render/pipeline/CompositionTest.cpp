@@ -172,6 +172,31 @@ TEST_F(Composition, TheViewHeightFollowsTheShadowTargetOnTheGround) {
     EXPECT_EQ(data->renderShadowTargetPosition, Vector3(3.0f, 8.0f, -1.0f));
 }
 
+TEST_F(Composition, RuntimeDataOfAnotherClassCountsAsNone) {
+    VANTOR_NEED_DRAWING();
+    QKSceneCamera* scene = SceneCamera("Scene", Color::blue);
+    scene->GetRuntimeData()->DepthOnlyType =
+        QKCommonForwardRendererRuntimeData::DepthOnlyPassType::DOPT_Always;
+    Frame();
+    auto* renderer = RendererAt<QKSceneForwardRenderer>(0);
+    EXPECT_EQ(renderer->runtimeData(), scene->GetRuntimeData());
+    auto* wrong = scene->gameObject()->AddComponent<QKUIForwardRendererRuntimeData>();
+    scene->GetCameraData()->cameraRuntimeDataBase = wrong;
+    Frame();
+    EXPECT_EQ(renderer->runtimeData(), nullptr);
+    EXPECT_THAT(RenderPipelineManager::context().samples(),
+                testing::Not(testing::Contains("QK Depth Prepass")));
+}
+
+TEST_F(Composition, SoftParticlesForceTheDepthCopyWhereTheDeviceCannotFetchDepth) {
+    EXPECT_FALSE(DeviceFeatureUtil::SupportsSoftParticles()) << "this device fetches no depth";
+    DeviceFeatureUtil::EnableSoftParticles(true);
+    EXPECT_TRUE(DeviceFeatureUtil::ForceSoftParticlesOn());
+    EXPECT_TRUE(m_Asset->supportsCameraDepthTexture);
+    DeviceFeatureUtil::SetForceSoftParticlesOn(false);
+    EXPECT_FALSE(m_Asset->supportsCameraDepthTexture);
+}
+
 TEST(GuassBlur, TheKernelFollowsSizeSpreadAndLevel) {
     QKGuassBlurTool::c_BloomSize = 7;
     QKGuassBlurTool::BlurSpread = 0.6f;
