@@ -421,7 +421,21 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         return;
     }
     const Camera* camera = culling.camera ? culling.camera : m_Camera;
-    std::vector<DrawItem> items;
+    // The draw lists of the last call are reused, so that a steady frame allocates nothing; a
+    // draw made from inside one (none is today) would use lists of its own.
+    static std::vector<DrawItem> s_Items;
+    static std::vector<Matrix4x4> s_Instances;
+    static int s_Depth = 0;
+    std::vector<DrawItem> ownItems;
+    std::vector<Matrix4x4> ownInstances;
+    std::vector<DrawItem>& items = s_Depth == 0 ? s_Items : ownItems;
+    std::vector<Matrix4x4>& instances = s_Depth == 0 ? s_Instances : ownInstances;
+    struct Depth {
+        Depth() { ++s_Depth; }
+        ~Depth() { --s_Depth; }
+    } depth;
+    items.clear();
+    instances.clear();
     size_t sequence = 0;
     auto addPasses = [&](DrawItem base, Material* material) {
         if (!material || material->IsDestroyed()) {
@@ -519,7 +533,8 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
     bool backToFront = HasFlag(criteria, SortingCriteria::BackToFront);
     bool frontToBack = HasFlag(criteria, SortingCriteria::QuantizedFrontToBack);
     bool byState = HasFlag(criteria, SortingCriteria::OptimizeStateChanges);
-    std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+    // The sequence ends every tie, so the order is total and a plain sort is stable enough.
+    std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
         if (byLayer) {
             if (a.layer != b.layer) {
                 return a.layer < b.layer;
@@ -555,7 +570,6 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         return a.sequence < b.sequence;
     });
 
-    std::vector<Matrix4x4> instances;
     for (size_t i = 0; i < items.size();) {
         const DrawItem& item = items[i];
         size_t run = 1;
