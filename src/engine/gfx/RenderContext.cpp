@@ -149,8 +149,16 @@ void RenderContext::EndCamera() {
 
 CullingResults RenderContext::Cull(Camera& camera) {
     CullingResults result;
+    Cull(camera, result);
+    return result;
+}
+
+void RenderContext::Cull(Camera& camera, CullingResults& result) {
     result.camera = &camera;
-    result.frustumPlanes = GeometryUtility::CalculateFrustumPlanes(camera);
+    result.visibleRenderers.clear();
+    result.visibleLights.clear();
+    result.mainLightIndex = -1;
+    GeometryUtility::CalculateFrustumPlanes(camera.ViewProjection(), result.frustumPlanes);
     Vector3 position = camera.transform() ? camera.transform()->position() : Vector3::zero;
     bool counts = camera.cameraType == CameraType::Game;
     for (Renderer* renderer : Renderer::All()) {
@@ -211,7 +219,6 @@ CullingResults RenderContext::Cull(Camera& camera) {
             }
         }
     }
-    return result;
 }
 
 void RenderContext::SetupLights(const CullingResults& culling) {

@@ -41,6 +41,8 @@ public:
     void SetupCameraProperties(Camera& camera);
     void EndCamera();
     CullingResults Cull(Camera& camera);
+    /// The same into results that are reused, so that a steady frame allocates nothing.
+    void Cull(Camera& camera, CullingResults& result);
     /// The lights of a camera as global shader values: the main light, up to eight others.
     void SetupLights(const CullingResults& culling);
     /// Draws the main light's shadow map and makes it a global; false when no light casts one.

@@ -96,8 +96,19 @@ void ScriptablePipeline::RenderCamera(RenderContext& context, Camera& camera, Ca
     if (camera.IsDestroyed()) {
         return;
     }
-    RenderingData data;
-    data.cullResults = context.Cull(camera);
+    // The frame data of the last camera is reused, so that a steady frame allocates nothing; a
+    // camera drawn on demand from inside another's frame has its own.
+    RenderingData own;
+    RenderingData& data = m_Depth == 0 ? m_Rendering : own;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(m_Depth);
+    context.Cull(camera, data.cullResults);
+    data.cameraData = CameraData();
+    data.lightData = LightData();
+    data.shadowData = ShadowData();
     CameraData& c = data.cameraData;
     c.camera = &camera;
     c.pipelineData = settings;

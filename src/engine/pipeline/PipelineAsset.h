@@ -70,6 +70,8 @@ private:
                       bool lastOfStack, const CameraData* baseData);
 
     PipelineAsset& m_Asset;
+    RenderingData m_Rendering;
+    int m_Depth = 0;
 };
 
 /// Describes the pipeline library's types to the registry.
