@@ -3097,6 +3097,12 @@ CameraRenderType = {
     Overlay = 1,
 }
 
+---@class CameraRuntimeDataBase : Behaviour
+CameraRuntimeDataBase = {}
+
+---@return boolean
+function CameraRuntimeDataBase:IsQKStandardForwardCameraPass() end
+
 ---@class CameraState
 ---@field position Vector3
 ---@field rotation Quaternion
@@ -4397,6 +4403,24 @@ ControlType = {
     BtnJoystick = 3,
 }
 
+---@class CopyColorVisable : Behaviour
+CopyColorVisable = {}
+
+---@return integer
+function CopyColorVisable.GetCopyColorVisableNum() end
+
+---@class CopyDepthVisable : Behaviour
+CopyDepthVisable = {}
+
+---@return integer
+function CopyDepthVisable.GetCopyDepthVisableNum() end
+
+---@class CopyTransparentColorVisable : Behaviour
+CopyTransparentColorVisable = {}
+
+---@return integer
+function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
+
 ---@class CrashAgent
 ---@field PluginVersion string
 ---@field IsInitialized boolean
@@ -4550,6 +4574,19 @@ DelayVariable = {}
 
 ---@class DestroyOnDirectorStop : Behaviour
 DestroyOnDirectorStop = {}
+
+---@class DeviceFeatureUtil
+---@field ForceSoftParticlesOn boolean
+DeviceFeatureUtil = {}
+
+---@param arg1 boolean
+function DeviceFeatureUtil.EnableSoftParticles(arg1) end
+
+---@return boolean
+function DeviceFeatureUtil.SupportsSoftParticles() end
+
+---@param arg1 boolean
+function DeviceFeatureUtil.ForceCopyDepth(arg1) end
 
 ---@enum DeviceOrientation
 DeviceOrientation = {
@@ -11747,6 +11784,277 @@ ProxyEvent = {}
 ---@field bNotSupport boolean
 QEBStartup = {}
 
+---@class QKCameraRenderManager : Behaviour
+---@field s_Instance QKCameraRenderManager?
+QKCameraRenderManager = {}
+
+function QKCameraRenderManager.OnGameStart() end
+
+function QKCameraRenderManager.Initialize() end
+
+---@param arg1 QKSceneCamera?
+function QKCameraRenderManager.AddSceneCamera(arg1) end
+
+---@param arg1 QKSceneCamera?
+function QKCameraRenderManager.DelSceneCamera(arg1) end
+
+---@param arg1 QKUICamera?
+function QKCameraRenderManager.AddUICamera(arg1) end
+
+---@param arg1 QKUICamera?
+function QKCameraRenderManager.DelUICamera(arg1) end
+
+---@param arg1 QKRTCamera?
+function QKCameraRenderManager.AddRTCamera(arg1) end
+
+---@param arg1 QKRTCamera?
+function QKCameraRenderManager.DelRTCamera(arg1) end
+
+---@return List<QKSceneCamera?>
+function QKCameraRenderManager.GetSceneCameraList() end
+
+---@return List<QKUICamera?>
+function QKCameraRenderManager.GetUICameraList() end
+
+---@return List<QKRTCamera?>
+function QKCameraRenderManager.GetRTCameraList() end
+
+---@return number
+function QKCameraRenderManager.GetSceneCameraViewSize() end
+
+function QKCameraRenderManager.UpdateMgr() end
+
+function QKCameraRenderManager.PrintUICamera() end
+
+---@class QKCommonForwardRendererData : QKRendererSettings
+---@field shaders QKCommonForwardRendererData.ShaderResources
+QKCommonForwardRendererData = {}
+
+---@class QKCommonForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field copyDepthPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKCommonForwardRendererData.ShaderResources
+QKCommonForwardRendererData.ShaderResources = {}
+
+---@class QKCommonForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field DepthOnlyType QKCommonForwardRendererRuntimeData.DepthOnlyPassType
+QKCommonForwardRendererRuntimeData = {}
+
+---@enum QKCommonForwardRendererRuntimeData.DepthOnlyPassType
+QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
+    DOPT_None = 0,
+    DOPT_Dof = 1,
+    DOPT_Always = 2,
+}
+
+---@class QKGuassBlurTool
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field c_BloomSize integer
+QKGuassBlurTool = {}
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return number
+function QKGuassBlurTool.ComputeGaussianValue(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+function QKGuassBlurTool.RebuildBloomData(arg1, arg2) end
+
+function QKGuassBlurTool.GenBloomWeights() end
+
+---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field EnableGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field EnableGuassBlurAll boolean
+QKMirrorForwardRendererRuntimeData = {}
+
+---@class QKRTCamera : Behaviour
+---@field AllowRequiresZQColorCopy boolean
+---@field AllowRequiresZQDepthCopy boolean
+---@field ShadowResolutionScale number
+---@field onEnableCallback (fun(arg1: QKRTCamera?))?
+---@field onDisableCallback (fun(arg1: QKRTCamera?))?
+---@field EnableSSOutline boolean
+QKRTCamera = {}
+
+---@return QKRTSceneForwardRendererRuntimeData?
+function QKRTCamera:GetRuntimeData() end
+
+---@return Camera?
+function QKRTCamera:GetCamera() end
+
+---@return CameraPipelineData?
+function QKRTCamera:GetCameraData() end
+
+---@param arg1 Light?
+function QKRTCamera:SetOverrideShadowLight(arg1) end
+
+function QKRTCamera:ResetRequiresColorOption() end
+
+function QKRTCamera:ResetRequiresDepthOption() end
+
+---@class QKRTSceneForwardRendererData : QKCommonForwardRendererData
+QKRTSceneForwardRendererData = {}
+
+---@class QKRTSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
+QKRTSceneForwardRendererRuntimeData = {}
+
+---@class QKReflectionForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field EnableBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field EnableBlurAll boolean
+---@field s_SupportGPUInscence integer
+QKReflectionForwardRendererRuntimeData = {}
+
+---@return boolean
+function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
+
+---@class QKRendererSettings : ScriptableRendererData
+---@field postProcessData Object?
+---@field opaqueLayerMask integer
+---@field transparentLayerMask integer
+---@field defaultStencilState StencilStateData
+---@field shadowTransparentReceive boolean
+QKRendererSettings = {}
+
+---@class QKSceneCamera : Behaviour
+---@field Scale number
+---@field AllowRequiresZQColorCopy boolean
+---@field AllowRequiresZQDepthCopy boolean
+---@field AllowRequiresZQTransparentColorCopy boolean
+---@field EnableAllowHDR boolean
+---@field AntiLevel integer
+---@field ShadowResolutionScale number
+---@field EnableZQOpaqueTransparentShadowmap boolean
+---@field sc_AllowCopyColor boolean
+---@field sc_AllowCopyDepth boolean
+---@field sc_AllowCopyTansparentColor boolean
+---@field LocalRTScale number
+---@field EnableSSOutline boolean
+QKSceneCamera = {}
+
+---@param arg1 integer
+---@param arg2 integer
+function QKSceneCamera.RefreshResolution(arg1, arg2) end
+
+---@return Camera?
+function QKSceneCamera:GetCamera() end
+
+---@return CameraPipelineData?
+function QKSceneCamera:GetCameraData() end
+
+---@return QKSceneForwardRendererRuntimeData?
+function QKSceneCamera:GetRuntimeData() end
+
+function QKSceneCamera:ResetRequiresColorOption() end
+
+function QKSceneCamera:ResetRequiresDepthOption() end
+
+function QKSceneCamera:ResetCopyTransparentColorOption() end
+
+---@param arg1 boolean
+function QKSceneCamera:SetNeedRenderToUICamera(arg1) end
+
+---@param arg1 boolean
+function QKSceneCamera:SetUINeedSceneOpaqueColor(arg1) end
+
+---@param arg1 Light?
+function QKSceneCamera:SetOverrideShadowLight(arg1) end
+
+---@return number
+function QKSceneCamera:GetViewHeight() end
+
+---@class QKSceneCameraOverlay : Behaviour
+QKSceneCameraOverlay = {}
+
+function QKSceneCameraOverlay:Init() end
+
+---@return Camera?
+function QKSceneCameraOverlay:GetCamera() end
+
+---@return CameraPipelineData?
+function QKSceneCameraOverlay:GetCameraData() end
+
+---@return QKSceneForwardRendererRuntimeData?
+function QKSceneCameraOverlay:GetRuntimeData() end
+
+---@class QKSceneForwardRendererData : QKCommonForwardRendererData
+QKSceneForwardRendererData = {}
+
+---@class QKSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
+QKSceneForwardRendererRuntimeData = {}
+
+---@class QKUICamera : Behaviour
+---@field bUseUILinearToSRGBConvert boolean
+---@field bUINeedSceneOpaqueColor boolean
+---@field copyColorType QKUICamera.CopyColorType
+QKUICamera = {}
+
+---@return Camera?
+function QKUICamera:GetCamera() end
+
+---@return QKUIForwardRendererRuntimeData?
+function QKUICamera:GetRuntimeData() end
+
+function QKUICamera:Init() end
+
+---@param arg1 boolean
+function QKUICamera:SetNeedRenderToUICamera(arg1) end
+
+---@param arg1 boolean
+function QKUICamera:SetCameraMode(arg1) end
+
+---@param arg1 boolean
+function QKUICamera:SetUINeedSceneOpaqueColor(arg1) end
+
+---@return boolean
+function QKUICamera:GetNeedUIBlur() end
+
+---@param arg1 QKUICamera.CopyColorType
+---@return boolean
+function QKUICamera:SetUIBlurType(arg1) end
+
+---@param arg1 boolean
+function QKUICamera:SetUseUILinearToSRGBConvert(arg1) end
+
+---@enum QKUICamera.CopyColorType
+QKUICamera.CopyColorType = {
+    None = 0,
+    Once = 1,
+    Always = 2,
+}
+
+---@class QKUIForwardRendererData : QKRendererSettings
+---@field shaders QKUIForwardRendererData.ShaderResources
+QKUIForwardRendererData = {}
+
+---@class QKUIForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field copyDepthPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKUIForwardRendererData.ShaderResources
+QKUIForwardRendererData.ShaderResources = {}
+
+---@class QKUIForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field UseUILinearToSRGBConvert boolean
+QKUIForwardRendererRuntimeData = {}
+
 ---@class QualitySettings
 ---@field shadowDistance number
 ---@field shadowMapResolution integer
@@ -14698,6 +15006,16 @@ StencilOp = {
 ---@field zFailOperation StencilOp
 ---@overload fun(): StencilState
 StencilState = {}
+
+---@class StencilStateData
+---@field overrideStencilState boolean
+---@field stencilReference integer
+---@field stencilCompareFunction CompareFunction
+---@field passOperation StencilOp
+---@field failOperation StencilOp
+---@field zFailOperation StencilOp
+---@overload fun(): StencilStateData
+StencilStateData = {}
 
 ---@enum StoredArgumentMode
 StoredArgumentMode = {

@@ -20,6 +20,7 @@
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
+#include "engine/asset/TextAsset.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -44,6 +45,7 @@
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
@@ -53,6 +55,8 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
+#include "render/pipeline/QKCameraAdapters.h"
+#include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -124,6 +128,7 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterRenderPipelineTypes();
     RegisterContentLuaTypes();
     RegisterTextTypes();
     RegisterOverlayTypes();
@@ -244,6 +249,20 @@ int Run(const Options& options) {
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
     GUI::Install();
+    // Frames draw through the application's renderers; the camera render manager composes the
+    // interface over the scene once the first scene stands.
+    Ref<PipelineAsset> pipeline;
+    if (Ref<Object> document = Resources::Load("renderpipeline", &TypeOf<TextAsset>())) {
+        pipeline = ObjectJson::Load<PipelineAsset>(static_cast<TextAsset*>(document.Get())->text(),
+                                                   "renderpipeline.json");
+    }
+    if (pipeline) {
+        GraphicsSettings::SetRenderPipelineAsset(pipeline.Get());
+    } else {
+        std::cerr << "vantor-player: resources/renderpipeline.json is missing or broken; drawing "
+                     "without the application's renderers\n";
+    }
+    QKCameraRenderManager::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
