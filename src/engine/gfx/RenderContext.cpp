@@ -720,6 +720,13 @@ void RenderContext::SetRenderTarget(const RenderTargetIdentifier& color,
     BindTarget(colorTexture, depthTexture);
 }
 
+void RenderContext::ClearScreen(Color color) {
+    BindTarget(nullptr, nullptr);
+    SetViewport(
+        Rect(0.0f, 0.0f, static_cast<float>(m_TargetWidth), static_cast<float>(m_TargetHeight)));
+    ClearRenderTarget(true, true, color);
+}
+
 void RenderContext::ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth) {
     if (!Display::HasContext()) {
         return;

@@ -94,6 +94,8 @@ public:
     void BeginFrame();
     /// Releases the frame's temporaries; the frame calls it after the last camera.
     void EndFrame();
+    /// Clears the whole screen, for a frame in which no camera draws to it.
+    void ClearScreen(Color color);
 
 private:
     struct Temporary {
