@@ -16768,6 +16768,10 @@ function UIButtonTextChange:OnTextChange(arg1) end
 ---@overload fun(): UICharInfo
 UICharInfo = {}
 
+---@class UIConfig : Component
+---@field stageCfgs List<StageConfigData?>
+UIConfig = {}
+
 ---@class UIImage : Image
 ---@field Gray boolean
 ---@field LinkageGraphic boolean

@@ -286,6 +286,10 @@ void TransformInfoData::Describe(TypeBuilder<TransformInfoData>& type) {
         .Field("DerivedList", &Self::DerivedList, Stored | Script);
 }
 
+void UIConfig::Describe(TypeBuilder<UIConfig>& type) {
+    type.Base<Component>().Field("stageCfgs", &UIConfig::stageCfgs, Stored | Script);
+}
+
 void FloatEventChannelSo::Describe(TypeBuilder<FloatEventChannelSo>& type) {
     type.Base<DataAsset>()
         .Constructor(Script)

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/GameObject.h"
+#include "stage/StageConfigData.h"
 
 namespace Vantor {
 
@@ -176,6 +177,14 @@ public:
     std::vector<TransformInfo> DataList;
     std::vector<TransformInfo> childList;
     std::vector<TransformInfo> DerivedList;
+};
+
+/// The stage configurations that an interface template carries; it only holds them.
+class UIConfig final : public Component {
+public:
+    static void Describe(TypeBuilder<UIConfig>& type);
+
+    std::vector<Ref<StageConfigData>> stageCfgs;
 };
 
 /// A float event channel kept as content.

@@ -43,6 +43,7 @@ void RegisterStageCameraTypes() {
     registry.Register<FurnSlot>();
     registry.Register<TransformInfo>();
     registry.Register<TransformInfoData>();
+    registry.Register<UIConfig>();
     registry.Register<FloatEventChannelSo>();
     registry.Register<FloatExtension>();
     registry.Register<VectorExtension>();

@@ -5,8 +5,10 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/LuaState.h"
+#include "stage/StageTypes.h"
 #include "stage/cameras/RTCamera.h"
 #include "stage/cameras/SceneUtility.h"
 #include "stage/cameras/StageCameraTypes.h"
@@ -102,6 +104,25 @@ TEST_F(SceneComponents, SmallComponentsFromScripts) {
     EXPECT_EQ(results.at(0).ToString(),
               "true; 120 2 3 3; 4.0 0.0 false; 150.0; (150.00, 0.00, 2.00)");
     lua.Close();
+}
+
+TEST_F(SceneComponents, AnInterfaceTemplateCarriesItsStageConfigurations) {
+    RegisterStageTypes();
+    Ref<Object> loaded = ObjectJson::Load(R"({
+        "type": "GameObject", "name": "Shop",
+        "components": [{"type": "UIConfig", "stageCfgs": [
+            {"type": "StageConfigData", "desc": "counter", "group": "shop"},
+            {"type": "StageConfigData", "desc": "window"}]}]})",
+                                          "shop.template.json");
+    auto* shop = dynamic_cast<GameObject*>(loaded.Get());
+    ASSERT_NE(shop, nullptr);
+    auto* config = shop->GetComponent<UIConfig>();
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->stageCfgs.size(), 2u);
+    EXPECT_EQ(config->stageCfgs[0]->desc, "counter");
+    EXPECT_EQ(config->stageCfgs[0]->group, "shop");
+    EXPECT_TRUE(GameObject::Create("made")->AddComponent<UIConfig>()->stageCfgs.empty());
+    Object::DestroyImmediate(shop);
 }
 
 } // namespace
