@@ -43,6 +43,9 @@ constexpr std::string_view kGameFolder = "assets/game/";
 constexpr std::string_view kServerFolder = "server/streaming/StreamingAssets/main";
 constexpr std::string_view kPackageName = "main.pkg";
 
+/// Documents that get a bundle of their own, named by their path without ".json".
+constexpr std::string_view kOwnBundleEndings[] = {".scene.json", ".template.json", ".asset.json"};
+
 /// Pictures, sounds, fonts and models travel as their bytes until their importers exist.
 constexpr std::string_view kRawEndings[] = {".png", ".jpg", ".jpeg", ".ogg",  ".wav", ".mp3",
                                             ".ttf", ".otf", ".ttc",  ".gltf", ".glb"};
@@ -348,7 +351,9 @@ std::string_view Packer::BareName(std::string_view path) {
 
 std::string Packer::BundleNameForPath(std::string_view path) {
     std::string lower = ToLower(path);
-    if (lower.ends_with(".scene.json")) {
+    // Scenes, templates and data assets are loaded by their own path, which names their bundle.
+    if (std::any_of(std::begin(kOwnBundleEndings), std::end(kOwnBundleEndings),
+                    [&](std::string_view ending) { return lower.ends_with(ending); })) {
         return lower.substr(0, lower.size() - std::string_view(".json").size());
     }
     std::string_view rest = lower;

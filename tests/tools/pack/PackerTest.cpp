@@ -126,6 +126,11 @@ TEST_F(PackerTest, GroupsFilesByTopFolderAndNamesVersionsByHash) {
         {"Assets/Game/LuaMain/x.lua", "assets/game/luamain.bundle"},
         {"assets/strings/en/a.txt", "assets/strings/strings.asset"},
         {"assets/game/scenes/Start.scene.json", "assets/game/scenes/start.scene"},
+        {"assets/game/props/Crate.template.json", "assets/game/props/crate.template"},
+        {"Assets/Game/Configs/Input/InputDatabase.asset.json",
+         "assets/game/configs/input/inputdatabase.asset"},
+        {"assets/strings/strings.asset.json", "assets/strings/strings.asset"},
+        {"assets/game/config/settings.json", "assets/game/config.bundle"},
         {"assets/loose.txt", ""},
         {"assets/game/loose.txt", ""},
         {"other/x.txt", ""},
@@ -153,15 +158,18 @@ TEST_F(PackerTest, TheSameSourceGivesTheSameBytes) {
     EXPECT_EQ(one, two);
     EXPECT_TRUE(one.contains("app/main.pkg"));
     EXPECT_TRUE(one.contains("server/streaming/StreamingAssets/main/main_1.2.0_7"));
-    ASSERT_EQ(first.bundles.size(), 5u);
+    ASSERT_EQ(first.bundles.size(), 6u);
     for (const PackedBundle& bundle : first.bundles) {
         EXPECT_TRUE(one.contains("server/streaming/StreamingAssets/main/" + bundle.fileName))
             << bundle.fileName;
         EXPECT_EQ(Hash128::Compute(one["server/streaming/StreamingAssets/main/" + bundle.fileName]),
                   bundle.hash);
     }
-    EXPECT_THAT(BundleOf(first, "assets/game/config.bundle").dependencies,
+    EXPECT_THAT(BundleOf(first, "assets/game/config/door.template").dependencies,
                 testing::ElementsAre("assets/game/luabasic.bundle"));
+    EXPECT_THAT(
+        BundleOf(first, "assets/game/config.bundle").assets,
+        testing::ElementsAre("assets/game/config/icon.png", "assets/game/config/settings.json"));
 }
 
 TEST_F(PackerTest, AChangedFileRewritesOnlyItsBundle) {
@@ -255,10 +263,12 @@ TEST_F(PackerTest, ATemplateLoadsBackFromMainPkgAtItsOffset) {
                                      entry->size);
     };
     Ref<AssetBundle> scripts = open("assets/game/luabasic.bundle");
-    Ref<AssetBundle> config = open("assets/game/config.bundle");
+    Ref<AssetBundle> config = open("assets/game/config/door.template");
     EXPECT_THAT(config->GetDependencies(), testing::ElementsAre("assets/game/luabasic.bundle"));
 
-    auto door = StaticRefCast<GameObject>(config->LoadAsset("door", &TypeOf<GameObject>()));
+    // The path that names the bundle names the template in it.
+    auto door = StaticRefCast<GameObject>(
+        config->LoadAsset("assets/game/config/door.template", &TypeOf<GameObject>()));
     ASSERT_TRUE(door);
     auto copy = StaticRefCast<GameObject>(Instantiate(door.Get()));
     config->Unload(false);
