@@ -44,14 +44,16 @@ TEST_F(CameraManagerPackedTest, ARigTemplateLoadedByItsPathBecomesItsGroupsCurre
         CameraManager.SetPrefabStartCallback(id, function(i) heard[#heard + 1] = "start" .. i end)
         assert(CameraManager.QueryPrefabCameraIsLoading(id))
     )lua");
-    ASSERT_TRUE(RunUntil([&] { return Run("return #heard") == "1"; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return Run("return tostring(CameraManager.GetPrefabGroupCurInstance(2) == id)") == "true";
+    }));
     EXPECT_EQ(Run(R"lua(
-        return heard[1] == "start" .. id and
-            CameraManager.GetPrefabGroupCurInstance(2) == id and
-            CameraManager.current.prefabInstances.Count .. " " ..
+        local rig = CameraManager.GetPrefabCameraGameObject(id)
+        return table.concat(heard, " ") == "start" .. id and
+            rig.name .. " " .. CameraManager.current.prefabInstances.Count .. " " ..
             tostring(CameraManager.QueryPrefabCameraIsLoading(id))
     )lua"),
-              "1 false");
+              "close 1 false");
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

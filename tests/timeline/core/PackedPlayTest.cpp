@@ -53,8 +53,10 @@ TEST_F(PackedPlayTest, ATimelineTemplateLoadedByItsPathPlays) {
         assert(PlayableManager.IsLoading(id))
     )lua");
     ASSERT_TRUE(
-        RunUntil([&] { return Run("return tostring(PlayableManager.IsPlaying(id))") == "true"; }));
+        RunUntil([&] { return Run("return tostring(PlayableManager.IsLoading(id))") == "false"; }));
+    Engine::Step();
     EXPECT_EQ(Run(R"lua(
+        assert(PlayableManager.IsPlaying(id))
         local instance = PlayableManager.GetInstanceFromID(id)
         assert(instance:GetState() == PlayableManager.Instance.State.Playing)
         local director = PlayableManager.GetDirectorFromID(id)
