@@ -1,7 +1,12 @@
 // A verified 256 MiB package from the loopback server through the segmented downloader, stepped
-// by engine frames with a 4 ms time slice, against plain libcurl writing the file followed by one
-// CRC-32 pass over it. Goals, as counters of BM_PackageDownloadRatio: `ratio` at most 2, the
-// downloader's extra resident memory under 32 MiB, and the longest frame near the time slice.
+// by engine frames, against plain libcurl writing the file followed by one CRC-32 pass over it.
+// Goals, as counters of BM_PackageDownloadRatio: `ratio` at most 2, the downloader's extra
+// resident memory under 32 MiB, and the longest frame near the time slice.
+//
+// The downloader runs twice: with a 4 ms time slice (`ratio`, `longest_frame_ms`), where its
+// adaptive rate limit keeps each frame's receive work within the slice and tops out at 100,000
+// kilobytes a second, and without one (`unsliced_ratio`, `unsliced_longest_frame_ms`), where it
+// takes what the mirror gives.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -124,11 +129,11 @@ struct Measured {
     bool whole = false;
 };
 
-Measured SegmentedRun(const std::string& url, const fs::path& path) {
+Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlice) {
     Fixture& fixture = TheFixture();
     Ref<GameObject> object = GameObject::Create("downloader");
     auto* downloader = object->AddComponent<SegmentedDownloader>();
-    downloader->SetTargetTimeSlice(4);
+    downloader->SetTargetTimeSlice(timeSlice);
     Listener listener;
     int64_t before = ResidentBytes();
     Measured measured;
@@ -156,30 +161,37 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
     Fixture& fixture = TheFixture();
     const std::string url = fixture.server->HttpUrl("/big.pkg");
     double plain = 0;
-    Measured worst;
-    double segmented = 0;
+    Measured worst[2];
+    double segmented[2] = {0, 0};
+    const int slices[2] = {4, 0};
     for (auto _ : state) {
         fs::path plainPath = fixture.folder / "plain.pkg";
         fs::path ourPath = fixture.folder / "device/big.pkg";
         fs::remove(plainPath);
-        fs::remove_all(fixture.folder / "device");
         plain += PlainSeconds(url, plainPath);
-        Measured run = SegmentedRun(url, ourPath);
-        if (!run.whole) {
-            state.SkipWithError("the package did not arrive whole");
-            return;
+        for (int run = 0; run < 2; ++run) {
+            fs::remove_all(fixture.folder / "device");
+            Measured measured = SegmentedRun(url, ourPath, slices[run]);
+            if (!measured.whole) {
+                state.SkipWithError("the package did not arrive whole");
+                return;
+            }
+            segmented[run] += measured.seconds;
+            worst[run].longestFrameMs =
+                std::max(worst[run].longestFrameMs, measured.longestFrameMs);
+            worst[run].extraBytes = std::max(worst[run].extraBytes, measured.extraBytes);
         }
-        segmented += run.seconds;
-        worst.longestFrameMs = std::max(worst.longestFrameMs, run.longestFrameMs);
-        worst.extraBytes = std::max(worst.extraBytes, run.extraBytes);
     }
     auto n = static_cast<double>(state.iterations());
     state.counters["plain_s"] = plain / n;
-    state.counters["segmented_s"] = segmented / n;
-    state.counters["ratio"] = segmented / plain;
+    state.counters["segmented_s"] = segmented[0] / n;
+    state.counters["ratio"] = segmented[0] / plain;
     state.counters["goal"] = 2.0;
-    state.counters["extra_MiB"] = static_cast<double>(worst.extraBytes) / (1024.0 * 1024.0);
-    state.counters["longest_frame_ms"] = worst.longestFrameMs;
+    state.counters["extra_MiB"] =
+        static_cast<double>(std::max(worst[0].extraBytes, worst[1].extraBytes)) / (1024.0 * 1024.0);
+    state.counters["longest_frame_ms"] = worst[0].longestFrameMs;
+    state.counters["unsliced_ratio"] = segmented[1] / plain;
+    state.counters["unsliced_longest_frame_ms"] = worst[1].longestFrameMs;
 }
 BENCHMARK(BM_PackageDownloadRatio)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -33,6 +33,10 @@ function Map:Add(key, value) end
 ---@param key any
 ---@return any
 function Map:Get(key) end
+---The value of a key that must be there: a missing key is an error.
+---@param key any
+---@return any
+function Map:LuaIndexGet(key) end
 ---@param key any
 ---@param value any
 function Map:Set(key, value) end
@@ -573,6 +577,14 @@ function AnimatorOverrideController:GetOverride(arg1) end
 ---@param arg2 AnimationClip?
 function AnimatorOverrideController:SetOverride(arg1, arg2) end
 
+---@param arg1 string
+---@return AnimationClip?
+function AnimatorOverrideController:LuaIndexGet(arg1) end
+
+---@param arg1 string
+---@param arg2 AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
+
 ---@class AnimatorState
 ---@field name string
 ---@field motion AnimationClip?
@@ -1095,6 +1107,18 @@ AssistantLoginResultObj = {}
 ---@field completed Event<fun(arg1: AsyncOperation?)>
 AsyncOperation = {}
 
+---@class Atlas : DataAsset
+---@field spriteList List<Sprite?>
+Atlas = {}
+
+---@param arg1 string
+---@return Sprite?
+function Atlas:GetSprite(arg1) end
+
+---@param arg1 string
+---@return Sprite?
+function Atlas:get_Item(arg1) end
+
 ---@class AttachScene : Behaviour
 ---@field scenePrefab string
 ---@field sceneRootName string
@@ -1194,6 +1218,13 @@ AxisConstraint = {
     Z = 8,
 }
 
+---@class AxisEventData : BaseEventData
+---@field moveVector Vector2
+---@field moveDir MoveDirection
+---@overload fun(): AxisEventData
+---@overload fun(arg1: EventSystem?): AxisEventData
+AxisEventData = {}
+
 ---@enum AxisOption
 AxisOption = {
     Both = 0,
@@ -1274,6 +1305,18 @@ function BaseInputModule:Process() end
 ---@param arg1 integer
 ---@return boolean
 function BaseInputModule:IsPointerOverGameObject(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return AxisEventData?
+function BaseInputModule:GetAxisEventData(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3? number
+---@return MoveDirection
+function BaseInputModule.DetermineMoveDirection(arg1, arg2, arg3) end
 
 ---@class BaseMeshEffect : UIBehaviour, IMeshModifier
 ---@field graphic Graphic?
@@ -3054,6 +3097,12 @@ CameraRenderType = {
     Overlay = 1,
 }
 
+---@class CameraRuntimeDataBase : Behaviour
+CameraRuntimeDataBase = {}
+
+---@return boolean
+function CameraRuntimeDataBase:IsQKStandardForwardCameraPass() end
+
 ---@class CameraState
 ---@field position Vector3
 ---@field rotation Quaternion
@@ -3383,6 +3432,13 @@ function CaptureCameraEvent.End() end
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
 
+---@enum ChildAlignment
+ChildAlignment = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
 ---@class CinemaAssetProfile : DataAsset
 ---@overload fun(): CinemaAssetProfile
 CinemaAssetProfile = {}
@@ -3390,6 +3446,26 @@ CinemaAssetProfile = {}
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
 CircleCollider2D = {}
+
+---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
+---@field IsPressd boolean
+ClickEventListener = {}
+
+---@param arg1 GameObject?
+---@return ClickEventListener?
+function ClickEventListener.Get(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetClickEventHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetDoubleClickEventHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerDownHandler(arg1) end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerUpHandler(arg1) end
 
 ---@class ClientConfig
 ---@field app_comment_url string
@@ -4327,6 +4403,24 @@ ControlType = {
     BtnJoystick = 3,
 }
 
+---@class CopyColorVisable : Behaviour
+CopyColorVisable = {}
+
+---@return integer
+function CopyColorVisable.GetCopyColorVisableNum() end
+
+---@class CopyDepthVisable : Behaviour
+CopyDepthVisable = {}
+
+---@return integer
+function CopyDepthVisable.GetCopyDepthVisableNum() end
+
+---@class CopyTransparentColorVisable : Behaviour
+CopyTransparentColorVisable = {}
+
+---@return integer
+function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
+
 ---@class CrashAgent
 ---@field PluginVersion string
 ---@field IsInitialized boolean
@@ -4460,7 +4554,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener
+---@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
@@ -4480,6 +4574,19 @@ DelayVariable = {}
 
 ---@class DestroyOnDirectorStop : Behaviour
 DestroyOnDirectorStop = {}
+
+---@class DeviceFeatureUtil
+---@field ForceSoftParticlesOn boolean
+DeviceFeatureUtil = {}
+
+---@param arg1 boolean
+function DeviceFeatureUtil.EnableSoftParticles(arg1) end
+
+---@return boolean
+function DeviceFeatureUtil.SupportsSoftParticles() end
+
+---@param arg1 boolean
+function DeviceFeatureUtil.ForceCopyDepth(arg1) end
 
 ---@enum DeviceOrientation
 DeviceOrientation = {
@@ -4613,6 +4720,68 @@ function DramaMultiCameraMgr:ClearData() end
 
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
+
+---@class Dropdown : Selectable, IPointerClickHandler, ISubmitHandler, ICancelHandler
+---@field template RectTransform?
+---@field captionText Text?
+---@field captionImage Image?
+---@field itemText Text?
+---@field itemImage Image?
+---@field options List<Dropdown.OptionData>
+---@field value integer
+---@field alphaFadeSpeed number
+---@field onValueChanged Event<fun(arg1: integer)>
+---@field IsExpanded boolean
+Dropdown = {}
+
+---@param arg1 integer
+function Dropdown:SetValueWithoutNotify(arg1) end
+
+---@param arg1 List<Dropdown.OptionData>
+function Dropdown:AddOptions(arg1) end
+
+function Dropdown:ClearOptions() end
+
+function Dropdown:RefreshShownValue() end
+
+function Dropdown:Show() end
+
+function Dropdown:Hide() end
+
+---@param arg1 PointerEventData?
+function Dropdown:OnPointerClick(arg1) end
+
+---@param arg1 BaseEventData?
+function Dropdown:OnSubmit(arg1) end
+
+---@param arg1 BaseEventData?
+function Dropdown:OnCancel(arg1) end
+
+---@class Dropdown.OptionData
+---@field text string
+---@field image Sprite?
+---@overload fun(): Dropdown.OptionData
+---@overload fun(arg1: string): Dropdown.OptionData
+---@overload fun(arg1: Sprite?): Dropdown.OptionData
+---@overload fun(arg1: string, arg2: Sprite?): Dropdown.OptionData
+Dropdown.OptionData = {}
+
+---@class DropdownItem : UIBehaviour, IPointerEnterHandler, ICancelHandler
+---@field text Text?
+---@field image Image?
+---@field rectTransform RectTransform?
+---@field toggle Toggle?
+DropdownItem = {}
+
+---@param arg1 PointerEventData?
+function DropdownItem:OnPointerEnter(arg1) end
+
+---@param arg1 BaseEventData?
+function DropdownItem:OnCancel(arg1) end
+
+---@class DynamicFontTextureRebuildTracker : Behaviour
+---@field disableRebuilt boolean
+DynamicFontTextureRebuildTracker = {}
 
 ---@enum Ease
 Ease = {
@@ -5145,6 +5314,7 @@ ExceptionErrorCodes = {}
 ---@field deselectHandler ExecuteEvents.Handler
 ---@field submitHandler ExecuteEvents.Handler
 ---@field cancelHandler ExecuteEvents.Handler
+---@field moveHandler ExecuteEvents.Handler
 ExecuteEvents = {}
 
 ---@param arg1 GameObject?
@@ -5187,6 +5357,7 @@ ExecuteEvents.Handler = {
     deselectHandler = 13,
     submitHandler = 14,
     cancelHandler = 15,
+    moveHandler = 16,
 }
 
 ---@class ExportConfig
@@ -5875,6 +6046,16 @@ function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
 ---@param arg3 boolean
 function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
 
+---@param arg1 AnimatorOverrideController?
+---@param arg2 string
+---@return AnimationClip?
+function GameLuaExtension.LuaIndexGet(arg1, arg2) end
+
+---@param arg1 AnimatorOverrideController?
+---@param arg2 string
+---@param arg3 AnimationClip?
+function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
+
 ---@class GameObject : Object
 ---@field transform Transform?
 ---@field scene Scene?
@@ -6062,6 +6243,21 @@ GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
 
+---@class GameObjectComp : Behaviour
+---@field key string
+GameObjectComp = {}
+
+---@class GameObjectComps : Behaviour
+---@field m_Items List<GameObjectComps.Item>
+GameObjectComps = {}
+
+---@class GameObjectComps.Item
+---@field desc string
+---@field key string
+---@field gameObject GameObject?
+---@field valid boolean
+GameObjectComps.Item = {}
+
 ---@class GameObjectCreateAsset : PlayableAsset
 ---@field path string
 ---@field key string
@@ -6211,6 +6407,10 @@ function GameObjectExt.SetUIAnchoredPosition(arg1, arg2) end
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 
+---@class GameObjectGroupComp : Behaviour
+---@field key string
+GameObjectGroupComp = {}
+
 ---@class GameObjectManager : Behaviour
 ---@field current GameObjectManager?
 ---@field ERROR_ID integer
@@ -6219,6 +6419,11 @@ function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
 ---@field gameObjects Map<string, GameObject?>
 ---@field requests List<GameObjectManager.Request?>
 ---@field instances List<GameObjectManager.Instance?>
+---@field bindPosAngle string
+---@field bindPos string
+---@field bindAngle string
+---@field bindAim string
+---@field groups List<GameObjectManager.Group?>
 GameObjectManager = {}
 
 ---@param arg1 string
@@ -6317,6 +6522,71 @@ function GameObjectManager.Simulate() end
 ---@param arg2 string
 function GameObjectManager.SetGameObjectLayer(arg1, arg2) end
 
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+---@param arg3 string
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 string
+---@param arg7 boolean
+---@return integer
+function GameObjectManager.CreateBind(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 integer
+function GameObjectManager.DeleteBind(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectManager.DeleteBindByGameObject(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 (fun(arg1: GameObject?))?
+---@return integer
+function GameObjectManager.CreateLife(arg1, arg2, arg3) end
+
+---@param arg1 integer
+function GameObjectManager.DeleteLife(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.AddGameObjectInGroup(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function GameObjectManager.RemoveGameObjectInGroup(arg1, arg2) end
+
+---@param arg1 string
+function GameObjectManager.ClearGroup(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: GameObject?))?
+function GameObjectManager.ForeachInGroup(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 boolean
+function GameObjectManager.SetInGroupActive(arg1, arg2) end
+
+---@class GameObjectManager.BindInstance : Object
+GameObjectManager.BindInstance = {}
+
+---@class GameObjectManager.Group : Object
+---@field gameObjects List<GameObject?>
+---@field count integer
+---@field name string
+---@field m_GameObjects List<GameObject?>
+GameObjectManager.Group = {}
+
+---@param arg1 GameObject?
+function GameObjectManager.Group:Add(arg1) end
+
+---@param arg1 GameObject?
+function GameObjectManager.Group:Remove(arg1) end
+
+function GameObjectManager.Group:Clear() end
+
+---@param arg1 (fun(arg1: GameObject?))?
+function GameObjectManager.Group:Foreach(arg1) end
+
 ---@class GameObjectManager.Instance : Object
 ---@field isValid boolean
 ---@field cancel boolean
@@ -6332,6 +6602,9 @@ GameObjectManager.Instance = {}
 function GameObjectManager.Instance.New() end
 
 function GameObjectManager.Instance:Delete() end
+
+---@class GameObjectManager.LifeInstance : Object
+GameObjectManager.LifeInstance = {}
 
 ---@class GameObjectManager.Request : Object
 ---@field cancel boolean
@@ -7090,6 +7363,12 @@ IMeshModifier = {}
 ---@param arg1 VertexHelper?
 function IMeshModifier:ModifyMesh(arg1) end
 
+---@class IMoveHandler : IEventSystemHandler
+IMoveHandler = {}
+
+---@param arg1 AxisEventData?
+function IMoveHandler:OnMove(arg1) end
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -7528,6 +7807,11 @@ InputDesktopComp = {}
 ---@field readOnly boolean
 ---@field caretBlinkRate number
 ---@field caretWidth integer
+---@field customCaretColor boolean
+---@field caretColor Color
+---@field selectionColor Color
+---@field caretGraphic InputFieldCaret?
+---@field caretVisible boolean
 ---@field isFocused boolean
 ---@field caretPosition integer
 ---@field selectionAnchorPosition integer
@@ -7580,6 +7864,10 @@ InputField.LineType = {
     MultiLineSubmit = 1,
     MultiLineNewline = 2,
 }
+
+---@class InputFieldCaret : MaskableGraphic
+---@field owner InputField?
+InputFieldCaret = {}
 
 ---@class InputGyroAttitudeBind : InputGyroBind
 ---@field m_Attitude Quaternion
@@ -7764,6 +8052,55 @@ InputMobileComp = {}
 ---@field EndPoint Transform?
 ---@field ActionIsBeing boolean
 InteractiveItem = {}
+
+---@enum ItemCornerEnum
+ItemCornerEnum = {
+    LeftBottom = 0,
+    LeftTop = 1,
+    RightTop = 2,
+    RightBottom = 3,
+}
+
+---@class ItemPool : Object
+---@field PooledCount integer
+---@field TmpCount integer
+---@field CreatedCount integer
+ItemPool = {}
+
+---@class ItemPosMgr : Object
+---@field mTotalSize number
+---@field mItemDefaultSize number
+ItemPosMgr = {}
+
+---@param arg1 integer
+---@return number
+function ItemPosMgr:GetItemPos(arg1) end
+
+---@class ItemPrefabConfData
+---@field mItemPrefab GameObject?
+---@field mPadding number
+---@field mInitCreateCount integer
+---@field mStartPosOffset number
+ItemPrefabConfData = {}
+
+---@class ItemSizeGroup : Object
+---@field mItemCount integer
+---@field mGroupSize number
+---@field mGroupStartPos number
+---@field mGroupEndPos number
+---@field mGroupIndex integer
+ItemSizeGroup = {}
+
+---@param arg1 integer
+---@return number
+function ItemSizeGroup:GetItemStartPos(arg1) end
+
+---@param arg1 number
+---@return integer
+function ItemSizeGroup:GetItemIndexByPos(arg1) end
+
+---@return boolean
+function ItemSizeGroup:IsDirty() end
 
 ---@class Joystick : ControlBase
 ---@field onTouchStart Event<fun()>
@@ -8158,11 +8495,60 @@ LineTextureMode = {
     Tile = 1,
 }
 
+---@enum ListItemArrangeType
+ListItemArrangeType = {
+    TopToBottom = 0,
+    BottomToTop = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
+---@class ListScroller : UIBehaviour
+---@field content RectTransform?
+---@field viewport RectTransform?
+---@field horizontalScrollbar Scrollbar?
+---@field verticalScrollbar Scrollbar?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType ListScroller.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Vector2
+---@field isDragging boolean
+ListScroller = {}
+
+function ListScroller:StopMovement() end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ListScroller:OnEndDrag(arg1) end
+
+---@enum ListScroller.MovementType
+ListScroller.MovementType = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
 
 ---@return Object?
 function LoadAssetOperation:GetAsset() end
+
+---@class LoadAssetOperationAutoRelease : Behaviour
+---@field loadOperation LoadAssetOperation?
+LoadAssetOperationAutoRelease = {}
+
+---@param arg1 GameObject?
+---@param arg2 LoadAssetOperation?
+function LoadAssetOperationAutoRelease.SetLoadAssetOperation(arg1, arg2) end
 
 ---@class LoadLevelOperation : LoadOperation
 ---@field progress number
@@ -8325,6 +8711,282 @@ LookAt = {}
 ---@class LookAtMainCamera : Behaviour
 ---@field target Transform?
 LookAtMainCamera = {}
+
+---@enum LoopListElemType
+LoopListElemType = {
+    NONE = 0,
+    USE_POOL = 1,
+    NOUSE_POOL = 2,
+}
+
+---@class LoopListSelectItem : LoopListViewItem2
+---@field mSelect GameObject?
+LoopListSelectItem = {}
+
+---@class LoopListView2 : UIBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field mItemPrefabDataList List<ItemPrefabConfData>
+---@field ArrangeType ListItemArrangeType
+---@field mGridPadding integer
+---@field mGridItemIndex integer
+---@field mDistanceForRecycle0 number
+---@field mDistanceForNew0 number
+---@field mDistanceForRecycle1 number
+---@field mDistanceForNew1 number
+---@field SupportScrollBar boolean
+---@field duration number
+---@field tweenId integer
+---@field mStartThreshold number
+---@field mEndThreshold number
+---@field mOnBeginDragAction (fun())?
+---@field mOnDragingAction (fun())?
+---@field mOnEndDragAction (fun())?
+---@field mOnBeginScrollAction (fun())?
+---@field mOnEndScrollAction (fun())?
+---@field mOnRectTransformChangeAction (fun())?
+---@field despawnAction (fun(arg1: LoopListViewItem2?))?
+---@field ListViewInited boolean
+---@field IsVertList boolean
+---@field ItemTotalCount integer
+---@field ContainerTrans RectTransform?
+---@field ScrollRect ListScroller?
+---@field IsDraging boolean
+---@field ShownItemCount integer
+---@field ViewPortSize number
+---@field ViewPortWidth number
+---@field ViewPortHeight number
+---@field mOnThresholdScrollAction (fun(arg1: number))?
+---@field CurSelectIndex integer
+---@field PreSelectIndex integer
+---@field ItemSnapEnable boolean
+---@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field CurSnapNearestItemIndex integer
+LoopListView2 = {}
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param arg3? integer
+---@param arg4 LoopListViewInitParam?
+---@param arg5? number
+function LoopListView2:InitListView(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? integer
+function LoopListView2:SetListItemCount(arg1, arg2, arg3, arg4) end
+
+---@param arg1? boolean
+---@param arg2? number
+function LoopListView2:ResetListView(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2? number
+function LoopListView2:MovePanelToItemIndex(arg1, arg2) end
+
+function LoopListView2:RefreshAllShownItem() end
+
+---@param arg1 integer
+function LoopListView2:RefreshAllShownItemWithFirstIndex(arg1) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+function LoopListView2:RefreshAllShownItemWithFirstIndexAndPos(arg1, arg2) end
+
+---@param arg1 integer
+function LoopListView2:RefreshItemByItemIndex(arg1) end
+
+---@param arg1 integer
+function LoopListView2:OnItemSizeChanged(arg1) end
+
+---@param arg1 string
+---@return LoopListViewItem2?
+function LoopListView2:NewListViewItem(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByItemIndex(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByIndex(arg1) end
+
+---@param arg1 integer
+---@return LoopListViewItem2?
+function LoopListView2:GetShownItemByIndexWithoutCheck(arg1) end
+
+---@param arg1 LoopListViewItem2?
+---@return integer
+function LoopListView2:GetIndexInShownItemList(arg1) end
+
+---@param arg1 (fun(arg1: LoopListViewItem2?, arg2: Object?))?
+---@param arg2 Object?
+function LoopListView2:DoActionForEachShownItem(arg1, arg2) end
+
+---@param arg1 LoopListViewItem2?
+---@param arg2? ItemCornerEnum
+---@return Vector3
+function LoopListView2:GetItemCornerPosInViewPort(arg1, arg2) end
+
+function LoopListView2:UpdateAllShownItemsPos() end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+function LoopListView2:UpdateListView(arg1, arg2, arg3, arg4) end
+
+function LoopListView2:RefreshContentSize() end
+
+---@return List<LoopListViewItem2?>
+function LoopListView2:GetAllItem() end
+
+---@param arg1 integer
+---@return GameObject?
+function LoopListView2:GetItem(arg1) end
+
+---@param arg1 integer
+---@return number
+function LoopListView2:GetItemPos(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function LoopListView2:OnEndDrag(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetSelect(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetGridCount(arg1) end
+
+---@param arg1 integer
+function LoopListView2:SetPdding(arg1) end
+
+---@return boolean
+function LoopListView2:Trim() end
+
+---@param arg1 integer
+---@param arg2? boolean
+function LoopListView2:RefreshListItem(arg1, arg2) end
+
+---@param arg1 string
+function LoopListView2:OnItemPrefabChanged(arg1) end
+
+function LoopListView2:RefreshLoopList() end
+
+function LoopListView2:SkipNextPage() end
+
+---@return integer
+function LoopListView2:GetCurIndex() end
+
+---@param arg1 number
+---@return number
+function LoopListView2:NeedMove(arg1) end
+
+function LoopListView2:Destroy() end
+
+---@param arg1 GameObject?
+---@param arg2? number
+---@param arg3? number
+function LoopListView2:EdgeClickMove(arg1, arg2, arg3) end
+
+---@param arg1? number
+---@param arg2? number
+function LoopListView2:MoveToIndexSlow(arg1, arg2) end
+
+function LoopListView2:ResetAllShownItemAnim() end
+
+function LoopListView2:RefreshAllShownItemAnim() end
+
+---@param arg1 integer
+function LoopListView2:SetSnapTargetItemIndex(arg1) end
+
+function LoopListView2:ClearSnapData() end
+
+function LoopListView2:FinishSnapImmediately() end
+
+function LoopListView2:ForceSnapUpdateCheck() end
+
+function LoopListView2:UpdateAllShownItemSnapData() end
+
+---@param arg1 LoopListView2?
+---@param arg2 string
+---@return ItemPrefabConfData?
+function LoopListView2.GetItemPrefabConfData(arg1, arg2) end
+
+---@param arg1 LoopListView2?
+---@return ItemPrefabConfData?
+function LoopListView2.GetFirstItemPrefab(arg1) end
+
+---@param arg1 string
+---@return ItemPrefabConfData?
+function LoopListView2:GetItemPrefabConfData(arg1) end
+
+---@return ItemPrefabConfData?
+function LoopListView2:GetFirstItemPrefab() end
+
+---@class LoopListViewInitParam : Object
+---@field mDistanceForRecycle0 number
+---@field mDistanceForNew0 number
+---@field mDistanceForRecycle1 number
+---@field mDistanceForNew1 number
+---@field mSmoothDumpRate number
+---@field mSnapFinishThreshold number
+---@field mSnapVecThreshold number
+---@field mItemDefaultWithPaddingSize number
+---@field mSetType integer
+---@field mItemPaddingOffset number
+---@overload fun(): LoopListViewInitParam
+LoopListViewInitParam = {}
+
+---@return LoopListViewInitParam?
+function LoopListViewInitParam.CopyDefaultInitParam() end
+
+---@class LoopListViewItem2 : Behaviour
+---@field ItemIndex integer
+---@field ItemId integer
+---@field ParentListView LoopListView2?
+---@field IsInitHandlerCalled boolean
+---@field ItemPrefabName string
+---@field Padding number
+---@field DistanceWithViewPortSnapCenter number
+---@field ItemCreatedCheckFrameCount integer
+---@field StartPosOffset number
+---@field UserObjectData Object?
+---@field UserIntData1 integer
+---@field UserIntData2 integer
+---@field UserStringData1 string
+---@field UserStringData2 string
+---@field CachedRectTransform RectTransform?
+---@field Canvasgroup CanvasGroup?
+---@field ItemSize number
+---@field ItemSizeWithPadding number
+---@field Width number
+---@field Height number
+---@field TopY number
+---@field BottomY number
+---@field LeftX number
+---@field RightX number
+LoopListViewItem2 = {}
+
+---@param arg1 boolean
+function LoopListViewItem2:ShowOrHide(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:SetSelect(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:BornAction(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2:Activate(arg1) end
+
+function LoopListViewItem2:Reset() end
 
 ---@enum LoopType
 LoopType = {
@@ -9360,6 +10022,15 @@ function MountPlayableBehaviour.CreateMountInstance(arg1, arg2) end
 
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
+
+---@enum MoveDirection
+MoveDirection = {
+    Left = 0,
+    Up = 1,
+    Right = 2,
+    Down = 3,
+    None = 4,
+}
 
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
@@ -10841,6 +11512,9 @@ PlayableTraversalMode = {
     Passthrough = 1,
 }
 
+---@class PointList : Behaviour
+PointList = {}
+
 ---@class PointerEventData : BaseEventData
 ---@field pointerId integer
 ---@field position Vector2
@@ -11109,6 +11783,277 @@ ProxyEvent = {}
 ---@class QEBStartup : DefaultStartup
 ---@field bNotSupport boolean
 QEBStartup = {}
+
+---@class QKCameraRenderManager : Behaviour
+---@field s_Instance QKCameraRenderManager?
+QKCameraRenderManager = {}
+
+function QKCameraRenderManager.OnGameStart() end
+
+function QKCameraRenderManager.Initialize() end
+
+---@param arg1 QKSceneCamera?
+function QKCameraRenderManager.AddSceneCamera(arg1) end
+
+---@param arg1 QKSceneCamera?
+function QKCameraRenderManager.DelSceneCamera(arg1) end
+
+---@param arg1 QKUICamera?
+function QKCameraRenderManager.AddUICamera(arg1) end
+
+---@param arg1 QKUICamera?
+function QKCameraRenderManager.DelUICamera(arg1) end
+
+---@param arg1 QKRTCamera?
+function QKCameraRenderManager.AddRTCamera(arg1) end
+
+---@param arg1 QKRTCamera?
+function QKCameraRenderManager.DelRTCamera(arg1) end
+
+---@return List<QKSceneCamera?>
+function QKCameraRenderManager.GetSceneCameraList() end
+
+---@return List<QKUICamera?>
+function QKCameraRenderManager.GetUICameraList() end
+
+---@return List<QKRTCamera?>
+function QKCameraRenderManager.GetRTCameraList() end
+
+---@return number
+function QKCameraRenderManager.GetSceneCameraViewSize() end
+
+function QKCameraRenderManager.UpdateMgr() end
+
+function QKCameraRenderManager.PrintUICamera() end
+
+---@class QKCommonForwardRendererData : QKRendererSettings
+---@field shaders QKCommonForwardRendererData.ShaderResources
+QKCommonForwardRendererData = {}
+
+---@class QKCommonForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field copyDepthPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKCommonForwardRendererData.ShaderResources
+QKCommonForwardRendererData.ShaderResources = {}
+
+---@class QKCommonForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field DepthOnlyType QKCommonForwardRendererRuntimeData.DepthOnlyPassType
+QKCommonForwardRendererRuntimeData = {}
+
+---@enum QKCommonForwardRendererRuntimeData.DepthOnlyPassType
+QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
+    DOPT_None = 0,
+    DOPT_Dof = 1,
+    DOPT_Always = 2,
+}
+
+---@class QKGuassBlurTool
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field c_BloomSize integer
+QKGuassBlurTool = {}
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@return number
+function QKGuassBlurTool.ComputeGaussianValue(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+function QKGuassBlurTool.RebuildBloomData(arg1, arg2) end
+
+function QKGuassBlurTool.GenBloomWeights() end
+
+---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field EnableGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field EnableGuassBlurAll boolean
+QKMirrorForwardRendererRuntimeData = {}
+
+---@class QKRTCamera : Behaviour
+---@field AllowRequiresZQColorCopy boolean
+---@field AllowRequiresZQDepthCopy boolean
+---@field ShadowResolutionScale number
+---@field onEnableCallback (fun(arg1: QKRTCamera?))?
+---@field onDisableCallback (fun(arg1: QKRTCamera?))?
+---@field EnableSSOutline boolean
+QKRTCamera = {}
+
+---@return QKRTSceneForwardRendererRuntimeData?
+function QKRTCamera:GetRuntimeData() end
+
+---@return Camera?
+function QKRTCamera:GetCamera() end
+
+---@return CameraPipelineData?
+function QKRTCamera:GetCameraData() end
+
+---@param arg1 Light?
+function QKRTCamera:SetOverrideShadowLight(arg1) end
+
+function QKRTCamera:ResetRequiresColorOption() end
+
+function QKRTCamera:ResetRequiresDepthOption() end
+
+---@class QKRTSceneForwardRendererData : QKCommonForwardRendererData
+QKRTSceneForwardRendererData = {}
+
+---@class QKRTSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
+QKRTSceneForwardRendererRuntimeData = {}
+
+---@class QKReflectionForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field EnableBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field EnableBlurAll boolean
+---@field s_SupportGPUInscence integer
+QKReflectionForwardRendererRuntimeData = {}
+
+---@return boolean
+function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
+
+---@class QKRendererSettings : ScriptableRendererData
+---@field postProcessData Object?
+---@field opaqueLayerMask integer
+---@field transparentLayerMask integer
+---@field defaultStencilState StencilStateData
+---@field shadowTransparentReceive boolean
+QKRendererSettings = {}
+
+---@class QKSceneCamera : Behaviour
+---@field Scale number
+---@field AllowRequiresZQColorCopy boolean
+---@field AllowRequiresZQDepthCopy boolean
+---@field AllowRequiresZQTransparentColorCopy boolean
+---@field EnableAllowHDR boolean
+---@field AntiLevel integer
+---@field ShadowResolutionScale number
+---@field EnableZQOpaqueTransparentShadowmap boolean
+---@field sc_AllowCopyColor boolean
+---@field sc_AllowCopyDepth boolean
+---@field sc_AllowCopyTansparentColor boolean
+---@field LocalRTScale number
+---@field EnableSSOutline boolean
+QKSceneCamera = {}
+
+---@param arg1 integer
+---@param arg2 integer
+function QKSceneCamera.RefreshResolution(arg1, arg2) end
+
+---@return Camera?
+function QKSceneCamera:GetCamera() end
+
+---@return CameraPipelineData?
+function QKSceneCamera:GetCameraData() end
+
+---@return QKSceneForwardRendererRuntimeData?
+function QKSceneCamera:GetRuntimeData() end
+
+function QKSceneCamera:ResetRequiresColorOption() end
+
+function QKSceneCamera:ResetRequiresDepthOption() end
+
+function QKSceneCamera:ResetCopyTransparentColorOption() end
+
+---@param arg1 boolean
+function QKSceneCamera:SetNeedRenderToUICamera(arg1) end
+
+---@param arg1 boolean
+function QKSceneCamera:SetUINeedSceneOpaqueColor(arg1) end
+
+---@param arg1 Light?
+function QKSceneCamera:SetOverrideShadowLight(arg1) end
+
+---@return number
+function QKSceneCamera:GetViewHeight() end
+
+---@class QKSceneCameraOverlay : Behaviour
+QKSceneCameraOverlay = {}
+
+function QKSceneCameraOverlay:Init() end
+
+---@return Camera?
+function QKSceneCameraOverlay:GetCamera() end
+
+---@return CameraPipelineData?
+function QKSceneCameraOverlay:GetCameraData() end
+
+---@return QKSceneForwardRendererRuntimeData?
+function QKSceneCameraOverlay:GetRuntimeData() end
+
+---@class QKSceneForwardRendererData : QKCommonForwardRendererData
+QKSceneForwardRendererData = {}
+
+---@class QKSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
+QKSceneForwardRendererRuntimeData = {}
+
+---@class QKUICamera : Behaviour
+---@field bUseUILinearToSRGBConvert boolean
+---@field bUINeedSceneOpaqueColor boolean
+---@field copyColorType QKUICamera.CopyColorType
+QKUICamera = {}
+
+---@return Camera?
+function QKUICamera:GetCamera() end
+
+---@return QKUIForwardRendererRuntimeData?
+function QKUICamera:GetRuntimeData() end
+
+function QKUICamera:Init() end
+
+---@param arg1 boolean
+function QKUICamera:SetNeedRenderToUICamera(arg1) end
+
+---@param arg1 boolean
+function QKUICamera:SetCameraMode(arg1) end
+
+---@param arg1 boolean
+function QKUICamera:SetUINeedSceneOpaqueColor(arg1) end
+
+---@return boolean
+function QKUICamera:GetNeedUIBlur() end
+
+---@param arg1 QKUICamera.CopyColorType
+---@return boolean
+function QKUICamera:SetUIBlurType(arg1) end
+
+---@param arg1 boolean
+function QKUICamera:SetUseUILinearToSRGBConvert(arg1) end
+
+---@enum QKUICamera.CopyColorType
+QKUICamera.CopyColorType = {
+    None = 0,
+    Once = 1,
+    Always = 2,
+}
+
+---@class QKUIForwardRendererData : QKRendererSettings
+---@field shaders QKUIForwardRendererData.ShaderResources
+QKUIForwardRendererData = {}
+
+---@class QKUIForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field copyDepthPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKUIForwardRendererData.ShaderResources
+QKUIForwardRendererData.ShaderResources = {}
+
+---@class QKUIForwardRendererRuntimeData : CameraRuntimeDataBase
+---@field UseUILinearToSRGBConvert boolean
+QKUIForwardRendererRuntimeData = {}
 
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -12062,6 +13007,15 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---@class RoleMountDefine : Behaviour
+---@field bp_hit GameObject?
+---@field bp_head GameObject?
+---@field bp_foot_l GameObject?
+---@field bp_foot_r GameObject?
+---@field bp_hand_l GameObject?
+---@field bp_hand_r GameObject?
+RoleMountDefine = {}
+
 ---@class RoleVisibleController : Behaviour
 ---@field startVisible boolean
 ---@field stateAnimations List<RoleVisibleController.State>
@@ -12662,6 +13616,74 @@ function ScriptableRendererData:SetDirty() end
 ---@field isActive boolean
 ScriptableRendererFeature = {}
 
+---@class ScrollRect : UIBehaviour, IInitializePotentialDragHandler, IBeginDragHandler, IEndDragHandler, IDragHandler, IScrollHandler, ICanvasElement, ILayoutElement, ILayoutGroup
+---@field content RectTransform?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType ScrollRect.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field viewport RectTransform?
+---@field horizontalScrollbar Scrollbar?
+---@field verticalScrollbar Scrollbar?
+---@field horizontalScrollbarVisibility ScrollRect.ScrollbarVisibility
+---@field verticalScrollbarVisibility ScrollRect.ScrollbarVisibility
+---@field horizontalScrollbarSpacing number
+---@field verticalScrollbarSpacing number
+---@field onValueChanged Event<fun(arg1: Vector2)>
+---@field velocity Vector2
+---@field normalizedPosition Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field viewRect RectTransform?
+---@field isDragging boolean
+ScrollRect = {}
+
+function ScrollRect:StopMovement() end
+
+---@param arg1 number
+---@param arg2 number
+---@return number
+function ScrollRect.RubberDelta(arg1, arg2) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnInitializePotentialDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnEndDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollRect:OnScroll(arg1) end
+
+---@param arg1 CanvasUpdate
+function ScrollRect:Rebuild(arg1) end
+
+function ScrollRect:SetLayoutHorizontal() end
+
+function ScrollRect:SetLayoutVertical() end
+
+---@enum ScrollRect.MovementType
+ScrollRect.MovementType = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
+---@enum ScrollRect.ScrollbarVisibility
+ScrollRect.ScrollbarVisibility = {
+    Permanent = 0,
+    AutoHide = 1,
+    AutoHideAndExpandViewport = 2,
+}
+
 ---@class Scrollbar : Selectable, IDragHandler, IInitializePotentialDragHandler
 ---@field handleRect RectTransform?
 ---@field direction Scrollbar.Direction
@@ -12751,7 +13773,7 @@ SegmentedDownloader.State = {
 ---@class SelectMat : Component
 SelectMat = {}
 
----@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler
+---@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler, IMoveHandler
 ---@field navigation Navigation
 ---@field transition Selectable.Transition
 ---@field colors ColorBlock
@@ -12806,6 +13828,9 @@ function Selectable:OnSelect(arg1) end
 
 ---@param arg1 BaseEventData?
 function Selectable:OnDeselect(arg1) end
+
+---@param arg1 AxisEventData?
+function Selectable:OnMove(arg1) end
 
 ---@enum Selectable.SelectionState
 Selectable.SelectionState = {
@@ -12868,6 +13893,12 @@ function Sequence:InsertCallback(arg1, arg2) end
 
 ---@class ServerlistManager : Component
 ServerlistManager = {}
+
+---@enum SetAsSiblingType
+SetAsSiblingType = {
+    LAST = 1,
+    FIRST = 2,
+}
 
 ---@class Shader : Object
 ---@field isSupported boolean
@@ -13123,6 +14154,42 @@ function SimpleSDKObject.ShowPrivacy() end
 
 function SimpleSDKObject:CheckOBB() end
 
+---@class SkeletonBindDatabase : DataAsset
+---@field current SkeletonBindDatabase?
+---@field bindNames List<string>
+SkeletonBindDatabase = {}
+
+---@param arg1 string
+---@return boolean
+function SkeletonBindDatabase:Find(arg1) end
+
+---@param arg1 string
+function SkeletonBindDatabase:Add(arg1) end
+
+function SkeletonBindDatabase:Reset() end
+
+---@class SkeletonBindHelper : Behaviour
+---@field bindNames List<string>
+---@field binds List<Transform?>
+---@field extraBindNames List<string>
+---@field extraBinds List<Transform?>
+SkeletonBindHelper = {}
+
+function SkeletonBindHelper:Fill() end
+
+---@param arg1 string
+---@return Transform?
+function SkeletonBindHelper:FindBind(arg1) end
+
+---@param arg1 Transform?
+function SkeletonBindHelper:AddBind(arg1) end
+
+---@param arg1 Transform?
+function SkeletonBindHelper:AddExtraBind(arg1) end
+
+---@class SkeletonManifest : DataAsset
+SkeletonManifest = {}
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -13202,6 +14269,20 @@ SmoothPath = {}
 ---@field roll number
 ---@overload fun(): SmoothPath.Waypoint
 SmoothPath.Waypoint = {}
+
+---@enum SnapStatus
+SnapStatus = {
+    NoTargetSet = 0,
+    TargetHasSet = 1,
+    SnapMoving = 2,
+    SnapMoveFinish = 3,
+}
+
+---@enum SnapStepType
+SnapStepType = {
+    OneByOne = 0,
+    Multiple = 1,
+}
 
 SomeConfigs = {}
 
@@ -13386,6 +14467,349 @@ SpriteRenderer = {}
 ---@field disabledSprite Sprite?
 SpriteState = {}
 
+---@class StageConfigData : DataAsset
+StageConfigData = {}
+
+---@class StageDatabase : DataAsset
+StageDatabase = {}
+
+---@class StageManager : Behaviour
+---@field current StageManager?
+---@field ERROR_ID integer
+---@field configPath string
+---@field instances List<StageManager.Instance?>
+---@field instancesInPool List<StageManager.Instance?>
+---@field photos List<StageManager.Photo?>
+StageManager = {}
+
+---@param arg1 string
+---@param arg2 Vector3
+---@param arg3 Vector3
+---@return integer
+function StageManager.Create(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function StageManager.Change(arg1, arg2) end
+
+---@param arg1 integer
+function StageManager.Delete(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function StageManager.IsValid(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function StageManager.SetActive(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Vector3
+---@param arg3 Vector3
+function StageManager.SetPosition(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return Vector3
+function StageManager.GetPosition(arg1) end
+
+---@param arg1 integer
+---@return Vector3
+function StageManager.GetAngle(arg1) end
+
+---@param arg1 integer
+---@return GameObject?
+function StageManager.GetGameObject(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return GameObject?
+function StageManager.GetKeyGameObject(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 boolean
+function StageManager.SetKeyActive(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 GameObject?
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 Vector3
+---@param arg7 string
+function StageManager.AddItem(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 integer
+---@param arg2 string
+function StageManager.RemoveItem(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function StageManager.SetKeyInstanceCallback(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return boolean
+function StageManager.GetBool(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function StageManager.GetInt(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return number
+function StageManager.GetFloat(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return string
+function StageManager.GetString(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 boolean
+function StageManager.SetBool(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+function StageManager.SetInt(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 number
+function StageManager.SetFloat(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 string
+function StageManager.SetString(arg1, arg2, arg3) end
+
+---@overload fun(): boolean
+---@param arg1 string
+---@return boolean
+function StageManager.HasAnyActive(arg1) end
+
+---@param arg1 string
+---@return boolean
+function StageManager.HasAnyActiveExcept(arg1) end
+
+---@param arg1 string
+function StageManager.ClearInPoolByKey(arg1) end
+
+---@param arg1 string
+function StageManager.ClearInPoolByGroup(arg1) end
+
+---@param arg1 integer
+function StageManager.ClearInPoolByID(arg1) end
+
+function StageManager.ClearInstancesInPool() end
+
+function StageManager.Clear() end
+
+function StageManager.Simulate() end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+function StageManager.TakePhoto(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function StageManager.RemovePhoto(arg1) end
+
+function StageManager.ClearAllPhotos() end
+
+---@param arg1 integer
+function StageManager:DoDelete(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return integer
+function StageManager:DoChange(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function StageManager:DoSetActive(arg1, arg2) end
+
+---@param arg1 string
+function StageManager:DoClearInPoolByKey(arg1) end
+
+---@param arg1 string
+function StageManager:DoClearInPoolByGroup(arg1) end
+
+---@param arg1 integer
+function StageManager:DoClearInPoolByID(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+function StageManager:DoTakePhoto(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function StageManager:DoRemovePhoto(arg1) end
+
+function StageManager:DoClearAllPhotos() end
+
+---@class StageManager.Instance : Object
+---@field key string
+---@field group string
+---@field position Vector3
+---@field angle Vector3
+---@field isValid boolean
+---@field enablePool boolean
+---@field active boolean
+---@field addItems List<StageManager.InstanceAddItem?>
+---@field config StageConfigData?
+---@field cancel boolean
+---@field id integer
+---@field gameObject GameObject?
+StageManager.Instance = {}
+
+---@return StageManager.Instance?
+function StageManager.Instance.New() end
+
+function StageManager.Instance:Delete() end
+
+---@param arg1 string
+---@param arg2 boolean
+function StageManager.Instance:SetBool(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+function StageManager.Instance:SetInt(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 number
+function StageManager.Instance:SetFloat(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+function StageManager.Instance:SetString(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function StageManager.Instance:GetBool(arg1) end
+
+---@param arg1 string
+---@return integer
+function StageManager.Instance:GetInt(arg1) end
+
+---@param arg1 string
+---@return number
+function StageManager.Instance:GetFloat(arg1) end
+
+---@param arg1 string
+---@return string
+function StageManager.Instance:GetString(arg1) end
+
+---@param arg1 string
+---@return Vector4
+function StageManager.Instance:GetVector(arg1) end
+
+function StageManager.Instance:ClearDatas() end
+
+---@param arg1 GameObject?
+function StageManager.Instance:SetData(arg1) end
+
+---@overload fun(self: StageManager.Instance, arg1: string, arg2: string, arg3: Vector3, arg4: Vector3, arg5: Vector3, arg6: boolean, arg7: boolean)
+---@param arg1 StageConfigData.Item
+function StageManager.Instance:CreateItem(arg1) end
+
+---@param arg1 string
+---@param arg2 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function StageManager.Instance:SetItemInstanceCallback(arg1, arg2) end
+
+---@param arg1 string
+function StageManager.Instance:DeleteItem(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+---@param arg3 Vector3
+---@param arg4 Vector3
+---@param arg5 Vector3
+---@param arg6 string
+function StageManager.Instance:AddItem(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 string
+function StageManager.Instance:RemoveItem(arg1) end
+
+function StageManager.Instance:ClearAddItems() end
+
+---@param arg1 string
+---@return StageManager.InstanceCreateItem?
+function StageManager.Instance:GetCreateItem(arg1) end
+
+---@param arg1 string
+---@return StageManager.InstanceAddItem?
+function StageManager.Instance:GetAddItem(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function StageManager.Instance:GetItemGameObject(arg1) end
+
+function StageManager.Instance:Update() end
+
+---@class StageManager.InstanceAddItem : Object
+---@field active boolean
+---@field key string
+---@field position Vector3
+---@field angle Vector3
+---@field scale Vector3
+---@field parent string
+---@field gameObject GameObject?
+StageManager.InstanceAddItem = {}
+
+---@return StageManager.InstanceAddItem?
+function StageManager.InstanceAddItem.New() end
+
+function StageManager.InstanceAddItem:Delete() end
+
+---@class StageManager.InstanceCreateItem : Object
+---@field active boolean
+---@field key string
+---@field id integer
+---@field gameObject GameObject?
+---@field callback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+---@field asyncLoad boolean
+---@field isLoading boolean
+StageManager.InstanceCreateItem = {}
+
+---@return StageManager.InstanceCreateItem?
+function StageManager.InstanceCreateItem.New() end
+
+function StageManager.InstanceCreateItem:Delete() end
+
+---@param arg1 StageManager.Instance?
+function StageManager.InstanceCreateItem:Update(arg1) end
+
+---@class StageManager.Photo : Object
+---@field renderTexture RenderTexture?
+---@field id integer
+---@field stageId integer
+---@field m_RenderTexture RenderTexture?
+---@field width integer
+---@field height integer
+---@field texturePropName string
+---@field m_Cam Camera?
+StageManager.Photo = {}
+
+---@return StageManager.Photo?
+function StageManager.Photo.New() end
+
+function StageManager.Photo:Delete() end
+
+function StageManager.Photo:Create() end
+
+function StageManager.Photo:Release() end
+
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
 
@@ -13397,11 +14821,23 @@ StandaloneInput.MouseType = {
 
 ---@class StandaloneInputModule : BaseInputModule
 ---@field doubleClickTime number
+---@field horizontalAxis string
+---@field verticalAxis string
+---@field submitButton string
+---@field cancelButton string
+---@field inputActionsPerSecond number
+---@field repeatDelay number
 StandaloneInputModule = {}
 
 ---@param arg1 integer
 ---@return PointerEventData?
 function StandaloneInputModule:GetPointerData(arg1) end
+
+---@return boolean
+function StandaloneInputModule:SendMoveEventToSelectedObject() end
+
+---@return boolean
+function StandaloneInputModule:SendSubmitEventToSelectedObject() end
 
 ---@class StandaloneSDKManager : Component
 ---@field instance StandaloneSDKManager?
@@ -13570,6 +15006,16 @@ StencilOp = {
 ---@field zFailOperation StencilOp
 ---@overload fun(): StencilState
 StencilState = {}
+
+---@class StencilStateData
+---@field overrideStencilState boolean
+---@field stencilReference integer
+---@field stencilCompareFunction CompareFunction
+---@field passOperation StencilOp
+---@field failOperation StencilOp
+---@field zFailOperation StencilOp
+---@overload fun(): StencilStateData
+StencilStateData = {}
 
 ---@enum StoredArgumentMode
 StoredArgumentMode = {
@@ -15269,6 +16715,9 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@class UIAutoScale : Behaviour
+UIAutoScale = {}
+
 ---@class UIBehaviour : Behaviour
 ---@field rectTransform RectTransform?
 UIBehaviour = {}
@@ -15276,11 +16725,130 @@ UIBehaviour = {}
 ---@return boolean
 function UIBehaviour:IsActive() end
 
+---@class UIButton : Button
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field UIText UIText?
+---@field onClickGray Event<fun()>
+---@field onClickGuide Event<fun()>
+---@field ScaleAnimation boolean
+UIButton = {}
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function UIButton:OnPointerClick(arg1) end
+
+function UIButton:SetButtonStatusEditor() end
+
+---@param arg1 string
+function UIButton:SetTitle(arg1) end
+
+---@param arg1 Sprite?
+function UIButton:SetSprite(arg1) end
+
+---@class UIButtonTextChange : Behaviour
+---@field m_text UIText?
+---@field m_normal_color Color
+---@field m_disable_color Color
+UIButtonTextChange = {}
+
+---@param arg1 boolean
+function UIButtonTextChange:OnTextChange(arg1) end
+
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
 ---@overload fun(): UICharInfo
 UICharInfo = {}
+
+---@class UIImage : Image
+---@field Gray boolean
+---@field LinkageGraphic boolean
+---@field UseMirror boolean
+---@field mirrorType UIImage.MirrorType
+---@field defaultImageMaterial Material?
+---@field defaultImageETCMaterial Material?
+---@field linearMaterial Material?
+---@field material Material?
+---@field mainTexture Texture?
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field SFXOnClick string
+UIImage = {}
+
+function UIImage:SetGrayStatus() end
+
+function UIImage:SetLinkageGraphic() end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 boolean
+function UIImage:CrossFadeAlpha(arg1, arg2, arg3) end
+
+function UIImage:UpdateSpriteEditorOnly() end
+
+---@param arg1 string?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+---@param arg5? (fun(arg1: Object?))?
+function UIImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3? boolean
+---@param arg4? (fun(arg1: Object?))?
+function UIImage:SetRemoteResID(arg1, arg2, arg3, arg4) end
+
+function UIImage:Clear() end
+
+function UIImage:SetNativeSize() end
+
+---@param arg1 number
+function UIImage:SetAlpha(arg1) end
+
+---@enum UIImage.LoadStatus
+UIImage.LoadStatus = {
+    None = 0,
+    Wait_Altas = 1,
+    Wait_Image = 2,
+    Wait_ExtendImage = 3,
+}
+
+---@enum UIImage.MirrorType
+UIImage.MirrorType = {
+    Horizontal = 0,
+    Vertical = 1,
+    Quarter = 2,
+}
+
+---@class UIInputField : InputField
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIInputField = {}
+
+function UIInputField:SetInputFieldStatusEditor() end
+
+---@class UIKeyboardMover : Behaviour
+UIKeyboardMover = {}
+
+function UIKeyboardMover:Move() end
+
+---@param arg1 number
+function UIKeyboardMover:DoMoveUp(arg1) end
+
+---@param arg1 InputField?
+---@return Rect
+function UIKeyboardMover:GetInputFieldRect(arg1) end
 
 ---@class UILineInfo
 ---@field startCharIdx integer
@@ -15289,6 +16857,141 @@ UICharInfo = {}
 ---@field leading number
 ---@overload fun(): UILineInfo
 UILineInfo = {}
+
+---@class UIRawImage : RawImage
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field SFXOnClick string
+---@field linearMaterial Material?
+---@field material Material?
+UIRawImage = {}
+
+---@param arg1 string?
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+---@param arg5? (fun(arg1: Object?))?
+function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UIText : UITextBase
+---@field text string
+---@field TextKey string
+---@field TextChangeCallback (fun(arg1: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+---@field Locale string
+UIText = {}
+
+---@param arg1 boolean
+function UIText:UpdateTextKey(arg1) end
+
+---@param arg1 integer
+function UIText:SetFontSize(arg1) end
+
+---@param arg1 string
+function UIText:SetPreferredWidth(arg1) end
+
+---@class UITextBase : UITextStyle
+---@field Gray boolean
+---@field Outline boolean
+---@field material Material?
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field m_PreferredHorizontal boolean
+---@field m_PreferredVertical boolean
+---@field m_PreferRect RectTransform?
+---@field m_OffSize Vector2
+---@field m_MinSize Vector2
+---@field m_MaxSize Vector2
+---@field defaultTextMaterial Material?
+---@field linearMaterial Material?
+UITextBase = {}
+
+---@param arg1 integer
+---@param arg2 string
+function UITextBase:SetOutlineMaterial(arg1, arg2) end
+
+---@enum UITextBase.OutLineColor
+UITextBase.OutLineColor = {
+    GoldenLight = 0,
+    GoldenDeep = 1,
+}
+
+---@class UITextStyle : Text
+UITextStyle = {}
+
+---@class UIToggle : Toggle
+---@field Disable boolean
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field UIText UIText?
+---@field onClick Event<fun()>
+---@field onClickGray Event<fun()>
+---@field onClickGuide Event<fun()>
+---@field SacleAnimation boolean
+UIToggle = {}
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerDown(arg1) end
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerUp(arg1) end
+
+---@param arg1 PointerEventData?
+function UIToggle:OnPointerClick(arg1) end
+
+function UIToggle:SetButtonStatusEditor() end
+
+---@param arg1 string
+function UIToggle:SetUIText(arg1) end
+
+---@class UIToggleCheckMarkChange : Behaviour
+---@field m_checkMarkGraphic List<Graphic?>
+---@field m_checkMarkGraphic_Obj List<GameObject?>
+---@field m_checkHideObj List<GameObject?>
+UIToggleCheckMarkChange = {}
+
+---@param arg1 boolean
+function UIToggleCheckMarkChange:OnValueChangedCallBack(arg1) end
+
+---@class UIToggleGroup : ToggleGroup
+---@field CurToggle UIToggle?
+UIToggleGroup = {}
+
+---@param arg1 (fun(arg1: UIToggle?))?
+function UIToggleGroup:RegisterToggleGroupValueChanged(arg1) end
+
+---@param arg1 (fun(arg1: UIToggle?): boolean)?
+function UIToggleGroup:RegisterToggleGroupCheckValueChanged(arg1) end
+
+---@param arg1 UIToggle?
+---@param arg2 boolean
+function UIToggleGroup:ToggleValueChanged(arg1, arg2) end
+
+function UIToggleGroup:GenerateToggle() end
+
+---@class UIToggleScaleChange : Behaviour
+---@field m_tran Transform?
+---@field m_uncheck_scale Vector3
+---@field m_check_scale Vector3
+UIToggleScaleChange = {}
+
+---@param arg1 boolean
+function UIToggleScaleChange:OnValueChangedCallBack(arg1) end
+
+---@class UIToggleTextChange : Behaviour
+---@field m_text UIText?
+---@field m_uncheck_color Color
+---@field m_check_color Color
+---@field isResetFontSize boolean
+---@field m_uncheck_textSize integer
+---@field m_check_textSize integer
+UIToggleTextChange = {}
+
+---@param arg1 boolean
+function UIToggleTextChange:OnValueChangedCallBack(arg1) end
 
 ---@class UIVertex
 ---@field position Vector3

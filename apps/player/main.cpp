@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "binding/data/BindingDataTypes.h"
+#include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
@@ -19,6 +20,7 @@
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
+#include "engine/asset/TextAsset.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -43,6 +45,7 @@
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
@@ -52,6 +55,8 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
+#include "render/pipeline/QKCameraAdapters.h"
+#include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -59,6 +64,7 @@
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 #include "shell/text/ShellTextTypes.h"
+#include "stage/GameObjectManager.h"
 #include "stage/StageTypes.h"
 #include "stage/cameras/StageCameraTypes.h"
 #include "stage/input/StageInputTypes.h"
@@ -66,6 +72,7 @@
 #include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TimelineTracksTypes.h"
 #include "timeline/tracks/TrackBinds.h"
+#include "ui/UITypes.h"
 
 namespace Vantor {
 namespace {
@@ -121,6 +128,7 @@ void RegisterTypes() {
     RegisterTimelineTypes();
     RegisterGfxTypes();
     RegisterPipelineTypes();
+    RegisterRenderPipelineTypes();
     RegisterContentLuaTypes();
     RegisterTextTypes();
     RegisterOverlayTypes();
@@ -134,8 +142,10 @@ void RegisterTypes() {
     RegisterStageInputTypes();
     RegisterStageTypes();
     RegisterStageCameraTypes();
+    RegisterCharacterTypes();
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
+    RegisterUITypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -239,6 +249,20 @@ int Run(const Options& options) {
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
     GUI::Install();
+    // Frames draw through the application's renderers; the camera render manager composes the
+    // interface over the scene once the first scene stands.
+    Ref<PipelineAsset> pipeline;
+    if (Ref<Object> document = Resources::Load("renderpipeline", &TypeOf<TextAsset>())) {
+        pipeline = ObjectJson::Load<PipelineAsset>(static_cast<TextAsset*>(document.Get())->text(),
+                                                   "renderpipeline.json");
+    }
+    if (pipeline) {
+        GraphicsSettings::SetRenderPipelineAsset(pipeline.Get());
+    } else {
+        std::cerr << "vantor-player: resources/renderpipeline.json is missing or broken; drawing "
+                     "without the application's renderers\n";
+    }
+    QKCameraRenderManager::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
@@ -250,6 +274,8 @@ int Run(const Options& options) {
     RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
+    // The scene object manager's follow actions, once the first scene has loaded.
+    GameObjectManager::Install();
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();

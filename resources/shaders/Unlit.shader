@@ -54,3 +54,21 @@ void main() {
 #glsl
 #include "Shadow.glsl"
 #endglsl
+
+#pass "DepthOnly"
+#tags LightMode=DepthOnly
+#colormask 0
+#zwrite [_ZWrite]
+#cull [_Cull]
+#glsl
+#ifdef VERTEX
+void main() {
+    gl_Position = ObjectToClip(a_Position);
+}
+#endif
+#ifdef FRAGMENT
+void main() {
+    o_Color = vec4(0.0);
+}
+#endif
+#endglsl

@@ -2,10 +2,14 @@
 
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "shell/helpers/TransformUtil.h"
 
 namespace Vantor {
 
@@ -45,10 +49,15 @@ Ref<GameObjectManager::Request> GameObjectManager::Request::New() {
     }
     Ref<Request> record = std::move(m_Pools.front());
     m_Pools.pop_front();
+    record->m_InPool = false;
     return record;
 }
 
 void GameObjectManager::Request::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     if (loadOperation) {
         loadOperation->GiveBack();
         loadOperation.Reset();
@@ -73,10 +82,15 @@ Ref<GameObjectManager::Instance> GameObjectManager::Instance::New() {
     }
     Ref<Instance> record = std::move(m_Pools.front());
     m_Pools.pop_front();
+    record->m_InPool = false;
     return record;
 }
 
 void GameObjectManager::Instance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
     gameObject.Reset();
     cancel = false;
     id = ERROR_ID;
@@ -85,6 +99,133 @@ void GameObjectManager::Instance::Delete() {
     angle = Vector3::zero;
     scale = Vector3::one;
     m_Pools.push_back(Ref<Instance>(this));
+}
+
+Ref<GameObjectManager::BindInstance> GameObjectManager::BindInstance::New() {
+    if (m_Pools.empty()) {
+        return Ref<BindInstance>(new BindInstance());
+    }
+    Ref<BindInstance> record = std::move(m_Pools.front());
+    m_Pools.pop_front();
+    record->m_InPool = false;
+    return record;
+}
+
+void GameObjectManager::BindInstance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
+    bindAction = {};
+    target.Reset();
+    targetPoint.Reset();
+    instance.Reset();
+    m_Pools.push_back(Ref<BindInstance>(this));
+}
+
+Ref<GameObjectManager::LifeInstance> GameObjectManager::LifeInstance::New() {
+    if (m_Pools.empty()) {
+        return Ref<LifeInstance>(new LifeInstance());
+    }
+    Ref<LifeInstance> record = std::move(m_Pools.front());
+    m_Pools.pop_front();
+    record->m_InPool = false;
+    return record;
+}
+
+void GameObjectManager::LifeInstance::Delete() {
+    if (m_InPool) {
+        return;
+    }
+    m_InPool = true;
+    time = 0.0f;
+    instance.Reset();
+    callback = {};
+    m_Pools.push_back(Ref<LifeInstance>(this));
+}
+
+void GameObjectManager::Group::Add(GameObject* go) {
+    Handle<GameObject> member(go);
+    if (std::find(m_GameObjects.begin(), m_GameObjects.end(), member) == m_GameObjects.end()) {
+        m_GameObjects.push_back(member);
+    }
+}
+
+void GameObjectManager::Group::Remove(GameObject* go) {
+    auto it = std::find(m_GameObjects.begin(), m_GameObjects.end(), Handle<GameObject>(go));
+    if (it != m_GameObjects.end()) {
+        m_GameObjects.erase(it);
+    }
+}
+
+void GameObjectManager::Group::Clear() {
+    m_GameObjects.clear();
+}
+
+void GameObjectManager::Group::Foreach(InstanceCallback action) {
+    Ref<Group> keep(this);
+    for (size_t i = m_GameObjects.size(); i-- > 0;) {
+        if (i >= m_GameObjects.size()) {
+            continue; // The action removed members.
+        }
+        GameObject* member = m_GameObjects[i].TryGet();
+        if (!Vantor::IsAlive(member)) {
+            m_GameObjects.erase(m_GameObjects.begin() + static_cast<ptrdiff_t>(i));
+        } else if (action) {
+            Ref<GameObject> hold(member);
+            action(member);
+        }
+    }
+}
+
+// The four follow actions, all in world space.
+
+namespace {
+
+using BindInstance = GameObjectManager::BindInstance;
+
+Vector3 OffsetPoint(const BindInstance& bind) {
+    return bind.targetPoint->TransformPoint(bind.posOffset);
+}
+
+Quaternion OffsetRotation(const BindInstance& bind) {
+    return bind.targetPoint->rotation() * Quaternion::Euler(bind.angleOffset);
+}
+
+void BindPosAngle(BindInstance* bind) {
+    bind->instance->transform()->SetPositionAndRotation(OffsetPoint(*bind), OffsetRotation(*bind));
+}
+
+void BindPos(BindInstance* bind) {
+    bind->instance->transform()->SetPosition(OffsetPoint(*bind));
+}
+
+void BindAngle(BindInstance* bind) {
+    bind->instance->transform()->SetRotation(OffsetRotation(*bind));
+}
+
+void BindAim(BindInstance* bind) {
+    Transform& moved = *bind->instance->transform();
+    Vector3 direction = (OffsetPoint(*bind) - moved.position()).normalized();
+    moved.SetRotation(Quaternion::LookRotation(direction, Vector3::up) *
+                      Quaternion::Euler(bind->angleOffset));
+}
+
+bool BindIsAlive(const BindInstance& bind) {
+    return bind.instance && bind.target && bind.targetPoint;
+}
+
+} // namespace
+
+void GameObjectManager::Initialize() {
+    m_BindActions.Set(bindPosAngle, &BindPosAngle);
+    m_BindActions.Set(bindPos, &BindPos);
+    m_BindActions.Set(bindAngle, &BindAngle);
+    m_BindActions.Set(bindAim, &BindAim);
+}
+
+void GameObjectManager::Install() {
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &GameObjectManager::Initialize);
 }
 
 // Key registry.
@@ -252,6 +393,69 @@ void GameObjectManager::Clear() {
 
 void GameObjectManager::Simulate() {
     current();
+}
+
+int32_t GameObjectManager::CreateBind(GameObject* go, GameObject* target, const std::string& point,
+                                      const Vector3& posOffset, const Vector3& angleOffset,
+                                      const std::string& bind, bool bindOnce) {
+    GameObjectManager* manager = current();
+    return manager
+               ? manager->DoCreateBind(go, target, point, posOffset, angleOffset, bind, bindOnce)
+               : ERROR_ID;
+}
+
+void GameObjectManager::DeleteBind(int32_t id) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoDeleteBind(id);
+    }
+}
+
+void GameObjectManager::DeleteBindByGameObject(GameObject* go) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoDeleteBindByGameObject(go);
+    }
+}
+
+int32_t GameObjectManager::CreateLife(GameObject* go, float life, InstanceCallback callback) {
+    GameObjectManager* manager = current();
+    return manager ? manager->DoCreateLife(go, life, std::move(callback)) : ERROR_ID;
+}
+
+void GameObjectManager::DeleteLife(int32_t id) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoDeleteLife(id);
+    }
+}
+
+void GameObjectManager::AddGameObjectInGroup(const std::string& name, GameObject* go) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoAddGameObjectInGroup(name, go);
+    }
+}
+
+void GameObjectManager::RemoveGameObjectInGroup(const std::string& name, GameObject* go) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoRemoveGameObjectInGroup(name, go);
+    }
+}
+
+void GameObjectManager::ClearGroup(const std::string& name) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoClearGroup(name);
+    }
+}
+
+void GameObjectManager::ForeachInGroup(const std::string& name, InstanceCallback action) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoForeachInGroup(name, action);
+    }
+}
+
+void GameObjectManager::SetInGroupActive(const std::string& name, bool active) {
+    if (GameObjectManager* manager = current()) {
+        manager->DoForeachInGroup(
+            name, InstanceCallback([active](GameObject* go) { go->SetActive(active); }));
+    }
 }
 
 // Placement.
@@ -471,11 +675,192 @@ void GameObjectManager::DoDeleteInstanceByKey(const std::string& key) {
     }
 }
 
+// Binds, lives and groups.
+
+int32_t GameObjectManager::DoCreateBind(GameObject* go, GameObject* target,
+                                        const std::string& point, const Vector3& posOffset,
+                                        const Vector3& angleOffset, const std::string& bind,
+                                        bool bindOnce) {
+    if (!Vantor::IsAlive(go) || !Vantor::IsAlive(target)) {
+        return ERROR_ID;
+    }
+    Ref<BindInstance> record = BindInstance::New();
+    record->id = m_ActionID++;
+    record->instance = go;
+    record->target = target;
+    record->point = point;
+    record->posOffset = posOffset;
+    record->angleOffset = angleOffset;
+    record->bind = bind;
+    record->bindOnce = bindOnce;
+    Transform* followed = target->transform();
+    if (!point.empty()) {
+        TransformUtils::FindChildByName(target->transform(), point, followed);
+    }
+    record->targetPoint = followed;
+    Callback<void(BindInstance*)>* action = m_BindActions.Find(bind);
+    record->bindAction = action ? *action : Callback<void(BindInstance*)>();
+    if (record->bindAction) {
+        record->bindAction(record.Get());
+    }
+    m_BindInstances.push_back(record);
+    return record->id;
+}
+
+void GameObjectManager::DoDeleteBind(int32_t id) {
+    for (size_t i = m_BindInstances.size(); i-- > 0;) {
+        if (m_BindInstances[i]->id == id) {
+            Ref<BindInstance> record = m_BindInstances[i];
+            m_BindInstances.erase(m_BindInstances.begin() + static_cast<ptrdiff_t>(i));
+            record->Delete();
+            return;
+        }
+    }
+}
+
+void GameObjectManager::DoDeleteBindByGameObject(GameObject* go) {
+    Handle<GameObject> moved(go);
+    for (size_t i = m_BindInstances.size(); i-- > 0;) {
+        if (m_BindInstances[i]->instance == moved) {
+            Ref<BindInstance> record = m_BindInstances[i];
+            m_BindInstances.erase(m_BindInstances.begin() + static_cast<ptrdiff_t>(i));
+            record->Delete();
+        }
+    }
+}
+
+int32_t GameObjectManager::DoCreateLife(GameObject* go, float life, InstanceCallback callback) {
+    if (!(life > 0.0f) || !Vantor::IsAlive(go)) {
+        return ERROR_ID;
+    }
+    Ref<LifeInstance> record = LifeInstance::New();
+    record->id = m_ActionID++;
+    record->instance = go;
+    record->life = life;
+    record->time = 0.0f;
+    record->callback = std::move(callback);
+    m_LifeInstances.push_back(record);
+    return record->id;
+}
+
+void GameObjectManager::DoDeleteLife(int32_t id) {
+    for (size_t i = m_LifeInstances.size(); i-- > 0;) {
+        if (m_LifeInstances[i]->id == id) {
+            Ref<LifeInstance> record = m_LifeInstances[i];
+            m_LifeInstances.erase(m_LifeInstances.begin() + static_cast<ptrdiff_t>(i));
+            record->Delete();
+            return;
+        }
+    }
+}
+
+GameObjectManager::Group* GameObjectManager::GetGroup(const std::string& name, bool autoCreate) {
+    for (const Ref<Group>& group : m_Groups) {
+        if (group->name == name) {
+            return group.Get();
+        }
+    }
+    if (!autoCreate) {
+        return nullptr;
+    }
+    Ref<Group> group = MakeRef<Group>();
+    group->name = name;
+    m_Groups.push_back(group);
+    return group.Get();
+}
+
+void GameObjectManager::DoAddGameObjectInGroup(const std::string& name, GameObject* go) {
+    if (name.empty() || !Vantor::IsAlive(go)) {
+        return;
+    }
+    GetGroup(name, true)->Add(go);
+}
+
+void GameObjectManager::DoRemoveGameObjectInGroup(const std::string& name, GameObject* go) {
+    if (name.empty() || !Vantor::IsAlive(go)) {
+        return;
+    }
+    if (Group* group = GetGroup(name)) {
+        group->Remove(go);
+    }
+}
+
+void GameObjectManager::DoClearGroup(const std::string& name) {
+    if (Group* group = GetGroup(name)) {
+        group->Clear();
+    }
+}
+
+void GameObjectManager::DoForeachInGroup(const std::string& name, const InstanceCallback& action) {
+    if (Group* group = GetGroup(name)) {
+        group->Foreach(action);
+    }
+}
+
 // The frame.
 
 void GameObjectManager::Update() {
     UpdateRequests();
     UpdateInstances();
+    UpdateLives(Time::deltaTime());
+    UpdateBinds();
+}
+
+void GameObjectManager::UpdateLives(float deltaTime) {
+    for (size_t i = m_LifeInstances.size(); i-- > 0;) {
+        if (i >= m_LifeInstances.size()) {
+            continue; // A callback deleted lives.
+        }
+        Ref<LifeInstance> record = m_LifeInstances[i];
+        GameObject* go = record->instance.TryGet();
+        if (Vantor::IsAlive(go)) {
+            record->time += deltaTime;
+            if (!(record->life < record->time)) {
+                continue;
+            }
+            if (record->callback) {
+                InstanceCallback callback = record->callback;
+                Ref<GameObject> hold(go);
+                callback(go);
+            }
+        }
+        // The callback may have deleted this life (or others) already.
+        auto it = std::find(m_LifeInstances.begin(), m_LifeInstances.end(), record);
+        if (it != m_LifeInstances.end()) {
+            m_LifeInstances.erase(it);
+            record->Delete();
+        }
+    }
+}
+
+void GameObjectManager::UpdateBinds() {
+    for (size_t i = m_BindInstances.size(); i-- > 0;) {
+        if (i >= m_BindInstances.size()) {
+            continue;
+        }
+        Ref<BindInstance> record = m_BindInstances[i];
+        if (!BindIsAlive(*record)) {
+            m_BindInstances.erase(m_BindInstances.begin() + static_cast<ptrdiff_t>(i));
+            record->Delete();
+        } else if (!record->bindOnce && record->bindAction) {
+            Callback<void(BindInstance*)> action = record->bindAction;
+            action(record.Get());
+        }
+    }
+}
+
+void GameObjectManager::ClearBindsLivesAndGroups() {
+    std::vector<Ref<LifeInstance>> lives = std::move(m_LifeInstances);
+    m_LifeInstances.clear();
+    for (size_t i = lives.size(); i-- > 0;) {
+        lives[i]->Delete();
+    }
+    std::vector<Ref<BindInstance>> binds = std::move(m_BindInstances);
+    m_BindInstances.clear();
+    for (size_t i = binds.size(); i-- > 0;) {
+        binds[i]->Delete();
+    }
+    m_Groups.clear();
 }
 
 void GameObjectManager::UpdateRequests() {
@@ -573,6 +958,7 @@ void GameObjectManager::DoClear() {
         request->Delete();
     }
     m_GameObjects = {};
+    ClearBindsLivesAndGroups();
 }
 
 void GameObjectManager::OnDestroy() {
@@ -617,6 +1003,27 @@ void GameObjectManager::Instance::Describe(TypeBuilder<Instance>& type) {
         .Field("key", &I::key, Script);
 }
 
+void GameObjectManager::BindInstance::Describe(TypeBuilder<BindInstance>& type) {
+    type.Base<Object>();
+}
+
+void GameObjectManager::LifeInstance::Describe(TypeBuilder<LifeInstance>& type) {
+    type.Base<Object>();
+}
+
+void GameObjectManager::Group::Describe(TypeBuilder<Group>& type) {
+    using G = Group;
+    type.Base<Object>()
+        .Method("Add", &G::Add, Script)
+        .Method("Remove", &G::Remove, Script)
+        .Method("Clear", &G::Clear, Script)
+        .Method("Foreach", &G::Foreach, Script)
+        .Property("gameObjects", &G::gameObjects, Script)
+        .Property("count", &G::count, Script)
+        .Field("name", &G::name, Script)
+        .Field("m_GameObjects", &G::m_GameObjects, Script);
+}
+
 void GameObjectManager::Describe(TypeBuilder<GameObjectManager>& type) {
     using M = GameObjectManager;
     type.Base<Behaviour>()
@@ -659,7 +1066,26 @@ void GameObjectManager::Describe(TypeBuilder<GameObjectManager>& type) {
                 static_cast<void (*)(GameObject*, const std::string&)>(&M::SetGameObjectLayer),
                 Script)
         .Method("SetGameObjectLayer",
-                static_cast<void (*)(GameObject*, int32_t)>(&M::SetGameObjectLayer), Script);
+                static_cast<void (*)(GameObject*, int32_t)>(&M::SetGameObjectLayer), Script)
+        .Property(
+            "bindPosAngle", +[] { return bindPosAngle; }, Script)
+        .Property(
+            "bindPos", +[] { return bindPos; }, Script)
+        .Property(
+            "bindAngle", +[] { return bindAngle; }, Script)
+        .Property(
+            "bindAim", +[] { return bindAim; }, Script)
+        .Method("CreateBind", &M::CreateBind, Script)
+        .Method("DeleteBind", &M::DeleteBind, Script)
+        .Method("DeleteBindByGameObject", &M::DeleteBindByGameObject, Script)
+        .Method("CreateLife", &M::CreateLife, Script)
+        .Method("DeleteLife", &M::DeleteLife, Script)
+        .Method("AddGameObjectInGroup", &M::AddGameObjectInGroup, Script)
+        .Method("RemoveGameObjectInGroup", &M::RemoveGameObjectInGroup, Script)
+        .Method("ClearGroup", &M::ClearGroup, Script)
+        .Method("ForeachInGroup", &M::ForeachInGroup, Script)
+        .Method("SetInGroupActive", &M::SetInGroupActive, Script)
+        .Property("groups", &M::groups, Script);
 }
 
 } // namespace Vantor

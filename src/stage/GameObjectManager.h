@@ -12,6 +12,7 @@
 #include "engine/reflect/Event.h"
 #include "engine/reflect/Handle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "stage/SingletonDontDestroy.h"
 
 namespace Vantor {
@@ -24,6 +25,10 @@ namespace Vantor {
 /// Beside the objects by id it keeps a static registry from string keys to scene objects, in
 /// insertion order, with an event after each registration and removal, and a cache of templates
 /// by resource path (as given, case kept) that the timeline's preloading also fills.
+///
+/// The same component carries follow binds (an object keeps to the pose of another object or of
+/// a named point under it), lives (a timer that calls back once) and named groups of objects.
+/// Binds and lives take their ids from a second counter of their own.
 ///
 /// Ids come from one counter that starts at 1 and never resets, also across `Clear`; -1 is none.
 class GameObjectManager : public SingletonDontDestroy<GameObjectManager> {
@@ -62,6 +67,7 @@ public:
         Handle<GameObject> parent;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<Request>> m_Pools;
     };
 
@@ -84,8 +90,83 @@ public:
         std::string key;
 
     private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
         static inline std::deque<Ref<Instance>> m_Pools;
     };
+
+    /// One follow bind: `instance` keeps to `targetPoint` (the target or its descendant named
+    /// `point`) through the action registered under `bind`. Pooled like `Request`.
+    class BindInstance final : public Object {
+    public:
+        static void Describe(TypeBuilder<BindInstance>& type);
+
+        static Ref<BindInstance> New();
+        void Delete();
+
+        int32_t id = ERROR_ID;
+        Handle<GameObject> instance;
+        Handle<GameObject> target;
+        Handle<Transform> targetPoint;
+        std::string point;
+        Vector3 posOffset;   ///< In the local space of `targetPoint`.
+        Vector3 angleOffset; ///< Euler angles in degrees.
+        std::string bind;
+        bool bindOnce = false;
+        Callback<void(BindInstance*)> bindAction;
+
+    private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        static inline std::deque<Ref<BindInstance>> m_Pools;
+    };
+
+    /// A timer on an object that calls back once when `life` seconds of scaled time have passed.
+    class LifeInstance final : public Object {
+    public:
+        static void Describe(TypeBuilder<LifeInstance>& type);
+
+        static Ref<LifeInstance> New();
+        void Delete();
+
+        int32_t id = ERROR_ID;
+        float life = 0.0f;
+        float time = 0.0f;
+        Handle<GameObject> instance;
+        InstanceCallback callback;
+
+    private:
+        bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        static inline std::deque<Ref<LifeInstance>> m_Pools;
+    };
+
+    /// A named list of objects, each once; destroyed members stay counted until the next walk.
+    class Group final : public Object {
+    public:
+        static void Describe(TypeBuilder<Group>& type);
+
+        /// Appends go unless it is a member already.
+        void Add(GameObject* go);
+        /// Removes the first occurrence of go.
+        void Remove(GameObject* go);
+        void Clear();
+        /// Walks the members from the last to the first, dropping destroyed ones and handing the
+        /// others to action.
+        void Foreach(InstanceCallback action);
+        std::vector<Handle<GameObject>>& gameObjects() noexcept { return m_GameObjects; }
+        int32_t count() const noexcept { return static_cast<int32_t>(m_GameObjects.size()); }
+
+        std::string name;
+        std::vector<Handle<GameObject>> m_GameObjects;
+    };
+
+    static inline const std::string bindPosAngle = "bindPosAngle";
+    static inline const std::string bindPos = "bindPos";
+    static inline const std::string bindAngle = "bindAngle";
+    static inline const std::string bindAim = "bindAim";
+
+    /// The start-up hook: registers the four bind actions.
+    static void Initialize();
+    /// Runs `Initialize` once the first scene has loaded.
+    static void Install();
 
     // Key registry: works without the manager and never makes it.
 
@@ -138,6 +219,25 @@ public:
     /// Only makes sure that the manager exists.
     static void Simulate();
 
+    // Binds, lives and groups.
+
+    /// Makes go follow target (or its descendant named point) with the named action, applied
+    /// once now and, unless bindOnce, every frame; -1 without both objects.
+    static int32_t CreateBind(GameObject* go, GameObject* target, const std::string& point,
+                              const Vector3& posOffset, const Vector3& angleOffset,
+                              const std::string& bind, bool bindOnce);
+    static void DeleteBind(int32_t id);
+    /// Deletes every bind that moves go.
+    static void DeleteBindByGameObject(GameObject* go);
+    /// Calls back once life seconds of scaled time have passed; -1 without go or with life <= 0.
+    static int32_t CreateLife(GameObject* go, float life, InstanceCallback callback);
+    static void DeleteLife(int32_t id);
+    static void AddGameObjectInGroup(const std::string& name, GameObject* go);
+    static void RemoveGameObjectInGroup(const std::string& name, GameObject* go);
+    static void ClearGroup(const std::string& name);
+    static void ForeachInGroup(const std::string& name, InstanceCallback action);
+    static void SetInGroupActive(const std::string& name, bool active);
+
     // Placement.
 
     /// Parents go under parent keeping its local pose, then sets the local pose (angles in
@@ -150,6 +250,7 @@ public:
 
     std::vector<Ref<Request>>& requests() noexcept { return m_Requests; }
     std::vector<Ref<Instance>>& instances() noexcept { return m_Instances; }
+    std::vector<Ref<Group>>& groups() noexcept { return m_Groups; }
 
     int32_t DoCreateResInstance(const std::string& path, bool sync, const Vector3& position,
                                 const Vector3& angle, const Vector3& scale, GameObject* parent);
@@ -167,6 +268,19 @@ public:
     void DoSetPrefab(const std::string& key, GameObject* prefab);
     void DoClearPrefabs();
     void DoClear();
+    int32_t DoCreateBind(GameObject* go, GameObject* target, const std::string& point,
+                         const Vector3& posOffset, const Vector3& angleOffset,
+                         const std::string& bind, bool bindOnce);
+    void DoDeleteBind(int32_t id);
+    void DoDeleteBindByGameObject(GameObject* go);
+    int32_t DoCreateLife(GameObject* go, float life, InstanceCallback callback);
+    void DoDeleteLife(int32_t id);
+    /// The first group of that name; made and appended when there is none and autoCreate.
+    Group* GetGroup(const std::string& name, bool autoCreate = false);
+    void DoAddGameObjectInGroup(const std::string& name, GameObject* go);
+    void DoRemoveGameObjectInGroup(const std::string& name, GameObject* go);
+    void DoClearGroup(const std::string& name);
+    void DoForeachInGroup(const std::string& name, const InstanceCallback& action);
 
 protected:
     void Update() override;
@@ -182,14 +296,22 @@ private:
     void UpdateInstances();
     void OnLoadInstance(Request& request);
     void OnInstanceCancel(Instance& instance);
+    void UpdateLives(float deltaTime);
+    void UpdateBinds();
+    void ClearBindsLivesAndGroups();
 
     static inline int32_t m_UniqueKeyIndex = 1;
     static inline int32_t m_NextID = 1;
+    static inline int32_t m_ActionID = 1;
+    static inline OrderedMap<std::string, Callback<void(BindInstance*)>> m_BindActions;
     static inline Registry m_GameObjects;
 
     OrderedMap<std::string, Handle<GameObject>> m_PrefabPool;
     std::vector<Ref<Request>> m_Requests;
     std::vector<Ref<Instance>> m_Instances;
+    std::vector<Ref<BindInstance>> m_BindInstances;
+    std::vector<Ref<Group>> m_Groups;
+    std::vector<Ref<LifeInstance>> m_LifeInstances;
 };
 
 } // namespace Vantor

@@ -265,7 +265,27 @@ Ref<TextAsset> BundleManager::GetTextAsset(std::string_view path) {
 
 Ref<Object> BundleManager::GetScritableObjectAsset(std::string_view path, const TypeInfo& type) {
     Ref<Object> found = LoadFrom(LuaBasicBundleOp, path, type);
-    return found ? found : LoadFrom(LuaMainBundleOp, path, type);
+    if (!found) {
+        found = LoadFrom(LuaMainBundleOp, path, type);
+    }
+    // The packer keeps each bundle's files under the bundle's own folder, with their source
+    // endings: assets/game/stages/a.asset is assets/game/luabasic/stages/a.asset.json.
+    constexpr std::string_view game = "assets/game/";
+    std::string lower = ToLower(path);
+    if (found || !lower.starts_with(game)) {
+        return found;
+    }
+    std::string_view rest = std::string_view(lower).substr(game.size());
+    for (const auto& [op, folder] :
+         {std::pair{&LuaBasicBundleOp, "luabasic"}, std::pair{&LuaMainBundleOp, "luamain"}}) {
+        for (std::string_view ending : {"", ".json"}) {
+            found = LoadFrom(*op, Format("{}{}/{}{}", game, folder, rest, ending), type);
+            if (found) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::optional<Bytes> BundleManager::GetConfigByte(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "content/lua/LuaUtil.h"
 #include "content/lua/QuickTestFolder.h"
 #include "content/resources/ResourceTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -22,6 +23,7 @@ void RegisterContentLuaTypes() {
     RegisterGfxTypes();
     RegisterPhysicsTypes();
     RegisterTweenTypes();
+    RegisterAnimationTypes();
     auto& registry = Registry::Instance();
     registry.Register<LuaManager>();
     registry.Register<Variable>();

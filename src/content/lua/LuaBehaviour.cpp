@@ -197,14 +197,16 @@ void LuaBehaviour::DoDestroy() {
     luaLateUpdate = {};
 }
 
+// An unset function, or one whose state has closed, does nothing when called: the call checks
+// that itself, once, on the host's hottest path.
 void LuaBehaviour::OnUpdate() {
-    if (IsSet(luaUpdate) && isActiveAndEnabled()) {
+    if (isActiveAndEnabled()) {
         SafeInvoke(luaUpdate);
     }
 }
 
 void LuaBehaviour::OnLateUpdate() {
-    if (IsSet(luaLateUpdate) && isActiveAndEnabled()) {
+    if (isActiveAndEnabled()) {
         SafeInvoke(luaLateUpdate);
     }
 }

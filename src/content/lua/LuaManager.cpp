@@ -274,6 +274,10 @@ void LuaManager::AddUpdateBehaviour(LuaBehaviour* behaviour) {
 
 void LuaManager::UpdateBehaviours(bool isLateUpdate) {
     for (size_t i = 0; i < updateBehaviours.size();) {
+        // Thousands of behaviours lie all over the heap: ask for the next ones while this one runs.
+        if (i + 2 < updateBehaviours.size()) {
+            __builtin_prefetch(updateBehaviours[i + 2].Get());
+        }
         Ref<LuaBehaviour> behaviour = updateBehaviours[i];
         if (IsDead(behaviour.Get())) {
             updateBehaviours.erase(updateBehaviours.begin() + static_cast<ptrdiff_t>(i));

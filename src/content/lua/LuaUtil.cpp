@@ -3,6 +3,8 @@
 #include "content/lua/HostServices.h"
 #include "content/lua/LuaManager.h"
 #include "content/lua/ResourceDebugHelper.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -219,7 +221,25 @@ void LuaExtension::YieldAndCallback(Component* component, const ScriptValue& to_
 void GameLuaExtension::Describe(TypeBuilder<GameLuaExtension>& type) {
     type.Method("ActiveTrans", &GameLuaExtension::ActiveTrans, Script | Extension)
         .Method("SetCameraCullingMask", &GameLuaExtension::SetCameraCullingMask, Script | Extension)
-        .Method("SingleMaskSwitch", &GameLuaExtension::SingleMaskSwitch, Script | Extension);
+        .Method("SingleMaskSwitch", &GameLuaExtension::SingleMaskSwitch, Script | Extension)
+        .Method("LuaIndexGet", &GameLuaExtension::LuaIndexGet, Script | Extension)
+        .Method("LuaIndexSet", &GameLuaExtension::LuaIndexSet, Script | Extension);
+}
+
+AnimationClip* GameLuaExtension::LuaIndexGet(AnimatorOverrideController* controller,
+                                             const std::string& name) {
+    if (controller == nullptr) {
+        throw ArgumentNullError("LuaIndexGet: the controller is none");
+    }
+    return controller->GetOverride(name);
+}
+
+void GameLuaExtension::LuaIndexSet(AnimatorOverrideController* controller, const std::string& name,
+                                   AnimationClip* clip) {
+    if (controller == nullptr) {
+        throw ArgumentNullError("LuaIndexSet: the controller is none");
+    }
+    controller->SetOverride(name, clip);
 }
 
 void GameLuaExtension::ActiveTrans(GameObject* object, bool isActive) {

@@ -14,6 +14,8 @@
 
 namespace Vantor {
 
+class AnimationClip;
+class AnimatorOverrideController;
 class Camera;
 class GameObject;
 class TextAsset;
@@ -91,6 +93,13 @@ public:
                                      int32_t maskIndex2);
     /// Sets or clears one layer of the mask.
     static void SingleMaskSwitch(Camera* camera, int32_t maskIndex, bool isOpen);
+    /// The clip that overrides the clip named `name`; none when it is not overridden. (The
+    /// dictionary form is a method of every map that scripts see.)
+    static AnimationClip* LuaIndexGet(AnimatorOverrideController* controller,
+                                      const std::string& name);
+    /// Overrides the clip named `name` with `clip` (none: back to the original).
+    static void LuaIndexSet(AnimatorOverrideController* controller, const std::string& name,
+                            AnimationClip* clip);
 };
 
 /// A component that carries one integer for scripts.

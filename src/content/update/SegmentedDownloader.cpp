@@ -415,14 +415,25 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                 break; // Back to the opening, from byte 0.
             }
 
-            // A failed write may have left part of a chunk behind the last good byte.
-            stream->Truncate(static_cast<uint64_t>(segment.currSize));
+            // A failed write may have left part of a chunk behind the last good byte. Cut only
+            // then: the system writes out a file that was cut when it is closed.
+            if (stream->Length() > static_cast<uint64_t>(segment.currSize)) {
+                stream->Truncate(static_cast<uint64_t>(segment.currSize));
+            }
             stream->Seek(static_cast<uint64_t>(segment.currSize));
 
             size_t url = ChooseBestUrl(mirror);
             std::string address = m_Urls[url];
             std::string expectedRange = Format("bytes {}-{}/{}", rangeStart, rangeEnd, m_FileSize);
             auto handler = MakeRef<DownloadHandler>(std::move(segment.buffer));
+            if (m_TargetTimeSlice >= 1) {
+                // Under a time slice a new request starts with its share of the current limit,
+                // not unbounded until the next adjustment: a fast mirror would otherwise hand
+                // over tens of megabytes in the first frames.
+                double limit = m_CurrentRateLimit > 0 ? m_CurrentRateLimit : RATE_LIMIT_MAX;
+                handler->SetRateLimitKB(
+                    std::max(static_cast<int>(limit / double(m_WebRequests.size() + 1)), 1));
+            }
             auto request = MakeRef<WebRequest>(address, "GET");
             request->SetDownloadHandler(handler.Get());
             EngineWebRequestUtil::BasicSetup(*request);
@@ -581,9 +592,9 @@ Routine SegmentedDownloader::CombineFiles() {
                 sliceStart = Time::realtimeSinceStartupAsDouble();
             }
         }
-        part->Close();
         std::erase(m_FileStreams, part);
-        File::Delete(path);
+        // Freeing 8 MiB of blocks can stall for a long while: that happens off the frame.
+        part->DeleteAndClose();
         segment.state = State::Finished;
     }
     m_OutFileStream->Close();

@@ -226,6 +226,23 @@ int64_t AssetBundle::Find(std::string_view name, const TypeInfo* type) const {
             return entry;
         }
     }
+    // A path whose ending is not the source's names the asset of its folder with its bare name:
+    // callers ask for "assets/lamp/lamp.asset", the bundle holds "assets/lamp/lamp.template.json".
+    size_t slash = lower.rfind('/');
+    size_t dot = lower.find('.', slash == std::string::npos ? 0 : slash + 1);
+    if (slash == std::string::npos || dot == std::string::npos) {
+        return -1;
+    }
+    std::string_view folder = std::string_view(lower).substr(0, slash + 1);
+    std::string_view bare = std::string_view(lower).substr(slash + 1, dot - slash - 1);
+    for (const auto& [key, entry] : m_Index.FindName(bare)) {
+        const BundleEntry& stored = m_Index.entries[entry];
+        if (stored.path.starts_with(folder) &&
+            stored.path.find('/', folder.size()) == std::string::npos &&
+            EntryMatches(stored, type)) {
+            return entry;
+        }
+    }
     return -1;
 }
 

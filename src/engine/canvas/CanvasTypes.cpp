@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/CanvasUpdateRegistry.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/InputField.h"
@@ -12,6 +13,7 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTransformUtility.h"
+#include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Slider.h"
@@ -709,6 +711,23 @@ void PointerEventData::Describe(TypeBuilder<PointerEventData>& type) {
         .Method("IsScrolling", &Self::IsScrolling, Script);
 }
 
+void Describe(TypeBuilder<MoveDirection>& type) {
+    type.Value("Left", MoveDirection::Left)
+        .Value("Up", MoveDirection::Up)
+        .Value("Right", MoveDirection::Right)
+        .Value("Down", MoveDirection::Down)
+        .Value("None", MoveDirection::None);
+}
+
+void AxisEventData::Describe(TypeBuilder<AxisEventData>& type) {
+    using Self = AxisEventData;
+    type.Base<BaseEventData>()
+        .Constructor()
+        .Constructor<EventSystem*>()
+        .Field("moveVector", &Self::moveVector, Script)
+        .Field("moveDir", &Self::moveDir, Script);
+}
+
 void IEventSystemHandler::Describe(TypeBuilder<IEventSystemHandler>&) {}
 
 #define VANTOR_DESCRIBE_HANDLER(Interface, Function)                                               \
@@ -732,6 +751,7 @@ VANTOR_DESCRIBE_HANDLER(ISelectHandler, OnSelect)
 VANTOR_DESCRIBE_HANDLER(IDeselectHandler, OnDeselect)
 VANTOR_DESCRIBE_HANDLER(ISubmitHandler, OnSubmit)
 VANTOR_DESCRIBE_HANDLER(ICancelHandler, OnCancel)
+VANTOR_DESCRIBE_HANDLER(IMoveHandler, OnMove)
 
 #undef VANTOR_DESCRIBE_HANDLER
 
@@ -752,7 +772,8 @@ void Describe(TypeBuilder<ExecuteEvents::Handler>& type) {
         .Value("selectHandler", H::selectHandler)
         .Value("deselectHandler", H::deselectHandler)
         .Value("submitHandler", H::submitHandler)
-        .Value("cancelHandler", H::cancelHandler);
+        .Value("cancelHandler", H::cancelHandler)
+        .Value("moveHandler", H::moveHandler);
 }
 
 namespace {
@@ -785,7 +806,8 @@ void ExecuteEvents::Describe(TypeBuilder<ExecuteEvents>& type) {
         .Property("selectHandler", &Kind<H::selectHandler>, Script)
         .Property("deselectHandler", &Kind<H::deselectHandler>, Script)
         .Property("submitHandler", &Kind<H::submitHandler>, Script)
-        .Property("cancelHandler", &Kind<H::cancelHandler>, Script);
+        .Property("cancelHandler", &Kind<H::cancelHandler>, Script)
+        .Property("moveHandler", &Kind<H::moveHandler>, Script);
 }
 
 namespace {
@@ -861,13 +883,27 @@ void BaseInputModule::Describe(TypeBuilder<BaseInputModule>& type) {
     type.Base<UIBehaviour>()
         .Method("Process", &BaseInputModule::Process, Script)
         .Method("IsPointerOverGameObject", &BaseInputModule::IsPointerOverGameObject, Script)
+        .Method("GetAxisEventData", &BaseInputModule::GetAxisEventData, Script)
+        .Method("DetermineMoveDirection", &BaseInputModule::DetermineMoveDirection, Script)
+        .Defaults(0.6f)
         .Property("eventSystem", &BaseInputModule::eventSystem, Script);
 }
 
 void StandaloneInputModule::Describe(TypeBuilder<StandaloneInputModule>& type) {
     type.Base<BaseInputModule>()
         .Field("doubleClickTime", &StandaloneInputModule::doubleClickTime, Stored | Script)
-        .Method("GetPointerData", &StandaloneInputModule::GetPointerData, Script);
+        .Field("horizontalAxis", &StandaloneInputModule::horizontalAxis, Stored | Script)
+        .Field("verticalAxis", &StandaloneInputModule::verticalAxis, Stored | Script)
+        .Field("submitButton", &StandaloneInputModule::submitButton, Stored | Script)
+        .Field("cancelButton", &StandaloneInputModule::cancelButton, Stored | Script)
+        .Field("inputActionsPerSecond", &StandaloneInputModule::inputActionsPerSecond,
+               Stored | Script)
+        .Field("repeatDelay", &StandaloneInputModule::repeatDelay, Stored | Script)
+        .Method("GetPointerData", &StandaloneInputModule::GetPointerData, Script)
+        .Method("SendMoveEventToSelectedObject",
+                &StandaloneInputModule::SendMoveEventToSelectedObject, Script)
+        .Method("SendSubmitEventToSelectedObject",
+                &StandaloneInputModule::SendSubmitEventToSelectedObject, Script);
 }
 
 // --- Tweens ----------------------------------------------------------------------------------
@@ -970,6 +1006,7 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
         .Implements<IPointerExitHandler>()
         .Implements<ISelectHandler>()
         .Implements<IDeselectHandler>()
+        .Implements<IMoveHandler>()
         .Property("navigation", &Self::navigation, &Self::SetNavigation, Stored | Script)
         .Property("transition", &Self::transition, &Self::SetTransition, Stored | Script)
         .Property("colors", &Self::colors, &Self::SetColors, Stored | Script)
@@ -992,7 +1029,8 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
         .Method("OnPointerEnter", &Self::OnPointerEnter, Script)
         .Method("OnPointerExit", &Self::OnPointerExit, Script)
         .Method("OnSelect", &Self::OnSelect, Script)
-        .Method("OnDeselect", &Self::OnDeselect, Script);
+        .Method("OnDeselect", &Self::OnDeselect, Script)
+        .Method("OnMove", &Self::OnMove, Script);
 }
 
 void Button::Describe(TypeBuilder<Button>& type) {
@@ -1105,6 +1143,11 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
         .Field("readOnly", &Self::readOnly, Stored | Script)
         .Field("caretBlinkRate", &Self::caretBlinkRate, Stored | Script)
         .Field("caretWidth", &Self::caretWidth, Stored | Script)
+        .Field("customCaretColor", &Self::customCaretColor, Stored | Script)
+        .Field("caretColor", &Self::caretColor, Stored | Script)
+        .Field("selectionColor", &Self::selectionColor, Stored | Script)
+        .Property("caretGraphic", &Self::caretGraphic, Script)
+        .Property("caretVisible", &Self::caretVisible, Script)
         .Property("isFocused", &Self::isFocused, Script)
         .Property("caretPosition", &Self::caretPosition, &Self::SetCaretPosition, Script)
         .Property("selectionAnchorPosition", &Self::selectionAnchorPosition,
@@ -1124,6 +1167,10 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
         .Method("OnPointerClick", &Self::OnPointerClick, Script)
         .Method("OnUpdateSelected", &Self::OnUpdateSelected, Script)
         .Method("OnSubmit", &Self::OnSubmit, Script);
+}
+
+void InputFieldCaret::Describe(TypeBuilder<InputFieldCaret>& type) {
+    type.Base<MaskableGraphic>().Property("owner", &InputFieldCaret::owner, Script);
 }
 
 void Describe(TypeBuilder<Scrollbar::Direction>& type) {
@@ -1149,6 +1196,126 @@ void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
         .Method("OnPointerDown", &Self::OnPointerDown, Script)
         .Method("OnDrag", &Self::OnDrag, Script)
         .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag, Script);
+}
+
+void Describe(TypeBuilder<ScrollRect::MovementType>& type) {
+    using M = ScrollRect::MovementType;
+    type.Value("Unrestricted", M::Unrestricted)
+        .Value("Elastic", M::Elastic)
+        .Value("Clamped", M::Clamped);
+}
+
+void Describe(TypeBuilder<ScrollRect::ScrollbarVisibility>& type) {
+    using V = ScrollRect::ScrollbarVisibility;
+    type.Value("Permanent", V::Permanent)
+        .Value("AutoHide", V::AutoHide)
+        .Value("AutoHideAndExpandViewport", V::AutoHideAndExpandViewport);
+}
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
+    using Self = ScrollRect;
+    type.Base<UIBehaviour>()
+        .Implements<IInitializePotentialDragHandler>()
+        .Implements<IBeginDragHandler>()
+        .Implements<IEndDragHandler>()
+        .Implements<IDragHandler>()
+        .Implements<IScrollHandler>()
+        .Implements<ICanvasElement>()
+        .Implements<ILayoutElement>()
+        .Implements<ILayoutGroup>()
+        .Property("content", &Self::content, &Self::SetContent, Stored | Script)
+        .Field("horizontal", &Self::horizontal, Stored | Script)
+        .Field("vertical", &Self::vertical, Stored | Script)
+        .Field("movementType", &Self::movementType, Stored | Script)
+        .Field("elasticity", &Self::elasticity, Stored | Script)
+        .Field("inertia", &Self::inertia, Stored | Script)
+        .Field("decelerationRate", &Self::decelerationRate, Stored | Script)
+        .Field("scrollSensitivity", &Self::scrollSensitivity, Stored | Script)
+        .Property("viewport", &Self::viewport, &Self::SetViewport, Stored | Script)
+        .Property("horizontalScrollbar", &Self::horizontalScrollbar, &Self::SetHorizontalScrollbar,
+                  Stored | Script)
+        .Property("verticalScrollbar", &Self::verticalScrollbar, &Self::SetVerticalScrollbar,
+                  Stored | Script)
+        .Property("horizontalScrollbarVisibility", &Self::horizontalScrollbarVisibility,
+                  &Self::SetHorizontalScrollbarVisibility, Stored | Script)
+        .Property("verticalScrollbarVisibility", &Self::verticalScrollbarVisibility,
+                  &Self::SetVerticalScrollbarVisibility, Stored | Script)
+        .Property("horizontalScrollbarSpacing", &Self::horizontalScrollbarSpacing,
+                  &Self::SetHorizontalScrollbarSpacing, Stored | Script)
+        .Property("verticalScrollbarSpacing", &Self::verticalScrollbarSpacing,
+                  &Self::SetVerticalScrollbarSpacing, Stored | Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Property("velocity", &Self::velocity, &Self::SetVelocity, Script)
+        .Property("normalizedPosition", &Self::normalizedPosition, &Self::SetNormalizedPosition,
+                  Script)
+        .Property("horizontalNormalizedPosition", &Self::horizontalNormalizedPosition,
+                  &Self::SetHorizontalNormalizedPosition, Script)
+        .Property("verticalNormalizedPosition", &Self::verticalNormalizedPosition,
+                  &Self::SetVerticalNormalizedPosition, Script)
+        .Property("viewRect", &Self::viewRect, Script)
+        .Property("isDragging", &Self::isDragging, Script)
+        .Method("StopMovement", &Self::StopMovement, Script)
+        .Method("RubberDelta", &Self::RubberDelta, Script)
+        .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag, Script)
+        .Method("OnBeginDrag", &Self::OnBeginDrag, Script)
+        .Method("OnDrag", &Self::OnDrag, Script)
+        .Method("OnEndDrag", &Self::OnEndDrag, Script)
+        .Method("OnScroll", &Self::OnScroll, Script)
+        .Method("Rebuild", &Self::Rebuild, Script)
+        .Method("SetLayoutHorizontal", &Self::SetLayoutHorizontal, Script)
+        .Method("SetLayoutVertical", &Self::SetLayoutVertical, Script);
+}
+
+void Dropdown::OptionData::Describe(TypeBuilder<OptionData>& type) {
+    type.Constructor()
+        .Constructor<std::string>()
+        .Constructor<Ref<Sprite>>()
+        .Constructor<std::string, Ref<Sprite>>()
+        .Field("text", &OptionData::text, Stored | Script)
+        .Field("image", &OptionData::image, Stored | Script);
+}
+
+void DropdownItem::Describe(TypeBuilder<DropdownItem>& type) {
+    using Self = DropdownItem;
+    type.Base<UIBehaviour>()
+        .Implements<IPointerEnterHandler>()
+        .Implements<ICancelHandler>()
+        .Property("text", &Self::text, &Self::SetText, Stored | Script)
+        .Property("image", &Self::image, &Self::SetImage, Stored | Script)
+        .Property("rectTransform", &Self::itemRectTransform, &Self::SetItemRectTransform,
+                  Stored | Script)
+        .Property("toggle", &Self::toggle, &Self::SetToggle, Stored | Script)
+        .Method("OnPointerEnter", &Self::OnPointerEnter, Script)
+        .Method("OnCancel", &Self::OnCancel, Script);
+}
+
+void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
+    using Self = Dropdown;
+    type.Base<Selectable>()
+        .Implements<IPointerClickHandler>()
+        .Implements<ISubmitHandler>()
+        .Implements<ICancelHandler>()
+        .Property("template", &Self::templateRect, &Self::SetTemplate, Stored | Script)
+        .Property("captionText", &Self::captionText, &Self::SetCaptionText, Stored | Script)
+        .Property("captionImage", &Self::captionImage, &Self::SetCaptionImage, Stored | Script)
+        .Property("itemText", &Self::itemText, &Self::SetItemText, Stored | Script)
+        .Property("itemImage", &Self::itemImage, &Self::SetItemImage, Stored | Script)
+        .Property("options", &Self::options, &Self::SetOptions, Stored | Script)
+        .Property("value", &Self::value, &Self::SetValue, Stored | Script)
+        .Field("alphaFadeSpeed", &Self::alphaFadeSpeed, Stored | Script)
+        .Field("onValueChanged", &Self::onValueChanged, Script)
+        .Method("SetValueWithoutNotify", &Self::SetValueWithoutNotify, Script)
+        .Method("AddOptions",
+                static_cast<void (Self::*)(const std::vector<OptionData>&)>(&Self::AddOptions),
+                Script)
+        .Method("ClearOptions", &Self::ClearOptions, Script)
+        .Method("RefreshShownValue", &Self::RefreshShownValue, Script)
+        .Method("Show", &Self::Show, Script)
+        .Method("Hide", &Self::Hide, Script)
+        .Property("IsExpanded", &Self::IsExpanded, Script)
+        .Method("OnPointerClick", &Self::OnPointerClick, Script)
+        .Method("OnSubmit", &Self::OnSubmit, Script)
+        .Method("OnCancel", &Self::OnCancel, Script);
 }
 
 void RegisterCanvasTypes() {
@@ -1219,6 +1386,8 @@ void RegisterCanvasTypes() {
     registry.Register<PointerEventData::InputButton>();
     registry.Register<PointerEventData::FramePressState>();
     registry.Register<PointerEventData>();
+    registry.Register<MoveDirection>();
+    registry.Register<AxisEventData>();
     registry.Register<IEventSystemHandler>();
     registry.Register<IPointerEnterHandler>();
     registry.Register<IPointerExitHandler>();
@@ -1236,6 +1405,7 @@ void RegisterCanvasTypes() {
     registry.Register<IDeselectHandler>();
     registry.Register<ISubmitHandler>();
     registry.Register<ICancelHandler>();
+    registry.Register<IMoveHandler>();
     registry.Register<ExecuteEvents::Handler>();
     registry.Register<ExecuteEvents>();
     registry.Register<BaseRaycaster>();
@@ -1263,6 +1433,13 @@ void RegisterCanvasTypes() {
     registry.Register<InputField::ContentType>();
     registry.Register<InputField::LineType>();
     registry.Register<InputField>();
+    registry.Register<InputFieldCaret>();
+    registry.Register<ScrollRect::MovementType>();
+    registry.Register<ScrollRect::ScrollbarVisibility>();
+    registry.Register<ScrollRect>();
+    registry.Register<Dropdown::OptionData>();
+    registry.Register<DropdownItem>();
+    registry.Register<Dropdown>();
     registry.Finish();
     CanvasUpdateRegistry::Install();
     EventSystem::Install();

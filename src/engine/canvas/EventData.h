@@ -120,4 +120,19 @@ private:
     Handle<GameObject> m_PointerClick;
 };
 
+/// Which way a move event goes.
+enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
+
+/// A move of the selection from the keys or a stick: the axes' values and the direction that
+/// dominates.
+class AxisEventData final : public BaseEventData {
+public:
+    static void Describe(TypeBuilder<AxisEventData>& type);
+    AxisEventData() = default;
+    explicit AxisEventData(EventSystem* eventSystem) : BaseEventData(eventSystem) {}
+
+    Vector2 moveVector;
+    MoveDirection moveDir = MoveDirection::None;
+};
+
 } // namespace Vantor

@@ -48,4 +48,10 @@ VANTOR_BASE_HANDLER(ICancelHandler, OnCancel)
 
 #undef VANTOR_BASE_HANDLER
 
+class IMoveHandler : public virtual IEventSystemHandler {
+public:
+    static void Describe(TypeBuilder<IMoveHandler>& type);
+    virtual void OnMove(AxisEventData& eventData) = 0;
+};
+
 } // namespace Vantor

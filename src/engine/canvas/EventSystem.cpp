@@ -1,12 +1,14 @@
 #include "engine/canvas/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTransformUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
@@ -73,6 +75,8 @@ auto ByKind(ExecuteEvents::Handler kind, Visit visit) {
         return visit(&ISubmitHandler::OnSubmit);
     case H::cancelHandler:
         return visit(&ICancelHandler::OnCancel);
+    case H::moveHandler:
+        return visit(&IMoveHandler::OnMove);
     }
     throw ArgumentError(Format("{} is not an event handler kind", static_cast<int>(kind)));
 }
@@ -84,6 +88,15 @@ bool Send(GameObject* target, BaseEventData* data, void (H::*function)(PointerEv
         throw ArgumentError("this event needs a PointerEventData");
     }
     return ExecuteEvents::Execute(target, *pointer, function);
+}
+
+template <class H>
+bool Send(GameObject* target, BaseEventData* data, void (H::*function)(AxisEventData&)) {
+    auto* axis = dynamic_cast<AxisEventData*>(data);
+    if (!axis) {
+        throw ArgumentError("this event needs an AxisEventData");
+    }
+    return ExecuteEvents::Execute(target, *axis, function);
 }
 
 template <class H>
@@ -463,6 +476,10 @@ void EventSystem::Tick() {
     }
 }
 
+bool EventSystem::updateSelectedUsed() const {
+    return m_CurrentSelected.TryGet() && m_DummyData && m_DummyData->used();
+}
+
 void EventSystem::Install() {
     static int handler = 0;
     if (handler == 0) {
@@ -486,6 +503,26 @@ EventSystem* BaseInputModule::eventSystem() const {
 
 bool BaseInputModule::IsPointerOverGameObject(int) const {
     return false;
+}
+
+MoveDirection BaseInputModule::DetermineMoveDirection(float x, float y, float deadZone) {
+    if (Vector2(x, y).sqrMagnitude() < deadZone * deadZone) {
+        return MoveDirection::None;
+    }
+    if (std::fabs(x) > std::fabs(y)) {
+        return x > 0.0f ? MoveDirection::Right : MoveDirection::Left;
+    }
+    return y > 0.0f ? MoveDirection::Up : MoveDirection::Down;
+}
+
+AxisEventData* BaseInputModule::GetAxisEventData(float x, float y, float moveDeadZone) {
+    if (!m_AxisEventData) {
+        m_AxisEventData = MakeRef<AxisEventData>(eventSystem());
+    }
+    m_AxisEventData->Reset();
+    m_AxisEventData->moveVector = Vector2(x, y);
+    m_AxisEventData->moveDir = DetermineMoveDirection(x, y, moveDeadZone);
+    return m_AxisEventData.Get();
 }
 
 RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
@@ -711,7 +748,90 @@ void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
     }
 }
 
+Vector2 StandaloneInputModule::GetRawMoveVector() const {
+    Vector2 move(Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis));
+    // A fresh press counts in full, even before a smoothed axis has grown.
+    if (Input::GetButtonDown(horizontalAxis) && move.x != 0.0f) {
+        move.x = move.x < 0.0f ? -1.0f : 1.0f;
+    }
+    if (Input::GetButtonDown(verticalAxis) && move.y != 0.0f) {
+        move.y = move.y < 0.0f ? -1.0f : 1.0f;
+    }
+    return move;
+}
+
+bool StandaloneInputModule::SendMoveEventToSelectedObject() {
+    EventSystem* system = eventSystem();
+    if (!system) {
+        return false;
+    }
+    float now = Time::unscaledTime();
+    Vector2 movement = GetRawMoveVector();
+    Vector2 before = std::exchange(m_LastRawMove, movement);
+    if (Mathf::Approximately(movement.x, 0.0f) && Mathf::Approximately(movement.y, 0.0f)) {
+        m_ConsecutiveMoveCount = 0;
+        return false;
+    }
+    bool similar = Vector2::Dot(movement, m_LastMoveVector) > 0.0f;
+    // A key pressed again always moves; one held moves again after the delay, then at the rate.
+    auto pressed = [](float was, float is) { return is != 0.0f && was * is <= 0.0f; };
+    bool allow = pressed(before.x, movement.x) || pressed(before.y, movement.y);
+    if (!allow) {
+        float wait = similar && m_ConsecutiveMoveCount == 1
+                         ? repeatDelay
+                         : 1.0f / std::max(inputActionsPerSecond, 0.001f);
+        allow = now > m_PrevActionTime + wait;
+    }
+    if (!allow) {
+        return false;
+    }
+    AxisEventData* data = GetAxisEventData(movement.x, movement.y, 0.6f);
+    Ref<AxisEventData> keep(data);
+    if (data->moveDir == MoveDirection::None) {
+        m_ConsecutiveMoveCount = 0;
+        return false;
+    }
+    ExecuteEvents::Execute(system->currentSelectedGameObject(), *data, &IMoveHandler::OnMove);
+    if (!similar) {
+        m_ConsecutiveMoveCount = 0;
+    }
+    ++m_ConsecutiveMoveCount;
+    m_PrevActionTime = now;
+    m_LastMoveVector = movement;
+    return data->used();
+}
+
+bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
+    EventSystem* system = eventSystem();
+    GameObject* selected = system ? system->currentSelectedGameObject() : nullptr;
+    if (!selected) {
+        return false;
+    }
+    if (!m_BaseEventData) {
+        m_BaseEventData = MakeRef<BaseEventData>(system);
+    }
+    Ref<BaseEventData> data = m_BaseEventData;
+    data->Reset();
+    if (Input::GetButtonDown(submitButton)) {
+        ExecuteEvents::Execute(selected, *data, &ISubmitHandler::OnSubmit);
+    }
+    if (Input::GetButtonDown(cancelButton)) {
+        ExecuteEvents::Execute(system->currentSelectedGameObject(), *data,
+                               &ICancelHandler::OnCancel);
+    }
+    return data->used();
+}
+
 void StandaloneInputModule::Process() {
+    if (EventSystem* system = eventSystem(); system && system->sendNavigationEvents) {
+        bool used = system->updateSelectedUsed();
+        if (!used) {
+            used = SendMoveEventToSelectedObject();
+        }
+        if (!used) {
+            SendSubmitEventToSelectedObject();
+        }
+    }
     m_SeenPointers.clear();
     int touches = Input::touchCount();
     for (int i = 0; i < touches; ++i) {

@@ -37,6 +37,7 @@ public:
         deselectHandler,
         submitHandler,
         cancelHandler,
+        moveHandler,
     };
 
     template <class H, class D>
@@ -183,6 +184,9 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     /// The frame's work; the frame calls it for the current system.
     void Tick();
+    /// Whether the selected object used this frame's update-selected event (a focused text box
+    /// takes the keys, so the selection does not move).
+    bool updateSelectedUsed() const;
     /// Hooks the event system into the frame; called by `RegisterCanvasTypes`.
     static void Install();
 
@@ -209,6 +213,11 @@ public:
     virtual bool IsPointerOverGameObject(int pointerId) const;
     EventSystem* eventSystem() const;
 
+    /// A move event for the axes' values: its direction is the larger axis, or none inside the
+    /// dead zone.
+    AxisEventData* GetAxisEventData(float x, float y, float moveDeadZone);
+    static MoveDirection DetermineMoveDirection(float x, float y, float deadZone = 0.6f);
+
 protected:
     static RaycastResult FindFirstRaycast(const std::vector<RaycastResult>& results);
     /// Sends exits to what the pointer left and enters to what it came over.
@@ -216,16 +225,32 @@ protected:
     void DeselectIfSelectionChanged(GameObject* current, BaseEventData& data);
 
     std::vector<RaycastResult> m_RaycastResults;
+    Ref<AxisEventData> m_AxisEventData;
+    Ref<BaseEventData> m_BaseEventData;
 };
 
 /// Pointer events from touches, and from the mouse: as a touch when the mouse acts as one,
-/// else by its buttons; hovering and the wheel in either case.
+/// else by its buttons; hovering and the wheel in either case. The selection hears moves from
+/// the named axes (held down, a move repeats after `repeatDelay`, then `inputActionsPerSecond`
+/// times a second) and submit and cancel from the named buttons.
 class StandaloneInputModule : public BaseInputModule {
 public:
     static void Describe(TypeBuilder<StandaloneInputModule>& type);
 
     /// Seconds within which a second press on the same object counts as a double click.
     float doubleClickTime = 0.3f;
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+    std::string submitButton = "Submit";
+    std::string cancelButton = "Cancel";
+    float inputActionsPerSecond = 10.0f;
+    float repeatDelay = 0.5f;
+
+    /// Sends this frame's move to the selected object; whether a handler used it.
+    bool SendMoveEventToSelectedObject();
+    /// Sends submit and cancel to the selected object when their buttons went down; whether a
+    /// handler used them.
+    bool SendSubmitEventToSelectedObject();
 
     void Process() override;
     bool IsPointerOverGameObject(int pointerId) const override;
@@ -245,8 +270,14 @@ private:
     void ProcessDrag(PointerEventData& data);
     void Release(PointerEventData& data);
 
+    Vector2 GetRawMoveVector() const;
+
     std::vector<Ref<PointerEventData>> m_Pointers;
     std::vector<int> m_SeenPointers;
+    Vector2 m_LastMoveVector;
+    Vector2 m_LastRawMove;
+    float m_PrevActionTime = 0.0f;
+    int m_ConsecutiveMoveCount = 0;
 };
 
 } // namespace Vantor

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/os/Clipboard.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextGenerator.h"
 
 namespace Vantor {
 
@@ -27,7 +33,233 @@ std::u16string Units(char32_t c) {
     return ToUtf16(utf8);
 }
 
+/// Copies where a rectangle sits, writing only what differs.
+void Follow(RectTransform& follower, const RectTransform& leader) {
+    if (follower.anchorMin() != leader.anchorMin()) {
+        follower.SetAnchorMin(leader.anchorMin());
+    }
+    if (follower.anchorMax() != leader.anchorMax()) {
+        follower.SetAnchorMax(leader.anchorMax());
+    }
+    if (follower.pivot() != leader.pivot()) {
+        follower.SetPivot(leader.pivot());
+    }
+    if (follower.sizeDelta() != leader.sizeDelta()) {
+        follower.SetSizeDelta(leader.sizeDelta());
+    }
+    if (follower.anchoredPosition() != leader.anchoredPosition()) {
+        follower.SetAnchoredPosition(leader.anchoredPosition());
+    }
+    if (follower.localScale() != leader.localScale()) {
+        follower.SetLocalScale(leader.localScale());
+    }
+    if (follower.localRotation() != leader.localRotation()) {
+        follower.SetLocalRotation(leader.localRotation());
+    }
+}
+
+void AddBox(VertexHelper& helper, float x0, float y0, float x1, float y1, Color color) {
+    int first = helper.currentVertCount();
+    Color32 tint(color);
+    helper.AddVert(Vector3(x0, y0, 0.0f), tint, Vector4(0, 0, 0, 0));
+    helper.AddVert(Vector3(x0, y1, 0.0f), tint, Vector4(0, 1, 0, 0));
+    helper.AddVert(Vector3(x1, y1, 0.0f), tint, Vector4(1, 1, 0, 0));
+    helper.AddVert(Vector3(x1, y0, 0.0f), tint, Vector4(1, 0, 0, 0));
+    helper.AddTriangle(first, first + 1, first + 2);
+    helper.AddTriangle(first + 2, first + 3, first);
+}
+
 } // namespace
+
+// --- The caret's graphic ---------------------------------------------------------------------
+
+InputField* InputFieldCaret::owner() const {
+    return m_Owner.TryGet();
+}
+
+void InputFieldCaret::SetOwner(InputField* field) {
+    m_Owner = field;
+    SetVerticesDirty();
+}
+
+void InputFieldCaret::OnPopulateMesh(VertexHelper& helper) {
+    helper.Clear();
+    if (InputField* field = m_Owner.TryGet()) {
+        field->PopulateCaret(helper);
+    }
+}
+
+InputFieldCaret* InputField::caretGraphic() const {
+    return m_Caret.TryGet();
+}
+
+void InputField::EnsureCaret() {
+    Text* label = m_TextComponent.TryGet();
+    RectTransform* labelRect = label ? label->rectTransform() : nullptr;
+    if (!labelRect || !labelRect->parent()) {
+        return;
+    }
+    InputFieldCaret* caret = m_Caret.TryGet();
+    if (!caret) {
+        Ref<GameObject> object = GameObject::Create(gameObject()->name + " Input Caret");
+        object->AddComponent<RectTransform>();
+        object->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        caret = object->AddComponent<InputFieldCaret>();
+        caret->SetRaycastTarget(false);
+        caret->SetOwner(this);
+        m_Caret = caret;
+    }
+    Transform* caretTransform = caret->transform();
+    if (caretTransform->parent() != labelRect->parent()) {
+        caretTransform->SetParent(labelRect->parent(), false);
+    }
+    // Just above the text, so that the caret and the highlight draw over it.
+    int above = labelRect->GetSiblingIndex() + 1;
+    if (caretTransform->GetSiblingIndex() != above - 1 &&
+        caretTransform->GetSiblingIndex() != above) {
+        caretTransform->SetSiblingIndex(above);
+    }
+    Follow(*caret->rectTransform(), *labelRect);
+    if (!caret->gameObject()->activeSelf()) {
+        caret->gameObject()->SetActive(true);
+    }
+}
+
+bool InputField::caretVisible() const {
+    if (!m_Focused || HasSelection()) {
+        return false;
+    }
+    if (caretBlinkRate <= 0.0f) {
+        return true;
+    }
+    float period = 1.0f / caretBlinkRate;
+    return std::fmod(Time::unscaledTime() - m_BlinkStart, period) < period * 0.5f;
+}
+
+void InputField::RefreshCaret() {
+    if (m_Focused) {
+        EnsureCaret();
+    }
+    InputFieldCaret* caret = m_Caret.TryGet();
+    if (!caret) {
+        return;
+    }
+    if (m_Anchor != m_ShownAnchor || m_Focus != m_ShownFocus || m_Units != m_ShownUnits ||
+        m_Focused != m_ShownFocused) {
+        // The caret shows at once wherever it moves to.
+        m_BlinkStart = Time::unscaledTime();
+        m_ShownAnchor = m_Anchor;
+        m_ShownFocus = m_Focus;
+        m_ShownUnits = m_Units;
+        m_ShownFocused = m_Focused;
+        m_ShownCaret = caretVisible();
+        caret->SetVerticesDirty();
+        return;
+    }
+    bool visible = caretVisible();
+    if (visible != m_ShownCaret) {
+        m_ShownCaret = visible;
+        caret->SetVerticesDirty();
+    }
+}
+
+int InputField::ShownIndex(int position) const {
+    if (m_ContentType != ContentType::Password && m_ContentType != ContentType::Pin) {
+        return position;
+    }
+    int characters = 0;
+    for (int i = 0; i < position && i < static_cast<int>(m_Units.size()); ++i) {
+        if (!IsLowSurrogate(m_Units[i])) {
+            ++characters;
+        }
+    }
+    return characters * static_cast<int>(ToUtf16(asteriskChar()).size());
+}
+
+void InputField::PopulateCaret(VertexHelper& helper) {
+    Text* label = m_TextComponent.TryGet();
+    RectTransform* labelRect = label ? label->rectTransform() : nullptr;
+    bool selecting = HasSelection();
+    if (!m_Focused || !labelRect || !label->font() || (!selecting && !caretVisible())) {
+        return;
+    }
+    if (!m_CaretLayout) {
+        m_CaretLayout = MakeRef<TextGenerator>();
+    }
+    Rect area = labelRect->rect();
+    TextGenerationSettings settings = label->GetGenerationSettings(area.size());
+    if (!m_CaretLayout->PopulateWithErrors(label->text(), settings, label)) {
+        return;
+    }
+    float unitsPerPixel = 1.0f / label->pixelsPerUnit();
+    const std::vector<UICharInfo>& chars = m_CaretLayout->characters();
+    const std::vector<UILineInfo>& lines = m_CaretLayout->lines();
+    int count = static_cast<int>(chars.size());
+    Vector2 pivot = Text::GetTextAnchorPivot(label->alignment());
+    float alignedX = area.xMin() + area.width * pivot.x;
+
+    auto lineOf = [&](int index) {
+        int line = 0;
+        for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+            if (lines[l].startCharIdx <= index) {
+                line = l;
+            }
+        }
+        return line;
+    };
+    // Where a caret before the unit at `index` stands, in canvas units.
+    auto xAt = [&](int index, int line) {
+        if (index < count &&
+            (line + 1 >= static_cast<int>(lines.size()) || index < lines[line + 1].startCharIdx)) {
+            return chars[index].cursorPos.x * unitsPerPixel;
+        }
+        int last = index - 1;
+        if (last >= 0 && last < count && last >= lines[line].startCharIdx) {
+            return (chars[last].cursorPos.x + chars[last].charWidth) * unitsPerPixel;
+        }
+        return alignedX;
+    };
+    auto lineBox = [&](int line, float& top, float& bottom) {
+        if (lines.empty()) {
+            float size = static_cast<float>(label->fontSize());
+            top = area.yMin() + area.height * pivot.y + size * (1.0f - pivot.y);
+            bottom = top - size;
+            return;
+        }
+        top = lines[line].topY * unitsPerPixel;
+        bottom = (lines[line].topY - static_cast<float>(lines[line].height)) * unitsPerPixel;
+    };
+
+    if (!selecting) {
+        int index = std::min(ShownIndex(m_Focus), count);
+        int line = lineOf(index);
+        float top = 0.0f;
+        float bottom = 0.0f;
+        lineBox(line, top, bottom);
+        float x = lines.empty() ? alignedX : xAt(index, line);
+        Color color = customCaretColor ? caretColor : label->color();
+        AddBox(helper, x, bottom, x + static_cast<float>(std::max(caretWidth, 1)), top, color);
+        return;
+    }
+    int start = std::min(ShownIndex(std::min(m_Anchor, m_Focus)), count);
+    int end = std::min(ShownIndex(std::max(m_Anchor, m_Focus)), count);
+    int firstLine = lineOf(start);
+    int lastLine = lineOf(end);
+    for (int line = firstLine; line <= lastLine && !lines.empty(); ++line) {
+        int lineStart = lines[line].startCharIdx;
+        int lineEnd =
+            line + 1 < static_cast<int>(lines.size()) ? lines[line + 1].startCharIdx : count;
+        float x0 = xAt(line == firstLine ? start : lineStart, line);
+        float x1 = xAt(line == lastLine ? end : lineEnd, line);
+        if (x1 <= x0) {
+            continue;
+        }
+        float top = 0.0f;
+        float bottom = 0.0f;
+        lineBox(line, top, bottom);
+        AddBox(helper, x0, bottom, x1, top, selectionColor);
+    }
+}
 
 Text* InputField::textComponent() const {
     return m_TextComponent.TryGet();
@@ -162,6 +394,7 @@ void InputField::Set(const std::string& text, bool sendCallback) {
 void InputField::Changed(bool sendCallback) {
     m_Text = ToUtf8(m_Units);
     UpdateLabel();
+    RefreshCaret();
     if (sendCallback) {
         onValueChanged(m_Text);
     }
@@ -315,6 +548,7 @@ void InputField::ActivateInputField() {
     }
     m_Focused = true;
     SelectAll();
+    RefreshCaret();
 }
 
 void InputField::DeactivateInputField() {
@@ -323,6 +557,7 @@ void InputField::DeactivateInputField() {
     }
     m_Focused = false;
     m_Anchor = m_Focus;
+    RefreshCaret();
     onEndEdit(m_Text);
 }
 
@@ -330,6 +565,21 @@ void InputField::OnEnable() {
     Selectable::OnEnable();
     m_Units = ToUtf16(m_Text);
     UpdateLabel();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    if (InputFieldCaret* caret = m_Caret.TryGet()) {
+        caret->gameObject()->SetActive(false);
+    }
+    Selectable::OnDisable();
+}
+
+void InputField::OnDestroy() {
+    if (InputFieldCaret* caret = m_Caret.TryGet()) {
+        Destroy(caret->gameObject());
+    }
+    Selectable::OnDestroy();
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData) {
@@ -389,6 +639,7 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
             Append(Input::inputString());
         }
     }
+    RefreshCaret();
     eventData.Use();
 }
 

@@ -3,11 +3,31 @@
 #include <string>
 
 #include "engine/canvas/Selectable.h"
+#include "engine/core/Color.h"
 #include "engine/reflect/Event.h"
 
 namespace Vantor {
 
+class InputField;
 class Text;
+class TextGenerator;
+
+/// What an input field draws over its text while focused: the blinking caret, or the
+/// selection's highlight. The field makes it as a sibling just above its text, in the same
+/// rectangle, so that the text's layout positions fit it.
+class InputFieldCaret : public MaskableGraphic {
+public:
+    static void Describe(TypeBuilder<InputFieldCaret>& type);
+
+    InputField* owner() const;
+    void SetOwner(InputField* field);
+
+protected:
+    void OnPopulateMesh(VertexHelper& helper) override;
+
+private:
+    Handle<InputField> m_Owner;
+};
 
 /// A box of editable text. A click focuses it; while focused it takes typed text at the caret,
 /// replacing the selection, and the keys that move the caret, select (with shift), delete, copy,
@@ -52,8 +72,14 @@ public:
     std::string asteriskChar() const;
     void SetAsteriskChar(const std::string& c);
     bool readOnly = false;
+    /// Blinks a second; 0 keeps the caret on.
     float caretBlinkRate = 0.85f;
+    /// In canvas units.
     int caretWidth = 1;
+    /// Without a custom colour the caret takes the text's.
+    bool customCaretColor = false;
+    Color caretColor{0.1961f, 0.1961f, 0.1961f, 1.0f};
+    Color selectionColor{0.6588f, 0.8078f, 1.0f, 0.7529f};
 
     bool isFocused() const noexcept { return m_Focused; }
     int caretPosition() const noexcept { return m_Focus; }
@@ -85,8 +111,17 @@ public:
     void OnDeselect(BaseEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
+    /// The graphic that draws the caret and the selection, once the field has been focused.
+    InputFieldCaret* caretGraphic() const;
+    /// Whether the caret shows now: focused, no selection, and in the lit half of its blink.
+    bool caretVisible() const;
+    /// Fills the caret graphic's mesh: the caret's bar or one box per selected line.
+    void PopulateCaret(VertexHelper& helper);
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     /// Whether a character may go in at a position, by the content type.
     virtual bool IsValidChar(char32_t c, int position) const;
     /// Shows the text (or asterisks) and the placeholder.
@@ -103,6 +138,12 @@ private:
     bool HasSelection() const { return m_Anchor != m_Focus; }
     int Clamp(int position) const;
     std::string Filter(const std::string& text) const;
+    void EnsureCaret();
+    /// Marks the caret for drawing again when what it shows changed, and restarts the blink
+    /// when the caret moved.
+    void RefreshCaret();
+    /// The index in the shown text (asterisks for a password) of a position in the text.
+    int ShownIndex(int position) const;
 
     std::string m_Text;
     std::u16string m_Units;
@@ -115,6 +156,14 @@ private:
     int m_Anchor = 0;
     int m_Focus = 0;
     bool m_Focused = false;
+    Handle<InputFieldCaret> m_Caret;
+    Ref<TextGenerator> m_CaretLayout;
+    float m_BlinkStart = 0.0f;
+    int m_ShownAnchor = -1;
+    int m_ShownFocus = -1;
+    bool m_ShownCaret = false;
+    bool m_ShownFocused = false;
+    std::u16string m_ShownUnits;
 };
 
 } // namespace Vantor

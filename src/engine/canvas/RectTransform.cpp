@@ -194,6 +194,14 @@ void RectTransform::Apply(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, V
     }
 }
 
+void RectTransform::ParentReplaced(Transform* previous, bool worldPositionStays) {
+    if (worldPositionStays) {
+        return;
+    }
+    auto* previousRect = dynamic_cast<RectTransform*>(previous);
+    ParentRectChanged(previousRect ? previousRect->rect() : Rect(), ParentRect());
+}
+
 void RectTransform::ParentRectChanged(const Rect& before, const Rect& after) {
     // The anchored position is what stays: the local position follows the anchors.
     Vector2 from = ReferencePoint(before, m_AnchorMin, m_AnchorMax, m_Pivot);

@@ -62,6 +62,11 @@ public:
     /// Counts changes of any rectangle's size or pivot, for a cheap look that nothing moved.
     static uint64_t DimensionChanges() noexcept;
 
+protected:
+    /// Moved under another parent in place: the anchors, the size delta and the anchored
+    /// position stay, so that the rectangle sits in its new parent as it was laid out.
+    void ParentReplaced(Transform* previous, bool worldPositionStays) override;
+
 private:
     /// Writes a new layout and keeps the children's anchored positions.
     void Apply(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,

@@ -240,6 +240,29 @@ bool Allows(Navigation::Mode mode, bool horizontal) {
 
 } // namespace
 
+void Selectable::OnMove(AxisEventData& eventData) {
+    Selectable* next = nullptr;
+    switch (eventData.moveDir) {
+    case MoveDirection::Left:
+        next = FindSelectableOnLeft();
+        break;
+    case MoveDirection::Right:
+        next = FindSelectableOnRight();
+        break;
+    case MoveDirection::Up:
+        next = FindSelectableOnUp();
+        break;
+    case MoveDirection::Down:
+        next = FindSelectableOnDown();
+        break;
+    case MoveDirection::None:
+        return;
+    }
+    if (next && next->IsActive()) {
+        eventData.SetSelectedObject(next->gameObject());
+    }
+}
+
 Selectable* Selectable::FindSelectableOnLeft() const {
     if (m_Navigation.mode == Navigation::Mode::Explicit) {
         return m_Navigation.selectOnLeft.TryGet();

@@ -66,7 +66,8 @@ class Selectable : public UIBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public ISelectHandler,
-                   public IDeselectHandler {
+                   public IDeselectHandler,
+                   public IMoveHandler {
 public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
     enum class SelectionState {
@@ -122,6 +123,8 @@ public:
     void OnPointerExit(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
+    /// Moves the selection to the control that its navigation finds in the move's direction.
+    void OnMove(AxisEventData& eventData) override;
 
 protected:
     void OnEnable() override;

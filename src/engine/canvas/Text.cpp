@@ -38,6 +38,10 @@ void ListenToFonts() {
 
 } // namespace
 
+void Text::RebuildForFont(Font* font) {
+    AtlasRebuilt(font);
+}
+
 Text::Text() : m_Generator(MakeRef<TextGenerator>()), m_LayoutGenerator(MakeRef<TextGenerator>()) {}
 
 Text::~Text() = default;

@@ -54,6 +54,8 @@ public:
     static Vector2 GetTextAnchorPivot(TextAnchor anchor);
     /// The font's atlas changed: the quads are made again (at once, inside a rebuild).
     void FontTextureChanged();
+    /// Lays out again every enabled text that uses `font`.
+    static void RebuildForFont(Font* font);
 
     Texture* mainTexture() const override;
 

@@ -302,11 +302,17 @@ std::vector<Plane> GeometryUtility::CalculateFrustumPlanes(const Camera& camera)
 }
 
 std::vector<Plane> GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m) {
+    std::vector<Plane> planes;
+    CalculateFrustumPlanes(m, planes);
+    return planes;
+}
+
+void GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m, std::vector<Plane>& planes) {
     // Each plane is a sum or difference of the projection's last row and another row.
     Vector4 rows[4] = {m.GetRow(0), m.GetRow(1), m.GetRow(2), m.GetRow(3)};
     Vector4 raw[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                       rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    std::vector<Plane> planes;
+    planes.clear();
     for (const Vector4& p : raw) {
         Vector3 normal(p.x, p.y, p.z);
         float length = normal.magnitude();
@@ -317,7 +323,6 @@ std::vector<Plane> GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m) {
         }
         planes.push_back(plane);
     }
-    return planes;
 }
 
 bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds) {

@@ -140,6 +140,9 @@ public:
     /// Left, right, bottom, top, near, far, each facing inward.
     static std::vector<Plane> CalculateFrustumPlanes(const Camera& camera);
     static std::vector<Plane> CalculateFrustumPlanes(const Matrix4x4& worldToProjection);
+    /// The same into a list that is reused.
+    static void CalculateFrustumPlanes(const Matrix4x4& worldToProjection,
+                                       std::vector<Plane>& planes);
     static bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds);
 };
 

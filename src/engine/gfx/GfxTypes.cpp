@@ -1,5 +1,7 @@
 #include "engine/gfx/GfxTypes.h"
 
+#include "engine/asset/AssetImporters.h"
+
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Cubemap.h"
@@ -1301,6 +1303,20 @@ void CommandBuffer::Describe(TypeBuilder<CommandBuffer>& type) {
         .Method("EndSample", &CommandEnd, f);
 }
 
+namespace {
+
+Ref<Texture2D> ImportPicture(const AssetSource& source) {
+    auto texture = MakeRef<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+    texture->name = std::string(source.name);
+    if (!texture->LoadImage(
+            Bytes{std::vector<uint8_t>(source.bytes.begin(), source.bytes.end())})) {
+        throw FormatError(Format("{} is not a PNG or JPEG picture", source.Describe()));
+    }
+    return texture;
+}
+
+} // namespace
+
 void RegisterGfxTypes() {
     RegisterInputTypes();
     auto& registry = Registry::Instance();
@@ -1372,6 +1388,22 @@ void RegisterGfxTypes() {
     registry.Register<CommandBuffer>();
     registry.Register<RenderPipelineAsset>();
     registry.Finish();
+
+    // Pictures stored in bundles as their PNG or JPEG bytes, under the type that is asked for:
+    // a texture, or a sprite over the whole picture with its pivot in the centre.
+    // Material documents name their shader and keywords.
+    AssetImporters::RegisterExtension(".mat.json", "Material");
+    AssetImporters::Register("Texture2D", [](const AssetSource& source) -> Ref<Object> {
+        return ImportPicture(source);
+    });
+    AssetImporters::Register("Sprite", [](const AssetSource& source) -> Ref<Object> {
+        Ref<Texture2D> texture = ImportPicture(source);
+        Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
+                   static_cast<float>(texture->height()));
+        Ref<Sprite> sprite = Sprite::Create(texture.Get(), whole, {0.5f, 0.5f});
+        sprite->name = std::string(source.name);
+        return sprite;
+    });
 }
 
 } // namespace Vantor

@@ -149,8 +149,16 @@ void RenderContext::EndCamera() {
 
 CullingResults RenderContext::Cull(Camera& camera) {
     CullingResults result;
+    Cull(camera, result);
+    return result;
+}
+
+void RenderContext::Cull(Camera& camera, CullingResults& result) {
     result.camera = &camera;
-    result.frustumPlanes = GeometryUtility::CalculateFrustumPlanes(camera);
+    result.visibleRenderers.clear();
+    result.visibleLights.clear();
+    result.mainLightIndex = -1;
+    GeometryUtility::CalculateFrustumPlanes(camera.ViewProjection(), result.frustumPlanes);
     Vector3 position = camera.transform() ? camera.transform()->position() : Vector3::zero;
     bool counts = camera.cameraType == CameraType::Game;
     for (Renderer* renderer : Renderer::All()) {
@@ -211,7 +219,6 @@ CullingResults RenderContext::Cull(Camera& camera) {
             }
         }
     }
-    return result;
 }
 
 void RenderContext::SetupLights(const CullingResults& culling) {
@@ -421,7 +428,21 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         return;
     }
     const Camera* camera = culling.camera ? culling.camera : m_Camera;
-    std::vector<DrawItem> items;
+    // The draw lists of the last call are reused, so that a steady frame allocates nothing; a
+    // draw made from inside one (none is today) would use lists of its own.
+    static std::vector<DrawItem> s_Items;
+    static std::vector<Matrix4x4> s_Instances;
+    static int s_Depth = 0;
+    std::vector<DrawItem> ownItems;
+    std::vector<Matrix4x4> ownInstances;
+    std::vector<DrawItem>& items = s_Depth == 0 ? s_Items : ownItems;
+    std::vector<Matrix4x4>& instances = s_Depth == 0 ? s_Instances : ownInstances;
+    struct Depth {
+        Depth() { ++s_Depth; }
+        ~Depth() { --s_Depth; }
+    } depth;
+    items.clear();
+    instances.clear();
     size_t sequence = 0;
     auto addPasses = [&](DrawItem base, Material* material) {
         if (!material || material->IsDestroyed()) {
@@ -519,7 +540,8 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
     bool backToFront = HasFlag(criteria, SortingCriteria::BackToFront);
     bool frontToBack = HasFlag(criteria, SortingCriteria::QuantizedFrontToBack);
     bool byState = HasFlag(criteria, SortingCriteria::OptimizeStateChanges);
-    std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+    // The sequence ends every tie, so the order is total and a plain sort is stable enough.
+    std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
         if (byLayer) {
             if (a.layer != b.layer) {
                 return a.layer < b.layer;
@@ -555,7 +577,6 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         return a.sequence < b.sequence;
     });
 
-    std::vector<Matrix4x4> instances;
     for (size_t i = 0; i < items.size();) {
         const DrawItem& item = items[i];
         size_t run = 1;
@@ -699,6 +720,13 @@ void RenderContext::SetRenderTarget(const RenderTargetIdentifier& color,
     BindTarget(colorTexture, depthTexture);
 }
 
+void RenderContext::ClearScreen(Color color) {
+    BindTarget(nullptr, nullptr);
+    SetViewport(
+        Rect(0.0f, 0.0f, static_cast<float>(m_TargetWidth), static_cast<float>(m_TargetHeight)));
+    ClearRenderTarget(true, true, color);
+}
+
 void RenderContext::ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth) {
     if (!Display::HasContext()) {
         return;
@@ -748,6 +776,15 @@ void RenderContext::ReleaseTemporaryRT(int nameID) {
             return;
         }
     }
+}
+
+bool RenderContext::HasTemporaryRT(int nameID) const noexcept {
+    for (const Temporary& temporary : m_Temporaries) {
+        if (temporary.nameID == nameID) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<int> RenderContext::TemporaryNames() const {
@@ -802,13 +839,20 @@ void RenderContext::Blit(const RenderTargetIdentifier& source, const RenderTarge
 }
 
 void RenderContext::BeginSample(const std::string& name) {
-    m_Samples.push_back(name);
-    m_OpenSamples.push_back(name);
+    // Last frame's strings are reused, so that a steady frame's scopes allocate nothing.
+    std::string text;
+    if (!m_SpareSamples.empty()) {
+        text = std::move(m_SpareSamples.back());
+        m_SpareSamples.pop_back();
+    }
+    text.assign(name);
+    m_OpenSamples.push_back(m_Samples.size());
+    m_Samples.push_back(std::move(text));
 }
 
 void RenderContext::EndSample(const std::string& name) {
     for (size_t i = m_OpenSamples.size(); i-- > 0;) {
-        if (m_OpenSamples[i] == name) {
+        if (m_Samples[m_OpenSamples[i]] == name) {
             m_OpenSamples.erase(m_OpenSamples.begin() + static_cast<ptrdiff_t>(i));
             return;
         }
@@ -818,6 +862,16 @@ void RenderContext::EndSample(const std::string& name) {
 
 void RenderContext::SaveSRGBWrite(int nameID) {
     m_SavedSRGB[nameID] = GL::SRGBWrite();
+}
+
+void RenderContext::SetSRGBWrite(bool enabled) {
+    if (Display::HasContext()) {
+        GL::SetSRGBWrite(enabled);
+    }
+}
+
+bool RenderContext::SupportsSRGBWriteControl() {
+    return Display::EnsureContext() && GL::HasSRGBWriteControl();
 }
 
 void RenderContext::RestoreSRGBWrite(int nameID) {
@@ -848,7 +902,8 @@ void RenderContext::EndFrame() {
     }
     m_Combined.clear();
     if (!m_OpenSamples.empty()) {
-        Log::Warning(Format("profiling scope \"{}\" was not ended", m_OpenSamples.back()));
+        Log::Warning(
+            Format("profiling scope \"{}\" was not ended", m_Samples[m_OpenSamples.back()]));
         m_OpenSamples.clear();
     }
     m_SavedSRGB.clear();
@@ -858,7 +913,11 @@ void RenderContext::EndFrame() {
 }
 
 void RenderContext::BeginFrame() {
+    for (std::string& sample : m_Samples) {
+        m_SpareSamples.push_back(std::move(sample));
+    }
     m_Samples.clear();
+    m_OpenSamples.clear();
 }
 
 } // namespace Vantor

@@ -41,6 +41,8 @@ public:
     void SetupCameraProperties(Camera& camera);
     void EndCamera();
     CullingResults Cull(Camera& camera);
+    /// The same into results that are reused, so that a steady frame allocates nothing.
+    void Cull(Camera& camera, CullingResults& result);
     /// The lights of a camera as global shader values: the main light, up to eight others.
     void SetupLights(const CullingResults& culling);
     /// Draws the main light's shadow map and makes it a global; false when no light casts one.
@@ -71,6 +73,8 @@ public:
     void ReleaseTemporaryRT(int nameID);
     /// The named temporaries alive now, by property id.
     std::vector<int> TemporaryNames() const;
+    /// Whether a temporary of that name is alive now.
+    bool HasTemporaryRT(int nameID) const noexcept;
     void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& dest,
               Material* material, int pass);
 
@@ -79,12 +83,19 @@ public:
     /// Every profiling scope begun this frame, in order, for tests and the frame debugger.
     const std::vector<std::string>& samples() const noexcept { return m_Samples; }
     void SaveSRGBWrite(int nameID);
+    /// Switches the encoding of writes to sRGB targets, where the device can.
+    void SetSRGBWrite(bool enabled);
     void RestoreSRGBWrite(int nameID);
+    /// Whether the device can switch the encoding of writes to sRGB targets off and on; false
+    /// without a drawing context.
+    static bool SupportsSRGBWriteControl();
 
     /// Forgets the last frame's profiling scopes; the frame calls it before the first camera.
     void BeginFrame();
     /// Releases the frame's temporaries; the frame calls it after the last camera.
     void EndFrame();
+    /// Clears the whole screen, for a frame in which no camera draws to it.
+    void ClearScreen(Color color);
 
 private:
     struct Temporary {
@@ -104,7 +115,8 @@ private:
     int m_TargetHeight = 0;
     std::vector<Temporary> m_Temporaries;
     std::vector<std::string> m_Samples;
-    std::vector<std::string> m_OpenSamples;
+    std::vector<size_t> m_OpenSamples; ///< Indices into `m_Samples`.
+    std::vector<std::string> m_SpareSamples;
     std::unordered_map<int, bool> m_SavedSRGB;
     std::unordered_map<uint64_t, uint32_t> m_Combined;
     uint32_t m_CombinedGeneration = 0;

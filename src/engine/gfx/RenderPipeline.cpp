@@ -1,5 +1,7 @@
 #include "engine/gfx/RenderPipeline.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
@@ -157,6 +159,12 @@ void RenderPipelineManager::RenderFrame() {
         currentPipeline().Render(frame, cameras);
     } catch (const std::exception& error) {
         Log::WriteException(error);
+    }
+    // Without a camera on the screen, what the frame draws over it (screen canvases, the
+    // overlay) starts from black, not from the last frame's picture.
+    if (std::none_of(cameras.begin(), cameras.end(),
+                     [](Camera* camera) { return camera->targetTexture() == nullptr; })) {
+        frame.ClearScreen(Color::black);
     }
     endFrameRendering();
     frame.EndFrame();

@@ -1,9 +1,13 @@
 #include "engine/os/FileStream.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
@@ -16,6 +20,57 @@ namespace {
 [[noreturn]] void Fail(const std::string& path, std::string_view action) {
     throw IOError(Format("cannot {} {}: {}", action, path, std::strerror(errno)));
 }
+
+/// Closes descriptors away from the caller's thread, in the order given; the process waits for
+/// the last of them at exit.
+class BackgroundCloser {
+public:
+    static BackgroundCloser& Instance() {
+        static BackgroundCloser closer;
+        return closer;
+    }
+
+    void Close(int fd) {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Queue.push_back(fd);
+        }
+        m_Wake.notify_one();
+    }
+
+    ~BackgroundCloser() {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Wake.notify_one();
+        m_Thread.join();
+    }
+
+private:
+    BackgroundCloser() : m_Thread([this] { Run(); }) {}
+
+    void Run() {
+        std::unique_lock lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            if (m_Queue.empty()) {
+                return;
+            }
+            int fd = m_Queue.front();
+            m_Queue.pop_front();
+            lock.unlock();
+            ::close(fd);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<int> m_Queue;
+    bool m_Stopping = false;
+    std::thread m_Thread;
+};
 
 } // namespace
 
@@ -81,6 +136,16 @@ void FileStream::Truncate(uint64_t length) {
     }
     if (m_Position > length) {
         m_Position = length;
+    }
+}
+
+void FileStream::DeleteAndClose() {
+    if (::unlink(m_Path.c_str()) != 0 && errno != ENOENT) {
+        Fail(m_Path, "delete");
+    }
+    if (m_Fd >= 0) {
+        BackgroundCloser::Instance().Close(m_Fd);
+        m_Fd = -1;
     }
 }
 

@@ -37,6 +37,10 @@ public:
     /// Cuts (or extends) the file to `length`; the position moves there when it lay beyond.
     void Truncate(uint64_t length);
     void Close() noexcept;
+    /// Deletes the file's name now and closes it on a background thread. Once a file is
+    /// unlinked, the system frees its blocks at the last close, which for a large file can take
+    /// long enough to stall a frame; the name is gone at once all the same.
+    void DeleteAndClose();
 
 private:
     std::string m_Path;

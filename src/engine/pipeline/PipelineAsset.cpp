@@ -41,7 +41,9 @@ ScriptableRenderer* PipelineAsset::GetRenderer(int index) {
 }
 
 std::unique_ptr<RenderPipeline> PipelineAsset::CreatePipeline() {
-    m_Made.clear();
+    // The renderers made so far stay: cameras were bound to them and wrote their per-frame
+    // flags before the first frame made the pipeline. A renderer is made again only when its
+    // data changes.
     return std::make_unique<ScriptablePipeline>(*this);
 }
 
@@ -57,6 +59,17 @@ CameraPipelineData* DataOf(Camera& camera) {
     return object && type.IsDescribed()
                ? static_cast<CameraPipelineData*>(object->GetComponent(type))
                : nullptr;
+}
+
+struct Capture {
+    int id;
+    Handle<Camera> camera;
+    ScriptablePipeline::CaptureAction action;
+};
+
+std::vector<Capture>& Captures() {
+    static std::vector<Capture> captures;
+    return captures;
 }
 
 bool Wants(CameraOverrideOption option, bool pipelineSetting) {
@@ -83,8 +96,19 @@ void ScriptablePipeline::RenderCamera(RenderContext& context, Camera& camera, Ca
     if (camera.IsDestroyed()) {
         return;
     }
-    RenderingData data;
-    data.cullResults = context.Cull(camera);
+    // The frame data of the last camera is reused, so that a steady frame allocates nothing; a
+    // camera drawn on demand from inside another's frame has its own.
+    RenderingData own;
+    RenderingData& data = m_Depth == 0 ? m_Rendering : own;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(m_Depth);
+    context.Cull(camera, data.cullResults);
+    data.cameraData = CameraData();
+    data.lightData = LightData();
+    data.shadowData = ShadowData();
     CameraData& c = data.cameraData;
     c.camera = &camera;
     c.pipelineData = settings;
@@ -94,6 +118,11 @@ void ScriptablePipeline::RenderCamera(RenderContext& context, Camera& camera, Ca
     c.isSceneViewCamera = camera.cameraType == CameraType::SceneView;
     c.isPreviewCamera = camera.cameraType == CameraType::Preview;
     c.backgroundColor = camera.backgroundColor;
+    for (const Capture& capture : Captures()) {
+        if (capture.camera.TryGet() == &camera) {
+            c.captureActions.push_back(capture.action);
+        }
+    }
     if (baseData) {
         // Overlays draw into their base camera's targets at its size.
         c.cameraTargetDescriptor = baseData->cameraTargetDescriptor;
@@ -142,6 +171,22 @@ void ScriptablePipeline::RenderCamera(RenderContext& context, Camera& camera, Ca
     }
     context.EndCamera();
     RenderPipelineManager::endCameraRendering(&camera);
+}
+
+int ScriptablePipeline::AddCaptureAction(Camera& camera, CaptureAction action) {
+    static int next = 0;
+    Captures().push_back({++next, Handle<Camera>(&camera), std::move(action)});
+    return next;
+}
+
+void ScriptablePipeline::RemoveCaptureAction(int id) {
+    auto& captures = Captures();
+    for (size_t i = 0; i < captures.size(); ++i) {
+        if (captures[i].id == id) {
+            captures.erase(captures.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+    }
 }
 
 void ScriptablePipeline::Render(RenderContext& context, std::span<Camera* const> cameras) {

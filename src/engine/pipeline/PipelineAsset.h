@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,14 +55,23 @@ private:
 /// Draws base cameras and the overlays stacked on them through the asset's renderers.
 class ScriptablePipeline final : public RenderPipeline {
 public:
+    using CaptureAction = std::function<void(RenderTexture*)>;
+
     explicit ScriptablePipeline(PipelineAsset& asset) : m_Asset(asset) {}
     void Render(RenderContext& context, std::span<Camera* const> cameras) override;
+
+    /// Hands a camera's final colour to `action` each time the camera is drawn, until removed;
+    /// the returned id removes it.
+    static int AddCaptureAction(Camera& camera, CaptureAction action);
+    static void RemoveCaptureAction(int id);
 
 private:
     void RenderCamera(RenderContext& context, Camera& camera, CameraRenderType type,
                       bool lastOfStack, const CameraData* baseData);
 
     PipelineAsset& m_Asset;
+    RenderingData m_Rendering;
+    int m_Depth = 0;
 };
 
 /// Describes the pipeline library's types to the registry.

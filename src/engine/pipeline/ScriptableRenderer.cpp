@@ -58,12 +58,19 @@ void ScriptableRenderer::FinishRendering(RenderContext&, RenderingData&) {}
 
 void ScriptableRenderer::Execute(RenderContext& context, RenderingData& data) {
     RemoveEmptyPasses();
-    std::stable_sort(m_Queue.begin(), m_Queue.end(),
-                     [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
-                         return static_cast<int>(a->renderPassEvent) <
-                                static_cast<int>(b->renderPassEvent);
-                     });
-    CommandBuffer setup;
+    // Stable by event, in place: a steady frame sorts without a temporary buffer.
+    for (size_t i = 1; i < m_Queue.size(); ++i) {
+        ScriptableRenderPass* pass = m_Queue[i];
+        size_t at = i;
+        for (; at > 0 && static_cast<int>(m_Queue[at - 1]->renderPassEvent) >
+                             static_cast<int>(pass->renderPassEvent);
+             --at) {
+            m_Queue[at] = m_Queue[at - 1];
+        }
+        m_Queue[at] = pass;
+    }
+    CommandBuffer& setup = m_Commands;
+    setup.Clear();
     for (ScriptableRenderPass* pass : m_Queue) {
         pass->OnCameraSetup(setup, data);
     }
@@ -71,7 +78,8 @@ void ScriptableRenderer::Execute(RenderContext& context, RenderingData& data) {
     Camera* camera = data.cameraData.camera;
     for (ScriptableRenderPass* pass : m_Queue) {
         try {
-            CommandBuffer configure;
+            CommandBuffer& configure = m_Commands;
+            configure.Clear();
             pass->Configure(configure, data.cameraData.cameraTargetDescriptor);
             context.ExecuteCommandBuffer(configure);
             bool own = pass->overrideCameraTarget();
@@ -92,11 +100,13 @@ void ScriptableRenderer::Execute(RenderContext& context, RenderingData& data) {
             Log::WriteException(error);
         }
     }
-    CommandBuffer cleanup;
+    CommandBuffer& cleanup = m_Commands;
+    cleanup.Clear();
     for (ScriptableRenderPass* pass : m_Queue) {
         pass->OnCameraCleanup(cleanup);
     }
     context.ExecuteCommandBuffer(cleanup);
+    cleanup.Clear();
     FinishRendering(context, data);
     m_Queue.clear();
 }

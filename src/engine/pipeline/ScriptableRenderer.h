@@ -80,6 +80,8 @@ protected:
 private:
     ScriptableRendererData& m_Data;
     std::vector<ScriptableRenderPass*> m_Queue;
+    /// The hooks' command buffer, reused so that a steady frame makes none.
+    CommandBuffer m_Commands;
     RenderTargetIdentifier m_CameraColor;
     RenderTargetIdentifier m_CameraDepth;
 };

@@ -21,6 +21,36 @@ struct DestroyedObjects {
 
 namespace {
 
+/// A list of the components that an activation changes, taken from lists kept for reuse, so that
+/// switching objects on and off allocates nothing once warm. A hook that switches other objects
+/// takes a list of its own.
+class ActivationList {
+public:
+    ActivationList() {
+        if (!Spare().empty()) {
+            m_List = std::move(Spare().back());
+            Spare().pop_back();
+        }
+    }
+    ~ActivationList() {
+        m_List.clear();
+        Spare().push_back(std::move(m_List));
+    }
+    ActivationList(const ActivationList&) = delete;
+    ActivationList& operator=(const ActivationList&) = delete;
+
+    std::vector<Ref<Component>>& Get() noexcept { return m_List; }
+
+private:
+    static std::vector<std::vector<Ref<Component>>>& Spare() {
+        // Never destroyed: objects may still be switched off while the process ends.
+        static auto* spare = new std::vector<std::vector<Ref<Component>>>();
+        return *spare;
+    }
+
+    std::vector<Ref<Component>> m_List;
+};
+
 std::vector<GameObject*>& AllObjects() {
     static std::vector<GameObject*> all;
     return all;
@@ -187,7 +217,8 @@ void GameObject::CollectActivation(bool active, std::vector<Ref<Component>>& cha
 
 void GameObject::RefreshActive() {
     Ref<GameObject> keep(this);
-    std::vector<Ref<Component>> changed;
+    ActivationList list;
+    std::vector<Ref<Component>>& changed = list.Get();
     bool wasActive = m_ActiveInHierarchy;
     CollectActivation(!wasActive, changed);
     if (m_ActiveInHierarchy == wasActive) {

@@ -199,6 +199,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     Ref<Transform> self(this);
     Ref<GameObject> keep(object);
+    Ref<Transform> previous(m_Parent);
     if (m_Parent) {
         m_Parent->RemoveChild(*this);
     } else if (object->scene()) {
@@ -227,6 +228,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                     divide(worldScale.z, parentScale.z));
         m_EulerHint.reset();
     }
+    ParentReplaced(previous.Get(), worldPositionStays);
     PoseChanged();
     object->RefreshActive();
 }

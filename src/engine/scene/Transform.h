@@ -97,6 +97,13 @@ public:
 
 protected:
     bool CanBeDestroyed() const override;
+    /// After `SetParent` moved it under a new parent (`previous` is the old one, or null) and,
+    /// with `worldPositionStays`, kept its place in the world. A transform that is placed
+    /// relative to its parent in its own terms places itself again here.
+    virtual void ParentReplaced(Transform* previous, bool worldPositionStays) {
+        (void)previous;
+        (void)worldPositionStays;
+    }
 
 private:
     friend class GameObject;

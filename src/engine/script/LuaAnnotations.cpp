@@ -48,6 +48,10 @@ function Map:Add(key, value) end
 ---@param key any
 ---@return any
 function Map:Get(key) end
+---The value of a key that must be there: a missing key is an error.
+---@param key any
+---@return any
+function Map:LuaIndexGet(key) end
 ---@param key any
 ---@param value any
 function Map:Set(key, value) end

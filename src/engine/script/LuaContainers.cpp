@@ -408,6 +408,23 @@ int MapGet(lua_State* L) {
     return Guarded(L, "Map.Get", [&] { return MapGetAt(L, box, 2); });
 }
 
+/// The value of a key that must be there: a missing key is an error, where `Get` gives nil.
+int MapLuaIndexGet(lua_State* L) {
+    ProxyBox& box = CheckProxy(L, ValueKind::Map, "Map.LuaIndexGet");
+    return Guarded(L, "Map.LuaIndexGet", [&] {
+        Slot key(*box.type->key);
+        void* value = ReadKey(L, 2, *box.type->key, key.Get())
+                          ? box.type->map->find(Open(L, 1, box, false), key.Get())
+                          : nullptr;
+        if (value == nullptr) {
+            throw KeyError(Format("the key {} is not in the map", luaL_tolstring(L, 2, nullptr)));
+        }
+        PushElement(L, 1, *box.type->element, value, ProxySource::MapElement, 0, key.Get(),
+                    box.type->key);
+        return 1;
+    });
+}
+
 int MapSet(lua_State* L) {
     ProxyBox& box = CheckProxy(L, ValueKind::Map, "Map.Set");
     return Guarded(L, "Map.Set", [&] {
@@ -632,6 +649,7 @@ void BuildProxyMetatable(lua_State* L, const ValueType& type) {
     case ValueKind::Map:
         AddFunctions(L, {{"Add", &MapAdd},
                          {"Get", &MapGet},
+                         {"LuaIndexGet", &MapLuaIndexGet},
                          {"Set", &MapSet},
                          {"ContainsKey", &MapContainsKey},
                          {"Remove", &MapRemove},

@@ -77,6 +77,7 @@ void LuaState::Create() {
         throw InvalidOperationError("a script state cannot be re-created from inside its calls");
     }
     Close();
+    m_BytesAfterCycle.reset();
     Registry::Instance().Finish();
     lua_State* L = luaL_newstate();
     if (L == nullptr) {
@@ -366,14 +367,21 @@ int LuaState::SearchModule(lua_State* L) {
 // --- Upkeep --------------------------------------------------------------------------------------
 
 void LuaState::Tick() {
-    if (lua_State* L = Raw()) {
-        lua_gc(L, LUA_GCSTEP, 0);
+    lua_State* L = Raw();
+    if (L == nullptr || m_BytesAfterCycle == MemoryUsed()) {
+        return;
+    }
+    if (lua_gc(L, LUA_GCSTEP, 0) != 0) {
+        m_BytesAfterCycle = MemoryUsed();
+    } else {
+        m_BytesAfterCycle.reset();
     }
 }
 
 void LuaState::CollectGarbage() {
     if (lua_State* L = Raw()) {
         lua_gc(L, LUA_GCCOLLECT);
+        m_BytesAfterCycle = MemoryUsed();
     }
 }
 

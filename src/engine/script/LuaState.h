@@ -109,7 +109,9 @@ public:
     void AddModuleLoader(ModuleBytesLoader loader);
     void AddRawModuleLoader(ModuleRawLoader loader);
 
-    /// Once a frame: collects a step of garbage.
+    /// Once a frame: collects a step of garbage while a collection cycle is under way or the
+    /// state's memory has changed since the last cycle ended; a state that has allocated nothing
+    /// since then has nothing new to find, and is left alone.
     void Tick();
     /// A full collection, releasing every object that only unreachable Lua values held.
     void CollectGarbage();
@@ -148,6 +150,8 @@ private:
 
     Ref<Lua::Context> m_Context;
     std::unique_ptr<Loaders> m_Loaders;
+    /// Bytes in use when the collector last finished a cycle; none while a cycle is open.
+    std::optional<size_t> m_BytesAfterCycle;
 };
 
 } // namespace Vantor

@@ -2,15 +2,19 @@
 
 #include "content/lua/BundleManager.h"
 #include "content/resources/ResourceManager.h"
+#include "content/update/PatchesConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/os/Application.h"
 #include "engine/reflect/JsonValue.h"
+#include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "shell/analytics/AppsFlyerReporter.h"
+#include "shell/analytics/Collections.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
@@ -41,11 +45,42 @@ std::string Locale() {
     return config ? config->Locale() : std::string();
 }
 
+/// The name that scripts see for an enumeration's value, or its number when it has none.
+template <class E>
+std::string NameOf(E value) {
+    const EnumMember* member = TypeOf<E>().FindEnumValue(static_cast<int64_t>(value));
+    return member ? member->name : Format("{}", static_cast<int64_t>(value));
+}
+
+/// Sets the patch collection's record and reports `state`; fields not given keep their values.
+void ReportPatch(int eventType, const std::string& id, int state,
+                 const std::string* extra = nullptr, const std::string* url = nullptr) {
+    PatchCollection* collection = CollectionManager::PatchCollection();
+    collection->SetEventType(eventType);
+    collection->SetPatchId(id);
+    if (extra) {
+        collection->SetExtraParam(*extra);
+    }
+    if (url) {
+        collection->SetPatchUrl(*url);
+    }
+    collection->Report(state);
+}
+
+void ReportPatch(int eventType, const std::string& id, int state, const std::string& extra) {
+    ReportPatch(eventType, id, state, &extra);
+}
+
+std::string Kilobytes(int64_t size) {
+    return Format("{:.2f}", static_cast<double>(size) / 1024.0);
+}
+
 } // namespace
 
 void DefaultStartup::Describe(TypeBuilder<DefaultStartup>& type) {
     type.Base<Component>()
         .Implements<IClientConfigListener>()
+        .Implements<IUpdateListener>()
         .Field("uiRoot", &DefaultStartup::uiRoot, Stored)
         .Field("bulletin", &DefaultStartup::bulletin, Stored)
         .Field("msgInfo", &DefaultStartup::msgInfo, Stored | Script)
@@ -423,6 +458,114 @@ Routine DefaultStartup::EnterGameSceneWhenReady() {
     loadLevelOperation = ResourceManager::LoadLevelAsync(startScene, false, [](Object*) {
         Logger::Log("[DefaultStartup] LoadLevelAsync startScene done");
     });
+}
+
+void DefaultStartup::OnCheckPatches() {
+    Report(StartupContants::update_check_patches);
+}
+
+void DefaultStartup::OnNoPatch() {
+    Report(StartupContants::update_no_patch);
+}
+
+void DefaultStartup::OnUpdateStop() {
+    Report(StartupContants::update_stop);
+}
+
+Routine DefaultStartup::EndAtOnce() {
+    co_return;
+}
+
+RoutineHandle DefaultStartup::OnShouldStartDownload(int64_t, int64_t) {
+    return StartRoutine(EndAtOnce());
+}
+
+void DefaultStartup::OnPkgStartUpdate() {
+    AppsFlyerReporter::Report(AppsFlyerReporter::UPDATE_EXP_START, "");
+}
+
+void DefaultStartup::OnPkgCompleteUpdate() {
+    AppsFlyerReporter::Report(AppsFlyerReporter::UPDATE_EXP_END, "");
+}
+
+void DefaultStartup::OnPatchDownloadStart(const std::string& patch, const std::string& url) {
+    ReportPatch(PatchCollectionContants::type_event_patch, patch,
+                PatchCollectionContants::patch_download_start, nullptr, &url);
+    AppsFlyerReporter::Report(AppsFlyerReporter::UPDATE_START, "");
+}
+
+void DefaultStartup::OnPatchDownloadFromBreakPoint(const std::string& patch, int64_t startBytes) {
+    ReportPatch(PatchCollectionContants::type_event_patch, patch,
+                PatchCollectionContants::patch_breakpoint_start,
+                Format("StartBytes:{}", startBytes));
+    Report(StartupContants::update_breakpoint_download);
+}
+
+void DefaultStartup::OnPatchDownloadError(const std::string& patch, bool, UpdateError error,
+                                          const std::string& errorDesc) {
+    ReportPatch(PatchCollectionContants::type_event_patch, patch,
+                PatchCollectionContants::patch_download_failed, NameOf(error) + " " + errorDesc);
+    Report(StartupContants::update_download_error);
+}
+
+void DefaultStartup::OnPatchDownloadFinish(const std::string& patch, int64_t size) {
+    ReportPatch(PatchCollectionContants::type_event_patch, patch,
+                PatchCollectionContants::patch_download_finsh, Kilobytes(size));
+    Report(StartupContants::update_download_success);
+}
+
+void DefaultStartup::OnPatchCrcInvalid(const std::string& patch, uint32_t crc) {
+    ReportPatch(PatchCollectionContants::type_event_patch, patch,
+                PatchCollectionContants::patch_check_failed, Format("PatchCrcInvalid:{}", crc));
+    Report(StartupContants::update_check_crc_invalid);
+}
+
+void DefaultStartup::OnPatchCrcFinish(const std::string& patch) {
+    ReportPatch(PatchCollectionContants::type_event_patch, patch,
+                PatchCollectionContants::patch_check_success);
+    Report(StartupContants::update_check_crc_valid);
+}
+
+void DefaultStartup::OnNodePkgDownloadStart(const std::string& pkg) {
+    ReportPatch(PatchCollectionContants::type_event_package, pkg,
+                PatchCollectionContants::patch_download_start);
+}
+
+void DefaultStartup::OnNodePkgDownloadError(const std::string& pkg,
+                                            SegmentedDownloader::ErrorType type, int64_t,
+                                            const std::string& error) {
+    ReportPatch(PatchCollectionContants::type_event_package, pkg,
+                PatchCollectionContants::patch_download_failed, NameOf(type) + " " + error);
+    Report(StartupContants::update_download_error);
+}
+
+void DefaultStartup::OnNodePkgDownloadFinish(const std::string& pkg, int64_t size) {
+    ReportPatch(PatchCollectionContants::type_event_package, pkg,
+                PatchCollectionContants::patch_download_finsh, Kilobytes(size));
+    Report(StartupContants::update_download_success);
+}
+
+void DefaultStartup::OnPatchUpdateSuccess(const std::vector<Ref<ResPkg>>& pathes) {
+    Report(StartupContants::update_success);
+    AppsFlyerReporter::Report(AppsFlyerReporter::UPDATE_COMPLETE, "");
+    // A copy: a mount may run code that starts another run, which refills the manager's list.
+    std::vector<Ref<ResPkg>> items = pathes;
+    PatchCollection* collection = CollectionManager::PatchCollection();
+    for (const Ref<ResPkg>& item : items) {
+        bool package = dynamic_cast<const Package*>(item.Get()) != nullptr;
+        collection->SetEventType(package ? PatchCollectionContants::type_event_package
+                                         : PatchCollectionContants::type_event_patch);
+        collection->SetPatchId(item->Name);
+        collection->SetPatchUrl("");
+        collection->SetExtraParam("");
+        if (!ResourceManager::Mount(item->Path, false, 0, 0)) {
+            Logger::LogError("[DefaultStartup] Mount patch failed:" + item->Name);
+            Report(StartupContants::update_mount_patch_failed);
+            collection->Report(PatchCollectionContants::patch_mount_failed);
+        } else if (item->IsNew) {
+            collection->Report(PatchCollectionContants::patch_mount_success);
+        }
+    }
 }
 
 void DefaultStartup::ShowDialog(std::string_view content, std::string_view left,

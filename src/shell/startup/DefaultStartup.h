@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/resources/LoadOperation.h"
+#include "content/update/IUpdateListener.h"
 #include "engine/reflect/Callback.h"
 #include "engine/reflect/Handle.h"
 #include "engine/scene/Component.h"
@@ -16,8 +17,10 @@ class GameObject;
 class Transform;
 
 /// The component of the start-up screen: carries the application from the first scene to the
-/// game's start scene through numbered steps, each announced in the log.
-class DefaultStartup : public Component, public IClientConfigListener {
+/// game's start scene through numbered steps, each announced in the log. Scripts that run a
+/// patch update make it the update manager's listener: it reports the run's progress and mounts
+/// what the run hands over.
+class DefaultStartup : public Component, public IClientConfigListener, public IUpdateListener {
 public:
     static void Describe(TypeBuilder<DefaultStartup>& type);
 
@@ -76,6 +79,35 @@ public:
 
     void OnMsgFromSDKProxy(std::string text);
 
+    // IUpdateListener: progress reports, and the mounts once a run has succeeded.
+    void OnCheckPatches() override;
+    void OnCheckPatchesError(const std::string&) override {}
+    void OnUpdateLocalResVersion(int32_t) override {}
+    void OnUpdateMaxResVersion(int32_t) override {}
+    /// The download starts without asking the user: a routine that ends at once.
+    RoutineHandle OnShouldStartDownload(int64_t packageBytes, int64_t patchBytes) override;
+    void OnNoPatch() override;
+    void OnPatchReceiveData(const std::string&, int64_t) override {}
+    void OnPatchDownloadStart(const std::string& patch, const std::string& url) override;
+    void OnPatchDownloadFromBreakPoint(const std::string& patch, int64_t startBytes) override;
+    void OnPatchDownloadProgress(const std::string&, int64_t, int64_t, int64_t) override {}
+    void OnPatchDownloadError(const std::string& patch, bool notifyUser, UpdateError error,
+                              const std::string& errorDesc) override;
+    void OnPatchDownloadFinish(const std::string& patch, int64_t size) override;
+    void OnPatchCrcInvalid(const std::string& patch, uint32_t crc) override;
+    void OnPatchCrcFinish(const std::string& patch) override;
+    /// Mounts each file whole, in the order given: the packages, then the full patch and the
+    /// incremental ones, so that a later patch wins.
+    void OnPatchUpdateSuccess(const std::vector<Ref<ResPkg>>& pathes) override;
+    void OnUpdateStop() override;
+    void OnPkgStartUpdate() override;
+    void OnPkgCompleteUpdate() override;
+    void OnNodePkgDownloadStart(const std::string& pkg) override;
+    void OnNodePkgDownloadProgress(const std::string&, int64_t, int64_t, int64_t) override {}
+    void OnNodePkgDownloadError(const std::string& pkg, SegmentedDownloader::ErrorType type,
+                                int64_t code, const std::string& error) override;
+    void OnNodePkgDownloadFinish(const std::string& pkg, int64_t size) override;
+
 protected:
     virtual Routine Init();
     virtual void EnterGameScene();
@@ -98,6 +130,7 @@ private:
     Routine InitSDKLater();
     void LoadManifest();
     void Report(int id);
+    static Routine EndAtOnce();
 
     Callback<void(std::string)> m_SdkHandler;
 };

@@ -1,6 +1,7 @@
 #include "shell/startup/ShellStartupTypes.h"
 
 #include "content/lua/ContentLuaTypes.h"
+#include "content/update/UpdateTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -19,6 +20,7 @@ void RegisterShellStartupTypes() {
     RegisterServicesSdkTypes();
     RegisterShellConfigTypes();
     RegisterContentLuaTypes();
+    RegisterUpdateTypes();
     auto& registry = Registry::Instance();
     registry.Register<Startup>();
     registry.Register<AppRuntime>();

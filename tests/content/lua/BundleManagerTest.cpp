@@ -58,6 +58,7 @@ protected:
         WriteText(root / "source/assets/game/luabasic/first/initfirst.lua", "return 'first'");
         WriteText(root / "source/assets/game/luamain/init.lua", "return 'main'");
         WriteText(root / "source/assets/game/config/hero.lua", "return { hp = 10 }");
+        WriteText(root / "source/assets/game/luamain/stages/hall.json", R"({"size": 2})");
         PackOptions options;
         options.source = root / "source";
         options.output = root / "out";
@@ -142,6 +143,17 @@ TEST_F(GameEntryTest, TheLuaStartRunsTheFirstScriptBeforeTheFlagIsSeen) {
     EXPECT_TRUE(Eval<bool>("order[1]"));
     EXPECT_EQ(CountLines("[LuaBundle] require(init) "), 1u);
     EXPECT_NE(BundleManager::GetTextAsset("initfirst"), nullptr);
+    // Data of the Lua bundles is found by its path under assets/game as well, without the
+    // bundle's folder and the source ending.
+    for (std::string_view path : {"assets/game/stages/hall", "assets/game/luamain/stages/hall.json",
+                                  "Assets/Game/Stages/Hall.json"}) {
+        Ref<Object> found = BundleManager::GetScritableObjectAsset(path, TypeOf<TextAsset>());
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_EQ(dynamic_cast<TextAsset*>(found.Get())->text(), R"({"size": 2})");
+    }
+    EXPECT_EQ(
+        BundleManager::GetScritableObjectAsset("assets/game/stages/none", TypeOf<TextAsset>()),
+        nullptr);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "content/lua/LuaUtil.h"
 
 #include "LuaHostFixture.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/gfx/Camera.h"
 
 namespace Vantor::LuaHostTests {
@@ -60,6 +62,21 @@ TEST_F(LuaHostTest, CullingMasks) {
     GameLuaExtension::SingleMaskSwitch(nullptr, 3, true);
     EXPECT_THAT(errors, testing::ElementsAre("Camera is null !"));
     GameLuaExtension::SetCameraCullingMask(nullptr, 1, false, -1); // Nothing, silently.
+}
+
+TEST_F(LuaHostTest, AnOverrideControllerIsIndexedByClipName) {
+    Ref<AnimatorOverrideController> controller = MakeRef<AnimatorOverrideController>();
+    Ref<AnimationClip> wave = MakeRef<AnimationClip>();
+    Lua().SetGlobal("controller", Ref<Object>(controller.Get()));
+    Lua().SetGlobal("wave", Ref<Object>(wave.Get()));
+    Run(R"lua(
+        assert(controller:LuaIndexGet("idle") == nil)
+        controller:LuaIndexSet("idle", wave)
+        assert(controller:LuaIndexGet("idle") == wave)
+    )lua");
+    EXPECT_EQ(controller->GetOverride("idle"), wave.Get());
+    Run("controller:LuaIndexSet('idle', nil)");
+    EXPECT_EQ(controller->GetOverride("idle"), nullptr);
 }
 
 TEST_F(LuaHostTest, ActiveTransComparesTheStateInTheHierarchy) {

@@ -45,6 +45,11 @@ TEST_F(AssetBundleTest, FindsAssetsByPathOrNameIgnoringCase) {
         {"init", nullptr, "return 'init'"},
         {"first", nullptr, "<none>"},
         {"assets/game/lua/first/initfirst", nullptr, "<none>"},
+        // Another ending stands for the source's, within the same folder only.
+        {"Assets/Game/Lua/Init.asset", nullptr, "return 'init'"},
+        {"assets/game/lua/first/initfirst.prefab", &TypeOf<TextAsset>(), "return 'first'"},
+        {"assets/game/init.asset", nullptr, "<none>"},
+        {"assets/game/lua/first.asset", nullptr, "<none>"},
         {"initfirst", &TypeOf<BytesAsset>(), "<none>"},
         {"blob", &TypeOf<TextAsset>(), std::string("\0\1\2", 3)},
         {"initfirst", &TypeOf<GameObject>(), "<none>"},

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasUpdateRegistry.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/Text.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/text/Font.h"
 
@@ -65,6 +66,38 @@ TEST_F(CanvasBatches, ATextOverACardStaysOverItWhenLaterImagesJoinTheCard) {
         dark += Pixel(x, 120).r < 0.5f;
     }
     EXPECT_GT(dark, 10) << "the text is drawn over the card " << picture;
+}
+
+TEST_F(CanvasBatches, ItemsSwitchedOffMovedAndBackDrawWhereTheyNowAre) {
+    VANTOR_NEED_DRAWING();
+    Ref<GameObject> eye = GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    Canvas* canvas = OverlayCanvas();
+    auto atlas = Solid(8, 8, Color::white, "atlas");
+    auto sprite = Sprite::Create(atlas.Get(), Rect(0, 0, 8, 8), {0.5f, 0.5f});
+    std::vector<Image*> rows;
+    for (int i = 0; i < 4; ++i) {
+        Image* row = Box(canvas->transform(), {40, 20}, {0, 60.0f - 40.0f * i}, Color::red);
+        row->SetSprite(sprite.Get());
+        rows.push_back(row);
+    }
+    Frame();
+    // As a recycling list does: the first row leaves, moves below the last and comes back.
+    rows[0]->gameObject()->SetActive(false);
+    Frame();
+    rows[0]->rectTransform()->SetAnchoredPosition({0, -100});
+    rows[0]->gameObject()->SetActive(true);
+    Frame();
+    std::string picture = SavePicture("canvas-recycled-rows");
+    EXPECT_TRUE(Near(Pixel(160, 120 - 100), Color::red)) << "the moved row " << picture;
+    EXPECT_FALSE(Near(Pixel(160, 120 + 60), Color::red)) << "nothing where it was";
+    EXPECT_FALSE(Near(Pixel(160, 120 + 40), Color::red)) << "no row between rows";
+    EXPECT_FALSE(Near(Pixel(160, 40), Color::red)) << "the gap stays a gap";
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(Near(Pixel(160, static_cast<int>(120 + 60 - 40 * i)), Color::red)) << i;
+    }
 }
 
 TEST_F(CanvasBatches, AStillCanvasRebuildsNothing) {

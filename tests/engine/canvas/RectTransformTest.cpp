@@ -173,6 +173,36 @@ TEST_F(RectTransforms, ReplacesAPlainTransformAndKeepsItsPlace) {
     EXPECT_THROW(object->AddComponent<Transform>(), ArgumentError);
 }
 
+TEST_F(RectTransforms, MovedUnderAnotherParentItKeepsItsLayoutUnlessTheWorldPlaceStays) {
+    Ref<GameObject> small = Element("small");
+    RectOf(small.Get())->SetSizeDelta({100, 40});
+    Ref<GameObject> large = Element("large");
+    RectOf(large.Get())->SetSizeDelta({300, 200});
+    Ref<GameObject> child = Element("child", small->transform());
+    RectTransform* rect = RectOf(child.Get());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 30});
+    rect->SetAnchoredPosition({0, 2});
+    Ref<GameObject> grandchild = Element("grandchild", child->transform());
+    RectOf(grandchild.Get())->SetAnchorMin({1, 1});
+    RectOf(grandchild.Get())->SetAnchorMax({1, 1});
+    RectOf(grandchild.Get())->SetAnchoredPosition({-5, -5});
+
+    rect->SetParent(large->transform(), false);
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, 2));
+    EXPECT_EQ(rect->rect().width, 300) << "stretched across its new parent";
+    EXPECT_EQ(rect->localPosition(), Vector3(0, -98, 0)) << "2 above the bottom edge";
+    EXPECT_EQ(RectOf(grandchild.Get())->anchoredPosition(), Vector2(-5, -5));
+    EXPECT_EQ(RectOf(grandchild.Get())->localPosition(), Vector3(145, -5, 0));
+
+    Vector3 world = rect->position();
+    rect->SetParent(small->transform(), true);
+    EXPECT_EQ(rect->position(), world) << "kept in the world, the anchored position follows";
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, -78));
+}
+
 TEST_F(RectTransforms, LoadFromStoredContentAndCopy) {
     const char* json = R"({
         "type": "GameObject", "name": "Panel",

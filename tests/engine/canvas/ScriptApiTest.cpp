@@ -51,7 +51,13 @@ bool IsCanvasType(const TypeInfo& type) {
                                                 "EventSystem",
                                                 "BaseInputModule",
                                                 "StandaloneInputModule",
-                                                "CanvasTweens"};
+                                                "CanvasTweens",
+                                                "AxisEventData",
+                                                "ScrollRect",
+                                                "InputFieldCaret",
+                                                "OptionData",
+                                                "DropdownItem",
+                                                "Dropdown"};
     return names.contains(std::string(type.Name()));
 }
 
@@ -188,6 +194,58 @@ TEST_F(ControlScripts, AScriptBuildsControlsAndDrivesThem) {
     EXPECT_EQ(ScriptCast<std::string>(results.at(5)), "abc");
     EXPECT_EQ(ScriptCast<std::string>(results.at(6)), "*");
     EXPECT_TRUE(ScriptCast<bool>(results.at(7)));
+    state.Close();
+}
+
+TEST_F(ControlScripts, AScriptScrollsAViewAndFillsADropdown) {
+    LuaState state;
+    state.Create();
+    auto results = state.Run(R"lua(
+        local root = GameObject("Canvas")
+        root:AddComponent(RectTransform)
+        root:AddComponent(Canvas)
+        local function element(name, parent)
+            local object = GameObject(name)
+            local rect = object:AddComponent(RectTransform)
+            rect.parent = parent
+            return object, rect
+        end
+        local viewObject, viewRect = element("Scroll View", root.transform)
+        viewRect.sizeDelta = Vector2(100, 100)
+        local scroll = viewObject:AddComponent(ScrollRect)
+        local _, content = element("Content", viewRect)
+        content.sizeDelta = Vector2(100, 400)
+        scroll.content = content
+        scroll.horizontal = false
+        scroll.movementType = ScrollRect.MovementType.Clamped
+        local heard = 0
+        scroll.onValueChanged:Add(function(position) heard = heard + 1 end)
+        scroll.verticalNormalizedPosition = 0
+        scroll.velocity = Vector2(0, 10)
+        scroll:StopMovement()
+
+        local boxObject = element("Dropdown", root.transform)
+        local dropdown = boxObject:AddComponent(Dropdown)
+        dropdown:AddOptions({Dropdown.OptionData("red"), Dropdown.OptionData("blue")})
+        local chosen = -1
+        dropdown.onValueChanged:Add(function(value) chosen = value end)
+        dropdown.value = 1
+        local data = AxisEventData(nil)
+        data.moveDir = MoveDirection.Left
+        return content.anchoredPosition.y, scroll.velocity.y, dropdown.options.Count,
+               dropdown.options[1].text, chosen, data.moveDir == MoveDirection.Left,
+               ScrollRect.RubberDelta(100, 500), dropdown.IsExpanded
+    )lua",
+                             "scrolling");
+    EXPECT_NEAR(ScriptCast<float>(results.at(0)), 150.0f, 0.01f)
+        << "scrolled to the bottom: the hidden 300, less the centred half";
+    EXPECT_EQ(ScriptCast<float>(results.at(1)), 0.0f);
+    EXPECT_EQ(ScriptCast<int>(results.at(2)), 2);
+    EXPECT_EQ(ScriptCast<std::string>(results.at(3)), "blue");
+    EXPECT_EQ(ScriptCast<int>(results.at(4)), 1);
+    EXPECT_TRUE(ScriptCast<bool>(results.at(5)));
+    EXPECT_NEAR(ScriptCast<float>(results.at(6)), 49.55f, 0.01f);
+    EXPECT_FALSE(ScriptCast<bool>(results.at(7)));
     state.Close();
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Error.h"
+#include "engine/os/FileStream.h"
 
 namespace Vantor {
 namespace {
@@ -142,6 +143,24 @@ TEST_F(FileTest, ReadingAndWritingMissingThingsGivesErrorsThatNameThePath) {
     EXPECT_FALSE(File::Exists(""));
     EXPECT_FALSE(File::Delete(missing));
     EXPECT_THROW(File::ReadAllText(""), ArgumentError);
+}
+
+TEST_F(FileTest, AStreamDeletedWhileOpenLosesItsNameAtOnce) {
+    std::vector<uint8_t> bytes = Filled(64 * 1024, 7);
+    {
+        FileStream stream(At("part"), FileStream::Mode::ReadWrite);
+        stream.Write(bytes);
+        stream.DeleteAndClose();
+        EXPECT_FALSE(stream.IsOpen());
+        EXPECT_THAT(Names(folder), IsEmpty());
+        // A new file of that name is a file of its own.
+        FileStream again(At("part"), FileStream::Mode::Append);
+        EXPECT_EQ(again.Length(), 0u);
+    }
+    EXPECT_THAT(Names(folder), ElementsAre("part"));
+    FileStream gone(At("gone"), FileStream::Mode::ReadWrite);
+    fs::remove(At("gone"));
+    EXPECT_NO_THROW(gone.DeleteAndClose()); // Already gone: nothing to do.
 }
 
 TEST_F(FileTest, CopyAndMoveReplaceATargetOnlyWhenAsked) {

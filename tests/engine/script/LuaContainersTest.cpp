@@ -137,6 +137,8 @@ TEST_F(ContainerTest, MapsAreLiveAndKeepInsertionOrder) {
         for k, v in pairs(s) do seen[#seen + 1] = k .. "=" .. v end
         expect_eq(table.concat(seen, " "), "b=2 c=3")
         expect_eq(s:Get("b"), 2)
+        expect_eq(s:LuaIndexGet("b"), 2)
+        expect_error("the key missing is not in the map", function() s:LuaIndexGet("missing") end)
     )lua");
     EXPECT_EQ(animal->scores.size(), 2u);
     EXPECT_EQ(animal->scores.KeyAt(1), "c");

@@ -249,12 +249,15 @@ TEST_F(ScriptTest, ACloseRequestedFromANativeCallIntoLuaWaitsToo) {
 }
 
 TEST_F(ScriptTest, TickCollectsGarbageStepByStep) {
-    Lua("for i = 1, 10000 do local t = {i} end");
-    size_t before = state.MemoryUsed();
-    for (int i = 0; i < 200; ++i) {
-        state.Tick();
+    for (int round = 0; round < 2; ++round) {
+        // The second round comes after many quiet frames: new garbage is still found.
+        Lua("for i = 1, 10000 do local t = {i} end");
+        size_t before = state.MemoryUsed();
+        for (int i = 0; i < 200; ++i) {
+            state.Tick();
+        }
+        EXPECT_LT(state.MemoryUsed(), before) << round;
     }
-    EXPECT_LT(state.MemoryUsed(), before);
 }
 
 } // namespace

@@ -3,14 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/asset/Resources.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/gfx/Screen.h"
 #include "engine/os/Application.h"
 #include "engine/os/RecordingNativeBridge.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaState.h"
 #include "shell/analytics/Collections.h"
@@ -21,6 +26,7 @@
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/crash/CrashAgent.h"
 #include "shell/sdk/SDKProxyManager.h"
+#include "shell/startup/QEBStartup.h"
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
 
@@ -189,6 +195,48 @@ TEST_F(StartupTest, ScriptsSetTheHandlers) {
     EXPECT_EQ(lua.Run("return calls", "test").at(0).ToString(), "1");
     AppRuntime::On_ApplicationPause = nullptr;
     lua.Close();
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST(StartupScreens, EachLocalesScreenWiresItsPanelStatusLineAndCanvas) {
+    RegisterShellStartupTypes();
+    RegisterCanvasTypes();
+    for (const char* locale : {"kr", "en", "cn", "tw", "jp"}) {
+        SCOPED_TRACE(locale);
+        std::ifstream file(Format("{}/resources/startup_{}.template.json",
+                                  std::getenv("VANTOR_SOURCE_DIR"), locale));
+        std::stringstream text;
+        text << file.rdbuf();
+        Ref<Object> loaded = ObjectJson::Load(text.str(), "startup.template.json");
+        auto* root = dynamic_cast<GameObject*>(loaded.Get());
+        ASSERT_NE(root, nullptr);
+        auto* startup = root->GetComponent<QEBStartup>();
+        ASSERT_NE(startup, nullptr);
+        EXPECT_NE(dynamic_cast<Text*>(startup->msgInfo.TryGet()), nullptr);
+        Transform* ui = startup->uiRoot.TryGet();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_NE(ui->gameObject()->GetComponent<Canvas>(), nullptr);
+        GameObject* panel = startup->go_PrivacyAgreement.TryGet();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeSelf()) << "shown by the sequence when needed";
+        auto* privacy = panel->GetComponent<PrivacyAgreementPanel>();
+        ASSERT_NE(privacy, nullptr);
+        EXPECT_EQ(privacy->startup.TryGet(), startup);
+        for (Button* button : {privacy->agreeButton.TryGet(), privacy->userAgreementButton.TryGet(),
+                               privacy->privacyButton.TryGet()}) {
+            ASSERT_NE(button, nullptr);
+            auto* label = static_cast<Text*>(
+                button->gameObject()->GetComponentInChildren(TypeOf<Text>(), true));
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->text().empty());
+        }
+        Object::DestroyImmediate(root);
+    }
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "render/pipeline/QKRendererData.h"
+
+#include "engine/reflect/Registry.h"
+#include "render/pipeline/QKSceneForwardRenderer.h"
+#include "render/pipeline/QKUIForwardRenderer.h"
+
+namespace Vantor {
+
+StencilState StencilStateData::State() const {
+    StencilState state;
+    state.enabled = overrideStencilState;
+    state.compareFunction = stencilCompareFunction;
+    state.passOperation = passOperation;
+    state.failOperation = failOperation;
+    state.zFailOperation = zFailOperation;
+    return state;
+}
+
+Shader* ShaderOrBuiltin(const Ref<Shader>& shader, std::string_view builtin) {
+    return shader ? shader.Get() : Shader::Find(builtin);
+}
+
+std::unique_ptr<ScriptableRenderer> QKSceneForwardRendererData::Create() {
+    return std::make_unique<QKSceneForwardRenderer>(*this);
+}
+
+std::unique_ptr<ScriptableRenderer> QKRTSceneForwardRendererData::Create() {
+    return std::make_unique<QKRTSceneForwardRenderer>(*this);
+}
+
+std::unique_ptr<ScriptableRenderer> QKUIForwardRendererData::Create() {
+    return std::make_unique<QKUIForwardRenderer>(*this);
+}
+
+void Describe(TypeBuilder<StencilStateData>& type) {
+    const uint32_t f = Stored | Script;
+    type.Field("overrideStencilState", &StencilStateData::overrideStencilState, f)
+        .Field("stencilReference", &StencilStateData::stencilReference, f)
+        .Field("stencilCompareFunction", &StencilStateData::stencilCompareFunction, f)
+        .Field("passOperation", &StencilStateData::passOperation, f)
+        .Field("failOperation", &StencilStateData::failOperation, f)
+        .Field("zFailOperation", &StencilStateData::zFailOperation, f)
+        .Constructor<>();
+}
+
+namespace {
+
+template <class S>
+void DescribeShaders(TypeBuilder<S>& type) {
+    const uint32_t f = Stored | Script;
+    type.Field("blitPS", &S::blitPS, f)
+        .Field("copyDepthPS", &S::copyDepthPS, f)
+        .Field("samplingPS", &S::samplingPS, f)
+        .Field("fallbackErrorPS", &S::fallbackErrorPS, f)
+        .Field("GuassBlurShader", &S::GuassBlurShader, f)
+        .template Constructor<>();
+}
+
+} // namespace
+
+void Describe(TypeBuilder<QKCommonForwardRendererData::ShaderResources>& type) {
+    DescribeShaders(type);
+}
+
+void Describe(TypeBuilder<QKUIForwardRendererData::ShaderResources>& type) {
+    DescribeShaders(type);
+}
+
+void QKRendererSettings::Describe(TypeBuilder<QKRendererSettings>& type) {
+    const uint32_t f = Stored | Script;
+    type.Base<ScriptableRendererData>()
+        .Abstract()
+        .Field("postProcessData", &QKRendererSettings::postProcessData, f)
+        .Field("m_OpaqueLayerMask", &QKRendererSettings::m_OpaqueLayerMask, Stored)
+        .Field("m_TransparentLayerMask", &QKRendererSettings::m_TransparentLayerMask, Stored)
+        .Field("m_DefaultStencilState", &QKRendererSettings::m_DefaultStencilState, Stored)
+        .Field("m_ShadowTransparentReceive", &QKRendererSettings::m_ShadowTransparentReceive,
+               Stored)
+        .Property("opaqueLayerMask", &QKRendererSettings::opaqueLayerMask,
+                  &QKRendererSettings::SetOpaqueLayerMask, Script)
+        .Property("transparentLayerMask", &QKRendererSettings::transparentLayerMask,
+                  &QKRendererSettings::SetTransparentLayerMask, Script)
+        .Property("defaultStencilState", &QKRendererSettings::defaultStencilState,
+                  &QKRendererSettings::SetDefaultStencilState, Script)
+        .Property("shadowTransparentReceive", &QKRendererSettings::shadowTransparentReceive,
+                  &QKRendererSettings::SetShadowTransparentReceive, Script);
+}
+
+void QKCommonForwardRendererData::Describe(TypeBuilder<QKCommonForwardRendererData>& type) {
+    type.Base<QKRendererSettings>().Abstract().Field(
+        "shaders", &QKCommonForwardRendererData::shaders, Stored | Script);
+}
+
+void QKSceneForwardRendererData::Describe(TypeBuilder<QKSceneForwardRendererData>& type) {
+    type.Base<QKCommonForwardRendererData>();
+}
+
+void QKRTSceneForwardRendererData::Describe(TypeBuilder<QKRTSceneForwardRendererData>& type) {
+    type.Base<QKCommonForwardRendererData>();
+}
+
+void QKUIForwardRendererData::Describe(TypeBuilder<QKUIForwardRendererData>& type) {
+    type.Base<QKRendererSettings>().Field("shaders", &QKUIForwardRendererData::shaders,
+                                          Stored | Script);
+}
+
+} // namespace Vantor

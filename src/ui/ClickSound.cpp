@@ -1,0 +1,38 @@
+#include "ui/ClickSound.h"
+
+#include "engine/reflect/Registry.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace Vantor {
+
+namespace {
+Ref<IClickSoundPlayer>& Player() {
+    static Ref<IClickSoundPlayer> player;
+    return player;
+}
+} // namespace
+
+void ClickSound::Install(Ref<IClickSoundPlayer> player) {
+    Player() = std::move(player);
+}
+
+IClickSoundPlayer* ClickSound::Installed() {
+    return Player().Get();
+}
+
+void ClickSound::Play(std::string_view eventName) {
+    Ref<IClickSoundPlayer> player = Player();
+    if (!player) {
+        return;
+    }
+    // A failing sound must not cost the click.
+    try {
+        player->DoPlay(IClickSoundPlayer::UI_SFX, std::string(eventName));
+    } catch (const std::exception& error) {
+        Log::Error(Format("[ClickSound] {}", error.what()));
+    }
+}
+
+} // namespace Vantor

@@ -1,0 +1,76 @@
+#include "ui/UITypes.h"
+
+#include "engine/reflect/Registry.h"
+
+#include "content/remote/RemoteTypes.h"
+#include "content/resources/ResourceTypes.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/reflect/Registry.h"
+#include "shell/config/ShellConfigTypes.h"
+#include "shell/native/ShellNativeTypes.h"
+#include "shell/text/ShellTextTypes.h"
+#include "ui/Atlas.h"
+#include "ui/DynamicFontTextureRebuildTracker.h"
+#include "ui/ItemPosMgr.h"
+#include "ui/ListScroller.h"
+#include "ui/LoopListItem.h"
+#include "ui/LoopListView2.h"
+#include "ui/UIButton.h"
+#include "ui/UIImage.h"
+#include "ui/UIInputField.h"
+#include "ui/UIRawImage.h"
+#include "ui/UIText.h"
+#include "ui/UIToggle.h"
+
+namespace Vantor {
+
+void RegisterUITypes() {
+    RegisterCanvasTypes();
+    RegisterResourceTypes();
+    RegisterRemoteTypes();
+    RegisterShellConfigTypes();
+    RegisterShellTextTypes();
+    RegisterShellNativeTypes();
+    Registry& registry = Registry::Instance();
+    registry.Register<Atlas>();
+    registry.Register<UIImage::MirrorType>();
+    registry.Register<UIImage::LoadStatus>();
+    registry.Register<UIImage>();
+    registry.Register<UIRawImage>();
+    registry.Register<UITextStyle>();
+    registry.Register<UITextBase::OutLineColor>();
+    registry.Register<UITextBase>();
+    registry.Register<UIText>();
+    registry.Register<DynamicFontTextureRebuildTracker>();
+    registry.Register<UIButton>();
+    registry.Register<UIButtonTextChange>();
+    registry.Register<UIAutoScale>();
+    registry.Register<UIToggle>();
+    registry.Register<UIToggleGroup>();
+    registry.Register<UIToggleCheckMarkChange>();
+    registry.Register<UIToggleScaleChange>();
+    registry.Register<UIToggleTextChange>();
+    registry.Register<UIInputField>();
+    registry.Register<UIKeyboardMover>();
+    registry.Register<ListScroller::MovementType>();
+    registry.Register<ListScroller>();
+    registry.Register<SetAsSiblingType>();
+    registry.Register<ListItemArrangeType>();
+    registry.Register<ChildAlignment>();
+    registry.Register<LoopListElemType>();
+    registry.Register<ItemCornerEnum>();
+    registry.Register<SnapStepType>();
+    registry.Register<SnapStatus>();
+    registry.Register<ItemSizeGroup>();
+    registry.Register<ItemPosMgr>();
+    registry.Register<LoopListViewItem2>();
+    registry.Register<LoopListSelectItem>();
+    registry.Register<ItemPrefabConfData>();
+    registry.Register<LoopListViewInitParam>();
+    registry.Register<ItemPool>();
+    registry.Register<ClickEventListener>();
+    registry.Register<LoopListView2>();
+    registry.Finish();
+}
+
+} // namespace Vantor
