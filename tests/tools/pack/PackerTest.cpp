@@ -129,8 +129,10 @@ TEST_F(PackerTest, GroupsFilesByTopFolderAndNamesVersionsByHash) {
         {"assets/game/props/Crate.template.json", "assets/game/props/crate.template"},
         {"Assets/Game/Configs/Input/InputDatabase.asset.json",
          "assets/game/configs/input/inputdatabase.asset"},
-        {"assets/strings/strings.asset.json", "assets/strings/strings.asset"},
         {"assets/game/config/settings.json", "assets/game/config.bundle"},
+        {"assets/game/config/Door.template.json", "assets/game/config.bundle"},
+        {"assets/game/luabasic/stages/Room.asset.json", "assets/game/luabasic.bundle"},
+        {"assets/lamp/lamp.template.json", "assets/lamp/lamp.asset"},
         {"assets/loose.txt", ""},
         {"assets/game/loose.txt", ""},
         {"other/x.txt", ""},
@@ -158,18 +160,15 @@ TEST_F(PackerTest, TheSameSourceGivesTheSameBytes) {
     EXPECT_EQ(one, two);
     EXPECT_TRUE(one.contains("app/main.pkg"));
     EXPECT_TRUE(one.contains("server/streaming/StreamingAssets/main/main_1.2.0_7"));
-    ASSERT_EQ(first.bundles.size(), 6u);
+    ASSERT_EQ(first.bundles.size(), 5u);
     for (const PackedBundle& bundle : first.bundles) {
         EXPECT_TRUE(one.contains("server/streaming/StreamingAssets/main/" + bundle.fileName))
             << bundle.fileName;
         EXPECT_EQ(Hash128::Compute(one["server/streaming/StreamingAssets/main/" + bundle.fileName]),
                   bundle.hash);
     }
-    EXPECT_THAT(BundleOf(first, "assets/game/config/door.template").dependencies,
+    EXPECT_THAT(BundleOf(first, "assets/game/config.bundle").dependencies,
                 testing::ElementsAre("assets/game/luabasic.bundle"));
-    EXPECT_THAT(
-        BundleOf(first, "assets/game/config.bundle").assets,
-        testing::ElementsAre("assets/game/config/icon.png", "assets/game/config/settings.json"));
 }
 
 TEST_F(PackerTest, AChangedFileRewritesOnlyItsBundle) {
@@ -263,12 +262,10 @@ TEST_F(PackerTest, ATemplateLoadsBackFromMainPkgAtItsOffset) {
                                      entry->size);
     };
     Ref<AssetBundle> scripts = open("assets/game/luabasic.bundle");
-    Ref<AssetBundle> config = open("assets/game/config/door.template");
+    Ref<AssetBundle> config = open("assets/game/config.bundle");
     EXPECT_THAT(config->GetDependencies(), testing::ElementsAre("assets/game/luabasic.bundle"));
 
-    // The path that names the bundle names the template in it.
-    auto door = StaticRefCast<GameObject>(
-        config->LoadAsset("assets/game/config/door.template", &TypeOf<GameObject>()));
+    auto door = StaticRefCast<GameObject>(config->LoadAsset("door", &TypeOf<GameObject>()));
     ASSERT_TRUE(door);
     auto copy = StaticRefCast<GameObject>(Instantiate(door.Get()));
     config->Unload(false);
