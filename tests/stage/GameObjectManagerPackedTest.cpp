@@ -7,7 +7,8 @@
 namespace Vantor::ResourceTests {
 namespace {
 
-/// Packed content over a loopback content server; the path names a bundle, not an asset in it.
+/// Packed content over a loopback content server: a template has a bundle of its own, named by
+/// its path without ".json"; the folder's other files share one.
 class GameObjectManagerPackedTest : public ResourceTest {
 protected:
     void SetUp() override {
@@ -17,6 +18,7 @@ protected:
         WriteText(root / "source/assets/game/props/crate.template.json",
                   R"({"type": "GameObject", "name": "crate",
                       "children": [{"type": "GameObject", "name": "lid"}]})");
+        WriteText(root / "source/assets/game/props/readme.txt", "props");
         packed = Pack(root / "source", "1");
         Serve(packed.server);
         lua.Create();
@@ -34,6 +36,39 @@ protected:
     Packed packed;
     LuaState lua;
 };
+
+TEST_F(GameObjectManagerPackedTest, AKeyedTemplateLoadsByItsPathAndItsBundleIsReleased) {
+    Start(packed.package, packed.manifest);
+    int32_t active = ResourceManager::ActiveLoadOperationsCount();
+    Run(R"lua(
+        made = {}
+        first = GameObjectManager.CreateResInstance("Assets/Game/Props/Crate.template", false,
+            Vector3(0, 2, 0), Vector3.zero, Vector3.one, nil)
+        GameObjectManager.SetKey(first, "crate")
+        GameObjectManager.SetInstanceCallback(first, function(go) made[#made + 1] = go end)
+        operation = GameObjectManager.current.requests[0].loadOperation
+    )lua");
+    ASSERT_TRUE(RunUntil([&] { return Run("return #made") == "1"; }));
+    // A second instance of the same path, from the cached template or a new load.
+    Run(R"lua(
+        second = GameObjectManager.CreateResInstance("Assets/Game/Props/Crate.template", false,
+            Vector3.zero, Vector3.zero, Vector3.one, nil)
+        GameObjectManager.SetInstanceCallback(second, function(go) made[#made + 1] = go end)
+    )lua");
+    ASSERT_TRUE(RunUntil([&] { return Run("return #made") == "2"; }));
+    EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), active);
+    ResourceManager::GC();
+    EXPECT_EQ(AssetBundle::FindLoaded("assets/game/props/crate.template"), nullptr);
+    EXPECT_EQ(Run(R"lua(
+        local crate = GameObjectManager.Get("crate")
+        assert(crate == made[1] and GameObjectManager.GetInstanceGameObject(first) == crate)
+        assert(made[2] ~= crate and made[2].name == "crate")
+        return crate.name .. " " .. crate.transform.childCount .. " " ..
+            crate.transform.localPosition.y .. " " .. tostring(operation:GetAsset())
+    )lua"),
+              "crate 1 2.0 nil");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
 
 TEST_F(GameObjectManagerPackedTest, ALoadWithoutAnAssetIsDroppedSilently) {
     Start(packed.package, packed.manifest);

@@ -17,6 +17,7 @@ namespace {
 /// Bytes hashed, strings or entries read in one step: well under a millisecond each.
 constexpr size_t kChecksumStep = size_t(1) << 20;
 constexpr uint32_t kItemStep = 4096;
+constexpr std::string_view kDocumentEnding = ".json";
 
 uint32_t LoadU32(const uint8_t* at) noexcept {
     return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
@@ -339,6 +340,13 @@ void BundleIndexReader::FinishNames() {
         }
         if (file.size() != longer.size()) {
             byName.emplace_back(file, static_cast<uint32_t>(i));
+        }
+        // A document is also found by its path without ".json", the path that loads it.
+        std::string_view path = m_Index.entries[i].path;
+        if (path.ends_with(kDocumentEnding) && path.size() > kDocumentEnding.size() &&
+            path.find('/') != std::string_view::npos) {
+            byName.emplace_back(path.substr(0, path.size() - kDocumentEnding.size()),
+                                static_cast<uint32_t>(i));
         }
     }
     // Stable, so that the entries of one name stay in path order.

@@ -57,8 +57,9 @@ struct BundleIndex {
     /// Each entry's dependencies, as indices into `dependencies`.
     std::vector<uint32_t> entryDependencies;
     /// Bare names ("initfirst", and "door" and "door.template" for "door.template.json") and
-    /// file names ("initfirst.lua"), taken from the lower-cased paths, each with its entry;
-    /// sorted by name, entries in path order.
+    /// file names ("initfirst.lua"), taken from the lower-cased paths, and the full paths of
+    /// ".json" documents without that ending ("assets/game/props/crate.template"), each with its
+    /// entry; sorted by name, entries in path order.
     std::vector<std::pair<std::string_view, uint32_t>> byName;
 
     /// The entry with this lower-cased full path, or -1.

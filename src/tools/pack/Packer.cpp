@@ -43,6 +43,12 @@ constexpr std::string_view kGameFolder = "assets/game/";
 constexpr std::string_view kServerFolder = "server/streaming/StreamingAssets/main";
 constexpr std::string_view kPackageName = "main.pkg";
 
+/// Documents under "assets/game" that get a bundle of their own, named by their path without
+/// ".json".
+constexpr std::string_view kOwnBundleEndings[] = {".template.json", ".asset.json"};
+/// Folders of "assets/game" whose bundles are loaded whole by name: every file stays in them.
+constexpr std::string_view kGroupedGameFolders[] = {"luabasic", "luamain", "config"};
+
 /// Pictures, sounds, fonts and models travel as their bytes until their importers exist.
 constexpr std::string_view kRawEndings[] = {".png", ".jpg", ".jpeg", ".ogg",  ".wav", ".mp3",
                                             ".ttf", ".otf", ".ttc",  ".gltf", ".glb"};
@@ -348,11 +354,25 @@ std::string_view Packer::BareName(std::string_view path) {
 
 std::string Packer::BundleNameForPath(std::string_view path) {
     std::string lower = ToLower(path);
-    if (lower.ends_with(".scene.json")) {
+    auto withoutJson = [&] {
         return lower.substr(0, lower.size() - std::string_view(".json").size());
+    };
+    if (lower.ends_with(".scene.json")) {
+        return withoutJson();
     }
     std::string_view rest = lower;
     bool game = rest.starts_with(kGameFolder);
+    // Templates and data assets of the game are loaded by their own path, which names their
+    // bundle; those of the script and configuration bundles are read from those bundles.
+    if (game && std::any_of(std::begin(kOwnBundleEndings), std::end(kOwnBundleEndings),
+                            [&](std::string_view ending) { return lower.ends_with(ending); })) {
+        std::string_view top = rest.substr(kGameFolder.size());
+        top = top.substr(0, top.find('/'));
+        if (std::find(std::begin(kGroupedGameFolders), std::end(kGroupedGameFolders), top) ==
+            std::end(kGroupedGameFolders)) {
+            return withoutJson();
+        }
+    }
     std::string_view prefix = game ? kGameFolder : std::string_view("assets/");
     if (!rest.starts_with(prefix)) {
         return {};

@@ -57,6 +57,22 @@ TEST_F(AssetBundleTest, FindsAssetsByPathOrNameIgnoringCase) {
     for (const Case& test : cases) {
         EXPECT_EQ(TextOf(bundle->LoadAsset(test.name, test.type)), test.text) << test.name;
     }
+    // A document is also found by the path that loads it, which leaves out ".json".
+    Ref<AssetBundle> tunes = AssetBundle::OpenMemory(SharedBytes::Adopt(MakeBundle(
+        "assets/game/tunes/calm.asset", {{"assets/game/tunes/calm.asset.json", "TextAsset", "{}"},
+                                         {"assets/game/tunes/calm.txt", "TextAsset", "calm"}})));
+    const Case documents[] = {
+        {"assets/game/tunes/calm.asset", nullptr, "{}"},
+        {"Assets/Game/Tunes/Calm.Asset", &TypeOf<TextAsset>(), "{}"},
+        {"assets/game/tunes/calm.asset.json", nullptr, "{}"},
+        {"assets/game/tunes/calm", nullptr, "<none>"},
+        {"game/tunes/calm.asset", nullptr, "<none>"},
+        {"assets/game/tunes/calm.txt", nullptr, "calm"},
+    };
+    for (const Case& test : documents) {
+        EXPECT_EQ(TextOf(tunes->LoadAsset(test.name, test.type)), test.text) << test.name;
+    }
+    tunes->Unload(true);
     EXPECT_TRUE(bundle->Contains("INITFIRST"));
     EXPECT_FALSE(bundle->Contains("initsecond"));
     EXPECT_THAT(bundle->GetAllAssetNames(),

@@ -6,8 +6,8 @@
 namespace Vantor::ResourceTests {
 namespace {
 
-/// Packed content over a loopback content server: the rig and control paths name a bundle that
-/// holds no template, so their loads end without an asset.
+/// Packed content over a loopback content server: a rig template loads by its own path; the
+/// folder's bundle holds no template, so loads by its name end without an asset.
 class CameraManagerPackedTest : public ResourceTest {
 protected:
     void SetUp() override {
@@ -16,6 +16,7 @@ protected:
         WriteSource(root / "source", "one");
         WriteText(root / "source/assets/game/rigs/close.template.json",
                   R"({"type": "GameObject", "name": "close"})");
+        WriteText(root / "source/assets/game/rigs/readme.txt", "rigs");
         packed = Pack(root / "source", "1");
         Serve(packed.server);
         lua.Create();
@@ -33,6 +34,28 @@ protected:
     Packed packed;
     LuaState lua;
 };
+
+TEST_F(CameraManagerPackedTest, ARigTemplateLoadedByItsPathBecomesItsGroupsCurrentRig) {
+    Start(packed.package, packed.manifest);
+    Run(R"lua(
+        heard = {}
+        id = CameraManager.EnablePrefabCamera(2, "Assets/Game/Rigs/Close.template", Vector3.zero,
+            Vector3.zero)
+        CameraManager.SetPrefabStartCallback(id, function(i) heard[#heard + 1] = "start" .. i end)
+        assert(CameraManager.QueryPrefabCameraIsLoading(id))
+    )lua");
+    ASSERT_TRUE(RunUntil([&] {
+        return Run("return tostring(CameraManager.GetPrefabGroupCurInstance(2) == id)") == "true";
+    }));
+    EXPECT_EQ(Run(R"lua(
+        local rig = CameraManager.GetPrefabCameraGameObject(id)
+        return table.concat(heard, " ") == "start" .. id and
+            rig.name .. " " .. CameraManager.current.prefabInstances.Count .. " " ..
+            tostring(CameraManager.QueryPrefabCameraIsLoading(id))
+    )lua"),
+              "close 1 false");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
 
 TEST_F(CameraManagerPackedTest, ALoadWithoutATemplateStillCallsBothCallbacksAndChangesNothing) {
     Start(packed.package, packed.manifest);

@@ -19,6 +19,14 @@ protected:
         WriteSource(root / "source", "one");
         WriteText(root / "source/assets/game/props/crate.template.json",
                   R"({"type": "GameObject", "name": "crate"})");
+        WriteText(root / "source/assets/game/props/readme.txt", "props");
+        WriteText(root / "source/assets/game/timelines/show.template.json",
+                  R"({"type": "GameObject", "name": "Show",
+                      "components": [{"type": "PlayableDirector", "playOnAwake": false,
+                        "playableAsset": {"type": "TimelineAsset", "name": "show", "tracks": [
+                          {"type": "ActivationTrack", "name": "Lamp", "clips": [
+                            {"type": "TimelineClip", "start": 0, "duration": 1,
+                             "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
         packed = Pack(root / "source", "1");
         Serve(packed.server);
         lua.Create();
@@ -36,6 +44,28 @@ protected:
     Packed packed;
     LuaState lua;
 };
+
+TEST_F(PackedPlayTest, ATimelineTemplateLoadedByItsPathPlays) {
+    Start(packed.package, packed.manifest);
+    int32_t before = ResourceManager::ActiveLoadOperationsCount();
+    Run(R"lua(
+        id = PlayableManager.Play("Assets/Game/Timelines/Show.template", false)
+        assert(PlayableManager.IsLoading(id))
+    )lua");
+    ASSERT_TRUE(
+        RunUntil([&] { return Run("return tostring(PlayableManager.IsLoading(id))") == "false"; }));
+    Engine::Step();
+    EXPECT_EQ(Run(R"lua(
+        assert(PlayableManager.IsPlaying(id))
+        local instance = PlayableManager.GetInstanceFromID(id)
+        assert(instance:GetState() == PlayableManager.Instance.State.Playing)
+        local director = PlayableManager.GetDirectorFromID(id)
+        return PlayableManager.GetGameObjectFromID(id).name .. " " .. director.playableAsset.name
+    )lua"),
+              "Show show");
+    EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), before);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
 
 TEST_F(PackedPlayTest, APlayWhoseTemplateLoadsNothingEndsWithItsStopCallback) {
     Start(packed.package, packed.manifest);
