@@ -487,7 +487,7 @@ void GameObjectManager::DoSetPrefab(const std::string& key, GameObject* prefab) 
     if (key.empty() || !Vantor::IsAlive(prefab)) {
         return;
     }
-    m_PrefabPool.Set(key, Handle<GameObject>(prefab));
+    m_PrefabPool.Set(key, Ref<GameObject>(prefab));
 }
 
 void GameObjectManager::DoClearPrefabs() {
@@ -521,8 +521,8 @@ int32_t GameObjectManager::DoCreateResInstance(const std::string& path, bool syn
         return DoCreateInstance(position, angle, scale, parent);
     }
     int32_t id = GetNextID();
-    Handle<GameObject>* cached = m_PrefabPool.Find(path);
-    GameObject* prefab = cached ? cached->TryGet() : nullptr;
+    Ref<GameObject>* cached = m_PrefabPool.Find(path);
+    GameObject* prefab = cached && Vantor::IsAlive(cached->Get()) ? cached->Get() : nullptr;
     if (!sync) {
         Ref<Request> request = Request::New();
         request->id = id;
@@ -545,7 +545,7 @@ int32_t GameObjectManager::DoCreateResInstance(const std::string& path, bool syn
         ResourceManager::LoadAssetSync(Lowered(path), &TypeOf<GameObject>());
         return ERROR_ID;
     }
-    m_PrefabPool.Set(path, Handle<GameObject>(prefab));
+    m_PrefabPool.Set(path, Ref<GameObject>(prefab));
     Ref<Instance> instance = Instance::New();
     instance->id = id;
     instance->position = position;
@@ -883,7 +883,7 @@ void GameObjectManager::UpdateRequests() {
             GameObject* prefab = dynamic_cast<GameObject*>(request->loadOperation->GetAsset());
             if (Vantor::IsAlive(prefab)) {
                 request->prefab = prefab;
-                m_PrefabPool.Set(request->path, Handle<GameObject>(prefab));
+                m_PrefabPool.Set(request->path, Ref<GameObject>(prefab));
                 OnLoadInstance(*request);
             }
             request->cancel = true;

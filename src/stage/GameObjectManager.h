@@ -306,7 +306,8 @@ private:
     static inline OrderedMap<std::string, Callback<void(BindInstance*)>> m_BindActions;
     static inline Registry m_GameObjects;
 
-    OrderedMap<std::string, Handle<GameObject>> m_PrefabPool;
+    /// Held strongly: a cached template stays usable after its load is handed back.
+    OrderedMap<std::string, Ref<GameObject>> m_PrefabPool;
     std::vector<Ref<Request>> m_Requests;
     std::vector<Ref<Instance>> m_Instances;
     std::vector<Ref<BindInstance>> m_BindInstances;

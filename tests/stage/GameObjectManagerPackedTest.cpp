@@ -49,7 +49,7 @@ TEST_F(GameObjectManagerPackedTest, AKeyedTemplateLoadsByItsPathAndItsBundleIsRe
         operation = GameObjectManager.current.requests[0].loadOperation
     )lua");
     ASSERT_TRUE(RunUntil([&] { return Run("return #made") == "1"; }));
-    // A second instance of the same path, from the cached template or a new load.
+    // A second instance of the same path, from the cached template.
     Run(R"lua(
         second = GameObjectManager.CreateResInstance("Assets/Game/Props/Crate.template", false,
             Vector3.zero, Vector3.zero, Vector3.one, nil)
@@ -67,6 +67,15 @@ TEST_F(GameObjectManagerPackedTest, AKeyedTemplateLoadsByItsPathAndItsBundleIsRe
             crate.transform.localPosition.y .. " " .. tostring(operation:GetAsset())
     )lua"),
               "crate 1 2.0 nil");
+    // The cached template outlives its load and its bundle: a third instance loads nothing.
+    Run(R"lua(
+        third = GameObjectManager.CreateResInstance("Assets/Game/Props/Crate.template", false,
+            Vector3.zero, Vector3.zero, Vector3.one, nil)
+        GameObjectManager.SetInstanceCallback(third, function(go) made[#made + 1] = go end)
+        assert(GameObjectManager.current.requests[0].loadOperation == nil, "no new load")
+    )lua");
+    ASSERT_TRUE(RunUntil([&] { return Run("return #made") == "3"; }));
+    EXPECT_EQ(AssetBundle::FindLoaded("assets/game/props/crate.template"), nullptr);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
