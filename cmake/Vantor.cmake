@@ -86,12 +86,12 @@ endfunction()
 #
 # Declares the library of the calling folder from its .cpp files, and its tests from the .cpp files
 # of the mirrored folder under tests/. Each test case runs as its own CTest entry, in its own
-# process.
+# process. The tests also link the library's private dependencies, whose classes they may use.
 function(vantor_library)
     cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENVIRONMENT" ${ARGN})
     set(target vantor_${ARG_NAME})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} SHARED ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     vantor_use_pch(${target})
@@ -100,7 +100,7 @@ function(vantor_library)
     set(test_folder ${PROJECT_SOURCE_DIR}/tests/${relative})
     file(GLOB tests CONFIGURE_DEPENDS ${test_folder}/*.cpp)
     if(VANTOR_BUILD_TESTS AND tests)
-        vantor_test(NAME ${ARG_NAME} SOURCES ${tests} DEPS ${target} ${ARG_TEST_DEPS}
+        vantor_test(NAME ${ARG_NAME} SOURCES ${tests} DEPS ${target} ${ARG_PRIVATE_DEPS} ${ARG_TEST_DEPS}
                     ENVIRONMENT ${ARG_TEST_ENVIRONMENT})
     endif()
 endfunction()
