@@ -1204,6 +1204,12 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
 
+---@class AutoVolumePriorityController : Behaviour
+---@field autoSet boolean
+AutoVolumePriorityController = {}
+
+function AutoVolumePriorityController:SetPriority() end
+
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
 ---@field isValid boolean
@@ -17656,6 +17662,21 @@ function VirtualInput:TouchCount() end
 ---@return Touch
 function VirtualInput:GetTouch(arg1) end
 
+---@class Volume : Behaviour
+---@field isGlobal boolean
+---@field priority number
+---@field weight number
+---@field blendDistance number
+---@field sharedProfile VolumeProfile?
+Volume = {}
+
+---@return List<Volume?>
+function Volume.ActiveVolumes() end
+
+---@class VolumeComponent : DataAsset
+---@field active boolean
+VolumeComponent = {}
+
 ---@class VolumePriorityDatabase
 ---@field basePriority integer
 VolumePriorityDatabase = {}
@@ -17664,6 +17685,10 @@ VolumePriorityDatabase = {}
 function VolumePriorityDatabase.GetNextPriority() end
 
 function VolumePriorityDatabase.Clear() end
+
+---@class VolumeProfile : DataAsset
+---@field components List<VolumeComponent?>
+VolumeProfile = {}
 
 ---@class WXTouchEndHelper : Behaviour
 ---@field IsNeedTriggerTouchEnd boolean
