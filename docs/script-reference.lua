@@ -617,6 +617,16 @@ AnimatorUpdateMode = {
     UnscaledTime = 2,
 }
 
+---@class AnimatorUtility
+AnimatorUtility = {}
+
+---@param arg1 GameObject?
+---@param arg2 List<string>
+function AnimatorUtility.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
 ---@field Instance AppConfig?
@@ -9969,6 +9979,16 @@ function MobileInput:AddButton(arg1) end
 ---@param arg1 string
 function MobileInput:AddAxes(arg1) end
 
+---@class ModelUtil
+ModelUtil = {}
+
+---@param arg1 GameObject?
+---@param arg2 SkeletonManifest?
+function ModelUtil.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function ModelUtil.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class MountMixerBehaviour : PlayableBehaviour
 MountMixerBehaviour = {}
 
@@ -10243,6 +10263,9 @@ OperatingSystemFamily = {
     Windows = 2,
     Linux = 3,
 }
+
+---@class OptimizedHierarchy : Behaviour
+OptimizedHierarchy = {}
 
 ---@enum PCUseSDKType
 PCUseSDKType = {
