@@ -15465,6 +15465,19 @@ TimeMarkerExtension = {}
 ---@return number
 function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
 
+---@class TimeUtility
+TimeUtility = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimeUtility.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimeUtility.FromFrames(arg1, arg2) end
+
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
 ---@field fixedDuration number
@@ -15561,6 +15574,19 @@ function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
 ---@param arg3 string
 ---@param arg4 Object?
 function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+
+---@class TimelineFrames
+TimelineFrames = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimelineFrames.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimelineFrames.FromFrames(arg1, arg2) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
