@@ -22,13 +22,16 @@ end
 local function inventory(label)
     local kept = GameObject.Find("DontDestroyOnLoadRoot").scene
     local roots = {}
-    for _, root in ipairs(kept:GetRootGameObjects()) do
+    local list = kept:GetRootGameObjects()
+    for i = 0, list.Count - 1 do
+        local root = list[i]
         roots[#roots + 1] = root.name .. "(" .. count(root.transform) .. ")"
     end
     table.sort(roots)
     say(label .. " kept: " .. table.concat(roots, " "))
     local ids = {}
-    for _, name in ipairs({"SDKProxyManager", "AppConfigManager", "LuaManager", "ResourceManager"}) do
+    -- The configuration manager goes with the start-up screen, before the start scene.
+    for _, name in ipairs({"SDKProxyManager", "LuaManager", "ResourceManager"}) do
         local object = GameObject.Find(name)
         ids[#ids + 1] = name .. "=" .. (object and tostring(object:GetInstanceID()) or "none")
     end

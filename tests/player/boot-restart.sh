@@ -59,18 +59,21 @@ for pair in $first; do
     case "$pair" in *=none) fail "no $pair" restart ;; esac
 done
 grep -q "^locale: jp$" "$work/restart.log" || fail "the device language did not set the locale" restart
-# The repair ran before the second start read its folders.
 grep -q "\[Startup\] ProductCode:vt DeviceLanguage:ja" "$work/restart.log"
+# The repair emptied the game cache before the second start, which fetched the server list again.
+[ "$(grep -c "DoDownloadServerlistZip" "$work/restart.log")" -eq 2 ] ||
+    fail "the repair left the cached server list" restart
 grep -q "collectGameStart" "$work/restart.log" || fail "the first process reported no step" restart
 
 # A second process, on a device now set to Chinese: the stored locale stays, and the steps
-# sent before are not sent again.
+# sent before are not sent again (a step first reached now, like finding the server list
+# current, is sent once).
 VANTOR_PROBE_ONCE=1 run second zh_CN.UTF-8 300 --script "$here/boot-restart.lua"
 grep -q "^locale: jp$" "$work/second.log" || fail "the locale did not carry over" second
 grep -q "\[Startup\] ProductCode:vt DeviceLanguage:zh" "$work/second.log" || fail "device language" second
-if grep "collectGameStart" "$work/second.log" | grep -v "already sended" | grep -q .; then
-    grep "collectGameStart" "$work/second.log" >&2
-    fail "the second process reported a start-up step again"
-fi
+# The ids sent by a process, one a line.
+sent_ids() { grep -o '"collectGameStart","eventData":{"eventId":"[0-9]*"' "$work/$1.log" | grep -o "[0-9]*\"$" | tr -d '"' | sort -u; }
+again=$(comm -12 <(sent_ids restart) <(sent_ids second))
+[ -z "$again" ] || fail "the second process reported start-up steps again: $again" second
 grep -q "StartupCollection already sended, report skipped:1000" "$work/second.log" ||
     fail "the second process did not skip the first step" second
