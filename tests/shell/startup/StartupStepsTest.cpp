@@ -22,6 +22,8 @@
 #include "engine/webview/WebView.h"
 #include "engine/webview/WebViewTypes.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ConfigServices.h"
+#include "shell/config/StartupContants.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "shell/startup/DefaultStartup.h"
 #include "shell/startup/ShellStartupTypes.h"
@@ -184,6 +186,57 @@ TEST_F(StartupStepsTest, InstallTimePacksMountFromTheFolderOfZipFiles) {
     EXPECT_TRUE(Logged("[DefaultStartup] Google PAD succ " + (root / "packs/extra.zip").string()));
     EXPECT_FALSE(Logged("Google PAD succ " + (root / "packs/missing.zip").string()));
     EXPECT_TRUE(PhysFS::Exists("assets/game/pad/hello.txt"));
+}
+
+/// Writes down the start-up steps reported.
+class RecordingServices final : public IConfigServices {
+public:
+    std::string GetSdkValue(std::string_view) override { return {}; }
+    void ReportStartupStep(int id) override { steps.push_back(id); }
+    void ReportException(int, std::string_view, std::string_view) override {}
+    void SetReportSwitches(bool, bool, bool, bool) override {}
+    std::vector<int> steps;
+};
+
+TEST_F(StartupStepsTest, EveryServerListOutcomeIsReportedAndGoesOnToTheManifest) {
+    struct Case {
+        const char* name;
+        void (DefaultStartup::*outcome)();
+        int reported;
+        bool success;
+    };
+    const Case cases[] = {
+        {"success", &DefaultStartup::OnDownloadServerlistSuccess,
+         StartupContants::update_serverlist_success, true},
+        {"no update", &DefaultStartup::OnDownloadServerlistNoUpdate,
+         StartupContants::update_no_serverlist, false},
+    };
+    auto recorder = std::make_shared<RecordingServices>();
+    RecordingServices& services = *recorder;
+    IConfigServices::Install(recorder);
+    // No resource versions: step 7 ends the sequence.
+    AppConfigManager::m_clientCfg.emplace().h5_res_version.clear();
+    auto run = [&](auto call) {
+        services.steps.clear();
+        lines.clear();
+        AppConfigManager::m_bServerListUpdateSuccess = false;
+        call();
+        EXPECT_TRUE(Logged("[DefaultStartup] UpdateServerlistComplete @"));
+        EXPECT_TRUE(Logged("[DefaultStartup] step 7 LoadABManifest"));
+        EXPECT_TRUE(Logged("[DefaultStartup] h5_res_version is null"));
+        EXPECT_FALSE(Logged("step 8")) << "a manifest version error stops the sequence";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run([&] { (startup->*c.outcome)(); });
+        EXPECT_THAT(services.steps, testing::ElementsAre(c.reported));
+        EXPECT_EQ(AppConfigManager::m_bServerListUpdateSuccess, c.success);
+    }
+    run([&] { startup->OnDownloadServerlistFailed("404"); });
+    EXPECT_THAT(services.steps, testing::ElementsAre(StartupContants::update_serverlist_error));
+    EXPECT_FALSE(AppConfigManager::m_bServerListUpdateSuccess);
+    AppConfigManager::m_clientCfg.reset();
+    IConfigServices::Install(nullptr);
 }
 
 } // namespace
