@@ -3893,6 +3893,10 @@ function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
 ---@return WebForm?
 function CommonUtil.ParseLuaTable(arg1) end
 
+---@param arg1 Dropdown?
+---@param arg2 any
+function CommonUtil.ChangeLuatableIntoStringList(arg1, arg2) end
+
 ---@param arg1 List<any>
 ---@return any
 function CommonUtil.HostList2LuaTable(arg1) end
@@ -4030,6 +4034,10 @@ function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@return Texture2D?
 function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Image?
+---@param arg2 string
+function CommonUtil.LoadExternalImage(arg1, arg2) end
 
 ---@param arg1 Texture2D?
 ---@param arg2 string
@@ -4244,6 +4252,10 @@ function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
 ---@param arg2 GameObject?
 ---@return Component?
 function CommonUtil.CopyComponent(arg1, arg2) end
+
+---@param arg1 ToggleGroup?
+---@return Toggle?
+function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
 
 ---@param arg1 Animator?
 ---@param arg2 string
@@ -4570,7 +4582,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
+---@class DefaultStartup : Component, IClientConfigListener, IServerlistListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
