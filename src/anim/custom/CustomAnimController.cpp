@@ -19,6 +19,17 @@ bool ByDelay(const ActionEvent& a, const ActionEvent& b) {
     return a.delayTime < b.delayTime;
 }
 
+/// A stable sort that needs no buffer: a looping clip sorts its few events on every repetition,
+/// and a frame that repeats a clip allocates nothing.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        for (size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
+}
+
 GameObject* Live(const Handle<GameObject>& handle) {
     return handle.TryGet();
 }
@@ -314,7 +325,7 @@ void CustomAnimController::InitAct() {
     if (m_sortAction == nullptr) {
         m_sortAction = &ByTotalTime;
     }
-    std::stable_sort(m_animActions.begin(), m_animActions.end(), m_sortAction);
+    InsertionSort(m_animActions, m_sortAction);
     GetTotalTime();
 }
 
@@ -326,7 +337,7 @@ void CustomAnimController::SortEvents() {
     if (m_sortEvent == nullptr) {
         m_sortEvent = &ByDelay;
     }
-    std::stable_sort(actionEvents.begin(), actionEvents.end(), m_sortEvent);
+    InsertionSort(actionEvents, m_sortEvent);
 }
 
 void CustomAnimController::InitBeforAnim() {
