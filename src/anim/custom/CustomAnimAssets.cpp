@@ -14,11 +14,9 @@ std::string AnimBase::GenrateUid() {
 }
 
 std::string AnimBase::GenrateUid(const DateTime& now) {
-    // The trailing minute and second repeat the ones before, without their leading zero: the
-    // identifiers of stored assets were made this way.
-    std::string uid =
-        Format("{:02}{:02}{:02}{:02}{:02}{:02}{}{}", now.Year() % 100, now.Month(), now.Day(),
-               now.Hour(), now.Minute(), now.Second(), now.Minute(), now.Second());
+    // "ms" is the minute and the second again, without their leading zeros, not milliseconds:
+    // the identifiers of stored assets were made this way.
+    std::string uid = now.ToString("yyMMddHHmmssms");
     if (idCnt >= 9999) {
         idCnt = 0;
     }

@@ -26,7 +26,7 @@ void TweenGroup::Initialize() {
     m_mgr = Ref<TweenManager>(TweenManager::Instance());
     effectQuality = TweenManager::effectQuality;
     m_mgr->onGlobalEffectQualityChanged.Add(
-        Callback<void(EffectQuality)>(this, &TweenGroup::OnGlobalEffectQualityChanged));
+        Callback<GlobalEffectQualityChanged>(this, &TweenGroup::OnGlobalEffectQualityChanged));
     m_transform = transform();
     Stop();
     FillAll();
@@ -167,7 +167,7 @@ void TweenGroup::Update() {
 void TweenGroup::OnDestroy() {
     if (m_mgr) {
         m_mgr->onGlobalEffectQualityChanged.Remove(
-            Callback<void(EffectQuality)>(this, &TweenGroup::OnGlobalEffectQualityChanged));
+            Callback<GlobalEffectQualityChanged>(this, &TweenGroup::OnGlobalEffectQualityChanged));
     }
 }
 

@@ -18,6 +18,9 @@ namespace Vantor {
 enum class EndAction : int32_t { DESTORY = 0, HIDE = 1, NONE = 2 };
 void Describe(TypeBuilder<EndAction>& type);
 
+/// What is told that an effect's end timer ran out.
+using OnFinished = void(EndAction);
+
 /// What an effect root offers to those that play it.
 class ITweenController {
 public:
@@ -40,7 +43,7 @@ class TweenGroup final : public Behaviour, public ITweenController {
 public:
     static void Describe(TypeBuilder<TweenGroup>& type);
 
-    Event<void(EndAction)> onEffectFinished;
+    Event<OnFinished> onEffectFinished;
 
     /// Seconds of the end timer; the longest track end once the tracks are collected.
     float duration = 10.0f;

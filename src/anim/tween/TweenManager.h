@@ -14,6 +14,9 @@ class TypeBuilder;
 enum class EffectQuality : int32_t { Low = 0, Midium = 1, High = 2 };
 void Describe(TypeBuilder<EffectQuality>& type);
 
+/// What effect roots are told when the global quality changes.
+using GlobalEffectQualityChanged = void(EffectQuality);
+
 /// The one clock that every effect track, tween group and reset root advances on, and the global
 /// effect quality. The clock follows the engine's frame time (default mode) or a fixed step that
 /// scripts set, which is also how they pause every effect at once. The state is static; the one
@@ -27,7 +30,7 @@ public:
     static EffectQuality effectQuality;
 
     /// Raised by `SetGlobalEffectQuality`; effect roots add themselves when they wake.
-    Event<void(EffectQuality)> onGlobalEffectQualityChanged;
+    Event<GlobalEffectQualityChanged> onGlobalEffectQualityChanged;
 
     /// The step of this frame: the engine's frame time in default mode, else the fixed step.
     static float timeDelta();
