@@ -457,11 +457,11 @@ void CustomAnimController::TriggerAllAction() {
 
 void CustomAnimController::InitEffectAction() {
     ClearEffectAction();
-    auto add = [this](const AnimEffectInfo& info) {
+    Transform* own = transform();
+    auto add = [this, own](const AnimEffectInfo& info) {
         Transform* parent = info.parentTrans.TryGet();
-        if (parent == nullptr) {
-            parent = info.parentNodePath.empty() ? transform()
-                                                 : FindByPath(*transform(), info.parentNodePath);
+        if (parent == nullptr && own != nullptr) {
+            parent = info.parentNodePath.empty() ? own : FindByPath(*own, info.parentNodePath);
         }
         if (parent != nullptr) {
             m_effectActions.push_back(MakeRef<EffectAction>(info, parent));

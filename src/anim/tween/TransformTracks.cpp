@@ -41,9 +41,10 @@ void TweenTransform::AddRandomPos(Vector3 range) {
         _curRdmPos = Vector3();
         return;
     }
-    Transform* own = cacheTransform();
     _curRdmPos = RandomWithin(range);
-    own->SetLocalPosition(own->localPosition() + _curRdmPos);
+    if (Transform* own = cacheTransform()) {
+        own->SetLocalPosition(own->localPosition() + _curRdmPos);
+    }
 }
 
 void TweenTransform::AddRandomRot(Vector3 range) {
@@ -51,9 +52,10 @@ void TweenTransform::AddRandomRot(Vector3 range) {
         _curRdmRot = Vector3();
         return;
     }
-    Transform* own = cacheTransform();
     _curRdmRot = RandomWithin(range);
-    own->SetLocalEulerAngles(own->localEulerAngles() + _curRdmRot);
+    if (Transform* own = cacheTransform()) {
+        own->SetLocalEulerAngles(own->localEulerAngles() + _curRdmRot);
+    }
 }
 
 void TweenTransform::TweenUpdate() {

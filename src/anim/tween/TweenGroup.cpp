@@ -49,7 +49,9 @@ void TweenGroup::FillAll() {
     errorTweens.clear();
     ApplyQualityChildren();
     std::vector<Component*> found;
-    gameObject()->GetComponentsInChildren(TypeOf<TweenBase>(), false, found);
+    if (GameObject* own = gameObject()) {
+        own->GetComponentsInChildren(TypeOf<TweenBase>(), false, found);
+    }
     for (Component* component : found) {
         auto* tween = static_cast<TweenBase*>(component);
         if (dynamic_cast<IOldTween*>(tween) != nullptr) {
