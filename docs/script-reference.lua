@@ -846,6 +846,16 @@ AnimatorUpdateMode = {
     UnscaledTime = 2,
 }
 
+---@class AnimatorUtility
+AnimatorUtility = {}
+
+---@param arg1 GameObject?
+---@param arg2 List<string>
+function AnimatorUtility.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
 ---@field Instance AppConfig?
@@ -1443,6 +1453,12 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortraitUpsideDown boolean
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
+
+---@class AutoVolumePriorityController : Behaviour
+---@field autoSet boolean
+AutoVolumePriorityController = {}
+
+function AutoVolumePriorityController:SetPriority() end
 
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
@@ -10469,6 +10485,16 @@ function MobileInput:AddButton(arg1) end
 ---@param arg1 string
 function MobileInput:AddAxes(arg1) end
 
+---@class ModelUtil
+ModelUtil = {}
+
+---@param arg1 GameObject?
+---@param arg2 SkeletonManifest?
+function ModelUtil.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function ModelUtil.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class MountMixerBehaviour : PlayableBehaviour
 MountMixerBehaviour = {}
 
@@ -10743,6 +10769,9 @@ OperatingSystemFamily = {
     Windows = 2,
     Linux = 3,
 }
+
+---@class OptimizedHierarchy : Behaviour
+OptimizedHierarchy = {}
 
 ---@enum PCUseSDKType
 PCUseSDKType = {
@@ -15942,6 +15971,19 @@ TimeMarkerExtension = {}
 ---@return number
 function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
 
+---@class TimeUtility
+TimeUtility = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimeUtility.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimeUtility.FromFrames(arg1, arg2) end
+
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
 ---@field fixedDuration number
@@ -16038,6 +16080,19 @@ function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
 ---@param arg3 string
 ---@param arg4 Object?
 function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+
+---@class TimelineFrames
+TimelineFrames = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimelineFrames.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimelineFrames.FromFrames(arg1, arg2) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
@@ -18356,6 +18411,21 @@ function VirtualInput:TouchCount() end
 ---@return Touch
 function VirtualInput:GetTouch(arg1) end
 
+---@class Volume : Behaviour
+---@field isGlobal boolean
+---@field priority number
+---@field weight number
+---@field blendDistance number
+---@field sharedProfile VolumeProfile?
+Volume = {}
+
+---@return List<Volume?>
+function Volume.ActiveVolumes() end
+
+---@class VolumeComponent : DataAsset
+---@field active boolean
+VolumeComponent = {}
+
 ---@class VolumePriorityDatabase
 ---@field basePriority integer
 VolumePriorityDatabase = {}
@@ -18364,6 +18434,10 @@ VolumePriorityDatabase = {}
 function VolumePriorityDatabase.GetNextPriority() end
 
 function VolumePriorityDatabase.Clear() end
+
+---@class VolumeProfile : DataAsset
+---@field components List<VolumeComponent?>
+VolumeProfile = {}
 
 ---@class WXTouchEndHelper : Behaviour
 ---@field IsNeedTriggerTouchEnd boolean
