@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "anim/custom/AnimCustomTypes.h"
 #include "binding/data/BindingDataTypes.h"
 #include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
@@ -140,6 +141,7 @@ void RegisterTypes() {
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
+    RegisterAnimCustomTypes();
     RegisterStageTypes();
     RegisterStageCameraTypes();
     RegisterCharacterTypes();
