@@ -100,7 +100,7 @@ bool AudioPlayManager::LoadTables(std::string& error) {
     return true;
 }
 
-OrderedMap<AudioPlayType, Ref<Player>>& AudioPlayManager::audioPlayInstances() {
+OrderedMap<AudioPlayType, Ref<Player>>& AudioPlayManager::audioPlayInstances() const {
     return Instance()->m_AudioPlayInstances;
 }
 
@@ -148,7 +148,7 @@ std::string AudioPlayManager::GetEventId(const std::string& name) {
 
 Player* AudioPlayManager::GetAudioPlayInstance(AudioPlayType type) {
     CheckedType(static_cast<int32_t>(type));
-    auto& players = audioPlayInstances();
+    auto& players = Instance()->m_AudioPlayInstances;
     Ref<Player>* found = players.Find(type);
     if (found == nullptr || !*found) {
         const PlayerRules& rules = kRules[static_cast<size_t>(type)];
@@ -206,7 +206,7 @@ void AudioPlayManager::DoSetPlaybackRate(AudioPlayType type, float playbackRate)
 void AudioPlayManager::DoDestroyAll() {
     // A copy: destroying may run callbacks that change the map.
     std::vector<Ref<Player>> players;
-    for (const auto& [type, player] : audioPlayInstances()) {
+    for (const auto& [type, player] : Instance()->m_AudioPlayInstances) {
         players.push_back(player);
     }
     for (const Ref<Player>& player : players) {
@@ -218,7 +218,7 @@ void AudioPlayManager::DoDestroyAll() {
 
 void AudioPlayManager::DoMuteAll(bool isMute) {
     std::vector<Ref<Player>> players;
-    for (const auto& [type, player] : audioPlayInstances()) {
+    for (const auto& [type, player] : Instance()->m_AudioPlayInstances) {
         players.push_back(player);
     }
     for (const Ref<Player>& player : players) {

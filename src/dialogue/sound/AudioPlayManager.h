@@ -103,8 +103,8 @@ public:
     OrderedMap<std::string, AudioConfig> audioConfigDict;
     OrderedMap<std::string, AudioHash> audioHashDict;
     /// Always those of the shared instance, whichever instance is asked.
-    static OrderedMap<AudioPlayType, Ref<AudioPlayInstance>>& audioPlayInstances();
-    static void SetAudioPlayInstances(OrderedMap<AudioPlayType, Ref<AudioPlayInstance>> players);
+    OrderedMap<AudioPlayType, Ref<AudioPlayInstance>>& audioPlayInstances() const;
+    void SetAudioPlayInstances(OrderedMap<AudioPlayType, Ref<AudioPlayInstance>> players);
 
     /// Reads both tables; false, with the reason in `error`, when one is missing or bad.
     bool LoadTables(std::string& error);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "shell/config/AppConfig.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor::ResourceTests {
 namespace {
@@ -289,6 +290,46 @@ TEST_F(SoundTest, LoopingAndEmptyClipsNeverEnd) {
     source->loop = false;
     Step(20);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SoundTest, ScriptsPlayByNameAndReadThePlayers) {
+    StartContent();
+    lua.Create();
+    lua.Run(R"lua(
+        AudioPlayManager.Play(AudioPlayType.UI_MUSIC, "theme_a")
+        local player = AudioPlayManager.Instance:GetAudioPlayInstance(AudioPlayType.UI_MUSIC)
+        player.volume = 0.5
+        music = player.dict["theme_a.wem"]
+        assert(player.isSingle and not player.autoplay)
+        assert(AudioPlayManager().audioPlayInstances[AudioPlayType.UI_MUSIC] == player)
+        assert(AudioPlayManager.GetEventId("THEME_A") == "201")
+        ok, message = pcall(AudioPlayManager.GetEventId, "none")
+    )lua",
+            "=test");
+    EXPECT_EQ(lua.Run("return ok", "=test")[0].ToString(), "false");
+    EXPECT_THAT(lua.Run("return message", "=test")[0].ToString(),
+                testing::HasSubstr("no audio event \"none\""));
+    ASSERT_TRUE(Until([&] { return PlayingSources() == 1; }));
+    EXPECT_EQ(lua.Run("return music.AudioId", "=test")[0].ToString(), "1");
+    lua.Run("AudioPlayManager.Pause(AudioPlayType.UI_MUSIC)", "=test");
+    EXPECT_EQ(PlayingSources(), 0);
+    lua.Run("AudioPlayManager.Resume(1)", "=test");
+    EXPECT_EQ(PlayingSources(), 1);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SoundTest, EveryMemberSurvivesJunkArguments) {
+    StartContent();
+    AudioPlayManager::Play(0, "click");
+    lua.Create();
+    ScriptSweepResult result = SweepScriptApi(lua, [](const TypeInfo& type) {
+        const std::string_view name = type.Name();
+        return name.find("Audio") != std::string_view::npos || name == "UISFXPlayer" ||
+               name.find("TextureUVRect") != std::string_view::npos;
+    });
+    EXPECT_GT(result.calls, 200);
+    EXPECT_THAT(result.failures, IsEmpty());
+    EXPECT_TRUE(lua.IsOpen());
 }
 
 } // namespace

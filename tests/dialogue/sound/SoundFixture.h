@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/script/LuaState.h"
 #include "tests/content/resources/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
@@ -87,6 +88,7 @@ protected:
     }
 
     void TearDown() override {
+        lua.Close();
         BundleManager::LuaBasicBundleOp = nullptr;
         ResourceTest::TearDown();
         AudioSystem::Close();
@@ -152,6 +154,7 @@ protected:
 
     ManualClock clock;
     Packed packed;
+    LuaState lua;
 };
 
 } // namespace Vantor::ResourceTests
