@@ -1,5 +1,6 @@
 #include "dialogue/sound/DialogueSoundTypes.h"
 
+#include "anim/custom/AnimCustomTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "dialogue/sound/AudioPlayManager.h"
@@ -16,6 +17,7 @@ void RegisterDialogueSoundTypes() {
     RegisterAudioTypes();
     RegisterResourceTypes();
     RegisterContentLuaTypes();
+    RegisterAnimCustomTypes();
     Registry& registry = Registry::Instance();
     registry.Register<InnerAudioManager>();
     registry.Register<InnerAudioManager::InnerAudioContextOptions>();

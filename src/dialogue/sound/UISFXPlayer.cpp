@@ -1,34 +1,8 @@
 #include "dialogue/sound/UISFXPlayer.h"
 
 #include "dialogue/sound/AudioPlayManager.h"
-#include "engine/reflect/Registry.h"
 
 namespace Vantor {
-
-namespace {
-
-/// A field of the controller, read through its description; `fallback` when it has none.
-template <class T>
-T ReadField(Component& controller, std::string_view name, T fallback) {
-    const MemberInfo* member = controller.GetType().FindMember(name);
-    if (member == nullptr || !member->IsReadable() || member->valueType != &ValueTypeOf<T>()) {
-        return fallback;
-    }
-    T value{};
-    member->Read(static_cast<Object*>(&controller), &value);
-    return value;
-}
-
-void StopController(Component& controller) {
-    for (const MemberInfo* member : controller.GetType().FindMembers("Stop")) {
-        if (member->kind == MemberKind::Method && !member->IsStatic() && member->params.empty()) {
-            member->invoke(*member, static_cast<Object*>(&controller), nullptr, nullptr);
-            return;
-        }
-    }
-}
-
-} // namespace
 
 void UISFXPlayer::OnPlay() {
     if (sfxName.empty()) {
@@ -70,8 +44,8 @@ void UISFXPlayer::OnDisable() {
         return;
     }
     m_LastAnimTime = -1.0f;
-    if (Component* controller = customAnimController.TryGet()) {
-        StopController(*controller);
+    if (CustomAnim::CustomAnimController* controller = customAnimController.TryGet()) {
+        controller->Stop();
     }
 }
 
@@ -79,11 +53,11 @@ void UISFXPlayer::FixedUpdate() {
     if (playEvent != PlayEvent::OnCustomAnimTime) {
         return;
     }
-    Component* controller = customAnimController.TryGet();
-    if (controller == nullptr || !ReadField(*controller, "m_isPlay", false)) {
+    CustomAnim::CustomAnimController* controller = customAnimController.TryGet();
+    if (controller == nullptr || !controller->isPlay()) {
         return;
     }
-    float t = ReadField(*controller, "m_countTime", 0.0f);
+    float t = controller->countTime();
     if (t >= customAnimTime && customAnimTime > m_LastAnimTime) {
         OnPlay();
     }

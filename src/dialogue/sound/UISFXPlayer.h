@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "anim/custom/CustomAnimController.h"
 #include "engine/reflect/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -11,9 +12,6 @@ namespace Vantor {
 
 /// Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 /// animation controller's play time passes a mark; optionally after a delay.
-///
-/// The watched controller is read by what it describes: its playing flag `m_isPlay`, its play
-/// time `m_countTime` in seconds and its `Stop`.
 class UISFXPlayer final : public Behaviour {
 public:
     static void Describe(TypeBuilder<UISFXPlayer>& type);
@@ -23,7 +21,7 @@ public:
     PlayEvent playEvent = PlayEvent::OnStart;
     std::string sfxName; ///< The audio event.
     float delayTime = 0.0f;
-    Handle<Component> customAnimController;
+    Handle<CustomAnim::CustomAnimController> customAnimController;
     float customAnimTime = 0.0f; ///< Seconds of the controller's play time.
 
     /// Plays the sound now, or after the delay.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "anim/custom/CustomAnimAssets.h"
+
 #include "dialogue/sound/AudioPlayManager.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/core/Clock.h"
@@ -15,31 +17,13 @@
 namespace Vantor {
 namespace {
 
-/// Stands for the curve animation controller: a play time that the test moves and a stop.
-class FakeAnimController final : public Behaviour {
-public:
-    static void Describe(TypeBuilder<FakeAnimController>& type) {
-        type.Base<Behaviour>()
-            .Field("m_isPlay", &FakeAnimController::m_isPlay, Script)
-            .Field("m_countTime", &FakeAnimController::m_countTime, Script)
-            .Method("Stop", &FakeAnimController::Stop, Script);
-    }
-    void Stop() {
-        m_isPlay = false;
-        ++stops;
-    }
-    bool m_isPlay = false;
-    float m_countTime = 0.0f;
-    int stops = 0;
-};
+using namespace CustomAnim;
 
 /// Counts the plays by the warnings of an event that no table has.
 class UISFXPlayerTest : public testing::Test {
 protected:
     void SetUp() override {
         RegisterDialogueSoundTypes();
-        Registry::Instance().Register<FakeAnimController>();
-        Registry::Instance().Finish();
         Clock::Set(&clock);
         Time::Reset();
         m_Listener = Log::AddListener(
@@ -116,32 +100,48 @@ TEST_F(UISFXPlayerTest, ADelayedPlayKeepsItsFirstDelay) {
 
 TEST_F(UISFXPlayerTest, AnAnimationPlaysItEachTimeItPassesTheMark) {
     UISFXPlayer* player = Player(UISFXPlayer::PlayEvent::OnCustomAnimTime);
-    auto* controller = object->AddComponent<FakeAnimController>();
-    player->customAnimController = Handle<Component>(controller);
-    player->customAnimTime = 0.0f;
+    // A clip of one second that moves the object's x.
+    auto curve = MakeRef<AnimCurve>();
+    curve->uid = "x";
+    curve->type = AnimType::PositionX;
+    curve->defaultActTime = 1.0f;
+    curve->curve = AnimationCurve::Linear(0, 0, 1, 1);
+    curve->SetMaxTime();
+    auto* controller = object->AddComponent<CustomAnimController>();
+    controller->asset = MakeRef<AnimAsset>();
+    controller->asset->curves = {curve};
+    AnimInfo info;
+    info.animUid = "x";
+    info.obj = object.Get();
+    info.actionTime = 1.0f;
+    controller->animInfos = {info};
+    player->customAnimController = Handle<CustomAnimController>(controller);
+    player->customAnimTime = 0.5f;
     object->SetActive(true);
     Step(3);
     EXPECT_EQ(plays, 0) << "not playing";
-    controller->m_isPlay = true;
-    Step();
-    EXPECT_EQ(plays, 1) << "mark 0 plays at the first step";
-    Step(5);
+
+    controller->Play();
+    Step(20);
+    EXPECT_EQ(plays, 0);
+    Step(10);
+    EXPECT_EQ(plays, 1) << "passed 0.5 s";
+    Step(50);
+    EXPECT_FALSE(controller->isPlay());
     EXPECT_EQ(plays, 1);
+    controller->Play(); // From 0 again: the mark is armed again.
+    Step(30);
+    EXPECT_EQ(plays, 2);
 
-    player->customAnimTime = 0.5f;
-    for (float t : {0.1f, 0.3f, 0.6f, 0.9f, 0.0f, 0.2f, 0.7f}) {
-        controller->m_countTime = t;
-        Step();
-    }
-    EXPECT_EQ(plays, 3) << "crossed twice; the restart from 0 arms it again";
-
+    // Disabling stops the controller and forgets the last time; a mark of 0 plays at the first
+    // step in which the controller plays.
     object->SetActive(false);
-    EXPECT_EQ(controller->stops, 1);
-    controller->m_isPlay = true;
-    controller->m_countTime = 0.8f;
+    EXPECT_FALSE(controller->isPlay());
+    player->customAnimTime = 0.0f;
     object->SetActive(true);
+    controller->Play();
     Step();
-    EXPECT_EQ(plays, 4) << "disabling forgets the last time";
+    EXPECT_EQ(plays, 3);
 }
 
 TEST_F(UISFXPlayerTest, DesignerFieldsLoadFromJson) {
