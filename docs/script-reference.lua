@@ -58,6 +58,14 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class ActionEvent
+---@field delayTime number
+---@field action (fun())?
+---@field ignoreIfQuickEnd boolean
+---@field triggered boolean
+---@overload fun(): ActionEvent
+ActionEvent = {}
+
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
 ---@field postPlayback ActivationControlPlayable.PostPlaybackState
@@ -165,6 +173,227 @@ AmbientMode = {
 
 ---@class AndroidSDKProxy : Object
 AndroidSDKProxy = {}
+
+---@class AnimActionArcCanvasSettings_AnimAngle : AnimActionCurveBase
+AnimActionArcCanvasSettings_AnimAngle = {}
+
+---@class AnimActionCurveAlpha : AnimActionCurveBase
+AnimActionCurveAlpha = {}
+
+---@class AnimActionCurveAnchoredPosX : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosX = {}
+
+---@class AnimActionCurveAnchoredPosY : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosY = {}
+
+---@class AnimActionCurveBase : IAnimAction
+---@field valueTemp number
+AnimActionCurveBase = {}
+
+---@class AnimActionCurveColorB : AnimActionCurveColorBase
+AnimActionCurveColorB = {}
+
+---@class AnimActionCurveColorBase : AnimActionCurveBase
+AnimActionCurveColorBase = {}
+
+---@class AnimActionCurveColorG : AnimActionCurveColorBase
+AnimActionCurveColorG = {}
+
+---@class AnimActionCurveColorR : AnimActionCurveColorBase
+AnimActionCurveColorR = {}
+
+---@class AnimActionCurveObjActive : AnimActionCurveBase
+AnimActionCurveObjActive = {}
+
+---@class AnimActionCurvePositionX : AnimActionCurveTransBase
+AnimActionCurvePositionX = {}
+
+---@class AnimActionCurvePositionY : AnimActionCurveTransBase
+AnimActionCurvePositionY = {}
+
+---@class AnimActionCurvePositionZ : AnimActionCurveTransBase
+AnimActionCurvePositionZ = {}
+
+---@class AnimActionCurveRectTransBase : AnimActionCurveBase
+AnimActionCurveRectTransBase = {}
+
+---@class AnimActionCurveRotateX : AnimActionCurveTransBase
+AnimActionCurveRotateX = {}
+
+---@class AnimActionCurveRotateY : AnimActionCurveTransBase
+AnimActionCurveRotateY = {}
+
+---@class AnimActionCurveRotateZ : AnimActionCurveTransBase
+AnimActionCurveRotateZ = {}
+
+---@class AnimActionCurveScale : AnimActionCurveTransBase
+AnimActionCurveScale = {}
+
+---@class AnimActionCurveScaleX : AnimActionCurveTransBase
+AnimActionCurveScaleX = {}
+
+---@class AnimActionCurveScaleY : AnimActionCurveTransBase
+AnimActionCurveScaleY = {}
+
+---@class AnimActionCurveScaleZ : AnimActionCurveTransBase
+AnimActionCurveScaleZ = {}
+
+---@class AnimActionCurveSizeDeltaHeight : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaHeight = {}
+
+---@class AnimActionCurveSizeDeltaWidth : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaWidth = {}
+
+---@class AnimActionCurveTransBase : AnimActionCurveBase
+AnimActionCurveTransBase = {}
+
+---@class AnimActionImageFillAmount : AnimActionCurveBase
+AnimActionImageFillAmount = {}
+
+---@class AnimAsset : DataAsset
+---@field curves List<AnimCurve?>
+---@overload fun(): AnimAsset
+AnimAsset = {}
+
+---@param arg1 string
+---@return AnimCurve?
+function AnimAsset:GetAnimByUid(arg1) end
+
+---@return List<AnimBase?>
+function AnimAsset:GetAllAnims() end
+
+function AnimAsset:Clear() end
+
+---@return boolean
+function AnimAsset:ContainsAlphaAnim() end
+
+---@enum AnimAssetMode
+AnimAssetMode = {
+    SingleAsset = 0,
+    MultiAsset = 1,
+}
+
+---@class AnimBase : Object
+---@field name string
+---@field type AnimType
+---@field uid string
+---@field defaultActTime number
+---@field defaultDelayTime number
+---@field idCnt integer
+AnimBase = {}
+
+---@return string
+function AnimBase.GenrateUid() end
+
+---@class AnimBool : AnimBase
+---@field flag boolean
+---@overload fun(): AnimBool
+AnimBool = {}
+
+---@param arg1 number
+---@return boolean
+---@return boolean
+function AnimBool:TryGetValue(arg1) end
+
+---@class AnimCurve : AnimBase
+---@field maxTime number
+---@field curve AnimationCurve?
+---@field relativeAnim boolean
+---@overload fun(): AnimCurve
+AnimCurve = {}
+
+---@param arg1 number
+---@return boolean
+---@return number
+function AnimCurve:TryGetValue(arg1) end
+
+function AnimCurve:SetMaxTime() end
+
+---@param arg1 AnimationCurve?
+---@return number
+function AnimCurve.GetMaxTime(arg1) end
+
+---@class AnimDataDefAttribate : Object
+---@field name string
+---@overload fun(arg1: string): AnimDataDefAttribate
+AnimDataDefAttribate = {}
+
+---@class AnimEffectAsset : DataAsset
+---@field effectInfos List<AnimEffectInfo>
+---@overload fun(): AnimEffectAsset
+AnimEffectAsset = {}
+
+---@class AnimEffectInfo
+---@field effectPath string
+---@field parentNodePath string
+---@field parentTrans Transform?
+---@field anchoredPos Vector2
+---@field delayTime number
+---@field endRemove boolean
+---@overload fun(): AnimEffectInfo
+AnimEffectInfo = {}
+
+---@enum AnimEndAction
+AnimEndAction = {
+    Hold = 0,
+    Hide = 1,
+    Destroy = 2,
+    Loop = 3,
+}
+
+---@class AnimFieldBoolDisplayAttribute : Object
+---@field title string
+---@field ratio1 string
+---@field ratio2 string
+---@overload fun(arg1: string, arg2: string, arg3: string): AnimFieldBoolDisplayAttribute
+AnimFieldBoolDisplayAttribute = {}
+
+---@class AnimInfo
+---@field delayTime number
+---@field actionTime number
+---@field obj GameObject?
+---@field animUid string
+---@field action IAnimAction?
+---@field totalTime number
+---@overload fun(): AnimInfo
+AnimInfo = {}
+
+---@class AnimInfoTypeAttribute : Object
+---@field typeName string
+---@overload fun(arg1: string): AnimInfoTypeAttribute
+AnimInfoTypeAttribute = {}
+
+---@param arg1 string
+---@return boolean
+function AnimInfoTypeAttribute:IsValidType(arg1) end
+
+---@enum AnimType
+AnimType = {
+    None = 0,
+    Scale = 1,
+    ScaleX = 2,
+    ScaleY = 3,
+    ScaleZ = 4,
+    PositionX = 5,
+    PositionY = 6,
+    PositionZ = 7,
+    AnchoredPosX = 8,
+    AnchoredPosY = 9,
+    RotateX = 10,
+    RotateY = 11,
+    RotateZ = 12,
+    Alpha = 13,
+    SizeDeltaWidth = 14,
+    SizeDeltaHeight = 15,
+    ObjActive = 16,
+    Comp_DissCurve_ZoomValue = 17,
+    Comp_DissCurve_DistortPower = 18,
+    Image_FillAmount = 19,
+    ColorR = 100,
+    ColorG = 101,
+    ColorB = 102,
+    ArcCanvasSettings_AnimAngle = 103,
+}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -1071,6 +1300,17 @@ function AssetBundleManifest:GetAssetBundleHash(arg1) end
 ---@field allAssets List<Object?>
 AssetBundleRequest = {}
 
+---@class AssetInfo
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field delayTime number
+---@field timeScale number
+---@field obj GameObject?
+---@overload fun(): AssetInfo
+AssetInfo = {}
+
+function AssetInfo:InitAnimInfos() end
+
 ---@class AssetLoadQueue
 ---@field timeSliceMilliseconds number
 ---@field pendingCount integer
@@ -1159,10 +1399,162 @@ function AudioClip.Create(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function AudioClip:SetData(arg1, arg2) end
 
+---@class AudioConfig
+---@field eventName string
+---@field id string
+---@field file string
+---@field loop boolean
+AudioConfig = {}
+
+---@class AudioConfigs
+---@field configs List<AudioConfig>
+AudioConfigs = {}
+
+---@class AudioHash
+---@field key string
+---@field path string
+AudioHash = {}
+
+---@class AudioHashs
+---@field hashs List<AudioHash>
+AudioHashs = {}
+
 ---@class AudioListener : Behaviour
 ---@field volume number
 ---@field pause boolean
 AudioListener = {}
+
+---@class AudioPlayManager : Object
+---@field Instance AudioPlayManager?
+---@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?>
+---@overload fun(): AudioPlayManager
+AudioPlayManager = {}
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Play(arg1, arg2) end
+
+---@param arg1 integer
+function AudioPlayManager.Pause(arg1) end
+
+---@param arg1 integer
+function AudioPlayManager.Resume(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Stop(arg1, arg2) end
+
+function AudioPlayManager.DestroyAll() end
+
+---@param arg1 integer
+---@param arg2 boolean
+function AudioPlayManager.Mute(arg1, arg2) end
+
+---@param arg1 boolean
+function AudioPlayManager.MuteAll(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetVolume(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventId(arg1) end
+
+---@param arg1 AudioPlayType
+---@return AudioPlayManager.AudioPlayInstance?
+function AudioPlayManager:GetAudioPlayInstance(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoPlay(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoPause(arg1) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoResume(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoStop(arg1, arg2) end
+
+function AudioPlayManager:DoDestroyAll() end
+
+---@param arg1 boolean
+function AudioPlayManager:DoMuteAll(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 boolean
+function AudioPlayManager:DoMute(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetVolume(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventId(arg1) end
+
+---@class AudioPlayManager.AudioPlayInstance : Object
+---@field audioPlayType AudioPlayType
+---@field dict Map<string, InnerAudioManager.InnerAudioContext?>
+---@field isSingle boolean
+---@field needDownload boolean
+---@field autoplay boolean
+---@field isMute boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+AudioPlayManager.AudioPlayInstance = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+function AudioPlayManager.AudioPlayInstance:Play(arg1, arg2, arg3) end
+
+function AudioPlayManager.AudioPlayInstance:Pause() end
+
+function AudioPlayManager.AudioPlayInstance:Resume() end
+
+---@param arg1 string
+function AudioPlayManager.AudioPlayInstance:Stop(arg1) end
+
+function AudioPlayManager.AudioPlayInstance:Destroy() end
+
+---@param arg1 boolean
+function AudioPlayManager.AudioPlayInstance:Mute(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetVolume(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(arg1) end
+
+---@enum AudioPlayType
+AudioPlayType = {
+    UI_SFX = 0,
+    UI_MUSIC = 1,
+    SCENE_SFX = 2,
+    SCENE_MUSIC = 3,
+    EXTERNAL_VOICE = 4,
+}
 
 ---@class AudioSource : Behaviour
 ---@field clip AudioClip?
@@ -4540,10 +4932,144 @@ CullMode = {
     Back = 2,
 }
 
+---@class CustomAnimController : Behaviour
+---@field endAction AnimEndAction
+---@field assetMode AnimAssetMode
+---@field playOnAwake boolean
+---@field playOnEnable boolean
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field assetInfos List<AssetInfo>
+---@field effectInfos List<AnimEffectInfo>
+---@field effectAsset AnimEffectAsset?
+---@field actionEvents List<ActionEvent>
+---@field totalTime number
+---@field isPlay boolean
+---@field isPause boolean
+---@field actionTime number
+---@field countTime number
+---@field speed number
+---@field animActions List<IAnimAction?>
+---@field effectActions List<EffectAction?>
+CustomAnimController = {}
+
+---@param arg1? (fun())?
+---@param arg2? number
+---@param arg3? boolean
+---@param arg4? boolean
+function CustomAnimController:Play(arg1, arg2, arg3, arg4) end
+
+---@param arg1? (fun())?
+---@param arg2? number
+function CustomAnimController:ReWind(arg1, arg2) end
+
+function CustomAnimController:Stop() end
+
+function CustomAnimController:Pause() end
+
+function CustomAnimController:Resume() end
+
+function CustomAnimController:Pause_EffectAction() end
+
+function CustomAnimController:Resume_EffectAction() end
+
+function CustomAnimController:Reset() end
+
+function CustomAnimController:ResetAction() end
+
+---@param arg1 number
+function CustomAnimController:SetSpeed(arg1) end
+
+---@param arg1 (fun())?
+function CustomAnimController:OnComplete(arg1) end
+
+---@param arg1 number
+function CustomAnimController:SetCountTime(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function CustomAnimController:MoveToTime(arg1, arg2) end
+
+function CustomAnimController:MoveToEnd() end
+
+function CustomAnimController:MoveToFrame() end
+
+function CustomAnimController:MoveAllToZeroFrame() end
+
+function CustomAnimController:SetDefaultFromCurrent() end
+
+function CustomAnimController:SetCurrentFromDefault() end
+
+function CustomAnimController:GetTotalTime() end
+
+function CustomAnimController:Init() end
+
+function CustomAnimController:InitAct() end
+
+function CustomAnimController:InitBeforAnim() end
+
+---@param arg1 number
+---@param arg2 (fun())?
+---@param arg3? boolean
+function CustomAnimController:AddAction(arg1, arg2, arg3) end
+
+function CustomAnimController:ClearAction() end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction(arg2) end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction_Rewind(arg2) end
+
+function CustomAnimController:TriggerAllAction() end
+
+function CustomAnimController:InitEffectAction() end
+
+function CustomAnimController:ClearEffectAction() end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction(arg1, arg2) end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction_Rewind(arg1, arg2) end
+
+---@param arg1 AnimAsset?
+function CustomAnimController:SetAssetMode_SingleAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_SingleAsset(arg1, arg2) end
+
+---@overload fun(self: CustomAnimController, arg1: AnimAsset?, arg2: GameObject?, arg3?: number, arg4?: number)
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_MultiAsset(arg1, arg2) end
+
+function CustomAnimController:ClearAssetInfos() end
+
+function CustomAnimController:Update() end
+
+function CustomAnimController:CopyAnim() end
+
+function CustomAnimController:PasteAnim() end
+
+---@return boolean
+function CustomAnimController:PasteAnimValidate() end
+
 ---@class CustomMarker : Marker, INotification
 ---@field key string
 ---@field id string
 CustomMarker = {}
+
+---@class CustomSubAnimMark : Behaviour
+---@field assetExportPath string
+---@field list_curves Map<string, List<ExportItem>>
+---@field pathToAnimatorNode string
+CustomSubAnimMark = {}
 
 ---@class DataAsset : Object
 DataAsset = {}
@@ -4858,6 +5384,53 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param arg1 integer
 function EdgePanControl.IProxy:SetMode(arg1) end
 
+---@class EffectAction : EffectActionBase
+---@field loadLowEffect boolean
+---@field op LoadAssetOperation?
+EffectAction = {}
+
+---@class EffectActionBase : Object
+---@field info AnimEffectInfo
+---@field delayTime number
+---@field triggered boolean
+---@field tweenGroup TweenGroup?
+---@field effectObj GameObject?
+---@field parent Transform?
+---@field effectLength number
+EffectActionBase = {}
+
+---@param arg1 boolean
+function EffectActionBase:Play(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function EffectActionBase:Rewind(arg1, arg2) end
+
+function EffectActionBase:Reset() end
+
+---@return number
+function EffectActionBase:GetCurGoingTime() end
+
+function EffectActionBase:MoveToBegin() end
+
+function EffectActionBase:MoveToEnd() end
+
+function EffectActionBase:Pause() end
+
+function EffectActionBase:Resume() end
+
+function EffectActionBase:Destory() end
+
+---@return number
+function EffectActionBase:EffectLength() end
+
+---@enum EffectQuality
+EffectQuality = {
+    Low = 0,
+    Midium = 1,
+    High = 2,
+}
+
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
 ---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
@@ -4925,6 +5498,13 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param arg3 BindableObject?
 ---@param arg4 GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+
+---@enum EndAction
+EndAction = {
+    DESTORY = 0,
+    HIDE = 1,
+    NONE = 2,
+}
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
@@ -5360,6 +5940,13 @@ ExecuteEvents.Handler = {
     moveHandler = 16,
 }
 
+---@class ExportCfg
+---@field type AnimType
+---@field canSubFirstFrame boolean
+---@field defaultSubFirstFrame boolean
+---@overload fun(arg1: AnimType, arg2?: boolean, arg3?: boolean): ExportCfg
+ExportCfg = {}
+
 ---@class ExportConfig
 ---@field exportType ExportConfig.ExportType
 ---@field isMainScene boolean
@@ -5380,6 +5967,20 @@ ExportConfig.ExportType = {
 ---@class ExportConfigs : DataAsset
 ---@field DataList List<ExportConfig>
 ExportConfigs = {}
+
+---@class ExportItem
+---@field selected boolean
+---@field exportName string
+---@field relative boolean
+---@field relative_subFirst boolean
+---@field trimStartToDelay boolean
+---@field type AnimType
+---@field canRelative boolean
+---@field gameObject GameObject?
+---@field errLog string
+---@field nodeExist boolean
+---@overload fun(): ExportItem
+ExportItem = {}
 
 ---@enum ExportWeatherType
 ExportWeatherType = {
@@ -7159,6 +7760,36 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
+---@class IAnimAction : Object
+---@field delayTime number
+---@field totalTime number
+---@field actionTime number
+---@field isPlay boolean
+---@field triggered boolean
+IAnimAction = {}
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+function IAnimAction:SetTargetObj(arg1, arg2, arg3) end
+
+---@param arg1 number
+function IAnimAction:MoveToTime(arg1) end
+
+---@param arg1 number
+---@return boolean
+function IAnimAction:TryMoveToAnimTime(arg1) end
+
+function IAnimAction:MoveToEnd() end
+
+function IAnimAction:SetDefaultFromCurrent() end
+
+function IAnimAction:SetCurrentFromDefault() end
+
+function IAnimAction:Reset() end
+
+function IAnimAction:Play() end
+
 ---@class IAppender
 ---@field Name string
 IAppender = {}
@@ -7369,6 +8000,9 @@ IMoveHandler = {}
 ---@param arg1 AxisEventData?
 function IMoveHandler:OnMove(arg1) end
 
+---@class INewTween
+INewTween = {}
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -7380,6 +8014,9 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IOldTween
+IOldTween = {}
 
 ---@class IPlayablePreload
 ---@field isRuntimeTemp boolean
@@ -7463,6 +8100,27 @@ ISubmitHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISubmitHandler:OnSubmit(arg1) end
+
+---@class ITweenController
+ITweenController = {}
+
+function ITweenController:Play() end
+
+function ITweenController:Pause() end
+
+function ITweenController:Stop() end
+
+function ITweenController:Resume() end
+
+---@param arg1 number
+function ITweenController:StepPlay(arg1) end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function ITweenController:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function ITweenController:SetSpeed(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -7636,6 +8294,90 @@ IndexFormat = {
     UInt16 = 0,
     UInt32 = 1,
 }
+
+---@class InnerAudioManager
+---@field GlobalAudioId integer
+InnerAudioManager = {}
+
+---@param arg1 InnerAudioManager.InnerAudioContextOptions
+---@return InnerAudioManager.InnerAudioContext?
+function InnerAudioManager.CreateInnerAudioContext(arg1) end
+
+---@param arg1 integer
+---@param arg2 AudioSource?
+function InnerAudioManager.AddAudioSouce(arg1, arg2) end
+
+---@param arg1 integer
+function InnerAudioManager.RemoveAudioSouce(arg1) end
+
+---@class InnerAudioManager.InnerAudioBehaviour : Behaviour
+---@field onEnded (fun())?
+---@field ended boolean
+InnerAudioManager.InnerAudioBehaviour = {}
+
+---@param arg1 (fun())?
+function InnerAudioManager.InnerAudioBehaviour:Create(arg1) end
+
+---@return integer
+function InnerAudioManager.InnerAudioBehaviour:GetAudioId() end
+
+---@param arg1 integer
+function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
+
+---@class InnerAudioManager.InnerAudioContext : Object
+---@field onCanPlay (fun())?
+---@field onPlay (fun())?
+---@field onPause (fun())?
+---@field onStop (fun())?
+---@field onEnded (fun())?
+---@field onError (fun(arg1: string))?
+---@field onWaiting (fun())?
+---@field AudioId integer
+---@field Duration number
+---@field Volume number
+---@field Mute boolean
+---@field Loop boolean
+---@field src string
+---@field startTime number
+---@field playbackRate number
+---@field autoPlay boolean
+---@overload fun(arg1: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
+InnerAudioManager.InnerAudioContext = {}
+
+function InnerAudioManager.InnerAudioContext:Play() end
+
+function InnerAudioManager.InnerAudioContext:Pause() end
+
+function InnerAudioManager.InnerAudioContext:Stop() end
+
+function InnerAudioManager.InnerAudioContext:Destroy() end
+
+function InnerAudioManager.InnerAudioContext:OnPlay() end
+
+function InnerAudioManager.InnerAudioContext:OnPause() end
+
+function InnerAudioManager.InnerAudioContext:OnStop() end
+
+function InnerAudioManager.InnerAudioContext:OnEnded() end
+
+function InnerAudioManager.InnerAudioContext:OnWaiting() end
+
+---@param arg1 string
+function InnerAudioManager.InnerAudioContext:OnError(arg1) end
+
+function InnerAudioManager.InnerAudioContext:FixValue() end
+
+function InnerAudioManager.InnerAudioContext:FixUrl() end
+
+---@class InnerAudioManager.InnerAudioContextOptions
+---@field src string
+---@field startTime number
+---@field autoPlay boolean
+---@field loop boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(): InnerAudioManager.InnerAudioContextOptions
+InnerAudioManager.InnerAudioContextOptions = {}
 
 ---@class Input
 ---@field touchCount integer
@@ -15415,6 +16157,34 @@ TextureFormat = {
     R8 = 63,
 }
 
+---@class TextureUVRectDatabase : DataAsset
+---@field groups List<TextureUVRectDatabase.Group>
+TextureUVRectDatabase = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Rect
+function TextureUVRectDatabase:UpdateData(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return Rect
+function TextureUVRectDatabase.GetUVRect(arg1, arg2) end
+
+---@param arg1 string
+---@return RoutineHandle
+function TextureUVRectDatabase.Initialize(arg1) end
+
+---@class TextureUVRectDatabase.Group
+---@field id string
+---@field items List<TextureUVRectDatabase.Item>
+TextureUVRectDatabase.Group = {}
+
+---@class TextureUVRectDatabase.Item
+---@field key string
+---@field uvRect Rect
+TextureUVRectDatabase.Item = {}
+
 ---@enum TextureWrapMode
 TextureWrapMode = {
     Repeat = 0,
@@ -16322,6 +17092,140 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---@class TweenBase : Behaviour
+---@field playMode TweenBase.PlayMode
+---@field aniCurve AnimationCurve
+---@field duration number
+---@field delay number
+---@field timeScale number
+---@field endhide boolean
+---@field endOfOnceCycle boolean
+---@field deltaTime number
+---@field end number
+TweenBase = {}
+
+---@overload fun(self: TweenBase, arg1: number)
+function TweenBase:Play() end
+
+function TweenBase:Pause() end
+
+function TweenBase:Stop() end
+
+---@param arg1 number
+function TweenBase:Rewind(arg1) end
+
+function TweenBase:Resume() end
+
+---@param arg1 number
+function TweenBase:StepPlay(arg1) end
+
+function TweenBase:GotoEnd() end
+
+function TweenBase:GotoBegin() end
+
+---@param arg1 number
+function TweenBase:TimeScale(arg1) end
+
+---@enum TweenBase.PlayMode
+TweenBase.PlayMode = {
+    Hold = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    None = 4,
+}
+
+---@class TweenBillboard : TweenBase
+---@field customLookTarget Transform?
+---@field lookTarget Transform?
+---@field baseAxis TweenBillboard.BaseAxis
+---@field m_lookTarget Transform?
+TweenBillboard = {}
+
+---@enum TweenBillboard.BaseAxis
+TweenBillboard.BaseAxis = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@class TweenColorAttribute : Object
+---@field color Color
+TweenColorAttribute = {}
+
+---@class TweenDelay : Behaviour
+---@field targetObject Behaviour?
+---@field delayTime number
+TweenDelay = {}
+
+---@class TweenGroup : Behaviour, ITweenController
+---@field onEffectFinished Event<fun(arg1: EndAction)>
+---@field isPlayOnEnable boolean
+---@field duration number
+---@field effectQuality EffectQuality
+---@field endAction EndAction
+---@field tweens List<TweenBase?>
+---@field errorTweens List<TweenBase?>
+---@field endOfOnceCycle boolean
+---@field time number
+---@field isPlaying boolean
+TweenGroup = {}
+
+function TweenGroup:Initialize() end
+
+function TweenGroup:FillAll() end
+
+function TweenGroup:ChangeDuration() end
+
+---@overload fun(self: TweenGroup, arg1: number)
+function TweenGroup:Play() end
+
+function TweenGroup:Pause() end
+
+function TweenGroup:Resume() end
+
+function TweenGroup:Stop() end
+
+---@param arg1 number
+function TweenGroup:Rewind(arg1) end
+
+---@param arg1 number
+function TweenGroup:StepPlay(arg1) end
+
+function TweenGroup:GotoEnd() end
+
+function TweenGroup:GotoBegin() end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function TweenGroup:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function TweenGroup:SetSpeed(arg1) end
+
+---@class TweenManager : Object
+---@field timeDelta number
+---@field isPause boolean
+---@field frameRate number
+---@field Instance TweenManager?
+---@field effectQuality EffectQuality
+---@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)>
+TweenManager = {}
+
+function TweenManager.SetDefaultDelta() end
+
+---@param arg1 number
+function TweenManager.SetGlobalDelta(arg1) end
+
+---@param arg1 number
+function TweenManager.SetFrameRate(arg1) end
+
+function TweenManager.GlobalPause() end
+
+---@param arg1 EffectQuality
+function TweenManager.SetGlobalEffectQuality(arg1) end
+
 ---@class TweenShortcuts
 TweenShortcuts = {}
 
@@ -16542,6 +17446,66 @@ function TweenShortcuts.DORestart(arg1, arg2) end
 ---@param arg2? boolean
 ---@return integer
 function TweenShortcuts.DORewind(arg1, arg2) end
+
+---@class TweenTransform : TweenBase, IOldTween
+---@field _posStart Vector3
+---@field _sclStart Vector3
+---@field _rotStart Vector3
+---@field _posEnd Vector3
+---@field _rotEnd Vector3
+---@field _sclEnd Vector3
+---@field _usePos boolean
+---@field _useScl boolean
+---@field _useRot boolean
+---@field cacheTransform Transform?
+TweenTransform = {}
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomPos(arg1) end
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomRot(arg1) end
+
+---@class TweenTransformEX : TweenBase, INewTween
+---@field startPosition Vector3
+---@field startScale Vector3
+---@field startRotation Vector3
+---@field endPosition Vector3
+---@field endScale Vector3
+---@field endRotation Vector3
+---@field enablePosition boolean
+---@field enableScale boolean
+---@field enableRotation boolean
+---@field enablePositionX boolean
+---@field enablePositionY boolean
+---@field enablePositionZ boolean
+---@field enableRotationX boolean
+---@field enableRotationY boolean
+---@field enableRotationZ boolean
+---@field enableScaleX boolean
+---@field enableScaleY boolean
+---@field enableScaleZ boolean
+---@field positionXCurve AnimationCurve
+---@field positionYCurve AnimationCurve
+---@field positionZCurve AnimationCurve
+---@field scaleXCurve AnimationCurve
+---@field scaleYCurve AnimationCurve
+---@field scaleZCurve AnimationCurve
+---@field rotationXCurve AnimationCurve
+---@field rotationYCurve AnimationCurve
+---@field rotationZCurve AnimationCurve
+TweenTransformEX = {}
+
+---@class TweenUtils
+TweenUtils = {}
+
+---@param arg1 TweenBase?
+---@return boolean
+function TweenUtils.IsNull(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function TweenUtils.ErrorReport(arg1, arg2) end
 
 ---@class Tweener : Tween
 ---@field valueKind string
@@ -16876,6 +17840,16 @@ UIRawImage = {}
 ---@param arg4? boolean
 ---@param arg5? (fun(arg1: Object?))?
 function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UISFXPlayer : Behaviour
+UISFXPlayer = {}
+
+---@enum UISFXPlayer.PlayEvent
+UISFXPlayer.PlayEvent = {
+    OnStart = 0,
+    OnEnable = 1,
+    OnCustomAnimTime = 2,
+}
 
 ---@class UIText : UITextBase
 ---@field text string
