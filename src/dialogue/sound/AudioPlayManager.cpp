@@ -280,10 +280,15 @@ void Player::Play(const std::string& key, const std::string& path, bool loop) {
             raw->onCanPlay = nullptr;
         };
     }
-    context->onEnded = [keep, key, raw] {
+    // Weak: the context is the player's, and must not keep its player alive in return.
+    context->onEnded = [owner = Handle<Player>(this), key, raw] {
+        Ref<Player> player = owner.Lock();
+        if (!player) {
+            return;
+        }
         // A context replaced under its key was destroyed then, which dropped this callback;
         // what is under the key now belongs to its successor and stays.
-        Ref<Context>* held = keep->dict.Find(key);
+        Ref<Context>* held = player->dict.Find(key);
         if (held == nullptr || held->Get() != raw) {
             return;
         }
@@ -291,7 +296,7 @@ void Player::Play(const std::string& key, const std::string& path, bool loop) {
         self->onEnded = nullptr;
         self->Stop();
         self->Destroy();
-        keep->dict.Erase(key);
+        player->dict.Erase(key);
     };
 }
 
