@@ -1,5 +1,6 @@
 #include "dialogue/sound/InnerAudioManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/resources/LoadOperation.h"

@@ -77,7 +77,7 @@ TEST_F(SoundTest, SwitchingMusicTwiceBeforeItLoadedLeavesOneSourcePlaying) {
     Step(100); // Two loops of the music, and time for any late arrival.
     EXPECT_EQ(PlayingSources(), 1);
     EXPECT_EQ(AudioSystem::SourceCount(), 1u);
-    Context* music = PlayerOf(AudioPlayType::SCENE_MUSIC).dict.At("theme_c.wem").Get();
+    Ref<Context> music = PlayerOf(AudioPlayType::SCENE_MUSIC).dict.At("theme_c.wem");
     EXPECT_EQ(music->AudioId(), 1) << "the first two never bound";
     EXPECT_TRUE(music->Loop());
 
