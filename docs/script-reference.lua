@@ -1409,10 +1409,162 @@ function AudioClip.Create(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function AudioClip:SetData(arg1, arg2) end
 
+---@class AudioConfig
+---@field eventName string
+---@field id string
+---@field file string
+---@field loop boolean
+AudioConfig = {}
+
+---@class AudioConfigs
+---@field configs List<AudioConfig>
+AudioConfigs = {}
+
+---@class AudioHash
+---@field key string
+---@field path string
+AudioHash = {}
+
+---@class AudioHashs
+---@field hashs List<AudioHash>
+AudioHashs = {}
+
 ---@class AudioListener : Behaviour
 ---@field volume number
 ---@field pause boolean
 AudioListener = {}
+
+---@class AudioPlayManager : Object
+---@field Instance AudioPlayManager?
+---@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?>
+---@overload fun(): AudioPlayManager
+AudioPlayManager = {}
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Play(arg1, arg2) end
+
+---@param arg1 integer
+function AudioPlayManager.Pause(arg1) end
+
+---@param arg1 integer
+function AudioPlayManager.Resume(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Stop(arg1, arg2) end
+
+function AudioPlayManager.DestroyAll() end
+
+---@param arg1 integer
+---@param arg2 boolean
+function AudioPlayManager.Mute(arg1, arg2) end
+
+---@param arg1 boolean
+function AudioPlayManager.MuteAll(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetVolume(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventId(arg1) end
+
+---@param arg1 AudioPlayType
+---@return AudioPlayManager.AudioPlayInstance?
+function AudioPlayManager:GetAudioPlayInstance(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoPlay(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoPause(arg1) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoResume(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoStop(arg1, arg2) end
+
+function AudioPlayManager:DoDestroyAll() end
+
+---@param arg1 boolean
+function AudioPlayManager:DoMuteAll(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 boolean
+function AudioPlayManager:DoMute(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetVolume(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventId(arg1) end
+
+---@class AudioPlayManager.AudioPlayInstance : Object
+---@field audioPlayType AudioPlayType
+---@field dict Map<string, InnerAudioManager.InnerAudioContext?>
+---@field isSingle boolean
+---@field needDownload boolean
+---@field autoplay boolean
+---@field isMute boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+AudioPlayManager.AudioPlayInstance = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+function AudioPlayManager.AudioPlayInstance:Play(arg1, arg2, arg3) end
+
+function AudioPlayManager.AudioPlayInstance:Pause() end
+
+function AudioPlayManager.AudioPlayInstance:Resume() end
+
+---@param arg1 string
+function AudioPlayManager.AudioPlayInstance:Stop(arg1) end
+
+function AudioPlayManager.AudioPlayInstance:Destroy() end
+
+---@param arg1 boolean
+function AudioPlayManager.AudioPlayInstance:Mute(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetVolume(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(arg1) end
+
+---@enum AudioPlayType
+AudioPlayType = {
+    UI_SFX = 0,
+    UI_MUSIC = 1,
+    SCENE_SFX = 2,
+    SCENE_MUSIC = 3,
+    EXTERNAL_VOICE = 4,
+}
 
 ---@class AudioSource : Behaviour
 ---@field clip AudioClip?
@@ -8170,6 +8322,90 @@ IndexFormat = {
     UInt16 = 0,
     UInt32 = 1,
 }
+
+---@class InnerAudioManager
+---@field GlobalAudioId integer
+InnerAudioManager = {}
+
+---@param arg1 InnerAudioManager.InnerAudioContextOptions
+---@return InnerAudioManager.InnerAudioContext?
+function InnerAudioManager.CreateInnerAudioContext(arg1) end
+
+---@param arg1 integer
+---@param arg2 AudioSource?
+function InnerAudioManager.AddAudioSouce(arg1, arg2) end
+
+---@param arg1 integer
+function InnerAudioManager.RemoveAudioSouce(arg1) end
+
+---@class InnerAudioManager.InnerAudioBehaviour : Behaviour
+---@field onEnded (fun())?
+---@field ended boolean
+InnerAudioManager.InnerAudioBehaviour = {}
+
+---@param arg1 (fun())?
+function InnerAudioManager.InnerAudioBehaviour:Create(arg1) end
+
+---@return integer
+function InnerAudioManager.InnerAudioBehaviour:GetAudioId() end
+
+---@param arg1 integer
+function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
+
+---@class InnerAudioManager.InnerAudioContext : Object
+---@field onCanPlay (fun())?
+---@field onPlay (fun())?
+---@field onPause (fun())?
+---@field onStop (fun())?
+---@field onEnded (fun())?
+---@field onError (fun(arg1: string))?
+---@field onWaiting (fun())?
+---@field AudioId integer
+---@field Duration number
+---@field Volume number
+---@field Mute boolean
+---@field Loop boolean
+---@field src string
+---@field startTime number
+---@field playbackRate number
+---@field autoPlay boolean
+---@overload fun(arg1: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
+InnerAudioManager.InnerAudioContext = {}
+
+function InnerAudioManager.InnerAudioContext:Play() end
+
+function InnerAudioManager.InnerAudioContext:Pause() end
+
+function InnerAudioManager.InnerAudioContext:Stop() end
+
+function InnerAudioManager.InnerAudioContext:Destroy() end
+
+function InnerAudioManager.InnerAudioContext:OnPlay() end
+
+function InnerAudioManager.InnerAudioContext:OnPause() end
+
+function InnerAudioManager.InnerAudioContext:OnStop() end
+
+function InnerAudioManager.InnerAudioContext:OnEnded() end
+
+function InnerAudioManager.InnerAudioContext:OnWaiting() end
+
+---@param arg1 string
+function InnerAudioManager.InnerAudioContext:OnError(arg1) end
+
+function InnerAudioManager.InnerAudioContext:FixValue() end
+
+function InnerAudioManager.InnerAudioContext:FixUrl() end
+
+---@class InnerAudioManager.InnerAudioContextOptions
+---@field src string
+---@field startTime number
+---@field autoPlay boolean
+---@field loop boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(): InnerAudioManager.InnerAudioContextOptions
+InnerAudioManager.InnerAudioContextOptions = {}
 
 ---@class Input
 ---@field touchCount integer
@@ -15962,6 +16198,34 @@ TextureFormat = {
     R8 = 63,
 }
 
+---@class TextureUVRectDatabase : DataAsset
+---@field groups List<TextureUVRectDatabase.Group>
+TextureUVRectDatabase = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Rect
+function TextureUVRectDatabase:UpdateData(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return Rect
+function TextureUVRectDatabase.GetUVRect(arg1, arg2) end
+
+---@param arg1 string
+---@return RoutineHandle
+function TextureUVRectDatabase.Initialize(arg1) end
+
+---@class TextureUVRectDatabase.Group
+---@field id string
+---@field items List<TextureUVRectDatabase.Item>
+TextureUVRectDatabase.Group = {}
+
+---@class TextureUVRectDatabase.Item
+---@field key string
+---@field uvRect Rect
+TextureUVRectDatabase.Item = {}
+
 ---@enum TextureWrapMode
 TextureWrapMode = {
     Repeat = 0,
@@ -17643,6 +17907,16 @@ UIRawImage = {}
 ---@param arg4? boolean
 ---@param arg5? (fun(arg1: Object?))?
 function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UISFXPlayer : Behaviour
+UISFXPlayer = {}
+
+---@enum UISFXPlayer.PlayEvent
+UISFXPlayer.PlayEvent = {
+    OnStart = 0,
+    OnEnable = 1,
+    OnCustomAnimTime = 2,
+}
 
 ---@class UIText : UITextBase
 ---@field text string
