@@ -2,7 +2,11 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/core/Text.h"
+#include "engine/script/LuaState.h"
 #include "tests/binding/components/ComponentFixture.h"
+#include "timeline/core/PlayableManager.h"
+#include "timeline/core/TimelineCoreTypes.h"
+#include "ui/UIImage.h"
 
 namespace Vantor::BindingTests {
 namespace {
@@ -125,6 +129,62 @@ TEST_F(ComponentTest, PlainTextShowsTheValueOrTheKeyWithoutATable) {
     EXPECT_EQ(keyedText->text(), "menu.title");
     data->SetString("k", nullptr);
     EXPECT_EQ(text->text(), "");
+}
+
+TEST_F(ComponentTest, ImageTakesTheValueAsItsResourceId) {
+    auto* listener = Spawn<BindStringToUIImageRes>();
+    listener->gameObject()->SetActive(false); // Not started: the image only records the id.
+    auto* image = listener->gameObject()->AddComponent<UIImage>();
+    listener->Bind(data);
+    data->SetString("k", SharedText("UI/Icons/Atlas/Star"));
+    EXPECT_EQ(image->resID(), "ui/icons/atlas/star");
+    EXPECT_EQ(image->loadStatus(), UIImage::LoadStatus::Wait_Altas);
+}
+
+TEST_F(ComponentTest, PlayableFollowsTheValueWithItsSourceAndStopsWhenDestroyed) {
+    InitTimelineCorePlayables();
+    LuaState lua;
+    lua.Create();
+    lua.SetGlobal("data", data);
+    lua.Run(R"lua(
+        local show = GameObject("Show")
+        show:SetActive(false)
+        local director = show:AddComponent(PlayableDirector)
+        director.playOnAwake = false
+        local timeline = TimelineAsset()
+        timeline:CreateTrack(ActivationTrack, nil, "Lamp"):CreateClip(ActivationPlayableAsset(), 0, 10)
+        director.playableAsset = timeline
+        PlayableManager.SetPrefab("Timelines/Show", show)
+
+        host = GameObject("host")
+        stage = GameObject("stage")
+        player = host:AddComponent(BindStringToPlayable)
+        player.key = "show"
+        player.syncLoad = true
+        player.runtimeSourceProp = "where"
+        player:Bind(data)
+        data:SetString("show", "Timelines/Show")
+        first = player.playId
+        assert(first > 0, "a held template plays at once")
+        assert(PlayableManager.GetInstanceFromID(first).source == host, "the source is set")
+
+        data:SetGameObject("where", stage)
+        player.syncLoad = false
+        data:SetString("show", "Timelines/Show")
+        second = player.playId
+        assert(second > first and not PlayableManager.IsPlaying(first))
+    )lua",
+            "=test");
+    Frames(2);
+    lua.Run(R"lua(
+        assert(PlayableManager.GetInstanceFromID(second).source == stage)
+        Object.DestroyImmediate(player)
+        assert(not PlayableManager.IsPlaying(second), "destroying stops it at once")
+    )lua",
+            "=test");
+    lua.Close();
+    PlayableManager::Clear();
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 } // namespace
