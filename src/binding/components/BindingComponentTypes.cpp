@@ -1,5 +1,7 @@
 #include "binding/components/BindingComponentTypes.h"
 
+#include "anim/custom/AnimCustomTypes.h"
+#include "binding/components/AnimListeners.h"
 #include "binding/components/EventListeners.h"
 #include "binding/components/EventTriggers.h"
 #include "binding/components/IntBoolListeners.h"
@@ -25,6 +27,7 @@ void RegisterBindingComponentTypes() {
     RegisterCharacterTypes();
     RegisterStageInputTypes();
     RegisterStageCameraTypes();
+    RegisterAnimCustomTypes();
     Registry& registry = Registry::Instance();
     // Ints and bools.
     registry.Register<BindIntToGameObjectActive>();
@@ -45,6 +48,9 @@ void RegisterBindingComponentTypes() {
     registry.Register<BindBoolToGameObjectActive>();
     registry.Register<BindBoolToSelectableInteractable>();
     registry.Register<BindBoolToEngineEvent>();
+    registry.Register<BindBoolToCustomAnimControl::Operation>();
+    registry.Register<BindBoolToCustomAnimControl>();
+    registry.Register<BindBoolToTweenGroupPlaying>();
     // Floats, colours and vectors.
     registry.Register<BindFloatValueType>();
     registry.Register<BindFloatToGraphicMaterialValue>();
@@ -85,12 +91,16 @@ void RegisterBindingComponentTypes() {
     registry.Register<BindEventToSetIntValue::Item>();
     registry.Register<BindEventToSetIntValue>();
     registry.Register<BindEventToEngineEvent>();
+    registry.Register<BindEventToControlCustomAnim::Operation>();
+    registry.Register<BindEventToControlCustomAnim>();
     registry.Register<TriggerEventOnBehaviourEvent::EventType>();
     registry.Register<TriggerEventOnBehaviourEvent>();
     registry.Register<TriggerEventOnButtonClick>();
     registry.Register<TriggerEventOnPlayableDirectorStop>();
     registry.Register<TriggerEventOnTriggerEvent::EventType>();
     registry.Register<TriggerEventOnTriggerEvent>();
+    registry.Register<TriggerEventOnCustomAnimStop>();
+    registry.Register<TriggerEventOnCustomAnimTime>();
     registry.Register<TriggerEventOnPointerEvent>();
     registry.Register<TriggerEventsOnUIMediaPlayer>();
     registry.Finish();
