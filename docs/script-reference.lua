@@ -58,6 +58,14 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class ActionEvent
+---@field delayTime number
+---@field action (fun())?
+---@field ignoreIfQuickEnd boolean
+---@field triggered boolean
+---@overload fun(): ActionEvent
+ActionEvent = {}
+
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
 ---@field postPlayback ActivationControlPlayable.PostPlaybackState
@@ -165,6 +173,227 @@ AmbientMode = {
 
 ---@class AndroidSDKProxy : Object
 AndroidSDKProxy = {}
+
+---@class AnimActionArcCanvasSettings_AnimAngle : AnimActionCurveBase
+AnimActionArcCanvasSettings_AnimAngle = {}
+
+---@class AnimActionCurveAlpha : AnimActionCurveBase
+AnimActionCurveAlpha = {}
+
+---@class AnimActionCurveAnchoredPosX : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosX = {}
+
+---@class AnimActionCurveAnchoredPosY : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosY = {}
+
+---@class AnimActionCurveBase : IAnimAction
+---@field valueTemp number
+AnimActionCurveBase = {}
+
+---@class AnimActionCurveColorB : AnimActionCurveColorBase
+AnimActionCurveColorB = {}
+
+---@class AnimActionCurveColorBase : AnimActionCurveBase
+AnimActionCurveColorBase = {}
+
+---@class AnimActionCurveColorG : AnimActionCurveColorBase
+AnimActionCurveColorG = {}
+
+---@class AnimActionCurveColorR : AnimActionCurveColorBase
+AnimActionCurveColorR = {}
+
+---@class AnimActionCurveObjActive : AnimActionCurveBase
+AnimActionCurveObjActive = {}
+
+---@class AnimActionCurvePositionX : AnimActionCurveTransBase
+AnimActionCurvePositionX = {}
+
+---@class AnimActionCurvePositionY : AnimActionCurveTransBase
+AnimActionCurvePositionY = {}
+
+---@class AnimActionCurvePositionZ : AnimActionCurveTransBase
+AnimActionCurvePositionZ = {}
+
+---@class AnimActionCurveRectTransBase : AnimActionCurveBase
+AnimActionCurveRectTransBase = {}
+
+---@class AnimActionCurveRotateX : AnimActionCurveTransBase
+AnimActionCurveRotateX = {}
+
+---@class AnimActionCurveRotateY : AnimActionCurveTransBase
+AnimActionCurveRotateY = {}
+
+---@class AnimActionCurveRotateZ : AnimActionCurveTransBase
+AnimActionCurveRotateZ = {}
+
+---@class AnimActionCurveScale : AnimActionCurveTransBase
+AnimActionCurveScale = {}
+
+---@class AnimActionCurveScaleX : AnimActionCurveTransBase
+AnimActionCurveScaleX = {}
+
+---@class AnimActionCurveScaleY : AnimActionCurveTransBase
+AnimActionCurveScaleY = {}
+
+---@class AnimActionCurveScaleZ : AnimActionCurveTransBase
+AnimActionCurveScaleZ = {}
+
+---@class AnimActionCurveSizeDeltaHeight : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaHeight = {}
+
+---@class AnimActionCurveSizeDeltaWidth : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaWidth = {}
+
+---@class AnimActionCurveTransBase : AnimActionCurveBase
+AnimActionCurveTransBase = {}
+
+---@class AnimActionImageFillAmount : AnimActionCurveBase
+AnimActionImageFillAmount = {}
+
+---@class AnimAsset : DataAsset
+---@field curves List<AnimCurve?>
+---@overload fun(): AnimAsset
+AnimAsset = {}
+
+---@param arg1 string
+---@return AnimCurve?
+function AnimAsset:GetAnimByUid(arg1) end
+
+---@return List<AnimBase?>
+function AnimAsset:GetAllAnims() end
+
+function AnimAsset:Clear() end
+
+---@return boolean
+function AnimAsset:ContainsAlphaAnim() end
+
+---@enum AnimAssetMode
+AnimAssetMode = {
+    SingleAsset = 0,
+    MultiAsset = 1,
+}
+
+---@class AnimBase : Object
+---@field name string
+---@field type AnimType
+---@field uid string
+---@field defaultActTime number
+---@field defaultDelayTime number
+---@field idCnt integer
+AnimBase = {}
+
+---@return string
+function AnimBase.GenrateUid() end
+
+---@class AnimBool : AnimBase
+---@field flag boolean
+---@overload fun(): AnimBool
+AnimBool = {}
+
+---@param arg1 number
+---@return boolean
+---@return boolean
+function AnimBool:TryGetValue(arg1) end
+
+---@class AnimCurve : AnimBase
+---@field maxTime number
+---@field curve AnimationCurve?
+---@field relativeAnim boolean
+---@overload fun(): AnimCurve
+AnimCurve = {}
+
+---@param arg1 number
+---@return boolean
+---@return number
+function AnimCurve:TryGetValue(arg1) end
+
+function AnimCurve:SetMaxTime() end
+
+---@param arg1 AnimationCurve?
+---@return number
+function AnimCurve.GetMaxTime(arg1) end
+
+---@class AnimDataDefAttribate : Object
+---@field name string
+---@overload fun(arg1: string): AnimDataDefAttribate
+AnimDataDefAttribate = {}
+
+---@class AnimEffectAsset : DataAsset
+---@field effectInfos List<AnimEffectInfo>
+---@overload fun(): AnimEffectAsset
+AnimEffectAsset = {}
+
+---@class AnimEffectInfo
+---@field effectPath string
+---@field parentNodePath string
+---@field parentTrans Transform?
+---@field anchoredPos Vector2
+---@field delayTime number
+---@field endRemove boolean
+---@overload fun(): AnimEffectInfo
+AnimEffectInfo = {}
+
+---@enum AnimEndAction
+AnimEndAction = {
+    Hold = 0,
+    Hide = 1,
+    Destroy = 2,
+    Loop = 3,
+}
+
+---@class AnimFieldBoolDisplayAttribute : Object
+---@field title string
+---@field ratio1 string
+---@field ratio2 string
+---@overload fun(arg1: string, arg2: string, arg3: string): AnimFieldBoolDisplayAttribute
+AnimFieldBoolDisplayAttribute = {}
+
+---@class AnimInfo
+---@field delayTime number
+---@field actionTime number
+---@field obj GameObject?
+---@field animUid string
+---@field action IAnimAction?
+---@field totalTime number
+---@overload fun(): AnimInfo
+AnimInfo = {}
+
+---@class AnimInfoTypeAttribute : Object
+---@field typeName string
+---@overload fun(arg1: string): AnimInfoTypeAttribute
+AnimInfoTypeAttribute = {}
+
+---@param arg1 string
+---@return boolean
+function AnimInfoTypeAttribute:IsValidType(arg1) end
+
+---@enum AnimType
+AnimType = {
+    None = 0,
+    Scale = 1,
+    ScaleX = 2,
+    ScaleY = 3,
+    ScaleZ = 4,
+    PositionX = 5,
+    PositionY = 6,
+    PositionZ = 7,
+    AnchoredPosX = 8,
+    AnchoredPosY = 9,
+    RotateX = 10,
+    RotateY = 11,
+    RotateZ = 12,
+    Alpha = 13,
+    SizeDeltaWidth = 14,
+    SizeDeltaHeight = 15,
+    ObjActive = 16,
+    Comp_DissCurve_ZoomValue = 17,
+    Comp_DissCurve_DistortPower = 18,
+    Image_FillAmount = 19,
+    ColorR = 100,
+    ColorG = 101,
+    ColorB = 102,
+    ArcCanvasSettings_AnimAngle = 103,
+}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -1071,6 +1300,17 @@ function AssetBundleManifest:GetAssetBundleHash(arg1) end
 ---@field allAssets List<Object?>
 AssetBundleRequest = {}
 
+---@class AssetInfo
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field delayTime number
+---@field timeScale number
+---@field obj GameObject?
+---@overload fun(): AssetInfo
+AssetInfo = {}
+
+function AssetInfo:InitAnimInfos() end
+
 ---@class AssetLoadQueue
 ---@field timeSliceMilliseconds number
 ---@field pendingCount integer
@@ -1414,6 +1654,16 @@ BindBaseListener = {}
 ---@field isInvert boolean
 BindBoolListener = {}
 
+---@class BindBoolToCustomAnimControl : BindBoolListener
+---@field operate BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl = {}
+
+---@enum BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl.Operation = {
+    PlayAndStop = 0,
+    ResumeAndPause = 1,
+}
+
 ---@class BindBoolToEngineEvent : BindBoolListener
 ---@field onValueChanged StoredEvent
 ---@field onTrueEvent StoredEvent
@@ -1425,6 +1675,9 @@ BindBoolToGameObjectActive = {}
 
 ---@class BindBoolToSelectableInteractable : BindBoolListener
 BindBoolToSelectableInteractable = {}
+
+---@class BindBoolToTweenGroupPlaying : BindBoolListener
+BindBoolToTweenGroupPlaying = {}
 
 ---@class BindColorListener : BindBaseListener
 ---@field key string
@@ -1463,6 +1716,21 @@ function BindEventData.New(arg1, arg2) end
 ---@field cooldownTime number
 ---@field canTrigger boolean
 BindEventListener = {}
+
+---@class BindEventToControlCustomAnim : BindEventListener
+---@field operate BindEventToControlCustomAnim.Operation
+---@field playCompleteEvent string
+---@field hasPlayCompleteEvent boolean
+BindEventToControlCustomAnim = {}
+
+---@enum BindEventToControlCustomAnim.Operation
+BindEventToControlCustomAnim.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+}
 
 ---@class BindEventToEngineEvent : BindEventListener
 ---@field onEvent StoredEvent
@@ -4921,10 +5189,144 @@ CullMode = {
     Back = 2,
 }
 
+---@class CustomAnimController : Behaviour
+---@field endAction AnimEndAction
+---@field assetMode AnimAssetMode
+---@field playOnAwake boolean
+---@field playOnEnable boolean
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field assetInfos List<AssetInfo>
+---@field effectInfos List<AnimEffectInfo>
+---@field effectAsset AnimEffectAsset?
+---@field actionEvents List<ActionEvent>
+---@field totalTime number
+---@field isPlay boolean
+---@field isPause boolean
+---@field actionTime number
+---@field countTime number
+---@field speed number
+---@field animActions List<IAnimAction?>
+---@field effectActions List<EffectAction?>
+CustomAnimController = {}
+
+---@param arg1? (fun())?
+---@param arg2? number
+---@param arg3? boolean
+---@param arg4? boolean
+function CustomAnimController:Play(arg1, arg2, arg3, arg4) end
+
+---@param arg1? (fun())?
+---@param arg2? number
+function CustomAnimController:ReWind(arg1, arg2) end
+
+function CustomAnimController:Stop() end
+
+function CustomAnimController:Pause() end
+
+function CustomAnimController:Resume() end
+
+function CustomAnimController:Pause_EffectAction() end
+
+function CustomAnimController:Resume_EffectAction() end
+
+function CustomAnimController:Reset() end
+
+function CustomAnimController:ResetAction() end
+
+---@param arg1 number
+function CustomAnimController:SetSpeed(arg1) end
+
+---@param arg1 (fun())?
+function CustomAnimController:OnComplete(arg1) end
+
+---@param arg1 number
+function CustomAnimController:SetCountTime(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function CustomAnimController:MoveToTime(arg1, arg2) end
+
+function CustomAnimController:MoveToEnd() end
+
+function CustomAnimController:MoveToFrame() end
+
+function CustomAnimController:MoveAllToZeroFrame() end
+
+function CustomAnimController:SetDefaultFromCurrent() end
+
+function CustomAnimController:SetCurrentFromDefault() end
+
+function CustomAnimController:GetTotalTime() end
+
+function CustomAnimController:Init() end
+
+function CustomAnimController:InitAct() end
+
+function CustomAnimController:InitBeforAnim() end
+
+---@param arg1 number
+---@param arg2 (fun())?
+---@param arg3? boolean
+function CustomAnimController:AddAction(arg1, arg2, arg3) end
+
+function CustomAnimController:ClearAction() end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction(arg2) end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction_Rewind(arg2) end
+
+function CustomAnimController:TriggerAllAction() end
+
+function CustomAnimController:InitEffectAction() end
+
+function CustomAnimController:ClearEffectAction() end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction(arg1, arg2) end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction_Rewind(arg1, arg2) end
+
+---@param arg1 AnimAsset?
+function CustomAnimController:SetAssetMode_SingleAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_SingleAsset(arg1, arg2) end
+
+---@overload fun(self: CustomAnimController, arg1: AnimAsset?, arg2: GameObject?, arg3?: number, arg4?: number)
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_MultiAsset(arg1, arg2) end
+
+function CustomAnimController:ClearAssetInfos() end
+
+function CustomAnimController:Update() end
+
+function CustomAnimController:CopyAnim() end
+
+function CustomAnimController:PasteAnim() end
+
+---@return boolean
+function CustomAnimController:PasteAnimValidate() end
+
 ---@class CustomMarker : Marker, INotification
 ---@field key string
 ---@field id string
 CustomMarker = {}
+
+---@class CustomSubAnimMark : Behaviour
+---@field assetExportPath string
+---@field list_curves Map<string, List<ExportItem>>
+---@field pathToAnimatorNode string
+CustomSubAnimMark = {}
 
 ---@class DataAsset : Object
 DataAsset = {}
@@ -5239,6 +5641,53 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param arg1 integer
 function EdgePanControl.IProxy:SetMode(arg1) end
 
+---@class EffectAction : EffectActionBase
+---@field loadLowEffect boolean
+---@field op LoadAssetOperation?
+EffectAction = {}
+
+---@class EffectActionBase : Object
+---@field info AnimEffectInfo
+---@field delayTime number
+---@field triggered boolean
+---@field tweenGroup TweenGroup?
+---@field effectObj GameObject?
+---@field parent Transform?
+---@field effectLength number
+EffectActionBase = {}
+
+---@param arg1 boolean
+function EffectActionBase:Play(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function EffectActionBase:Rewind(arg1, arg2) end
+
+function EffectActionBase:Reset() end
+
+---@return number
+function EffectActionBase:GetCurGoingTime() end
+
+function EffectActionBase:MoveToBegin() end
+
+function EffectActionBase:MoveToEnd() end
+
+function EffectActionBase:Pause() end
+
+function EffectActionBase:Resume() end
+
+function EffectActionBase:Destory() end
+
+---@return number
+function EffectActionBase:EffectLength() end
+
+---@enum EffectQuality
+EffectQuality = {
+    Low = 0,
+    Midium = 1,
+    High = 2,
+}
+
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
 ---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
@@ -5306,6 +5755,13 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param arg3 BindableObject?
 ---@param arg4 GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+
+---@enum EndAction
+EndAction = {
+    DESTORY = 0,
+    HIDE = 1,
+    NONE = 2,
+}
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
@@ -5741,6 +6197,13 @@ ExecuteEvents.Handler = {
     moveHandler = 16,
 }
 
+---@class ExportCfg
+---@field type AnimType
+---@field canSubFirstFrame boolean
+---@field defaultSubFirstFrame boolean
+---@overload fun(arg1: AnimType, arg2?: boolean, arg3?: boolean): ExportCfg
+ExportCfg = {}
+
 ---@class ExportConfig
 ---@field exportType ExportConfig.ExportType
 ---@field isMainScene boolean
@@ -5761,6 +6224,20 @@ ExportConfig.ExportType = {
 ---@class ExportConfigs : DataAsset
 ---@field DataList List<ExportConfig>
 ExportConfigs = {}
+
+---@class ExportItem
+---@field selected boolean
+---@field exportName string
+---@field relative boolean
+---@field relative_subFirst boolean
+---@field trimStartToDelay boolean
+---@field type AnimType
+---@field canRelative boolean
+---@field gameObject GameObject?
+---@field errLog string
+---@field nodeExist boolean
+---@overload fun(): ExportItem
+ExportItem = {}
 
 ---@enum ExportWeatherType
 ExportWeatherType = {
@@ -7544,6 +8021,36 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
+---@class IAnimAction : Object
+---@field delayTime number
+---@field totalTime number
+---@field actionTime number
+---@field isPlay boolean
+---@field triggered boolean
+IAnimAction = {}
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+function IAnimAction:SetTargetObj(arg1, arg2, arg3) end
+
+---@param arg1 number
+function IAnimAction:MoveToTime(arg1) end
+
+---@param arg1 number
+---@return boolean
+function IAnimAction:TryMoveToAnimTime(arg1) end
+
+function IAnimAction:MoveToEnd() end
+
+function IAnimAction:SetDefaultFromCurrent() end
+
+function IAnimAction:SetCurrentFromDefault() end
+
+function IAnimAction:Reset() end
+
+function IAnimAction:Play() end
+
 ---@class IAppender
 ---@field Name string
 IAppender = {}
@@ -7754,6 +8261,9 @@ IMoveHandler = {}
 ---@param arg1 AxisEventData?
 function IMoveHandler:OnMove(arg1) end
 
+---@class INewTween
+INewTween = {}
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -7765,6 +8275,9 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IOldTween
+IOldTween = {}
 
 ---@class IPlayablePreload
 ---@field isRuntimeTemp boolean
@@ -7848,6 +8361,27 @@ ISubmitHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISubmitHandler:OnSubmit(arg1) end
+
+---@class ITweenController
+ITweenController = {}
+
+function ITweenController:Play() end
+
+function ITweenController:Pause() end
+
+function ITweenController:Stop() end
+
+function ITweenController:Resume() end
+
+---@param arg1 number
+function ITweenController:StepPlay(arg1) end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function ITweenController:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function ITweenController:SetSpeed(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -16582,6 +17116,13 @@ TriggerEventOnBehaviourEvent.EventType = {
 ---@field needInteractable boolean
 TriggerEventOnButtonClick = {}
 
+---@class TriggerEventOnCustomAnimStop : BindEventTrigger
+TriggerEventOnCustomAnimStop = {}
+
+---@class TriggerEventOnCustomAnimTime : BindEventTrigger
+---@field triggerTime number
+TriggerEventOnCustomAnimTime = {}
+
 ---@class TriggerEventOnPlayableDirectorStop : BindEventTrigger
 TriggerEventOnPlayableDirectorStop = {}
 
@@ -16744,6 +17285,140 @@ function Tween:Delay() end
 
 ---@return number
 function Tween:ElapsedDelay() end
+
+---@class TweenBase : Behaviour
+---@field playMode TweenBase.PlayMode
+---@field aniCurve AnimationCurve
+---@field duration number
+---@field delay number
+---@field timeScale number
+---@field endhide boolean
+---@field endOfOnceCycle boolean
+---@field deltaTime number
+---@field end number
+TweenBase = {}
+
+---@overload fun(self: TweenBase, arg1: number)
+function TweenBase:Play() end
+
+function TweenBase:Pause() end
+
+function TweenBase:Stop() end
+
+---@param arg1 number
+function TweenBase:Rewind(arg1) end
+
+function TweenBase:Resume() end
+
+---@param arg1 number
+function TweenBase:StepPlay(arg1) end
+
+function TweenBase:GotoEnd() end
+
+function TweenBase:GotoBegin() end
+
+---@param arg1 number
+function TweenBase:TimeScale(arg1) end
+
+---@enum TweenBase.PlayMode
+TweenBase.PlayMode = {
+    Hold = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    None = 4,
+}
+
+---@class TweenBillboard : TweenBase
+---@field customLookTarget Transform?
+---@field lookTarget Transform?
+---@field baseAxis TweenBillboard.BaseAxis
+---@field m_lookTarget Transform?
+TweenBillboard = {}
+
+---@enum TweenBillboard.BaseAxis
+TweenBillboard.BaseAxis = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@class TweenColorAttribute : Object
+---@field color Color
+TweenColorAttribute = {}
+
+---@class TweenDelay : Behaviour
+---@field targetObject Behaviour?
+---@field delayTime number
+TweenDelay = {}
+
+---@class TweenGroup : Behaviour, ITweenController
+---@field onEffectFinished Event<fun(arg1: EndAction)>
+---@field isPlayOnEnable boolean
+---@field duration number
+---@field effectQuality EffectQuality
+---@field endAction EndAction
+---@field tweens List<TweenBase?>
+---@field errorTweens List<TweenBase?>
+---@field endOfOnceCycle boolean
+---@field time number
+---@field isPlaying boolean
+TweenGroup = {}
+
+function TweenGroup:Initialize() end
+
+function TweenGroup:FillAll() end
+
+function TweenGroup:ChangeDuration() end
+
+---@overload fun(self: TweenGroup, arg1: number)
+function TweenGroup:Play() end
+
+function TweenGroup:Pause() end
+
+function TweenGroup:Resume() end
+
+function TweenGroup:Stop() end
+
+---@param arg1 number
+function TweenGroup:Rewind(arg1) end
+
+---@param arg1 number
+function TweenGroup:StepPlay(arg1) end
+
+function TweenGroup:GotoEnd() end
+
+function TweenGroup:GotoBegin() end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function TweenGroup:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function TweenGroup:SetSpeed(arg1) end
+
+---@class TweenManager : Object
+---@field timeDelta number
+---@field isPause boolean
+---@field frameRate number
+---@field Instance TweenManager?
+---@field effectQuality EffectQuality
+---@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)>
+TweenManager = {}
+
+function TweenManager.SetDefaultDelta() end
+
+---@param arg1 number
+function TweenManager.SetGlobalDelta(arg1) end
+
+---@param arg1 number
+function TweenManager.SetFrameRate(arg1) end
+
+function TweenManager.GlobalPause() end
+
+---@param arg1 EffectQuality
+function TweenManager.SetGlobalEffectQuality(arg1) end
 
 ---@class TweenShortcuts
 TweenShortcuts = {}
@@ -16965,6 +17640,66 @@ function TweenShortcuts.DORestart(arg1, arg2) end
 ---@param arg2? boolean
 ---@return integer
 function TweenShortcuts.DORewind(arg1, arg2) end
+
+---@class TweenTransform : TweenBase, IOldTween
+---@field _posStart Vector3
+---@field _sclStart Vector3
+---@field _rotStart Vector3
+---@field _posEnd Vector3
+---@field _rotEnd Vector3
+---@field _sclEnd Vector3
+---@field _usePos boolean
+---@field _useScl boolean
+---@field _useRot boolean
+---@field cacheTransform Transform?
+TweenTransform = {}
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomPos(arg1) end
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomRot(arg1) end
+
+---@class TweenTransformEX : TweenBase, INewTween
+---@field startPosition Vector3
+---@field startScale Vector3
+---@field startRotation Vector3
+---@field endPosition Vector3
+---@field endScale Vector3
+---@field endRotation Vector3
+---@field enablePosition boolean
+---@field enableScale boolean
+---@field enableRotation boolean
+---@field enablePositionX boolean
+---@field enablePositionY boolean
+---@field enablePositionZ boolean
+---@field enableRotationX boolean
+---@field enableRotationY boolean
+---@field enableRotationZ boolean
+---@field enableScaleX boolean
+---@field enableScaleY boolean
+---@field enableScaleZ boolean
+---@field positionXCurve AnimationCurve
+---@field positionYCurve AnimationCurve
+---@field positionZCurve AnimationCurve
+---@field scaleXCurve AnimationCurve
+---@field scaleYCurve AnimationCurve
+---@field scaleZCurve AnimationCurve
+---@field rotationXCurve AnimationCurve
+---@field rotationYCurve AnimationCurve
+---@field rotationZCurve AnimationCurve
+TweenTransformEX = {}
+
+---@class TweenUtils
+TweenUtils = {}
+
+---@param arg1 TweenBase?
+---@return boolean
+function TweenUtils.IsNull(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function TweenUtils.ErrorReport(arg1, arg2) end
 
 ---@class Tweener : Tween
 ---@field valueKind string
