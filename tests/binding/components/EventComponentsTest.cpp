@@ -110,6 +110,7 @@ TEST_F(ComponentTest, BehaviourMomentsSendTheirEvents) {
     onDisable->SetEnabled(false); // Disabling keeps the count: once is once.
     onEnable->SetEnabled(false);
     onEnable->SetEnabled(true);
+    Ref<TriggerEventOnBehaviourEvent> keep(onDestroy);
     Object::DestroyImmediate(onDestroy);
     EXPECT_THAT(sent, ElementsAre("enable", "start", "disable", "destroy"));
     EXPECT_EQ(onDestroy->curData(), nullptr) << "it sends, then unbinds";

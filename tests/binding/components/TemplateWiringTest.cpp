@@ -182,12 +182,12 @@ TEST_F(TemplateWiringTest, InstantiateKeepsOneRootWhileItLivesAndEachRootItsInst
     burst->lifeTime = 0.5f;
     data->TriggerEvent("burst");
     data->TriggerEvent("burst");
-    GameObject* root = data->GetGameObject("spark").TryGet();
-    ASSERT_NE(root, nullptr);
+    Handle<GameObject> root = data->GetGameObject("spark");
+    ASSERT_TRUE(root);
     ASSERT_TRUE(RunUntil([&] { return root->transform()->childCount() == 1; }));
     EXPECT_EQ(card->transform()->childCount(), 4) << "the second event made no root";
     EXPECT_EQ(burst->curPrefabPath(), "assets/game/props/spark.template");
-    ASSERT_TRUE(RunUntil([&] { return !IsAlive(root); }));
+    ASSERT_TRUE(RunUntil([&] { return !root; }));
     data->TriggerEvent("burst");
     EXPECT_NE(data->GetGameObject("spark").TryGet(), nullptr)
         << "a new root once the first is gone";
