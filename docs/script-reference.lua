@@ -1646,6 +1646,20 @@ AxisType = {
     MouseMovement = 1,
 }
 
+---@class BaseBindValueToBindableObject : Behaviour
+---@field type BaseBindValueToBindableObject.Type
+---@field dataKey string
+---@field dataGameObject GameObject?
+---@field runtimeGameObjectKey string
+---@field data BindableObject?
+BaseBindValueToBindableObject = {}
+
+---@enum BaseBindValueToBindableObject.Type
+BaseBindValueToBindableObject.Type = {
+    KeyData = 0,
+    GameObjectData = 1,
+}
+
 ---@class BaseCollection : Object
 ---@field IsOpen boolean
 BaseCollection = {}
@@ -1794,10 +1808,58 @@ function BattleCameraControl.ClampAngle(arg1, arg2, arg3) end
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
 
+---@class BindAssetListener : BindBaseListener
+---@field key string
+BindAssetListener = {}
+
 ---@class BindBaseListener : Behaviour, IBindableListener
 ---@field id string
 ---@field curData BindableObject?
 BindBaseListener = {}
+
+---@class BindBoolListener : BindBaseListener
+---@field key string
+---@field isInvert boolean
+BindBoolListener = {}
+
+---@class BindBoolToCustomAnimControl : BindBoolListener
+---@field operate BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl = {}
+
+---@enum BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl.Operation = {
+    PlayAndStop = 0,
+    ResumeAndPause = 1,
+}
+
+---@class BindBoolToEngineEvent : BindBoolListener
+---@field onValueChanged StoredEvent
+---@field onTrueEvent StoredEvent
+---@field onFalseEvent StoredEvent
+BindBoolToEngineEvent = {}
+
+---@class BindBoolToGameObjectActive : BindBoolListener
+BindBoolToGameObjectActive = {}
+
+---@class BindBoolToSelectableInteractable : BindBoolListener
+BindBoolToSelectableInteractable = {}
+
+---@class BindBoolToTweenGroupPlaying : BindBoolListener
+BindBoolToTweenGroupPlaying = {}
+
+---@class BindColorListener : BindBaseListener
+---@field key string
+BindColorListener = {}
+
+---@class BindColorToGraphicColor : BindColorListener
+---@field toMaterialColor boolean
+---@field materialColorKey string
+BindColorToGraphicColor = {}
+
+---@class BindColorToRendererMaterialColor : BindColorListener
+---@field matIndex integer
+---@field matColorKey string
+BindColorToRendererMaterialColor = {}
 
 ---@class BindDataToLua : Component
 BindDataToLua = {}
@@ -1816,10 +1878,357 @@ BindEventData = {}
 ---@return BindEventData
 function BindEventData.New(arg1, arg2) end
 
+---@class BindEventListener : BindBaseListener
+---@field key string
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventListener = {}
+
+---@class BindEventToControlCustomAnim : BindEventListener
+---@field operate BindEventToControlCustomAnim.Operation
+---@field playCompleteEvent string
+---@field hasPlayCompleteEvent boolean
+BindEventToControlCustomAnim = {}
+
+---@enum BindEventToControlCustomAnim.Operation
+BindEventToControlCustomAnim.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+}
+
+---@class BindEventToEngineEvent : BindEventListener
+---@field onEvent StoredEvent
+BindEventToEngineEvent = {}
+
+---@class BindEventToInstantiate : BindEventListener
+---@field prefabPath string
+---@field prefabPathRuntimePropName string
+---@field parentNode Transform?
+---@field parentPropName string
+---@field pointName string
+---@field isCloneData boolean
+---@field lifeTime number
+---@field instancePropName string
+---@field curPrefabPath string
+BindEventToInstantiate = {}
+
+---@class BindEventToLensorVirtualCameraBlend : BindEventListener
+---@field targetBrain CameraBrain?
+---@field blend CameraBlendDefinition
+BindEventToLensorVirtualCameraBlend = {}
+
+---@class BindEventToLensorVirtualCameraPriority : BindEventListener
+BindEventToLensorVirtualCameraPriority = {}
+
+---@class BindEventToSetBoolValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+---@field m_Items List<BindEventToSetBoolValue.Item>
+BindEventToSetBoolValue = {}
+
+---@class BindEventToSetBoolValue.Item
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Item = {}
+
+---@enum BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Operation = {
+    SetTrue = 0,
+    SetFalse = 1,
+    FlipFlop = 2,
+}
+
+---@class BindEventToSetIntValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+---@field m_Items List<BindEventToSetIntValue.Item>
+BindEventToSetIntValue = {}
+
+---@class BindEventToSetIntValue.Item
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+BindEventToSetIntValue.Item = {}
+
+---@enum BindEventToSetIntValue.Operation
+BindEventToSetIntValue.Operation = {
+    Add = 0,
+    Set = 1,
+}
+
+---@class BindEventTrigger : BindBaseListener
+---@field key string
+---@field triggerOnce boolean
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventTrigger = {}
+
+function BindEventTrigger:Trigger() end
+
+function BindEventTrigger:ResetTrigger() end
+
+---@class BindFloatListener : BindBaseListener
+---@field key string
+BindFloatListener = {}
+
+---@class BindFloatToGraphicMaterialValue : BindFloatListener
+---@field valueName string
+BindFloatToGraphicMaterialValue = {}
+
+---@class BindFloatToRendererMaterialValue : BindFloatListener
+---@field valueName string
+---@field remap boolean
+---@field inMinMax Vector2
+---@field outMinMax Vector2
+---@field matIndex integer
+---@field valueType BindFloatValueType
+BindFloatToRendererMaterialValue = {}
+
+---@param arg1 number
+---@return number
+function BindFloatToRendererMaterialValue:Remap(arg1) end
+
+---@class BindFloatToTransformScale : BindFloatListener
+BindFloatToTransformScale = {}
+
+---@enum BindFloatValueType
+BindFloatValueType = {
+    Float = 0,
+    Alpha = 1,
+}
+
+---@class BindGameObjectCameraToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectCameraToEngineEvent = {}
+
+---@class BindGameObjectListener : BindBaseListener
+---@field key string
+BindGameObjectListener = {}
+
+---@class BindGameObjectToAsChild : BindGameObjectListener
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field worldPositionStays boolean
+BindGameObjectToAsChild = {}
+
+---@class BindGameObjectToCanvas : BindGameObjectListener
+BindGameObjectToCanvas = {}
+
+---@class BindGameObjectToTransform : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field offset Vector3
+---@field offsetUseSource boolean
+---@field rotateUseSource boolean
+---@field type BindTransformType
+BindGameObjectToTransform = {}
+
+---@class BindGameObjectTransformToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectTransformToEngineEvent = {}
+
+---@class BindIntListener : BindBaseListener
+---@field key string
+BindIntListener = {}
+
+---@class BindIntToEngineEvent : BindIntListener
+---@field onValueChanged StoredEvent
+BindIntToEngineEvent = {}
+
+---@class BindIntToEngineEvents : BindIntListener
+---@field items List<BindIntToEngineEvents.Item>
+BindIntToEngineEvents = {}
+
+---@class BindIntToEngineEvents.Item
+---@field desc string
+---@field target integer
+---@field requireFrom boolean
+---@field from integer
+---@field onEvent StoredEvent
+BindIntToEngineEvents.Item = {}
+
+---@class BindIntToGameObjectActive : BindIntListener
+---@field activeValues List<integer>
+---@field deactiveValues List<integer>
+---@field defaultDeactive boolean
+BindIntToGameObjectActive = {}
+
+---@class BindIntToGameObjectActives : BindIntListener
+---@field items List<BindIntToGameObjectActives.Item>
+---@field startValue integer
+BindIntToGameObjectActives = {}
+
+---@param arg1 integer
+function BindIntToGameObjectActives:SetValue(arg1) end
+
+---@class BindIntToGameObjectActives.Item
+---@field desc string
+---@field target integer
+---@field gameObjects List<GameObject?>
+BindIntToGameObjectActives.Item = {}
+
+---@class BindIntToGraphicMaterial : BindIntListener
+---@field items List<BindIntToGraphicMaterial.Item>
+BindIntToGraphicMaterial = {}
+
+---@class BindIntToGraphicMaterial.Item
+---@field desc string
+---@field target integer
+---@field material Material?
+BindIntToGraphicMaterial.Item = {}
+
+---@class BindIntToRendererMaterial : BindIntListener
+---@field items List<BindIntToRendererMaterial.Item>
+---@field changeSharedMaterial boolean
+---@field startValue integer
+BindIntToRendererMaterial = {}
+
+---@param arg1 integer
+function BindIntToRendererMaterial:Apply(arg1) end
+
+---@class BindIntToRendererMaterial.Item
+---@field desc string
+---@field target integer
+---@field matIndex integer
+---@field material Material?
+BindIntToRendererMaterial.Item = {}
+
+---@class BindIntToVirtualCameraActive : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraActive.Item>
+---@field startValue integer
+BindIntToVirtualCameraActive = {}
+
+---@param arg1 integer
+function BindIntToVirtualCameraActive:SetActive(arg1) end
+
+---@class BindIntToVirtualCameraActive.Item
+---@field desc string
+---@field value integer
+---@field camera VirtualCameraBase?
+---@field blend CameraBlendDefinition
+---@field activeEvent string
+BindIntToVirtualCameraActive.Item = {}
+
+---@class BindIntToVirtualCameraBlend : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraBlend.Item>
+BindIntToVirtualCameraBlend = {}
+
+---@class BindIntToVirtualCameraBlend.Item
+---@field value integer
+---@field blend CameraBlendDefinition
+BindIntToVirtualCameraBlend.Item = {}
+
+---@class BindIntToVirtualCameraPriority : BindIntListener
+BindIntToVirtualCameraPriority = {}
+
+---@class BindObjectToGraphicMaterialTexture : BindAssetListener
+---@field textureName string
+BindObjectToGraphicMaterialTexture = {}
+
+---@class BindObjectToRawImageTexture : BindAssetListener
+BindObjectToRawImageTexture = {}
+
+---@class BindObjectToRendererMaterialTexture : BindAssetListener
+---@field matIndex integer
+---@field textureName string
+BindObjectToRendererMaterialTexture = {}
+
+---@class BindObjectToSpriteRenderer : BindAssetListener
+BindObjectToSpriteRenderer = {}
+
 ---@class BindPlayableDirectorPlay : Behaviour
 BindPlayableDirectorPlay = {}
 
 function BindPlayableDirectorPlay:Play() end
+
+---@class BindStringListener : BindBaseListener
+---@field key string
+BindStringListener = {}
+
+---@class BindStringToPlayable : BindStringListener
+---@field source GameObject?
+---@field runtimeSourceProp string
+---@field loop boolean
+---@field syncLoad boolean
+---@field stopTime number
+---@field playId integer
+BindStringToPlayable = {}
+
+---@class BindStringToPrefabInstance : BindStringListener
+---@field parentNode Transform?
+---@field parentPropName string
+---@field isCloneData boolean
+---@field asyncLoad boolean
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field localScale Vector3
+---@field instance GameObject?
+---@field isLoading boolean
+BindStringToPrefabInstance = {}
+
+function BindStringToPrefabInstance:Delete() end
+
+---@class BindStringToText : BindStringListener
+---@field asStringKey boolean
+---@field typeWriter boolean
+---@field typeWriterSpeed number
+---@field typeWriterTimeProp string
+---@field closeTypeWriterEvent string
+---@field typeWriterWaitTime number
+---@field typeWriterOverEvent string
+---@field typeWriteState TypeWriteState
+BindStringToText = {}
+
+---@param arg1 integer
+---@return string
+function BindStringToText:GetTypeString(arg1) end
+
+---@class BindStringToUIImageRes : BindStringListener
+---@field isAtlas boolean
+---@field isAsync boolean
+---@field resetSize boolean
+BindStringToUIImageRes = {}
+
+---@enum BindTransformType
+BindTransformType = {
+    PosAndRotation = 0,
+    Pos = 1,
+    Rotation = 2,
+}
+
+---@class BindVectorListener : BindBaseListener
+---@field key string
+BindVectorListener = {}
+
+---@class BindVectorToLineRendererPositions : BindVectorListener
+---@field midXLerpValue number
+---@field midYLerpValue number
+---@field midZLerpValue number
+BindVectorToLineRendererPositions = {}
+
+---@class BindVectorToRawImageUVRect : BindVectorListener
+BindVectorToRawImageUVRect = {}
+
+---@class BindVectorToRectTransformAnchoredPosition : BindVectorListener
+---@field is3D boolean
+BindVectorToRectTransformAnchoredPosition = {}
+
+---@class BindVectorToTransformPosition : BindVectorListener
+---@field isLocal boolean
+---@field isOffset boolean
+BindVectorToTransformPosition = {}
+
+---@class BindVectorToTransformScale : BindVectorListener
+---@field isOffset boolean
+BindVectorToTransformScale = {}
 
 ---@enum BindableActionDefine
 BindableActionDefine = {
@@ -6871,6 +7280,10 @@ GameObjectBindToPlayableDirector.BindItem = {}
 GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
+
+---@class GameObjectChangeListener : Behaviour
+---@field key string
+GameObjectChangeListener = {}
 
 ---@class GameObjectComp : Behaviour
 ---@field key string
@@ -17018,6 +17431,51 @@ TransparencySortMode = {
     Orthographic = 2,
 }
 
+---@class TriggerEventOnBehaviourEvent : BindEventTrigger
+---@field m_EventType TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent = {}
+
+---@enum TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent.EventType = {
+    Start = 0,
+    Enable = 1,
+    Disable = 2,
+    OnDestroy = 3,
+}
+
+---@class TriggerEventOnButtonClick : BindEventTrigger
+---@field needInteractable boolean
+TriggerEventOnButtonClick = {}
+
+---@class TriggerEventOnCustomAnimStop : BindEventTrigger
+TriggerEventOnCustomAnimStop = {}
+
+---@class TriggerEventOnCustomAnimTime : BindEventTrigger
+---@field triggerTime number
+TriggerEventOnCustomAnimTime = {}
+
+---@class TriggerEventOnPlayableDirectorStop : BindEventTrigger
+TriggerEventOnPlayableDirectorStop = {}
+
+---@class TriggerEventOnPointerEvent : BindEventTrigger
+---@field isPointerOverGameObject boolean
+TriggerEventOnPointerEvent = {}
+
+---@class TriggerEventOnTriggerEvent : BindEventTrigger
+---@field eventType TriggerEventOnTriggerEvent.EventType
+---@field targetTag string
+TriggerEventOnTriggerEvent = {}
+
+---@enum TriggerEventOnTriggerEvent.EventType
+TriggerEventOnTriggerEvent.EventType = {
+    Enter = 0,
+    Exit = 1,
+    Stay = 2,
+}
+
+---@class TriggerEventsOnUIMediaPlayer : BindBaseListener
+TriggerEventsOnUIMediaPlayer = {}
+
 ---@class Tween : Object
 ---@field onStart (fun())?
 ---@field onUpdate (fun())?
@@ -17745,6 +18203,13 @@ function Tweens.TotalActiveTweens() end
 function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
+
+---@enum TypeWriteState
+TypeWriteState = {
+    WaitText = 0,
+    WaitTime = 1,
+    Stop = 2,
+}
 
 ---@class UIAutoScale : Behaviour
 UIAutoScale = {}

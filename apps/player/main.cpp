@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "anim/custom/AnimCustomTypes.h"
+#include "binding/components/BindingComponentTypes.h"
 #include "binding/data/BindingDataTypes.h"
+#include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
@@ -150,6 +152,8 @@ void RegisterTypes() {
     RegisterTimelineTracksTypes();
     RegisterDialogueSoundTypes();
     RegisterUITypes();
+    RegisterBindingListenerTypes();
+    RegisterBindingComponentTypes();
 }
 
 std::string ReadFile(const std::string& path) {
