@@ -14,6 +14,7 @@
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "dialogue/dialogue/DialogueTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
@@ -145,6 +146,7 @@ void RegisterTypes() {
     RegisterCharacterTypes();
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
+    RegisterDialogueTypes();
     RegisterUITypes();
 }
 
@@ -280,6 +282,7 @@ int Run(const Options& options) {
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
     InstallStandardTrackServices();
+    InstallDialoguePlaybackServices();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

@@ -1,6 +1,7 @@
 #include "dialogue/dialogue/DialogueDatabase.h"
 
 #include "content/lua/BundleManager.h"
+#include "content/resources/IManifestProvider.h"
 #include "content/resources/ResourceManager.h"
 #include "dialogue/dialogue/DialogueProfile.h"
 #include "engine/asset/TextAsset.h"
@@ -41,6 +42,22 @@ std::optional<JsonValue> ReadTable(const std::string& path) {
         throw ParseError(Format("{}: expected an array of NPC entries", path));
     }
     return table;
+}
+
+/// The bundle that holds a file of the game which is not a bundle of its own: the one of its
+/// top folder ("assets/game/data/json/npcres.json" is in "assets/game/data.bundle"); empty
+/// when the path names a bundle.
+std::string SharedBundleOf(const std::string& lower) {
+    constexpr std::string_view game = "assets/game/";
+    IManifestProvider* manifest = ResourceManager::ManifestProvider();
+    if (manifest->GetAssetBundleHash(lower).isValid() || !lower.starts_with(game)) {
+        return {};
+    }
+    size_t slash = lower.find('/', game.size());
+    if (slash == std::string::npos || slash == game.size()) {
+        return {};
+    }
+    return lower.substr(0, slash) + ".bundle";
 }
 
 } // namespace
@@ -118,7 +135,14 @@ Ref<Object> DialogueDatabase::LoadAsset(const std::string& path, const TypeInfo&
     if (path.empty() || ResourceManager::ManifestProvider() == nullptr) {
         return nullptr;
     }
-    Ref<LoadAssetOperation> operation = ResourceManager::LoadAssetForceSync(ToLower(path), &type);
+    std::string lower = ToLower(path);
+    Ref<LoadAssetOperation> operation;
+    std::string shared = SharedBundleOf(lower);
+    if (shared.empty()) {
+        operation = ResourceManager::LoadAssetForceSync(lower, &type);
+    } else {
+        operation = ResourceManager::LoadAssetForceSync(shared, lower, &type);
+    }
     Ref<Object> asset(operation->GetAsset());
     operation->GiveBack();
     if (asset && !asset->GetType().IsA(type)) {
@@ -268,7 +292,7 @@ void DialogueDatabase::Dialogue::Describe(TypeBuilder<Dialogue>& type) {
                 const Step* found = self->Find(step);
                 return found ? std::optional<Step>(*found) : std::nullopt;
             },
-            Script);
+            Script | Extension);
 }
 
 void DialogueDatabase::NpcInfo::Describe(TypeBuilder<NpcInfo>& type) {

@@ -130,7 +130,7 @@ void DialogueProfile::Describe(TypeBuilder<DialogueProfile>& type) {
                 handler = found;
                 return path;
             },
-            Script)
+            Script | Extension)
         .Method("GetSourceAudioAssetPath", &P::GetSourceAudioAssetPath, Script);
 }
 

@@ -638,7 +638,7 @@ void DialogueUIHandlerDefault::Describe(TypeBuilder<DialogueUIHandlerDefault>& t
                     self->RefreshActive(data, step);
                 }
             },
-            Script)
+            Script | Extension)
         .Method("TryTriggerEnterEvent", &H::TryTriggerEnterEvent, Script);
 }
 

@@ -752,7 +752,8 @@ Camera* DialogueUIManager::uiCamera() {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
     int layer = UILayer();
-    camera->cullingMask = layer >= 0 ? (1 << layer) : 0;
+    // Without a layer named "UI" the interface is on the default layer: the camera sees all.
+    camera->cullingMask = layer >= 0 ? (1 << layer) : -1;
     camera->depth = 2.0f;
     m_AutoCreateUICamera = camera;
     return camera;
@@ -947,7 +948,7 @@ void DialogueUIManager::Describe(TypeBuilder<DialogueUIManager>& type) {
             +[](const M* self, const std::optional<DialogueDatabase::Step>& step) {
                 return self->GetStepRoleGameObject(step ? &*step : nullptr);
             },
-            Script)
+            Script | Extension)
         .Method("ClearUIInstances", &M::ClearUIInstances, Script)
         .Method("SetUIParent", &M::SetUIParent, Script)
         .Method("AddDelayToCloseInstance", &M::AddDelayToCloseInstance, Script)
