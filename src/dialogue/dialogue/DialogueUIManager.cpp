@@ -300,9 +300,10 @@ void DialogueUIManager::SetDataFromClip(BindableObject* data,
 
 void DialogueUIManager::Update() {
     PlayableDirector* director = m_PlayDirector.TryGet();
-    bool paused =
+    // The play's own pause, not the sub-pause of a wait: a waiting interface keeps refreshing.
+    m_PlayDirectorPaused =
         director && PlayableManager::IsPaused(PlayableManager::GetIDFromDirector(director));
-    if (paused || m_PlayInstance->isNull()) {
+    if (m_PlayDirectorPaused || m_PlayInstance->isNull()) {
         return;
     }
     Ref<DialogueBaseUIHandler> handler = m_PlayInstance->handler;
@@ -883,6 +884,7 @@ void DialogueUIManager::Describe(TypeBuilder<DialogueUIManager>& type) {
         .Field("roleRTPosition", &M::roleRTPosition, Script)
         .Property("defaultUIHandler", &M::defaultUIHandler, Script)
         .Property("hasStarted", &M::hasStarted, Script)
+        .Property("m_PlayDirectorPaused", &M::playDirectorPaused, Script)
         .Property("playDirector", &M::playDirector, Script)
         .Property("playInstance", &M::playInstance, Script)
         .Property("curSelectOption", &M::curSelectOption, Script)
@@ -949,12 +951,48 @@ void DialogueUIManager::Describe(TypeBuilder<DialogueUIManager>& type) {
                 return self->GetStepRoleGameObject(step ? &*step : nullptr);
             },
             Script | Extension)
-        .Method("ClearUIInstances", &M::ClearUIInstances, Script)
+        // Scripts reach these on the current manager.
+        .Method(
+            "ClearUIInstances",
+            +[] {
+                if (M* manager = current()) {
+                    manager->ClearUIInstances();
+                }
+            },
+            Script)
         .Method("SetUIParent", &M::SetUIParent, Script)
-        .Method("AddDelayToCloseInstance", &M::AddDelayToCloseInstance, Script)
-        .Method("ClearDelayToClose", &M::ClearDelayToClose, Script)
-        .Method("CloseUIInstance", &M::CloseUIInstance, Script)
-        .Method("RefreshDelayToCloseOnEnter", &M::RefreshDelayToCloseOnEnter, Script)
+        .Method(
+            "AddDelayToCloseInstance",
+            +[](BindableObject* data, DialogueBaseUIHandler* handler) {
+                if (M* manager = current()) {
+                    manager->AddDelayToCloseInstance(data, handler);
+                }
+            },
+            Script)
+        .Method(
+            "ClearDelayToClose",
+            +[] {
+                if (M* manager = current()) {
+                    manager->ClearDelayToClose();
+                }
+            },
+            Script)
+        .Method(
+            "CloseUIInstance",
+            +[](BindableObject* data, DialogueBaseUIHandler* handler) {
+                if (M* manager = current()) {
+                    manager->CloseUIInstance(data, handler);
+                }
+            },
+            Script)
+        .Method(
+            "RefreshDelayToCloseOnEnter",
+            +[](int32_t step) {
+                if (M* manager = current()) {
+                    manager->RefreshDelayToCloseOnEnter(step);
+                }
+            },
+            Script)
         .Method("GetUIInstance", &M::GetUIInstance, Script)
         .Method("DoGetUIInstance", &M::DoGetUIInstance, Script)
         .Method("GetUIPrefab", &M::GetUIPrefab, Script);

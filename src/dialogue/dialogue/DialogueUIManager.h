@@ -86,6 +86,8 @@ public:
     static void Bind(PlayableDirector* director);
     bool hasStarted() const noexcept;
     PlayableDirector* playDirector() const noexcept;
+    /// Whether the bound play was paused at the last frame's refresh.
+    bool playDirectorPaused() const noexcept { return m_PlayDirectorPaused; }
 
     // Time control.
     static void BeginWait();
@@ -226,6 +228,7 @@ private:
     Handle<Transform> m_ParentTransform;
     Handle<Transform> m_AutoCreateDefaultHudParent;
     Handle<Camera> m_AutoCreateUICamera;
+    bool m_PlayDirectorPaused = false;
 
     static inline Ref<DialogueBaseUIHandler> m_DefaultUIHandler;
     static inline OrderedMap<int32_t, Ref<DialogueBaseUIHandler>> m_CustomUIHandlers;

@@ -128,17 +128,16 @@ TEST_F(DialogueUIManagerTest, AnAnswerJumpsToItsSpanAndOnToItsGotoFrameOnceTheSp
 TEST_F(DialogueUIManagerTest, DeferredClosesWaitForTheirStepAndTheLastAddedClosesFirst) {
     Run(R"lua(
         DialogueUIManager.customExitAction = function(id, step) Note("closed " .. step) end
-        local m = DialogueUIManager.current
         local handler = DialogueBaseUIHandler()
         for _, step in ipairs({1, 2}) do
             local d = BindableObject.New()
             d:SetInt("Step", step); d:SetInt("CloseUIOnStep", 5)
-            m:AddDelayToCloseInstance(d, handler)
+            DialogueUIManager.AddDelayToCloseInstance(d, handler)
         end
-        m:RefreshDelayToCloseOnEnter(3)
-        m:RefreshDelayToCloseOnEnter(4)
+        DialogueUIManager.RefreshDelayToCloseOnEnter(3)
+        DialogueUIManager.RefreshDelayToCloseOnEnter(4)
         Note("entered 4")
-        m:RefreshDelayToCloseOnEnter(6)
+        DialogueUIManager.RefreshDelayToCloseOnEnter(6)
     )lua");
     EXPECT_EQ(Run("return Log() .. ' ' .. DialogueUIManager.current.delayToCloseInstances.Count"),
               "entered 4, closed 2, closed 1 0");

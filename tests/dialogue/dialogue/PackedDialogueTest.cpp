@@ -6,6 +6,7 @@
 #include "dialogue/dialogue/DialogueTypes.h"
 #include "dialogue/dialogue/DialogueUIManager.h"
 #include "engine/asset/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/RenderTexture.h"
@@ -144,6 +145,18 @@ protected:
                 {"type": "ActivationTrack", "name": "Lamp", "clips": [
                   {"type": "TimelineClip", "start": 0, "duration": 12,
                    "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
+        // Two black cuts in a row share one template instance.
+        WriteText(game / "timelines/cuts.template.json",
+                  R"({"type": "GameObject", "name": "Cuts",
+            "components": [{"type": "PlayableDirector", "playOnAwake": false,
+              "playableAsset": {"type": "TimelineAsset", "name": "cuts", "tracks": [
+                {"type": "DialoguePlayableTrack", "name": "talk", "stayOnLastClip": false,
+                 "clips": [)" +
+                      ClipJson(0, 20, R"("uiType": "CutBlack")") + "," +
+                      ClipJson(1, 21, R"("uiType": "CutBlack")") + R"(]},
+                {"type": "ActivationTrack", "name": "Lamp", "clips": [
+                  {"type": "TimelineClip", "start": 0, "duration": 4,
+                   "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
         packed = Pack(root / "source", "3");
         Serve(packed.server);
         DisplaySettings settings;
@@ -158,6 +171,8 @@ protected:
         StartContent();
         InitTimelineCorePlayables();
         InstallDialoguePlaybackServices();
+        // From here on frames are stepped by hand: a tenth of a second each.
+        Clock::Set(&m_Clock);
         lua.Close(); // Opened again to see the dialogue types.
         lua.Create();
     }
@@ -167,13 +182,17 @@ protected:
         PlayableManager::Clear();
         EventPlayManager::Clear();
         StagePackedTest::TearDown();
+        Clock::Set(nullptr);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
+            m_Clock.Advance(0.1);
             Engine::Step();
             Run("if Type then Type() end");
         }
     }
+
+    ManualClock m_Clock;
 };
 
 TEST_F(PackedDialogueTest, ALineTypesOutHoldsUntilATapAndTheAnswerSkipAndStopFollow) {
@@ -282,6 +301,27 @@ TEST_F(PackedDialogueTest, ALineTypesOutHoldsUntilATapAndTheAnswerSkipAndStopFol
             m.delayToCloseInstances.Count, tostring(GameObject.Find("Line"))}, " ")
     )lua"),
               "false nil nil true nil 0 nil");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(PackedDialogueTest, ABlackCutThatReusesTheInstanceOfADeferredOneStaysShown) {
+    Run(R"lua(
+        log = {}
+        DialogueUIManager.customExitAction = function(id, step) log[#log + 1] = "closed " .. step end
+        id = PlayableManager.Play("Assets/Game/Timelines/Cuts.template", false)
+    )lua");
+    ASSERT_TRUE(RunUntilLua("PlayableManager.IsPlaying(id)"));
+    Frames(17);
+    // The first cut's deferred close runs, with its exit hook, before its instance is reused, so
+    // the second cut's entry does not hide what it has just shown.
+    EXPECT_EQ(Run(R"lua(
+        local d = DialogueUIManager.GetCurrentData()
+        local go = BindableObjectManager.QueryGameObjectByData(d)
+        return table.concat({table.concat(log, ","), d:GetInt("Step"), tostring(go.activeSelf),
+            tostring(d:GetBool("activebg")), DialogueUIManager.current.delayToCloseInstances.Count},
+            " ")
+    )lua"),
+              "closed 20 21 true true 0");
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
