@@ -714,6 +714,7 @@ Transform* DialogueUIManager::GetDefaultHudParent() {
     if (layer >= 0) {
         root->SetLayer(layer);
     }
+    root->AddComponent<RectTransform>(); // The canvas sizes it to the screen.
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
     auto* scaler = root->AddComponent<CanvasScaler>();

@@ -10,6 +10,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/RenderTexture.h"
+#include "support/gfx/DrawingTest.h"
 #include "tests/stage/StagePackedFixture.h"
 #include "timeline/core/EventPlayManager.h"
 #include "timeline/core/PlayableManager.h"
@@ -46,13 +47,9 @@ void SavePicture(const std::string& name) {
     image.width = target->width();
     image.height = target->height();
     std::vector<Color> pixels = target->ReadPixels(0, 0, image.width, image.height);
-    for (int y = image.height - 1; y >= 0; --y) { // PNG rows go from the top.
-        for (int x = 0; x < image.width; ++x) {
-            const Color& pixel = pixels[static_cast<size_t>(y * image.width + x)];
-            for (float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                image.pixels.push_back(
-                    static_cast<uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f));
-            }
+    for (const Color& pixel : pixels) {
+        for (float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
+            image.pixels.push_back(static_cast<uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f));
         }
     }
     std::error_code error;
@@ -196,6 +193,7 @@ protected:
 };
 
 TEST_F(PackedDialogueTest, ALineTypesOutHoldsUntilATapAndTheAnswerSkipAndStopFollow) {
+    VANTOR_NEED_DRAWING();
     Run(R"lua(
         log = {}
         function Note(text) log[#log + 1] = text end
