@@ -1,13 +1,13 @@
 #include "dialogue/dialogue/DialoguePlayables.h"
 
 #include "dialogue/dialogue/DialogueUIManager.h"
-#include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/playable/PlayableGraph.h"
 #include "engine/reflect/Registry.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineClip.h"
+#include "shell/core/Logger.h"
 
 namespace Vantor::DovuDurizuvizu {
 
@@ -42,14 +42,14 @@ bool ForEachDialogueClip(PlayableDirector* director, F&& visit) {
     return true;
 }
 
-/// A track holds clips of its own kind only; anything else is named and left out.
+/// A track holds clips of its own kind only: another kind is reported and left to its own
+/// playable, which the track's mixer then passes over.
 template <class Asset>
 Asset* ClipAssetOf(const TrackAsset& track, TimelineClip& clip) {
     auto* asset = dynamic_cast<Asset*>(clip.asset.Get());
     if (asset == nullptr && clip.asset) {
-        throw InvalidOperationError(Format("[{}] the track \"{}\" holds a clip of {}",
-                                           track.GetType().Name(), track.name,
-                                           clip.asset->GetType().Name()));
+        Logger::LogError(Format("[{}] the track \"{}\" holds a clip of {}, which it skips",
+                                track.GetType().Name(), track.name, clip.asset->GetType().Name()));
     }
     return asset;
 }

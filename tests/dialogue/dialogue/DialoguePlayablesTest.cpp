@@ -102,5 +102,20 @@ TEST_F(DialoguePlayablesTest, TheClipAtFullWeightEntersAndTheLastStepStaysAfterI
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(DialoguePlayablesTest, AClipOfAnotherKindOnADialogueTrackIsReportedAndPassedOver) {
+    Run(R"lua(
+        ScriptHandler(0)
+        local go, timeline, track = MakeDialogue("d1")
+        track:CreateClip(ActivationPlayableAsset(), 0, 1)
+        Clip(track, 2, 1, 1)
+        timeline:CreateTrack(ActivationTrack, nil, "Lamp"):CreateClip(ActivationPlayableAsset(), 0, 5)
+        id = PlayableManager.PlayGameObject(go, false, false)
+    )lua");
+    Frames(15);
+    EXPECT_EQ(Run("return Log()"), "enter 2 ");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("holds a clip of ActivationPlayableAsset"));
+}
+
 } // namespace
 } // namespace Vantor::DialogueTests
