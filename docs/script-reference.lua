@@ -617,6 +617,16 @@ AnimatorUpdateMode = {
     UnscaledTime = 2,
 }
 
+---@class AnimatorUtility
+AnimatorUtility = {}
+
+---@param arg1 GameObject?
+---@param arg2 List<string>
+function AnimatorUtility.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
 ---@field Instance AppConfig?
@@ -1203,6 +1213,12 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortraitUpsideDown boolean
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
+
+---@class AutoVolumePriorityController : Behaviour
+---@field autoSet boolean
+AutoVolumePriorityController = {}
+
+function AutoVolumePriorityController:SetPriority() end
 
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
@@ -3877,6 +3893,10 @@ function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
 ---@return WebForm?
 function CommonUtil.ParseLuaTable(arg1) end
 
+---@param arg1 Dropdown?
+---@param arg2 any
+function CommonUtil.ChangeLuatableIntoStringList(arg1, arg2) end
+
 ---@param arg1 List<any>
 ---@return any
 function CommonUtil.HostList2LuaTable(arg1) end
@@ -4014,6 +4034,10 @@ function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@return Texture2D?
 function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Image?
+---@param arg2 string
+function CommonUtil.LoadExternalImage(arg1, arg2) end
 
 ---@param arg1 Texture2D?
 ---@param arg2 string
@@ -4228,6 +4252,10 @@ function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
 ---@param arg2 GameObject?
 ---@return Component?
 function CommonUtil.CopyComponent(arg1, arg2) end
+
+---@param arg1 ToggleGroup?
+---@return Toggle?
+function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
 
 ---@param arg1 Animator?
 ---@param arg2 string
@@ -4554,7 +4582,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
+---@class DefaultStartup : Component, IClientConfigListener, IServerlistListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
@@ -10675,6 +10703,16 @@ function MobileInput:AddButton(arg1) end
 ---@param arg1 string
 function MobileInput:AddAxes(arg1) end
 
+---@class ModelUtil
+ModelUtil = {}
+
+---@param arg1 GameObject?
+---@param arg2 SkeletonManifest?
+function ModelUtil.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function ModelUtil.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class MountMixerBehaviour : PlayableBehaviour
 MountMixerBehaviour = {}
 
@@ -10949,6 +10987,9 @@ OperatingSystemFamily = {
     Windows = 2,
     Linux = 3,
 }
+
+---@class OptimizedHierarchy : Behaviour
+OptimizedHierarchy = {}
 
 ---@enum PCUseSDKType
 PCUseSDKType = {
@@ -16149,6 +16190,19 @@ TimeMarkerExtension = {}
 ---@return number
 function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
 
+---@class TimeUtility
+TimeUtility = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimeUtility.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimeUtility.FromFrames(arg1, arg2) end
+
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
 ---@field fixedDuration number
@@ -16245,6 +16299,19 @@ function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
 ---@param arg3 string
 ---@param arg4 Object?
 function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+
+---@class TimelineFrames
+TimelineFrames = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimelineFrames.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimelineFrames.FromFrames(arg1, arg2) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
@@ -18369,6 +18436,21 @@ function VirtualInput:TouchCount() end
 ---@return Touch
 function VirtualInput:GetTouch(arg1) end
 
+---@class Volume : Behaviour
+---@field isGlobal boolean
+---@field priority number
+---@field weight number
+---@field blendDistance number
+---@field sharedProfile VolumeProfile?
+Volume = {}
+
+---@return List<Volume?>
+function Volume.ActiveVolumes() end
+
+---@class VolumeComponent : DataAsset
+---@field active boolean
+VolumeComponent = {}
+
 ---@class VolumePriorityDatabase
 ---@field basePriority integer
 VolumePriorityDatabase = {}
@@ -18377,6 +18459,10 @@ VolumePriorityDatabase = {}
 function VolumePriorityDatabase.GetNextPriority() end
 
 function VolumePriorityDatabase.Clear() end
+
+---@class VolumeProfile : DataAsset
+---@field components List<VolumeComponent?>
+VolumeProfile = {}
 
 ---@class WXTouchEndHelper : Behaviour
 ---@field IsNeedTriggerTouchEnd boolean
