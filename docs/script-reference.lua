@@ -5590,6 +5590,718 @@ DeviceType = {
     Desktop = 3,
 }
 
+---@class DialogueBaseUIHandler : DataAsset
+---@overload fun(): DialogueBaseUIHandler
+DialogueBaseUIHandler = {}
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:Enter(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:OnEnter(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:OnRefresh(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:OnClose(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:Refresh(arg1) end
+
+---@param arg1 string
+---@return BindableObject?
+function DialogueBaseUIHandler:CreateUIInstance(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:CloseUIInstance(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+function DialogueBaseUIHandler:Exit(arg1, arg2) end
+
+---@class DialogueDatabase
+---@field profilePath string
+---@field Profile DialogueProfile?
+---@field group string
+---@field id string
+---@field dialogue DialogueDatabase.Dialogue?
+DialogueDatabase = {}
+
+function DialogueDatabase.RefreshProfile() end
+
+---@param arg1 string
+---@return DialogueProfile?
+function DialogueDatabase.Load(arg1) end
+
+---@param arg1 string
+---@param arg2 table
+---@return Object?
+function DialogueDatabase.LoadAsset(arg1, arg2) end
+
+function DialogueDatabase.ThrowNotSupportedForSync() end
+
+function DialogueDatabase.Clear() end
+
+---@param arg1 integer
+---@return DialogueDatabase.Dialogue.Step?
+function DialogueDatabase.GetStep(arg1) end
+
+---@param arg1 string
+---@param arg2 Object?
+---@param arg3 string
+function DialogueDatabase.JsonToObject(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 Object?
+---@param arg3 string
+function DialogueDatabase.LoadJsonToObject(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string
+function DialogueDatabase.LoadTextString(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function DialogueDatabase.LoadDialogue(arg1, arg2) end
+
+---@param arg1 integer
+---@return DialogueDatabase.NpcInfo?
+function DialogueDatabase.GetNpcInfo(arg1) end
+
+function DialogueDatabase.LoadNpcDefineJson() end
+
+---@param arg1 integer
+---@return string
+function DialogueDatabase.GetNpcPicID(arg1) end
+
+---@param arg1 integer
+---@return string
+function DialogueDatabase.GetNpcModel(arg1) end
+
+function DialogueDatabase.LoadNpcResJson() end
+
+---@class DialogueDatabase.Dialogue : Object
+---@field m_Items List<DialogueDatabase.Dialogue.Step>
+---@field empty boolean
+---@overload fun(): DialogueDatabase.Dialogue
+DialogueDatabase.Dialogue = {}
+
+function DialogueDatabase.Dialogue:Clear() end
+
+---@param arg1 string
+---@param arg2 string
+function DialogueDatabase.Dialogue:Load(arg1, arg2) end
+
+---@param arg1 DialogueDatabase.Dialogue?
+---@param arg2 integer
+---@return DialogueDatabase.Dialogue.Step?
+function DialogueDatabase.Dialogue.Get(arg1, arg2) end
+
+---@param arg1 integer
+---@return DialogueDatabase.Dialogue.Step?
+function DialogueDatabase.Dialogue:Get(arg1) end
+
+---@class DialogueDatabase.Dialogue.Step
+---@field key_step integer
+---@field plot_type integer
+---@field stay_time number
+---@field dialogue_content string
+---@field dialog_show_person string
+---@field npc_name string
+---@field emotion integer
+---@field npc_id integer
+---@field next_id string
+---@field step_title string
+---@field expression integer
+---@field effect_sound string
+---@field option_reward string
+---@field cond string
+---@field id string
+---@field hasSound boolean
+---@field hasCond boolean
+---@field isShowMainRole boolean
+---@field roleID string
+DialogueDatabase.Dialogue.Step = {}
+
+---@class DialogueDatabase.NpcInfo : Object
+---@field npcid integer
+---@field npcname string
+---@field npctitle string
+---@field englishname string
+---@field dubber string
+---@field pic_id string
+---@overload fun(): DialogueDatabase.NpcInfo
+DialogueDatabase.NpcInfo = {}
+
+---@class DialoguePlayableAsset : PlayableAsset
+---@field id string
+---@field step integer
+---@field start number
+---@field end number
+---@field uiType DialoguePlayableBehaviour.UIType
+---@field timeControl DialoguePlayableBehaviour.TimeControl
+---@field stopControl DialoguePlayableBehaviour.StopControl
+---@field stopGotoFrame integer
+---@field uiKey string
+---@field selectOptionClips List<string>
+---@field qteList List<DialoguePlayableBehaviour.QTE>
+---@field autoCloseUI boolean
+---@field closeUIOnStep integer
+---@field anchorPosition Vector2
+---@field enableLipSyncPlay boolean
+---@field enterEvent string
+---@overload fun(): DialoguePlayableAsset
+DialoguePlayableAsset = {}
+
+---@class DialoguePlayableBehaviour : PlayableBehaviour
+---@field id string
+---@field step integer
+---@field uiType DialoguePlayableBehaviour.UIType
+---@field uiKey string
+---@field timeControl DialoguePlayableBehaviour.TimeControl
+---@field stopControl DialoguePlayableBehaviour.StopControl
+---@field stopGotoFrame integer
+---@field start number
+---@field end number
+---@field selectOptionClips List<string>
+---@field anchorPosition Vector2
+---@field qteList List<DialoguePlayableBehaviour.QTE>
+---@field autoCloseUI boolean
+---@field closeUIOnStep integer
+---@field enableLipSyncPlay boolean
+---@field enterEvent string
+---@field stopGotoTime number
+---@field duration number
+---@overload fun(): DialoguePlayableBehaviour
+DialoguePlayableBehaviour = {}
+
+---@class DialoguePlayableBehaviour.QTE
+---@field position Vector2
+---@field type DialoguePlayableBehaviour.QTEType
+---@field text string
+---@field option string
+---@field hasOption boolean
+DialoguePlayableBehaviour.QTE = {}
+
+---@enum DialoguePlayableBehaviour.QTEType
+DialoguePlayableBehaviour.QTEType = {
+    observebtn = 0,
+    advancebtn = 1,
+    backbtn = 2,
+    centerlabel = 3,
+    leftlabel = 4,
+    rightlabel = 5,
+    dateBtn = 6,
+}
+
+---@enum DialoguePlayableBehaviour.StopControl
+DialoguePlayableBehaviour.StopControl = {
+    None = 0,
+    JumpEnd = 1,
+    JumpFrame = 2,
+    JumpToCustomEnd = 3,
+}
+
+---@enum DialoguePlayableBehaviour.TimeControl
+DialoguePlayableBehaviour.TimeControl = {
+    None = 0,
+    Wait = 1,
+    Loop = 2,
+}
+
+---@enum DialoguePlayableBehaviour.UIType
+DialoguePlayableBehaviour.UIType = {
+    Empty = -1,
+    Default = 0,
+    PlaceIntroduce = 1,
+    RoleIntroduce = 2,
+    CutBlack = 3,
+    SelectOption = 4,
+    QTE = 5,
+    EffectBlack = 6,
+    SimpleLoading = 7,
+    EndLoading = 8,
+    ScrewSelection = 9,
+    Custom = 100,
+    External = 101,
+}
+
+---@class DialoguePlayableExtension
+DialoguePlayableExtension = {}
+
+---@param arg1 PlayableDirector?
+---@return boolean
+---@return number
+function DialoguePlayableExtension.QueryNextSkipDialogueTime(arg1) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 integer
+---@return boolean
+---@return number
+function DialoguePlayableExtension.QueryDialogueTimeByStep(arg1, arg2) end
+
+---@class DialoguePlayableMixerBehaviour : PlayableBehaviour
+---@field group string
+---@field id string
+---@field stayOnLastClip boolean
+---@field m_CurClip DialoguePlayableBehaviour?
+DialoguePlayableMixerBehaviour = {}
+
+---@class DialoguePlayableTrack : TrackAsset
+---@field group string
+---@field stayOnLastClip boolean
+---@overload fun(): DialoguePlayableTrack
+DialoguePlayableTrack = {}
+
+---@class DialogueProfile : DataAsset
+---@field kDefaultDialoguePath string
+---@field npcProfile DialogueProfile.NpcProfile
+---@field lipSyncAssetRootPath string
+---@field m_DialogueGroups List<DialogueProfile.DialogueGroup>
+---@field parentRuntimeKey string
+---@field parentRuntimePath string
+---@field m_Items List<DialogueProfile.UIItem>
+---@field m_RoleDefines List<DialogueProfile.RoleDefine>
+---@field sourceAudioPath string
+---@field expressAnimations List<DialogueProfile.ExpressAnimation>
+---@overload fun(): DialogueProfile
+DialogueProfile = {}
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetDialoguePath(arg1) end
+
+---@param arg1 integer
+---@return boolean
+---@return string
+function DialogueProfile:GetExpressAnimation(arg1) end
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetRoleRTPrefabPath(arg1) end
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetRoleSimulatePrefabPath(arg1) end
+
+---@param arg1 DialogueProfile?
+---@param arg2 DialoguePlayableBehaviour.UIType
+---@param arg3 string
+---@return string
+---@return DialogueBaseUIHandler?
+function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetSourceAudioAssetPath(arg1) end
+
+---@param arg1 DialoguePlayableBehaviour.UIType
+---@param arg2 string
+---@return string
+---@return DialogueBaseUIHandler?
+function DialogueProfile:GetPathAndHandler(arg1, arg2) end
+
+---@class DialogueProfile.DialogueGroup
+---@field desc string
+---@field group string
+---@field path string
+DialogueProfile.DialogueGroup = {}
+
+---@class DialogueProfile.ExpressAnimation
+---@field desc string
+---@field id integer
+---@field animation string
+DialogueProfile.ExpressAnimation = {}
+
+---@class DialogueProfile.NpcProfile
+---@field resFile string
+---@field defineFile string
+---@field iconAssetPath string
+DialogueProfile.NpcProfile = {}
+
+---@class DialogueProfile.RoleDefine
+---@field roleID string
+---@field roleRTPrefabPath string
+---@field simulatePrefabPath string
+DialogueProfile.RoleDefine = {}
+
+---@class DialogueProfile.UIItem
+---@field desc string
+---@field type DialoguePlayableBehaviour.UIType
+---@field key string
+---@field path string
+---@field handler DialogueBaseUIHandler?
+---@field isDefault boolean
+DialogueProfile.UIItem = {}
+
+---@class DialogueSelectOptionAsset : PlayableAsset
+---@field key string
+---@field gotoTimeFrame integer
+---@field start number
+---@field end number
+---@overload fun(): DialogueSelectOptionAsset
+DialogueSelectOptionAsset = {}
+
+---@class DialogueSelectOptionBehaviour : PlayableBehaviour
+---@field key string
+---@field start number
+---@field end number
+---@field gotoTimeFrame integer
+---@field gotoTime number
+---@overload fun(): DialogueSelectOptionBehaviour
+DialogueSelectOptionBehaviour = {}
+
+---@class DialogueSelectOptionMixerBehaviour : PlayableBehaviour
+DialogueSelectOptionMixerBehaviour = {}
+
+---@class DialogueSelectOptionTrack : TrackAsset
+---@overload fun(): DialogueSelectOptionTrack
+DialogueSelectOptionTrack = {}
+
+---@class DialogueUIHandleQTE : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandleQTE
+DialogueUIHandleQTE = {}
+
+---@class DialogueUIHandlerCustomPhone : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerCustomPhone
+DialogueUIHandlerCustomPhone = {}
+
+---@class DialogueUIHandlerCustomScript : DialogueBaseUIHandler
+---@field m_EnterAction (fun(arg1: BindableObject?))?
+---@field m_ExitAction (fun(arg1: BindableObject?, arg2: integer))?
+DialogueUIHandlerCustomScript = {}
+
+---@param arg1 (fun(arg1: BindableObject?))?
+---@param arg2 (fun(arg1: BindableObject?, arg2: integer))?
+---@return DialogueUIHandlerCustomScript?
+function DialogueUIHandlerCustomScript.Create(arg1, arg2) end
+
+---@class DialogueUIHandlerCustomTalkPhone : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerCustomTalkPhone
+DialogueUIHandlerCustomTalkPhone = {}
+
+---@class DialogueUIHandlerCutBlack : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerCutBlack
+DialogueUIHandlerCutBlack = {}
+
+---@class DialogueUIHandlerDefault : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerDefault
+DialogueUIHandlerDefault = {}
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+function DialogueUIHandlerDefault:RefreshEmotion(arg1, arg2) end
+
+---@param arg1 DialogueUIHandlerDefault?
+---@param arg2 BindableObject?
+---@param arg3 DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
+
+---@param arg1 BindableObject?
+function DialogueUIHandlerDefault:TryTriggerEnterEvent(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
+
+---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerEffectBlack
+DialogueUIHandlerEffectBlack = {}
+
+---@class DialogueUIHandlerEndLoading : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerEndLoading
+DialogueUIHandlerEndLoading = {}
+
+---@class DialogueUIHandlerExternal : DialogueBaseUIHandler
+---@field externalShowEvent string
+---@field externalCloseEvent string
+---@field m_CurData BindableObject?
+---@overload fun(): DialogueUIHandlerExternal
+DialogueUIHandlerExternal = {}
+
+---@param arg1 BindableObject?
+function DialogueUIHandlerExternal:OnExternalCloseHandle(arg1) end
+
+---@class DialogueUIHandlerPlaceIntroduce : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerPlaceIntroduce
+DialogueUIHandlerPlaceIntroduce = {}
+
+---@param arg1 integer
+---@return string
+function DialogueUIHandlerPlaceIntroduce.QueryPlaceName(arg1) end
+
+---@class DialogueUIHandlerRoleIntroduce : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerRoleIntroduce
+DialogueUIHandlerRoleIntroduce = {}
+
+---@class DialogueUIHandlerSelectOption : DialogueBaseUIHandler
+---@field enterEvent string
+---@field exitEvent string
+---@overload fun(): DialogueUIHandlerSelectOption
+DialogueUIHandlerSelectOption = {}
+
+---@class DialogueUIHandlerSimpleLoading : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerSimpleLoading
+DialogueUIHandlerSimpleLoading = {}
+
+---@class DialogueUIManager : Behaviour
+---@field current DialogueUIManager?
+---@field kOneFrameTime number
+---@field customEnterAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?))?
+---@field customRefreshAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?, arg5: integer, arg6: integer))?
+---@field customExitAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?))?
+---@field customZOrderFunc (fun(): integer)?
+---@field customOptionCondAction (fun(arg1: string, arg2: integer, arg3: string, arg4: string, arg5: BindableObject?))?
+---@field customOptionSelectAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: string))?
+---@field roleName string
+---@field roleID string
+---@field roleRTPosition Vector3
+---@field defaultUIHandler DialogueBaseUIHandler?
+---@field hasStarted boolean
+---@field m_PlayDirectorPaused boolean
+---@field playDirector PlayableDirector?
+---@field playInstance DialogueUIManager.PlayInstance?
+---@field curSelectOption DialogueSelectOptionBehaviour?
+---@field delayToCloseInstances List<DialogueUIManager.DelayToCloseInstance>
+---@field roleInstance GameObject?
+---@field roleRTInstance GameObject?
+DialogueUIManager = {}
+
+function DialogueUIManager.Clear() end
+
+---@param arg1 string
+---@param arg2 string
+function DialogueUIManager.Load(arg1, arg2) end
+
+---@param arg1 PlayableDirector?
+function DialogueUIManager.Bind(arg1) end
+
+function DialogueUIManager.BeginWait() end
+
+function DialogueUIManager.EndWait() end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.EnterTimeControl(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.UpdateTimeControl(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.ExitTimeControl(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.ExitTimeControlNotFin(arg1) end
+
+---@param arg1 number
+function DialogueUIManager.SetDirectorTime(arg1) end
+
+---@param arg1 number
+function DialogueUIManager:DoSetDirectorTime(arg1) end
+
+---@param arg1 DialoguePlayableBehaviour?
+function DialogueUIManager.EnterClip(arg1) end
+
+---@param arg1 DialoguePlayableBehaviour?
+function DialogueUIManager.ExitClip(arg1) end
+
+---@param arg1 number
+function DialogueUIManager.SimulateCurrent(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+---@param arg3 string
+function DialogueUIManager.EnterSelectOption(arg1, arg2, arg3) end
+
+function DialogueUIManager.UpdateSelectOptionTimeControl() end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 string
+---@return boolean
+---@return string
+function DialogueUIManager.CheckCustomSelectOptionCond(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 string
+function DialogueUIManager.InvokeCustomSelectOption(arg1, arg2, arg3, arg4) end
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+---@param arg3 string
+function DialogueUIManager:DoEnterSelectOption(arg1, arg2, arg3) end
+
+function DialogueUIManager:DoExitSelectOption() end
+
+function DialogueUIManager:ClearSelectOptions() end
+
+---@param arg1 string
+---@param arg2 DialogueSelectOptionBehaviour?
+function DialogueUIManager:AddSelectOption(arg1, arg2) end
+
+---@param arg1 string
+---@return DialogueSelectOptionBehaviour?
+function DialogueUIManager:GetSelectOption(arg1) end
+
+function DialogueUIManager:DoUpdateSelectOptionTimeControl() end
+
+function DialogueUIManager:ClearDialogues() end
+
+---@param arg1 string
+---@param arg2 DialoguePlayableBehaviour?
+function DialogueUIManager:AddDialgue(arg1, arg2) end
+
+---@param arg1 string
+---@return DialoguePlayableBehaviour?
+function DialogueUIManager:GetDialgue(arg1) end
+
+---@param arg1 integer
+---@return string
+function DialogueUIManager.GetStepAudioID(arg1) end
+
+---@param arg1 integer
+---@return number
+function DialogueUIManager.GetStepStayTime(arg1) end
+
+---@overload fun(arg1: string): Object?
+---@param arg1 integer
+---@return Object?
+function DialogueUIManager.GetStepSourceAudioClip(arg1) end
+
+function DialogueUIManager:StopAllAkAudioPlays() end
+
+---@param arg1 GameObject?
+function DialogueUIManager:StopLipSync(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function DialogueUIManager:PlayAkAudio(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function DialogueUIManager:PlayLipSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 BindableObject?
+---@param arg5 integer
+---@param arg6 integer
+function DialogueUIManager.InvokeCustomRefresh(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@return BindableObject?
+function DialogueUIManager.GetCurrentData() end
+
+---@return BindableObject?
+function DialogueUIManager:DoGetCurrentData() end
+
+function DialogueUIManager.SetCurrentOver() end
+
+---@return boolean
+---@return integer
+function DialogueUIManager.QueryCustomZOrder() end
+
+---@param arg1 integer
+function DialogueUIManager.SetCurrentZOrder(arg1) end
+
+---@param arg1 integer
+---@param arg2 GameObject?
+function DialogueUIManager.SetZOrderToGameObject(arg1, arg2) end
+
+function DialogueUIManager.ClearCustomUIHandlers() end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: BindableObject?))?
+---@param arg3 (fun(arg1: BindableObject?, arg2: integer))?
+function DialogueUIManager.RegisterCustomUIHandle(arg1, arg2, arg3) end
+
+---@param arg1 integer
+function DialogueUIManager.UnregisterCustomUIHandler(arg1) end
+
+function DialogueUIManager.ClearRoles() end
+
+---@return BindableObject?
+function DialogueUIManager:GetRoleRTInstanceData() end
+
+---@param arg1 integer
+---@return string
+function DialogueUIManager:GetExpressAnimation(arg1) end
+
+---@param arg1 integer
+---@return BindableObject?
+function DialogueUIManager:PlayRoleRTExpress(arg1) end
+
+---@return BindableObject?
+function DialogueUIManager:CreateRoleRTInstance() end
+
+function DialogueUIManager:CloseRoleRTInstance() end
+
+function DialogueUIManager:DeleteRoleRTInstance() end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function DialogueUIManager:SetRoleGameObject(arg1, arg2) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager:GetRoleGameObject(arg1) end
+
+---@param arg1 DialogueUIManager?
+---@param arg2 DialogueDatabase.Dialogue.Step?
+---@return GameObject?
+function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
+
+function DialogueUIManager.ClearUIInstances() end
+
+---@param arg1 Transform?
+function DialogueUIManager.SetUIParent(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 DialogueBaseUIHandler?
+function DialogueUIManager.AddDelayToCloseInstance(arg1, arg2) end
+
+function DialogueUIManager.ClearDelayToClose() end
+
+---@param arg1 BindableObject?
+---@param arg2 DialogueBaseUIHandler?
+function DialogueUIManager.CloseUIInstance(arg1, arg2) end
+
+---@param arg1 integer
+function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager.GetUIInstance(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager:DoGetUIInstance(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager:GetUIPrefab(arg1) end
+
+---@param arg1 DialogueDatabase.Dialogue.Step?
+---@return GameObject?
+function DialogueUIManager:GetStepRoleGameObject(arg1) end
+
+---@class DialogueUIManager.DelayToCloseInstance
+---@field waitCloseStep integer
+---@field data BindableObject?
+---@field handler DialogueBaseUIHandler?
+DialogueUIManager.DelayToCloseInstance = {}
+
+---@class DialogueUIManager.PlayInstance : Object
+---@field handler DialogueBaseUIHandler?
+---@field data BindableObject?
+---@field isNull boolean
+DialogueUIManager.PlayInstance = {}
+
+function DialogueUIManager.PlayInstance:Clear() end
+
 ---@class DirectorControlPlayable : PlayableBehaviour
 ---@field director PlayableDirector?
 DirectorControlPlayable = {}
@@ -14084,6 +14796,7 @@ function ResourceManager.LoadAssetBundleManifest() end
 ---@return LoadAssetOperation?
 function ResourceManager.LoadAssetAsync(arg1, arg2, arg3) end
 
+---@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
 ---@param arg1 string
 ---@param arg2 table
 ---@return LoadAssetOperation?

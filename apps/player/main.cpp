@@ -18,6 +18,7 @@
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
+#include "dialogue/dialogue/DialogueTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
@@ -151,6 +152,7 @@ void RegisterTypes() {
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
     RegisterDialogueSoundTypes();
+    RegisterDialogueTypes();
     RegisterUITypes();
     RegisterBindingListenerTypes();
     RegisterBindingComponentTypes();
@@ -288,6 +290,7 @@ int Run(const Options& options) {
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
     InstallStandardTrackServices();
+    InstallDialoguePlaybackServices();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
