@@ -175,8 +175,7 @@ void BindComputedEventFromStringChanged::OnBaseChanged(SharedText, SharedText, c
     }
 }
 
-void BindComputedPropertyFromEventPlay::OnBind(BindableObject& data) {
-    m_DataId = data.id;
+void BindComputedPropertyFromEventPlay::OnBind(BindableObject&) {
     EventPlayManager::Register(eventKey, {this, &BindComputedPropertyFromEventPlay::OnEventPlay});
 }
 
@@ -186,7 +185,7 @@ void BindComputedPropertyFromEventPlay::OnUnbind(BindableObject&) {
 
 void BindComputedPropertyFromEventPlay::OnEventPlay(BindableObject* argument) {
     BindableObject* data = curData();
-    if (argument == nullptr || data == nullptr || data->id != m_DataId) {
+    if (argument == nullptr || data == nullptr) {
         return;
     }
     switch (type) {

@@ -202,9 +202,6 @@ protected:
 
 private:
     void OnEventPlay(BindableObject* argument);
-
-    /// The id the data had when bound: a deleted data object may be handed out again.
-    int32_t m_DataId = -1;
 };
 
 void Describe(TypeBuilder<BindComputedPropertyFromEventPlay::Type>& type);

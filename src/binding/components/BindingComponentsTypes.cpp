@@ -4,8 +4,10 @@
 #include "binding/components/BindEventsAndInputs.h"
 #include "binding/components/DataValueWriters.h"
 #include "binding/components/EngineEventBridges.h"
+#include "binding/components/RectScreenPosition.h"
 #include "binding/components/ScreenPlacement.h"
-#include "binding/data/BindingDataTypes.h"
+#include "binding/components/StringLookListeners.h"
+#include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
@@ -17,7 +19,7 @@
 namespace Vantor {
 
 void RegisterBindingComponentsTypes() {
-    RegisterBindingDataTypes();
+    RegisterBindingListenerTypes();
     RegisterTimelineCoreTypes();
     RegisterUITypes();
     RegisterStageInputTypes();
@@ -51,6 +53,7 @@ void RegisterBindingComponentsTypes() {
     registry.Register<BindWorldPositionToScreenPosition::PointType>();
     registry.Register<BindWorldPositionToScreenPosition::ScreenPosType>();
     registry.Register<BindWorldPositionToScreenPosition>();
+    registry.Register<BindGameObjectToRectTransformScreenPosition>();
     registry.Register<BindMainCamraToCanvas>();
     registry.Register<BindUICameraToCanvas>();
     registry.Register<BindRectTransformSizeToAspect>();
@@ -62,6 +65,16 @@ void RegisterBindingComponentsTypes() {
     registry.Register<BindAxis>();
     registry.Register<BindTransformAngleToScale>();
     registry.Register<BindShaderGlobalTextureToRawImage>();
+
+    registry.Register<BindStringToAssetListener>();
+    registry.Register<BindStringToRendererMaterialTexture>();
+    registry.Register<BindStringToGraphicMaterialTexture>();
+    registry.Register<BindStringToRawImageTexture>();
+    registry.Register<BindStringToRendererMaterial>();
+    registry.Register<BindStringToRendererMaterialVisible::ControlType>();
+    registry.Register<BindStringToRendererMaterialVisible>();
+    registry.Register<BindStringToShaderTextureToRawImage>();
+    registry.Register<BindStringToShaderTextureToRenderer>();
 
     registry.Register<OnComponentToEngineEvent::Trigger>();
     registry.Register<OnComponentToEngineEvent>();
@@ -88,6 +101,8 @@ void RegisterBindingComponentsTypes() {
     registry.Register<AutoSetBindGameObject>();
     registry.Register<GameObjectToBindableGameObejct>();
     registry.Register<BindChildsToGameObjectsComp>();
+    registry.Register<BindEnabledToBindableObjectBoolValue>();
+    registry.Register<GameObjectChangeToBindableValue>();
 }
 
 } // namespace Vantor

@@ -96,6 +96,36 @@ void BindChildsToGameObjectsComp::Awake() {
     }
 }
 
+void BindEnabledToBindableObjectBoolValue::Write(bool enabled) {
+    if (BindableObject* target = data()) {
+        target->SetBool(propName, enabled != invert);
+    }
+}
+
+BindableObject* GameObjectChangeToBindableValue::Data() {
+    return dataProvider ? m_Data.Find(dataProvider.TryGet()) : nullptr;
+}
+
+void GameObjectChangeToBindableValue::Awake() {
+    if (BindableObject* data = Data()) {
+        // The key it follows names its own object in the data too.
+        data->SetGameObject(key, gameObject());
+    }
+    GameObjectChangeListener::Awake();
+}
+
+void GameObjectChangeToBindableValue::OnAddGameObject(GameObject* go) {
+    if (BindableObject* data = Data()) {
+        data->SetGameObject(dataKey, go);
+    }
+}
+
+void GameObjectChangeToBindableValue::OnRemoveGameObject(GameObject*) {
+    if (BindableObject* data = Data()) {
+        data->SetGameObject(dataKey, nullptr);
+    }
+}
+
 void BindableObjectValueBind::Describe(TypeBuilder<BindableObjectValueBind>& type) {
     type.Base<Behaviour>()
         .Abstract()
@@ -186,6 +216,19 @@ void GameObjectToBindableGameObejct::Describe(TypeBuilder<GameObjectToBindableGa
 void BindChildsToGameObjectsComp::Describe(TypeBuilder<BindChildsToGameObjectsComp>& type) {
     type.Base<Behaviour>().Field("keyPrefix", &BindChildsToGameObjectsComp::keyPrefix,
                                  Stored | Script);
+}
+
+void BindEnabledToBindableObjectBoolValue::Describe(
+    TypeBuilder<BindEnabledToBindableObjectBoolValue>& type) {
+    type.Base<BaseBindValueToBindableObject>()
+        .Field("propName", &BindEnabledToBindableObjectBoolValue::propName, Stored | Script)
+        .Field("invert", &BindEnabledToBindableObjectBoolValue::invert, Stored | Script);
+}
+
+void GameObjectChangeToBindableValue::Describe(TypeBuilder<GameObjectChangeToBindableValue>& type) {
+    type.Base<GameObjectChangeListener>()
+        .Field("dataProvider", &GameObjectChangeToBindableValue::dataProvider, Stored | Script)
+        .Field("dataKey", &GameObjectChangeToBindableValue::dataKey, Stored | Script);
 }
 
 } // namespace Vantor

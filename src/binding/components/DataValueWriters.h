@@ -5,6 +5,8 @@
 
 #include "binding/components/ProvidedData.h"
 #include "binding/data/BindableProfile.h"
+#include "binding/listeners/BaseBindValueToBindableObject.h"
+#include "binding/listeners/GameObjectChangeListener.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector4.h"
@@ -188,6 +190,42 @@ public:
 
 protected:
     void Awake() override;
+};
+
+/// Writes whether it is enabled into a bool key of its target data.
+class BindEnabledToBindableObjectBoolValue final : public BaseBindValueToBindableObject {
+public:
+    static void Describe(TypeBuilder<BindEnabledToBindableObjectBoolValue>& type);
+
+    std::string propName;
+    bool invert = false;
+
+protected:
+    void OnEnable() override { Write(true); }
+    void OnDisable() override { Write(false); }
+
+private:
+    void Write(bool enabled);
+};
+
+/// Writes its own object into its provider's data under the key it follows, and the followed
+/// object of the scene-object manager under `dataKey` while it is registered.
+class GameObjectChangeToBindableValue final : public GameObjectChangeListener {
+public:
+    static void Describe(TypeBuilder<GameObjectChangeToBindableValue>& type);
+
+    Handle<GameObject> dataProvider; ///< Unset: no data; there is no fallback to its own object.
+    std::string dataKey;
+
+protected:
+    void Awake() override;
+    void OnAddGameObject(GameObject* go) override;
+    void OnRemoveGameObject(GameObject* go) override;
+
+private:
+    BindableObject* Data();
+
+    ProvidedData m_Data;
 };
 
 } // namespace Vantor
