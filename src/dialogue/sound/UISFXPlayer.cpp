@@ -1,0 +1,111 @@
+#include "dialogue/sound/UISFXPlayer.h"
+
+#include "dialogue/sound/AudioPlayManager.h"
+#include "engine/reflect/Registry.h"
+
+namespace Vantor {
+
+namespace {
+
+/// A field of the controller, read through its description; `fallback` when it has none.
+template <class T>
+T ReadField(Component& controller, std::string_view name, T fallback) {
+    const MemberInfo* member = controller.GetType().FindMember(name);
+    if (member == nullptr || !member->IsReadable() || member->valueType != &ValueTypeOf<T>()) {
+        return fallback;
+    }
+    T value{};
+    member->Read(static_cast<Object*>(&controller), &value);
+    return value;
+}
+
+void StopController(Component& controller) {
+    for (const MemberInfo* member : controller.GetType().FindMembers("Stop")) {
+        if (member->kind == MemberKind::Method && !member->IsStatic() && member->params.empty()) {
+            member->invoke(*member, static_cast<Object*>(&controller), nullptr, nullptr);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void UISFXPlayer::OnPlay() {
+    if (sfxName.empty()) {
+        return;
+    }
+    if (delayTime > 0.0f) {
+        if (!m_Wait) {
+            m_Wait = delayTime;
+        }
+        StartRoutine(PlayLater());
+        return;
+    }
+    PlayNow(sfxName);
+}
+
+void UISFXPlayer::PlayNow(const std::string& sfxName) {
+    AudioPlayManager::Instance()->DoPlay(AudioPlayType::UI_SFX, sfxName);
+}
+
+Routine UISFXPlayer::PlayLater() {
+    co_await Seconds(*m_Wait);
+    PlayNow(sfxName);
+}
+
+void UISFXPlayer::Start() {
+    if (playEvent == PlayEvent::OnStart) {
+        OnPlay();
+    }
+}
+
+void UISFXPlayer::OnEnable() {
+    if (playEvent == PlayEvent::OnEnable) {
+        OnPlay();
+    }
+}
+
+void UISFXPlayer::OnDisable() {
+    if (playEvent != PlayEvent::OnCustomAnimTime) {
+        return;
+    }
+    m_LastAnimTime = -1.0f;
+    if (Component* controller = customAnimController.TryGet()) {
+        StopController(*controller);
+    }
+}
+
+void UISFXPlayer::FixedUpdate() {
+    if (playEvent != PlayEvent::OnCustomAnimTime) {
+        return;
+    }
+    Component* controller = customAnimController.TryGet();
+    if (controller == nullptr || !ReadField(*controller, "m_isPlay", false)) {
+        return;
+    }
+    float t = ReadField(*controller, "m_countTime", 0.0f);
+    if (t >= customAnimTime && customAnimTime > m_LastAnimTime) {
+        OnPlay();
+    }
+    m_LastAnimTime = t;
+}
+
+void Describe(TypeBuilder<UISFXPlayer::PlayEvent>& type) {
+    using E = UISFXPlayer::PlayEvent;
+    type.Value("OnStart", E::OnStart)
+        .Value("OnEnable", E::OnEnable)
+        .Value("OnCustomAnimTime", E::OnCustomAnimTime);
+}
+
+void UISFXPlayer::Describe(TypeBuilder<UISFXPlayer>& type) {
+    using U = UISFXPlayer;
+    // Designers set it on templates; scripts have no members of it.
+    type.Base<Behaviour>()
+        .Field("playEvent", &U::playEvent, Stored)
+        .Field("sfxName", &U::sfxName, Stored)
+        .Field("delayTime", &U::delayTime, Stored)
+        .Field("customAnimController", &U::customAnimController, Stored)
+        .Field("customAnimTime", &U::customAnimTime, Stored);
+}
+
+} // namespace Vantor
