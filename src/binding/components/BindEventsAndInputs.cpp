@@ -1,9 +1,11 @@
 #include "binding/components/BindEventsAndInputs.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
+#include "dialogue/sound/AudioPlayManager.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -76,6 +78,38 @@ void BindEventsToInstantiate::OnDisable() {
             Object::Destroy(old);
         }
         item.m_Instance = nullptr;
+    }
+}
+
+void BindEventsToPlayUISFX::OnBind(BindableObject& data) {
+    if (!m_KeysTaken) {
+        m_KeysTaken = true;
+        for (const Item& item : m_Items) {
+            if (item.valid() && std::find(m_EventKeys.begin(), m_EventKeys.end(), item.eventKey) ==
+                                    m_EventKeys.end()) {
+                m_EventKeys.push_back(item.eventKey);
+            }
+        }
+    }
+    for (const std::string& key : m_EventKeys) {
+        data.AddEventListener(key, {this, &BindEventsToPlayUISFX::OnEvent});
+    }
+}
+
+void BindEventsToPlayUISFX::OnUnbind(BindableObject& data) {
+    for (const std::string& key : m_EventKeys) {
+        data.RemoveEventListener(key, {this, &BindEventsToPlayUISFX::OnEvent});
+    }
+}
+
+void BindEventsToPlayUISFX::OnEvent(BindEventData data) {
+    std::vector<Item> items = m_Items; // A sound may end up editing the list.
+    for (const Item& item : items) {
+        if (item.valid() && item.eventKey == data.key) {
+            if (AudioPlayManager* audio = AudioPlayManager::Instance()) {
+                audio->DoPlay(AudioPlayType::UI_SFX, item.sfxName);
+            }
+        }
     }
 }
 
@@ -181,6 +215,18 @@ void BindEventsToInstantiate::Item::Describe(TypeBuilder<Item>& type) {
 
 void BindEventsToInstantiate::Describe(TypeBuilder<BindEventsToInstantiate>& type) {
     type.Base<BindBaseListener>().Field("m_Items", &BindEventsToInstantiate::m_Items,
+                                        Stored | Script);
+}
+
+void BindEventsToPlayUISFX::Item::Describe(TypeBuilder<Item>& type) {
+    type.Field("desc", &Item::desc, Stored | Script)
+        .Field("eventKey", &Item::eventKey, Stored | Script)
+        .Field("sfxName", &Item::sfxName, Stored | Script)
+        .Property("valid", &Item::valid, Script);
+}
+
+void BindEventsToPlayUISFX::Describe(TypeBuilder<BindEventsToPlayUISFX>& type) {
+    type.Base<BindBaseListener>().Field("m_Items", &BindEventsToPlayUISFX::m_Items,
                                         Stored | Script);
 }
 

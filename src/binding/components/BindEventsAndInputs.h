@@ -45,6 +45,36 @@ private:
     void Recreate(size_t index);
 };
 
+/// Plays interface sound effects on data events: every item of the event's key, in list order.
+class BindEventsToPlayUISFX final : public BindBaseListener {
+public:
+    static void Describe(TypeBuilder<BindEventsToPlayUISFX>& type);
+
+    struct Item {
+        static void Describe(TypeBuilder<Item>& type);
+
+        std::string desc;
+        std::string eventKey;
+        std::string sfxName;
+
+        bool valid() const noexcept { return !sfxName.empty() && !eventKey.empty(); }
+        bool operator==(const Item&) const = default;
+    };
+
+    std::vector<Item> m_Items;
+
+protected:
+    void OnBind(BindableObject& data) override;
+    void OnUnbind(BindableObject& data) override;
+
+private:
+    void OnEvent(BindEventData data);
+
+    /// The keys of the valid items at the first binding; items edited later get no handler.
+    std::vector<std::string> m_EventKeys;
+    bool m_KeysTaken = false;
+};
+
 /// Writes the values of a profile asset and of its own profile into the data, at bind time or
 /// when asked.
 class SetBindableValueBehaviour final : public BindBaseListener {

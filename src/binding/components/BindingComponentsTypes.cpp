@@ -9,6 +9,7 @@
 #include "binding/components/StringLookListeners.h"
 #include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
+#include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "stage/cameras/StageCameraTypes.h"
@@ -26,6 +27,7 @@ void RegisterBindingComponentsTypes() {
     RegisterStageCameraTypes();
     RegisterCharacterTypes();
     RegisterRenderPipelineTypes();
+    RegisterDialogueSoundTypes();
     Registry& registry = Registry::Instance();
     registry.Register<BindCompare>();
     registry.Register<BindComputedBoolFromInt::ValueRule>();
@@ -43,6 +45,8 @@ void RegisterBindingComponentsTypes() {
     registry.Register<BindComputedPropertyFromEventPlay>();
     registry.Register<BindEventsToInstantiate::Item>();
     registry.Register<BindEventsToInstantiate>();
+    registry.Register<BindEventsToPlayUISFX::Item>();
+    registry.Register<BindEventsToPlayUISFX>();
     registry.Register<SetBindableValueBehaviour>();
     registry.Register<TriggerBoolValuesOnGameObjectActive::Item>();
     registry.Register<TriggerBoolValuesOnGameObjectActive>();
@@ -65,6 +69,7 @@ void RegisterBindingComponentsTypes() {
     registry.Register<BindAxis>();
     registry.Register<BindTransformAngleToScale>();
     registry.Register<BindShaderGlobalTextureToRawImage>();
+    registry.Register<BindUVRectToRawImage>();
 
     registry.Register<BindStringToAssetListener>();
     registry.Register<BindStringToRendererMaterialTexture>();

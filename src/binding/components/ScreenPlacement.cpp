@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "character/SkeletonBind.h"
+#include "dialogue/sound/TextureUVRectDatabase.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Shader.h"
@@ -252,6 +254,25 @@ void BindShaderGlobalTextureToRawImage::OnDestroy() {
     }
 }
 
+void BindUVRectToRawImage::Set(const std::string& id, Texture* texture) {
+    if (!m_RawImage) {
+        m_RawImage = gameObject()->GetComponent<RawImage>();
+    }
+    RawImage* image = m_RawImage.TryGet();
+    if (image != nullptr && texture != nullptr) {
+        image->SetTexture(texture);
+    }
+    if (key.empty() || id.empty() || image == nullptr) {
+        return;
+    }
+    Rect rect = TextureUVRectDatabase::GetUVRect(id, key);
+    image->SetUVRect(rect);
+    if (Material* material = image->material()) {
+        material->SetVector(Shader::PropertyToID("_UVRect"),
+                            Vector4(rect.x, rect.y, rect.width, rect.height));
+    }
+}
+
 void Describe(TypeBuilder<BindWorldPositionToScreenPosition::PointType>& type) {
     using PointType = BindWorldPositionToScreenPosition::PointType;
     type.Value("Transform", PointType::Transform).Value("Renderer", PointType::Renderer);
@@ -365,6 +386,12 @@ void BindShaderGlobalTextureToRawImage::Describe(
         .Field("autoScale", &C::autoScale, Stored | Script)
         .Method("Rebind", &C::Rebind, Script)
         .Method("Refresh", &C::Refresh, Script);
+}
+
+void BindUVRectToRawImage::Describe(TypeBuilder<BindUVRectToRawImage>& type) {
+    type.Base<Behaviour>()
+        .Field("key", &BindUVRectToRawImage::key, Stored | Script)
+        .Method("Set", &BindUVRectToRawImage::Set, Script);
 }
 
 } // namespace Vantor

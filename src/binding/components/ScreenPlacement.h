@@ -18,6 +18,7 @@ class Canvas;
 class RawImage;
 class Renderer;
 class SkeletonBindHelper;
+class Texture;
 
 /// The first enabled camera that carries the interface camera adapter, or none.
 Camera* FindUICamera();
@@ -237,6 +238,20 @@ protected:
     void Awake() override;
     void Update() override { Refresh(); }
     void OnDestroy() override;
+
+private:
+    Handle<RawImage> m_RawImage;
+};
+
+/// Shows a texture in the raw image of its object, cut to the region that the texture UV rect
+/// database stores for an id in its group.
+class BindUVRectToRawImage final : public Behaviour {
+public:
+    static void Describe(TypeBuilder<BindUVRectToRawImage>& type);
+
+    std::string key; ///< The group of UV rectangles.
+
+    void Set(const std::string& id, Texture* texture);
 
 private:
     Handle<RawImage> m_RawImage;
