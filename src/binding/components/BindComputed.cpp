@@ -220,7 +220,8 @@ void Describe(TypeBuilder<BindCompare>& type) {
 }
 
 void BindComputedBoolFromInt::ValueRule::Describe(TypeBuilder<ValueRule>& type) {
-    type.Field("desc", &ValueRule::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &ValueRule::desc, Stored | Script)
         .Field("compare", &ValueRule::compare, Stored | Script)
         .Field("compareValue", &ValueRule::compareValue, Stored | Script)
         .Field("targetValue", &ValueRule::targetValue, Stored | Script);
@@ -235,7 +236,8 @@ void BindComputedBoolFromInt::Describe(TypeBuilder<BindComputedBoolFromInt>& typ
 }
 
 void BindComputedIntFromInt::ValueRule::Describe(TypeBuilder<ValueRule>& type) {
-    type.Field("desc", &ValueRule::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &ValueRule::desc, Stored | Script)
         .Field("compare", &ValueRule::compare, Stored | Script)
         .Field("compareValue", &ValueRule::compareValue, Stored | Script)
         .Field("targetValue", &ValueRule::targetValue, Stored | Script);
@@ -271,7 +273,8 @@ void BindComputedFloatFromFloat::Describe(TypeBuilder<BindComputedFloatFromFloat
 }
 
 void BindComputedEventFromBoolChanged::ValueRule::Describe(TypeBuilder<ValueRule>& type) {
-    type.Field("desc", &ValueRule::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &ValueRule::desc, Stored | Script)
         .Field("targetValue", &ValueRule::targetValue, Stored | Script)
         .Field("eventKey", &ValueRule::eventKey, Stored | Script);
 }
@@ -284,7 +287,8 @@ void BindComputedEventFromBoolChanged::Describe(
 }
 
 void BindComputedEventFromIntChanged::ValueRule::Describe(TypeBuilder<ValueRule>& type) {
-    type.Field("desc", &ValueRule::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &ValueRule::desc, Stored | Script)
         .Field("targetValue", &ValueRule::targetValue, Stored | Script)
         .Field("fromValue", &ValueRule::fromValue, Stored | Script)
         .Field("useFromValue", &ValueRule::useFromValue, Stored | Script)

@@ -205,7 +205,8 @@ void TriggerIntValuesOnToggleOn::OnToggleChanged(bool isOn) {
 }
 
 void BindEventsToInstantiate::Item::Describe(TypeBuilder<Item>& type) {
-    type.Field("desc", &Item::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &Item::desc, Stored | Script)
         .Field("eventKey", &Item::eventKey, Stored | Script)
         .Field("prefabPath", &Item::prefabPath, Stored | Script)
         .Field("localPosition", &Item::localPosition, Stored | Script)
@@ -219,7 +220,8 @@ void BindEventsToInstantiate::Describe(TypeBuilder<BindEventsToInstantiate>& typ
 }
 
 void BindEventsToPlayUISFX::Item::Describe(TypeBuilder<Item>& type) {
-    type.Field("desc", &Item::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &Item::desc, Stored | Script)
         .Field("eventKey", &Item::eventKey, Stored | Script)
         .Field("sfxName", &Item::sfxName, Stored | Script)
         .Property("valid", &Item::valid, Script);
@@ -246,7 +248,8 @@ void SetBindableValueBehaviour::Describe(TypeBuilder<SetBindableValueBehaviour>&
 }
 
 void TriggerBoolValuesOnGameObjectActive::Item::Describe(TypeBuilder<Item>& type) {
-    type.Field("desc", &Item::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &Item::desc, Stored | Script)
         .Field("key", &Item::key, Stored | Script)
         .Field("isInvert", &Item::isInvert, Stored | Script)
         .Field("gameObject", &Item::gameObject, Stored | Script)
@@ -267,7 +270,8 @@ void TriggerEventOnToggleValueChange::Describe(TypeBuilder<TriggerEventOnToggleV
 }
 
 void TriggerIntValuesOnToggleOn::Item::Describe(TypeBuilder<Item>& type) {
-    type.Field("desc", &Item::desc, Stored | Script)
+    type.Constructor<>()
+        .Field("desc", &Item::desc, Stored | Script)
         .Field("toggle", &Item::toggle, Stored | Script)
         .Field("value", &Item::value, Stored | Script)
         .Property("valid", &Item::valid, Script);

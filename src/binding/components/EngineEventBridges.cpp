@@ -235,7 +235,8 @@ void PollEngineEventInvoke::Describe(TypeBuilder<PollEngineEventInvoke>& type) {
 }
 
 void CustomMarkToEngineEvent::Handler::Describe(TypeBuilder<Handler>& type) {
-    type.Field("key", &Handler::key, Stored | Script)
+    type.Constructor<>()
+        .Field("key", &Handler::key, Stored | Script)
         .Field("onEvent", &Handler::onEvent, Stored | Script);
 }
 

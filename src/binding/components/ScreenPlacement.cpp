@@ -104,6 +104,9 @@ void BindUICameraToCanvas::Update() {
 }
 
 void BindRectTransformSizeToAspect::Refresh() {
+    if (gameObject() == nullptr) {
+        return; // A component that scripts made on its own has nothing to place.
+    }
     auto* own = dynamic_cast<RectTransform*>(transform());
     auto* parent = own ? dynamic_cast<RectTransform*>(own->parent()) : nullptr;
     if (parent == nullptr) {
@@ -113,6 +116,9 @@ void BindRectTransformSizeToAspect::Refresh() {
 }
 
 void BindRotationToCamera::Refresh() {
+    if (gameObject() == nullptr) {
+        return; // A component that scripts made on its own has nothing to place.
+    }
     Camera* camera = Camera::main();
     if (camera == nullptr) {
         return;
@@ -126,6 +132,9 @@ void BindRotationToCamera::Refresh() {
 }
 
 void BindTransformToCamera::Refresh() {
+    if (gameObject() == nullptr) {
+        return; // A component that scripts made on its own has nothing to place.
+    }
     Camera* camera = Camera::main();
     if (camera == nullptr) {
         return;
@@ -166,6 +175,9 @@ void BindPositionFromGameObject::Update() {
 }
 
 void BindPositionFromGameObject::Refresh() {
+    if (gameObject() == nullptr) {
+        return; // A component that scripts made on its own has nothing to place.
+    }
     BindableObject* data = m_Data.Find(dataProvider, *this);
     GameObject* go = data ? data->GetGameObject(gameObjectKey).TryGet() : nullptr;
     if (go == nullptr) {
@@ -255,7 +267,7 @@ void BindShaderGlobalTextureToRawImage::OnDestroy() {
 }
 
 void BindUVRectToRawImage::Set(const std::string& id, Texture* texture) {
-    if (!m_RawImage) {
+    if (!m_RawImage && gameObject() != nullptr) {
         m_RawImage = gameObject()->GetComponent<RawImage>();
     }
     RawImage* image = m_RawImage.TryGet();

@@ -22,7 +22,7 @@ namespace {
 /// Finds a component of T on self's object while the handle is empty.
 template <class T>
 T* Own(Handle<T>& handle, const Component& self) {
-    if (!handle) {
+    if (!handle && self.gameObject() != nullptr) {
         handle = self.gameObject()->template GetComponent<T>();
     }
     return handle.TryGet();

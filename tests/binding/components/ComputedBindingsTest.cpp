@@ -192,6 +192,27 @@ TEST_F(ComputedBindingsTest, TogglesSendEventsAndWriteTheValueOfTheOneSwitchedOn
     EXPECT_EQ(data->GetInt("choice"), 10);
 }
 
+TEST_F(ComputedBindingsTest, EveryItemOfAnEventPlaysItsSoundAndLaterItemsGetNoHandler) {
+    auto* sounds = Spawn<BindEventsToPlayUISFX>();
+    sounds->m_Items = {{"", "tap", "click"}, {"", "tap", "chime"}, {"", "", "skipped"}};
+    BindableObjectManager::BindDataToGameObject(sounds->gameObject(), data);
+    sounds->m_Items.push_back({"", "late", "bell"});
+    BindableObjectManager::UnbindDataToGameObject(sounds->gameObject());
+    BindableObjectManager::BindDataToGameObject(sounds->gameObject(), data);
+    log.clear();
+
+    data->TriggerEvent("tap");
+    data->TriggerEvent("late"); // Its key was not among the keys taken at the first binding.
+    // Without audio tables the manager names each sound it cannot find, in the order asked.
+    std::vector<std::string> named;
+    for (const std::string& line : log) {
+        if (line == "CLICK" || line == "CHIME" || line == "BELL" || line == "SKIPPED") {
+            named.push_back(line);
+        }
+    }
+    EXPECT_THAT(named, ElementsAre("CLICK", "CHIME"));
+}
+
 TEST_F(ComputedBindingsTest, EventsMakeTemplateInstancesUnderFreshRootsAndLeaveNoLoad) {
     Mount({{"fx/star.template.json",
             {{"fx/star.template.json", "GameObject", Text(R"({"type": "GameObject", "name": "star",
