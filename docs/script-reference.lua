@@ -1159,10 +1159,162 @@ function AudioClip.Create(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function AudioClip:SetData(arg1, arg2) end
 
+---@class AudioConfig
+---@field eventName string
+---@field id string
+---@field file string
+---@field loop boolean
+AudioConfig = {}
+
+---@class AudioConfigs
+---@field configs List<AudioConfig>
+AudioConfigs = {}
+
+---@class AudioHash
+---@field key string
+---@field path string
+AudioHash = {}
+
+---@class AudioHashs
+---@field hashs List<AudioHash>
+AudioHashs = {}
+
 ---@class AudioListener : Behaviour
 ---@field volume number
 ---@field pause boolean
 AudioListener = {}
+
+---@class AudioPlayManager : Object
+---@field Instance AudioPlayManager?
+---@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?>
+---@overload fun(): AudioPlayManager
+AudioPlayManager = {}
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Play(arg1, arg2) end
+
+---@param arg1 integer
+function AudioPlayManager.Pause(arg1) end
+
+---@param arg1 integer
+function AudioPlayManager.Resume(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Stop(arg1, arg2) end
+
+function AudioPlayManager.DestroyAll() end
+
+---@param arg1 integer
+---@param arg2 boolean
+function AudioPlayManager.Mute(arg1, arg2) end
+
+---@param arg1 boolean
+function AudioPlayManager.MuteAll(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetVolume(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventId(arg1) end
+
+---@param arg1 AudioPlayType
+---@return AudioPlayManager.AudioPlayInstance?
+function AudioPlayManager:GetAudioPlayInstance(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoPlay(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoPause(arg1) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoResume(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoStop(arg1, arg2) end
+
+function AudioPlayManager:DoDestroyAll() end
+
+---@param arg1 boolean
+function AudioPlayManager:DoMuteAll(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 boolean
+function AudioPlayManager:DoMute(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetVolume(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventId(arg1) end
+
+---@class AudioPlayManager.AudioPlayInstance : Object
+---@field audioPlayType AudioPlayType
+---@field dict Map<string, InnerAudioManager.InnerAudioContext?>
+---@field isSingle boolean
+---@field needDownload boolean
+---@field autoplay boolean
+---@field isMute boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+AudioPlayManager.AudioPlayInstance = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+function AudioPlayManager.AudioPlayInstance:Play(arg1, arg2, arg3) end
+
+function AudioPlayManager.AudioPlayInstance:Pause() end
+
+function AudioPlayManager.AudioPlayInstance:Resume() end
+
+---@param arg1 string
+function AudioPlayManager.AudioPlayInstance:Stop(arg1) end
+
+function AudioPlayManager.AudioPlayInstance:Destroy() end
+
+---@param arg1 boolean
+function AudioPlayManager.AudioPlayInstance:Mute(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetVolume(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(arg1) end
+
+---@enum AudioPlayType
+AudioPlayType = {
+    UI_SFX = 0,
+    UI_MUSIC = 1,
+    SCENE_SFX = 2,
+    SCENE_MUSIC = 3,
+    EXTERNAL_VOICE = 4,
+}
 
 ---@class AudioSource : Behaviour
 ---@field clip AudioClip?
@@ -1204,6 +1356,11 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
 
+---@class AutoSetBindGameObject : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+AutoSetBindGameObject = {}
+
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
 ---@field isValid boolean
@@ -1236,6 +1393,20 @@ AxisOption = {
 AxisType = {
     KeyOrMouseButton = 0,
     MouseMovement = 1,
+}
+
+---@class BaseBindValueToBindableObject : Behaviour
+---@field type BaseBindValueToBindableObject.Type
+---@field dataKey string
+---@field dataGameObject GameObject?
+---@field runtimeGameObjectKey string
+---@field data BindableObject?
+BaseBindValueToBindableObject = {}
+
+---@enum BaseBindValueToBindableObject.Type
+BaseBindValueToBindableObject.Type = {
+    KeyData = 0,
+    GameObjectData = 1,
 }
 
 ---@class BaseCollection : Object
@@ -1386,16 +1557,170 @@ function BattleCameraControl.ClampAngle(arg1, arg2, arg3) end
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
 
+---@class BindAssetListener : BindBaseListener
+---@field key string
+BindAssetListener = {}
+
+---@enum BindAxis
+BindAxis = {
+    X = 0,
+    NegX = 1,
+    Y = 2,
+    NegY = 3,
+    Z = 4,
+    NegZ = 5,
+}
+
 ---@class BindBaseListener : Behaviour, IBindableListener
 ---@field id string
 ---@field curData BindableObject?
 BindBaseListener = {}
+
+---@class BindBoolListener : BindBaseListener
+---@field key string
+---@field isInvert boolean
+BindBoolListener = {}
+
+---@class BindChildsToGameObjectsComp : Behaviour
+---@field keyPrefix string
+BindChildsToGameObjectsComp = {}
+
+---@class BindColorListener : BindBaseListener
+---@field key string
+BindColorListener = {}
+
+---@enum BindCompare
+BindCompare = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    NotEqual = 3,
+}
+
+---@class BindComputedBoolFromInt : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field m_ValueRules List<BindComputedBoolFromInt.ValueRule>
+BindComputedBoolFromInt = {}
+
+---@param arg1 integer
+function BindComputedBoolFromInt:Refresh(arg1) end
+
+---@class BindComputedBoolFromInt.ValueRule
+---@field desc string
+---@field compare BindCompare
+---@field compareValue integer
+---@field targetValue boolean
+---@overload fun(): BindComputedBoolFromInt.ValueRule
+BindComputedBoolFromInt.ValueRule = {}
+
+---@class BindComputedEventFromBoolChanged : BindBaseListener
+---@field baseKey string
+---@field m_ValueRules List<BindComputedEventFromBoolChanged.ValueRule>
+BindComputedEventFromBoolChanged = {}
+
+---@class BindComputedEventFromBoolChanged.ValueRule
+---@field desc string
+---@field targetValue boolean
+---@field eventKey string
+---@overload fun(): BindComputedEventFromBoolChanged.ValueRule
+BindComputedEventFromBoolChanged.ValueRule = {}
+
+---@class BindComputedEventFromIntChanged : BindBaseListener
+---@field baseKey string
+---@field m_ValueRules List<BindComputedEventFromIntChanged.ValueRule>
+BindComputedEventFromIntChanged = {}
+
+---@class BindComputedEventFromIntChanged.ValueRule
+---@field desc string
+---@field targetValue integer
+---@field fromValue integer
+---@field useFromValue boolean
+---@field eventKey string
+---@overload fun(): BindComputedEventFromIntChanged.ValueRule
+BindComputedEventFromIntChanged.ValueRule = {}
+
+---@class BindComputedEventFromStringChanged : BindBaseListener
+---@field baseKey string
+---@field eventKey string
+BindComputedEventFromStringChanged = {}
+
+---@class BindComputedFloatFromFloat : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field operate BindComputedFloatFromFloat.Operation
+---@field remapIn Vector2
+---@field remapOut Vector2
+---@field animCurve AnimationCurve
+BindComputedFloatFromFloat = {}
+
+---@param arg1 number
+---@return number
+function BindComputedFloatFromFloat:Convert(arg1) end
+
+---@param arg1 number
+function BindComputedFloatFromFloat:Refresh(arg1) end
+
+---@enum BindComputedFloatFromFloat.Operation
+BindComputedFloatFromFloat.Operation = {
+    OneMinus = 0,
+    Negative = 1,
+    Abstract = 2,
+    Remap = 3,
+    AnimationCurve = 4,
+}
+
+---@class BindComputedIntFromInt : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field m_ValueRules List<BindComputedIntFromInt.ValueRule>
+BindComputedIntFromInt = {}
+
+---@param arg1 integer
+function BindComputedIntFromInt:Refresh(arg1) end
+
+---@class BindComputedIntFromInt.ValueRule
+---@field desc string
+---@field compare BindCompare
+---@field compareValue integer
+---@field targetValue integer
+---@overload fun(): BindComputedIntFromInt.ValueRule
+BindComputedIntFromInt.ValueRule = {}
+
+---@class BindComputedPropertyFromEventPlay : BindBaseListener
+---@field key string
+---@field eventKey string
+---@field argKey string
+---@field type BindComputedPropertyFromEventPlay.Type
+BindComputedPropertyFromEventPlay = {}
+
+---@enum BindComputedPropertyFromEventPlay.Type
+BindComputedPropertyFromEventPlay.Type = {
+    Bool = 0,
+    Int = 1,
+    Float = 2,
+    String = 3,
+}
 
 ---@class BindDataToLua : Component
 BindDataToLua = {}
 
 ---@return integer
 function BindDataToLua:GetInt() end
+
+---@class BindEnabledToBindableObjectBoolValue : BaseBindValueToBindableObject
+---@field propName string
+---@field invert boolean
+BindEnabledToBindableObjectBoolValue = {}
+
+---@class BindEngineEventOnButton : Behaviour
+---@field onClickEvent StoredEvent
+BindEngineEventOnButton = {}
+
+---@class BindEngineEventOnToggle : Behaviour
+---@field isOnEvent StoredEvent
+---@field isOffEvent StoredEvent
+BindEngineEventOnToggle = {}
 
 ---@class BindEventData
 ---@field key string
@@ -1408,10 +1733,271 @@ BindEventData = {}
 ---@return BindEventData
 function BindEventData.New(arg1, arg2) end
 
+---@class BindEventListener : BindBaseListener
+---@field key string
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventListener = {}
+
+---@class BindEventTrigger : BindBaseListener
+---@field key string
+---@field triggerOnce boolean
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventTrigger = {}
+
+function BindEventTrigger:Trigger() end
+
+function BindEventTrigger:ResetTrigger() end
+
+---@class BindEventsToInstantiate : BindBaseListener
+---@field m_Items List<BindEventsToInstantiate.Item>
+BindEventsToInstantiate = {}
+
+---@class BindEventsToInstantiate.Item
+---@field desc string
+---@field eventKey string
+---@field prefabPath string
+---@field localPosition Vector3
+---@field m_Instance GameObject?
+---@field valid boolean
+---@overload fun(): BindEventsToInstantiate.Item
+BindEventsToInstantiate.Item = {}
+
+---@class BindEventsToPlayUISFX : BindBaseListener
+---@field m_Items List<BindEventsToPlayUISFX.Item>
+BindEventsToPlayUISFX = {}
+
+---@class BindEventsToPlayUISFX.Item
+---@field desc string
+---@field eventKey string
+---@field sfxName string
+---@field valid boolean
+---@overload fun(): BindEventsToPlayUISFX.Item
+BindEventsToPlayUISFX.Item = {}
+
+---@class BindFloatListener : BindBaseListener
+---@field key string
+BindFloatListener = {}
+
+---@class BindGameObjectListener : BindBaseListener
+---@field key string
+BindGameObjectListener = {}
+
+---@class BindGameObjectToRectTransformScreenPosition : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field bindPointRuntimeKey string
+---@field bindOffset Vector3
+---@field bindOffsetRuntimeKey string
+---@field useRoleOffset boolean
+---@field useUICameraPropName string
+BindGameObjectToRectTransformScreenPosition = {}
+
+function BindGameObjectToRectTransformScreenPosition:Place() end
+
+---@class BindIntListener : BindBaseListener
+---@field key string
+BindIntListener = {}
+
+---@class BindMainCamraToCanvas : Behaviour
+BindMainCamraToCanvas = {}
+
+---@class BindMouseEventToEvent : Behaviour
+---@field dataProvider GameObject?
+---@field mouseEnterEvent string
+---@field mouseExitEvent string
+---@field mouseDownEvent string
+---@field mouseUpEvent string
+BindMouseEventToEvent = {}
+
+---@param arg1 string
+function BindMouseEventToEvent:TriggerEvent(arg1) end
+
+---@param arg1 GameObject?
+function BindMouseEventToEvent:OnMount(arg1) end
+
+---@param arg1 GameObject?
+function BindMouseEventToEvent:OnUnmount(arg1) end
+
 ---@class BindPlayableDirectorPlay : Behaviour
 BindPlayableDirectorPlay = {}
 
 function BindPlayableDirectorPlay:Play() end
+
+---@class BindPositionFromGameObject : Behaviour
+---@field dataProvider GameObject?
+---@field gameObjectKey string
+---@field pointName string
+---@field bindPos boolean
+---@field bindPosOffset Vector3
+---@field bindAngle boolean
+---@field bindAngleOffset Vector3
+---@field bindOnce boolean
+BindPositionFromGameObject = {}
+
+function BindPositionFromGameObject:StopUpdateBind() end
+
+function BindPositionFromGameObject:Refresh() end
+
+---@class BindRaycastHitToEvent : Behaviour
+---@field dataProvider GameObject?
+---@field cameraName string
+---@field hitTargetName string
+---@field maxDistance number
+---@field layerMask integer
+---@field mouseDownEvent string
+BindRaycastHitToEvent = {}
+
+---@param arg1 GameObject?
+function BindRaycastHitToEvent:OnMount(arg1) end
+
+---@param arg1 GameObject?
+function BindRaycastHitToEvent:OnUnmount(arg1) end
+
+---@class BindRectTransformSizeToAspect : Behaviour
+---@field aspect Vector2
+BindRectTransformSizeToAspect = {}
+
+function BindRectTransformSizeToAspect:Refresh() end
+
+---@class BindRotationToCamera : Behaviour
+---@field offsetAngle Vector3
+BindRotationToCamera = {}
+
+function BindRotationToCamera:Refresh() end
+
+---@class BindScaleByScreenAspectRatio : Behaviour
+---@field XRatio number
+---@field YRatio number
+BindScaleByScreenAspectRatio = {}
+
+---@class BindScaleByScreenSize : Behaviour
+---@field sizeY number
+---@field screenY number
+---@field screenX number
+BindScaleByScreenSize = {}
+
+---@return number
+function BindScaleByScreenSize:CalcScaleSize() end
+
+---@class BindShaderGlobalTextureToRawImage : Behaviour
+---@field texturePropName string
+---@field autoScale boolean
+BindShaderGlobalTextureToRawImage = {}
+
+function BindShaderGlobalTextureToRawImage:Rebind() end
+
+function BindShaderGlobalTextureToRawImage:Refresh() end
+
+---@class BindStringListener : BindBaseListener
+---@field key string
+BindStringListener = {}
+
+---@class BindStringToAssetListener : BindStringListener
+---@field asyncLoad boolean
+---@field isLoading boolean
+BindStringToAssetListener = {}
+
+---@class BindStringToGraphicMaterialTexture : BindStringToAssetListener
+---@field textureName string
+BindStringToGraphicMaterialTexture = {}
+
+---@class BindStringToRawImageTexture : BindStringToAssetListener
+BindStringToRawImageTexture = {}
+
+---@class BindStringToRendererMaterial : BindStringToAssetListener
+---@field matIndex integer
+BindStringToRendererMaterial = {}
+
+---@class BindStringToRendererMaterialTexture : BindStringToAssetListener
+---@field textureName string
+---@field matIndex integer
+---@field useBlend boolean
+---@field blendInterval number
+BindStringToRendererMaterialTexture = {}
+
+---@class BindStringToRendererMaterialVisible : BindStringListener
+---@field controlType BindStringToRendererMaterialVisible.ControlType
+BindStringToRendererMaterialVisible = {}
+
+---@enum BindStringToRendererMaterialVisible.ControlType
+BindStringToRendererMaterialVisible.ControlType = {
+    Visible = 0,
+    Invisible = 1,
+}
+
+---@class BindStringToShaderTextureToRawImage : BindStringListener
+---@field texturePropName string
+---@field texture Texture?
+BindStringToShaderTextureToRawImage = {}
+
+---@class BindStringToShaderTextureToRenderer : BindStringListener
+---@field materialTexturePropName string
+---@field matIndex integer
+BindStringToShaderTextureToRenderer = {}
+
+---@class BindTransformAngleToScale : Behaviour
+---@field source string
+---@field sourceAxis BindAxis
+---@field target string
+---@field targetAxis BindAxis
+---@field angleMinMax Vector2
+---@field scaleMinMax Vector2
+---@field angle number
+---@field scale number
+---@field sourceTransform Transform?
+---@field targetTransform Transform?
+BindTransformAngleToScale = {}
+
+function BindTransformAngleToScale:Refresh() end
+
+---@class BindTransformToCamera : Behaviour
+---@field posOffset Vector3
+---@field angleOffset Vector3
+BindTransformToCamera = {}
+
+function BindTransformToCamera:Refresh() end
+
+---@class BindUICameraToCanvas : Behaviour
+BindUICameraToCanvas = {}
+
+---@class BindUVRectToRawImage : Behaviour
+---@field key string
+BindUVRectToRawImage = {}
+
+---@param arg1 string
+---@param arg2 Texture?
+function BindUVRectToRawImage:Set(arg1, arg2) end
+
+---@class BindVectorListener : BindBaseListener
+---@field key string
+BindVectorListener = {}
+
+---@class BindWorldPositionToScreenPosition : Behaviour
+---@field theCamera Camera?
+---@field pointType BindWorldPositionToScreenPosition.PointType
+---@field bindPoint Transform?
+---@field bindOffset Vector3
+---@field bindRenderer Renderer?
+---@field screenPosType BindWorldPositionToScreenPosition.ScreenPosType
+---@field onScreenPosChanged Vector2Event
+---@overload fun(): BindWorldPositionToScreenPosition
+BindWorldPositionToScreenPosition = {}
+
+---@enum BindWorldPositionToScreenPosition.PointType
+BindWorldPositionToScreenPosition.PointType = {
+    Transform = 0,
+    Renderer = 1,
+}
+
+---@enum BindWorldPositionToScreenPosition.ScreenPosType
+BindWorldPositionToScreenPosition.ScreenPosType = {
+    Default = 0,
+    Center = 1,
+}
 
 ---@enum BindableActionDefine
 BindableActionDefine = {
@@ -1679,6 +2265,23 @@ BindableEventMixerBehaviour = {}
 
 ---@class BindableEventTrack : TrackAsset
 BindableEventTrack = {}
+
+---@class BindableFloatAnimationPlayer : Behaviour
+---@field propName string
+---@field minValue number
+---@field maxValue number
+---@field animationCurve AnimationCurve
+---@field delayTime number
+---@field speed number
+---@field wrapMode BindableFloatAnimationPlayer.WrapMode
+---@field time number
+BindableFloatAnimationPlayer = {}
+
+---@enum BindableFloatAnimationPlayer.WrapMode
+BindableFloatAnimationPlayer.WrapMode = {
+    Hold = 0,
+    Loop = 1,
+}
 
 ---@class BindableFloatProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: number)>
@@ -2098,6 +2701,22 @@ function BindableObject:GetData(arg1) end
 ---@return List<string>
 function BindableObject:GetDataKeys() end
 
+---@class BindableObjectBoolBind : BindableObjectValueBind
+---@field value boolean
+BindableObjectBoolBind = {}
+
+---@class BindableObjectColorBind : BindableObjectValueBind
+---@field value Color
+BindableObjectColorBind = {}
+
+---@class BindableObjectFloatBind : BindableObjectValueBind
+---@field value number
+BindableObjectFloatBind = {}
+
+---@class BindableObjectIntBind : BindableObjectValueBind
+---@field value integer
+BindableObjectIntBind = {}
+
 ---@class BindableObjectManager
 ---@field allKeyDataKeys List<string>
 ---@field allGameObjectToDataKeys List<GameObject?>
@@ -2146,6 +2765,17 @@ function BindableObjectManager.GetDataInChildren(arg1) end
 ---@param arg1 BindableObject?
 ---@return GameObject?
 function BindableObjectManager.QueryGameObjectByData(arg1) end
+
+---@class BindableObjectValueBind : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+BindableObjectValueBind = {}
+
+function BindableObjectValueBind:Bind() end
+
+---@class BindableObjectVectorBind : BindableObjectValueBind
+---@field value Vector4
+BindableObjectVectorBind = {}
 
 ---@class BindableProfile
 ---@field desc string
@@ -3090,6 +3720,13 @@ function CameraPriorityDatabase.GetNextPriority() end
 function CameraPriorityDatabase.SetNextPriority(arg1) end
 
 function CameraPriorityDatabase.Clear() end
+
+---@class CameraRaycastToEngineEvent : Behaviour
+---@field m_Camera Camera?
+---@field maxDistance number
+---@field layerMask integer
+---@field hitEvent HitEvent
+CameraRaycastToEngineEvent = {}
 
 ---@enum CameraRenderType
 CameraRenderType = {
@@ -4539,6 +5176,19 @@ CullMode = {
     Front = 1,
     Back = 2,
 }
+
+---@class CustomMarkToEngineEvent : Behaviour, INotificationReceiver
+---@field m_Handlers List<CustomMarkToEngineEvent.Handler>
+CustomMarkToEngineEvent = {}
+
+---@param arg1 string
+function CustomMarkToEngineEvent:Trigger(arg1) end
+
+---@class CustomMarkToEngineEvent.Handler
+---@field key string
+---@field onEvent StoredEvent
+---@overload fun(): CustomMarkToEngineEvent.Handler
+CustomMarkToEngineEvent.Handler = {}
 
 ---@class CustomMarker : Marker, INotification
 ---@field key string
@@ -6243,6 +6893,15 @@ GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
 
+---@class GameObjectChangeListener : Behaviour
+---@field key string
+GameObjectChangeListener = {}
+
+---@class GameObjectChangeToBindableValue : GameObjectChangeListener
+---@field dataProvider GameObject?
+---@field dataKey string
+GameObjectChangeToBindableValue = {}
+
 ---@class GameObjectComp : Behaviour
 ---@field key string
 GameObjectComp = {}
@@ -6632,6 +7291,14 @@ GameObjectMixerBehaviour = {}
 
 ---@class GameObjectPlayableTrack : TrackAsset
 GameObjectPlayableTrack = {}
+
+---@class GameObjectToBindableGameObejct : Behaviour
+---@field dataProvider GameObject?
+---@field gameObjectKey string
+---@field dataKey string
+GameObjectToBindableGameObejct = {}
+
+function GameObjectToBindableGameObejct:Bind() end
 
 ---@class GameObjectUtil
 ---@field corners List<Vector3>
@@ -7119,6 +7786,14 @@ HideFlags = {
     DontSave = 52,
     HideAndDontSave = 61,
 }
+
+---@class HitEvent
+---@field calls List<StoredCall>
+---@overload fun(): HitEvent
+HitEvent = {}
+
+---@param arg1 Vector3
+function HitEvent:Invoke(arg1) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
@@ -7636,6 +8311,90 @@ IndexFormat = {
     UInt16 = 0,
     UInt32 = 1,
 }
+
+---@class InnerAudioManager
+---@field GlobalAudioId integer
+InnerAudioManager = {}
+
+---@param arg1 InnerAudioManager.InnerAudioContextOptions
+---@return InnerAudioManager.InnerAudioContext?
+function InnerAudioManager.CreateInnerAudioContext(arg1) end
+
+---@param arg1 integer
+---@param arg2 AudioSource?
+function InnerAudioManager.AddAudioSouce(arg1, arg2) end
+
+---@param arg1 integer
+function InnerAudioManager.RemoveAudioSouce(arg1) end
+
+---@class InnerAudioManager.InnerAudioBehaviour : Behaviour
+---@field onEnded (fun())?
+---@field ended boolean
+InnerAudioManager.InnerAudioBehaviour = {}
+
+---@param arg1 (fun())?
+function InnerAudioManager.InnerAudioBehaviour:Create(arg1) end
+
+---@return integer
+function InnerAudioManager.InnerAudioBehaviour:GetAudioId() end
+
+---@param arg1 integer
+function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
+
+---@class InnerAudioManager.InnerAudioContext : Object
+---@field onCanPlay (fun())?
+---@field onPlay (fun())?
+---@field onPause (fun())?
+---@field onStop (fun())?
+---@field onEnded (fun())?
+---@field onError (fun(arg1: string))?
+---@field onWaiting (fun())?
+---@field AudioId integer
+---@field Duration number
+---@field Volume number
+---@field Mute boolean
+---@field Loop boolean
+---@field src string
+---@field startTime number
+---@field playbackRate number
+---@field autoPlay boolean
+---@overload fun(arg1: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
+InnerAudioManager.InnerAudioContext = {}
+
+function InnerAudioManager.InnerAudioContext:Play() end
+
+function InnerAudioManager.InnerAudioContext:Pause() end
+
+function InnerAudioManager.InnerAudioContext:Stop() end
+
+function InnerAudioManager.InnerAudioContext:Destroy() end
+
+function InnerAudioManager.InnerAudioContext:OnPlay() end
+
+function InnerAudioManager.InnerAudioContext:OnPause() end
+
+function InnerAudioManager.InnerAudioContext:OnStop() end
+
+function InnerAudioManager.InnerAudioContext:OnEnded() end
+
+function InnerAudioManager.InnerAudioContext:OnWaiting() end
+
+---@param arg1 string
+function InnerAudioManager.InnerAudioContext:OnError(arg1) end
+
+function InnerAudioManager.InnerAudioContext:FixValue() end
+
+function InnerAudioManager.InnerAudioContext:FixUrl() end
+
+---@class InnerAudioManager.InnerAudioContextOptions
+---@field src string
+---@field startTime number
+---@field autoPlay boolean
+---@field loop boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(): InnerAudioManager.InnerAudioContextOptions
+InnerAudioManager.InnerAudioContextOptions = {}
 
 ---@class Input
 ---@field touchCount integer
@@ -10230,6 +10989,37 @@ function Object.Instantiate(arg1) end
 ---@return boolean
 function Object:IsNull() end
 
+---@class OnComponentToEngineEvent : Behaviour
+---@field m_Trigger OnComponentToEngineEvent.Trigger
+---@field action StoredEvent
+---@field isPointerOverGameObject boolean
+OnComponentToEngineEvent = {}
+
+---@param arg1 OnComponentToEngineEvent.Trigger
+function OnComponentToEngineEvent:TriggerEvent(arg1) end
+
+---@enum OnComponentToEngineEvent.Trigger
+OnComponentToEngineEvent.Trigger = {
+    Awake = 0,
+    Start = 1,
+    OnEnable = 2,
+    OnDisable = 3,
+    OnDestroy = 4,
+    OnTriggerEnter = 5,
+    OnTriggerExit = 6,
+    OnMouseEnter = 7,
+    OnMouseExit = 8,
+    OnMouseDown = 9,
+    OnMouseUp = 10,
+    OnMouseOver = 11,
+    OnMouseDrag = 12,
+}
+
+---@class OnToggleValueChangeToEngineEvent : Behaviour
+---@field trueEvent StoredEvent
+---@field falseEvent StoredEvent
+OnToggleValueChangeToEngineEvent = {}
+
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
     Other = 0,
@@ -11562,6 +12352,15 @@ PointerEventData.InputButton = {
     Right = 1,
     Middle = 2,
 }
+
+---@class PollEngineEventInvoke : Behaviour
+---@field m_EventList List<StoredEvent>
+---@field count integer
+PollEngineEventInvoke = {}
+
+function PollEngineEventInvoke:Invoke() end
+
+function PollEngineEventInvoke:Reset() end
 
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
@@ -13900,6 +14699,25 @@ SetAsSiblingType = {
     FIRST = 2,
 }
 
+---@class SetBindableObjectValue : Behaviour
+---@field target GameObject?
+---@field profileAsset BindableProfileAsset?
+---@field autoAuto boolean
+---@field overrideProfile BindableProfile
+SetBindableObjectValue = {}
+
+function SetBindableObjectValue:Apply() end
+
+---@class SetBindableValueBehaviour : BindBaseListener
+---@field profileAsset BindableProfileAsset?
+---@field autoAuto boolean
+---@field overrideProfile BindableProfile
+SetBindableValueBehaviour = {}
+
+---@overload fun(self: SetBindableValueBehaviour)
+---@param arg1 BindableObject?
+function SetBindableValueBehaviour:Apply(arg1) end
+
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
@@ -15415,6 +16233,34 @@ TextureFormat = {
     R8 = 63,
 }
 
+---@class TextureUVRectDatabase : DataAsset
+---@field groups List<TextureUVRectDatabase.Group>
+TextureUVRectDatabase = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Rect
+function TextureUVRectDatabase:UpdateData(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return Rect
+function TextureUVRectDatabase.GetUVRect(arg1, arg2) end
+
+---@param arg1 string
+---@return RoutineHandle
+function TextureUVRectDatabase.Initialize(arg1) end
+
+---@class TextureUVRectDatabase.Group
+---@field id string
+---@field items List<TextureUVRectDatabase.Item>
+TextureUVRectDatabase.Group = {}
+
+---@class TextureUVRectDatabase.Item
+---@field key string
+---@field uvRect Rect
+TextureUVRectDatabase.Item = {}
+
 ---@enum TextureWrapMode
 TextureWrapMode = {
     Repeat = 0,
@@ -15540,6 +16386,18 @@ TimelinePlayable = {}
 ---@param arg1 TimelineClip?
 ---@return Playable
 function TimelinePlayable:GetClipPlayable(arg1) end
+
+---@class TimerBindableFloatBehaviour : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+---@field speed number
+TimerBindableFloatBehaviour = {}
+
+function TimerBindableFloatBehaviour:Pause() end
+
+function TimerBindableFloatBehaviour:Resume() end
+
+function TimerBindableFloatBehaviour:Bind() end
 
 ---@class Toggle : Selectable, IPointerClickHandler, ISubmitHandler
 ---@field isOn boolean
@@ -16180,6 +17038,38 @@ TransparencySortMode = {
     Perspective = 1,
     Orthographic = 2,
 }
+
+---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
+---@field m_Items List<TriggerBoolValuesOnGameObjectActive.Item>
+TriggerBoolValuesOnGameObjectActive = {}
+
+---@class TriggerBoolValuesOnGameObjectActive.Item
+---@field desc string
+---@field key string
+---@field isInvert boolean
+---@field gameObject GameObject?
+---@field curActive boolean
+---@field valid boolean
+---@overload fun(): TriggerBoolValuesOnGameObjectActive.Item
+TriggerBoolValuesOnGameObjectActive.Item = {}
+
+---@class TriggerEventOnToggleValueChange : BindBaseListener
+---@field trueEventKey string
+---@field falseEventKey string
+TriggerEventOnToggleValueChange = {}
+
+---@class TriggerIntValuesOnToggleOn : BindBaseListener
+---@field key string
+---@field m_Items List<TriggerIntValuesOnToggleOn.Item>
+TriggerIntValuesOnToggleOn = {}
+
+---@class TriggerIntValuesOnToggleOn.Item
+---@field desc string
+---@field toggle Toggle?
+---@field value integer
+---@field valid boolean
+---@overload fun(): TriggerIntValuesOnToggleOn.Item
+TriggerIntValuesOnToggleOn.Item = {}
 
 ---@class Tween : Object
 ---@field onStart (fun())?
@@ -16877,6 +17767,16 @@ UIRawImage = {}
 ---@param arg5? (fun(arg1: Object?))?
 function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
 
+---@class UISFXPlayer : Behaviour
+UISFXPlayer = {}
+
+---@enum UISFXPlayer.PlayEvent
+UISFXPlayer.PlayEvent = {
+    OnStart = 0,
+    OnEnable = 1,
+    OnCustomAnimTime = 2,
+}
+
 ---@class UIText : UITextBase
 ---@field text string
 ---@field TextKey string
@@ -17208,6 +18108,14 @@ function Vector2.Reflect(arg1, arg2) end
 ---@param arg2 number
 ---@return Vector2
 function Vector2.ClampMagnitude(arg1, arg2) end
+
+---@class Vector2Event
+---@field calls List<StoredCall>
+---@overload fun(): Vector2Event
+Vector2Event = {}
+
+---@param arg1 Vector2
+function Vector2Event:Invoke(arg1) end
 
 ---@class Vector3
 ---@field x number

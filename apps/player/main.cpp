@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "binding/components/BindingComponentsTypes.h"
 #include "binding/data/BindingDataTypes.h"
 #include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
@@ -146,6 +147,7 @@ void RegisterTypes() {
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
     RegisterUITypes();
+    RegisterBindingComponentsTypes();
 }
 
 std::string ReadFile(const std::string& path) {

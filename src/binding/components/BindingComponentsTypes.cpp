@@ -7,6 +7,7 @@
 #include "binding/components/RectScreenPosition.h"
 #include "binding/components/ScreenPlacement.h"
 #include "binding/components/StringLookListeners.h"
+#include "binding/components/TypedStoredEvents.h"
 #include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
@@ -29,6 +30,8 @@ void RegisterBindingComponentsTypes() {
     RegisterRenderPipelineTypes();
     RegisterDialogueSoundTypes();
     Registry& registry = Registry::Instance();
+    registry.Register<Vector2Event>();
+    registry.Register<HitEvent>();
     registry.Register<BindCompare>();
     registry.Register<BindComputedBoolFromInt::ValueRule>();
     registry.Register<BindComputedBoolFromInt>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "binding/components/TypedStoredEvents.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsEvents.h"
@@ -157,7 +158,7 @@ public:
     Handle<Camera> m_Camera;
     float maxDistance = 50.0f;
     int32_t layerMask = 0; ///< No layer: templates must choose.
-    StoredEvent hitEvent;  ///< With the hit point.
+    HitEvent hitEvent;
 
 protected:
     void Update() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "binding/components/ProvidedData.h"
+#include "binding/components/TypedStoredEvents.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/reflect/Handle.h"
@@ -38,7 +39,7 @@ public:
     Vector3 bindOffset; ///< In `bindPoint`'s local space.
     Handle<Renderer> bindRenderer;
     ScreenPosType screenPosType = ScreenPosType::Default;
-    StoredEvent onScreenPosChanged; ///< With the screen position.
+    Vector2Event onScreenPosChanged;
 
 protected:
     void Start() override;
