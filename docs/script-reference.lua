@@ -58,6 +58,14 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class ActionEvent
+---@field delayTime number
+---@field action (fun())?
+---@field ignoreIfQuickEnd boolean
+---@field triggered boolean
+---@overload fun(): ActionEvent
+ActionEvent = {}
+
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
 ---@field postPlayback ActivationControlPlayable.PostPlaybackState
@@ -165,6 +173,227 @@ AmbientMode = {
 
 ---@class AndroidSDKProxy : Object
 AndroidSDKProxy = {}
+
+---@class AnimActionArcCanvasSettings_AnimAngle : AnimActionCurveBase
+AnimActionArcCanvasSettings_AnimAngle = {}
+
+---@class AnimActionCurveAlpha : AnimActionCurveBase
+AnimActionCurveAlpha = {}
+
+---@class AnimActionCurveAnchoredPosX : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosX = {}
+
+---@class AnimActionCurveAnchoredPosY : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosY = {}
+
+---@class AnimActionCurveBase : IAnimAction
+---@field valueTemp number
+AnimActionCurveBase = {}
+
+---@class AnimActionCurveColorB : AnimActionCurveColorBase
+AnimActionCurveColorB = {}
+
+---@class AnimActionCurveColorBase : AnimActionCurveBase
+AnimActionCurveColorBase = {}
+
+---@class AnimActionCurveColorG : AnimActionCurveColorBase
+AnimActionCurveColorG = {}
+
+---@class AnimActionCurveColorR : AnimActionCurveColorBase
+AnimActionCurveColorR = {}
+
+---@class AnimActionCurveObjActive : AnimActionCurveBase
+AnimActionCurveObjActive = {}
+
+---@class AnimActionCurvePositionX : AnimActionCurveTransBase
+AnimActionCurvePositionX = {}
+
+---@class AnimActionCurvePositionY : AnimActionCurveTransBase
+AnimActionCurvePositionY = {}
+
+---@class AnimActionCurvePositionZ : AnimActionCurveTransBase
+AnimActionCurvePositionZ = {}
+
+---@class AnimActionCurveRectTransBase : AnimActionCurveBase
+AnimActionCurveRectTransBase = {}
+
+---@class AnimActionCurveRotateX : AnimActionCurveTransBase
+AnimActionCurveRotateX = {}
+
+---@class AnimActionCurveRotateY : AnimActionCurveTransBase
+AnimActionCurveRotateY = {}
+
+---@class AnimActionCurveRotateZ : AnimActionCurveTransBase
+AnimActionCurveRotateZ = {}
+
+---@class AnimActionCurveScale : AnimActionCurveTransBase
+AnimActionCurveScale = {}
+
+---@class AnimActionCurveScaleX : AnimActionCurveTransBase
+AnimActionCurveScaleX = {}
+
+---@class AnimActionCurveScaleY : AnimActionCurveTransBase
+AnimActionCurveScaleY = {}
+
+---@class AnimActionCurveScaleZ : AnimActionCurveTransBase
+AnimActionCurveScaleZ = {}
+
+---@class AnimActionCurveSizeDeltaHeight : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaHeight = {}
+
+---@class AnimActionCurveSizeDeltaWidth : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaWidth = {}
+
+---@class AnimActionCurveTransBase : AnimActionCurveBase
+AnimActionCurveTransBase = {}
+
+---@class AnimActionImageFillAmount : AnimActionCurveBase
+AnimActionImageFillAmount = {}
+
+---@class AnimAsset : DataAsset
+---@field curves List<AnimCurve?>
+---@overload fun(): AnimAsset
+AnimAsset = {}
+
+---@param arg1 string
+---@return AnimCurve?
+function AnimAsset:GetAnimByUid(arg1) end
+
+---@return List<AnimBase?>
+function AnimAsset:GetAllAnims() end
+
+function AnimAsset:Clear() end
+
+---@return boolean
+function AnimAsset:ContainsAlphaAnim() end
+
+---@enum AnimAssetMode
+AnimAssetMode = {
+    SingleAsset = 0,
+    MultiAsset = 1,
+}
+
+---@class AnimBase : Object
+---@field name string
+---@field type AnimType
+---@field uid string
+---@field defaultActTime number
+---@field defaultDelayTime number
+---@field idCnt integer
+AnimBase = {}
+
+---@return string
+function AnimBase.GenrateUid() end
+
+---@class AnimBool : AnimBase
+---@field flag boolean
+---@overload fun(): AnimBool
+AnimBool = {}
+
+---@param arg1 number
+---@return boolean
+---@return boolean
+function AnimBool:TryGetValue(arg1) end
+
+---@class AnimCurve : AnimBase
+---@field maxTime number
+---@field curve AnimationCurve?
+---@field relativeAnim boolean
+---@overload fun(): AnimCurve
+AnimCurve = {}
+
+---@param arg1 number
+---@return boolean
+---@return number
+function AnimCurve:TryGetValue(arg1) end
+
+function AnimCurve:SetMaxTime() end
+
+---@param arg1 AnimationCurve?
+---@return number
+function AnimCurve.GetMaxTime(arg1) end
+
+---@class AnimDataDefAttribate : Object
+---@field name string
+---@overload fun(arg1: string): AnimDataDefAttribate
+AnimDataDefAttribate = {}
+
+---@class AnimEffectAsset : DataAsset
+---@field effectInfos List<AnimEffectInfo>
+---@overload fun(): AnimEffectAsset
+AnimEffectAsset = {}
+
+---@class AnimEffectInfo
+---@field effectPath string
+---@field parentNodePath string
+---@field parentTrans Transform?
+---@field anchoredPos Vector2
+---@field delayTime number
+---@field endRemove boolean
+---@overload fun(): AnimEffectInfo
+AnimEffectInfo = {}
+
+---@enum AnimEndAction
+AnimEndAction = {
+    Hold = 0,
+    Hide = 1,
+    Destroy = 2,
+    Loop = 3,
+}
+
+---@class AnimFieldBoolDisplayAttribute : Object
+---@field title string
+---@field ratio1 string
+---@field ratio2 string
+---@overload fun(arg1: string, arg2: string, arg3: string): AnimFieldBoolDisplayAttribute
+AnimFieldBoolDisplayAttribute = {}
+
+---@class AnimInfo
+---@field delayTime number
+---@field actionTime number
+---@field obj GameObject?
+---@field animUid string
+---@field action IAnimAction?
+---@field totalTime number
+---@overload fun(): AnimInfo
+AnimInfo = {}
+
+---@class AnimInfoTypeAttribute : Object
+---@field typeName string
+---@overload fun(arg1: string): AnimInfoTypeAttribute
+AnimInfoTypeAttribute = {}
+
+---@param arg1 string
+---@return boolean
+function AnimInfoTypeAttribute:IsValidType(arg1) end
+
+---@enum AnimType
+AnimType = {
+    None = 0,
+    Scale = 1,
+    ScaleX = 2,
+    ScaleY = 3,
+    ScaleZ = 4,
+    PositionX = 5,
+    PositionY = 6,
+    PositionZ = 7,
+    AnchoredPosX = 8,
+    AnchoredPosY = 9,
+    RotateX = 10,
+    RotateY = 11,
+    RotateZ = 12,
+    Alpha = 13,
+    SizeDeltaWidth = 14,
+    SizeDeltaHeight = 15,
+    ObjActive = 16,
+    Comp_DissCurve_ZoomValue = 17,
+    Comp_DissCurve_DistortPower = 18,
+    Image_FillAmount = 19,
+    ColorR = 100,
+    ColorG = 101,
+    ColorB = 102,
+    ArcCanvasSettings_AnimAngle = 103,
+}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -1071,6 +1300,17 @@ function AssetBundleManifest:GetAssetBundleHash(arg1) end
 ---@field allAssets List<Object?>
 AssetBundleRequest = {}
 
+---@class AssetInfo
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field delayTime number
+---@field timeScale number
+---@field obj GameObject?
+---@overload fun(): AssetInfo
+AssetInfo = {}
+
+function AssetInfo:InitAnimInfos() end
+
 ---@class AssetLoadQueue
 ---@field timeSliceMilliseconds number
 ---@field pendingCount integer
@@ -1581,6 +1821,31 @@ BindBaseListener = {}
 ---@field isInvert boolean
 BindBoolListener = {}
 
+---@class BindBoolToCustomAnimControl : BindBoolListener
+---@field operate BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl = {}
+
+---@enum BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl.Operation = {
+    PlayAndStop = 0,
+    ResumeAndPause = 1,
+}
+
+---@class BindBoolToEngineEvent : BindBoolListener
+---@field onValueChanged StoredEvent
+---@field onTrueEvent StoredEvent
+---@field onFalseEvent StoredEvent
+BindBoolToEngineEvent = {}
+
+---@class BindBoolToGameObjectActive : BindBoolListener
+BindBoolToGameObjectActive = {}
+
+---@class BindBoolToSelectableInteractable : BindBoolListener
+BindBoolToSelectableInteractable = {}
+
+---@class BindBoolToTweenGroupPlaying : BindBoolListener
+BindBoolToTweenGroupPlaying = {}
+
 ---@class BindChildsToGameObjectsComp : Behaviour
 ---@field keyPrefix string
 BindChildsToGameObjectsComp = {}
@@ -1588,6 +1853,16 @@ BindChildsToGameObjectsComp = {}
 ---@class BindColorListener : BindBaseListener
 ---@field key string
 BindColorListener = {}
+
+---@class BindColorToGraphicColor : BindColorListener
+---@field toMaterialColor boolean
+---@field materialColorKey string
+BindColorToGraphicColor = {}
+
+---@class BindColorToRendererMaterialColor : BindColorListener
+---@field matIndex integer
+---@field matColorKey string
+BindColorToRendererMaterialColor = {}
 
 ---@enum BindCompare
 BindCompare = {
@@ -1740,6 +2015,82 @@ function BindEventData.New(arg1, arg2) end
 ---@field canTrigger boolean
 BindEventListener = {}
 
+---@class BindEventToControlCustomAnim : BindEventListener
+---@field operate BindEventToControlCustomAnim.Operation
+---@field playCompleteEvent string
+---@field hasPlayCompleteEvent boolean
+BindEventToControlCustomAnim = {}
+
+---@enum BindEventToControlCustomAnim.Operation
+BindEventToControlCustomAnim.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+}
+
+---@class BindEventToEngineEvent : BindEventListener
+---@field onEvent StoredEvent
+BindEventToEngineEvent = {}
+
+---@class BindEventToInstantiate : BindEventListener
+---@field prefabPath string
+---@field prefabPathRuntimePropName string
+---@field parentNode Transform?
+---@field parentPropName string
+---@field pointName string
+---@field isCloneData boolean
+---@field lifeTime number
+---@field instancePropName string
+---@field curPrefabPath string
+BindEventToInstantiate = {}
+
+---@class BindEventToLensorVirtualCameraBlend : BindEventListener
+---@field targetBrain CameraBrain?
+---@field blend CameraBlendDefinition
+BindEventToLensorVirtualCameraBlend = {}
+
+---@class BindEventToLensorVirtualCameraPriority : BindEventListener
+BindEventToLensorVirtualCameraPriority = {}
+
+---@class BindEventToSetBoolValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+---@field m_Items List<BindEventToSetBoolValue.Item>
+BindEventToSetBoolValue = {}
+
+---@class BindEventToSetBoolValue.Item
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Item = {}
+
+---@enum BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Operation = {
+    SetTrue = 0,
+    SetFalse = 1,
+    FlipFlop = 2,
+}
+
+---@class BindEventToSetIntValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+---@field m_Items List<BindEventToSetIntValue.Item>
+BindEventToSetIntValue = {}
+
+---@class BindEventToSetIntValue.Item
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+BindEventToSetIntValue.Item = {}
+
+---@enum BindEventToSetIntValue.Operation
+BindEventToSetIntValue.Operation = {
+    Add = 0,
+    Set = 1,
+}
+
 ---@class BindEventTrigger : BindBaseListener
 ---@field key string
 ---@field triggerOnce boolean
@@ -1782,9 +2133,48 @@ BindEventsToPlayUISFX.Item = {}
 ---@field key string
 BindFloatListener = {}
 
+---@class BindFloatToGraphicMaterialValue : BindFloatListener
+---@field valueName string
+BindFloatToGraphicMaterialValue = {}
+
+---@class BindFloatToRendererMaterialValue : BindFloatListener
+---@field valueName string
+---@field remap boolean
+---@field inMinMax Vector2
+---@field outMinMax Vector2
+---@field matIndex integer
+---@field valueType BindFloatValueType
+BindFloatToRendererMaterialValue = {}
+
+---@param arg1 number
+---@return number
+function BindFloatToRendererMaterialValue:Remap(arg1) end
+
+---@class BindFloatToTransformScale : BindFloatListener
+BindFloatToTransformScale = {}
+
+---@enum BindFloatValueType
+BindFloatValueType = {
+    Float = 0,
+    Alpha = 1,
+}
+
+---@class BindGameObjectCameraToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectCameraToEngineEvent = {}
+
 ---@class BindGameObjectListener : BindBaseListener
 ---@field key string
 BindGameObjectListener = {}
+
+---@class BindGameObjectToAsChild : BindGameObjectListener
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field worldPositionStays boolean
+BindGameObjectToAsChild = {}
+
+---@class BindGameObjectToCanvas : BindGameObjectListener
+BindGameObjectToCanvas = {}
 
 ---@class BindGameObjectToRectTransformScreenPosition : BindGameObjectListener
 ---@field updateOnce boolean
@@ -1798,9 +2188,114 @@ BindGameObjectToRectTransformScreenPosition = {}
 
 function BindGameObjectToRectTransformScreenPosition:Place() end
 
+---@class BindGameObjectToTransform : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field offset Vector3
+---@field offsetUseSource boolean
+---@field rotateUseSource boolean
+---@field type BindTransformType
+BindGameObjectToTransform = {}
+
+---@class BindGameObjectTransformToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectTransformToEngineEvent = {}
+
 ---@class BindIntListener : BindBaseListener
 ---@field key string
 BindIntListener = {}
+
+---@class BindIntToEngineEvent : BindIntListener
+---@field onValueChanged StoredEvent
+BindIntToEngineEvent = {}
+
+---@class BindIntToEngineEvents : BindIntListener
+---@field items List<BindIntToEngineEvents.Item>
+BindIntToEngineEvents = {}
+
+---@class BindIntToEngineEvents.Item
+---@field desc string
+---@field target integer
+---@field requireFrom boolean
+---@field from integer
+---@field onEvent StoredEvent
+BindIntToEngineEvents.Item = {}
+
+---@class BindIntToGameObjectActive : BindIntListener
+---@field activeValues List<integer>
+---@field deactiveValues List<integer>
+---@field defaultDeactive boolean
+BindIntToGameObjectActive = {}
+
+---@class BindIntToGameObjectActives : BindIntListener
+---@field items List<BindIntToGameObjectActives.Item>
+---@field startValue integer
+BindIntToGameObjectActives = {}
+
+---@param arg1 integer
+function BindIntToGameObjectActives:SetValue(arg1) end
+
+---@class BindIntToGameObjectActives.Item
+---@field desc string
+---@field target integer
+---@field gameObjects List<GameObject?>
+BindIntToGameObjectActives.Item = {}
+
+---@class BindIntToGraphicMaterial : BindIntListener
+---@field items List<BindIntToGraphicMaterial.Item>
+BindIntToGraphicMaterial = {}
+
+---@class BindIntToGraphicMaterial.Item
+---@field desc string
+---@field target integer
+---@field material Material?
+BindIntToGraphicMaterial.Item = {}
+
+---@class BindIntToRendererMaterial : BindIntListener
+---@field items List<BindIntToRendererMaterial.Item>
+---@field changeSharedMaterial boolean
+---@field startValue integer
+BindIntToRendererMaterial = {}
+
+---@param arg1 integer
+function BindIntToRendererMaterial:Apply(arg1) end
+
+---@class BindIntToRendererMaterial.Item
+---@field desc string
+---@field target integer
+---@field matIndex integer
+---@field material Material?
+BindIntToRendererMaterial.Item = {}
+
+---@class BindIntToVirtualCameraActive : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraActive.Item>
+---@field startValue integer
+BindIntToVirtualCameraActive = {}
+
+---@param arg1 integer
+function BindIntToVirtualCameraActive:SetActive(arg1) end
+
+---@class BindIntToVirtualCameraActive.Item
+---@field desc string
+---@field value integer
+---@field camera VirtualCameraBase?
+---@field blend CameraBlendDefinition
+---@field activeEvent string
+BindIntToVirtualCameraActive.Item = {}
+
+---@class BindIntToVirtualCameraBlend : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraBlend.Item>
+BindIntToVirtualCameraBlend = {}
+
+---@class BindIntToVirtualCameraBlend.Item
+---@field value integer
+---@field blend CameraBlendDefinition
+BindIntToVirtualCameraBlend.Item = {}
+
+---@class BindIntToVirtualCameraPriority : BindIntListener
+BindIntToVirtualCameraPriority = {}
 
 ---@class BindMainCamraToCanvas : Behaviour
 BindMainCamraToCanvas = {}
@@ -1821,6 +2316,21 @@ function BindMouseEventToEvent:OnMount(arg1) end
 
 ---@param arg1 GameObject?
 function BindMouseEventToEvent:OnUnmount(arg1) end
+
+---@class BindObjectToGraphicMaterialTexture : BindAssetListener
+---@field textureName string
+BindObjectToGraphicMaterialTexture = {}
+
+---@class BindObjectToRawImageTexture : BindAssetListener
+BindObjectToRawImageTexture = {}
+
+---@class BindObjectToRendererMaterialTexture : BindAssetListener
+---@field matIndex integer
+---@field textureName string
+BindObjectToRendererMaterialTexture = {}
+
+---@class BindObjectToSpriteRenderer : BindAssetListener
+BindObjectToSpriteRenderer = {}
 
 ---@class BindPlayableDirectorPlay : Behaviour
 BindPlayableDirectorPlay = {}
@@ -1905,6 +2415,29 @@ BindStringToAssetListener = {}
 ---@field textureName string
 BindStringToGraphicMaterialTexture = {}
 
+---@class BindStringToPlayable : BindStringListener
+---@field source GameObject?
+---@field runtimeSourceProp string
+---@field loop boolean
+---@field syncLoad boolean
+---@field stopTime number
+---@field playId integer
+BindStringToPlayable = {}
+
+---@class BindStringToPrefabInstance : BindStringListener
+---@field parentNode Transform?
+---@field parentPropName string
+---@field isCloneData boolean
+---@field asyncLoad boolean
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field localScale Vector3
+---@field instance GameObject?
+---@field isLoading boolean
+BindStringToPrefabInstance = {}
+
+function BindStringToPrefabInstance:Delete() end
+
 ---@class BindStringToRawImageTexture : BindStringToAssetListener
 BindStringToRawImageTexture = {}
 
@@ -1939,6 +2472,27 @@ BindStringToShaderTextureToRawImage = {}
 ---@field matIndex integer
 BindStringToShaderTextureToRenderer = {}
 
+---@class BindStringToText : BindStringListener
+---@field asStringKey boolean
+---@field typeWriter boolean
+---@field typeWriterSpeed number
+---@field typeWriterTimeProp string
+---@field closeTypeWriterEvent string
+---@field typeWriterWaitTime number
+---@field typeWriterOverEvent string
+---@field typeWriteState TypeWriteState
+BindStringToText = {}
+
+---@param arg1 integer
+---@return string
+function BindStringToText:GetTypeString(arg1) end
+
+---@class BindStringToUIImageRes : BindStringListener
+---@field isAtlas boolean
+---@field isAsync boolean
+---@field resetSize boolean
+BindStringToUIImageRes = {}
+
 ---@class BindTransformAngleToScale : Behaviour
 ---@field source string
 ---@field sourceAxis BindAxis
@@ -1961,6 +2515,13 @@ BindTransformToCamera = {}
 
 function BindTransformToCamera:Refresh() end
 
+---@enum BindTransformType
+BindTransformType = {
+    PosAndRotation = 0,
+    Pos = 1,
+    Rotation = 2,
+}
+
 ---@class BindUICameraToCanvas : Behaviour
 BindUICameraToCanvas = {}
 
@@ -1975,6 +2536,28 @@ function BindUVRectToRawImage:Set(arg1, arg2) end
 ---@class BindVectorListener : BindBaseListener
 ---@field key string
 BindVectorListener = {}
+
+---@class BindVectorToLineRendererPositions : BindVectorListener
+---@field midXLerpValue number
+---@field midYLerpValue number
+---@field midZLerpValue number
+BindVectorToLineRendererPositions = {}
+
+---@class BindVectorToRawImageUVRect : BindVectorListener
+BindVectorToRawImageUVRect = {}
+
+---@class BindVectorToRectTransformAnchoredPosition : BindVectorListener
+---@field is3D boolean
+BindVectorToRectTransformAnchoredPosition = {}
+
+---@class BindVectorToTransformPosition : BindVectorListener
+---@field isLocal boolean
+---@field isOffset boolean
+BindVectorToTransformPosition = {}
+
+---@class BindVectorToTransformScale : BindVectorListener
+---@field isOffset boolean
+BindVectorToTransformScale = {}
 
 ---@class BindWorldPositionToScreenPosition : Behaviour
 ---@field theCamera Camera?
@@ -5177,6 +5760,134 @@ CullMode = {
     Back = 2,
 }
 
+---@class CustomAnimController : Behaviour
+---@field endAction AnimEndAction
+---@field assetMode AnimAssetMode
+---@field playOnAwake boolean
+---@field playOnEnable boolean
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field assetInfos List<AssetInfo>
+---@field effectInfos List<AnimEffectInfo>
+---@field effectAsset AnimEffectAsset?
+---@field actionEvents List<ActionEvent>
+---@field totalTime number
+---@field isPlay boolean
+---@field isPause boolean
+---@field actionTime number
+---@field countTime number
+---@field speed number
+---@field animActions List<IAnimAction?>
+---@field effectActions List<EffectAction?>
+CustomAnimController = {}
+
+---@param arg1? (fun())?
+---@param arg2? number
+---@param arg3? boolean
+---@param arg4? boolean
+function CustomAnimController:Play(arg1, arg2, arg3, arg4) end
+
+---@param arg1? (fun())?
+---@param arg2? number
+function CustomAnimController:ReWind(arg1, arg2) end
+
+function CustomAnimController:Stop() end
+
+function CustomAnimController:Pause() end
+
+function CustomAnimController:Resume() end
+
+function CustomAnimController:Pause_EffectAction() end
+
+function CustomAnimController:Resume_EffectAction() end
+
+function CustomAnimController:Reset() end
+
+function CustomAnimController:ResetAction() end
+
+---@param arg1 number
+function CustomAnimController:SetSpeed(arg1) end
+
+---@param arg1 (fun())?
+function CustomAnimController:OnComplete(arg1) end
+
+---@param arg1 number
+function CustomAnimController:SetCountTime(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function CustomAnimController:MoveToTime(arg1, arg2) end
+
+function CustomAnimController:MoveToEnd() end
+
+function CustomAnimController:MoveToFrame() end
+
+function CustomAnimController:MoveAllToZeroFrame() end
+
+function CustomAnimController:SetDefaultFromCurrent() end
+
+function CustomAnimController:SetCurrentFromDefault() end
+
+function CustomAnimController:GetTotalTime() end
+
+function CustomAnimController:Init() end
+
+function CustomAnimController:InitAct() end
+
+function CustomAnimController:InitBeforAnim() end
+
+---@param arg1 number
+---@param arg2 (fun())?
+---@param arg3? boolean
+function CustomAnimController:AddAction(arg1, arg2, arg3) end
+
+function CustomAnimController:ClearAction() end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction(arg2) end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction_Rewind(arg2) end
+
+function CustomAnimController:TriggerAllAction() end
+
+function CustomAnimController:InitEffectAction() end
+
+function CustomAnimController:ClearEffectAction() end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction(arg1, arg2) end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction_Rewind(arg1, arg2) end
+
+---@param arg1 AnimAsset?
+function CustomAnimController:SetAssetMode_SingleAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_SingleAsset(arg1, arg2) end
+
+---@overload fun(self: CustomAnimController, arg1: AnimAsset?, arg2: GameObject?, arg3?: number, arg4?: number)
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_MultiAsset(arg1, arg2) end
+
+function CustomAnimController:ClearAssetInfos() end
+
+function CustomAnimController:Update() end
+
+function CustomAnimController:CopyAnim() end
+
+function CustomAnimController:PasteAnim() end
+
+---@return boolean
+function CustomAnimController:PasteAnimValidate() end
+
 ---@class CustomMarkToEngineEvent : Behaviour, INotificationReceiver
 ---@field m_Handlers List<CustomMarkToEngineEvent.Handler>
 CustomMarkToEngineEvent = {}
@@ -5194,6 +5905,12 @@ CustomMarkToEngineEvent.Handler = {}
 ---@field key string
 ---@field id string
 CustomMarker = {}
+
+---@class CustomSubAnimMark : Behaviour
+---@field assetExportPath string
+---@field list_curves Map<string, List<ExportItem>>
+---@field pathToAnimatorNode string
+CustomSubAnimMark = {}
 
 ---@class DataAsset : Object
 DataAsset = {}
@@ -5508,6 +6225,53 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param arg1 integer
 function EdgePanControl.IProxy:SetMode(arg1) end
 
+---@class EffectAction : EffectActionBase
+---@field loadLowEffect boolean
+---@field op LoadAssetOperation?
+EffectAction = {}
+
+---@class EffectActionBase : Object
+---@field info AnimEffectInfo
+---@field delayTime number
+---@field triggered boolean
+---@field tweenGroup TweenGroup?
+---@field effectObj GameObject?
+---@field parent Transform?
+---@field effectLength number
+EffectActionBase = {}
+
+---@param arg1 boolean
+function EffectActionBase:Play(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function EffectActionBase:Rewind(arg1, arg2) end
+
+function EffectActionBase:Reset() end
+
+---@return number
+function EffectActionBase:GetCurGoingTime() end
+
+function EffectActionBase:MoveToBegin() end
+
+function EffectActionBase:MoveToEnd() end
+
+function EffectActionBase:Pause() end
+
+function EffectActionBase:Resume() end
+
+function EffectActionBase:Destory() end
+
+---@return number
+function EffectActionBase:EffectLength() end
+
+---@enum EffectQuality
+EffectQuality = {
+    Low = 0,
+    Midium = 1,
+    High = 2,
+}
+
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
 ---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
@@ -5575,6 +6339,13 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param arg3 BindableObject?
 ---@param arg4 GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+
+---@enum EndAction
+EndAction = {
+    DESTORY = 0,
+    HIDE = 1,
+    NONE = 2,
+}
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
@@ -6010,6 +6781,13 @@ ExecuteEvents.Handler = {
     moveHandler = 16,
 }
 
+---@class ExportCfg
+---@field type AnimType
+---@field canSubFirstFrame boolean
+---@field defaultSubFirstFrame boolean
+---@overload fun(arg1: AnimType, arg2?: boolean, arg3?: boolean): ExportCfg
+ExportCfg = {}
+
 ---@class ExportConfig
 ---@field exportType ExportConfig.ExportType
 ---@field isMainScene boolean
@@ -6030,6 +6808,20 @@ ExportConfig.ExportType = {
 ---@class ExportConfigs : DataAsset
 ---@field DataList List<ExportConfig>
 ExportConfigs = {}
+
+---@class ExportItem
+---@field selected boolean
+---@field exportName string
+---@field relative boolean
+---@field relative_subFirst boolean
+---@field trimStartToDelay boolean
+---@field type AnimType
+---@field canRelative boolean
+---@field gameObject GameObject?
+---@field errLog string
+---@field nodeExist boolean
+---@overload fun(): ExportItem
+ExportItem = {}
 
 ---@enum ExportWeatherType
 ExportWeatherType = {
@@ -7834,6 +8626,36 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
+---@class IAnimAction : Object
+---@field delayTime number
+---@field totalTime number
+---@field actionTime number
+---@field isPlay boolean
+---@field triggered boolean
+IAnimAction = {}
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+function IAnimAction:SetTargetObj(arg1, arg2, arg3) end
+
+---@param arg1 number
+function IAnimAction:MoveToTime(arg1) end
+
+---@param arg1 number
+---@return boolean
+function IAnimAction:TryMoveToAnimTime(arg1) end
+
+function IAnimAction:MoveToEnd() end
+
+function IAnimAction:SetDefaultFromCurrent() end
+
+function IAnimAction:SetCurrentFromDefault() end
+
+function IAnimAction:Reset() end
+
+function IAnimAction:Play() end
+
 ---@class IAppender
 ---@field Name string
 IAppender = {}
@@ -8044,6 +8866,9 @@ IMoveHandler = {}
 ---@param arg1 AxisEventData?
 function IMoveHandler:OnMove(arg1) end
 
+---@class INewTween
+INewTween = {}
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -8055,6 +8880,9 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IOldTween
+IOldTween = {}
 
 ---@class IPlayablePreload
 ---@field isRuntimeTemp boolean
@@ -8138,6 +8966,27 @@ ISubmitHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISubmitHandler:OnSubmit(arg1) end
+
+---@class ITweenController
+ITweenController = {}
+
+function ITweenController:Play() end
+
+function ITweenController:Pause() end
+
+function ITweenController:Stop() end
+
+function ITweenController:Resume() end
+
+---@param arg1 number
+function ITweenController:StepPlay(arg1) end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function ITweenController:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function ITweenController:SetSpeed(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -17053,10 +17902,55 @@ TriggerBoolValuesOnGameObjectActive = {}
 ---@overload fun(): TriggerBoolValuesOnGameObjectActive.Item
 TriggerBoolValuesOnGameObjectActive.Item = {}
 
+---@class TriggerEventOnBehaviourEvent : BindEventTrigger
+---@field m_EventType TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent = {}
+
+---@enum TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent.EventType = {
+    Start = 0,
+    Enable = 1,
+    Disable = 2,
+    OnDestroy = 3,
+}
+
+---@class TriggerEventOnButtonClick : BindEventTrigger
+---@field needInteractable boolean
+TriggerEventOnButtonClick = {}
+
+---@class TriggerEventOnCustomAnimStop : BindEventTrigger
+TriggerEventOnCustomAnimStop = {}
+
+---@class TriggerEventOnCustomAnimTime : BindEventTrigger
+---@field triggerTime number
+TriggerEventOnCustomAnimTime = {}
+
+---@class TriggerEventOnPlayableDirectorStop : BindEventTrigger
+TriggerEventOnPlayableDirectorStop = {}
+
+---@class TriggerEventOnPointerEvent : BindEventTrigger
+---@field isPointerOverGameObject boolean
+TriggerEventOnPointerEvent = {}
+
 ---@class TriggerEventOnToggleValueChange : BindBaseListener
 ---@field trueEventKey string
 ---@field falseEventKey string
 TriggerEventOnToggleValueChange = {}
+
+---@class TriggerEventOnTriggerEvent : BindEventTrigger
+---@field eventType TriggerEventOnTriggerEvent.EventType
+---@field targetTag string
+TriggerEventOnTriggerEvent = {}
+
+---@enum TriggerEventOnTriggerEvent.EventType
+TriggerEventOnTriggerEvent.EventType = {
+    Enter = 0,
+    Exit = 1,
+    Stay = 2,
+}
+
+---@class TriggerEventsOnUIMediaPlayer : BindBaseListener
+TriggerEventsOnUIMediaPlayer = {}
 
 ---@class TriggerIntValuesOnToggleOn : BindBaseListener
 ---@field key string
@@ -17211,6 +18105,140 @@ function Tween:Delay() end
 
 ---@return number
 function Tween:ElapsedDelay() end
+
+---@class TweenBase : Behaviour
+---@field playMode TweenBase.PlayMode
+---@field aniCurve AnimationCurve
+---@field duration number
+---@field delay number
+---@field timeScale number
+---@field endhide boolean
+---@field endOfOnceCycle boolean
+---@field deltaTime number
+---@field end number
+TweenBase = {}
+
+---@overload fun(self: TweenBase, arg1: number)
+function TweenBase:Play() end
+
+function TweenBase:Pause() end
+
+function TweenBase:Stop() end
+
+---@param arg1 number
+function TweenBase:Rewind(arg1) end
+
+function TweenBase:Resume() end
+
+---@param arg1 number
+function TweenBase:StepPlay(arg1) end
+
+function TweenBase:GotoEnd() end
+
+function TweenBase:GotoBegin() end
+
+---@param arg1 number
+function TweenBase:TimeScale(arg1) end
+
+---@enum TweenBase.PlayMode
+TweenBase.PlayMode = {
+    Hold = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    None = 4,
+}
+
+---@class TweenBillboard : TweenBase
+---@field customLookTarget Transform?
+---@field lookTarget Transform?
+---@field baseAxis TweenBillboard.BaseAxis
+---@field m_lookTarget Transform?
+TweenBillboard = {}
+
+---@enum TweenBillboard.BaseAxis
+TweenBillboard.BaseAxis = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@class TweenColorAttribute : Object
+---@field color Color
+TweenColorAttribute = {}
+
+---@class TweenDelay : Behaviour
+---@field targetObject Behaviour?
+---@field delayTime number
+TweenDelay = {}
+
+---@class TweenGroup : Behaviour, ITweenController
+---@field onEffectFinished Event<fun(arg1: EndAction)>
+---@field isPlayOnEnable boolean
+---@field duration number
+---@field effectQuality EffectQuality
+---@field endAction EndAction
+---@field tweens List<TweenBase?>
+---@field errorTweens List<TweenBase?>
+---@field endOfOnceCycle boolean
+---@field time number
+---@field isPlaying boolean
+TweenGroup = {}
+
+function TweenGroup:Initialize() end
+
+function TweenGroup:FillAll() end
+
+function TweenGroup:ChangeDuration() end
+
+---@overload fun(self: TweenGroup, arg1: number)
+function TweenGroup:Play() end
+
+function TweenGroup:Pause() end
+
+function TweenGroup:Resume() end
+
+function TweenGroup:Stop() end
+
+---@param arg1 number
+function TweenGroup:Rewind(arg1) end
+
+---@param arg1 number
+function TweenGroup:StepPlay(arg1) end
+
+function TweenGroup:GotoEnd() end
+
+function TweenGroup:GotoBegin() end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function TweenGroup:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function TweenGroup:SetSpeed(arg1) end
+
+---@class TweenManager : Object
+---@field timeDelta number
+---@field isPause boolean
+---@field frameRate number
+---@field Instance TweenManager?
+---@field effectQuality EffectQuality
+---@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)>
+TweenManager = {}
+
+function TweenManager.SetDefaultDelta() end
+
+---@param arg1 number
+function TweenManager.SetGlobalDelta(arg1) end
+
+---@param arg1 number
+function TweenManager.SetFrameRate(arg1) end
+
+function TweenManager.GlobalPause() end
+
+---@param arg1 EffectQuality
+function TweenManager.SetGlobalEffectQuality(arg1) end
 
 ---@class TweenShortcuts
 TweenShortcuts = {}
@@ -17433,6 +18461,66 @@ function TweenShortcuts.DORestart(arg1, arg2) end
 ---@return integer
 function TweenShortcuts.DORewind(arg1, arg2) end
 
+---@class TweenTransform : TweenBase, IOldTween
+---@field _posStart Vector3
+---@field _sclStart Vector3
+---@field _rotStart Vector3
+---@field _posEnd Vector3
+---@field _rotEnd Vector3
+---@field _sclEnd Vector3
+---@field _usePos boolean
+---@field _useScl boolean
+---@field _useRot boolean
+---@field cacheTransform Transform?
+TweenTransform = {}
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomPos(arg1) end
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomRot(arg1) end
+
+---@class TweenTransformEX : TweenBase, INewTween
+---@field startPosition Vector3
+---@field startScale Vector3
+---@field startRotation Vector3
+---@field endPosition Vector3
+---@field endScale Vector3
+---@field endRotation Vector3
+---@field enablePosition boolean
+---@field enableScale boolean
+---@field enableRotation boolean
+---@field enablePositionX boolean
+---@field enablePositionY boolean
+---@field enablePositionZ boolean
+---@field enableRotationX boolean
+---@field enableRotationY boolean
+---@field enableRotationZ boolean
+---@field enableScaleX boolean
+---@field enableScaleY boolean
+---@field enableScaleZ boolean
+---@field positionXCurve AnimationCurve
+---@field positionYCurve AnimationCurve
+---@field positionZCurve AnimationCurve
+---@field scaleXCurve AnimationCurve
+---@field scaleYCurve AnimationCurve
+---@field scaleZCurve AnimationCurve
+---@field rotationXCurve AnimationCurve
+---@field rotationYCurve AnimationCurve
+---@field rotationZCurve AnimationCurve
+TweenTransformEX = {}
+
+---@class TweenUtils
+TweenUtils = {}
+
+---@param arg1 TweenBase?
+---@return boolean
+function TweenUtils.IsNull(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function TweenUtils.ErrorReport(arg1, arg2) end
+
 ---@class Tweener : Tween
 ---@field valueKind string
 Tweener = {}
@@ -17604,6 +18692,13 @@ function Tweens.TotalActiveTweens() end
 function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
+
+---@enum TypeWriteState
+TypeWriteState = {
+    WaitText = 0,
+    WaitTime = 1,
+    Stop = 2,
+}
 
 ---@class UIAutoScale : Behaviour
 UIAutoScale = {}

@@ -7,8 +7,9 @@
 #include <sstream>
 #include <thread>
 
-#include "binding/components/BindingComponentsTypes.h"
+#include "binding/components/BindingComponentTypes.h"
 #include "binding/data/BindingDataTypes.h"
+#include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
@@ -147,7 +148,8 @@ void RegisterTypes() {
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
     RegisterUITypes();
-    RegisterBindingComponentsTypes();
+    RegisterBindingListenerTypes();
+    RegisterBindingComponentTypes();
 }
 
 std::string ReadFile(const std::string& path) {

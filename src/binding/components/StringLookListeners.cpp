@@ -40,23 +40,6 @@ std::string WithoutInstanceSuffix(std::string name) {
 
 } // namespace
 
-std::vector<Ref<Material>> SelectMaterials(Renderer& renderer, int32_t matIndex) {
-    std::vector<Ref<Material>> selected;
-    if (matIndex == -1) {
-        for (Ref<Material>& material : renderer.materials()) {
-            if (material) {
-                selected.push_back(std::move(material));
-            }
-        }
-    } else if (matIndex >= 0 && static_cast<size_t>(matIndex) < renderer.sharedMaterials().size()) {
-        std::vector<Ref<Material>> materials = renderer.materials();
-        if (Ref<Material>& material = materials[static_cast<size_t>(matIndex)]) {
-            selected.push_back(std::move(material));
-        }
-    }
-    return selected;
-}
-
 void BindStringToAssetListener::OnUpdate(std::string path, std::string) {
     if (!FindTarget()) {
         return;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "binding/components/BindTargets.h"
 #include "binding/listeners/BindValueListener.h"
 #include "content/resources/LoadOperation.h"
 #include "engine/gfx/Material.h"
@@ -17,11 +18,6 @@ class Graphic;
 class RawImage;
 class Renderer;
 class TypeInfo;
-
-/// The materials of a renderer that a material index selects: -1 every instance material that
-/// is set, an index below the count of shared materials that one slot when it is set, any other
-/// index none.
-std::vector<Ref<Material>> SelectMaterials(Renderer& renderer, int32_t matIndex);
 
 /// The base of the listeners that load the asset a text key names and apply it to a component of
 /// their own object when the load completes. At most one load is pending: a new path, or an empty

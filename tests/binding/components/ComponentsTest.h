@@ -4,7 +4,7 @@
 // mounted from bundles, the binding components registered, templates loaded from JSON and a
 // data object to bind.
 
-#include "binding/components/BindingComponentsTypes.h"
+#include "binding/components/BindingComponentTypes.h"
 #include "binding/data/BindableObjectManager.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Instantiate.h"
@@ -19,7 +19,7 @@ class ComponentsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        RegisterBindingComponentsTypes();
+        RegisterBindingComponentTypes();
         Registry::Instance().Finish();
         data = BindableObject::New();
     }
