@@ -2103,6 +2103,31 @@ function BindEventTrigger:Trigger() end
 
 function BindEventTrigger:ResetTrigger() end
 
+---@class BindEventsToControlCustomAnims : BindBaseListener
+---@field m_Items List<BindEventsToControlCustomAnims.Item>
+BindEventsToControlCustomAnims = {}
+
+---@class BindEventsToControlCustomAnims.Item
+---@field desc string
+---@field eventKey string
+---@field controller CustomAnimController?
+---@field operation BindEventsToControlCustomAnims.Operation
+---@field playCompleteEvent string
+---@field rewindCompleteEvent string
+---@field valid boolean
+---@overload fun(): BindEventsToControlCustomAnims.Item
+BindEventsToControlCustomAnims.Item = {}
+
+---@enum BindEventsToControlCustomAnims.Operation
+BindEventsToControlCustomAnims.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+    PlayFlip = 5,
+}
+
 ---@class BindEventsToInstantiate : BindBaseListener
 ---@field m_Items List<BindEventsToInstantiate.Item>
 BindEventsToInstantiate = {}

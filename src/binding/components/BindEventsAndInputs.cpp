@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "anim/custom/CustomAnimController.h"
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
 #include "dialogue/sound/AudioPlayManager.h"
@@ -81,16 +82,91 @@ void BindEventsToInstantiate::OnDisable() {
     }
 }
 
-void BindEventsToPlayUISFX::OnBind(BindableObject& data) {
-    if (!m_KeysTaken) {
-        m_KeysTaken = true;
-        for (const Item& item : m_Items) {
-            if (item.valid() && std::find(m_EventKeys.begin(), m_EventKeys.end(), item.eventKey) ==
-                                    m_EventKeys.end()) {
-                m_EventKeys.push_back(item.eventKey);
-            }
+namespace {
+
+/// The distinct event keys of the valid items, once per component's life.
+template <class Item>
+void TakeKeys(const std::vector<Item>& items, std::vector<std::string>& keys, bool& taken) {
+    if (taken) {
+        return;
+    }
+    taken = true;
+    for (const Item& item : items) {
+        if (item.valid() && std::find(keys.begin(), keys.end(), item.eventKey) == keys.end()) {
+            keys.push_back(item.eventKey);
         }
     }
+}
+
+} // namespace
+
+void BindEventsToControlCustomAnims::OnBind(BindableObject& data) {
+    TakeKeys(m_Items, m_EventKeys, m_KeysTaken);
+    for (const std::string& key : m_EventKeys) {
+        data.AddEventListener(key, {this, &BindEventsToControlCustomAnims::OnEvent});
+    }
+}
+
+void BindEventsToControlCustomAnims::OnUnbind(BindableObject& data) {
+    for (const std::string& key : m_EventKeys) {
+        data.RemoveEventListener(key, {this, &BindEventsToControlCustomAnims::OnEvent});
+    }
+}
+
+void BindEventsToControlCustomAnims::OnEvent(BindEventData data) {
+    std::vector<Item> items = m_Items; // An animation's callback may edit the list.
+    for (const Item& item : items) {
+        if (item.valid() && item.eventKey == data.key) {
+            Run(item);
+        }
+    }
+}
+
+Callback<void()> BindEventsToControlCustomAnims::Sending(const std::string& key) {
+    if (key.empty()) {
+        return {};
+    }
+    // The animation may outlive this component: the callback holds it weakly.
+    Handle<BindEventsToControlCustomAnims> self(this);
+    return [self, key] {
+        if (BindEventsToControlCustomAnims* live = self.TryGet()) {
+            if (BindableObject* data = live->curData()) {
+                data->TriggerEvent(key);
+            }
+        }
+    };
+}
+
+void BindEventsToControlCustomAnims::Run(const Item& item) {
+    CustomAnim::CustomAnimController* controller = item.controller.TryGet();
+    switch (item.operation) {
+    case Operation::Play:
+        controller->Play(Sending(item.playCompleteEvent), 0.0f, false, false);
+        break;
+    case Operation::Stop:
+        controller->Stop();
+        break;
+    case Operation::Pause:
+        controller->Pause();
+        break;
+    case Operation::Resume:
+        controller->Resume();
+        break;
+    case Operation::Reset:
+        controller->Reset();
+        break;
+    case Operation::PlayFlip:
+        if (controller->isPlay()) {
+            controller->ReWind(Sending(item.rewindCompleteEvent), -1.0f);
+        } else {
+            controller->Play(Sending(item.playCompleteEvent), 0.0f, false, false);
+        }
+        break;
+    }
+}
+
+void BindEventsToPlayUISFX::OnBind(BindableObject& data) {
+    TakeKeys(m_Items, m_EventKeys, m_KeysTaken);
     for (const std::string& key : m_EventKeys) {
         data.AddEventListener(key, {this, &BindEventsToPlayUISFX::OnEvent});
     }
@@ -216,6 +292,32 @@ void BindEventsToInstantiate::Item::Describe(TypeBuilder<Item>& type) {
 
 void BindEventsToInstantiate::Describe(TypeBuilder<BindEventsToInstantiate>& type) {
     type.Base<BindBaseListener>().Field("m_Items", &BindEventsToInstantiate::m_Items,
+                                        Stored | Script);
+}
+
+void Describe(TypeBuilder<BindEventsToControlCustomAnims::Operation>& type) {
+    using Operation = BindEventsToControlCustomAnims::Operation;
+    type.Value("Play", Operation::Play)
+        .Value("Stop", Operation::Stop)
+        .Value("Pause", Operation::Pause)
+        .Value("Resume", Operation::Resume)
+        .Value("Reset", Operation::Reset)
+        .Value("PlayFlip", Operation::PlayFlip);
+}
+
+void BindEventsToControlCustomAnims::Item::Describe(TypeBuilder<Item>& type) {
+    type.Constructor<>()
+        .Field("desc", &Item::desc, Stored | Script)
+        .Field("eventKey", &Item::eventKey, Stored | Script)
+        .Field("controller", &Item::controller, Stored | Script)
+        .Field("operation", &Item::operation, Stored | Script)
+        .Field("playCompleteEvent", &Item::playCompleteEvent, Stored | Script)
+        .Field("rewindCompleteEvent", &Item::rewindCompleteEvent, Stored | Script)
+        .Property("valid", &Item::valid, Script);
+}
+
+void BindEventsToControlCustomAnims::Describe(TypeBuilder<BindEventsToControlCustomAnims>& type) {
+    type.Base<BindBaseListener>().Field("m_Items", &BindEventsToControlCustomAnims::m_Items,
                                         Stored | Script);
 }
 

@@ -7,10 +7,14 @@
 #include "binding/data/BindBaseListener.h"
 #include "binding/data/BindableProfile.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/Callback.h"
 #include "engine/reflect/Handle.h"
 
 namespace Vantor {
 
+namespace CustomAnim {
+class CustomAnimController;
+}
 class LoadAssetOperation;
 class Toggle;
 
@@ -44,6 +48,53 @@ private:
     void OnEvent(BindEventData data);
     void Recreate(size_t index);
 };
+
+/// Plays, stops, pauses, resumes, resets or flips custom animation controllers on data events.
+class BindEventsToControlCustomAnims final : public BindBaseListener {
+public:
+    static void Describe(TypeBuilder<BindEventsToControlCustomAnims>& type);
+
+    enum class Operation : int32_t {
+        Play = 0,
+        Stop = 1,
+        Pause = 2,
+        Resume = 3,
+        Reset = 4,
+        PlayFlip = 5
+    };
+
+    struct Item {
+        static void Describe(TypeBuilder<Item>& type);
+
+        std::string desc;
+        std::string eventKey;
+        Handle<CustomAnim::CustomAnimController> controller;
+        Operation operation = Operation::Play;
+        std::string playCompleteEvent;   ///< Sent on the data when a play completes.
+        std::string rewindCompleteEvent; ///< Sent when a flip's rewind completes.
+
+        bool valid() const noexcept { return controller && !eventKey.empty(); }
+        bool operator==(const Item&) const = default;
+    };
+
+    std::vector<Item> m_Items;
+
+protected:
+    void OnBind(BindableObject& data) override;
+    void OnUnbind(BindableObject& data) override;
+
+private:
+    void OnEvent(BindEventData data);
+    void Run(const Item& item);
+    /// A completion callback that sends key on the data bound when it runs, if any.
+    Callback<void()> Sending(const std::string& key);
+
+    /// The keys of the valid items at the first binding; items edited later get no handler.
+    std::vector<std::string> m_EventKeys;
+    bool m_KeysTaken = false;
+};
+
+void Describe(TypeBuilder<BindEventsToControlCustomAnims::Operation>& type);
 
 /// Plays interface sound effects on data events: every item of the event's key, in list order.
 class BindEventsToPlayUISFX final : public BindBaseListener {

@@ -135,6 +135,9 @@ void RegisterBindingComponentTypes() {
     registry.Register<BindComputedPropertyFromEventPlay>();
     registry.Register<BindEventsToInstantiate::Item>();
     registry.Register<BindEventsToInstantiate>();
+    registry.Register<BindEventsToControlCustomAnims::Operation>();
+    registry.Register<BindEventsToControlCustomAnims::Item>();
+    registry.Register<BindEventsToControlCustomAnims>();
     registry.Register<BindEventsToPlayUISFX::Item>();
     registry.Register<BindEventsToPlayUISFX>();
     registry.Register<SetBindableValueBehaviour>();
