@@ -5138,6 +5138,10 @@ function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
 ---@return WebForm?
 function CommonUtil.ParseLuaTable(arg1) end
 
+---@param arg1 Dropdown?
+---@param arg2 any
+function CommonUtil.ChangeLuatableIntoStringList(arg1, arg2) end
+
 ---@param arg1 List<any>
 ---@return any
 function CommonUtil.HostList2LuaTable(arg1) end
@@ -5275,6 +5279,10 @@ function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@return Texture2D?
 function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Image?
+---@param arg2 string
+function CommonUtil.LoadExternalImage(arg1, arg2) end
 
 ---@param arg1 Texture2D?
 ---@param arg2 string
@@ -5489,6 +5497,10 @@ function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
 ---@param arg2 GameObject?
 ---@return Component?
 function CommonUtil.CopyComponent(arg1, arg2) end
+
+---@param arg1 ToggleGroup?
+---@return Toggle?
+function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
 
 ---@param arg1 Animator?
 ---@param arg2 string
@@ -5962,7 +5974,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
+---@class DefaultStartup : Component, IClientConfigListener, IServerlistListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
@@ -17185,6 +17197,19 @@ TimeMarkerExtension = {}
 ---@return number
 function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
 
+---@class TimeUtility
+TimeUtility = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimeUtility.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimeUtility.FromFrames(arg1, arg2) end
+
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
 ---@field fixedDuration number
@@ -17281,6 +17306,19 @@ function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
 ---@param arg3 string
 ---@param arg4 Object?
 function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+
+---@class TimelineFrames
+TimelineFrames = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimelineFrames.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimelineFrames.FromFrames(arg1, arg2) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
