@@ -102,7 +102,7 @@ TEST_F(StringLookListenersTest, ALoadedMaterialTakesOnlyItsSlot) {
             {{"mat/gold.mat.json", "Material",
               Text(R"({"type": "Material", "shaderName": "Vantor/Unlit"})")}}}});
     MeshRenderer* renderer = RendererWith({"a", "b"});
-    Material* second = renderer->sharedMaterials()[1].Get();
+    std::string second = renderer->sharedMaterials()[1]->name;
     auto* swap = renderer->gameObject()->AddComponent<BindStringToRendererMaterial>();
     swap->key = "mat";
     BindableObjectManager::BindDataToGameObject(renderer->gameObject(), data);
@@ -111,7 +111,7 @@ TEST_F(StringLookListenersTest, ALoadedMaterialTakesOnlyItsSlot) {
         return renderer->sharedMaterials()[0] &&
                renderer->sharedMaterials()[0]->name.find("gold") != std::string::npos;
     }));
-    EXPECT_EQ(renderer->sharedMaterials()[1]->name, second->name + " (Instance)");
+    EXPECT_EQ(renderer->sharedMaterials()[1]->name, second + " (Instance)");
 }
 
 TEST_F(StringLookListenersTest, GlobalTexturesFollowTheNamedProperty) {
