@@ -1606,6 +1606,11 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
 
+---@class AutoSetBindGameObject : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+AutoSetBindGameObject = {}
+
 ---@class AutoVolumePriorityController : Behaviour
 ---@field autoSet boolean
 AutoVolumePriorityController = {}
@@ -1812,6 +1817,16 @@ Behaviour = {}
 ---@field key string
 BindAssetListener = {}
 
+---@enum BindAxis
+BindAxis = {
+    X = 0,
+    NegX = 1,
+    Y = 2,
+    NegY = 3,
+    Z = 4,
+    NegZ = 5,
+}
+
 ---@class BindBaseListener : Behaviour, IBindableListener
 ---@field id string
 ---@field curData BindableObject?
@@ -1847,6 +1862,10 @@ BindBoolToSelectableInteractable = {}
 ---@class BindBoolToTweenGroupPlaying : BindBoolListener
 BindBoolToTweenGroupPlaying = {}
 
+---@class BindChildsToGameObjectsComp : Behaviour
+---@field keyPrefix string
+BindChildsToGameObjectsComp = {}
+
 ---@class BindColorListener : BindBaseListener
 ---@field key string
 BindColorListener = {}
@@ -1861,11 +1880,138 @@ BindColorToGraphicColor = {}
 ---@field matColorKey string
 BindColorToRendererMaterialColor = {}
 
+---@enum BindCompare
+BindCompare = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    NotEqual = 3,
+}
+
+---@class BindComputedBoolFromInt : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field m_ValueRules List<BindComputedBoolFromInt.ValueRule>
+BindComputedBoolFromInt = {}
+
+---@param arg1 integer
+function BindComputedBoolFromInt:Refresh(arg1) end
+
+---@class BindComputedBoolFromInt.ValueRule
+---@field desc string
+---@field compare BindCompare
+---@field compareValue integer
+---@field targetValue boolean
+---@overload fun(): BindComputedBoolFromInt.ValueRule
+BindComputedBoolFromInt.ValueRule = {}
+
+---@class BindComputedEventFromBoolChanged : BindBaseListener
+---@field baseKey string
+---@field m_ValueRules List<BindComputedEventFromBoolChanged.ValueRule>
+BindComputedEventFromBoolChanged = {}
+
+---@class BindComputedEventFromBoolChanged.ValueRule
+---@field desc string
+---@field targetValue boolean
+---@field eventKey string
+---@overload fun(): BindComputedEventFromBoolChanged.ValueRule
+BindComputedEventFromBoolChanged.ValueRule = {}
+
+---@class BindComputedEventFromIntChanged : BindBaseListener
+---@field baseKey string
+---@field m_ValueRules List<BindComputedEventFromIntChanged.ValueRule>
+BindComputedEventFromIntChanged = {}
+
+---@class BindComputedEventFromIntChanged.ValueRule
+---@field desc string
+---@field targetValue integer
+---@field fromValue integer
+---@field useFromValue boolean
+---@field eventKey string
+---@overload fun(): BindComputedEventFromIntChanged.ValueRule
+BindComputedEventFromIntChanged.ValueRule = {}
+
+---@class BindComputedEventFromStringChanged : BindBaseListener
+---@field baseKey string
+---@field eventKey string
+BindComputedEventFromStringChanged = {}
+
+---@class BindComputedFloatFromFloat : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field operate BindComputedFloatFromFloat.Operation
+---@field remapIn Vector2
+---@field remapOut Vector2
+---@field animCurve AnimationCurve
+BindComputedFloatFromFloat = {}
+
+---@param arg1 number
+---@return number
+function BindComputedFloatFromFloat:Convert(arg1) end
+
+---@param arg1 number
+function BindComputedFloatFromFloat:Refresh(arg1) end
+
+---@enum BindComputedFloatFromFloat.Operation
+BindComputedFloatFromFloat.Operation = {
+    OneMinus = 0,
+    Negative = 1,
+    Abstract = 2,
+    Remap = 3,
+    AnimationCurve = 4,
+}
+
+---@class BindComputedIntFromInt : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field m_ValueRules List<BindComputedIntFromInt.ValueRule>
+BindComputedIntFromInt = {}
+
+---@param arg1 integer
+function BindComputedIntFromInt:Refresh(arg1) end
+
+---@class BindComputedIntFromInt.ValueRule
+---@field desc string
+---@field compare BindCompare
+---@field compareValue integer
+---@field targetValue integer
+---@overload fun(): BindComputedIntFromInt.ValueRule
+BindComputedIntFromInt.ValueRule = {}
+
+---@class BindComputedPropertyFromEventPlay : BindBaseListener
+---@field key string
+---@field eventKey string
+---@field argKey string
+---@field type BindComputedPropertyFromEventPlay.Type
+BindComputedPropertyFromEventPlay = {}
+
+---@enum BindComputedPropertyFromEventPlay.Type
+BindComputedPropertyFromEventPlay.Type = {
+    Bool = 0,
+    Int = 1,
+    Float = 2,
+    String = 3,
+}
+
 ---@class BindDataToLua : Component
 BindDataToLua = {}
 
 ---@return integer
 function BindDataToLua:GetInt() end
+
+---@class BindEnabledToBindableObjectBoolValue : BaseBindValueToBindableObject
+---@field propName string
+---@field invert boolean
+BindEnabledToBindableObjectBoolValue = {}
+
+---@class BindEngineEventOnButton : Behaviour
+---@field onClickEvent StoredEvent
+BindEngineEventOnButton = {}
+
+---@class BindEngineEventOnToggle : Behaviour
+---@field isOnEvent StoredEvent
+---@field isOffEvent StoredEvent
+BindEngineEventOnToggle = {}
 
 ---@class BindEventData
 ---@field key string
@@ -1973,6 +2119,57 @@ function BindEventTrigger:Trigger() end
 
 function BindEventTrigger:ResetTrigger() end
 
+---@class BindEventsToControlCustomAnims : BindBaseListener
+---@field m_Items List<BindEventsToControlCustomAnims.Item>
+BindEventsToControlCustomAnims = {}
+
+---@class BindEventsToControlCustomAnims.Item
+---@field desc string
+---@field eventKey string
+---@field controller CustomAnimController?
+---@field operation BindEventsToControlCustomAnims.Operation
+---@field playCompleteEvent string
+---@field rewindCompleteEvent string
+---@field valid boolean
+---@overload fun(): BindEventsToControlCustomAnims.Item
+BindEventsToControlCustomAnims.Item = {}
+
+---@enum BindEventsToControlCustomAnims.Operation
+BindEventsToControlCustomAnims.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+    PlayFlip = 5,
+}
+
+---@class BindEventsToInstantiate : BindBaseListener
+---@field m_Items List<BindEventsToInstantiate.Item>
+BindEventsToInstantiate = {}
+
+---@class BindEventsToInstantiate.Item
+---@field desc string
+---@field eventKey string
+---@field prefabPath string
+---@field localPosition Vector3
+---@field m_Instance GameObject?
+---@field valid boolean
+---@overload fun(): BindEventsToInstantiate.Item
+BindEventsToInstantiate.Item = {}
+
+---@class BindEventsToPlayUISFX : BindBaseListener
+---@field m_Items List<BindEventsToPlayUISFX.Item>
+BindEventsToPlayUISFX = {}
+
+---@class BindEventsToPlayUISFX.Item
+---@field desc string
+---@field eventKey string
+---@field sfxName string
+---@field valid boolean
+---@overload fun(): BindEventsToPlayUISFX.Item
+BindEventsToPlayUISFX.Item = {}
+
 ---@class BindFloatListener : BindBaseListener
 ---@field key string
 BindFloatListener = {}
@@ -2019,6 +2216,18 @@ BindGameObjectToAsChild = {}
 
 ---@class BindGameObjectToCanvas : BindGameObjectListener
 BindGameObjectToCanvas = {}
+
+---@class BindGameObjectToRectTransformScreenPosition : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field bindPointRuntimeKey string
+---@field bindOffset Vector3
+---@field bindOffsetRuntimeKey string
+---@field useRoleOffset boolean
+---@field useUICameraPropName string
+BindGameObjectToRectTransformScreenPosition = {}
+
+function BindGameObjectToRectTransformScreenPosition:Place() end
 
 ---@class BindGameObjectToTransform : BindGameObjectListener
 ---@field updateOnce boolean
@@ -2129,6 +2338,26 @@ BindIntToVirtualCameraBlend.Item = {}
 ---@class BindIntToVirtualCameraPriority : BindIntListener
 BindIntToVirtualCameraPriority = {}
 
+---@class BindMainCamraToCanvas : Behaviour
+BindMainCamraToCanvas = {}
+
+---@class BindMouseEventToEvent : Behaviour
+---@field dataProvider GameObject?
+---@field mouseEnterEvent string
+---@field mouseExitEvent string
+---@field mouseDownEvent string
+---@field mouseUpEvent string
+BindMouseEventToEvent = {}
+
+---@param arg1 string
+function BindMouseEventToEvent:TriggerEvent(arg1) end
+
+---@param arg1 GameObject?
+function BindMouseEventToEvent:OnMount(arg1) end
+
+---@param arg1 GameObject?
+function BindMouseEventToEvent:OnUnmount(arg1) end
+
 ---@class BindObjectToGraphicMaterialTexture : BindAssetListener
 ---@field textureName string
 BindObjectToGraphicMaterialTexture = {}
@@ -2149,9 +2378,83 @@ BindPlayableDirectorPlay = {}
 
 function BindPlayableDirectorPlay:Play() end
 
+---@class BindPositionFromGameObject : Behaviour
+---@field dataProvider GameObject?
+---@field gameObjectKey string
+---@field pointName string
+---@field bindPos boolean
+---@field bindPosOffset Vector3
+---@field bindAngle boolean
+---@field bindAngleOffset Vector3
+---@field bindOnce boolean
+BindPositionFromGameObject = {}
+
+function BindPositionFromGameObject:StopUpdateBind() end
+
+function BindPositionFromGameObject:Refresh() end
+
+---@class BindRaycastHitToEvent : Behaviour
+---@field dataProvider GameObject?
+---@field cameraName string
+---@field hitTargetName string
+---@field maxDistance number
+---@field layerMask integer
+---@field mouseDownEvent string
+BindRaycastHitToEvent = {}
+
+---@param arg1 GameObject?
+function BindRaycastHitToEvent:OnMount(arg1) end
+
+---@param arg1 GameObject?
+function BindRaycastHitToEvent:OnUnmount(arg1) end
+
+---@class BindRectTransformSizeToAspect : Behaviour
+---@field aspect Vector2
+BindRectTransformSizeToAspect = {}
+
+function BindRectTransformSizeToAspect:Refresh() end
+
+---@class BindRotationToCamera : Behaviour
+---@field offsetAngle Vector3
+BindRotationToCamera = {}
+
+function BindRotationToCamera:Refresh() end
+
+---@class BindScaleByScreenAspectRatio : Behaviour
+---@field XRatio number
+---@field YRatio number
+BindScaleByScreenAspectRatio = {}
+
+---@class BindScaleByScreenSize : Behaviour
+---@field sizeY number
+---@field screenY number
+---@field screenX number
+BindScaleByScreenSize = {}
+
+---@return number
+function BindScaleByScreenSize:CalcScaleSize() end
+
+---@class BindShaderGlobalTextureToRawImage : Behaviour
+---@field texturePropName string
+---@field autoScale boolean
+BindShaderGlobalTextureToRawImage = {}
+
+function BindShaderGlobalTextureToRawImage:Rebind() end
+
+function BindShaderGlobalTextureToRawImage:Refresh() end
+
 ---@class BindStringListener : BindBaseListener
 ---@field key string
 BindStringListener = {}
+
+---@class BindStringToAssetListener : BindStringListener
+---@field asyncLoad boolean
+---@field isLoading boolean
+BindStringToAssetListener = {}
+
+---@class BindStringToGraphicMaterialTexture : BindStringToAssetListener
+---@field textureName string
+BindStringToGraphicMaterialTexture = {}
 
 ---@class BindStringToPlayable : BindStringListener
 ---@field source GameObject?
@@ -2176,6 +2479,40 @@ BindStringToPrefabInstance = {}
 
 function BindStringToPrefabInstance:Delete() end
 
+---@class BindStringToRawImageTexture : BindStringToAssetListener
+BindStringToRawImageTexture = {}
+
+---@class BindStringToRendererMaterial : BindStringToAssetListener
+---@field matIndex integer
+BindStringToRendererMaterial = {}
+
+---@class BindStringToRendererMaterialTexture : BindStringToAssetListener
+---@field textureName string
+---@field matIndex integer
+---@field useBlend boolean
+---@field blendInterval number
+BindStringToRendererMaterialTexture = {}
+
+---@class BindStringToRendererMaterialVisible : BindStringListener
+---@field controlType BindStringToRendererMaterialVisible.ControlType
+BindStringToRendererMaterialVisible = {}
+
+---@enum BindStringToRendererMaterialVisible.ControlType
+BindStringToRendererMaterialVisible.ControlType = {
+    Visible = 0,
+    Invisible = 1,
+}
+
+---@class BindStringToShaderTextureToRawImage : BindStringListener
+---@field texturePropName string
+---@field texture Texture?
+BindStringToShaderTextureToRawImage = {}
+
+---@class BindStringToShaderTextureToRenderer : BindStringListener
+---@field materialTexturePropName string
+---@field matIndex integer
+BindStringToShaderTextureToRenderer = {}
+
 ---@class BindStringToText : BindStringListener
 ---@field asStringKey boolean
 ---@field typeWriter boolean
@@ -2197,12 +2534,45 @@ function BindStringToText:GetTypeString(arg1) end
 ---@field resetSize boolean
 BindStringToUIImageRes = {}
 
+---@class BindTransformAngleToScale : Behaviour
+---@field source string
+---@field sourceAxis BindAxis
+---@field target string
+---@field targetAxis BindAxis
+---@field angleMinMax Vector2
+---@field scaleMinMax Vector2
+---@field angle number
+---@field scale number
+---@field sourceTransform Transform?
+---@field targetTransform Transform?
+BindTransformAngleToScale = {}
+
+function BindTransformAngleToScale:Refresh() end
+
+---@class BindTransformToCamera : Behaviour
+---@field posOffset Vector3
+---@field angleOffset Vector3
+BindTransformToCamera = {}
+
+function BindTransformToCamera:Refresh() end
+
 ---@enum BindTransformType
 BindTransformType = {
     PosAndRotation = 0,
     Pos = 1,
     Rotation = 2,
 }
+
+---@class BindUICameraToCanvas : Behaviour
+BindUICameraToCanvas = {}
+
+---@class BindUVRectToRawImage : Behaviour
+---@field key string
+BindUVRectToRawImage = {}
+
+---@param arg1 string
+---@param arg2 Texture?
+function BindUVRectToRawImage:Set(arg1, arg2) end
 
 ---@class BindVectorListener : BindBaseListener
 ---@field key string
@@ -2229,6 +2599,29 @@ BindVectorToTransformPosition = {}
 ---@class BindVectorToTransformScale : BindVectorListener
 ---@field isOffset boolean
 BindVectorToTransformScale = {}
+
+---@class BindWorldPositionToScreenPosition : Behaviour
+---@field theCamera Camera?
+---@field pointType BindWorldPositionToScreenPosition.PointType
+---@field bindPoint Transform?
+---@field bindOffset Vector3
+---@field bindRenderer Renderer?
+---@field screenPosType BindWorldPositionToScreenPosition.ScreenPosType
+---@field onScreenPosChanged Vector2Event
+---@overload fun(): BindWorldPositionToScreenPosition
+BindWorldPositionToScreenPosition = {}
+
+---@enum BindWorldPositionToScreenPosition.PointType
+BindWorldPositionToScreenPosition.PointType = {
+    Transform = 0,
+    Renderer = 1,
+}
+
+---@enum BindWorldPositionToScreenPosition.ScreenPosType
+BindWorldPositionToScreenPosition.ScreenPosType = {
+    Default = 0,
+    Center = 1,
+}
 
 ---@enum BindableActionDefine
 BindableActionDefine = {
@@ -2496,6 +2889,23 @@ BindableEventMixerBehaviour = {}
 
 ---@class BindableEventTrack : TrackAsset
 BindableEventTrack = {}
+
+---@class BindableFloatAnimationPlayer : Behaviour
+---@field propName string
+---@field minValue number
+---@field maxValue number
+---@field animationCurve AnimationCurve
+---@field delayTime number
+---@field speed number
+---@field wrapMode BindableFloatAnimationPlayer.WrapMode
+---@field time number
+BindableFloatAnimationPlayer = {}
+
+---@enum BindableFloatAnimationPlayer.WrapMode
+BindableFloatAnimationPlayer.WrapMode = {
+    Hold = 0,
+    Loop = 1,
+}
 
 ---@class BindableFloatProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: number)>
@@ -2915,6 +3325,22 @@ function BindableObject:GetData(arg1) end
 ---@return List<string>
 function BindableObject:GetDataKeys() end
 
+---@class BindableObjectBoolBind : BindableObjectValueBind
+---@field value boolean
+BindableObjectBoolBind = {}
+
+---@class BindableObjectColorBind : BindableObjectValueBind
+---@field value Color
+BindableObjectColorBind = {}
+
+---@class BindableObjectFloatBind : BindableObjectValueBind
+---@field value number
+BindableObjectFloatBind = {}
+
+---@class BindableObjectIntBind : BindableObjectValueBind
+---@field value integer
+BindableObjectIntBind = {}
+
 ---@class BindableObjectManager
 ---@field allKeyDataKeys List<string>
 ---@field allGameObjectToDataKeys List<GameObject?>
@@ -2963,6 +3389,17 @@ function BindableObjectManager.GetDataInChildren(arg1) end
 ---@param arg1 BindableObject?
 ---@return GameObject?
 function BindableObjectManager.QueryGameObjectByData(arg1) end
+
+---@class BindableObjectValueBind : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+BindableObjectValueBind = {}
+
+function BindableObjectValueBind:Bind() end
+
+---@class BindableObjectVectorBind : BindableObjectValueBind
+---@field value Vector4
+BindableObjectVectorBind = {}
 
 ---@class BindableProfile
 ---@field desc string
@@ -3907,6 +4344,13 @@ function CameraPriorityDatabase.GetNextPriority() end
 function CameraPriorityDatabase.SetNextPriority(arg1) end
 
 function CameraPriorityDatabase.Clear() end
+
+---@class CameraRaycastToEngineEvent : Behaviour
+---@field m_Camera Camera?
+---@field maxDistance number
+---@field layerMask integer
+---@field hitEvent HitEvent
+CameraRaycastToEngineEvent = {}
 
 ---@enum CameraRenderType
 CameraRenderType = {
@@ -5496,6 +5940,19 @@ function CustomAnimController:PasteAnim() end
 
 ---@return boolean
 function CustomAnimController:PasteAnimValidate() end
+
+---@class CustomMarkToEngineEvent : Behaviour, INotificationReceiver
+---@field m_Handlers List<CustomMarkToEngineEvent.Handler>
+CustomMarkToEngineEvent = {}
+
+---@param arg1 string
+function CustomMarkToEngineEvent:Trigger(arg1) end
+
+---@class CustomMarkToEngineEvent.Handler
+---@field key string
+---@field onEvent StoredEvent
+---@overload fun(): CustomMarkToEngineEvent.Handler
+CustomMarkToEngineEvent.Handler = {}
 
 ---@class CustomMarker : Marker, INotification
 ---@field key string
@@ -7997,6 +8454,11 @@ GameObjectBindToPlayableDirector.BindType = {
 ---@field key string
 GameObjectChangeListener = {}
 
+---@class GameObjectChangeToBindableValue : GameObjectChangeListener
+---@field dataProvider GameObject?
+---@field dataKey string
+GameObjectChangeToBindableValue = {}
+
 ---@class GameObjectComp : Behaviour
 ---@field key string
 GameObjectComp = {}
@@ -8386,6 +8848,14 @@ GameObjectMixerBehaviour = {}
 
 ---@class GameObjectPlayableTrack : TrackAsset
 GameObjectPlayableTrack = {}
+
+---@class GameObjectToBindableGameObejct : Behaviour
+---@field dataProvider GameObject?
+---@field gameObjectKey string
+---@field dataKey string
+GameObjectToBindableGameObejct = {}
+
+function GameObjectToBindableGameObejct:Bind() end
 
 ---@class GameObjectUtil
 ---@field corners List<Vector3>
@@ -8873,6 +9343,14 @@ HideFlags = {
     DontSave = 52,
     HideAndDontSave = 61,
 }
+
+---@class HitEvent
+---@field calls List<StoredCall>
+---@overload fun(): HitEvent
+HitEvent = {}
+
+---@param arg1 Vector3
+function HitEvent:Invoke(arg1) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
@@ -12135,6 +12613,37 @@ function Object.Instantiate(arg1) end
 ---@return boolean
 function Object:IsNull() end
 
+---@class OnComponentToEngineEvent : Behaviour
+---@field m_Trigger OnComponentToEngineEvent.Trigger
+---@field action StoredEvent
+---@field isPointerOverGameObject boolean
+OnComponentToEngineEvent = {}
+
+---@param arg1 OnComponentToEngineEvent.Trigger
+function OnComponentToEngineEvent:TriggerEvent(arg1) end
+
+---@enum OnComponentToEngineEvent.Trigger
+OnComponentToEngineEvent.Trigger = {
+    Awake = 0,
+    Start = 1,
+    OnEnable = 2,
+    OnDisable = 3,
+    OnDestroy = 4,
+    OnTriggerEnter = 5,
+    OnTriggerExit = 6,
+    OnMouseEnter = 7,
+    OnMouseExit = 8,
+    OnMouseDown = 9,
+    OnMouseUp = 10,
+    OnMouseOver = 11,
+    OnMouseDrag = 12,
+}
+
+---@class OnToggleValueChangeToEngineEvent : Behaviour
+---@field trueEvent StoredEvent
+---@field falseEvent StoredEvent
+OnToggleValueChangeToEngineEvent = {}
+
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
     Other = 0,
@@ -13470,6 +13979,15 @@ PointerEventData.InputButton = {
     Right = 1,
     Middle = 2,
 }
+
+---@class PollEngineEventInvoke : Behaviour
+---@field m_EventList List<StoredEvent>
+---@field count integer
+PollEngineEventInvoke = {}
+
+function PollEngineEventInvoke:Invoke() end
+
+function PollEngineEventInvoke:Reset() end
 
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
@@ -15809,6 +16327,25 @@ SetAsSiblingType = {
     FIRST = 2,
 }
 
+---@class SetBindableObjectValue : Behaviour
+---@field target GameObject?
+---@field profileAsset BindableProfileAsset?
+---@field autoAuto boolean
+---@field overrideProfile BindableProfile
+SetBindableObjectValue = {}
+
+function SetBindableObjectValue:Apply() end
+
+---@class SetBindableValueBehaviour : BindBaseListener
+---@field profileAsset BindableProfileAsset?
+---@field autoAuto boolean
+---@field overrideProfile BindableProfile
+SetBindableValueBehaviour = {}
+
+---@overload fun(self: SetBindableValueBehaviour)
+---@param arg1 BindableObject?
+function SetBindableValueBehaviour:Apply(arg1) end
+
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
@@ -17504,6 +18041,18 @@ TimelinePlayable = {}
 ---@return Playable
 function TimelinePlayable:GetClipPlayable(arg1) end
 
+---@class TimerBindableFloatBehaviour : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+---@field speed number
+TimerBindableFloatBehaviour = {}
+
+function TimerBindableFloatBehaviour:Pause() end
+
+function TimerBindableFloatBehaviour:Resume() end
+
+function TimerBindableFloatBehaviour:Bind() end
+
 ---@class Toggle : Selectable, IPointerClickHandler, ISubmitHandler
 ---@field isOn boolean
 ---@field group ToggleGroup?
@@ -18144,6 +18693,20 @@ TransparencySortMode = {
     Orthographic = 2,
 }
 
+---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
+---@field m_Items List<TriggerBoolValuesOnGameObjectActive.Item>
+TriggerBoolValuesOnGameObjectActive = {}
+
+---@class TriggerBoolValuesOnGameObjectActive.Item
+---@field desc string
+---@field key string
+---@field isInvert boolean
+---@field gameObject GameObject?
+---@field curActive boolean
+---@field valid boolean
+---@overload fun(): TriggerBoolValuesOnGameObjectActive.Item
+TriggerBoolValuesOnGameObjectActive.Item = {}
+
 ---@class TriggerEventOnBehaviourEvent : BindEventTrigger
 ---@field m_EventType TriggerEventOnBehaviourEvent.EventType
 TriggerEventOnBehaviourEvent = {}
@@ -18174,6 +18737,11 @@ TriggerEventOnPlayableDirectorStop = {}
 ---@field isPointerOverGameObject boolean
 TriggerEventOnPointerEvent = {}
 
+---@class TriggerEventOnToggleValueChange : BindBaseListener
+---@field trueEventKey string
+---@field falseEventKey string
+TriggerEventOnToggleValueChange = {}
+
 ---@class TriggerEventOnTriggerEvent : BindEventTrigger
 ---@field eventType TriggerEventOnTriggerEvent.EventType
 ---@field targetTag string
@@ -18188,6 +18756,19 @@ TriggerEventOnTriggerEvent.EventType = {
 
 ---@class TriggerEventsOnUIMediaPlayer : BindBaseListener
 TriggerEventsOnUIMediaPlayer = {}
+
+---@class TriggerIntValuesOnToggleOn : BindBaseListener
+---@field key string
+---@field m_Items List<TriggerIntValuesOnToggleOn.Item>
+TriggerIntValuesOnToggleOn = {}
+
+---@class TriggerIntValuesOnToggleOn.Item
+---@field desc string
+---@field toggle Toggle?
+---@field value integer
+---@field valid boolean
+---@overload fun(): TriggerIntValuesOnToggleOn.Item
+TriggerIntValuesOnToggleOn.Item = {}
 
 ---@class Tween : Object
 ---@field onStart (fun())?
@@ -19427,6 +20008,14 @@ function Vector2.Reflect(arg1, arg2) end
 ---@param arg2 number
 ---@return Vector2
 function Vector2.ClampMagnitude(arg1, arg2) end
+
+---@class Vector2Event
+---@field calls List<StoredCall>
+---@overload fun(): Vector2Event
+Vector2Event = {}
+
+---@param arg1 Vector2
+function Vector2Event:Invoke(arg1) end
 
 ---@class Vector3
 ---@field x number
