@@ -1,14 +1,20 @@
 #include "services/sdk/ServicesSdkTypes.h"
 
 #include "engine/reflect/Registry.h"
+#include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/SDKReplies.h"
+#include "services/sdk/SimpleAppUpdateUI.h"
+#include "services/sdk/SimpleLoginPanel.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/sdk/ShellSdkTypes.h"
+#include "ui/UITypes.h"
 
 namespace Vantor {
 
 void RegisterServicesSdkTypes() {
     RegisterShellSdkTypes();
+    RegisterUITypes();
     auto& registry = Registry::Instance();
     registry.Register<PCUseSDKType>();
     registry.Register<SDKParam>();
@@ -17,6 +23,14 @@ void RegisterServicesSdkTypes() {
     registry.Register<CollectReportUrlContants>();
     registry.Register<SimpleSDKObject>();
     registry.Register<StandaloneSDKManager>();
+    registry.Register<AreaInfo>();
+    registry.Register<AreaData>();
+    registry.Register<PayOrderInfo>();
+    registry.Register<QrCodeMobileAppInfo>();
+    registry.Register<ShowStyle>();
+    registry.Register<ShowResult>();
+    registry.Register<SimpleAppUpdateUI>();
+    registry.Register<SimpleLoginPanel>();
     registry.Finish();
 }
 
