@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/asset/Resources.h"
@@ -38,7 +39,7 @@ namespace Vantor {
 
 /// A pay panel that records what the flows show on it and, like the real one, starts the payment
 /// as soon as it starts.
-class RecordingPayPanel final : public Component, public IQrCodePanel {
+class RecordingPayPanel : public Component, public IQrCodePanel {
 public:
     static void Describe(TypeBuilder<RecordingPayPanel>& type) {
         type.Base<Component>().Field("payID", &RecordingPayPanel::payID, Stored);
@@ -56,6 +57,17 @@ private:
     void Start() override { SimpleSDKObject::StartDoPay(payID); }
 };
 
+/// A QR login panel that, like the real one, asks for a login code as soon as it starts.
+class RecordingLoginPanel final : public RecordingPayPanel {
+public:
+    static void Describe(TypeBuilder<RecordingLoginPanel>& type) { type.Base<RecordingPayPanel>(); }
+
+private:
+    void Start() override {
+        StandaloneSDKManager::instance()->SendSDKProxyEvent("doLoginStart", "");
+    }
+};
+
 namespace {
 
 using testing::Contains;
@@ -71,6 +83,7 @@ protected:
     void SetUp() override {
         RegisterServicesSdkTypes();
         Registry::Instance().Register<RecordingPayPanel>();
+        Registry::Instance().Register<RecordingLoginPanel>();
         Registry::Instance().Finish();
         RecordingPayPanel::shown.clear();
         QrCodeMobileAppInfo::Clear();
@@ -96,6 +109,9 @@ protected:
                 << R"({"type": "GameObject", "name": "Pay", "components": [
                        {"type": "RecordingPayPanel", "payID": "128"}]})";
         }
+        std::ofstream(root / "resources" / "QrCodeLogin.template.json")
+            << R"({"type": "GameObject", "name": "QrLogin", "components": [
+                   {"type": "RecordingLoginPanel"}]})";
         Resources::Clear();
 
         server = std::make_unique<LocalServer>(LocalServer::Options{.https = false});
@@ -510,6 +526,65 @@ TEST_F(SdkFlowsTest, AnOrderOfAnotherKindShowsNoPanel) {
     ASSERT_TRUE(StepUntil([&] { return standIns->Orders().size() == 1; }));
     ASSERT_TRUE(StepUntil([] { return WebRequest::ActiveCount() == 0; }));
     EXPECT_EQ(StandaloneSDKManager::instance()->PayPanel(), nullptr);
+}
+
+TEST_F(SdkFlowsTest, TheQrKindLogsInOnceThePhoneConfirmsAndExpiresOnARefusal) {
+    std::mutex mutex;
+    std::vector<std::string> polls;
+    server->Handle("/zq/pp/pc/qrCodeInit.do", [](const ServerRequest&) {
+        return ServerResponse{200, {}, R"({"code":"0","obj":{"uuid":"u1","qrCode":"Q1"}})"};
+    });
+    server->Handle("/zq/pp/pc/qrCodeLogin.do", [&](const ServerRequest&) {
+        std::lock_guard lock(mutex);
+        std::string reply =
+            polls.empty() ? std::string(R"({"code":"0","obj":{"uid":"0"}})") : polls.front();
+        if (!polls.empty()) {
+            polls.erase(polls.begin());
+        }
+        return ServerResponse{200, {}, reply};
+    });
+    std::string gcInfo = Base64::Encode(R"({"qorvp":"ios-app","appkey":"phone-key"})");
+    {
+        std::lock_guard lock(mutex);
+        // Not yet confirmed on the phone: no account, an account "0", no obj at all, no text.
+        polls = {R"({"code":"0","obj":{"uid":"0"}})", R"({"code":"0","obj":{}})", R"({"code":"0"})",
+                 "not json",
+                 R"({"code":"0","obj":{"uid":"p1","vqUid":"v1","vqToken":"t1","pp":"pp",)"
+                 R"("osType":"1","appid":"phone-app","gcInfo":")" +
+                     gcInfo + R"("}})"};
+    }
+    Start("QKPC", {});
+    Send("doLogin");
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("doLogin 100"));
+    EXPECT_EQ(server->RequestCount("/zq/pp/pc/qrCodeLogin.do"), 5u);
+    EXPECT_THAT(RecordingPayPanel::shown, ElementsAre("code Q1"));
+    JsonValue login = messages[0]["eventData"]["obj"];
+    EXPECT_EQ(login["uid"].AsString(), "v1");
+    EXPECT_EQ(login["userId"].AsString(), "v1");
+    EXPECT_EQ(login["token"].AsString(), "t1");
+    EXPECT_EQ(login["passport"].AsString(), "p1");
+    EXPECT_EQ(StandaloneSDKManager::instance()->LoginPanel(), nullptr);
+    EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
+    EXPECT_EQ(SimpleSDKObject::UUID(), "u1");
+    EXPECT_EQ(SDKProxyManager::Get("IsQrCodeLogin"), "1");
+    EXPECT_EQ(SDKProxyManager::Get("MobileAppChannel"), "ios-app");
+    EXPECT_TRUE(QrCodeMobileAppInfo::PaysByScan());
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, Not(HasSubstr("vqToken"))); // The poll's credentials stay out of the log.
+    }
+
+    // A refused poll shows the expired view and stops polling.
+    {
+        std::lock_guard lock(mutex);
+        polls = {R"({"code":"1"})"};
+    }
+    RecordingPayPanel::shown.clear();
+    Send("doLogin");
+    ASSERT_TRUE(StepUntil([&] { return RecordingPayPanel::shown.size() == 2; }));
+    EXPECT_THAT(RecordingPayPanel::shown, ElementsAre("code Q1", "expired"));
+    EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(SdkFlowsTest, ThePayInformationIsBuiltOncePerOrder) {
