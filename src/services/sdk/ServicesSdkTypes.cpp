@@ -1,6 +1,7 @@
 #include "services/sdk/ServicesSdkTypes.h"
 
 #include "engine/reflect/Registry.h"
+#include "services/qr/ServicesQrTypes.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/sdk/ShellSdkTypes.h"
@@ -9,6 +10,7 @@ namespace Vantor {
 
 void RegisterServicesSdkTypes() {
     RegisterShellSdkTypes();
+    RegisterServicesQrTypes();
     auto& registry = Registry::Instance();
     registry.Register<PCUseSDKType>();
     registry.Register<SDKParam>();

@@ -13,6 +13,7 @@
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
+#include "services/qr/QrCodeMobileAppInfo.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ProxyEvent.h"
@@ -212,12 +213,18 @@ std::string SimpleSDK::AnswerOf(std::string_view key) {
         return kind == PCUseSDKType::QKPC ? "1" : "0";
     }
     if (key == "IsQrCodeLogin") {
-        // Only a QR login sets it, and this build has the local kinds only.
-        return "0";
+        return QrCodeMobileAppInfo::isQrCodeLogin ? "1" : "0";
+    }
+    if (key == "MobileAppChannel") {
+        return QrCodeMobileAppInfo::MobileAppChannel;
     }
     if (key == "MobileAppDevice") {
-        // Stored records of the phone's device end in this marker.
-        return "`1";
+        // Records of the phone's device end in this marker, which the game's server expects.
+        bool android = QrCodeMobileAppInfo::isQrCodeLogin && QrCodeMobileAppInfo::isAndroidLogin;
+        return (android ? QrCodeMobileAppInfo::MobileIMEI : std::string()) + "`1";
+    }
+    if (key == "GameInfo") {
+        return QrCodeMobileAppInfo::MobileGameInfo;
     }
     if (key == "SdkParamsAppId") {
         return param.appID;
@@ -225,8 +232,7 @@ std::string SimpleSDK::AnswerOf(std::string_view key) {
     if (key == "PatchPath") {
         return PatchPath();
     }
-    if (key == "PkgAdPlatform" || key == "MobileAppChannel" || key == "GameInfo" ||
-        key == "sendGameAreaData") {
+    if (key == "PkgAdPlatform" || key == "sendGameAreaData") {
         return {};
     }
     if (const std::string* value = SimpleSDKObject::SDKParams().Find(std::string(key))) {

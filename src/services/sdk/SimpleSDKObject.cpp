@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "services/qr/QrCodeUtils.h"
 #include "shell/config/ProxyEvent.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
@@ -151,6 +152,7 @@ void SimpleSDKObject::CopySettings(const SimpleSDK& config) {
     _vqMD5Key = config.VQKey;
     _vqDomain = config.VQDomain;
     _sQrCodeEncryptionKey = config.QrCodeEncryptionKey;
+    QrCodeUtils::SetRunTimeKey(_sQrCodeEncryptionKey);
     _qrCodeKey = config.QrCodeKey;
     _qrDomain = config.QrCodeDomain;
     _qrPlatformID = config.QrCodePlatformID;
