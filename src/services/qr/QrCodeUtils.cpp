@@ -11,6 +11,7 @@
 #include "engine/os/Base64.h"
 #include "engine/os/Digest.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "services/sdk/SimpleSDKObject.h"
 
 namespace Vantor {
 namespace {
@@ -105,11 +106,12 @@ std::string QrCodeUtils::KeyOf(const std::optional<std::string>& entryKey) {
     if (entryKey) {
         return *entryKey;
     }
-    if (s_RunTimeKey.empty()) {
+    std::string key = SimpleSDKObject::QrCodeEncryptionKey();
+    if (key.empty()) {
         throw InvalidOperationError("[QrCodeUtils] no QR scramble key is set "
                                     "(the setting QrCodeEncryptionKey is empty)");
     }
-    return s_RunTimeKey;
+    return key;
 }
 
 std::string QrCodeUtils::encode(std::string_view sInfo,

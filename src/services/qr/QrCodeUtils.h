@@ -37,7 +37,8 @@ public:
     }
     static std::string encrypt(std::string_view source, std::string_view key);
     static std::string decrypt(std::string_view source, std::string_view key);
-    /// "qksdkqr://" + Base64 of the scrambled bytes; without a key, the default key.
+    /// "qksdkqr://" + Base64 of the scrambled bytes; without a key, the run's scramble key (the
+    /// setting `QrCodeEncryptionKey`).
     static std::string encode(std::string_view sInfo,
                               const std::optional<std::string>& entryKey = std::nullopt);
     /// Drops every "qksdkqr://", decodes the Base64 and unscrambles it. Text that is not Base64
@@ -65,15 +66,9 @@ public:
     /// as width x width grey levels row by row from the top: 0 dark, 255 light.
     static std::vector<uint8_t> GeneQRCode(std::string_view text, int width);
 
-    /// The scramble key of the run, set from the settings at start; the default key.
-    static void SetRunTimeKey(std::string_view key) { s_RunTimeKey = key; }
-    static const std::string& RunTimeKey() { return s_RunTimeKey; }
-
 private:
     static std::string KeyOf(const std::optional<std::string>& entryKey);
     static Ref<Texture2D> DrawTexture(std::string_view text, int width, int height, bool security);
-
-    static inline std::string s_RunTimeKey;
 };
 
 } // namespace Vantor

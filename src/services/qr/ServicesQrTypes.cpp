@@ -2,18 +2,16 @@
 
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
-#include "services/qr/QrCodeMobileAppInfo.h"
 #include "services/qr/QrCodeUtils.h"
-#include "shell/analytics/ShellAnalyticsTypes.h"
+#include "services/sdk/ServicesSdkTypes.h"
 
 namespace Vantor {
 
 void RegisterServicesQrTypes() {
     RegisterGfxTypes();
-    RegisterShellAnalyticsTypes();
+    RegisterServicesSdkTypes();
     auto& registry = Registry::Instance();
     registry.Register<QrCodeUtils>();
-    registry.Register<QrCodeMobileAppInfo>();
     registry.Finish();
 }
 

@@ -1,22 +1,24 @@
 #include "services/sdk/ServicesSdkTypes.h"
 
 #include "engine/reflect/Registry.h"
-#include "services/qr/ServicesQrTypes.h"
+#include "services/sdk/QrCodeMobileAppInfo.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
+#include "shell/analytics/ShellAnalyticsTypes.h"
 #include "shell/sdk/ShellSdkTypes.h"
 
 namespace Vantor {
 
 void RegisterServicesSdkTypes() {
     RegisterShellSdkTypes();
-    RegisterServicesQrTypes();
+    RegisterShellAnalyticsTypes();
     auto& registry = Registry::Instance();
     registry.Register<PCUseSDKType>();
     registry.Register<SDKParam>();
     registry.Register<SimpleSDK>();
     registry.Register<SimpleSDKConfig>();
     registry.Register<CollectReportUrlContants>();
+    registry.Register<QrCodeMobileAppInfo>();
     registry.Register<SimpleSDKObject>();
     registry.Register<StandaloneSDKManager>();
     registry.Finish();

@@ -13,7 +13,7 @@
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
-#include "services/qr/QrCodeMobileAppInfo.h"
+#include "services/sdk/QrCodeMobileAppInfo.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ProxyEvent.h"

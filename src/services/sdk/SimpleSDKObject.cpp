@@ -11,7 +11,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "services/qr/QrCodeUtils.h"
 #include "shell/config/ProxyEvent.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
@@ -152,7 +151,6 @@ void SimpleSDKObject::CopySettings(const SimpleSDK& config) {
     _vqMD5Key = config.VQKey;
     _vqDomain = config.VQDomain;
     _sQrCodeEncryptionKey = config.QrCodeEncryptionKey;
-    QrCodeUtils::SetRunTimeKey(_sQrCodeEncryptionKey);
     _qrCodeKey = config.QrCodeKey;
     _qrDomain = config.QrCodeDomain;
     _qrPlatformID = config.QrCodePlatformID;

@@ -8,6 +8,8 @@
 #include "engine/script/LuaState.h"
 #include "services/qr/QrCodeUtils.h"
 #include "services/qr/ServicesQrTypes.h"
+#include "services/sdk/SimpleSDK.h"
+#include "services/sdk/SimpleSDKObject.h"
 
 namespace Vantor {
 namespace {
@@ -56,7 +58,13 @@ class QrCodeUtilsTest : public testing::Test {
 protected:
     void SetUp() override {
         RegisterServicesQrTypes();
-        QrCodeUtils::SetRunTimeKey(kKey);
+        SetKey(kKey);
+    }
+    /// The run's scramble key, as the settings give it at start.
+    static void SetKey(std::string_view key) {
+        SimpleSDK settings;
+        settings.QrCodeEncryptionKey = key;
+        SimpleSDKObject::CopySettings(settings);
     }
 };
 
@@ -132,7 +140,7 @@ TEST_F(QrCodeUtilsTest, FailuresAreErrorsForTheCaller) {
     EXPECT_THROW(QrCodeUtils::decode("qksdkqr://not base64!", std::string(kKey)), FormatError);
     EXPECT_THROW(QrCodeUtils::Base64Decode("@@@@"), FormatError);
     EXPECT_THROW(QrCodeUtils::Base64Encode("a", std::string("EBCDIC")), ArgumentError);
-    QrCodeUtils::SetRunTimeKey("");
+    SetKey("");
     EXPECT_THROW(QrCodeUtils::encode("abc"), InvalidOperationError);
 }
 

@@ -1,4 +1,4 @@
-#include "services/qr/QrCodeMobileAppInfo.h"
+#include "services/sdk/QrCodeMobileAppInfo.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
@@ -108,8 +108,8 @@ std::string QrCodeMobileAppInfo::getGCValue(std::string_view key) {
     return TextIn(gcInfo, key);
 }
 
-bool QrCodeMobileAppInfo::PaysByPhoneOrder() {
-    return isAndroidLogin && !Contains(MobileAppChannel, "google");
+bool QrCodeMobileAppInfo::PaysByScan() {
+    return !isAndroidLogin || Contains(MobileAppChannel, "google");
 }
 
 void QrCodeMobileAppInfo::Clear() {

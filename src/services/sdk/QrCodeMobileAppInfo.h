@@ -53,9 +53,10 @@ public:
     static std::string getValue(std::string_view key);
     static std::string getGCValue(std::string_view key);
 
-    /// Whether the pay road is the Android phone's own order: an Android phone whose app channel
-    /// does not name "google". Without a QR login the phone counts as Android with no channel.
-    static bool PaysByPhoneOrder();
+    /// Whether orders go through the pay code that the phone's app scans, rather than through
+    /// the phone's own SDK order: phones other than Android, and app channels of "google".
+    /// Without a QR login the phone counts as Android with no channel.
+    static bool PaysByScan();
 
     /// Forgets the phone.
     static void Clear();
