@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/SimpleCollectReport.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/analytics/ShellAnalyticsTypes.h"
@@ -19,6 +20,8 @@ void RegisterServicesSdkTypes() {
     registry.Register<SimpleSDKConfig>();
     registry.Register<CollectReportUrlContants>();
     registry.Register<QrCodeMobileAppInfo>();
+    registry.Register<SimpleCollectionType>();
+    registry.Register<SimpleCollectReport>();
     registry.Register<SimpleSDKObject>();
     registry.Register<StandaloneSDKManager>();
     registry.Finish();
