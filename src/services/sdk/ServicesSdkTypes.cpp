@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/ReconnectData.h"
 #include "services/sdk/SimpleCollectReport.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
@@ -22,6 +23,11 @@ void RegisterServicesSdkTypes() {
     registry.Register<QrCodeMobileAppInfo>();
     registry.Register<SimpleCollectionType>();
     registry.Register<SimpleCollectReport>();
+    registry.Register<ReconnectData::SDKLoginObject>();
+    registry.Register<ReconnectData::SDKLoginResultObject>();
+    registry.Register<ReconnectData>();
+    registry.Register<FPSDisplay>();
+    registry.Register<ADBanner>();
     registry.Register<SimpleSDKObject>();
     registry.Register<StandaloneSDKManager>();
     registry.Finish();
