@@ -1,24 +1,21 @@
 #include "services/sdk/QrCodeMobileAppInfo.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Text.h"
 #include "engine/os/Base64.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "services/sdk/SDKReplies.h"
 #include "shell/analytics/Collections.h"
 #include "shell/core/Logger.h"
 
 namespace Vantor {
 namespace {
 
-std::string TextIn(const JsonValue& object, std::string_view key) {
-    const JsonValue* value = object.IsObject() ? object.Find(key) : nullptr;
-    return value && value->IsString() ? value->AsString() : std::string();
-}
-
-/// A Base64 field of the reply; a field that is not Base64 counts as empty, since the login
-/// itself was accepted.
-std::string DecodedIn(const JsonValue& object, std::string_view key) {
-    std::string text = TextIn(object, key);
+/// Base64 text decoded; empty, with a warning, when it is not Base64.
+std::string DecodedOf(const JsonValue& obj, std::string_view key) {
+    std::string text = SDKReplies::TextOf(obj, key);
+    if (text.empty()) {
+        return {};
+    }
     try {
         return Base64::DecodeToString(text);
     } catch (const Error& error) {
@@ -60,61 +57,62 @@ void QrCodeMobileAppInfo::Describe(TypeBuilder<QrCodeMobileAppInfo>& type) {
 }
 
 void QrCodeMobileAppInfo::onLoginSuccess(std::string_view content) {
-    JsonValue reply = JsonValue::Parse(content, "QR login reply");
-    const JsonValue* obj = reply.IsObject() ? reply.Find("obj") : nullptr;
-    LoginSuccess(obj ? *obj : JsonValue::Object());
+    std::optional<JsonValue> reply = SDKReplies::ParseObject(content, "the QR login reply");
+    if (!reply) {
+        return;
+    }
+    const JsonValue* obj = reply->Find("obj");
+    LoginSuccess(obj && obj->IsObject() ? *obj : JsonValue::Object());
 }
 
 void QrCodeMobileAppInfo::LoginSuccess(const JsonValue& obj) {
+    using SDKReplies::TextOf;
     loginSuccess = obj;
-    gcInfo = JsonValue::Object();
-    std::string gcText = DecodedIn(obj, "gcInfo");
-    if (!gcText.empty()) {
-        try {
-            gcInfo = JsonValue::Parse(gcText, "gcInfo");
-        } catch (const Error& error) {
-            Logger::LogWarning("[QrCodeMobileAppInfo] gcInfo is not JSON: " + error.Message());
-        }
+    gcInfo.reset();
+    if (std::string text = DecodedOf(obj, "gcInfo"); !text.empty()) {
+        gcInfo = SDKReplies::ParseObject(text, "the phone's gcInfo");
     }
+    const JsonValue gc = gcInfo ? *gcInfo : JsonValue::Object();
     isQrCodeLogin = true;
-    isAndroidLogin = TextIn(obj, "osType") == "0";
-    const JsonValue* sdkParams = gcInfo.IsObject() ? gcInfo.Find("sdkParams") : nullptr;
+    isAndroidLogin = TextOf(obj, "osType") == "0";
+    const JsonValue* sdkParams = gc.Find("sdkParams");
     MobileSdkParams = sdkParams ? sdkParams->Write() : std::string();
-    MobileMAC = TextIn(gcInfo, "s_mac");
-    MobileIMEI = TextIn(gcInfo, "s_imei");
-    MobileModel = TextIn(gcInfo, "s_model");
-    MobileSystemVersion = TextIn(gcInfo, "s_system_version");
-    MobileScreenRotation = TextIn(gcInfo, "s_screen");
-    MobileNetWork = TextIn(gcInfo, "s_net_work");
-    MobileAppChannel = TextIn(gcInfo, "qorvp");
-    MobileAdCode = TextIn(gcInfo, "adId");
-    MobileNetWorkInfo = TextIn(gcInfo, "networkInfo");
-    MobileAppKey = TextIn(gcInfo, "appkey");
-    MobileUid = TextIn(obj, "uid");
-    MobileVqUid = TextIn(obj, "vqUid");
-    MobileVqToken = TextIn(obj, "vqToken");
-    MobileSDKToken = TextIn(obj, "token");
-    MobileAppID = TextIn(obj, "appid");
-    MobileDevice = TextIn(obj, "device");
-    MobileGameInfo = DecodedIn(obj, "gameInfo");
-    CollectionManager::GameBaseCollection()->Report(103, "36");
+    MobileMAC = TextOf(gc, "s_mac");
+    MobileIMEI = TextOf(gc, "s_imei");
+    MobileModel = TextOf(gc, "s_model");
+    MobileSystemVersion = TextOf(gc, "s_system_version");
+    MobileScreenRotation = TextOf(gc, "s_screen");
+    MobileNetWork = TextOf(gc, "s_net_work");
+    MobileAppChannel = TextOf(gc, "qorvp");
+    MobileAdCode = TextOf(gc, "adId");
+    MobileNetWorkInfo = TextOf(gc, "networkInfo");
+    MobileAppKey = TextOf(gc, "appkey");
+    MobileUid = TextOf(obj, "uid");
+    MobileVqUid = TextOf(obj, "vqUid");
+    MobileVqToken = TextOf(obj, "vqToken");
+    MobileSDKToken = TextOf(obj, "token");
+    MobileAppID = TextOf(obj, "appid");
+    MobileDevice = TextOf(obj, "device");
+    MobileGameInfo = DecodedOf(obj, "gameInfo");
+    // The operator counts QR logins apart from others by this extra parameter.
+    CollectionManager::GameBaseCollection()->Report(CollectionCodes::collect_login, "36");
 }
 
 std::string QrCodeMobileAppInfo::getValue(std::string_view key) {
-    return TextIn(loginSuccess, key);
+    return loginSuccess ? SDKReplies::TextOf(*loginSuccess, key) : std::string();
 }
 
 std::string QrCodeMobileAppInfo::getGCValue(std::string_view key) {
-    return TextIn(gcInfo, key);
+    return gcInfo ? SDKReplies::TextOf(*gcInfo, key) : std::string();
 }
 
 bool QrCodeMobileAppInfo::PaysByScan() {
-    return !isAndroidLogin || Contains(MobileAppChannel, "google");
+    return !isAndroidLogin || MobileAppChannel.find("google") != std::string::npos;
 }
 
 void QrCodeMobileAppInfo::Clear() {
-    loginSuccess = JsonValue();
-    gcInfo = JsonValue();
+    loginSuccess.reset();
+    gcInfo.reset();
     isQrCodeLogin = false;
     isAndroidLogin = true;
     for (std::string* value : {&MobileSdkParams,     &MobileMAC,

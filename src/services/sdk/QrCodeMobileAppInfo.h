@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,18 +9,18 @@
 
 namespace Vantor {
 
-/// The data of the phone that logged the desktop client in by QR code: its login, its device and
-/// its app, kept for the rest of the run. Orders, pay roads and beacons read them. A later QR
-/// login overwrites them.
-class QrCodeMobileAppInfo {
-public:
+/// The data of the phone that logged the desktop client in by QR code, class-wide: its account,
+/// its device and its app, as the QR login poll reply gave them. Orders and pay codes of the
+/// desktop client are made on this phone's behalf.
+struct QrCodeMobileAppInfo {
     static void Describe(TypeBuilder<QrCodeMobileAppInfo>& type);
 
-    /// The accepted poll reply's "obj", and the JSON of its Base64 "gcInfo".
-    static inline JsonValue loginSuccess;
-    static inline JsonValue gcInfo;
+    /// The poll reply's "obj" and the JSON of its Base64 "gcInfo".
+    static inline std::optional<JsonValue> loginSuccess;
+    static inline std::optional<JsonValue> gcInfo;
 
     static inline bool isQrCodeLogin = false;
+    /// A phone counts as Android until a login says otherwise.
     static inline bool isAndroidLogin = true;
     static inline std::string MobileSdkParams;
     static inline std::string MobileMAC;
@@ -42,22 +43,17 @@ public:
     static inline std::string MobileUUID;
     static inline std::string MobileSimCardIdentifier;
 
-    /// Reads a poll reply and takes its "obj"; a reply that is not JSON is a `FormatError` and
-    /// changes nothing.
+    /// Reads the poll reply and stores its "obj"; a reply that cannot be read changes nothing.
     static void onLoginSuccess(std::string_view content);
-    /// Fills the store from the reply's "obj", then reports the login to the game-base
-    /// collection (type 103, extra "36").
     static void LoginSuccess(const JsonValue& obj);
-
-    /// The text under the key in the reply's obj or in gcInfo; empty when absent or not text.
+    /// The text under the key in the login object or in the game-collect information; empty when
+    /// absent or not a text.
     static std::string getValue(std::string_view key);
     static std::string getGCValue(std::string_view key);
 
     /// Whether orders go through the pay code that the phone's app scans, rather than through
     /// the phone's own SDK order: phones other than Android, and app channels of "google".
-    /// Without a QR login the phone counts as Android with no channel.
     static bool PaysByScan();
-
     /// Forgets the phone.
     static void Clear();
 };

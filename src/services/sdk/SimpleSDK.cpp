@@ -220,12 +220,15 @@ std::string SimpleSDK::AnswerOf(std::string_view key) {
         return QrCodeMobileAppInfo::MobileAppChannel;
     }
     if (key == "MobileAppDevice") {
-        // Records of the phone's device end in this marker, which the game's server expects.
+        // The phone's records end in this marker, with or without an IMEI before it.
         bool android = QrCodeMobileAppInfo::isQrCodeLogin && QrCodeMobileAppInfo::isAndroidLogin;
         return (android ? QrCodeMobileAppInfo::MobileIMEI : std::string()) + "`1";
     }
     if (key == "GameInfo") {
         return QrCodeMobileAppInfo::MobileGameInfo;
+    }
+    if (key == "sendGameAreaData") {
+        return SimpleSDKObject::AreaDataJson();
     }
     if (key == "SdkParamsAppId") {
         return param.appID;
@@ -233,7 +236,7 @@ std::string SimpleSDK::AnswerOf(std::string_view key) {
     if (key == "PatchPath") {
         return PatchPath();
     }
-    if (key == "PkgAdPlatform" || key == "sendGameAreaData") {
+    if (key == "PkgAdPlatform") {
         return {};
     }
     if (const std::string* value = SimpleSDKObject::SDKParams().Find(std::string(key))) {
@@ -326,8 +329,7 @@ void SimpleSDK::Send(std::string_view json) {
                eventName == E::SDK_GAMECOLLECT) {
         SimpleCollectReport::OnCollectEvent(eventName, hasData ? &eventData : nullptr);
     } else if (eventName == E::SDK_PAY) {
-        Logger::LogWarning("[SimpleSDK] no order service for the kind " +
-                           std::string(NameOf(kind)));
+        SimpleSDKObject::StartGetOrder(hasData ? eventData : JsonValue::Object());
     } else if (eventName == E::SDK_GAME_NETERROR) {
         StandaloneSDKManager::instance()->ReleasePayPanel();
     } else if (eventName == E::SDK_SHOW_PRIVACY_PAGE) {
