@@ -3,6 +3,8 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "services/qr/QrCodeUtils.h"
+#include "services/qr/QrLoginBehaviour.h"
+#include "services/qr/QrPayBehaviour.h"
 #include "services/sdk/ServicesSdkTypes.h"
 
 namespace Vantor {
@@ -12,6 +14,9 @@ void RegisterServicesQrTypes() {
     RegisterServicesSdkTypes();
     auto& registry = Registry::Instance();
     registry.Register<QrCodeUtils>();
+    registry.Register<QrLoginBehaviour>();
+    registry.Register<Pay_Item>();
+    registry.Register<QrPayBehaviour>();
     registry.Finish();
 }
 

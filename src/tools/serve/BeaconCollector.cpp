@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/Error.h"
-#include "tools/serve/ServeDigest.h"
+#include "engine/os/Digest.h"
 
 namespace Vantor {
 namespace {
@@ -82,8 +82,8 @@ std::string BeaconCollector::Check(std::string_view path, std::string_view conte
             return std::string(number) + " is not a number";
         }
     }
-    std::string digest =
-        Serve::Md5Hex(TextOf(record, "a") + TextOf(record, "b") + TextOf(record, "g") + "qorvp");
+    std::string digest = Digest::Hex(
+        Digest::Md5(TextOf(record, "a") + TextOf(record, "b") + TextOf(record, "g") + "qorvp"));
     if (TextOf(record, "a6") != digest) {
         return "a6 is not the device digest";
     }
