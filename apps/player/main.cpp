@@ -57,6 +57,7 @@
 #include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/QKCameraAdapters.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "services/sdk/ServicesSdkTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -146,6 +147,7 @@ void RegisterTypes() {
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
     RegisterUITypes();
+    RegisterServicesSdkTypes();
 }
 
 std::string ReadFile(const std::string& path) {

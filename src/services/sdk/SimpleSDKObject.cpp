@@ -178,6 +178,12 @@ void SimpleSDKObject::InitChannelParam(SimpleSDK& config) {
 }
 
 void SimpleSDKObject::CopySettings(const SimpleSDK& config) {
+    // A new start forgets what the services told the last one.
+    _domainIndex = -1;
+    _SDKCfg.reset();
+    _areaData.reset();
+    m_orderInfo.reset();
+    _qrCodeCheck = false;
     SetProductCode(config.ProductCode);
     _domianlist = config.domainlist;
     _SDKChannelCode = config.SDKChannelCode;

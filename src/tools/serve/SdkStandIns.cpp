@@ -88,7 +88,11 @@ std::string FieldOf(const FormFields& fields, std::string_view name) {
 SdkStandIns::SdkStandIns(SdkServeSettings settings) : m_Settings(std::move(settings)) {}
 
 void SdkStandIns::Install(LocalServer& server) {
-    m_OwnDomain = m_Settings.serviceDomain.empty() ? server.HttpsUrl("") : m_Settings.serviceDomain;
+    if (!m_Settings.serviceDomain.empty()) {
+        m_OwnDomain = m_Settings.serviceDomain;
+    } else {
+        m_OwnDomain = server.HttpsPort() != 0 ? server.HttpsUrl("") : server.HttpUrl("");
+    }
     auto bind = [this](auto method, auto... extra) {
         return [this, method, extra...](const ServerRequest& request) {
             return (this->*method)(request, extra...);
@@ -132,6 +136,12 @@ void SdkStandIns::Install(LocalServer& server) {
     for (const char* action : {"/phone/scan", "/phone/pay", "/phone/fail", "/phone/expire"}) {
         server.Handle(action, bind(&SdkStandIns::PhoneControl));
     }
+}
+
+void SdkStandIns::SetUpdate(std::string latestVersion, std::string forceUpdate) {
+    std::lock_guard lock(m_Mutex);
+    m_Settings.latestVersion = std::move(latestVersion);
+    m_Settings.forceUpdate = std::move(forceUpdate);
 }
 
 void SdkStandIns::AddAccount(std::string passport, std::string password) {

@@ -74,6 +74,8 @@ public:
     /// Answers the services' paths on the server.
     void Install(LocalServer& server);
 
+    /// The version that the version check wants from now on, and how it asks for it.
+    void SetUpdate(std::string latestVersion, std::string forceUpdate);
     /// Adds an account that can log in.
     void AddAccount(std::string passport, std::string password);
     /// The orders made so far, oldest first.
