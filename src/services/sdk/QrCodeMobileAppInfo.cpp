@@ -4,6 +4,7 @@
 #include "engine/os/Base64.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "services/sdk/SDKReplies.h"
+#include "shell/analytics/Collections.h"
 #include "shell/core/Logger.h"
 
 namespace Vantor {
@@ -93,6 +94,8 @@ void QrCodeMobileAppInfo::LoginSuccess(const JsonValue& obj) {
     MobileAppID = TextOf(obj, "appid");
     MobileDevice = TextOf(obj, "device");
     MobileGameInfo = DecodedOf(obj, "gameInfo");
+    // The operator counts QR logins apart from others by this extra parameter.
+    CollectionManager::GameBaseCollection()->Report(CollectionCodes::collect_login, "36");
 }
 
 std::string QrCodeMobileAppInfo::getValue(std::string_view key) {

@@ -2,11 +2,14 @@
 
 #include "engine/reflect/Registry.h"
 #include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/ReconnectData.h"
 #include "services/sdk/SDKReplies.h"
 #include "services/sdk/SimpleAppUpdateUI.h"
+#include "services/sdk/SimpleCollectReport.h"
 #include "services/sdk/SimpleLoginPanel.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
+#include "shell/analytics/ShellAnalyticsTypes.h"
 #include "shell/sdk/ShellSdkTypes.h"
 #include "ui/UITypes.h"
 
@@ -14,6 +17,7 @@ namespace Vantor {
 
 void RegisterServicesSdkTypes() {
     RegisterShellSdkTypes();
+    RegisterShellAnalyticsTypes();
     RegisterUITypes();
     auto& registry = Registry::Instance();
     registry.Register<PCUseSDKType>();
@@ -21,6 +25,13 @@ void RegisterServicesSdkTypes() {
     registry.Register<SimpleSDK>();
     registry.Register<SimpleSDKConfig>();
     registry.Register<CollectReportUrlContants>();
+    registry.Register<SimpleCollectionType>();
+    registry.Register<SimpleCollectReport>();
+    registry.Register<ReconnectData::SDKLoginObject>();
+    registry.Register<ReconnectData::SDKLoginResultObject>();
+    registry.Register<ReconnectData>();
+    registry.Register<FPSDisplay>();
+    registry.Register<ADBanner>();
     registry.Register<SimpleSDKObject>();
     registry.Register<StandaloneSDKManager>();
     registry.Register<AreaInfo>();

@@ -14,6 +14,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
 #include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/SimpleCollectReport.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ProxyEvent.h"
@@ -326,10 +327,7 @@ void SimpleSDK::Send(std::string_view json) {
                eventName == E::SDK_COLLECT_EXCEPTION || eventName == E::SDK_COLLECT_PAGE ||
                eventName == E::SDK_COLLECT_GAMEBASE || eventName == E::SDK_COLLECT_UPDATEROLEINFO ||
                eventName == E::SDK_GAMECOLLECT) {
-        // Beacons belong to the QR kind, whose collector this build does not speak.
-        if (kind == PCUseSDKType::QKPC) {
-            Logger::LogWarning("[SimpleSDK] no beacon collector for " + eventName);
-        }
+        SimpleCollectReport::OnCollectEvent(eventName, hasData ? &eventData : nullptr);
     } else if (eventName == E::SDK_PAY) {
         SimpleSDKObject::StartGetOrder(hasData ? eventData : JsonValue::Object());
     } else if (eventName == E::SDK_GAME_NETERROR) {

@@ -120,6 +120,10 @@ public:
     static void ShowPrivacy();
     /// Raises "doCheckObb" for 0, 5, ... 100 percent, one a frame.
     void CheckOBB();
+    /// Posts a beacon or a game collect report's JSON to the collector, for the QR kind only.
+    static void StartCollectionReport(PCUseSDKType kind, std::string_view url,
+                                      std::string_view json);
+    void SDKCollectionReport(std::string_view url, std::string_view json);
 
     // The state, as the flows read it.
     static std::string ProductCode() { return _productCode; }
@@ -172,6 +176,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     Routine RunCheckOBB();
+    Routine DoSDKCollectionReport(std::string url, std::string json);
 
     /// Sends one request and waits for it; `form` null sends a GET.
     static Routine Exchange(std::string label, std::string url, Ref<WebForm> form, int timeout,
