@@ -161,6 +161,15 @@ Routine SimpleSDKObject::Exchange(std::string label, std::string url, Ref<WebFor
         *out = {true, error.Message(), {}};
         co_return;
     }
+    // A routine stopped while it waits (its panel closed) takes its request down with it.
+    struct AbortUnlessDone {
+        WebRequest* request;
+        ~AbortUnlessDone() {
+            if (request->isSent() && !request->isDone()) {
+                request->Abort();
+            }
+        }
+    } guard{request.Get()};
     co_await request->SendWebRequest();
     if (request->result() != WebRequestResult::Success || !request->error().empty()) {
         std::string error = request->error();
