@@ -450,6 +450,7 @@ Routine SimpleSDKObject::DoQrCodeLoginInit() {
                       QrLoginForm(), kTimeout, &reply);
     std::optional<QrCodeLoginResult> result;
     if (!reply.failed) {
+        Logger::Log("[SimpleSDKObject] qrCodeInit reply: " + reply.text);
         result = SDKReplies::ReadQrCodeLogin(reply.text);
     }
     if (!result || result->code != "0" || result->obj.qrCode.empty()) {
