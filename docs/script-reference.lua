@@ -58,13 +58,13 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
----@class ADBanner : Component
----@field targetUrl string
-ADBanner = {}
-
-function ADBanner:OpenURLForAD() end
-
-function ADBanner:CloseADBanner() end
+---@class ActionEvent
+---@field delayTime number
+---@field action (fun())?
+---@field ignoreIfQuickEnd boolean
+---@field triggered boolean
+---@overload fun(): ActionEvent
+ActionEvent = {}
 
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
@@ -173,6 +173,227 @@ AmbientMode = {
 
 ---@class AndroidSDKProxy : Object
 AndroidSDKProxy = {}
+
+---@class AnimActionArcCanvasSettings_AnimAngle : AnimActionCurveBase
+AnimActionArcCanvasSettings_AnimAngle = {}
+
+---@class AnimActionCurveAlpha : AnimActionCurveBase
+AnimActionCurveAlpha = {}
+
+---@class AnimActionCurveAnchoredPosX : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosX = {}
+
+---@class AnimActionCurveAnchoredPosY : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosY = {}
+
+---@class AnimActionCurveBase : IAnimAction
+---@field valueTemp number
+AnimActionCurveBase = {}
+
+---@class AnimActionCurveColorB : AnimActionCurveColorBase
+AnimActionCurveColorB = {}
+
+---@class AnimActionCurveColorBase : AnimActionCurveBase
+AnimActionCurveColorBase = {}
+
+---@class AnimActionCurveColorG : AnimActionCurveColorBase
+AnimActionCurveColorG = {}
+
+---@class AnimActionCurveColorR : AnimActionCurveColorBase
+AnimActionCurveColorR = {}
+
+---@class AnimActionCurveObjActive : AnimActionCurveBase
+AnimActionCurveObjActive = {}
+
+---@class AnimActionCurvePositionX : AnimActionCurveTransBase
+AnimActionCurvePositionX = {}
+
+---@class AnimActionCurvePositionY : AnimActionCurveTransBase
+AnimActionCurvePositionY = {}
+
+---@class AnimActionCurvePositionZ : AnimActionCurveTransBase
+AnimActionCurvePositionZ = {}
+
+---@class AnimActionCurveRectTransBase : AnimActionCurveBase
+AnimActionCurveRectTransBase = {}
+
+---@class AnimActionCurveRotateX : AnimActionCurveTransBase
+AnimActionCurveRotateX = {}
+
+---@class AnimActionCurveRotateY : AnimActionCurveTransBase
+AnimActionCurveRotateY = {}
+
+---@class AnimActionCurveRotateZ : AnimActionCurveTransBase
+AnimActionCurveRotateZ = {}
+
+---@class AnimActionCurveScale : AnimActionCurveTransBase
+AnimActionCurveScale = {}
+
+---@class AnimActionCurveScaleX : AnimActionCurveTransBase
+AnimActionCurveScaleX = {}
+
+---@class AnimActionCurveScaleY : AnimActionCurveTransBase
+AnimActionCurveScaleY = {}
+
+---@class AnimActionCurveScaleZ : AnimActionCurveTransBase
+AnimActionCurveScaleZ = {}
+
+---@class AnimActionCurveSizeDeltaHeight : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaHeight = {}
+
+---@class AnimActionCurveSizeDeltaWidth : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaWidth = {}
+
+---@class AnimActionCurveTransBase : AnimActionCurveBase
+AnimActionCurveTransBase = {}
+
+---@class AnimActionImageFillAmount : AnimActionCurveBase
+AnimActionImageFillAmount = {}
+
+---@class AnimAsset : DataAsset
+---@field curves List<AnimCurve?>
+---@overload fun(): AnimAsset
+AnimAsset = {}
+
+---@param arg1 string
+---@return AnimCurve?
+function AnimAsset:GetAnimByUid(arg1) end
+
+---@return List<AnimBase?>
+function AnimAsset:GetAllAnims() end
+
+function AnimAsset:Clear() end
+
+---@return boolean
+function AnimAsset:ContainsAlphaAnim() end
+
+---@enum AnimAssetMode
+AnimAssetMode = {
+    SingleAsset = 0,
+    MultiAsset = 1,
+}
+
+---@class AnimBase : Object
+---@field name string
+---@field type AnimType
+---@field uid string
+---@field defaultActTime number
+---@field defaultDelayTime number
+---@field idCnt integer
+AnimBase = {}
+
+---@return string
+function AnimBase.GenrateUid() end
+
+---@class AnimBool : AnimBase
+---@field flag boolean
+---@overload fun(): AnimBool
+AnimBool = {}
+
+---@param arg1 number
+---@return boolean
+---@return boolean
+function AnimBool:TryGetValue(arg1) end
+
+---@class AnimCurve : AnimBase
+---@field maxTime number
+---@field curve AnimationCurve?
+---@field relativeAnim boolean
+---@overload fun(): AnimCurve
+AnimCurve = {}
+
+---@param arg1 number
+---@return boolean
+---@return number
+function AnimCurve:TryGetValue(arg1) end
+
+function AnimCurve:SetMaxTime() end
+
+---@param arg1 AnimationCurve?
+---@return number
+function AnimCurve.GetMaxTime(arg1) end
+
+---@class AnimDataDefAttribate : Object
+---@field name string
+---@overload fun(arg1: string): AnimDataDefAttribate
+AnimDataDefAttribate = {}
+
+---@class AnimEffectAsset : DataAsset
+---@field effectInfos List<AnimEffectInfo>
+---@overload fun(): AnimEffectAsset
+AnimEffectAsset = {}
+
+---@class AnimEffectInfo
+---@field effectPath string
+---@field parentNodePath string
+---@field parentTrans Transform?
+---@field anchoredPos Vector2
+---@field delayTime number
+---@field endRemove boolean
+---@overload fun(): AnimEffectInfo
+AnimEffectInfo = {}
+
+---@enum AnimEndAction
+AnimEndAction = {
+    Hold = 0,
+    Hide = 1,
+    Destroy = 2,
+    Loop = 3,
+}
+
+---@class AnimFieldBoolDisplayAttribute : Object
+---@field title string
+---@field ratio1 string
+---@field ratio2 string
+---@overload fun(arg1: string, arg2: string, arg3: string): AnimFieldBoolDisplayAttribute
+AnimFieldBoolDisplayAttribute = {}
+
+---@class AnimInfo
+---@field delayTime number
+---@field actionTime number
+---@field obj GameObject?
+---@field animUid string
+---@field action IAnimAction?
+---@field totalTime number
+---@overload fun(): AnimInfo
+AnimInfo = {}
+
+---@class AnimInfoTypeAttribute : Object
+---@field typeName string
+---@overload fun(arg1: string): AnimInfoTypeAttribute
+AnimInfoTypeAttribute = {}
+
+---@param arg1 string
+---@return boolean
+function AnimInfoTypeAttribute:IsValidType(arg1) end
+
+---@enum AnimType
+AnimType = {
+    None = 0,
+    Scale = 1,
+    ScaleX = 2,
+    ScaleY = 3,
+    ScaleZ = 4,
+    PositionX = 5,
+    PositionY = 6,
+    PositionZ = 7,
+    AnchoredPosX = 8,
+    AnchoredPosY = 9,
+    RotateX = 10,
+    RotateY = 11,
+    RotateZ = 12,
+    Alpha = 13,
+    SizeDeltaWidth = 14,
+    SizeDeltaHeight = 15,
+    ObjActive = 16,
+    Comp_DissCurve_ZoomValue = 17,
+    Comp_DissCurve_DistortPower = 18,
+    Image_FillAmount = 19,
+    ColorR = 100,
+    ColorG = 101,
+    ColorB = 102,
+    ArcCanvasSettings_AnimAngle = 103,
+}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -625,6 +846,16 @@ AnimatorUpdateMode = {
     UnscaledTime = 2,
 }
 
+---@class AnimatorUtility
+AnimatorUtility = {}
+
+---@param arg1 GameObject?
+---@param arg2 List<string>
+function AnimatorUtility.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
 ---@field Instance AppConfig?
@@ -969,16 +1200,6 @@ function ArcCanvasSettings:CurvePoint(arg1, arg2) end
 ---@return Quaternion
 function ArcCanvasSettings:CurveRotation(arg1, arg2) end
 
----@class AreaData
----@field currAreaId string
----@field areaList List<AreaInfo>
-AreaData = {}
-
----@class AreaInfo
----@field id string
----@field name string
-AreaInfo = {}
-
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
 AssetBundle = {}
@@ -1089,6 +1310,17 @@ function AssetBundleManifest:GetAssetBundleHash(arg1) end
 ---@field allAssets List<Object?>
 AssetBundleRequest = {}
 
+---@class AssetInfo
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field delayTime number
+---@field timeScale number
+---@field obj GameObject?
+---@overload fun(): AssetInfo
+AssetInfo = {}
+
+function AssetInfo:InitAnimInfos() end
+
 ---@class AssetLoadQueue
 ---@field timeSliceMilliseconds number
 ---@field pendingCount integer
@@ -1177,10 +1409,162 @@ function AudioClip.Create(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function AudioClip:SetData(arg1, arg2) end
 
+---@class AudioConfig
+---@field eventName string
+---@field id string
+---@field file string
+---@field loop boolean
+AudioConfig = {}
+
+---@class AudioConfigs
+---@field configs List<AudioConfig>
+AudioConfigs = {}
+
+---@class AudioHash
+---@field key string
+---@field path string
+AudioHash = {}
+
+---@class AudioHashs
+---@field hashs List<AudioHash>
+AudioHashs = {}
+
 ---@class AudioListener : Behaviour
 ---@field volume number
 ---@field pause boolean
 AudioListener = {}
+
+---@class AudioPlayManager : Object
+---@field Instance AudioPlayManager?
+---@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?>
+---@overload fun(): AudioPlayManager
+AudioPlayManager = {}
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Play(arg1, arg2) end
+
+---@param arg1 integer
+function AudioPlayManager.Pause(arg1) end
+
+---@param arg1 integer
+function AudioPlayManager.Resume(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Stop(arg1, arg2) end
+
+function AudioPlayManager.DestroyAll() end
+
+---@param arg1 integer
+---@param arg2 boolean
+function AudioPlayManager.Mute(arg1, arg2) end
+
+---@param arg1 boolean
+function AudioPlayManager.MuteAll(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetVolume(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventId(arg1) end
+
+---@param arg1 AudioPlayType
+---@return AudioPlayManager.AudioPlayInstance?
+function AudioPlayManager:GetAudioPlayInstance(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoPlay(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoPause(arg1) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoResume(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoStop(arg1, arg2) end
+
+function AudioPlayManager:DoDestroyAll() end
+
+---@param arg1 boolean
+function AudioPlayManager:DoMuteAll(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 boolean
+function AudioPlayManager:DoMute(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetVolume(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventId(arg1) end
+
+---@class AudioPlayManager.AudioPlayInstance : Object
+---@field audioPlayType AudioPlayType
+---@field dict Map<string, InnerAudioManager.InnerAudioContext?>
+---@field isSingle boolean
+---@field needDownload boolean
+---@field autoplay boolean
+---@field isMute boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+AudioPlayManager.AudioPlayInstance = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+function AudioPlayManager.AudioPlayInstance:Play(arg1, arg2, arg3) end
+
+function AudioPlayManager.AudioPlayInstance:Pause() end
+
+function AudioPlayManager.AudioPlayInstance:Resume() end
+
+---@param arg1 string
+function AudioPlayManager.AudioPlayInstance:Stop(arg1) end
+
+function AudioPlayManager.AudioPlayInstance:Destroy() end
+
+---@param arg1 boolean
+function AudioPlayManager.AudioPlayInstance:Mute(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetVolume(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(arg1) end
+
+---@enum AudioPlayType
+AudioPlayType = {
+    UI_SFX = 0,
+    UI_MUSIC = 1,
+    SCENE_SFX = 2,
+    SCENE_MUSIC = 3,
+    EXTERNAL_VOICE = 4,
+}
 
 ---@class AudioSource : Behaviour
 ---@field clip AudioClip?
@@ -1222,6 +1606,12 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
 
+---@class AutoVolumePriorityController : Behaviour
+---@field autoSet boolean
+AutoVolumePriorityController = {}
+
+function AutoVolumePriorityController:SetPriority() end
+
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
 ---@field isValid boolean
@@ -1254,6 +1644,20 @@ AxisOption = {
 AxisType = {
     KeyOrMouseButton = 0,
     MouseMovement = 1,
+}
+
+---@class BaseBindValueToBindableObject : Behaviour
+---@field type BaseBindValueToBindableObject.Type
+---@field dataKey string
+---@field dataGameObject GameObject?
+---@field runtimeGameObjectKey string
+---@field data BindableObject?
+BaseBindValueToBindableObject = {}
+
+---@enum BaseBindValueToBindableObject.Type
+BaseBindValueToBindableObject.Type = {
+    KeyData = 0,
+    GameObjectData = 1,
 }
 
 ---@class BaseCollection : Object
@@ -1404,10 +1808,58 @@ function BattleCameraControl.ClampAngle(arg1, arg2, arg3) end
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
 
+---@class BindAssetListener : BindBaseListener
+---@field key string
+BindAssetListener = {}
+
 ---@class BindBaseListener : Behaviour, IBindableListener
 ---@field id string
 ---@field curData BindableObject?
 BindBaseListener = {}
+
+---@class BindBoolListener : BindBaseListener
+---@field key string
+---@field isInvert boolean
+BindBoolListener = {}
+
+---@class BindBoolToCustomAnimControl : BindBoolListener
+---@field operate BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl = {}
+
+---@enum BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl.Operation = {
+    PlayAndStop = 0,
+    ResumeAndPause = 1,
+}
+
+---@class BindBoolToEngineEvent : BindBoolListener
+---@field onValueChanged StoredEvent
+---@field onTrueEvent StoredEvent
+---@field onFalseEvent StoredEvent
+BindBoolToEngineEvent = {}
+
+---@class BindBoolToGameObjectActive : BindBoolListener
+BindBoolToGameObjectActive = {}
+
+---@class BindBoolToSelectableInteractable : BindBoolListener
+BindBoolToSelectableInteractable = {}
+
+---@class BindBoolToTweenGroupPlaying : BindBoolListener
+BindBoolToTweenGroupPlaying = {}
+
+---@class BindColorListener : BindBaseListener
+---@field key string
+BindColorListener = {}
+
+---@class BindColorToGraphicColor : BindColorListener
+---@field toMaterialColor boolean
+---@field materialColorKey string
+BindColorToGraphicColor = {}
+
+---@class BindColorToRendererMaterialColor : BindColorListener
+---@field matIndex integer
+---@field matColorKey string
+BindColorToRendererMaterialColor = {}
 
 ---@class BindDataToLua : Component
 BindDataToLua = {}
@@ -1426,10 +1878,357 @@ BindEventData = {}
 ---@return BindEventData
 function BindEventData.New(arg1, arg2) end
 
+---@class BindEventListener : BindBaseListener
+---@field key string
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventListener = {}
+
+---@class BindEventToControlCustomAnim : BindEventListener
+---@field operate BindEventToControlCustomAnim.Operation
+---@field playCompleteEvent string
+---@field hasPlayCompleteEvent boolean
+BindEventToControlCustomAnim = {}
+
+---@enum BindEventToControlCustomAnim.Operation
+BindEventToControlCustomAnim.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+}
+
+---@class BindEventToEngineEvent : BindEventListener
+---@field onEvent StoredEvent
+BindEventToEngineEvent = {}
+
+---@class BindEventToInstantiate : BindEventListener
+---@field prefabPath string
+---@field prefabPathRuntimePropName string
+---@field parentNode Transform?
+---@field parentPropName string
+---@field pointName string
+---@field isCloneData boolean
+---@field lifeTime number
+---@field instancePropName string
+---@field curPrefabPath string
+BindEventToInstantiate = {}
+
+---@class BindEventToLensorVirtualCameraBlend : BindEventListener
+---@field targetBrain CameraBrain?
+---@field blend CameraBlendDefinition
+BindEventToLensorVirtualCameraBlend = {}
+
+---@class BindEventToLensorVirtualCameraPriority : BindEventListener
+BindEventToLensorVirtualCameraPriority = {}
+
+---@class BindEventToSetBoolValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+---@field m_Items List<BindEventToSetBoolValue.Item>
+BindEventToSetBoolValue = {}
+
+---@class BindEventToSetBoolValue.Item
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Item = {}
+
+---@enum BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Operation = {
+    SetTrue = 0,
+    SetFalse = 1,
+    FlipFlop = 2,
+}
+
+---@class BindEventToSetIntValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+---@field m_Items List<BindEventToSetIntValue.Item>
+BindEventToSetIntValue = {}
+
+---@class BindEventToSetIntValue.Item
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+BindEventToSetIntValue.Item = {}
+
+---@enum BindEventToSetIntValue.Operation
+BindEventToSetIntValue.Operation = {
+    Add = 0,
+    Set = 1,
+}
+
+---@class BindEventTrigger : BindBaseListener
+---@field key string
+---@field triggerOnce boolean
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventTrigger = {}
+
+function BindEventTrigger:Trigger() end
+
+function BindEventTrigger:ResetTrigger() end
+
+---@class BindFloatListener : BindBaseListener
+---@field key string
+BindFloatListener = {}
+
+---@class BindFloatToGraphicMaterialValue : BindFloatListener
+---@field valueName string
+BindFloatToGraphicMaterialValue = {}
+
+---@class BindFloatToRendererMaterialValue : BindFloatListener
+---@field valueName string
+---@field remap boolean
+---@field inMinMax Vector2
+---@field outMinMax Vector2
+---@field matIndex integer
+---@field valueType BindFloatValueType
+BindFloatToRendererMaterialValue = {}
+
+---@param arg1 number
+---@return number
+function BindFloatToRendererMaterialValue:Remap(arg1) end
+
+---@class BindFloatToTransformScale : BindFloatListener
+BindFloatToTransformScale = {}
+
+---@enum BindFloatValueType
+BindFloatValueType = {
+    Float = 0,
+    Alpha = 1,
+}
+
+---@class BindGameObjectCameraToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectCameraToEngineEvent = {}
+
+---@class BindGameObjectListener : BindBaseListener
+---@field key string
+BindGameObjectListener = {}
+
+---@class BindGameObjectToAsChild : BindGameObjectListener
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field worldPositionStays boolean
+BindGameObjectToAsChild = {}
+
+---@class BindGameObjectToCanvas : BindGameObjectListener
+BindGameObjectToCanvas = {}
+
+---@class BindGameObjectToTransform : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field offset Vector3
+---@field offsetUseSource boolean
+---@field rotateUseSource boolean
+---@field type BindTransformType
+BindGameObjectToTransform = {}
+
+---@class BindGameObjectTransformToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectTransformToEngineEvent = {}
+
+---@class BindIntListener : BindBaseListener
+---@field key string
+BindIntListener = {}
+
+---@class BindIntToEngineEvent : BindIntListener
+---@field onValueChanged StoredEvent
+BindIntToEngineEvent = {}
+
+---@class BindIntToEngineEvents : BindIntListener
+---@field items List<BindIntToEngineEvents.Item>
+BindIntToEngineEvents = {}
+
+---@class BindIntToEngineEvents.Item
+---@field desc string
+---@field target integer
+---@field requireFrom boolean
+---@field from integer
+---@field onEvent StoredEvent
+BindIntToEngineEvents.Item = {}
+
+---@class BindIntToGameObjectActive : BindIntListener
+---@field activeValues List<integer>
+---@field deactiveValues List<integer>
+---@field defaultDeactive boolean
+BindIntToGameObjectActive = {}
+
+---@class BindIntToGameObjectActives : BindIntListener
+---@field items List<BindIntToGameObjectActives.Item>
+---@field startValue integer
+BindIntToGameObjectActives = {}
+
+---@param arg1 integer
+function BindIntToGameObjectActives:SetValue(arg1) end
+
+---@class BindIntToGameObjectActives.Item
+---@field desc string
+---@field target integer
+---@field gameObjects List<GameObject?>
+BindIntToGameObjectActives.Item = {}
+
+---@class BindIntToGraphicMaterial : BindIntListener
+---@field items List<BindIntToGraphicMaterial.Item>
+BindIntToGraphicMaterial = {}
+
+---@class BindIntToGraphicMaterial.Item
+---@field desc string
+---@field target integer
+---@field material Material?
+BindIntToGraphicMaterial.Item = {}
+
+---@class BindIntToRendererMaterial : BindIntListener
+---@field items List<BindIntToRendererMaterial.Item>
+---@field changeSharedMaterial boolean
+---@field startValue integer
+BindIntToRendererMaterial = {}
+
+---@param arg1 integer
+function BindIntToRendererMaterial:Apply(arg1) end
+
+---@class BindIntToRendererMaterial.Item
+---@field desc string
+---@field target integer
+---@field matIndex integer
+---@field material Material?
+BindIntToRendererMaterial.Item = {}
+
+---@class BindIntToVirtualCameraActive : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraActive.Item>
+---@field startValue integer
+BindIntToVirtualCameraActive = {}
+
+---@param arg1 integer
+function BindIntToVirtualCameraActive:SetActive(arg1) end
+
+---@class BindIntToVirtualCameraActive.Item
+---@field desc string
+---@field value integer
+---@field camera VirtualCameraBase?
+---@field blend CameraBlendDefinition
+---@field activeEvent string
+BindIntToVirtualCameraActive.Item = {}
+
+---@class BindIntToVirtualCameraBlend : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraBlend.Item>
+BindIntToVirtualCameraBlend = {}
+
+---@class BindIntToVirtualCameraBlend.Item
+---@field value integer
+---@field blend CameraBlendDefinition
+BindIntToVirtualCameraBlend.Item = {}
+
+---@class BindIntToVirtualCameraPriority : BindIntListener
+BindIntToVirtualCameraPriority = {}
+
+---@class BindObjectToGraphicMaterialTexture : BindAssetListener
+---@field textureName string
+BindObjectToGraphicMaterialTexture = {}
+
+---@class BindObjectToRawImageTexture : BindAssetListener
+BindObjectToRawImageTexture = {}
+
+---@class BindObjectToRendererMaterialTexture : BindAssetListener
+---@field matIndex integer
+---@field textureName string
+BindObjectToRendererMaterialTexture = {}
+
+---@class BindObjectToSpriteRenderer : BindAssetListener
+BindObjectToSpriteRenderer = {}
+
 ---@class BindPlayableDirectorPlay : Behaviour
 BindPlayableDirectorPlay = {}
 
 function BindPlayableDirectorPlay:Play() end
+
+---@class BindStringListener : BindBaseListener
+---@field key string
+BindStringListener = {}
+
+---@class BindStringToPlayable : BindStringListener
+---@field source GameObject?
+---@field runtimeSourceProp string
+---@field loop boolean
+---@field syncLoad boolean
+---@field stopTime number
+---@field playId integer
+BindStringToPlayable = {}
+
+---@class BindStringToPrefabInstance : BindStringListener
+---@field parentNode Transform?
+---@field parentPropName string
+---@field isCloneData boolean
+---@field asyncLoad boolean
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field localScale Vector3
+---@field instance GameObject?
+---@field isLoading boolean
+BindStringToPrefabInstance = {}
+
+function BindStringToPrefabInstance:Delete() end
+
+---@class BindStringToText : BindStringListener
+---@field asStringKey boolean
+---@field typeWriter boolean
+---@field typeWriterSpeed number
+---@field typeWriterTimeProp string
+---@field closeTypeWriterEvent string
+---@field typeWriterWaitTime number
+---@field typeWriterOverEvent string
+---@field typeWriteState TypeWriteState
+BindStringToText = {}
+
+---@param arg1 integer
+---@return string
+function BindStringToText:GetTypeString(arg1) end
+
+---@class BindStringToUIImageRes : BindStringListener
+---@field isAtlas boolean
+---@field isAsync boolean
+---@field resetSize boolean
+BindStringToUIImageRes = {}
+
+---@enum BindTransformType
+BindTransformType = {
+    PosAndRotation = 0,
+    Pos = 1,
+    Rotation = 2,
+}
+
+---@class BindVectorListener : BindBaseListener
+---@field key string
+BindVectorListener = {}
+
+---@class BindVectorToLineRendererPositions : BindVectorListener
+---@field midXLerpValue number
+---@field midYLerpValue number
+---@field midZLerpValue number
+BindVectorToLineRendererPositions = {}
+
+---@class BindVectorToRawImageUVRect : BindVectorListener
+BindVectorToRawImageUVRect = {}
+
+---@class BindVectorToRectTransformAnchoredPosition : BindVectorListener
+---@field is3D boolean
+BindVectorToRectTransformAnchoredPosition = {}
+
+---@class BindVectorToTransformPosition : BindVectorListener
+---@field isLocal boolean
+---@field isOffset boolean
+BindVectorToTransformPosition = {}
+
+---@class BindVectorToTransformScale : BindVectorListener
+---@field isOffset boolean
+BindVectorToTransformScale = {}
 
 ---@enum BindableActionDefine
 BindableActionDefine = {
@@ -3895,6 +4694,10 @@ function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
 ---@return WebForm?
 function CommonUtil.ParseLuaTable(arg1) end
 
+---@param arg1 Dropdown?
+---@param arg2 any
+function CommonUtil.ChangeLuatableIntoStringList(arg1, arg2) end
+
 ---@param arg1 List<any>
 ---@return any
 function CommonUtil.HostList2LuaTable(arg1) end
@@ -4032,6 +4835,10 @@ function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@return Texture2D?
 function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Image?
+---@param arg2 string
+function CommonUtil.LoadExternalImage(arg1, arg2) end
 
 ---@param arg1 Texture2D?
 ---@param arg2 string
@@ -4247,6 +5054,10 @@ function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
 ---@return Component?
 function CommonUtil.CopyComponent(arg1, arg2) end
 
+---@param arg1 ToggleGroup?
+---@return Toggle?
+function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
+
 ---@param arg1 Animator?
 ---@param arg2 string
 ---@param arg3? integer
@@ -4279,12 +5090,6 @@ function CommonUtil.SetResoultionHeight(arg1) end
 function CommonUtil.SetApplicationBrightnessTo(arg1) end
 
 function CommonUtil.Vibrate() end
-
----@param arg1 string
-function CommonUtil.RefreshPerformanceScore(arg1) end
-
----@return number
-function CommonUtil.GetDeviceScore() end
 
 ---@return boolean
 function CommonUtil.IsDxPlatform() end
@@ -4564,10 +5369,144 @@ CullMode = {
     Back = 2,
 }
 
+---@class CustomAnimController : Behaviour
+---@field endAction AnimEndAction
+---@field assetMode AnimAssetMode
+---@field playOnAwake boolean
+---@field playOnEnable boolean
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field assetInfos List<AssetInfo>
+---@field effectInfos List<AnimEffectInfo>
+---@field effectAsset AnimEffectAsset?
+---@field actionEvents List<ActionEvent>
+---@field totalTime number
+---@field isPlay boolean
+---@field isPause boolean
+---@field actionTime number
+---@field countTime number
+---@field speed number
+---@field animActions List<IAnimAction?>
+---@field effectActions List<EffectAction?>
+CustomAnimController = {}
+
+---@param arg1? (fun())?
+---@param arg2? number
+---@param arg3? boolean
+---@param arg4? boolean
+function CustomAnimController:Play(arg1, arg2, arg3, arg4) end
+
+---@param arg1? (fun())?
+---@param arg2? number
+function CustomAnimController:ReWind(arg1, arg2) end
+
+function CustomAnimController:Stop() end
+
+function CustomAnimController:Pause() end
+
+function CustomAnimController:Resume() end
+
+function CustomAnimController:Pause_EffectAction() end
+
+function CustomAnimController:Resume_EffectAction() end
+
+function CustomAnimController:Reset() end
+
+function CustomAnimController:ResetAction() end
+
+---@param arg1 number
+function CustomAnimController:SetSpeed(arg1) end
+
+---@param arg1 (fun())?
+function CustomAnimController:OnComplete(arg1) end
+
+---@param arg1 number
+function CustomAnimController:SetCountTime(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function CustomAnimController:MoveToTime(arg1, arg2) end
+
+function CustomAnimController:MoveToEnd() end
+
+function CustomAnimController:MoveToFrame() end
+
+function CustomAnimController:MoveAllToZeroFrame() end
+
+function CustomAnimController:SetDefaultFromCurrent() end
+
+function CustomAnimController:SetCurrentFromDefault() end
+
+function CustomAnimController:GetTotalTime() end
+
+function CustomAnimController:Init() end
+
+function CustomAnimController:InitAct() end
+
+function CustomAnimController:InitBeforAnim() end
+
+---@param arg1 number
+---@param arg2 (fun())?
+---@param arg3? boolean
+function CustomAnimController:AddAction(arg1, arg2, arg3) end
+
+function CustomAnimController:ClearAction() end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction(arg2) end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction_Rewind(arg2) end
+
+function CustomAnimController:TriggerAllAction() end
+
+function CustomAnimController:InitEffectAction() end
+
+function CustomAnimController:ClearEffectAction() end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction(arg1, arg2) end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction_Rewind(arg1, arg2) end
+
+---@param arg1 AnimAsset?
+function CustomAnimController:SetAssetMode_SingleAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_SingleAsset(arg1, arg2) end
+
+---@overload fun(self: CustomAnimController, arg1: AnimAsset?, arg2: GameObject?, arg3?: number, arg4?: number)
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_MultiAsset(arg1, arg2) end
+
+function CustomAnimController:ClearAssetInfos() end
+
+function CustomAnimController:Update() end
+
+function CustomAnimController:CopyAnim() end
+
+function CustomAnimController:PasteAnim() end
+
+---@return boolean
+function CustomAnimController:PasteAnimValidate() end
+
 ---@class CustomMarker : Marker, INotification
 ---@field key string
 ---@field id string
 CustomMarker = {}
+
+---@class CustomSubAnimMark : Behaviour
+---@field assetExportPath string
+---@field list_curves Map<string, List<ExportItem>>
+---@field pathToAnimatorNode string
+CustomSubAnimMark = {}
 
 ---@class DataAsset : Object
 DataAsset = {}
@@ -4578,7 +5517,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
+---@class DefaultStartup : Component, IClientConfigListener, IServerlistListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
@@ -4882,6 +5821,53 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param arg1 integer
 function EdgePanControl.IProxy:SetMode(arg1) end
 
+---@class EffectAction : EffectActionBase
+---@field loadLowEffect boolean
+---@field op LoadAssetOperation?
+EffectAction = {}
+
+---@class EffectActionBase : Object
+---@field info AnimEffectInfo
+---@field delayTime number
+---@field triggered boolean
+---@field tweenGroup TweenGroup?
+---@field effectObj GameObject?
+---@field parent Transform?
+---@field effectLength number
+EffectActionBase = {}
+
+---@param arg1 boolean
+function EffectActionBase:Play(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function EffectActionBase:Rewind(arg1, arg2) end
+
+function EffectActionBase:Reset() end
+
+---@return number
+function EffectActionBase:GetCurGoingTime() end
+
+function EffectActionBase:MoveToBegin() end
+
+function EffectActionBase:MoveToEnd() end
+
+function EffectActionBase:Pause() end
+
+function EffectActionBase:Resume() end
+
+function EffectActionBase:Destory() end
+
+---@return number
+function EffectActionBase:EffectLength() end
+
+---@enum EffectQuality
+EffectQuality = {
+    Low = 0,
+    Midium = 1,
+    High = 2,
+}
+
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
 ---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
@@ -4949,6 +5935,13 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param arg3 BindableObject?
 ---@param arg4 GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+
+---@enum EndAction
+EndAction = {
+    DESTORY = 0,
+    HIDE = 1,
+    NONE = 2,
+}
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
@@ -5384,6 +6377,13 @@ ExecuteEvents.Handler = {
     moveHandler = 16,
 }
 
+---@class ExportCfg
+---@field type AnimType
+---@field canSubFirstFrame boolean
+---@field defaultSubFirstFrame boolean
+---@overload fun(arg1: AnimType, arg2?: boolean, arg3?: boolean): ExportCfg
+ExportCfg = {}
+
 ---@class ExportConfig
 ---@field exportType ExportConfig.ExportType
 ---@field isMainScene boolean
@@ -5404,6 +6404,20 @@ ExportConfig.ExportType = {
 ---@class ExportConfigs : DataAsset
 ---@field DataList List<ExportConfig>
 ExportConfigs = {}
+
+---@class ExportItem
+---@field selected boolean
+---@field exportName string
+---@field relative boolean
+---@field relative_subFirst boolean
+---@field trimStartToDelay boolean
+---@field type AnimType
+---@field canRelative boolean
+---@field gameObject GameObject?
+---@field errLog string
+---@field nodeExist boolean
+---@overload fun(): ExportItem
+ExportItem = {}
 
 ---@enum ExportWeatherType
 ExportWeatherType = {
@@ -5511,10 +6525,6 @@ function ExtendsUpdater:ResumeAllDownload() end
 
 ---@param arg1 List<string>
 function ExtendsUpdater:SetPriorityDownload(arg1) end
-
----@class FPSDisplay : Component
----@field deltaTime number
-FPSDisplay = {}
 
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -6270,6 +7280,10 @@ GameObjectBindToPlayableDirector.BindItem = {}
 GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
+
+---@class GameObjectChangeListener : Behaviour
+---@field key string
+GameObjectChangeListener = {}
 
 ---@class GameObjectComp : Behaviour
 ---@field key string
@@ -7187,6 +8201,36 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
+---@class IAnimAction : Object
+---@field delayTime number
+---@field totalTime number
+---@field actionTime number
+---@field isPlay boolean
+---@field triggered boolean
+IAnimAction = {}
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+function IAnimAction:SetTargetObj(arg1, arg2, arg3) end
+
+---@param arg1 number
+function IAnimAction:MoveToTime(arg1) end
+
+---@param arg1 number
+---@return boolean
+function IAnimAction:TryMoveToAnimTime(arg1) end
+
+function IAnimAction:MoveToEnd() end
+
+function IAnimAction:SetDefaultFromCurrent() end
+
+function IAnimAction:SetCurrentFromDefault() end
+
+function IAnimAction:Reset() end
+
+function IAnimAction:Play() end
+
 ---@class IAppender
 ---@field Name string
 IAppender = {}
@@ -7397,6 +8441,9 @@ IMoveHandler = {}
 ---@param arg1 AxisEventData?
 function IMoveHandler:OnMove(arg1) end
 
+---@class INewTween
+INewTween = {}
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -7408,6 +8455,9 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IOldTween
+IOldTween = {}
 
 ---@class IPlayablePreload
 ---@field isRuntimeTemp boolean
@@ -7491,6 +8541,27 @@ ISubmitHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISubmitHandler:OnSubmit(arg1) end
+
+---@class ITweenController
+ITweenController = {}
+
+function ITweenController:Play() end
+
+function ITweenController:Pause() end
+
+function ITweenController:Stop() end
+
+function ITweenController:Resume() end
+
+---@param arg1 number
+function ITweenController:StepPlay(arg1) end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function ITweenController:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function ITweenController:SetSpeed(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -7664,6 +8735,90 @@ IndexFormat = {
     UInt16 = 0,
     UInt32 = 1,
 }
+
+---@class InnerAudioManager
+---@field GlobalAudioId integer
+InnerAudioManager = {}
+
+---@param arg1 InnerAudioManager.InnerAudioContextOptions
+---@return InnerAudioManager.InnerAudioContext?
+function InnerAudioManager.CreateInnerAudioContext(arg1) end
+
+---@param arg1 integer
+---@param arg2 AudioSource?
+function InnerAudioManager.AddAudioSouce(arg1, arg2) end
+
+---@param arg1 integer
+function InnerAudioManager.RemoveAudioSouce(arg1) end
+
+---@class InnerAudioManager.InnerAudioBehaviour : Behaviour
+---@field onEnded (fun())?
+---@field ended boolean
+InnerAudioManager.InnerAudioBehaviour = {}
+
+---@param arg1 (fun())?
+function InnerAudioManager.InnerAudioBehaviour:Create(arg1) end
+
+---@return integer
+function InnerAudioManager.InnerAudioBehaviour:GetAudioId() end
+
+---@param arg1 integer
+function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
+
+---@class InnerAudioManager.InnerAudioContext : Object
+---@field onCanPlay (fun())?
+---@field onPlay (fun())?
+---@field onPause (fun())?
+---@field onStop (fun())?
+---@field onEnded (fun())?
+---@field onError (fun(arg1: string))?
+---@field onWaiting (fun())?
+---@field AudioId integer
+---@field Duration number
+---@field Volume number
+---@field Mute boolean
+---@field Loop boolean
+---@field src string
+---@field startTime number
+---@field playbackRate number
+---@field autoPlay boolean
+---@overload fun(arg1: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
+InnerAudioManager.InnerAudioContext = {}
+
+function InnerAudioManager.InnerAudioContext:Play() end
+
+function InnerAudioManager.InnerAudioContext:Pause() end
+
+function InnerAudioManager.InnerAudioContext:Stop() end
+
+function InnerAudioManager.InnerAudioContext:Destroy() end
+
+function InnerAudioManager.InnerAudioContext:OnPlay() end
+
+function InnerAudioManager.InnerAudioContext:OnPause() end
+
+function InnerAudioManager.InnerAudioContext:OnStop() end
+
+function InnerAudioManager.InnerAudioContext:OnEnded() end
+
+function InnerAudioManager.InnerAudioContext:OnWaiting() end
+
+---@param arg1 string
+function InnerAudioManager.InnerAudioContext:OnError(arg1) end
+
+function InnerAudioManager.InnerAudioContext:FixValue() end
+
+function InnerAudioManager.InnerAudioContext:FixUrl() end
+
+---@class InnerAudioManager.InnerAudioContextOptions
+---@field src string
+---@field startTime number
+---@field autoPlay boolean
+---@field loop boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(): InnerAudioManager.InnerAudioContextOptions
+InnerAudioManager.InnerAudioContextOptions = {}
 
 ---@class Input
 ---@field touchCount integer
@@ -8765,13 +9920,13 @@ LoopListSelectItem = {}
 ---@field tweenId integer
 ---@field mStartThreshold number
 ---@field mEndThreshold number
----@field mOnBeginDragAction Event<fun()>
----@field mOnDragingAction Event<fun()>
----@field mOnEndDragAction Event<fun()>
----@field mOnBeginScrollAction Event<fun()>
----@field mOnEndScrollAction Event<fun()>
----@field mOnRectTransformChangeAction Event<fun()>
----@field despawnAction Event<fun(arg1: LoopListViewItem2?)>
+---@field mOnBeginDragAction (fun())?
+---@field mOnDragingAction (fun())?
+---@field mOnEndDragAction (fun())?
+---@field mOnBeginScrollAction (fun())?
+---@field mOnEndScrollAction (fun())?
+---@field mOnRectTransformChangeAction (fun())?
+---@field despawnAction (fun(arg1: LoopListViewItem2?))?
 ---@field ListViewInited boolean
 ---@field IsVertList boolean
 ---@field ItemTotalCount integer
@@ -8782,12 +9937,12 @@ LoopListSelectItem = {}
 ---@field ViewPortSize number
 ---@field ViewPortWidth number
 ---@field ViewPortHeight number
----@field mOnThresholdScrollAction Event<fun(arg1: number)>
+---@field mOnThresholdScrollAction (fun(arg1: number))?
 ---@field CurSelectIndex integer
 ---@field PreSelectIndex integer
 ---@field ItemSnapEnable boolean
----@field mOnSnapItemFinished Event<fun(arg1: LoopListView2?, arg2: LoopListViewItem2?)>
----@field mOnSnapNearestChanged Event<fun(arg1: LoopListView2?, arg2: LoopListViewItem2?)>
+---@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
 ---@field CurSnapNearestItemIndex integer
 LoopListView2 = {}
 
@@ -9015,38 +10170,6 @@ function LoopListViewItem2:BornAction(arg1) end
 function LoopListViewItem2:Activate(arg1) end
 
 function LoopListViewItem2:Reset() end
-
----@class LoopListViewItem2WithAnim : LoopListViewItem2
----@field animType LoopListViewItem2WithAnim.ItemAnimType
----@field customInvertalFrame integer
----@field mInvertalFrame integer
----@field mUseAnim boolean
----@field mBeBorn boolean
----@field mAnimTotalFrame integer
----@field mAnimFrame integer
----@field mAnimEnd boolean
----@field mAnimCurve Component?
-LoopListViewItem2WithAnim = {}
-
----@param arg1 boolean
-function LoopListViewItem2WithAnim:BornAction(arg1) end
-
----@param arg1 boolean
-function LoopListViewItem2WithAnim:Activate(arg1) end
-
-function LoopListViewItem2WithAnim:Reset() end
-
-function LoopListViewItem2WithAnim:CalInvertalFrame() end
-
-function LoopListViewItem2WithAnim:AnimAct() end
-
----@enum LoopListViewItem2WithAnim.ItemAnimType
-LoopListViewItem2WithAnim.ItemAnimType = {
-    None = 0,
-    OneByOne = 1,
-    All = 2,
-    Custom = 3,
-}
 
 ---@enum LoopType
 LoopType = {
@@ -10023,6 +11146,16 @@ function MobileInput:AddButton(arg1) end
 ---@param arg1 string
 function MobileInput:AddAxes(arg1) end
 
+---@class ModelUtil
+ModelUtil = {}
+
+---@param arg1 GameObject?
+---@param arg2 SkeletonManifest?
+function ModelUtil.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function ModelUtil.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class MountMixerBehaviour : PlayableBehaviour
 MountMixerBehaviour = {}
 
@@ -10298,6 +11431,9 @@ OperatingSystemFamily = {
     Linux = 3,
 }
 
+---@class OptimizedHierarchy : Behaviour
+OptimizedHierarchy = {}
+
 ---@enum PCUseSDKType
 PCUseSDKType = {
     PC = 0,
@@ -10435,31 +11571,6 @@ PathType = {
     Linear = 0,
     CatmullRom = 1,
 }
-
----@class PayOrderInfo
----@field prodNo string
----@field productId string
----@field iap_product_name string
----@field iap_product_price_yuanbao string
----@field count string
----@field cash string
----@field currency string
----@field currencyMoney string
----@field price string
----@field serverId string
----@field serverName string
----@field roleId string
----@field roleName string
----@field callbackUrl string
----@field callbackInfo string
----@field vqOrderNo string
----@field vqProductId string
----@field payID string
----@field payInfo string
-PayOrderInfo = {}
-
----@return string
-function PayOrderInfo:GetJsonPayInfo_iOS() end
 
 ---@class PermissionControl : Behaviour
 ---@field instance PermissionControl?
@@ -12140,42 +13251,6 @@ QKUIForwardRendererData.ShaderResources = {}
 ---@field UseUILinearToSRGBConvert boolean
 QKUIForwardRendererRuntimeData = {}
 
----@class QrCodeMobileAppInfo
----@field isQrCodeLogin boolean
----@field isAndroidLogin boolean
----@field MobileSdkParams string
----@field MobileMAC string
----@field MobileIMEI string
----@field MobileModel string
----@field MobileSystemVersion string
----@field MobileScreenRotation string
----@field MobileNetWork string
----@field MobileAppChannel string
----@field MobileAdCode string
----@field MobileNetWorkInfo string
----@field MobileAppKey string
----@field MobileUid string
----@field MobileVqUid string
----@field MobileVqToken string
----@field MobileSDKToken string
----@field MobileAppID string
----@field MobileDevice string
----@field MobileGameInfo string
----@field MobileUUID string
----@field MobileSimCardIdentifier string
-QrCodeMobileAppInfo = {}
-
----@param arg1 string
-function QrCodeMobileAppInfo.onLoginSuccess(arg1) end
-
----@param arg1 string
----@return string
-function QrCodeMobileAppInfo.getValue(arg1) end
-
----@param arg1 string
----@return string
-function QrCodeMobileAppInfo.getGCValue(arg1) end
-
 ---@class QualitySettings
 ---@field shadowDistance number
 ---@field shadowMapResolution integer
@@ -12385,44 +13460,6 @@ RaycastResult = {}
 
 ---@class ReadOnlyAttribute : Object
 ReadOnlyAttribute = {}
-
----@class ReconnectData : Object
----@field Instance ReconnectData?
----@field sdkResultObj ReconnectData.SDKLoginResultObject
----@field currSelectGender integer
----@field isKocPackage boolean
-ReconnectData = {}
-
----@param arg1 ReconnectData.SDKLoginResultObject
-function ReconnectData:CacheLoginData(arg1) end
-
----@return ReconnectData.SDKLoginResultObject
-function ReconnectData:GetLoginData() end
-
----@param arg1 integer
-function ReconnectData:SetCurrSelectGender(arg1) end
-
----@return integer
-function ReconnectData:GetCurrSelectGender() end
-
----@class ReconnectData.SDKLoginObject
----@field token string
----@field pp string
----@field uid string
----@field passport string
----@field pport string
----@field pword string
----@field userId string
----@field rzType string
----@overload fun(): ReconnectData.SDKLoginObject
-ReconnectData.SDKLoginObject = {}
-
----@class ReconnectData.SDKLoginResultObject
----@field code string
----@field msg string
----@field obj ReconnectData.SDKLoginObject
----@overload fun(): ReconnectData.SDKLoginResultObject
-ReconnectData.SDKLoginResultObject = {}
 
 ---@class Rect
 ---@field x number
@@ -14206,18 +15243,6 @@ ShadowCastingMode = {
     ShadowsOnly = 3,
 }
 
----@enum ShowResult
-ShowResult = {
-    YES = 0,
-    NO = 1,
-}
-
----@enum ShowStyle
-ShowStyle = {
-    ONEBUTTON = 0,
-    TWOBUTTON = 1,
-}
-
 ---@class SignalAsset : DataAsset
 ---@overload fun(): SignalAsset
 SignalAsset = {}
@@ -14265,86 +15290,6 @@ function SignalReceiver:Remove(arg1) end
 
 ---@class SignalTrack : TrackAsset
 SignalTrack = {}
-
----@class SimpleAppUpdateUI : Component
----@field versionText UITextBase?
----@field updateBtn UIButton?
----@field cancelBtn UIButton?
----@field bigUpdateBtn UIButton?
----@field m_callback (fun(arg1: ShowResult))?
----@field m_updateUrl string
-SimpleAppUpdateUI = {}
-
----@param arg1 string
----@param arg2 string
----@param arg3 ShowStyle
----@param arg4 (fun(arg1: ShowResult))?
-function SimpleAppUpdateUI:Show(arg1, arg2, arg3, arg4) end
-
----@param arg1 ShowStyle
-function SimpleAppUpdateUI:SetShowStyle(arg1) end
-
-function SimpleAppUpdateUI:OnUpdateClick() end
-
-function SimpleAppUpdateUI:OnCancelClick() end
-
----@class SimpleCollectReport
-SimpleCollectReport = {}
-
----@param arg1 string
----@param arg2 integer
-function SimpleCollectReport.StartReport(arg1, arg2) end
-
----@param arg1 integer
----@return string
-function SimpleCollectReport.UrlOf(arg1) end
-
----@class SimpleCollectionType
----@field collect_active integer
----@field collect_start integer
----@field collect_login integer
----@field collect_exception integer
----@field collect_custom integer
----@field collect_patch integer
----@field collect_process integer
-SimpleCollectionType = {}
-
----@class SimpleLoginPanel : Component
----@field txt_passport UIInputField?
----@field txt_password UIInputField?
----@field btn_pelv UIButton?
----@field btn_register UIButton?
----@field btn_login UIButton?
----@field text_pelv UITextBase?
----@field txt_info UITextBase?
----@field toggle_pc UIToggle?
----@field toggle_ios UIToggle?
----@field toggle_android UIToggle?
----@field _isPC boolean
-SimpleLoginPanel = {}
-
-function SimpleLoginPanel:Init() end
-
-function SimpleLoginPanel:OnClick_LoginHandler() end
-
-function SimpleLoginPanel:OnClick_RegisterHandler() end
-
-function SimpleLoginPanel:OnClick_PelvHandler() end
-
----@param arg1 boolean
-function SimpleLoginPanel:OnChannel_SwitchToPC(arg1) end
-
----@param arg1 boolean
-function SimpleLoginPanel:OnChannel_SwitchToAndroid(arg1) end
-
----@param arg1 boolean
-function SimpleLoginPanel:OnChannel_SwitchToIOS(arg1) end
-
----@return boolean
-function SimpleLoginPanel:SetInputPP() end
-
----@param arg1 string
-function SimpleLoginPanel:ShowErrorMsg(arg1) end
 
 ---@class SimpleSDK : Object
 ---@field ProductCode string
@@ -14397,69 +15342,7 @@ function SimpleSDKConfig.Load() end
 ---@field QrCodeCheckInterval integer
 ---@field Passport string
 ---@field UUID string
----@field DomainList List<string>
----@field MD5Key string
----@field VQMD5Key string
----@field VQDomain string
----@field QrCodeEncryptionKey string
----@field QrCodeKey string
----@field OrderInfo PayOrderInfo
----@field ChannelParam SDKParam
----@field Password string
----@field DomainIndex integer
----@field m_qrCode string
 SimpleSDKObject = {}
-
----@param arg1 PCUseSDKType
-function SimpleSDKObject.StartInit(arg1) end
-
----@param arg1 PCUseSDKType
----@param arg2 boolean
-function SimpleSDKObject.StartLogin(arg1, arg2) end
-
----@param arg1 PCUseSDKType
-function SimpleSDKObject.StartRegister(arg1) end
-
-function SimpleSDKObject.StartTry() end
-
-function SimpleSDKObject.DoLogout() end
-
-function SimpleSDKObject:CheckVersion() end
-
-function SimpleSDKObject:SDKLogin() end
-
-function SimpleSDKObject:SDKTry() end
-
-function SimpleSDKObject:SDKRegister() end
-
----@param arg1 string
-function SimpleSDKObject.StartDoPay(arg1) end
-
-function SimpleSDKObject.QrCodeScanCheck() end
-
-function SimpleSDKObject.QrCodePayCheck() end
-
-function SimpleSDKObject:CreateVQOrder() end
-
-function SimpleSDKObject:CreateSDKOrder_Android() end
-
-function SimpleSDKObject:CreateSDKOrder_iOS() end
-
-function SimpleSDKObject:QrCodeLogin() end
-
-function SimpleSDKObject:QrCodeLoginCheck() end
-
-function SimpleSDKObject.StopQrCodeCheck() end
-
----@param arg1 string
----@return string
-function SimpleSDKObject.CalcSign(arg1) end
-
----@return string
-function SimpleSDKObject.GetNextDomain() end
-
----@return string
-function SimpleSDKObject.GetCurDomain() end
 
 function SimpleSDKObject.DoAssistantLogin() end
 
@@ -15154,8 +16037,6 @@ function StandaloneInputModule:SendSubmitEventToSelectedObject() end
 
 ---@class StandaloneSDKManager : Component
 ---@field instance StandaloneSDKManager?
----@field LoginPanel GameObject?
----@field PayPanel GameObject?
 StandaloneSDKManager = {}
 
 function StandaloneSDKManager:Initialized() end
@@ -15177,25 +16058,7 @@ function StandaloneSDKManager:ShowLoginPanel() end
 
 function StandaloneSDKManager:ReleaseLoginPanel() end
 
----@param arg1 string
-function StandaloneSDKManager:UpdateLoginMsg(arg1) end
-
-function StandaloneSDKManager:ShowPayPanel() end
-
 function StandaloneSDKManager:ReleasePayPanel() end
-
-function StandaloneSDKManager:ShowPrivacyPage() end
-
----@param arg1 string
-function StandaloneSDKManager:UpdateQrCode(arg1) end
-
-function StandaloneSDKManager:UpdateQrCodeTimeOut() end
-
-function StandaloneSDKManager:OnPaySucess() end
-
-function StandaloneSDKManager:OnPayFailed() end
-
-function StandaloneSDKManager:OnScanSucess() end
 
 ---@class Startup : Component
 Startup = {}
@@ -15748,6 +16611,34 @@ TextureFormat = {
     R8 = 63,
 }
 
+---@class TextureUVRectDatabase : DataAsset
+---@field groups List<TextureUVRectDatabase.Group>
+TextureUVRectDatabase = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Rect
+function TextureUVRectDatabase:UpdateData(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return Rect
+function TextureUVRectDatabase.GetUVRect(arg1, arg2) end
+
+---@param arg1 string
+---@return RoutineHandle
+function TextureUVRectDatabase.Initialize(arg1) end
+
+---@class TextureUVRectDatabase.Group
+---@field id string
+---@field items List<TextureUVRectDatabase.Item>
+TextureUVRectDatabase.Group = {}
+
+---@class TextureUVRectDatabase.Item
+---@field key string
+---@field uvRect Rect
+TextureUVRectDatabase.Item = {}
+
 ---@enum TextureWrapMode
 TextureWrapMode = {
     Repeat = 0,
@@ -15768,6 +16659,19 @@ TimeMarkerExtension = {}
 ---@return boolean
 ---@return number
 function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
+
+---@class TimeUtility
+TimeUtility = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimeUtility.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimeUtility.FromFrames(arg1, arg2) end
 
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
@@ -15865,6 +16769,19 @@ function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
 ---@param arg3 string
 ---@param arg4 Object?
 function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+
+---@class TimelineFrames
+TimelineFrames = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimelineFrames.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimelineFrames.FromFrames(arg1, arg2) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
@@ -16514,6 +17431,51 @@ TransparencySortMode = {
     Orthographic = 2,
 }
 
+---@class TriggerEventOnBehaviourEvent : BindEventTrigger
+---@field m_EventType TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent = {}
+
+---@enum TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent.EventType = {
+    Start = 0,
+    Enable = 1,
+    Disable = 2,
+    OnDestroy = 3,
+}
+
+---@class TriggerEventOnButtonClick : BindEventTrigger
+---@field needInteractable boolean
+TriggerEventOnButtonClick = {}
+
+---@class TriggerEventOnCustomAnimStop : BindEventTrigger
+TriggerEventOnCustomAnimStop = {}
+
+---@class TriggerEventOnCustomAnimTime : BindEventTrigger
+---@field triggerTime number
+TriggerEventOnCustomAnimTime = {}
+
+---@class TriggerEventOnPlayableDirectorStop : BindEventTrigger
+TriggerEventOnPlayableDirectorStop = {}
+
+---@class TriggerEventOnPointerEvent : BindEventTrigger
+---@field isPointerOverGameObject boolean
+TriggerEventOnPointerEvent = {}
+
+---@class TriggerEventOnTriggerEvent : BindEventTrigger
+---@field eventType TriggerEventOnTriggerEvent.EventType
+---@field targetTag string
+TriggerEventOnTriggerEvent = {}
+
+---@enum TriggerEventOnTriggerEvent.EventType
+TriggerEventOnTriggerEvent.EventType = {
+    Enter = 0,
+    Exit = 1,
+    Stay = 2,
+}
+
+---@class TriggerEventsOnUIMediaPlayer : BindBaseListener
+TriggerEventsOnUIMediaPlayer = {}
+
 ---@class Tween : Object
 ---@field onStart (fun())?
 ---@field onUpdate (fun())?
@@ -16654,6 +17616,140 @@ function Tween:Delay() end
 
 ---@return number
 function Tween:ElapsedDelay() end
+
+---@class TweenBase : Behaviour
+---@field playMode TweenBase.PlayMode
+---@field aniCurve AnimationCurve
+---@field duration number
+---@field delay number
+---@field timeScale number
+---@field endhide boolean
+---@field endOfOnceCycle boolean
+---@field deltaTime number
+---@field end number
+TweenBase = {}
+
+---@overload fun(self: TweenBase, arg1: number)
+function TweenBase:Play() end
+
+function TweenBase:Pause() end
+
+function TweenBase:Stop() end
+
+---@param arg1 number
+function TweenBase:Rewind(arg1) end
+
+function TweenBase:Resume() end
+
+---@param arg1 number
+function TweenBase:StepPlay(arg1) end
+
+function TweenBase:GotoEnd() end
+
+function TweenBase:GotoBegin() end
+
+---@param arg1 number
+function TweenBase:TimeScale(arg1) end
+
+---@enum TweenBase.PlayMode
+TweenBase.PlayMode = {
+    Hold = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    None = 4,
+}
+
+---@class TweenBillboard : TweenBase
+---@field customLookTarget Transform?
+---@field lookTarget Transform?
+---@field baseAxis TweenBillboard.BaseAxis
+---@field m_lookTarget Transform?
+TweenBillboard = {}
+
+---@enum TweenBillboard.BaseAxis
+TweenBillboard.BaseAxis = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@class TweenColorAttribute : Object
+---@field color Color
+TweenColorAttribute = {}
+
+---@class TweenDelay : Behaviour
+---@field targetObject Behaviour?
+---@field delayTime number
+TweenDelay = {}
+
+---@class TweenGroup : Behaviour, ITweenController
+---@field onEffectFinished Event<fun(arg1: EndAction)>
+---@field isPlayOnEnable boolean
+---@field duration number
+---@field effectQuality EffectQuality
+---@field endAction EndAction
+---@field tweens List<TweenBase?>
+---@field errorTweens List<TweenBase?>
+---@field endOfOnceCycle boolean
+---@field time number
+---@field isPlaying boolean
+TweenGroup = {}
+
+function TweenGroup:Initialize() end
+
+function TweenGroup:FillAll() end
+
+function TweenGroup:ChangeDuration() end
+
+---@overload fun(self: TweenGroup, arg1: number)
+function TweenGroup:Play() end
+
+function TweenGroup:Pause() end
+
+function TweenGroup:Resume() end
+
+function TweenGroup:Stop() end
+
+---@param arg1 number
+function TweenGroup:Rewind(arg1) end
+
+---@param arg1 number
+function TweenGroup:StepPlay(arg1) end
+
+function TweenGroup:GotoEnd() end
+
+function TweenGroup:GotoBegin() end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function TweenGroup:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function TweenGroup:SetSpeed(arg1) end
+
+---@class TweenManager : Object
+---@field timeDelta number
+---@field isPause boolean
+---@field frameRate number
+---@field Instance TweenManager?
+---@field effectQuality EffectQuality
+---@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)>
+TweenManager = {}
+
+function TweenManager.SetDefaultDelta() end
+
+---@param arg1 number
+function TweenManager.SetGlobalDelta(arg1) end
+
+---@param arg1 number
+function TweenManager.SetFrameRate(arg1) end
+
+function TweenManager.GlobalPause() end
+
+---@param arg1 EffectQuality
+function TweenManager.SetGlobalEffectQuality(arg1) end
 
 ---@class TweenShortcuts
 TweenShortcuts = {}
@@ -16876,6 +17972,66 @@ function TweenShortcuts.DORestart(arg1, arg2) end
 ---@return integer
 function TweenShortcuts.DORewind(arg1, arg2) end
 
+---@class TweenTransform : TweenBase, IOldTween
+---@field _posStart Vector3
+---@field _sclStart Vector3
+---@field _rotStart Vector3
+---@field _posEnd Vector3
+---@field _rotEnd Vector3
+---@field _sclEnd Vector3
+---@field _usePos boolean
+---@field _useScl boolean
+---@field _useRot boolean
+---@field cacheTransform Transform?
+TweenTransform = {}
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomPos(arg1) end
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomRot(arg1) end
+
+---@class TweenTransformEX : TweenBase, INewTween
+---@field startPosition Vector3
+---@field startScale Vector3
+---@field startRotation Vector3
+---@field endPosition Vector3
+---@field endScale Vector3
+---@field endRotation Vector3
+---@field enablePosition boolean
+---@field enableScale boolean
+---@field enableRotation boolean
+---@field enablePositionX boolean
+---@field enablePositionY boolean
+---@field enablePositionZ boolean
+---@field enableRotationX boolean
+---@field enableRotationY boolean
+---@field enableRotationZ boolean
+---@field enableScaleX boolean
+---@field enableScaleY boolean
+---@field enableScaleZ boolean
+---@field positionXCurve AnimationCurve
+---@field positionYCurve AnimationCurve
+---@field positionZCurve AnimationCurve
+---@field scaleXCurve AnimationCurve
+---@field scaleYCurve AnimationCurve
+---@field scaleZCurve AnimationCurve
+---@field rotationXCurve AnimationCurve
+---@field rotationYCurve AnimationCurve
+---@field rotationZCurve AnimationCurve
+TweenTransformEX = {}
+
+---@class TweenUtils
+TweenUtils = {}
+
+---@param arg1 TweenBase?
+---@return boolean
+function TweenUtils.IsNull(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function TweenUtils.ErrorReport(arg1, arg2) end
+
 ---@class Tweener : Tween
 ---@field valueKind string
 Tweener = {}
@@ -17048,6 +18204,13 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@enum TypeWriteState
+TypeWriteState = {
+    WaitText = 0,
+    WaitTime = 1,
+    Stop = 2,
+}
+
 ---@class UIAutoScale : Behaviour
 UIAutoScale = {}
 
@@ -17209,6 +18372,16 @@ UIRawImage = {}
 ---@param arg4? boolean
 ---@param arg5? (fun(arg1: Object?))?
 function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UISFXPlayer : Behaviour
+UISFXPlayer = {}
+
+---@enum UISFXPlayer.PlayEvent
+UISFXPlayer.PlayEvent = {
+    OnStart = 0,
+    OnEnable = 1,
+    OnCustomAnimTime = 2,
+}
 
 ---@class UIText : UITextBase
 ---@field text string
@@ -17989,6 +19162,21 @@ function VirtualInput:TouchCount() end
 ---@return Touch
 function VirtualInput:GetTouch(arg1) end
 
+---@class Volume : Behaviour
+---@field isGlobal boolean
+---@field priority number
+---@field weight number
+---@field blendDistance number
+---@field sharedProfile VolumeProfile?
+Volume = {}
+
+---@return List<Volume?>
+function Volume.ActiveVolumes() end
+
+---@class VolumeComponent : DataAsset
+---@field active boolean
+VolumeComponent = {}
+
 ---@class VolumePriorityDatabase
 ---@field basePriority integer
 VolumePriorityDatabase = {}
@@ -17997,6 +19185,10 @@ VolumePriorityDatabase = {}
 function VolumePriorityDatabase.GetNextPriority() end
 
 function VolumePriorityDatabase.Clear() end
+
+---@class VolumeProfile : DataAsset
+---@field components List<VolumeComponent?>
+VolumeProfile = {}
 
 ---@class WXTouchEndHelper : Behaviour
 ---@field IsNeedTriggerTouchEnd boolean

@@ -7,13 +7,17 @@
 #include <sstream>
 #include <thread>
 
+#include "anim/custom/AnimCustomTypes.h"
+#include "binding/components/BindingComponentTypes.h"
 #include "binding/data/BindingDataTypes.h"
+#include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
@@ -141,12 +145,16 @@ void RegisterTypes() {
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
+    RegisterAnimCustomTypes();
     RegisterStageTypes();
     RegisterStageCameraTypes();
     RegisterCharacterTypes();
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
+    RegisterDialogueSoundTypes();
     RegisterUITypes();
+    RegisterBindingListenerTypes();
+    RegisterBindingComponentTypes();
     RegisterServicesSdkTypes();
 }
 
