@@ -58,6 +58,14 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class ADBanner : Component
+---@field targetUrl string
+ADBanner = {}
+
+function ADBanner:OpenURLForAD() end
+
+function ADBanner:CloseADBanner() end
+
 ---@class ActionEvent
 ---@field delayTime number
 ---@field action (fun())?
@@ -1199,6 +1207,16 @@ function ArcCanvasSettings:CurvePoint(arg1, arg2) end
 ---@param arg2 Rect
 ---@return Quaternion
 function ArcCanvasSettings:CurveRotation(arg1, arg2) end
+
+---@class AreaData
+---@field currAreaId string
+---@field areaList List<AreaInfo>
+AreaData = {}
+
+---@class AreaInfo
+---@field id string
+---@field name string
+AreaInfo = {}
 
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
@@ -5535,6 +5553,12 @@ function CommonUtil.SetApplicationBrightnessTo(arg1) end
 
 function CommonUtil.Vibrate() end
 
+---@param arg1 string
+function CommonUtil.RefreshPerformanceScore(arg1) end
+
+---@return number
+function CommonUtil.GetDeviceScore() end
+
 ---@return boolean
 function CommonUtil.IsDxPlatform() end
 
@@ -7694,6 +7718,10 @@ function ExtendsUpdater:ResumeAllDownload() end
 
 ---@param arg1 List<string>
 function ExtendsUpdater:SetPriorityDownload(arg1) end
+
+---@class FPSDisplay : Component
+---@field deltaTime number
+FPSDisplay = {}
 
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -11110,13 +11138,13 @@ LoopListSelectItem = {}
 ---@field tweenId integer
 ---@field mStartThreshold number
 ---@field mEndThreshold number
----@field mOnBeginDragAction (fun())?
----@field mOnDragingAction (fun())?
----@field mOnEndDragAction (fun())?
----@field mOnBeginScrollAction (fun())?
----@field mOnEndScrollAction (fun())?
----@field mOnRectTransformChangeAction (fun())?
----@field despawnAction (fun(arg1: LoopListViewItem2?))?
+---@field mOnBeginDragAction Event<fun()>
+---@field mOnDragingAction Event<fun()>
+---@field mOnEndDragAction Event<fun()>
+---@field mOnBeginScrollAction Event<fun()>
+---@field mOnEndScrollAction Event<fun()>
+---@field mOnRectTransformChangeAction Event<fun()>
+---@field despawnAction Event<fun(arg1: LoopListViewItem2?)>
 ---@field ListViewInited boolean
 ---@field IsVertList boolean
 ---@field ItemTotalCount integer
@@ -11127,12 +11155,12 @@ LoopListSelectItem = {}
 ---@field ViewPortSize number
 ---@field ViewPortWidth number
 ---@field ViewPortHeight number
----@field mOnThresholdScrollAction (fun(arg1: number))?
+---@field mOnThresholdScrollAction Event<fun(arg1: number)>
 ---@field CurSelectIndex integer
 ---@field PreSelectIndex integer
 ---@field ItemSnapEnable boolean
----@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
----@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field mOnSnapItemFinished Event<fun(arg1: LoopListView2?, arg2: LoopListViewItem2?)>
+---@field mOnSnapNearestChanged Event<fun(arg1: LoopListView2?, arg2: LoopListViewItem2?)>
 ---@field CurSnapNearestItemIndex integer
 LoopListView2 = {}
 
@@ -11360,6 +11388,38 @@ function LoopListViewItem2:BornAction(arg1) end
 function LoopListViewItem2:Activate(arg1) end
 
 function LoopListViewItem2:Reset() end
+
+---@class LoopListViewItem2WithAnim : LoopListViewItem2
+---@field animType LoopListViewItem2WithAnim.ItemAnimType
+---@field customInvertalFrame integer
+---@field mInvertalFrame integer
+---@field mUseAnim boolean
+---@field mBeBorn boolean
+---@field mAnimTotalFrame integer
+---@field mAnimFrame integer
+---@field mAnimEnd boolean
+---@field mAnimCurve Component?
+LoopListViewItem2WithAnim = {}
+
+---@param arg1 boolean
+function LoopListViewItem2WithAnim:BornAction(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2WithAnim:Activate(arg1) end
+
+function LoopListViewItem2WithAnim:Reset() end
+
+function LoopListViewItem2WithAnim:CalInvertalFrame() end
+
+function LoopListViewItem2WithAnim:AnimAct() end
+
+---@enum LoopListViewItem2WithAnim.ItemAnimType
+LoopListViewItem2WithAnim.ItemAnimType = {
+    None = 0,
+    OneByOne = 1,
+    All = 2,
+    Custom = 3,
+}
 
 ---@enum LoopType
 LoopType = {
@@ -12792,6 +12852,31 @@ PathType = {
     Linear = 0,
     CatmullRom = 1,
 }
+
+---@class PayOrderInfo
+---@field prodNo string
+---@field productId string
+---@field iap_product_name string
+---@field iap_product_price_yuanbao string
+---@field count string
+---@field cash string
+---@field currency string
+---@field currencyMoney string
+---@field price string
+---@field serverId string
+---@field serverName string
+---@field roleId string
+---@field roleName string
+---@field callbackUrl string
+---@field callbackInfo string
+---@field vqOrderNo string
+---@field vqProductId string
+---@field payID string
+---@field payInfo string
+PayOrderInfo = {}
+
+---@return string
+function PayOrderInfo:GetJsonPayInfo_iOS() end
 
 ---@class PermissionControl : Behaviour
 ---@field instance PermissionControl?
@@ -14481,6 +14566,42 @@ QKUIForwardRendererData.ShaderResources = {}
 ---@field UseUILinearToSRGBConvert boolean
 QKUIForwardRendererRuntimeData = {}
 
+---@class QrCodeMobileAppInfo
+---@field isQrCodeLogin boolean
+---@field isAndroidLogin boolean
+---@field MobileSdkParams string
+---@field MobileMAC string
+---@field MobileIMEI string
+---@field MobileModel string
+---@field MobileSystemVersion string
+---@field MobileScreenRotation string
+---@field MobileNetWork string
+---@field MobileAppChannel string
+---@field MobileAdCode string
+---@field MobileNetWorkInfo string
+---@field MobileAppKey string
+---@field MobileUid string
+---@field MobileVqUid string
+---@field MobileVqToken string
+---@field MobileSDKToken string
+---@field MobileAppID string
+---@field MobileDevice string
+---@field MobileGameInfo string
+---@field MobileUUID string
+---@field MobileSimCardIdentifier string
+QrCodeMobileAppInfo = {}
+
+---@param arg1 string
+function QrCodeMobileAppInfo.onLoginSuccess(arg1) end
+
+---@param arg1 string
+---@return string
+function QrCodeMobileAppInfo.getValue(arg1) end
+
+---@param arg1 string
+---@return string
+function QrCodeMobileAppInfo.getGCValue(arg1) end
+
 ---@class QualitySettings
 ---@field shadowDistance number
 ---@field shadowMapResolution integer
@@ -14690,6 +14811,44 @@ RaycastResult = {}
 
 ---@class ReadOnlyAttribute : Object
 ReadOnlyAttribute = {}
+
+---@class ReconnectData : Object
+---@field Instance ReconnectData?
+---@field sdkResultObj ReconnectData.SDKLoginResultObject
+---@field currSelectGender integer
+---@field isKocPackage boolean
+ReconnectData = {}
+
+---@param arg1 ReconnectData.SDKLoginResultObject
+function ReconnectData:CacheLoginData(arg1) end
+
+---@return ReconnectData.SDKLoginResultObject
+function ReconnectData:GetLoginData() end
+
+---@param arg1 integer
+function ReconnectData:SetCurrSelectGender(arg1) end
+
+---@return integer
+function ReconnectData:GetCurrSelectGender() end
+
+---@class ReconnectData.SDKLoginObject
+---@field token string
+---@field pp string
+---@field uid string
+---@field passport string
+---@field pport string
+---@field pword string
+---@field userId string
+---@field rzType string
+---@overload fun(): ReconnectData.SDKLoginObject
+ReconnectData.SDKLoginObject = {}
+
+---@class ReconnectData.SDKLoginResultObject
+---@field code string
+---@field msg string
+---@field obj ReconnectData.SDKLoginObject
+---@overload fun(): ReconnectData.SDKLoginResultObject
+ReconnectData.SDKLoginResultObject = {}
 
 ---@class Rect
 ---@field x number
@@ -16493,6 +16652,18 @@ ShadowCastingMode = {
     ShadowsOnly = 3,
 }
 
+---@enum ShowResult
+ShowResult = {
+    YES = 0,
+    NO = 1,
+}
+
+---@enum ShowStyle
+ShowStyle = {
+    ONEBUTTON = 0,
+    TWOBUTTON = 1,
+}
+
 ---@class SignalAsset : DataAsset
 ---@overload fun(): SignalAsset
 SignalAsset = {}
@@ -16540,6 +16711,86 @@ function SignalReceiver:Remove(arg1) end
 
 ---@class SignalTrack : TrackAsset
 SignalTrack = {}
+
+---@class SimpleAppUpdateUI : Component
+---@field versionText UITextBase?
+---@field updateBtn UIButton?
+---@field cancelBtn UIButton?
+---@field bigUpdateBtn UIButton?
+---@field m_callback (fun(arg1: ShowResult))?
+---@field m_updateUrl string
+SimpleAppUpdateUI = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 ShowStyle
+---@param arg4 (fun(arg1: ShowResult))?
+function SimpleAppUpdateUI:Show(arg1, arg2, arg3, arg4) end
+
+---@param arg1 ShowStyle
+function SimpleAppUpdateUI:SetShowStyle(arg1) end
+
+function SimpleAppUpdateUI:OnUpdateClick() end
+
+function SimpleAppUpdateUI:OnCancelClick() end
+
+---@class SimpleCollectReport
+SimpleCollectReport = {}
+
+---@param arg1 string
+---@param arg2 integer
+function SimpleCollectReport.StartReport(arg1, arg2) end
+
+---@param arg1 integer
+---@return string
+function SimpleCollectReport.UrlOf(arg1) end
+
+---@class SimpleCollectionType
+---@field collect_active integer
+---@field collect_start integer
+---@field collect_login integer
+---@field collect_exception integer
+---@field collect_custom integer
+---@field collect_patch integer
+---@field collect_process integer
+SimpleCollectionType = {}
+
+---@class SimpleLoginPanel : Component
+---@field txt_passport UIInputField?
+---@field txt_password UIInputField?
+---@field btn_pelv UIButton?
+---@field btn_register UIButton?
+---@field btn_login UIButton?
+---@field text_pelv UITextBase?
+---@field txt_info UITextBase?
+---@field toggle_pc UIToggle?
+---@field toggle_ios UIToggle?
+---@field toggle_android UIToggle?
+---@field _isPC boolean
+SimpleLoginPanel = {}
+
+function SimpleLoginPanel:Init() end
+
+function SimpleLoginPanel:OnClick_LoginHandler() end
+
+function SimpleLoginPanel:OnClick_RegisterHandler() end
+
+function SimpleLoginPanel:OnClick_PelvHandler() end
+
+---@param arg1 boolean
+function SimpleLoginPanel:OnChannel_SwitchToPC(arg1) end
+
+---@param arg1 boolean
+function SimpleLoginPanel:OnChannel_SwitchToAndroid(arg1) end
+
+---@param arg1 boolean
+function SimpleLoginPanel:OnChannel_SwitchToIOS(arg1) end
+
+---@return boolean
+function SimpleLoginPanel:SetInputPP() end
+
+---@param arg1 string
+function SimpleLoginPanel:ShowErrorMsg(arg1) end
 
 ---@class SimpleSDK : Object
 ---@field ProductCode string
@@ -16592,7 +16843,69 @@ function SimpleSDKConfig.Load() end
 ---@field QrCodeCheckInterval integer
 ---@field Passport string
 ---@field UUID string
+---@field DomainList List<string>
+---@field MD5Key string
+---@field VQMD5Key string
+---@field VQDomain string
+---@field QrCodeEncryptionKey string
+---@field QrCodeKey string
+---@field OrderInfo PayOrderInfo
+---@field ChannelParam SDKParam
+---@field Password string
+---@field DomainIndex integer
+---@field m_qrCode string
 SimpleSDKObject = {}
+
+---@param arg1 PCUseSDKType
+function SimpleSDKObject.StartInit(arg1) end
+
+---@param arg1 PCUseSDKType
+---@param arg2 boolean
+function SimpleSDKObject.StartLogin(arg1, arg2) end
+
+---@param arg1 PCUseSDKType
+function SimpleSDKObject.StartRegister(arg1) end
+
+function SimpleSDKObject.StartTry() end
+
+function SimpleSDKObject.DoLogout() end
+
+function SimpleSDKObject:CheckVersion() end
+
+function SimpleSDKObject:SDKLogin() end
+
+function SimpleSDKObject:SDKTry() end
+
+function SimpleSDKObject:SDKRegister() end
+
+---@param arg1 string
+function SimpleSDKObject.StartDoPay(arg1) end
+
+function SimpleSDKObject.QrCodeScanCheck() end
+
+function SimpleSDKObject.QrCodePayCheck() end
+
+function SimpleSDKObject:CreateVQOrder() end
+
+function SimpleSDKObject:CreateSDKOrder_Android() end
+
+function SimpleSDKObject:CreateSDKOrder_iOS() end
+
+function SimpleSDKObject:QrCodeLogin() end
+
+function SimpleSDKObject:QrCodeLoginCheck() end
+
+function SimpleSDKObject.StopQrCodeCheck() end
+
+---@param arg1 string
+---@return string
+function SimpleSDKObject.CalcSign(arg1) end
+
+---@return string
+function SimpleSDKObject.GetNextDomain() end
+
+---@return string
+function SimpleSDKObject.GetCurDomain() end
 
 function SimpleSDKObject.DoAssistantLogin() end
 
@@ -17287,6 +17600,8 @@ function StandaloneInputModule:SendSubmitEventToSelectedObject() end
 
 ---@class StandaloneSDKManager : Component
 ---@field instance StandaloneSDKManager?
+---@field LoginPanel GameObject?
+---@field PayPanel GameObject?
 StandaloneSDKManager = {}
 
 function StandaloneSDKManager:Initialized() end
@@ -17308,7 +17623,25 @@ function StandaloneSDKManager:ShowLoginPanel() end
 
 function StandaloneSDKManager:ReleaseLoginPanel() end
 
+---@param arg1 string
+function StandaloneSDKManager:UpdateLoginMsg(arg1) end
+
+function StandaloneSDKManager:ShowPayPanel() end
+
 function StandaloneSDKManager:ReleasePayPanel() end
+
+function StandaloneSDKManager:ShowPrivacyPage() end
+
+---@param arg1 string
+function StandaloneSDKManager:UpdateQrCode(arg1) end
+
+function StandaloneSDKManager:UpdateQrCodeTimeOut() end
+
+function StandaloneSDKManager:OnPaySucess() end
+
+function StandaloneSDKManager:OnPayFailed() end
+
+function StandaloneSDKManager:OnScanSucess() end
 
 ---@class Startup : Component
 Startup = {}

@@ -62,6 +62,7 @@
 #include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/QKCameraAdapters.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "services/sdk/ServicesSdkTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/console/ShellConsoleTypes.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -156,6 +157,7 @@ void RegisterTypes() {
     RegisterUITypes();
     RegisterBindingListenerTypes();
     RegisterBindingComponentTypes();
+    RegisterServicesSdkTypes();
 }
 
 std::string ReadFile(const std::string& path) {

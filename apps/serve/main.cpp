@@ -1,14 +1,18 @@
 // vantor-serve: serves a content tree on loopback over HTTP and HTTPS, with byte ranges, as a
-// local stand-in for the configuration and content servers.
+// local stand-in for the configuration and content servers; with --sdk, also the standalone SDK's
+// account, order and pay services, whose phone is played through /phone/scan, /phone/pay,
+// /phone/fail and /phone/expire (each with an optional ?order=).
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 
 #include "engine/core/Error.h"
 #include "engine/net/server/LocalServer.h"
+#include "tools/serve/SdkStandIns.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Serves a folder on 127.0.0.1 over HTTP and HTTPS, with byte ranges.\n"
@@ -21,6 +25,10 @@ int main(int argc, char** argv) {
     bool printAuthority = false;
     std::string authorityCopy;
     bool quiet = false;
+    bool sdk = false;
+    Vantor::SdkServeSettings sdkSettings;
+    std::vector<std::string> channels;
+    std::vector<std::string> accounts;
     app.add_option("folder", folder, "The folder to serve")
         ->required()
         ->check(CLI::ExistingDirectory);
@@ -34,6 +42,28 @@ int main(int argc, char** argv) {
         "--write-ca", authorityCopy,
         "Also write the certificate authority (PEM) to this file, for clients' --ca-file");
     app.add_flag("-q,--quiet", quiet, "Do not print a line per request");
+    app.add_flag("--sdk", sdk,
+                 "Also answer as the standalone SDK's account, order and pay services");
+    app.add_option("--sdk-product", sdkSettings.productCode, "Product code of the REST paths")
+        ->capture_default_str();
+    app.add_option("--sdk-channel-code", sdkSettings.sdkChannelCode,
+                   "Channel segment of the client configuration path")
+        ->capture_default_str();
+    app.add_option("--sdk-kind", channels,
+                   "A client kind as channelCode,platformFlag,appID (repeatable); its app key "
+                   "comes from VANTOR_SDK_APP_KEY_<appID>");
+    app.add_option("--sdk-phone-channel", sdkSettings.phoneChannels,
+                   "App channels of the paying phones (repeatable)");
+    app.add_option("--sdk-phone-app", sdkSettings.phoneAppID, "The phone app's id")
+        ->capture_default_str();
+    app.add_option("--sdk-account", accounts,
+                   "A passport that can log in (repeatable); its password comes from "
+                   "VANTOR_SDK_PASSWORD_<passport>");
+    app.add_option("--sdk-latest", sdkSettings.latestVersion,
+                   "Application version that the version check wants; empty: never an update");
+    app.add_option("--sdk-update", sdkSettings.forceUpdate,
+                   "How the version check asks: 1 forced, 2 offered")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // The signals that end the run are taken by sigwait below; the server's threads inherit the
@@ -60,8 +90,43 @@ int main(int argc, char** argv) {
         };
     }
     Vantor::LocalServer server(std::move(options));
+    // The sign keys and passwords are the service operator's secrets: they come from the
+    // environment, never from the command line, where every user of the machine could read them.
+    auto secret = [](const std::string& name) {
+        const char* value = std::getenv(name.c_str());
+        return std::string(value ? value : "");
+    };
+    sdkSettings.sdkKey = secret("VANTOR_SDK_KEY");
+    sdkSettings.vqKey = secret("VANTOR_SDK_VQ_KEY");
+    sdkSettings.phoneAppKey = secret("VANTOR_SDK_PHONE_APP_KEY");
+    for (const std::string& kind : channels) {
+        Vantor::SdkServeSettings::Channel channel;
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (size_t comma; (comma = kind.find(',', start)) != std::string::npos;
+             start = comma + 1) {
+            parts.push_back(kind.substr(start, comma - start));
+        }
+        parts.push_back(kind.substr(start));
+        if (parts.size() != 3) {
+            fmt::print(stderr, "vantor-serve: --sdk-kind wants channelCode,platformFlag,appID\n");
+            return 1;
+        }
+        channel.channelCode = parts[0];
+        channel.platformFlag = parts[1];
+        channel.appID = parts[2];
+        channel.appKey = secret("VANTOR_SDK_APP_KEY_" + parts[2]);
+        sdkSettings.channels.push_back(channel);
+    }
+    Vantor::SdkStandIns standIns(sdkSettings);
+    for (const std::string& passport : accounts) {
+        standIns.AddAccount(passport, secret("VANTOR_SDK_PASSWORD_" + passport));
+    }
     try {
         server.Start();
+        if (sdk) {
+            standIns.Install(server);
+        }
         if (!authorityCopy.empty()) {
             std::ofstream out(authorityCopy, std::ios::binary);
             out << server.AuthorityPem();

@@ -13,6 +13,8 @@
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
+#include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/SimpleCollectReport.h"
 #include "services/sdk/SimpleSDKObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ProxyEvent.h"
@@ -212,12 +214,21 @@ std::string SimpleSDK::AnswerOf(std::string_view key) {
         return kind == PCUseSDKType::QKPC ? "1" : "0";
     }
     if (key == "IsQrCodeLogin") {
-        // Only a QR login sets it, and this build has the local kinds only.
-        return "0";
+        return QrCodeMobileAppInfo::isQrCodeLogin ? "1" : "0";
+    }
+    if (key == "MobileAppChannel") {
+        return QrCodeMobileAppInfo::MobileAppChannel;
     }
     if (key == "MobileAppDevice") {
-        // Stored records of the phone's device end in this marker.
-        return "`1";
+        // The phone's records end in this marker, with or without an IMEI before it.
+        bool android = QrCodeMobileAppInfo::isQrCodeLogin && QrCodeMobileAppInfo::isAndroidLogin;
+        return (android ? QrCodeMobileAppInfo::MobileIMEI : std::string()) + "`1";
+    }
+    if (key == "GameInfo") {
+        return QrCodeMobileAppInfo::MobileGameInfo;
+    }
+    if (key == "sendGameAreaData") {
+        return SimpleSDKObject::AreaDataJson();
     }
     if (key == "SdkParamsAppId") {
         return param.appID;
@@ -225,8 +236,7 @@ std::string SimpleSDK::AnswerOf(std::string_view key) {
     if (key == "PatchPath") {
         return PatchPath();
     }
-    if (key == "PkgAdPlatform" || key == "MobileAppChannel" || key == "GameInfo" ||
-        key == "sendGameAreaData") {
+    if (key == "PkgAdPlatform") {
         return {};
     }
     if (const std::string* value = SimpleSDKObject::SDKParams().Find(std::string(key))) {
@@ -317,13 +327,9 @@ void SimpleSDK::Send(std::string_view json) {
                eventName == E::SDK_COLLECT_EXCEPTION || eventName == E::SDK_COLLECT_PAGE ||
                eventName == E::SDK_COLLECT_GAMEBASE || eventName == E::SDK_COLLECT_UPDATEROLEINFO ||
                eventName == E::SDK_GAMECOLLECT) {
-        // Beacons belong to the QR kind, whose collector this build does not speak.
-        if (kind == PCUseSDKType::QKPC) {
-            Logger::LogWarning("[SimpleSDK] no beacon collector for " + eventName);
-        }
+        SimpleCollectReport::OnCollectEvent(eventName, hasData ? &eventData : nullptr);
     } else if (eventName == E::SDK_PAY) {
-        Logger::LogWarning("[SimpleSDK] no order service for the kind " +
-                           std::string(NameOf(kind)));
+        SimpleSDKObject::StartGetOrder(hasData ? eventData : JsonValue::Object());
     } else if (eventName == E::SDK_GAME_NETERROR) {
         StandaloneSDKManager::instance()->ReleasePayPanel();
     } else if (eventName == E::SDK_SHOW_PRIVACY_PAGE) {

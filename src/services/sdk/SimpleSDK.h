@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/DataAsset.h"
 #include "shell/sdk/ISDKProxy.h"
@@ -72,6 +73,10 @@ public:
     std::string GetWithParam(std::string_view key, std::string_view param) override;
     void Set(std::string_view key, std::string_view value) override;
     void Send(std::string_view json) override;
+
+    /// Posts the game's own collect report, with the phone's SDK parameters, to the address
+    /// that the report names.
+    static void ReportGameCollect(const JsonValue& data);
 
     /// The native SDK's dialogs; the standalone SDK has none.
     void ShowLoginDialog() {}

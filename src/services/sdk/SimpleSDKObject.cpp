@@ -11,6 +11,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "services/sdk/QrCodeMobileAppInfo.h"
+#include "services/sdk/SimpleAppUpdateUI.h"
+#include "services/sdk/SimpleLoginPanel.h"
+#include "shell/config/AppConfig.h"
 #include "shell/config/ProxyEvent.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
@@ -44,17 +48,13 @@ SDKLoginResultObject LocalLogin() {
     return result;
 }
 
-void NotBuilt(std::string_view flow, PCUseSDKType kind) {
-    Logger::LogError(Format("[SimpleSDKObject] {}: the account services of the kind {} are not "
-                            "part of this build",
-                            flow, NameOf(kind)));
-}
-
 } // namespace
 
 Handle<GameObject> SimpleSDKObject::s_Object;
 Handle<SimpleSDKObject> SimpleSDKObject::s_Instance;
 Handle<StandaloneSDKManager> StandaloneSDKManager::s_Instance;
+Handle<GameObject> StandaloneSDKManager::m_loginPanel;
+Handle<GameObject> StandaloneSDKManager::m_payPanel;
 
 void CollectReportUrlContants::Describe(TypeBuilder<CollectReportUrlContants>& type) {
     using C = CollectReportUrlContants;
@@ -68,14 +68,48 @@ void SimpleSDKObject::Describe(TypeBuilder<SimpleSDKObject>& type) {
     type.Base<Component>()
         .Property("ProductCode", &S::ProductCode, &S::SetProductCode, Script)
         .Property("PlatformFlag", &S::PlatformFlag, Script)
-        .Property("SDKChannelCode", &S::SDKChannelCode, Script)
+        .Property("SDKChannelCode", &S::SDKChannelCode, &S::SetSDKChannelCode, Script)
         .Property("ServerID", &S::ServerID, &S::SetServerID, Script)
-        .Property("QrDomain", &S::QrDomain, Script)
-        .Property("QrPlatformID", &S::QrPlatformID, Script)
-        .Property("QrCodeCheck", &S::QrCodeCheck, Script)
-        .Property("QrCodeCheckInterval", &S::QrCodeCheckInterval, Script)
+        .Property("QrDomain", &S::QrDomain, &S::SetQrDomain, Script)
+        .Property("QrPlatformID", &S::QrPlatformID, &S::SetQrPlatformID, Script)
+        .Property("QrCodeCheck", &S::QrCodeCheck, &S::SetQrCodeCheck, Script)
+        .Property("QrCodeCheckInterval", &S::QrCodeCheckInterval, &S::SetQrCodeCheckInterval,
+                  Script)
         .Property("Passport", &S::Passport, &S::SetPassport, Script)
         .Property("UUID", &S::UUID, &S::SetUUID, Script)
+        .Property("DomainList", &S::DomainList, &S::SetDomainList, Script)
+        .Property("MD5Key", &S::MD5Key, &S::SetMD5Key, Script)
+        .Property("VQMD5Key", &S::VQMD5Key, &S::SetVQMD5Key, Script)
+        .Property("VQDomain", &S::VQDomain, &S::SetVQDomain, Script)
+        .Property("QrCodeEncryptionKey", &S::QrCodeEncryptionKey, &S::SetQrCodeEncryptionKey,
+                  Script)
+        .Property("QrCodeKey", &S::QrCodeKey, &S::SetQrCodeKey, Script)
+        .Property("OrderInfo", &S::OrderInfoCopy, Script)
+        .Property("ChannelParam", &S::ChannelParam, &S::SetChannelParam, Script)
+        .Property("Password", &S::Password, &S::SetPassword, Script)
+        .Property("DomainIndex", &S::DomainIndex, Script)
+        .Field("m_qrCode", &S::m_qrCode, Script)
+        .Method("StartInit", &S::StartInit, Script)
+        .Method("StartLogin", &S::StartLogin, Script)
+        .Method("StartRegister", &S::StartRegister, Script)
+        .Method("StartTry", &S::StartTry, Script)
+        .Method("DoLogout", &S::DoLogout, Script)
+        .Method("CheckVersion", &S::CheckVersion, Script)
+        .Method("SDKLogin", &S::SDKLogin, Script)
+        .Method("SDKTry", &S::SDKTry, Script)
+        .Method("SDKRegister", &S::SDKRegister, Script)
+        .Method("StartDoPay", &S::StartDoPay, Script)
+        .Method("QrCodeScanCheck", &S::QrCodeScanCheck, Script)
+        .Method("QrCodePayCheck", &S::QrCodePayCheck, Script)
+        .Method("CreateVQOrder", &S::CreateVQOrder, Script)
+        .Method("CreateSDKOrder_Android", &S::CreateSDKOrder_Android, Script)
+        .Method("CreateSDKOrder_iOS", &S::CreateSDKOrder_iOS, Script)
+        .Method("QrCodeLogin", &S::QrCodeLogin, Script)
+        .Method("QrCodeLoginCheck", &S::QrCodeLoginCheck, Script)
+        .Method("StopQrCodeCheck", &S::StopQrCodeCheck, Script)
+        .Method("CalcSign", &S::CalcSign, Script)
+        .Method("GetNextDomain", &S::GetNextDomain, Script)
+        .Method("GetCurDomain", &S::GetCurDomain, Script)
         .Method("DoAssistantLogin", &S::DoAssistantLogin, Script)
         .Method("ShowPrivacy", &S::ShowPrivacy, Script)
         .Method("CheckOBB", &S::CheckOBB, Script);
@@ -144,6 +178,12 @@ void SimpleSDKObject::InitChannelParam(SimpleSDK& config) {
 }
 
 void SimpleSDKObject::CopySettings(const SimpleSDK& config) {
+    // A new start forgets what the services told the last one.
+    _domainIndex = -1;
+    _SDKCfg.reset();
+    _areaData.reset();
+    m_orderInfo.reset();
+    _qrCodeCheck = false;
     SetProductCode(config.ProductCode);
     _domianlist = config.domainlist;
     _SDKChannelCode = config.SDKChannelCode;
@@ -173,13 +213,27 @@ void SimpleSDKObject::SetPCParamType(std::string_view name) {
 void SimpleSDKObject::StartInit(PCUseSDKType kind) {
     ZQ_LOG_INFO_CALL(
         Logger::Log("[SimpleSDKObject] StartInit  useType : " + std::string(NameOf(kind))));
-    if (kind != PCUseSDKType::PC) {
-        NotBuilt("StartInit", kind);
+    SimpleSDKObject* self = Instance();
+    switch (kind) {
+    case PCUseSDKType::PC:
+        RaiseInit(true, "");
+        return;
+    case PCUseSDKType::QKPC:
+        if (self) {
+            self->CheckVersion();
+        }
+        return;
+    case PCUseSDKType::Android:
+    case PCUseSDKType::IOS:
+        if (self) {
+            self->StartRoutine(self->DoStartInitSDK());
+        }
         return;
     }
-    SDKCommonResult result;
-    result.code = SDKProxyEvent::CODE_SUCCESS;
-    SDKProxyManager::Receive(SDKProxyEvent::SDK_INIT, result);
+}
+
+void SimpleSDKObject::CheckVersion() {
+    StartRoutine(DoCheckVersion());
 }
 
 void SimpleSDKObject::StartLogin(PCUseSDKType kind, bool isPelvLogin) {
@@ -187,19 +241,97 @@ void SimpleSDKObject::StartLogin(PCUseSDKType kind, bool isPelvLogin) {
         SDKProxyManager::Receive(SDKProxyEvent::SDK_PELV, LocalLogin());
         return;
     }
-    if (kind != PCUseSDKType::PC) {
-        NotBuilt("StartLogin", kind);
+    SimpleSDKObject* self = Instance();
+    switch (kind) {
+    case PCUseSDKType::PC:
+        SDKProxyManager::Receive(SDKProxyEvent::SDK_LOGIN, LocalLogin());
+        return;
+    case PCUseSDKType::QKPC:
+        if (self) {
+            self->QrCodeLogin();
+        }
+        return;
+    case PCUseSDKType::Android:
+    case PCUseSDKType::IOS:
+        if (self) {
+            self->SDKLogin();
+        }
         return;
     }
-    SDKProxyManager::Receive(SDKProxyEvent::SDK_LOGIN, LocalLogin());
 }
 
 void SimpleSDKObject::StartRegister(PCUseSDKType kind) {
-    if (kind != PCUseSDKType::PC) {
-        NotBuilt("StartRegister", kind);
+    if (kind == PCUseSDKType::PC) {
+        SDKProxyManager::Receive(SDKProxyEvent::SDK_LOGIN, LocalLogin());
+    } else if (SimpleSDKObject* self = Instance()) {
+        self->SDKRegister();
+    }
+}
+
+void SimpleSDKObject::StartTry() {
+    if (SimpleSDKObject* self = Instance()) {
+        self->SDKTry();
+    }
+}
+
+void SimpleSDKObject::DoLogout() {
+    SDKCommonResult result;
+    result.code = SDKProxyEvent::CODE_SUCCESS;
+    SDKProxyManager::Receive(SDKProxyEvent::SDK_LOGOUT, result);
+}
+
+void SimpleSDKObject::StartGetOrder(const JsonValue& data) {
+    if (!m_orderInfo) {
+        m_orderInfo.emplace();
+    }
+    m_orderInfo->Reset();
+    m_orderInfo->SetOrderInfoByJsonData(data);
+    if (SimpleSDKObject* self = Instance()) {
+        self->CreateVQOrder();
+    }
+}
+
+void SimpleSDKObject::StartDoPay(std::string_view payID) {
+    SimpleSDKObject* self = Instance();
+    if (!m_orderInfo || !self) {
         return;
     }
-    SDKProxyManager::Receive(SDKProxyEvent::SDK_LOGIN, LocalLogin());
+    if (QrCodeMobileAppInfo::PaysByScan()) {
+        self->CreateSDKOrder_iOS();
+    } else {
+        m_orderInfo->payID = payID;
+        self->CreateSDKOrder_Android();
+    }
+}
+
+void SimpleSDKObject::ShowAppUpdateUI(const CheckVersionObject& version) {
+    AppConfig* config = AppConfig::Instance();
+    std::string name = "updateDialog_" + (config ? config->Locale() : std::string("cn"));
+    Ref<Object> asset = Resources::Load(name, &TypeOf<GameObject>());
+    auto* dialogTemplate = dynamic_cast<GameObject*>(asset.Get());
+    if (!dialogTemplate) {
+        // Without the dialog nobody could answer it: the start-up goes on.
+        Logger::LogError("[SimpleSDKObject] there is no built-in " + name);
+        RaiseInit(true, "");
+        return;
+    }
+    Ref<Object> made = Instantiate(dialogTemplate);
+    auto* dialog = dynamic_cast<GameObject*>(made.Get());
+    auto* ui = dialog ? static_cast<SimpleAppUpdateUI*>(
+                            dialog->GetComponentInChildren(TypeOf<SimpleAppUpdateUI>(), true))
+                      : nullptr;
+    if (!ui) {
+        Logger::LogError("[SimpleSDKObject] " + name + " has no SimpleAppUpdateUI");
+        RaiseInit(true, "");
+        return;
+    }
+    ui->Show(version.gv, version.forceUpdateUrl,
+             version.isForceUpdate == "1" ? ShowStyle::ONEBUTTON : ShowStyle::TWOBUTTON,
+             [](ShowResult answer) {
+                 if (answer == ShowResult::NO) {
+                     RaiseInit(true, "");
+                 }
+             });
 }
 
 void SimpleSDKObject::DoAssistantLogin() {
@@ -286,7 +418,17 @@ void StandaloneSDKManager::Describe(TypeBuilder<StandaloneSDKManager>& type) {
         .Method("IsQRCodeLogin", &M::IsQRCodeLogin, Script)
         .Method("ShowLoginPanel", &M::ShowLoginPanel, Script)
         .Method("ReleaseLoginPanel", &M::ReleaseLoginPanel, Script)
-        .Method("ReleasePayPanel", &M::ReleasePayPanel, Script);
+        .Method("UpdateLoginMsg", &M::UpdateLoginMsg, Script)
+        .Method("ShowPayPanel", &M::ShowPayPanel, Script)
+        .Method("ReleasePayPanel", &M::ReleasePayPanel, Script)
+        .Method("ShowPrivacyPage", &M::ShowPrivacyPage, Script)
+        .Method("UpdateQrCode", &M::UpdateQrCode, Script)
+        .Method("UpdateQrCodeTimeOut", &M::UpdateQrCodeTimeOut, Script)
+        .Method("OnPaySucess", &M::OnPaySucess, Script)
+        .Method("OnPayFailed", &M::OnPayFailed, Script)
+        .Method("OnScanSucess", &M::OnScanSucess, Script)
+        .Property("LoginPanel", &M::LoginPanel, Script)
+        .Property("PayPanel", &M::PayPanel, Script);
 }
 
 StandaloneSDKManager* StandaloneSDKManager::instance() {
@@ -336,18 +478,20 @@ void StandaloneSDKManager::SendSDKProxyEvent(std::string_view eventName, std::st
 }
 
 void StandaloneSDKManager::OnMsgFromSDKProxy(std::string message) {
-    try {
-        JsonValue parsed = JsonValue::Parse(message, "SDK message");
-        const JsonValue* name = parsed.IsObject() ? parsed.Find("eventName") : nullptr;
-        const JsonValue* data = parsed.IsObject() ? parsed.Find("eventData") : nullptr;
-        const JsonValue* code = data && data->IsObject() ? data->Find("code") : nullptr;
-        if (name && name->IsString() && name->AsString() == SDKProxyEvent::SDK_LOGIN && code &&
-            code->IsString() && code->AsString() == SDKProxyEvent::CODE_SUCCESS) {
-            ReleaseLoginPanel();
-        }
-    } catch (const Error& error) {
-        Logger::LogWarning("[StandaloneSDKManager] an SDK message that is not JSON: " +
-                           error.Message());
+    std::optional<JsonValue> parsed = SDKReplies::ParseObject(message, "an SDK message");
+    const JsonValue* name = parsed ? parsed->Find("eventName") : nullptr;
+    const JsonValue* data = parsed ? parsed->Find("eventData") : nullptr;
+    if (!name || !data || !name->IsString()) {
+        return;
+    }
+    if (name->AsString() != SDKProxyEvent::SDK_LOGIN &&
+        name->AsString() != SDKProxyEvent::SDK_PELV) {
+        return;
+    }
+    if (SDKReplies::TextOf(*data, "code") == SDKProxyEvent::CODE_SUCCESS) {
+        ReleaseLoginPanel();
+    } else {
+        UpdateLoginMsg(SDKReplies::TextOf(*data, "msg"));
     }
 }
 
@@ -356,38 +500,128 @@ void StandaloneSDKManager::OpenBrowser(std::string_view url) {
 }
 
 bool StandaloneSDKManager::IsQRCodeLogin() const {
-    return SimpleSDKObject::UseType() == PCUseSDKType::QKPC;
+    return SDKProxyManager::Get("QrCodeLoginSupport") == "1";
 }
 
-void StandaloneSDKManager::ShowLoginPanel() {
-    if (!m_LoginPanel) {
-        std::string_view name = IsQRCodeLogin() ? QR_LOGIN_PANEL : LOGIN_PANEL;
-        Ref<Object> asset = Resources::Load(name, &TypeOf<GameObject>());
-        auto* panelTemplate = dynamic_cast<GameObject*>(asset.Get());
-        if (!panelTemplate) {
-            Logger::LogError("[StandaloneSDKManager] there is no built-in " + std::string(name));
-            return;
-        }
-        Ref<Object> made = Instantiate(panelTemplate);
-        auto* panel = dynamic_cast<GameObject*>(made.Get());
-        DontDestroyOnLoadRoot::Add(panel);
-        m_LoginPanel = panel;
+namespace {
+
+/// A kept instance of a built-in panel template under the persistent root; null, logged, when the
+/// template is missing.
+GameObject* MakePanel(std::string_view name) {
+    Ref<Object> asset = Resources::Load(name, &TypeOf<GameObject>());
+    auto* panelTemplate = dynamic_cast<GameObject*>(asset.Get());
+    if (!panelTemplate) {
+        Logger::LogError("[StandaloneSDKManager] there is no built-in " + std::string(name));
+        return nullptr;
     }
-    m_LoginPanel->SetActive(true);
+    Ref<Object> made = Instantiate(panelTemplate);
+    auto* panel = dynamic_cast<GameObject*>(made.Get());
+    DontDestroyOnLoadRoot::Add(panel);
+    return panel;
+}
+
+} // namespace
+
+void StandaloneSDKManager::ShowLoginPanel() {
+    if (!m_loginPanel) {
+        m_loginPanel = MakePanel(IsQRCodeLogin() ? QR_LOGIN_PANEL : LOGIN_PANEL);
+    }
+    if (GameObject* panel = m_loginPanel.TryGet()) {
+        panel->SetActive(true);
+    }
 }
 
 void StandaloneSDKManager::ReleaseLoginPanel() {
-    if (GameObject* panel = m_LoginPanel.TryGet()) {
+    SimpleSDKObject::SetQrCodeCheck(false);
+    SimpleSDKObject::StopPanelRequests(true);
+    if (GameObject* panel = m_loginPanel.TryGet()) {
         Object::Destroy(panel);
     }
-    m_LoginPanel = nullptr;
+    m_loginPanel = nullptr;
+}
+
+void StandaloneSDKManager::UpdateLoginMsg(std::string_view text) {
+    GameObject* panel = m_loginPanel.TryGet();
+    if (!panel) {
+        return;
+    }
+    if (auto* login = static_cast<SimpleLoginPanel*>(
+            panel->GetComponentInChildren(TypeOf<SimpleLoginPanel>(), true))) {
+        login->ShowErrorMsg(text);
+    }
+}
+
+void StandaloneSDKManager::ShowPayPanel() {
+    if (!IsQRCodeLogin()) {
+        return;
+    }
+    if (!m_payPanel) {
+        m_payPanel =
+            MakePanel(QrCodeMobileAppInfo::PaysByScan() ? PAY_PANEL_SCAN : PAY_PANEL_ANDROID);
+    }
+    if (GameObject* panel = m_payPanel.TryGet()) {
+        panel->SetActive(true);
+    }
 }
 
 void StandaloneSDKManager::ReleasePayPanel() {
-    if (GameObject* panel = m_PayPanel.TryGet()) {
+    SimpleSDKObject::SetQrCodeCheck(false);
+    SimpleSDKObject::StopPanelRequests(false);
+    if (GameObject* panel = m_payPanel.TryGet()) {
         Object::Destroy(panel);
     }
-    m_PayPanel = nullptr;
+    m_payPanel = nullptr;
+}
+
+void StandaloneSDKManager::ShowPrivacyPage() {
+    SimpleSDKObject::ShowPrivacy();
+}
+
+IQrCodePanel* StandaloneSDKManager::PanelOf(GameObject* panel) {
+    if (!panel) {
+        return nullptr;
+    }
+    std::vector<Component*> found;
+    panel->GetComponentsInChildren(TypeOf<Component>(), true, found);
+    for (Component* component : found) {
+        if (auto* qr = dynamic_cast<IQrCodePanel*>(component)) {
+            return qr;
+        }
+    }
+    return nullptr;
+}
+
+void StandaloneSDKManager::UpdateQrCode(std::string_view code) {
+    // A login panel that is still open takes the codes before the pay panel does.
+    GameObject* panel = m_loginPanel ? m_loginPanel.TryGet() : m_payPanel.TryGet();
+    if (IQrCodePanel* qr = PanelOf(panel)) {
+        qr->OnQrCodeRefresh(std::string(code));
+    }
+}
+
+void StandaloneSDKManager::UpdateQrCodeTimeOut() {
+    GameObject* panel = m_loginPanel ? m_loginPanel.TryGet() : m_payPanel.TryGet();
+    if (IQrCodePanel* qr = PanelOf(panel)) {
+        qr->OnQrCodeTimeOut();
+    }
+}
+
+void StandaloneSDKManager::OnPaySucess() {
+    if (IQrCodePanel* qr = PanelOf(m_payPanel.TryGet())) {
+        qr->OnPaySucess();
+    }
+}
+
+void StandaloneSDKManager::OnPayFailed() {
+    if (IQrCodePanel* qr = PanelOf(m_payPanel.TryGet())) {
+        qr->OnPayFailed();
+    }
+}
+
+void StandaloneSDKManager::OnScanSucess() {
+    if (IQrCodePanel* qr = PanelOf(m_payPanel.TryGet())) {
+        qr->OnScanSucess();
+    }
 }
 
 } // namespace Vantor

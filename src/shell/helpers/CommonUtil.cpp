@@ -131,6 +131,8 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("SetResoultionHeight", &Self::SetResoultionHeight, Script)
         .Method("SetApplicationBrightnessTo", &Self::SetApplicationBrightnessTo, Script)
         .Method("Vibrate", &Self::Vibrate, Script)
+        .Method("RefreshPerformanceScore", &Self::RefreshPerformanceScore, Script)
+        .Method("GetDeviceScore", &Self::GetDeviceScore, Script)
         .Method("IsDxPlatform", &Self::IsDxPlatform, Script)
         .Method("GetIsSimulator", &Self::GetIsSimulator, Script)
         .Method("IsInternetNotReachable", &Self::IsInternetNotReachable, Script)

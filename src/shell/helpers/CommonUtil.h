@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -275,6 +276,18 @@ public:
     static void SetResoultionHeight(int height);
     static void SetApplicationBrightnessTo(float Brightness);
     static void Vibrate();
+    /// Sets the device score to the one computed from a downloaded score table.
+    static void RefreshPerformanceScore(std::string_view deviceScoreMap);
+    /// The device score, computed once from the built-in score table.
+    static float GetDeviceScore();
+    /// Where the device score comes from: the platform services, which sit above this library,
+    /// install it at start-up. Without one the score stays unknown (below 0).
+    struct ScoreSource {
+        std::function<float(std::string_view)> fromTable;
+        std::function<float()> fromBuiltIn;
+    };
+    static void SetScoreSource(ScoreSource source);
+    static inline float deviceScore = -1.0f; ///< Below 0 until computed.
     static bool IsDxPlatform() { return false; }
     static bool GetIsSimulator() { return false; }
     static bool IsInternetNotReachable();

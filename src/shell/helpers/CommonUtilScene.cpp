@@ -216,6 +216,33 @@ void CommonUtil::Vibrate() {
     NativeBridge::Current().CallStatic("com.vantor.core.Device", "vibrate");
 }
 
+namespace {
+CommonUtil::ScoreSource& InstalledScoreSource() {
+    static CommonUtil::ScoreSource source;
+    return source;
+}
+} // namespace
+
+void CommonUtil::SetScoreSource(ScoreSource source) {
+    InstalledScoreSource() = std::move(source);
+}
+
+void CommonUtil::RefreshPerformanceScore(std::string_view deviceScoreMap) {
+    const ScoreSource& source = InstalledScoreSource();
+    if (!source.fromTable) {
+        throw InvalidOperationError("[CommonUtil] no device score is installed");
+    }
+    deviceScore = source.fromTable(deviceScoreMap);
+}
+
+float CommonUtil::GetDeviceScore() {
+    const ScoreSource& source = InstalledScoreSource();
+    if (deviceScore < 0.0f && source.fromBuiltIn) {
+        deviceScore = source.fromBuiltIn();
+    }
+    return deviceScore;
+}
+
 bool CommonUtil::IsInternetNotReachable() {
     return Application::internetReachability() == NetworkReachability::NotReachable;
 }

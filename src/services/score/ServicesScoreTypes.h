@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the device performance score, after the libraries below it.
+void RegisterServicesScoreTypes();
+
+} // namespace Vantor
