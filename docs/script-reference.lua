@@ -58,6 +58,14 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---@class ADBanner : Component
+---@field targetUrl string
+ADBanner = {}
+
+function ADBanner:OpenURLForAD() end
+
+function ADBanner:CloseADBanner() end
+
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
 ---@field postPlayback ActivationControlPlayable.PostPlaybackState
@@ -960,6 +968,16 @@ function ArcCanvasSettings:CurvePoint(arg1, arg2) end
 ---@param arg2 Rect
 ---@return Quaternion
 function ArcCanvasSettings:CurveRotation(arg1, arg2) end
+
+---@class AreaData
+---@field currAreaId string
+---@field areaList List<AreaInfo>
+AreaData = {}
+
+---@class AreaInfo
+---@field id string
+---@field name string
+AreaInfo = {}
 
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
@@ -4262,6 +4280,12 @@ function CommonUtil.SetApplicationBrightnessTo(arg1) end
 
 function CommonUtil.Vibrate() end
 
+---@param arg1 string
+function CommonUtil.RefreshPerformanceScore(arg1) end
+
+---@return number
+function CommonUtil.GetDeviceScore() end
+
 ---@return boolean
 function CommonUtil.IsDxPlatform() end
 
@@ -5487,6 +5511,10 @@ function ExtendsUpdater:ResumeAllDownload() end
 
 ---@param arg1 List<string>
 function ExtendsUpdater:SetPriorityDownload(arg1) end
+
+---@class FPSDisplay : Component
+---@field deltaTime number
+FPSDisplay = {}
 
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -10376,6 +10404,135 @@ PathType = {
     CatmullRom = 1,
 }
 
+---@class PayOrderInfo
+---@field prodNo string
+---@field productId string
+---@field iap_product_name string
+---@field iap_product_price_yuanbao string
+---@field count string
+---@field cash string
+---@field currency string
+---@field currencyMoney string
+---@field price string
+---@field serverId string
+---@field serverName string
+---@field roleId string
+---@field roleName string
+---@field callbackUrl string
+---@field callbackInfo string
+---@field vqOrderNo string
+---@field vqProductId string
+---@field payID string
+---@field payInfo string
+PayOrderInfo = {}
+
+---@return string
+function PayOrderInfo:GetJsonPayInfo_iOS() end
+
+---@enum Pay_Item
+Pay_Item = {
+    Aliy = 0,
+    VX = 1,
+    Game = 2,
+}
+
+---@class PerformanceInfo
+---@field version string
+---@field score Map<string, number>
+---@overload fun(): PerformanceInfo
+---@overload fun(arg1: string): PerformanceInfo
+PerformanceInfo = {}
+
+---@param arg1 string
+function PerformanceInfo:Parse(arg1) end
+
+---@class PerformanceScore
+---@field weight_android_cpu number
+---@field weight_android_gpu number
+---@field weight_android_memory number
+---@field weight_android_resolution number
+---@field weight_core_count number
+---@field weight_max_frequency number
+---@field weight_cpu_architecture number
+---@field weight_gpu_render_count number
+---@field weight_gpu_memorysize number
+---@field weight_gpu_device_version number
+---@field cpuScore integer
+---@field gpuScore integer
+---@field memScore integer
+---@field resoScore integer
+---@field PluginVersion string
+---@field ComputeVersion string
+PerformanceScore = {}
+
+---@param arg1 string
+---@return number
+function PerformanceScore.GetPerformanceScoreFromCustomMap(arg1) end
+
+---@return number
+function PerformanceScore.GetPerformanceScoreFromResource() end
+
+---@return number
+function PerformanceScore.GetPerformanceScoreFromAssetBundle() end
+
+---@param arg1 string
+---@return number
+function PerformanceScore.GetPerformanceScoreFromAssetBundleByPath(arg1) end
+
+---@param arg1 PerformanceInfo
+---@return number
+function PerformanceScore.GetPerformanceScore(arg1) end
+
+---@param arg1 PerformanceInfo
+---@return number
+function PerformanceScore.GetScoreFromMap(arg1) end
+
+---@return number
+function PerformanceScore.GetPerformanceScoreByHW() end
+
+---@return string
+function PerformanceScore.GetModel() end
+
+---@return string
+function PerformanceScore.GetGPUModel() end
+
+---@param arg1 string
+---@return string
+function PerformanceScore.ParseModelInfo(arg1) end
+
+---@return integer
+function PerformanceScore.GetCPUScore() end
+
+---@return integer
+function PerformanceScore.GetGPUScore() end
+
+---@return integer
+function PerformanceScore.GetMemoryScore() end
+
+---@return integer
+function PerformanceScore.GetResolutionScore() end
+
+---@return number
+function PerformanceScore.GetCoreCountBaseScore() end
+
+---@return number
+function PerformanceScore.GetMaxFreqBaseScore() end
+
+---@return number
+function PerformanceScore.GetCPUArchBaseScore() end
+
+---@return number
+function PerformanceScore.GetGPURenderCountBaseScore() end
+
+---@return number
+function PerformanceScore.GetGPUMemoryBaseScore() end
+
+---@return number
+function PerformanceScore.GetGPUDeviceVersionBaseScore() end
+
+---@return number
+function PerformanceScore.GetMemorySizeBaseScore() end
+
 ---@class PermissionControl : Behaviour
 ---@field instance PermissionControl?
 PermissionControl = {}
@@ -12055,6 +12212,176 @@ QKUIForwardRendererData.ShaderResources = {}
 ---@field UseUILinearToSRGBConvert boolean
 QKUIForwardRendererRuntimeData = {}
 
+---@class QrCodeMobileAppInfo
+---@field isQrCodeLogin boolean
+---@field isAndroidLogin boolean
+---@field MobileSdkParams string
+---@field MobileMAC string
+---@field MobileIMEI string
+---@field MobileModel string
+---@field MobileSystemVersion string
+---@field MobileScreenRotation string
+---@field MobileNetWork string
+---@field MobileAppChannel string
+---@field MobileAdCode string
+---@field MobileNetWorkInfo string
+---@field MobileAppKey string
+---@field MobileUid string
+---@field MobileVqUid string
+---@field MobileVqToken string
+---@field MobileSDKToken string
+---@field MobileAppID string
+---@field MobileDevice string
+---@field MobileGameInfo string
+---@field MobileUUID string
+---@field MobileSimCardIdentifier string
+QrCodeMobileAppInfo = {}
+
+---@param arg1 string
+function QrCodeMobileAppInfo.onLoginSuccess(arg1) end
+
+---@param arg1 string
+---@return string
+function QrCodeMobileAppInfo.getValue(arg1) end
+
+---@param arg1 string
+---@return string
+function QrCodeMobileAppInfo.getGCValue(arg1) end
+
+---@class QrCodeUtils
+QrCodeUtils = {}
+
+---@param arg1 string
+---@return string
+function QrCodeUtils.calcSign(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function QrCodeUtils.encrypt(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function QrCodeUtils.decrypt(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string?
+---@return string
+function QrCodeUtils.encode(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string?
+---@return string
+function QrCodeUtils.decode(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string?
+---@return string
+function QrCodeUtils.Base64Encode(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string?
+---@return string
+function QrCodeUtils.Base64Decode(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4? string?
+---@return Texture2D?
+function QrCodeUtils.generateSecurityTexture2D(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@return Texture2D?
+function QrCodeUtils.generateTexture2D(arg1, arg2, arg3) end
+
+---@class QrLoginBehaviour : Component
+---@field qrCodePanel GameObject?
+---@field qrOutTimePanel GameObject?
+---@field qrImage UIImage?
+---@field btn_refresh UIButton?
+---@field btn_close UIButton?
+QrLoginBehaviour = {}
+
+---@param arg1 string
+function QrLoginBehaviour:OnQrCodeRefresh(arg1) end
+
+function QrLoginBehaviour:OnQrCodeTimeOut() end
+
+function QrLoginBehaviour:OnClick_RefreshQrCodeHandler() end
+
+function QrLoginBehaviour:OnClick_Close() end
+
+---@class QrPayBehaviour : Component
+---@field go_paySelect GameObject?
+---@field txt_selectDes UITextBase?
+---@field txt_paySelectItem UITextBase?
+---@field payItem_VX string
+---@field payItem_AliyPay string
+---@field payID_VX string
+---@field payID_AliyPay string
+---@field timeOut integer
+---@field m_curPayItem Pay_Item
+---@field m_curPayInfo PayOrderInfo
+---@field m_curPayID string
+---@field go_payQrCode GameObject?
+---@field txt_payInfo_qr UITextBase?
+---@field txt_payInfo UITextBase?
+---@field txt_payCash UITextBase?
+---@field img_aliyIcon UIImage?
+---@field img_aliyIconSelect UIImage?
+---@field img_vxIcon UIImage?
+---@field img_vxIconSelect UIImage?
+---@field img_qrCode UIImage?
+---@field go_qrOutTime GameObject?
+---@field go_scanSucess GameObject?
+---@field go_paySucess GameObject?
+---@field go_payFailed GameObject?
+---@field btn_pay UIButton?
+---@field btn_refresh UIButton?
+---@field btn_close UIButton?
+---@field toggle_aliy UIToggle?
+---@field toggle_vx UIToggle?
+---@field TimeoutRunning boolean
+QrPayBehaviour = {}
+
+function QrPayBehaviour:FreshPanel() end
+
+function QrPayBehaviour:FreshPayInfo() end
+
+function QrPayBehaviour:FreshSelectPayItem() end
+
+---@param arg1 boolean
+function QrPayBehaviour:OnSelect_PayItem_Aliy(arg1) end
+
+---@param arg1 boolean
+function QrPayBehaviour:OnSelect_PayItem_VX(arg1) end
+
+function QrPayBehaviour:OnClick_DoPayHandler() end
+
+function QrPayBehaviour:OnClick_QRCodeRefreshHandler() end
+
+function QrPayBehaviour:OnClick_CloseHandler() end
+
+---@param arg1 string
+function QrPayBehaviour:OnQrCodeRefresh(arg1) end
+
+function QrPayBehaviour:AndroidQrCodeTimeoutCheck() end
+
+---@param arg1 boolean
+function QrPayBehaviour:StopTimeoutCheck(arg1) end
+
+function QrPayBehaviour:OnPaySucess() end
+
+function QrPayBehaviour:OnPayFailed() end
+
+function QrPayBehaviour:OnScanSucess() end
+
+function QrPayBehaviour:OnQrCodeTimeOut() end
+
 ---@class QualitySettings
 ---@field shadowDistance number
 ---@field shadowMapResolution integer
@@ -12264,6 +12591,44 @@ RaycastResult = {}
 
 ---@class ReadOnlyAttribute : Object
 ReadOnlyAttribute = {}
+
+---@class ReconnectData : Object
+---@field Instance ReconnectData?
+---@field sdkResultObj ReconnectData.SDKLoginResultObject
+---@field currSelectGender integer
+---@field isKocPackage boolean
+ReconnectData = {}
+
+---@param arg1 ReconnectData.SDKLoginResultObject
+function ReconnectData:CacheLoginData(arg1) end
+
+---@return ReconnectData.SDKLoginResultObject
+function ReconnectData:GetLoginData() end
+
+---@param arg1 integer
+function ReconnectData:SetCurrSelectGender(arg1) end
+
+---@return integer
+function ReconnectData:GetCurrSelectGender() end
+
+---@class ReconnectData.SDKLoginObject
+---@field token string
+---@field pp string
+---@field uid string
+---@field passport string
+---@field pport string
+---@field pword string
+---@field userId string
+---@field rzType string
+---@overload fun(): ReconnectData.SDKLoginObject
+ReconnectData.SDKLoginObject = {}
+
+---@class ReconnectData.SDKLoginResultObject
+---@field code string
+---@field msg string
+---@field obj ReconnectData.SDKLoginObject
+---@overload fun(): ReconnectData.SDKLoginResultObject
+ReconnectData.SDKLoginResultObject = {}
 
 ---@class Rect
 ---@field x number
@@ -14047,6 +14412,18 @@ ShadowCastingMode = {
     ShadowsOnly = 3,
 }
 
+---@enum ShowResult
+ShowResult = {
+    YES = 0,
+    NO = 1,
+}
+
+---@enum ShowStyle
+ShowStyle = {
+    ONEBUTTON = 0,
+    TWOBUTTON = 1,
+}
+
 ---@class SignalAsset : DataAsset
 ---@overload fun(): SignalAsset
 SignalAsset = {}
@@ -14094,6 +14471,86 @@ function SignalReceiver:Remove(arg1) end
 
 ---@class SignalTrack : TrackAsset
 SignalTrack = {}
+
+---@class SimpleAppUpdateUI : Component
+---@field versionText UITextBase?
+---@field updateBtn UIButton?
+---@field cancelBtn UIButton?
+---@field bigUpdateBtn UIButton?
+---@field m_callback (fun(arg1: ShowResult))?
+---@field m_updateUrl string
+SimpleAppUpdateUI = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 ShowStyle
+---@param arg4 (fun(arg1: ShowResult))?
+function SimpleAppUpdateUI:Show(arg1, arg2, arg3, arg4) end
+
+---@param arg1 ShowStyle
+function SimpleAppUpdateUI:SetShowStyle(arg1) end
+
+function SimpleAppUpdateUI:OnUpdateClick() end
+
+function SimpleAppUpdateUI:OnCancelClick() end
+
+---@class SimpleCollectReport
+SimpleCollectReport = {}
+
+---@param arg1 string
+---@param arg2 integer
+function SimpleCollectReport.StartReport(arg1, arg2) end
+
+---@param arg1 integer
+---@return string
+function SimpleCollectReport.UrlOf(arg1) end
+
+---@class SimpleCollectionType
+---@field collect_active integer
+---@field collect_start integer
+---@field collect_login integer
+---@field collect_exception integer
+---@field collect_custom integer
+---@field collect_patch integer
+---@field collect_process integer
+SimpleCollectionType = {}
+
+---@class SimpleLoginPanel : Component
+---@field txt_passport UIInputField?
+---@field txt_password UIInputField?
+---@field btn_pelv UIButton?
+---@field btn_register UIButton?
+---@field btn_login UIButton?
+---@field text_pelv UITextBase?
+---@field txt_info UITextBase?
+---@field toggle_pc UIToggle?
+---@field toggle_ios UIToggle?
+---@field toggle_android UIToggle?
+---@field _isPC boolean
+SimpleLoginPanel = {}
+
+function SimpleLoginPanel:Init() end
+
+function SimpleLoginPanel:OnClick_LoginHandler() end
+
+function SimpleLoginPanel:OnClick_RegisterHandler() end
+
+function SimpleLoginPanel:OnClick_PelvHandler() end
+
+---@param arg1 boolean
+function SimpleLoginPanel:OnChannel_SwitchToPC(arg1) end
+
+---@param arg1 boolean
+function SimpleLoginPanel:OnChannel_SwitchToAndroid(arg1) end
+
+---@param arg1 boolean
+function SimpleLoginPanel:OnChannel_SwitchToIOS(arg1) end
+
+---@return boolean
+function SimpleLoginPanel:SetInputPP() end
+
+---@param arg1 string
+function SimpleLoginPanel:ShowErrorMsg(arg1) end
 
 ---@class SimpleSDK : Object
 ---@field ProductCode string
@@ -14146,7 +14603,69 @@ function SimpleSDKConfig.Load() end
 ---@field QrCodeCheckInterval integer
 ---@field Passport string
 ---@field UUID string
+---@field DomainList List<string>
+---@field MD5Key string
+---@field VQMD5Key string
+---@field VQDomain string
+---@field QrCodeEncryptionKey string
+---@field QrCodeKey string
+---@field OrderInfo PayOrderInfo
+---@field ChannelParam SDKParam
+---@field Password string
+---@field DomainIndex integer
+---@field m_qrCode string
 SimpleSDKObject = {}
+
+---@param arg1 PCUseSDKType
+function SimpleSDKObject.StartInit(arg1) end
+
+---@param arg1 PCUseSDKType
+---@param arg2 boolean
+function SimpleSDKObject.StartLogin(arg1, arg2) end
+
+---@param arg1 PCUseSDKType
+function SimpleSDKObject.StartRegister(arg1) end
+
+function SimpleSDKObject.StartTry() end
+
+function SimpleSDKObject.DoLogout() end
+
+function SimpleSDKObject:CheckVersion() end
+
+function SimpleSDKObject:SDKLogin() end
+
+function SimpleSDKObject:SDKTry() end
+
+function SimpleSDKObject:SDKRegister() end
+
+---@param arg1 string
+function SimpleSDKObject.StartDoPay(arg1) end
+
+function SimpleSDKObject.QrCodeScanCheck() end
+
+function SimpleSDKObject.QrCodePayCheck() end
+
+function SimpleSDKObject:CreateVQOrder() end
+
+function SimpleSDKObject:CreateSDKOrder_Android() end
+
+function SimpleSDKObject:CreateSDKOrder_iOS() end
+
+function SimpleSDKObject:QrCodeLogin() end
+
+function SimpleSDKObject:QrCodeLoginCheck() end
+
+function SimpleSDKObject.StopQrCodeCheck() end
+
+---@param arg1 string
+---@return string
+function SimpleSDKObject.CalcSign(arg1) end
+
+---@return string
+function SimpleSDKObject.GetNextDomain() end
+
+---@return string
+function SimpleSDKObject.GetCurDomain() end
 
 function SimpleSDKObject.DoAssistantLogin() end
 
@@ -14841,6 +15360,8 @@ function StandaloneInputModule:SendSubmitEventToSelectedObject() end
 
 ---@class StandaloneSDKManager : Component
 ---@field instance StandaloneSDKManager?
+---@field LoginPanel GameObject?
+---@field PayPanel GameObject?
 StandaloneSDKManager = {}
 
 function StandaloneSDKManager:Initialized() end
@@ -14862,7 +15383,25 @@ function StandaloneSDKManager:ShowLoginPanel() end
 
 function StandaloneSDKManager:ReleaseLoginPanel() end
 
+---@param arg1 string
+function StandaloneSDKManager:UpdateLoginMsg(arg1) end
+
+function StandaloneSDKManager:ShowPayPanel() end
+
 function StandaloneSDKManager:ReleasePayPanel() end
+
+function StandaloneSDKManager:ShowPrivacyPage() end
+
+---@param arg1 string
+function StandaloneSDKManager:UpdateQrCode(arg1) end
+
+function StandaloneSDKManager:UpdateQrCodeTimeOut() end
+
+function StandaloneSDKManager:OnPaySucess() end
+
+function StandaloneSDKManager:OnPayFailed() end
+
+function StandaloneSDKManager:OnScanSucess() end
 
 ---@class Startup : Component
 Startup = {}
