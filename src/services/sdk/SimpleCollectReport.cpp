@@ -337,7 +337,10 @@ void SimpleSDKObject::SDKCollectionReport(std::string_view url, std::string_view
 }
 
 Routine SimpleSDKObject::DoSDKCollectionReport(std::string url, std::string json) {
-    ZQ_LOG_INFO_CALL(Logger::Log("[SimpleSDKObject] DoSDKCollectionReport  json : " + json));
+    // A game's own report may carry the phone's credentials; the log shows them masked, as the
+    // bridge's log does.
+    ZQ_LOG_INFO_CALL(Logger::Log("[SimpleSDKObject] DoSDKCollectionReport  json : " +
+                                 SDKProxyManager::MaskCredentials(json)));
     // The collector speaks plain HTTP and has no time-out; the reply is not read.
     Ref<WebRequest> request = WebRequest::Post(url, json, "application/json;charset=utf-8");
     request->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
