@@ -14,6 +14,7 @@
 #include "services/score/PerformanceScore.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "shell/helpers/CommonUtil.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor {
 namespace {
@@ -198,6 +199,17 @@ TEST_F(PerformanceScoreTest, ScriptsReadTheScore) {
     )",
             "test");
     lua.Close();
+}
+
+TEST_F(PerformanceScoreTest, EveryMemberSurvivesJunkArguments) {
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(state, [](const TypeInfo& type) {
+        return type.Name() == "PerformanceScore" || type.Name() == "PerformanceInfo";
+    });
+    EXPECT_GT(result.calls, 100);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    state.Close();
 }
 
 } // namespace
