@@ -172,6 +172,15 @@ TEST_F(PerformanceScoreTest, TheBuiltInTableAndTheDeviceScoreOfTheShell) {
     }));
 }
 
+TEST_F(PerformanceScoreTest, APackedTableThatCannotBeReadFallsBackToTheHardware) {
+    float hardware = PerformanceScore::GetPerformanceScoreByHW();
+    EXPECT_NEAR(PerformanceScore::GetPerformanceScoreFromAssetBundle(), hardware, 1e-4);
+    EXPECT_NEAR(PerformanceScore::GetPerformanceScoreFromAssetBundleByPath("assets/none.txt"),
+                hardware, 1e-4);
+    // The forced synchronous load was tried, not the unsupported one.
+    EXPECT_THAT(lines, testing::Not(Contains(testing::HasSubstr("not supported"))));
+}
+
 TEST_F(PerformanceScoreTest, WithoutANativeLayerThisMachineAnswers) {
     NativeBridge::Install(nullptr);
     PerformanceFacts facts = PerformanceScore::Facts();
