@@ -262,13 +262,11 @@ void ItemPool::RecycleItemReal(LoopListViewItem2* item) {
     mPooledItemList.emplace_back(item);
 }
 
-void ItemPool::ClearTmpRecycledItem(const Callback<void(LoopListViewItem2*)>& despawnAction) {
+void ItemPool::ClearTmpRecycledItem(const Event<void(LoopListViewItem2*)>& despawnAction) {
     std::vector<Ref<LoopListViewItem2>> items = std::move(mTmpPooledItemList);
     mTmpPooledItemList.clear();
     for (const Ref<LoopListViewItem2>& item : items) {
-        if (despawnAction) {
-            despawnAction(item.Get());
-        }
+        despawnAction(item.Get());
         RecycleItemReal(item.Get());
     }
 }

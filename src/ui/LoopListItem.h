@@ -6,6 +6,7 @@
 #include "engine/canvas/EventInterfaces.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/reflect/Callback.h"
+#include "engine/reflect/Event.h"
 #include "engine/reflect/Handle.h"
 #include "engine/scene/Component.h"
 
@@ -113,7 +114,7 @@ public:
     LoopListViewItem2* CreateItem();
     void RecycleItem(LoopListViewItem2* item);
     void RecycleItemReal(LoopListViewItem2* item);
-    void ClearTmpRecycledItem(const Callback<void(LoopListViewItem2*)>& despawnAction = {});
+    void ClearTmpRecycledItem(const Event<void(LoopListViewItem2*)>& despawnAction = {});
     void DestroyAllItem();
 
     const std::string& PrefabName() const noexcept { return mPrefabName; }

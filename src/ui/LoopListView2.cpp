@@ -271,9 +271,7 @@ void LoopListView2::OnRectTransformDimensionsChange() {
         return;
     }
     UpdateViewPortCorners(mOffset);
-    if (mOnRectTransformChangeAction) {
-        mOnRectTransformChangeAction();
-    }
+    mOnRectTransformChangeAction();
 }
 
 // --- Elements and items ----------------------------------------------------------------------
@@ -1486,7 +1484,7 @@ void LoopListView2::UpdateSnapMove(bool immediate) {
         int index = nearest >= 0 ? mItemList[static_cast<size_t>(nearest)]->mItemIndex : -1;
         if (index != mCurSnapNearestItemIndex) {
             mCurSnapNearestItemIndex = index;
-            if (nearest >= 0 && mOnSnapNearestChanged) {
+            if (nearest >= 0 && !mOnSnapNearestChanged.Empty()) {
                 Ref<LoopListViewItem2> item = mItemList[static_cast<size_t>(nearest)];
                 mOnSnapNearestChanged(this, item.Get());
             }
@@ -1515,7 +1513,7 @@ void LoopListView2::UpdateSnapMove(bool immediate) {
         moved = mCurSnapData.mTargetSnapVal - old;
         mCurSnapData.mSnapStatus = SnapStatus::SnapMoveFinish;
         if (LoopListViewItem2* item = GetShownItemByItemIndex(mCurSnapNearestItemIndex);
-            item && mOnSnapItemFinished) {
+            item && !mOnSnapItemFinished.Empty()) {
             Ref<LoopListViewItem2> keep(item);
             mOnSnapItemFinished(this, item);
         }
@@ -1800,9 +1798,7 @@ void LoopListView2::OnBeginDrag(PointerEventData& eventData) {
     mDoAnim = false;
     CachePointerEvent(eventData);
     mCurSnapData.Clear();
-    if (mOnBeginDragAction) {
-        mOnBeginDragAction();
-    }
+    mOnBeginDragAction();
 }
 
 void LoopListView2::OnDrag(PointerEventData& eventData) {
@@ -1810,9 +1806,7 @@ void LoopListView2::OnDrag(PointerEventData& eventData) {
         return;
     }
     CachePointerEvent(eventData);
-    if (mOnDragingAction) {
-        mOnDragingAction();
-    }
+    mOnDragingAction();
 }
 
 void LoopListView2::OnEndDrag(PointerEventData& eventData) {
@@ -1821,9 +1815,7 @@ void LoopListView2::OnEndDrag(PointerEventData& eventData) {
     }
     mIsDraging = false;
     mPointerEventData = nullptr;
-    if (mOnEndDragAction) {
-        mOnEndDragAction();
-    }
+    mOnEndDragAction();
     mLeftSnapUpdateExtraCount = std::max(mLeftSnapUpdateExtraCount, 1);
 }
 
@@ -1854,20 +1846,18 @@ void LoopListView2::Update() {
     bool moving =
         IsVertList() ? now.y != mLastFrameContainerPos.y : now.x != mLastFrameContainerPos.x;
     if (moving) {
-        if (!mIsScrolling && mOnBeginScrollAction) {
+        if (!mIsScrolling) {
             mOnBeginScrollAction();
         }
         mIsScrolling = true;
-        if (mIsDraging && mOnThresholdScrollAction) {
+        if (mIsDraging && !mOnThresholdScrollAction.Empty()) {
             CheckThresholdScroll();
         }
     } else if (mIsDraging) {
         mIsScrolling = false;
     } else if (mIsScrolling) {
-        if (mOnEndScrollAction) {
-            mOnEndScrollAction();
-        }
-        if (mThresholdDir >= 0 && mOnThresholdScrollAction) {
+        mOnEndScrollAction();
+        if (mThresholdDir >= 0 && !mOnThresholdScrollAction.Empty()) {
             float direction = static_cast<float>(mThresholdDir);
             mThresholdDir = -1;
             mOnThresholdScrollAction(direction);
@@ -1950,13 +1940,14 @@ void LoopListView2::Describe(TypeBuilder<LoopListView2>& type) {
         .Field("tweenId", &Self::tweenId, Stored | Script)
         .Field("mStartThreshold", &Self::mStartThreshold, Stored | Script)
         .Field("mEndThreshold", &Self::mEndThreshold, Stored | Script)
-        .Field("mOnBeginDragAction", &Self::mOnBeginDragAction, Script)
-        .Field("mOnDragingAction", &Self::mOnDragingAction, Script)
-        .Field("mOnEndDragAction", &Self::mOnEndDragAction, Script)
-        .Field("mOnBeginScrollAction", &Self::mOnBeginScrollAction, Script)
-        .Field("mOnEndScrollAction", &Self::mOnEndScrollAction, Script)
-        .Field("mOnRectTransformChangeAction", &Self::mOnRectTransformChangeAction, Script)
-        .Field("despawnAction", &Self::despawnAction, Script)
+        .Field("mOnBeginDragAction", &Self::mOnBeginDragAction, Script | Assignable)
+        .Field("mOnDragingAction", &Self::mOnDragingAction, Script | Assignable)
+        .Field("mOnEndDragAction", &Self::mOnEndDragAction, Script | Assignable)
+        .Field("mOnBeginScrollAction", &Self::mOnBeginScrollAction, Script | Assignable)
+        .Field("mOnEndScrollAction", &Self::mOnEndScrollAction, Script | Assignable)
+        .Field("mOnRectTransformChangeAction", &Self::mOnRectTransformChangeAction,
+               Script | Assignable)
+        .Field("despawnAction", &Self::despawnAction, Script | Assignable)
         .Property("ListViewInited", &Self::ListViewInited, Script)
         .Property("IsVertList", &Self::IsVertList, Script)
         .Property("ItemTotalCount", &Self::ItemTotalCount, Script)
@@ -1999,7 +1990,7 @@ void LoopListView2::Describe(TypeBuilder<LoopListView2>& type) {
         .Method("OnBeginDrag", &Self::OnBeginDrag, Script)
         .Method("OnDrag", &Self::OnDrag, Script)
         .Method("OnEndDrag", &Self::OnEndDrag, Script)
-        .Field("mOnThresholdScrollAction", &Self::mOnThresholdScrollAction, Script)
+        .Field("mOnThresholdScrollAction", &Self::mOnThresholdScrollAction, Script | Assignable)
         .Method("SetSelect", &Self::SetSelect, Script)
         .Property("CurSelectIndex", &Self::CurSelectIndex, Script)
         .Property("PreSelectIndex", &Self::PreSelectIndex, Script)
@@ -2029,8 +2020,8 @@ void LoopListView2::Describe(TypeBuilder<LoopListView2>& type) {
         .Field("mSnapVecThreshold", &Self::mSnapVecThreshold, Stored)
         .Field("mSmoothDumpRate", &Self::mSmoothDumpRate, Stored)
         .Field("mSnapFinishThreshold", &Self::mSnapFinishThreshold, Stored)
-        .Field("mOnSnapItemFinished", &Self::mOnSnapItemFinished, Script)
-        .Field("mOnSnapNearestChanged", &Self::mOnSnapNearestChanged, Script)
+        .Field("mOnSnapItemFinished", &Self::mOnSnapItemFinished, Script | Assignable)
+        .Field("mOnSnapNearestChanged", &Self::mOnSnapNearestChanged, Script | Assignable)
         .Property("CurSnapNearestItemIndex", &Self::CurSnapNearestItemIndex, Script)
         .Method("SetSnapTargetItemIndex", &Self::SetSnapTargetItemIndex, Script)
         .Method("ClearSnapData", &Self::ClearSnapData, Script)

@@ -9,6 +9,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIBehaviour.h"
 #include "engine/reflect/Callback.h"
+#include "engine/reflect/Event.h"
 #include "engine/reflect/Handle.h"
 
 namespace Vantor {
@@ -98,14 +99,14 @@ public:
     float mSnapFinishThreshold = 0.1f;
     float mSnapVecThreshold = 145.0f;
 
-    // Script callbacks.
-    Callback<void()> mOnBeginDragAction;
-    Callback<void()> mOnDragingAction;
-    Callback<void()> mOnEndDragAction;
-    Callback<void()> mOnBeginScrollAction;
-    Callback<void()> mOnEndScrollAction;
-    Callback<void()> mOnRectTransformChangeAction;
-    Callback<void(LoopListViewItem2*)> despawnAction;
+    // Script callbacks: each takes several handlers, and a script may also assign one.
+    Event<void()> mOnBeginDragAction;
+    Event<void()> mOnDragingAction;
+    Event<void()> mOnEndDragAction;
+    Event<void()> mOnBeginScrollAction;
+    Event<void()> mOnEndScrollAction;
+    Event<void()> mOnRectTransformChangeAction;
+    Event<void(LoopListViewItem2*)> despawnAction;
 
     ListItemArrangeType ArrangeType() const noexcept { return mArrangeType; }
     void SetArrangeType(ListItemArrangeType type) { mArrangeType = type; }
@@ -156,8 +157,8 @@ public:
     Vector2 mItemSnapPivot;
     SnapStepType mSnapStepEnum = SnapStepType::Multiple;
     float mSnapOffset = 0.3f;
-    Callback<void(LoopListView2*, LoopListViewItem2*)> mOnSnapItemFinished;
-    Callback<void(LoopListView2*, LoopListViewItem2*)> mOnSnapNearestChanged;
+    Event<void(LoopListView2*, LoopListViewItem2*)> mOnSnapItemFinished;
+    Event<void(LoopListView2*, LoopListViewItem2*)> mOnSnapNearestChanged;
     bool ItemSnapEnable() const noexcept { return mItemSnapEnable; }
     void SetItemSnapEnable(bool value) { mItemSnapEnable = value; }
     int CurSnapNearestItemIndex() const noexcept { return mCurSnapNearestItemIndex; }
@@ -171,7 +172,7 @@ public:
     const SnapData& CurSnapData() const noexcept { return mCurSnapData; }
 
     // Selection, templates, pages and thresholds.
-    Callback<void(float)> mOnThresholdScrollAction;
+    Event<void(float)> mOnThresholdScrollAction;
     void SetSelect(int index);
     int CurSelectIndex() const noexcept { return mCurSelectIndex; }
     int PreSelectIndex() const noexcept { return mPreSelectIndex; }

@@ -14,6 +14,7 @@
 #include "ui/ItemPosMgr.h"
 #include "ui/ListScroller.h"
 #include "ui/LoopListItem.h"
+#include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
@@ -65,6 +66,8 @@ void RegisterUITypes() {
     registry.Register<ItemPosMgr>();
     registry.Register<LoopListViewItem2>();
     registry.Register<LoopListSelectItem>();
+    registry.Register<LoopListViewItem2WithAnim::ItemAnimType>();
+    registry.Register<LoopListViewItem2WithAnim>();
     registry.Register<ItemPrefabConfData>();
     registry.Register<LoopListViewInitParam>();
     registry.Register<ItemPool>();

@@ -197,7 +197,7 @@ TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
 
     // A pull of 200 past the start, released: direction 0 once the content settles.
     std::vector<float> pulls;
-    list->mOnThresholdScrollAction = [&](float direction) { pulls.push_back(direction); };
+    list->mOnThresholdScrollAction.Add([&](float direction) { pulls.push_back(direction); });
     list->ScrollRect()->movementType = ListScroller::MovementType::Unrestricted;
     auto data = MakeRef<PointerEventData>(nullptr);
     data->button = PointerEventData::InputButton::Left;

@@ -23,6 +23,9 @@ enum MemberFlags : uint32_t {
     Static = 1u << 4,    ///< Set by the builder for static members.
     Extension = 1u << 5, ///< A static function that scripts call as a method of its first argument.
     Unsafe = 1u << 6,    ///< Quits, deletes files or the like: left out of blanket call tests.
+    /// An event that scripts may also assign, as a single callback: a function assigned replaces
+    /// every handler, nil removes them all. `:Add(f)` and `:Remove(f)` still work.
+    Assignable = 1u << 7,
 };
 
 enum class MemberKind : uint8_t { Field, Property, Method, Constructor };

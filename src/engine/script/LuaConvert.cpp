@@ -814,7 +814,19 @@ void PushMember(lua_State* L, const MemberInfo& member, void* self, int selfInde
 void WriteMember(lua_State* L, const MemberInfo& member, void* self, int valueIndex) {
     const ValueType& type = *member.valueType;
     if (type.kind == ValueKind::Event) {
-        throw ConversionError("an event cannot be assigned; use :Add(f) and :Remove(f)");
+        if (!member.Has(Assignable) || !member.address) {
+            throw ConversionError("an event cannot be assigned; use :Add(f) and :Remove(f)");
+        }
+        if (!lua_isnil(L, valueIndex) && lua_type(L, valueIndex) != LUA_TFUNCTION) {
+            throw ConversionError("function or nil expected, got " + DescribeValue(L, valueIndex));
+        }
+        void* event = member.address(member, self);
+        type.event->clear(event);
+        if (!lua_isnil(L, valueIndex) &&
+            !(member.owner->IsObjectClass() && self && static_cast<Object*>(self)->IsDestroyed())) {
+            type.event->addScript(event, MakeFunction(L, valueIndex));
+        }
+        return;
     }
     if (!member.IsWritable()) {
         throw InvalidOperationError(

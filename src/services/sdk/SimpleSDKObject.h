@@ -182,13 +182,25 @@ private:
     static Routine Exchange(std::string label, std::string url, Ref<WebForm> form, int timeout,
                             SDKExchange* out);
     Routine DoStartInitSDK();
+    /// Asks the configuration domains in turn for the account service, then inits there.
+    Routine DoGetSDKConfig();
     Routine DoInitSDK();
     Routine DoCheckVersion();
+    Routine DoSDKLogin();
+    Routine DoSDKTry();
+    Routine DoSDKRegister();
+    /// Sends an account form; an accepted reply goes on to the platform login.
     Routine DoAccountLogin(std::string_view label, std::string_view path, Ref<WebForm> form);
     Routine DoVQLogin(SDKLoginObject login);
     Routine DoCreateVQOrder();
+    Routine DoCreateSDKOrder_Android();
+    Routine DoCreateSDKOrder_iOS();
     Routine DoCreateSDKOrder(bool android);
     Routine DoQrCodeLoginInit();
+    Routine DoQrCodeLoginCheck();
+    Routine DoQrCodeScanCheck();
+    Routine DoQrCodePayCheck();
+    /// The loop that the three polls share.
     Routine Poll(PollKind kind);
     /// False ends the poll.
     bool OnPollReply(PollKind kind, const SDKExchange& reply);

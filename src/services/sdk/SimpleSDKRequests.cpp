@@ -203,6 +203,10 @@ void SimpleSDKObject::RaiseLoginFailed(std::string_view message) {
 
 Routine SimpleSDKObject::DoStartInitSDK() {
     ZQ_LOG_INFO_CALL(Logger::Log("[SimpleSDKObject] DoStartInitSDK : "));
+    co_await DoGetSDKConfig();
+}
+
+Routine SimpleSDKObject::DoGetSDKConfig() {
     if (_domianlist.empty()) {
         RaiseInit(false, "");
         co_return;
@@ -316,6 +320,10 @@ Routine SimpleSDKObject::DoAccountLogin(std::string_view label, std::string_view
 }
 
 void SimpleSDKObject::SDKLogin() {
+    StartLoginRequest(DoSDKLogin());
+}
+
+Routine SimpleSDKObject::DoSDKLogin() {
     std::string vtime = VTime();
     std::string device = DeviceId();
     Ref<WebForm> form = FormOf({{"uuid", UUID()},
@@ -329,10 +337,14 @@ void SimpleSDKObject::SDKLogin() {
                                 {"model", AccountModel()},
                                 {"sign", AccountSign(vtime)},
                                 {"vtime", vtime}});
-    StartLoginRequest(DoAccountLogin("BuildSDKLoginUrl", "/zq/pp/sdk/login.do", form));
+    co_await DoAccountLogin("BuildSDKLoginUrl", "/zq/pp/sdk/login.do", form);
 }
 
 void SimpleSDKObject::SDKTry() {
+    StartLoginRequest(DoSDKTry());
+}
+
+Routine SimpleSDKObject::DoSDKTry() {
     std::string vtime = VTime();
     std::string device = DeviceId();
     Ref<WebForm> form = FormOf({{"uuid", UUID()},
@@ -345,10 +357,14 @@ void SimpleSDKObject::SDKTry() {
                                 {"model", AccountModel()},
                                 {"sign", AccountSign(vtime)},
                                 {"vtime", vtime}});
-    StartLoginRequest(DoAccountLogin("BuildSDKTryLoginUrl", "/zq/pp/sdk/trylogin.do", form));
+    co_await DoAccountLogin("BuildSDKTryLoginUrl", "/zq/pp/sdk/trylogin.do", form);
 }
 
 void SimpleSDKObject::SDKRegister() {
+    StartLoginRequest(DoSDKRegister());
+}
+
+Routine SimpleSDKObject::DoSDKRegister() {
     std::string vtime = VTime();
     std::string device = DeviceId();
     Ref<WebForm> form = FormOf({{"uuid", UUID()},
@@ -363,7 +379,7 @@ void SimpleSDKObject::SDKRegister() {
                                 {"model", AccountModel()},
                                 {"sign", AccountSign(vtime)},
                                 {"vtime", vtime}});
-    StartLoginRequest(DoAccountLogin("BuildSDKRegisterUrl", "/zq/pp/sdk/register.do", form));
+    co_await DoAccountLogin("BuildSDKRegisterUrl", "/zq/pp/sdk/register.do", form);
 }
 
 Routine SimpleSDKObject::DoVQLogin(SDKLoginObject login) {
@@ -455,13 +471,13 @@ void SimpleSDKObject::CreateVQOrder() {
 
 void SimpleSDKObject::CreateSDKOrder_Android() {
     if (m_orderInfo) {
-        StartPayRequest(DoCreateSDKOrder(true));
+        StartPayRequest(DoCreateSDKOrder_Android());
     }
 }
 
 void SimpleSDKObject::CreateSDKOrder_iOS() {
     if (m_orderInfo) {
-        StartPayRequest(DoCreateSDKOrder(false));
+        StartPayRequest(DoCreateSDKOrder_iOS());
     }
 }
 
@@ -509,6 +525,14 @@ Routine SimpleSDKObject::DoCreateVQOrder() {
     order.vqOrderNo = orderNo;
     order.vqProductId = SDKReplies::TextOf(*obj, "shopId");
     StandaloneSDKManager::instance()->ShowPayPanel();
+}
+
+Routine SimpleSDKObject::DoCreateSDKOrder_Android() {
+    co_await DoCreateSDKOrder(true);
+}
+
+Routine SimpleSDKObject::DoCreateSDKOrder_iOS() {
+    co_await DoCreateSDKOrder(false);
 }
 
 Routine SimpleSDKObject::DoCreateSDKOrder(bool android) {
@@ -633,7 +657,29 @@ void SimpleSDKObject::StartPoll(PollKind kind) {
     // poll twice.
     m_PollHandle.Stop();
     _qrCodeCheck = true;
-    m_PollHandle = StartRoutine(Poll(kind));
+    switch (kind) {
+    case PollKind::QrLogin:
+        m_PollHandle = StartRoutine(DoQrCodeLoginCheck());
+        break;
+    case PollKind::PayScan:
+        m_PollHandle = StartRoutine(DoQrCodeScanCheck());
+        break;
+    case PollKind::PayResult:
+        m_PollHandle = StartRoutine(DoQrCodePayCheck());
+        break;
+    }
+}
+
+Routine SimpleSDKObject::DoQrCodeLoginCheck() {
+    co_await Poll(PollKind::QrLogin);
+}
+
+Routine SimpleSDKObject::DoQrCodeScanCheck() {
+    co_await Poll(PollKind::PayScan);
+}
+
+Routine SimpleSDKObject::DoQrCodePayCheck() {
+    co_await Poll(PollKind::PayResult);
 }
 
 void SimpleSDKObject::StopPanelRequests(bool login) {

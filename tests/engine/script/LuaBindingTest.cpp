@@ -459,6 +459,25 @@ TEST_F(ScriptTest, EventsTakeHandlersAndLoseThemByIdentity) {
     Lua(R"lua(expect_eq(heard[#heard], "second from native"))lua");
 }
 
+TEST_F(ScriptTest, AnAssignableEventIsSetLikeACallbackAndStillTakesMore) {
+    Ref<Animal> animal = MakeRef<Animal>();
+    state.SetGlobal("a", animal);
+    Lua(R"lua(
+        heard = {}
+        a.onEcho:Add(function(text) heard[#heard + 1] = "added " .. text end)
+        a.onEcho = function(text) heard[#heard + 1] = "set " .. text end
+        a.onEcho:Add(function(text) heard[#heard + 1] = "more " .. text end)
+        a:Shout("a")
+        expect_eq(table.concat(heard, ","), "set a,more a")
+        a.onEcho = nil
+        a:Shout("b")
+        expect_eq(#heard, 2)
+        local ok, problem = pcall(function() a.onEcho = 5 end)
+        assert(not ok and problem:find("function"), problem)
+    )lua");
+    EXPECT_EQ(animal->onEcho.Count(), 0u);
+}
+
 TEST_F(ScriptTest, HandlersRemovedDuringARaiseStillHearIt) {
     Ref<Animal> animal = MakeRef<Animal>();
     state.SetGlobal("a", animal);

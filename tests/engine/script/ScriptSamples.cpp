@@ -56,6 +56,7 @@ void Animal::Describe(TypeBuilder<Animal>& type) {
         .Field("onHit", &Animal::onHit, Script)
         .Field("combine", &Animal::combine, Script)
         .Field("onShout", &Animal::onShout, Script)
+        .Field("onEcho", &Animal::onEcho, Script | Assignable)
         .Field("lastShout", &Animal::lastShout, Script | ReadOnly)
         .Field("greeter", &Animal::greeter, Script)
         .Field("thing", &Animal::thing, Script)

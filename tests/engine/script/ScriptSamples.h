@@ -77,6 +77,8 @@ public:
     Callback<void(int)> onHit;
     Callback<int(int, int)> combine;
     Event<void(const std::string&)> onShout;
+    /// Assignable as well: a script may set it like a callback.
+    Event<void(const std::string&)> onEcho;
     std::vector<int> levels;
     std::string lastShout;
     InterfaceRef<IGreeter> greeter;
@@ -118,6 +120,7 @@ public:
     void Shout(const std::string& text) {
         lastShout = text;
         onShout(text);
+        onEcho(text);
     }
     void Fail() { throw ArgumentError("the animal refuses"); }
     void FailPlain() { throw std::runtime_error("plain failure"); }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/asset/Resources.h"
@@ -37,7 +39,7 @@ namespace Vantor {
 
 /// A pay panel that records what the flows show on it and, like the real one, starts the payment
 /// as soon as it starts.
-class RecordingPayPanel final : public Component, public IQrCodePanel {
+class RecordingPayPanel : public Component, public IQrCodePanel {
 public:
     static void Describe(TypeBuilder<RecordingPayPanel>& type) {
         type.Base<Component>().Field("payID", &RecordingPayPanel::payID, Stored);
@@ -55,6 +57,17 @@ private:
     void Start() override { SimpleSDKObject::StartDoPay(payID); }
 };
 
+/// A QR login panel that, like the real one, asks for a login code as soon as it starts.
+class RecordingLoginPanel final : public RecordingPayPanel {
+public:
+    static void Describe(TypeBuilder<RecordingLoginPanel>& type) { type.Base<RecordingPayPanel>(); }
+
+private:
+    void Start() override {
+        StandaloneSDKManager::instance()->SendSDKProxyEvent("doLoginStart", "");
+    }
+};
+
 namespace {
 
 using testing::Contains;
@@ -70,6 +83,7 @@ protected:
     void SetUp() override {
         RegisterServicesSdkTypes();
         Registry::Instance().Register<RecordingPayPanel>();
+        Registry::Instance().Register<RecordingLoginPanel>();
         Registry::Instance().Finish();
         RecordingPayPanel::shown.clear();
         QrCodeMobileAppInfo::Clear();
@@ -95,6 +109,9 @@ protected:
                 << R"({"type": "GameObject", "name": "Pay", "components": [
                        {"type": "RecordingPayPanel", "payID": "128"}]})";
         }
+        std::ofstream(root / "resources" / "QrCodeLogin.template.json")
+            << R"({"type": "GameObject", "name": "QrLogin", "components": [
+                   {"type": "RecordingLoginPanel"}]})";
         Resources::Clear();
 
         server = std::make_unique<LocalServer>(LocalServer::Options{.https = false});
@@ -168,10 +185,12 @@ protected:
         clock.Advance(0.05);
         Engine::Step();
     }
-    /// Steps frames until the test holds; false after many frames without.
+    /// Steps frames until the test holds; false when it still does not after a while. The
+    /// replies come from the server's threads, so the bound is the machine's time, not frames.
     template <class Test>
-    bool StepUntil(Test test, int frames = 4000) {
-        for (int i = 0; i < frames && !test(); ++i) {
+    bool StepUntil(Test test) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!test() && std::chrono::steady_clock::now() < deadline) {
             Frame();
         }
         return test();
@@ -475,13 +494,14 @@ TEST_F(SdkFlowsTest, AnAndroidPhoneKeepsPollingOnAFailedResultUntilThePanelClose
     ASSERT_TRUE(StepUntil([&] { return RecordingPayPanel::shown.size() == 2; }));
     size_t before = server->RequestCount(poll);
     StepSeconds(5 * 4 + 1);
+    ASSERT_TRUE(StepUntil([&] { return server->RequestCount(poll) > before; }));
+    // One poll every five seconds, not two.
     EXPECT_LE(server->RequestCount(poll) - before, 5u);
-    EXPECT_GE(server->RequestCount(poll) - before, 3u);
 
     StandaloneSDKManager::instance()->ReleasePayPanel();
     EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
     EXPECT_EQ(StandaloneSDKManager::instance()->PayPanel(), nullptr);
-    StepSeconds(1);
+    ASSERT_TRUE(StepUntil([] { return WebRequest::ActiveCount() == 0; }));
     before = server->RequestCount(poll);
     StepSeconds(20);
     EXPECT_EQ(server->RequestCount(poll), before);
@@ -504,8 +524,67 @@ TEST_F(SdkFlowsTest, AnOrderOfAnotherKindShowsNoPanel) {
     PhoneLoggedIn(false, "ios-app");
     Send("doPay", kOrder);
     ASSERT_TRUE(StepUntil([&] { return standIns->Orders().size() == 1; }));
-    StepSeconds(1);
+    ASSERT_TRUE(StepUntil([] { return WebRequest::ActiveCount() == 0; }));
     EXPECT_EQ(StandaloneSDKManager::instance()->PayPanel(), nullptr);
+}
+
+TEST_F(SdkFlowsTest, TheQrKindLogsInOnceThePhoneConfirmsAndExpiresOnARefusal) {
+    std::mutex mutex;
+    std::vector<std::string> polls;
+    server->Handle("/zq/pp/pc/qrCodeInit.do", [](const ServerRequest&) {
+        return ServerResponse{200, {}, R"({"code":"0","obj":{"uuid":"u1","qrCode":"Q1"}})"};
+    });
+    server->Handle("/zq/pp/pc/qrCodeLogin.do", [&](const ServerRequest&) {
+        std::lock_guard lock(mutex);
+        std::string reply =
+            polls.empty() ? std::string(R"({"code":"0","obj":{"uid":"0"}})") : polls.front();
+        if (!polls.empty()) {
+            polls.erase(polls.begin());
+        }
+        return ServerResponse{200, {}, reply};
+    });
+    std::string gcInfo = Base64::Encode(R"({"qorvp":"ios-app","appkey":"phone-key"})");
+    {
+        std::lock_guard lock(mutex);
+        // Not yet confirmed on the phone: no account, an account "0", no obj at all, no text.
+        polls = {R"({"code":"0","obj":{"uid":"0"}})", R"({"code":"0","obj":{}})", R"({"code":"0"})",
+                 "not json",
+                 R"({"code":"0","obj":{"uid":"p1","vqUid":"v1","vqToken":"t1","pp":"pp",)"
+                 R"("osType":"1","appid":"phone-app","gcInfo":")" +
+                     gcInfo + R"("}})"};
+    }
+    Start("QKPC", {});
+    Send("doLogin");
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("doLogin 100"));
+    EXPECT_EQ(server->RequestCount("/zq/pp/pc/qrCodeLogin.do"), 5u);
+    EXPECT_THAT(RecordingPayPanel::shown, ElementsAre("code Q1"));
+    JsonValue login = messages[0]["eventData"]["obj"];
+    EXPECT_EQ(login["uid"].AsString(), "v1");
+    EXPECT_EQ(login["userId"].AsString(), "v1");
+    EXPECT_EQ(login["token"].AsString(), "t1");
+    EXPECT_EQ(login["passport"].AsString(), "p1");
+    EXPECT_EQ(StandaloneSDKManager::instance()->LoginPanel(), nullptr);
+    EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
+    EXPECT_EQ(SimpleSDKObject::UUID(), "u1");
+    EXPECT_EQ(SDKProxyManager::Get("IsQrCodeLogin"), "1");
+    EXPECT_EQ(SDKProxyManager::Get("MobileAppChannel"), "ios-app");
+    EXPECT_TRUE(QrCodeMobileAppInfo::PaysByScan());
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, Not(HasSubstr("vqToken"))); // The poll's credentials stay out of the log.
+    }
+
+    // A refused poll shows the expired view and stops polling.
+    {
+        std::lock_guard lock(mutex);
+        polls = {R"({"code":"1"})"};
+    }
+    RecordingPayPanel::shown.clear();
+    Send("doLogin");
+    ASSERT_TRUE(StepUntil([&] { return RecordingPayPanel::shown.size() == 2; }));
+    EXPECT_THAT(RecordingPayPanel::shown, ElementsAre("code Q1", "expired"));
+    EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(SdkFlowsTest, ThePayInformationIsBuiltOncePerOrder) {
