@@ -6,7 +6,9 @@
 // The downloader runs twice: with a 4 ms time slice (`ratio`, `longest_frame_ms`), where its
 // adaptive rate limit keeps each frame's receive work within the slice and tops out at 100,000
 // kilobytes a second, and without one (`unsliced_ratio`, `unsliced_longest_frame_ms`), where it
-// takes what the mirror gives.
+// takes what the mirror gives. Since the sliced run can never beat that top rate, it is also
+// compared with plain libcurl held to the same rate (`ratio_at_top_rate`): the cost of the
+// downloader's own work at the speed it is allowed.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -93,8 +95,8 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
     return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
 }
 
-/// libcurl writing the file, then one pass of CRC-32 over it.
-double PlainSeconds(const std::string& url, const fs::path& path) {
+/// libcurl writing the file, then one pass of CRC-32 over it; held to `bytesPerSecond` if given.
+double PlainSeconds(const std::string& url, const fs::path& path, curl_off_t bytesPerSecond = 0) {
     auto start = std::chrono::steady_clock::now();
     FILE* file = std::fopen(path.c_str(), "wb");
     CURL* curl = curl_easy_init();
@@ -102,6 +104,9 @@ double PlainSeconds(const std::string& url, const fs::path& path) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 128L * 1024);
+    if (bytesPerSecond > 0) {
+        curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, bytesPerSecond);
+    }
     curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     std::fclose(file);
@@ -161,6 +166,8 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
     Fixture& fixture = TheFixture();
     const std::string url = fixture.server->HttpUrl("/big.pkg");
     double plain = 0;
+    double plainAtTopRate = 0;
+    const auto topRate = static_cast<curl_off_t>(SegmentedDownloader::RATE_LIMIT_MAX * 1024);
     Measured worst[2];
     double segmented[2] = {0, 0};
     const int slices[2] = {4, 0};
@@ -169,6 +176,8 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
         fs::path ourPath = fixture.folder / "device/big.pkg";
         fs::remove(plainPath);
         plain += PlainSeconds(url, plainPath);
+        fs::remove(plainPath);
+        plainAtTopRate += PlainSeconds(url, plainPath, topRate);
         for (int run = 0; run < 2; ++run) {
             fs::remove_all(fixture.folder / "device");
             Measured measured = SegmentedRun(url, ourPath, slices[run]);
@@ -187,6 +196,8 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
     state.counters["segmented_s"] = segmented[0] / n;
     state.counters["ratio"] = segmented[0] / plain;
     state.counters["goal"] = 2.0;
+    state.counters["plain_at_top_rate_s"] = plainAtTopRate / n;
+    state.counters["ratio_at_top_rate"] = segmented[0] / plainAtTopRate;
     state.counters["extra_MiB"] =
         static_cast<double>(std::max(worst[0].extraBytes, worst[1].extraBytes)) / (1024.0 * 1024.0);
     state.counters["longest_frame_ms"] = worst[0].longestFrameMs;

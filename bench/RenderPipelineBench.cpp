@@ -113,6 +113,12 @@ public:
         }
         return static_cast<double>(counter.Count()) / frames;
     }
+    /// Allocations of whole frames (time, updates and drawing), averaged.
+    double FrameAllocationsPerFrame(int frames) {
+        Bench::AllocationCounter counter;
+        Steps(frames);
+        return static_cast<double>(counter.Count()) / frames;
+    }
 
 private:
     ManualClock m_Clock;
@@ -132,6 +138,7 @@ void BM_RenderersSteadyFrame(benchmark::State& state) {
         world.Step();
     }
     state.counters["pipeline_allocations_per_frame"] = world.PipelineAllocationsPerFrame(120);
+    state.counters["frame_allocations_per_frame"] = world.FrameAllocationsPerFrame(120);
     state.counters["goal"] = 0;
 }
 BENCHMARK(BM_RenderersSteadyFrame)

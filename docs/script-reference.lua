@@ -625,6 +625,16 @@ AnimatorUpdateMode = {
     UnscaledTime = 2,
 }
 
+---@class AnimatorUtility
+AnimatorUtility = {}
+
+---@param arg1 GameObject?
+---@param arg2 List<string>
+function AnimatorUtility.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class AppConfig : DataAsset
 ---@field LocaleChanged Event<fun()>
 ---@field Instance AppConfig?
@@ -1221,6 +1231,12 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortraitUpsideDown boolean
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
+
+---@class AutoVolumePriorityController : Behaviour
+---@field autoSet boolean
+AutoVolumePriorityController = {}
+
+function AutoVolumePriorityController:SetPriority() end
 
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
@@ -3895,6 +3911,10 @@ function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
 ---@return WebForm?
 function CommonUtil.ParseLuaTable(arg1) end
 
+---@param arg1 Dropdown?
+---@param arg2 any
+function CommonUtil.ChangeLuatableIntoStringList(arg1, arg2) end
+
 ---@param arg1 List<any>
 ---@return any
 function CommonUtil.HostList2LuaTable(arg1) end
@@ -4032,6 +4052,10 @@ function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
 ---@return Texture2D?
 function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+
+---@param arg1 Image?
+---@param arg2 string
+function CommonUtil.LoadExternalImage(arg1, arg2) end
 
 ---@param arg1 Texture2D?
 ---@param arg2 string
@@ -4246,6 +4270,10 @@ function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
 ---@param arg2 GameObject?
 ---@return Component?
 function CommonUtil.CopyComponent(arg1, arg2) end
+
+---@param arg1 ToggleGroup?
+---@return Toggle?
+function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
 
 ---@param arg1 Animator?
 ---@param arg2 string
@@ -4578,7 +4606,7 @@ DefaultManifestProvider = {}
 
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
----@class DefaultStartup : Component, IClientConfigListener, IUpdateListener
+---@class DefaultStartup : Component, IClientConfigListener, IServerlistListener, IUpdateListener
 ---@field msgInfo Component?
 DefaultStartup = {}
 
@@ -9991,6 +10019,16 @@ function MobileInput:AddButton(arg1) end
 ---@param arg1 string
 function MobileInput:AddAxes(arg1) end
 
+---@class ModelUtil
+ModelUtil = {}
+
+---@param arg1 GameObject?
+---@param arg2 SkeletonManifest?
+function ModelUtil.OptimizeTransformHierarchy(arg1, arg2) end
+
+---@param arg1 GameObject?
+function ModelUtil.DeoptimizeTransformHierarchy(arg1) end
+
 ---@class MountMixerBehaviour : PlayableBehaviour
 MountMixerBehaviour = {}
 
@@ -10265,6 +10303,9 @@ OperatingSystemFamily = {
     Windows = 2,
     Linux = 3,
 }
+
+---@class OptimizedHierarchy : Behaviour
+OptimizedHierarchy = {}
 
 ---@enum PCUseSDKType
 PCUseSDKType = {
@@ -15975,6 +16016,19 @@ TimeMarkerExtension = {}
 ---@return number
 function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
 
+---@class TimeUtility
+TimeUtility = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimeUtility.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimeUtility.FromFrames(arg1, arg2) end
+
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
 ---@field fixedDuration number
@@ -16071,6 +16125,19 @@ function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
 ---@param arg3 string
 ---@param arg4 Object?
 function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+
+---@class TimelineFrames
+TimelineFrames = {}
+
+---@param arg1 number
+---@param arg2 number
+---@return integer
+function TimelineFrames.ToFrames(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@return number
+function TimelineFrames.FromFrames(arg1, arg2) end
 
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
@@ -18195,6 +18262,21 @@ function VirtualInput:TouchCount() end
 ---@return Touch
 function VirtualInput:GetTouch(arg1) end
 
+---@class Volume : Behaviour
+---@field isGlobal boolean
+---@field priority number
+---@field weight number
+---@field blendDistance number
+---@field sharedProfile VolumeProfile?
+Volume = {}
+
+---@return List<Volume?>
+function Volume.ActiveVolumes() end
+
+---@class VolumeComponent : DataAsset
+---@field active boolean
+VolumeComponent = {}
+
 ---@class VolumePriorityDatabase
 ---@field basePriority integer
 VolumePriorityDatabase = {}
@@ -18203,6 +18285,10 @@ VolumePriorityDatabase = {}
 function VolumePriorityDatabase.GetNextPriority() end
 
 function VolumePriorityDatabase.Clear() end
+
+---@class VolumeProfile : DataAsset
+---@field components List<VolumeComponent?>
+VolumeProfile = {}
 
 ---@class WXTouchEndHelper : Behaviour
 ---@field IsNeedTriggerTouchEnd boolean

@@ -7,6 +7,7 @@
 
 #include "engine/core/Error.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/text/ShellTextTypes.h"
 #include "tools/pack/Packer.h"
 
 int main(int argc, char** argv) {
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
 
     try {
         Vantor::RegisterPackTypes();
+        // The data assets of the game that the content may hold.
+        Vantor::RegisterShellTextTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;
         for (const Vantor::PackedBundle& bundle : result.bundles) {

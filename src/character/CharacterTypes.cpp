@@ -12,6 +12,7 @@ void RegisterCharacterTypes() {
     registry.Register<SkeletonBindDatabase>();
     registry.Register<SkeletonBindHelper>();
     registry.Register<SkeletonManifest>();
+    registry.Register<ModelUtil>();
     registry.Register<RoleMountDefine>();
 }
 

@@ -1,6 +1,7 @@
 #include "character/SkeletonBind.h"
 
 #include "content/lua/BundleManager.h"
+#include "engine/animation/AnimatorUtility.h"
 #include "engine/core/Text.h"
 #include "shell/helpers/TransformUtil.h"
 
@@ -195,6 +196,24 @@ void RoleMountDefine::Describe(TypeBuilder<RoleMountDefine>& type) {
         .Field("bp_foot_r", &R::bp_foot_r, Stored | Script)
         .Field("bp_hand_l", &R::bp_hand_l, Stored | Script)
         .Field("bp_hand_r", &R::bp_hand_r, Stored | Script);
+}
+
+} // namespace Vantor
+
+namespace Vantor {
+
+void ModelUtil::Describe(TypeBuilder<ModelUtil>& type) {
+    type.Method("OptimizeTransformHierarchy", &ModelUtil::OptimizeTransformHierarchy, Script)
+        .Method("DeoptimizeTransformHierarchy", &ModelUtil::DeoptimizeTransformHierarchy, Script);
+}
+
+void ModelUtil::OptimizeTransformHierarchy(GameObject* go, SkeletonManifest* manifest) {
+    AnimatorUtility::OptimizeTransformHierarchy(go, manifest ? manifest->bpPaths
+                                                             : std::vector<std::string>{});
+}
+
+void ModelUtil::DeoptimizeTransformHierarchy(GameObject* go) {
+    AnimatorUtility::DeoptimizeTransformHierarchy(go);
 }
 
 } // namespace Vantor

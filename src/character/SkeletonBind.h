@@ -73,6 +73,15 @@ public:
     std::vector<std::string> bpPaths;
 };
 
+/// Models whose transform hierarchy is flattened, keeping a manifest's paths exposed.
+class ModelUtil {
+public:
+    static void Describe(TypeBuilder<ModelUtil>& type);
+
+    static void OptimizeTransformHierarchy(GameObject* go, SkeletonManifest* manifest);
+    static void DeoptimizeTransformHierarchy(GameObject* go);
+};
+
 /// The mount points of a character that designers fill on its template.
 class RoleMountDefine final : public Behaviour {
 public:

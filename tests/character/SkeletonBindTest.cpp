@@ -186,6 +186,31 @@ TEST_F(SkeletonBindTest, WithoutADatabaseFillFindsNothing) {
               "0 0 1 bp_stand_head");
 }
 
+// A flattened character keeps the manifest's points as plain children at their bones' places,
+// and its full skeleton comes back when it is restored.
+TEST_F(SkeletonBindTest, ModelsFlattenToTheManifestsPointsAndComeBack) {
+    Ref<SkeletonManifest> manifest = ObjectJson::Load<SkeletonManifest>(
+        R"({"type": "SkeletonManifest", "bpPaths": ["Bip001/bp_hand_r", "Bip001/nothing"]})",
+        "manifest.asset.json");
+    lua.SetGlobal("manifest", manifest.Get());
+    Run(R"lua(
+        id = GameObjectManager.CreateResInstance("Assets/Hero/Hero.asset", false, Vector3(0, 1, 0),
+            Vector3.zero, Vector3.one, nil)
+    )lua");
+    ASSERT_TRUE(RunUntilLua("GameObjectManager.GetInstanceGameObject(id) ~= nil"));
+    EXPECT_EQ(Run(R"lua(
+        local hero = GameObjectManager.GetInstanceGameObject(id)
+        ModelUtil.OptimizeTransformHierarchy(hero, manifest)
+        local flat = tostring(hero.transform:Find("Bip001") == nil) .. " " ..
+            hero.transform.childCount .. " " .. tostring(hero.transform:Find("bp_hand_r").position)
+        ModelUtil.DeoptimizeTransformHierarchy(hero)
+        return flat .. " | " .. hero.transform.childCount .. " " ..
+            tostring(hero.transform:Find("Bip001/bp_hand_r").position)
+    )lua"),
+              "true 1 (1.00, 2.00, 0.00) | 1 (1.00, 2.00, 0.00)");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Vantor::ResourceTests
 

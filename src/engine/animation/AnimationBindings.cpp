@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
@@ -274,7 +275,7 @@ void AnimationBindings::BuildChannels(const AnimationClip& clip, ClipChannels& i
         into.reference[c] = curve.curve.Evaluate(0.0f);
         GameObject* object = root;
         if (!curve.path.empty()) {
-            Transform* found = root->transform()->Find(curve.path);
+            Transform* found = AnimatorUtility::FindAnimated(*root, curve.path);
             if (found == nullptr) {
                 continue;
             }

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationPlayables.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorUtility.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/playable/PlayableTypes.h"
@@ -31,6 +32,8 @@ void RegisterAnimationTypes() {
     registry.Register<AnimatorUpdateMode>();
     registry.Register<AnimatorStateInfo>();
     registry.Register<Animator>();
+    registry.Register<AnimatorUtility>();
+    registry.Register<OptimizedHierarchy>();
     registry.Register<AnimationState>();
     registry.Register<Animation>();
     registry.Register<AnimationPlayableBehaviour>();

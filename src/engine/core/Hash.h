@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace Vantor {
@@ -23,5 +25,14 @@ constexpr uint64_t HashCombine(uint64_t seed, uint64_t value) noexcept {
     value ^= value >> 32;
     return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
 }
+
+/// Hashes texts for tables keyed by `std::string` that are searched with a `std::string_view`
+/// (with `std::equal_to<>`), so that a look-up copies nothing.
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
 
 } // namespace Vantor

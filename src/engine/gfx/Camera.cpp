@@ -291,10 +291,27 @@ int Camera::allCamerasCount() {
 }
 
 std::vector<Camera*> Camera::CamerasByDepth() {
-    std::vector<Camera*> cameras = allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cameras;
+    CamerasByDepth(cameras);
     return cameras;
+}
+
+void Camera::CamerasByDepth(std::vector<Camera*>& cameras) {
+    cameras.clear();
+    for (Camera* camera : State().enabled) {
+        if (camera->IsEnabledInHierarchy()) {
+            cameras.push_back(camera);
+        }
+    }
+    // Insertion keeps equal depths in their order without the buffer of a stable sort.
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
+        size_t j = i;
+        for (; j > 0 && camera->depth < cameras[j - 1]->depth; --j) {
+            cameras[j] = cameras[j - 1];
+        }
+        cameras[j] = camera;
+    }
 }
 
 std::vector<Plane> GeometryUtility::CalculateFrustumPlanes(const Camera& camera) {

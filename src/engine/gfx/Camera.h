@@ -112,6 +112,8 @@ public:
     static int allCamerasCount();
     /// Enabled cameras sorted by depth (stable), the order a frame draws them in.
     static std::vector<Camera*> CamerasByDepth();
+    /// The same into a kept vector, allocating nothing once it is large enough.
+    static void CamerasByDepth(std::vector<Camera*>& cameras);
 
     static Event<void(Camera*)> onPreCull;
     static Event<void(Camera*)> onPreRender;

@@ -23,7 +23,10 @@ struct DeviceState {
     GLuint shadowFallback = 0;
     GLuint cubeFallback = 0;
     Ref<Mesh> fullscreen;
+    // Scratch space of every draw, kept so that a steady frame allocates nothing.
     std::vector<float> instanceData;
+    std::vector<float> packedMatrices;
+    std::vector<std::pair<int, Vector4>> texelSizes;
 };
 
 DeviceState& State() {
@@ -195,11 +198,13 @@ void SendVector(const ShaderProgram::Uniform& uniform, Vector4 v) {
     }
 }
 
-void SendMatrix(const ShaderProgram::Uniform& uniform, const Matrix4x4* matrices, int count) {
+void SendMatrix(DeviceState& state, const ShaderProgram::Uniform& uniform,
+                const Matrix4x4* matrices, int count) {
     if (uniform.glType == GL_FLOAT_MAT4) {
         glUniformMatrix4fv(uniform.location, count, GL_FALSE, &matrices->m00);
     } else if (uniform.glType == GL_FLOAT_MAT3) {
-        std::vector<float> packed;
+        std::vector<float>& packed = state.packedMatrices;
+        packed.clear();
         for (int i = 0; i < count; ++i) {
             const Matrix4x4& m = matrices[i];
             float m3[9] = {m.m00, m.m10, m.m20, m.m01, m.m11, m.m21, m.m02, m.m12, m.m22};
@@ -209,7 +214,8 @@ void SendMatrix(const ShaderProgram::Uniform& uniform, const Matrix4x4* matrices
     }
 }
 
-void SendArray(const ShaderProgram::Uniform& uniform, const PropertySheet::Value& value) {
+void SendArray(DeviceState& state, const ShaderProgram::Uniform& uniform,
+               const PropertySheet::Value& value) {
     int count = uniform.count;
     if (value.kind == PropertySheet::Kind::FloatArray) {
         count = std::min(count, static_cast<int>(value.floats.size()));
@@ -224,7 +230,7 @@ void SendArray(const ShaderProgram::Uniform& uniform, const PropertySheet::Value
     } else if (value.kind == PropertySheet::Kind::MatrixArray) {
         count = std::min(count, static_cast<int>(value.matrices.size()));
         if (count > 0) {
-            SendMatrix(uniform, value.matrices.data(), count);
+            SendMatrix(state, uniform, value.matrices.data(), count);
         }
     }
 }
@@ -232,7 +238,8 @@ void SendArray(const ShaderProgram::Uniform& uniform, const PropertySheet::Value
 void SendUniforms(DeviceState& state, ShaderProgram& program, const Sources& sources) {
     std::vector<ShaderProgram::Uniform>& uniforms = program.Uniforms();
     // Texel sizes are known once the textures are bound: samplers go first.
-    std::vector<std::pair<int, Vector4>> texelSizes;
+    std::vector<std::pair<int, Vector4>>& texelSizes = state.texelSizes;
+    texelSizes.clear();
     for (const ShaderProgram::Uniform& uniform : uniforms) {
         if (uniform.unit >= 0) {
             Vector4 texel;
@@ -271,12 +278,12 @@ void SendUniforms(DeviceState& state, ShaderProgram& program, const Sources& sou
                 SendVector(uniform, value->isColor ? Linear(value->vector) : value->vector);
                 continue;
             case PropertySheet::Kind::Matrix:
-                SendMatrix(uniform, &value->matrix, 1);
+                SendMatrix(state, uniform, &value->matrix, 1);
                 continue;
             case PropertySheet::Kind::FloatArray:
             case PropertySheet::Kind::VectorArray:
             case PropertySheet::Kind::MatrixArray:
-                SendArray(uniform, *value);
+                SendArray(state, uniform, *value);
                 continue;
             case PropertySheet::Kind::Texture:
                 break;
@@ -287,7 +294,7 @@ void SendUniforms(DeviceState& state, ShaderProgram& program, const Sources& sou
             sources.shader ? sources.shader->FindProperty(uniform.property) : nullptr;
         if (uniform.glType == GL_FLOAT_MAT4 || uniform.glType == GL_FLOAT_MAT3) {
             Matrix4x4 identity;
-            SendMatrix(uniform, &identity, 1);
+            SendMatrix(state, uniform, &identity, 1);
         } else if (info) {
             SendVector(uniform, info->type == ShaderPropertyType::Color ? Linear(info->defaultValue)
                                                                         : info->defaultValue);

@@ -65,6 +65,10 @@ void PropertySheet::SetVectorArray(int id, std::vector<Vector4> values) {
     Slot(id, Kind::VectorArray).vectors = std::move(values);
 }
 
+void PropertySheet::SetVectorArray(int id, std::span<const Vector4> values) {
+    Slot(id, Kind::VectorArray).vectors.assign(values.begin(), values.end());
+}
+
 void PropertySheet::SetMatrixArray(int id, std::vector<Matrix4x4> values) {
     Slot(id, Kind::MatrixArray).matrices = std::move(values);
 }

@@ -48,6 +48,8 @@ public:
     void SetTextureScaleOffset(int id, Vector4 scaleOffset);
     void SetFloatArray(int id, std::vector<float> values);
     void SetVectorArray(int id, std::vector<Vector4> values);
+    /// Copies into the kept array, so that setting as many values again allocates nothing.
+    void SetVectorArray(int id, std::span<const Vector4> values);
     void SetMatrixArray(int id, std::vector<Matrix4x4> values);
 
     /// The value of a property, or null; `kind` narrows it to one kind.

@@ -235,10 +235,10 @@ void RenderContext::SetupLights(const CullingResults& culling) {
     Shader::SetGlobalVector(ids.mainLightPosition, mainDirection);
     Shader::SetGlobalVector(ids.mainLightColor, mainColor);
 
-    std::vector<Vector4> positions(kMaxAdditionalLights);
-    std::vector<Vector4> colors(kMaxAdditionalLights);
-    std::vector<Vector4> attenuations(kMaxAdditionalLights);
-    std::vector<Vector4> spotDirections(kMaxAdditionalLights);
+    std::array<Vector4, kMaxAdditionalLights> positions{};
+    std::array<Vector4, kMaxAdditionalLights> colors{};
+    std::array<Vector4, kMaxAdditionalLights> attenuations{};
+    std::array<Vector4, kMaxAdditionalLights> spotDirections{};
     int count = 0;
     int limit = std::min(kMaxAdditionalLights, QualitySettings::pixelLightCount());
     for (size_t i = 0; i < culling.visibleLights.size() && count < limit; ++i) {
@@ -273,10 +273,10 @@ void RenderContext::SetupLights(const CullingResults& culling) {
         ++count;
     }
     Shader::SetGlobalFloat(ids.additionalCount, static_cast<float>(count));
-    Shader::SetGlobalVectorArray(ids.additionalPosition, positions);
-    Shader::SetGlobalVectorArray(ids.additionalColor, colors);
-    Shader::SetGlobalVectorArray(ids.additionalAttenuation, attenuations);
-    Shader::SetGlobalVectorArray(ids.additionalSpotDir, spotDirections);
+    Shader::SetGlobalVectorArray(ids.additionalPosition, std::span<const Vector4>(positions));
+    Shader::SetGlobalVectorArray(ids.additionalColor, std::span<const Vector4>(colors));
+    Shader::SetGlobalVectorArray(ids.additionalAttenuation, std::span<const Vector4>(attenuations));
+    Shader::SetGlobalVectorArray(ids.additionalSpotDir, std::span<const Vector4>(spotDirections));
 
     float intensity = RenderSettings::ambientIntensity();
     if (RenderSettings::ambientMode() == AmbientMode::Flat) {
@@ -655,9 +655,10 @@ uint32_t RenderContext::CombinedFramebuffer(RenderTexture& color, RenderTexture&
     uint32_t colorName = color.GetNativeTexturePtr();
     uint32_t depthName = depth.DepthTexture();
     uint64_t key = (static_cast<uint64_t>(colorName) << 32) | depthName;
-    auto found = m_Combined.find(key);
-    if (found != m_Combined.end()) {
-        return found->second;
+    for (const auto& [combined, framebuffer] : m_Combined) {
+        if (combined == key) {
+            return framebuffer;
+        }
     }
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
@@ -671,7 +672,7 @@ uint32_t RenderContext::CombinedFramebuffer(RenderTexture& color, RenderTexture&
         glDeleteFramebuffers(1, &framebuffer);
         return 0;
     }
-    m_Combined.emplace(key, framebuffer);
+    m_Combined.emplace_back(key, framebuffer);
     return framebuffer;
 }
 
@@ -810,9 +811,9 @@ void RenderContext::Blit(const RenderTargetIdentifier& source, const RenderTarge
         // Reading and writing one texture at once is undefined: read from a copy.
         copy = RenderTexture::GetTemporary(destTexture->descriptor());
         BindTarget(copy.Get(), nullptr);
-        PropertySheet block;
-        block.SetTexture(Id().mainTex, sourceTexture);
-        GraphicsDevice::DrawFullscreen(*BlitMaterial(), 0, &block);
+        m_BlitSheet.Clear();
+        m_BlitSheet.SetTexture(Id().mainTex, sourceTexture);
+        GraphicsDevice::DrawFullscreen(*BlitMaterial(), 0, &m_BlitSheet);
         sourceTexture = copy.Get();
     }
     if (!sourceTexture && !source.IsCameraTarget()) {
@@ -820,7 +821,8 @@ void RenderContext::Blit(const RenderTargetIdentifier& source, const RenderTarge
     }
     BindTarget(destTexture, nullptr);
     Material* drawn = material ? material : BlitMaterial();
-    PropertySheet block;
+    PropertySheet& block = m_BlitSheet;
+    block.Clear();
     if (sourceTexture) {
         block.SetTexture(Id().mainTex, sourceTexture);
     } else if (source.IsCameraTarget()) {
@@ -833,6 +835,7 @@ void RenderContext::Blit(const RenderTargetIdentifier& source, const RenderTarge
             GraphicsDevice::DrawFullscreen(*drawn, p, &block);
         }
     }
+    block.Clear();
     if (copy) {
         RenderTexture::ReleaseTemporary(copy.Get());
     }
@@ -861,7 +864,13 @@ void RenderContext::EndSample(const std::string& name) {
 }
 
 void RenderContext::SaveSRGBWrite(int nameID) {
-    m_SavedSRGB[nameID] = GL::SRGBWrite();
+    for (auto& [name, enabled] : m_SavedSRGB) {
+        if (name == nameID) {
+            enabled = GL::SRGBWrite();
+            return;
+        }
+    }
+    m_SavedSRGB.emplace_back(nameID, GL::SRGBWrite());
 }
 
 void RenderContext::SetSRGBWrite(bool enabled) {
@@ -875,7 +884,8 @@ bool RenderContext::SupportsSRGBWriteControl() {
 }
 
 void RenderContext::RestoreSRGBWrite(int nameID) {
-    auto found = m_SavedSRGB.find(nameID);
+    auto found = std::find_if(m_SavedSRGB.begin(), m_SavedSRGB.end(),
+                              [nameID](const auto& saved) { return saved.first == nameID; });
     if (found != m_SavedSRGB.end()) {
         GL::SetSRGBWrite(found->second);
         m_SavedSRGB.erase(found);

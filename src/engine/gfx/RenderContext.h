@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/CommandBuffer.h"
+#include "engine/gfx/PropertySheet.h"
 #include "engine/gfx/RenderState.h"
 #include "engine/gfx/RenderTypes.h"
 
@@ -117,10 +118,13 @@ private:
     std::vector<std::string> m_Samples;
     std::vector<size_t> m_OpenSamples; ///< Indices into `m_Samples`.
     std::vector<std::string> m_SpareSamples;
-    std::unordered_map<int, bool> m_SavedSRGB;
-    std::unordered_map<uint64_t, uint32_t> m_Combined;
+    // Few entries each, cleared every frame: vectors keep their room, where maps would allocate.
+    std::vector<std::pair<int, bool>> m_SavedSRGB;
+    std::vector<std::pair<uint64_t, uint32_t>>
+        m_Combined; ///< (colour and depth names, framebuffer)
     uint32_t m_CombinedGeneration = 0;
     Ref<RenderTexture> m_ShadowMap;
+    PropertySheet m_BlitSheet; ///< The source of a blit, kept so that blits allocate nothing.
 };
 
 } // namespace Vantor

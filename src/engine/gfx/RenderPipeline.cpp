@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
@@ -28,6 +29,9 @@ struct PipelineState {
     bool fromAsset = false;
     std::unique_ptr<RenderContext> context;
     bool inFrame = false;
+    // The frame's cameras, kept so that a steady frame allocates nothing.
+    std::vector<Camera*> cameras;
+    std::vector<Ref<Camera>> keep;
 };
 
 PipelineState& State() {
@@ -153,16 +157,19 @@ void RenderPipelineManager::RenderFrame() {
     frame.BeginFrame();
     state.inFrame = true;
     beginFrameRendering();
-    std::vector<Camera*> cameras = Camera::CamerasByDepth();
-    std::vector<Ref<Camera>> keep(cameras.begin(), cameras.end());
+    Scratch<Camera*> cameras(state.cameras);
+    Camera::CamerasByDepth(*cameras);
+    // The cameras live through the frame, whatever its callbacks destroy.
+    Scratch<Ref<Camera>> keep(state.keep);
+    keep->assign(cameras->begin(), cameras->end());
     try {
-        currentPipeline().Render(frame, cameras);
+        currentPipeline().Render(frame, *cameras);
     } catch (const std::exception& error) {
         Log::WriteException(error);
     }
     // Without a camera on the screen, what the frame draws over it (screen canvases, the
     // overlay) starts from black, not from the last frame's picture.
-    if (std::none_of(cameras.begin(), cameras.end(),
+    if (std::none_of(cameras->begin(), cameras->end(),
                      [](Camera* camera) { return camera->targetTexture() == nullptr; })) {
         frame.ClearScreen(Color::black);
     }

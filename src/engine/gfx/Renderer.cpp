@@ -1,6 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Scratch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -12,6 +13,10 @@ struct RendererState {
     std::vector<Renderer*> enabled;
     /// Renderers that were visible in the last frame drawn, to tell when they stop being.
     std::vector<Handle<Renderer>> visible;
+    // Kept between frames so that a steady frame allocates nothing.
+    std::vector<Handle<Renderer>> visibleNext;
+    std::vector<Ref<Renderer>> appeared;
+    std::vector<Ref<Renderer>> vanished;
 };
 
 RendererState& State() {
@@ -136,21 +141,22 @@ const std::vector<Renderer*>& Renderer::All() {
 
 void Renderer::FinishVisibility() {
     RendererState& state = State();
-    std::vector<Ref<Renderer>> appeared;
-    std::vector<Ref<Renderer>> vanished;
-    std::vector<Handle<Renderer>> visible;
+    Scratch<Ref<Renderer>> appeared(state.appeared);
+    Scratch<Ref<Renderer>> vanished(state.vanished);
+    std::vector<Handle<Renderer>>& visible = state.visibleNext;
+    visible.clear();
     for (Renderer* renderer : state.enabled) {
         if (renderer->m_VisibleNow) {
             visible.emplace_back(renderer);
             if (!renderer->m_WasVisible) {
-                appeared.emplace_back(renderer);
+                appeared->emplace_back(renderer);
             }
         }
     }
     for (const Handle<Renderer>& handle : state.visible) {
         Renderer* renderer = handle.TryGet();
         if (renderer && !renderer->m_VisibleNow && renderer->m_WasVisible) {
-            vanished.emplace_back(renderer);
+            vanished->emplace_back(renderer);
         }
     }
     for (const Handle<Renderer>& handle : state.visible) {
@@ -164,14 +170,15 @@ void Renderer::FinishVisibility() {
     for (Renderer* renderer : state.enabled) {
         renderer->m_VisibleNow = false;
     }
-    state.visible = std::move(visible);
+    std::swap(state.visible, state.visibleNext);
+    state.visibleNext.clear();
     // Hooks run last: they may enable, disable or destroy renderers.
-    for (const Ref<Renderer>& renderer : vanished) {
+    for (const Ref<Renderer>& renderer : *vanished) {
         if (renderer->IsAlive() && renderer->gameObject()) {
             renderer->gameObject()->SendMessage("OnBecameInvisible");
         }
     }
-    for (const Ref<Renderer>& renderer : appeared) {
+    for (const Ref<Renderer>& renderer : *appeared) {
         if (renderer->IsAlive() && renderer->gameObject()) {
             renderer->gameObject()->SendMessage("OnBecameVisible");
         }

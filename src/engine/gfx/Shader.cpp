@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Format.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
 #include "engine/core/Text.h"
@@ -19,11 +20,11 @@ namespace {
 constexpr std::string_view kErrorShaderName = "Hidden/InternalErrorShader";
 
 struct NameTable {
-    std::unordered_map<std::string, int> ids;
+    std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids;
     std::vector<std::string> names{""};
 
     int Intern(std::string_view name) {
-        auto found = ids.find(std::string(name));
+        auto found = ids.find(name);
         if (found != ids.end()) {
             return found->second;
         }
@@ -954,6 +955,10 @@ void Shader::SetGlobalFloatArray(int id, std::vector<float> values) {
 
 void Shader::SetGlobalVectorArray(int id, std::vector<Vector4> values) {
     GlobalShaderState().sheet.SetVectorArray(id, std::move(values));
+}
+
+void Shader::SetGlobalVectorArray(int id, std::span<const Vector4> values) {
+    GlobalShaderState().sheet.SetVectorArray(id, values);
 }
 
 void Shader::SetGlobalMatrixArray(int id, std::vector<Matrix4x4> values) {

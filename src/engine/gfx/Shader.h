@@ -150,6 +150,7 @@ public:
     static void SetGlobalTexture(int id, Texture* texture);
     static void SetGlobalFloatArray(int id, std::vector<float> values);
     static void SetGlobalVectorArray(int id, std::vector<Vector4> values);
+    static void SetGlobalVectorArray(int id, std::span<const Vector4> values);
     static void SetGlobalMatrixArray(int id, std::vector<Matrix4x4> values);
     static float GetGlobalFloat(int id);
     static int GetGlobalInt(int id);

@@ -2,6 +2,7 @@
 #include "engine/pipeline/CameraPipelineData.h"
 #include "engine/pipeline/ForwardRenderer.h"
 #include "engine/pipeline/PipelineAsset.h"
+#include "engine/pipeline/Volume.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 
@@ -146,6 +147,9 @@ void RegisterPipelineTypes() {
     registry.Register<CameraOverrideOption>();
     registry.Register<RenderShadowCasterType>();
     registry.Register<CameraPipelineData>();
+    registry.Register<VolumeComponent>();
+    registry.Register<VolumeProfile>();
+    registry.Register<Volume>();
     registry.Register<ScriptableRendererFeature>();
     registry.Register<ScriptableRendererData>();
     registry.Register<ForwardRendererData>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -393,8 +394,11 @@ namespace {
 /// Calls a method without arguments by name on each component that describes one.
 bool SendTo(GameObject& object, std::string_view method) {
     bool received = false;
-    std::vector<Ref<Component>> components(object.Components().begin(), object.Components().end());
-    for (const Ref<Component>& component : components) {
+    // The receivers may add and remove components: the message goes to those there at the start.
+    static std::vector<Ref<Component>> kept;
+    Scratch<Ref<Component>> components(kept);
+    components->assign(object.Components().begin(), object.Components().end());
+    for (const Ref<Component>& component : *components) {
         if (component->IsDestroyed()) {
             continue;
         }

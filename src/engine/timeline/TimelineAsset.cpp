@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/timeline/TimelinePlayable.h"
 
@@ -24,6 +25,35 @@ void CollectOutputs(const Ref<TrackAsset>& track, std::vector<TrackAsset*>& out)
 }
 
 } // namespace
+
+void TimelineFrames::Describe(TypeBuilder<TimelineFrames>& type) {
+    type.Method("ToFrames", &TimelineFrames::ToFrames, Script)
+        .Method("FromFrames", &TimelineFrames::FromFrames, Script);
+}
+
+namespace {
+
+void CheckFrameRate(double frameRate) {
+    if (!(frameRate > 0.0) || !std::isfinite(frameRate)) {
+        throw ArgumentError(Format("a frame rate must be positive, not {}", frameRate));
+    }
+}
+
+} // namespace
+
+int32_t TimelineFrames::ToFrames(double time, double frameRate) {
+    CheckFrameRate(frameRate);
+    double frames = std::floor(time * frameRate + 1e-6);
+    if (std::isnan(frames)) {
+        throw ArgumentError("a time of frames must be a number");
+    }
+    return static_cast<int32_t>(std::clamp(frames, -2147483648.0, 2147483647.0));
+}
+
+double TimelineFrames::FromFrames(int32_t frames, double frameRate) {
+    CheckFrameRate(frameRate);
+    return static_cast<double>(frames) / frameRate;
+}
 
 void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type) {
     using T = TimelineAsset;

@@ -12,6 +12,17 @@ namespace Vantor {
 /// How long a timeline is: up to its last clip or marker, or a length of its own.
 enum class TimelineDurationMode : int32_t { BasedOnClips = 0, FixedLength = 1 };
 
+/// Timelines' conversion between seconds and frames. A time belongs to the frame that starts at
+/// or before it, allowing for the rounding of times written as decimals (0.1 s at 30 frames per
+/// second is frame 3). A frame rate that is not positive is an `ArgumentError`.
+class TimelineFrames {
+public:
+    static void Describe(TypeBuilder<TimelineFrames>& type);
+
+    static int32_t ToFrames(double time, double frameRate);
+    static double FromFrames(int32_t frames, double frameRate);
+};
+
 /// A timeline: ordered tracks, each of which may hold child tracks, and markers of its own. A
 /// loaded timeline is shared by every director that plays it, and changes made to it at run time
 /// (a clip moved by a binding pass) stay for the next play.

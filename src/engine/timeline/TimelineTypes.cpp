@@ -46,6 +46,7 @@ void RegisterTimelineTypes() {
     registry.Register<INotificationReceiver>();
     registry.Register<TrackAsset>();
     registry.Register<GroupTrack>();
+    registry.Register<TimelineFrames>();
     registry.Register<TimelineAsset>();
     registry.Register<TimelinePlayable>();
     registry.Register<TrackBinding>();

@@ -2,7 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Dropdown.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/SpawnPool.h"
@@ -19,6 +22,7 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("ChangeLuatableIntoFloat", &Self::ChangeLuatableIntoFloat, Script)
         .Method("ChangeLuatableIntoFloat2", &Self::ChangeLuatableIntoFloat2, Script)
         .Method("ParseLuaTable", &Self::ParseLuaTable, Script)
+        .Method("ChangeLuatableIntoStringList", &Self::ChangeLuatableIntoStringList, Script)
         .Method("HostList2LuaTable", &Self::HostList2LuaTable, Script)
         .Method("HostArray2LuaTable", &Self::HostArray2LuaTable, Script)
         .Method("GetCharUnicode", &Self::GetCharUnicode, Script)
@@ -59,6 +63,7 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("getScalePhotoToJPG", &Self::getScalePhotoToJPG, Script)
         .Defaults(FilterMode::Trilinear)
         .Method("ReadLocalImgToTexture2D", &Self::ReadLocalImgToTexture2D, Script)
+        .Method("LoadExternalImage", &Self::LoadExternalImage, Script)
         .Method("LocalSaveTexture2D", &Self::LocalSaveTexture2D, Script)
         .Defaults(true, Callback<void()>())
         .Method("LocalAlbumSave", &Self::LocalAlbumSave, Script)
@@ -115,6 +120,7 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("SetTargetNotReceiveShadow", &Self::SetTargetNotReceiveShadow, Script)
         .Method("CopyComponent",
                 static_cast<Component* (*)(Component*, GameObject*)>(&Self::CopyComponent), Script)
+        .Method("GetActiveToggleByToggleGroup", &Self::GetActiveToggleByToggleGroup, Script)
         .Method("GetAnimatorClipLength", &Self::GetAnimatorClipLength, Script)
         .Defaults(30)
         .Method("GetAnimatorClipIsLoop", &Self::GetAnimatorClipIsLoop, Script)

@@ -28,6 +28,10 @@ namespace Vantor {
 
 class Animator;
 class Canvas;
+class Dropdown;
+class Image;
+class Toggle;
+class ToggleGroup;
 class RectTransform;
 class Rigidbody2D;
 class Transform;
@@ -56,6 +60,9 @@ public:
     /// A form with one text field per key, named by the key's text and valued by the entry
     /// under that text key. Keys are expected to be strings: a numeric key's text finds nothing.
     static Ref<WebForm> ParseLuaTable(const ScriptValue& luatable);
+    /// Replaces the dropdown's options with one per element 1 to n of the table, each shown as
+    /// the element's text.
+    static void ChangeLuatableIntoStringList(Dropdown* drop, const ScriptValue& tggo);
     static ScriptValue HostList2LuaTable(const std::vector<ScriptValue>& list);
     static ScriptValue HostArray2LuaTable(const std::vector<ScriptValue>& array);
     /// The UTF-16 units of `str` as numbers.
@@ -141,6 +148,9 @@ public:
                                     FilterMode fmode = FilterMode::Trilinear);
     /// The picture in the file, or a blank 2 by 2 texture with a warning when it cannot be read.
     static Ref<Texture2D> ReadLocalImgToTexture2D(std::string_view filePath);
+    /// Shows the image file at `path` in `imageUI` as a sprite of the whole picture; a file that
+    /// cannot be read or decoded is an error and leaves the image as it was.
+    static void LoadExternalImage(Image* imageUI, std::string_view path);
     /// Queues the texture's encoding, chosen by `path`'s extension; `isJPG` has no effect.
     static void LocalSaveTexture2D(Texture2D* t2d, std::string_view path, bool isJPG = true,
                                    Callback<void()> callback = {});
@@ -252,6 +262,8 @@ public:
         return dynamic_cast<T*>(CopyComponent(static_cast<Component*>(original), destination));
     }
     /// Frames of the first clip named `clip`, ignoring case, rounded up; 0 when there is none.
+    /// The first toggle of the group that is on, or none.
+    static Toggle* GetActiveToggleByToggleGroup(ToggleGroup* tggroup);
     static int GetAnimatorClipLength(Animator* animator, std::string_view clip, int frameRate = 30);
     /// Whether a clip named exactly `clip` loops.
     static bool GetAnimatorClipIsLoop(Animator* animator, std::string_view clip);

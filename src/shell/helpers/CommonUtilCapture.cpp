@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/canvas/Image.h"
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/os/Application.h"
 #include "engine/os/File.h"
 #include "shell/config/AppConfigManager.h"
@@ -356,6 +358,22 @@ Ref<Texture2D> CommonUtil::ReadLocalImgToTexture2D(std::string_view filePath) {
         ZQ_LOG_WARNING_CALL(Logger::LogWarning(std::string(error.what())));
     }
     return texture;
+}
+
+void CommonUtil::LoadExternalImage(Image* imageUI, std::string_view path) {
+    if (!imageUI || !imageUI->IsAlive()) {
+        return;
+    }
+    // The picture's own size replaces the first one when it loads.
+    Ref<Texture2D> texture = MakeRef<Texture2D>(300, 300);
+    if (!texture->LoadImage(Bytes{File::ReadAllBytes(path)})) {
+        throw IOError("LoadExternalImage: " + std::string(path) + " is not an image");
+    }
+    Ref<Sprite> sprite = Sprite::Create(texture.Get(),
+                                        Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                             static_cast<float>(texture->height())),
+                                        Vector2(0.5f, 0.5f), 100.0f);
+    imageUI->SetSprite(sprite.Get());
 }
 
 void CommonUtil::LocalSaveTexture2D(Texture2D* t2d, std::string_view path, bool /*isJPG*/,

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "content/lua/LuaManager.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -84,6 +85,20 @@ std::vector<float> CommonUtil::ChangeLuatableIntoFloat(const ScriptValue& tggo) 
 
 std::vector<float> CommonUtil::ChangeLuatableIntoFloat2(const ScriptValue& tggo) {
     return ReadSequence<float>(tggo);
+}
+
+void CommonUtil::ChangeLuatableIntoStringList(Dropdown* drop, const ScriptValue& tggo) {
+    LuaTable table = TableOf(tggo, "tggo");
+    if (!drop || !drop->IsAlive()) {
+        throw ArgumentError("drop: a dropdown is expected");
+    }
+    const size_t length = table.Length();
+    std::vector<Dropdown::OptionData> options;
+    options.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        options.emplace_back(table.Get(static_cast<int64_t>(i) + 1).ToString());
+    }
+    drop->SetOptions(options);
 }
 
 Ref<WebForm> CommonUtil::ParseLuaTable(const ScriptValue& luatable) {

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Text.h"
@@ -148,6 +149,13 @@ Component* CommonUtil::CopyComponent(Component* original, GameObject* destinatio
         value.destruct(slot);
     }
     return copy;
+}
+
+Toggle* CommonUtil::GetActiveToggleByToggleGroup(ToggleGroup* tggroup) {
+    if (!tggroup || !tggroup->IsAlive()) {
+        return nullptr;
+    }
+    return tggroup->GetFirstActiveToggle();
 }
 
 int CommonUtil::GetAnimatorClipLength(Animator* animator, std::string_view clip, int frameRate) {

@@ -1,18 +1,27 @@
 #include "shell/startup/DefaultStartup.h"
 
 #include "content/lua/BundleManager.h"
+#include "content/lua/ResourceDebugHelper.h"
+#include "content/remote/ServerlistManager.h"
+#include "content/resources/GooglePADExtension.h"
 #include "content/resources/ResourceManager.h"
 #include "content/update/PatchesConfig.h"
+#include "content/vfs/PhysFS.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectTransformUtility.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Screen.h"
 #include "engine/os/Application.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/webview/WebView.h"
 #include "shell/analytics/AppsFlyerReporter.h"
 #include "shell/analytics/Collections.h"
 #include "shell/config/AppConfig.h"
@@ -23,6 +32,7 @@
 #include "shell/config/StartupContants.h"
 #include "shell/core/Logger.h"
 #include "shell/sdk/SDKProxyManager.h"
+#include "shell/text/Strings.h"
 
 namespace Vantor {
 namespace {
@@ -80,9 +90,12 @@ std::string Kilobytes(int64_t size) {
 void DefaultStartup::Describe(TypeBuilder<DefaultStartup>& type) {
     type.Base<Component>()
         .Implements<IClientConfigListener>()
+        .Implements<IServerlistListener>()
         .Implements<IUpdateListener>()
         .Field("uiRoot", &DefaultStartup::uiRoot, Stored)
         .Field("bulletin", &DefaultStartup::bulletin, Stored)
+        .Field("webview", &DefaultStartup::webview, Stored)
+        .Field("webCanvas", &DefaultStartup::webCanvas, Stored)
         .Field("msgInfo", &DefaultStartup::msgInfo, Stored | Script)
         .Field("startScene", &DefaultStartup::startScene, Stored)
         .Field("getClientConfigString", &DefaultStartup::getClientConfigString, Stored)
@@ -94,7 +107,9 @@ void DefaultStartup::Describe(TypeBuilder<DefaultStartup>& type) {
         .Field("checkAppUpdateString", &DefaultStartup::checkAppUpdateString, Stored)
         .Field("isEnablePrivacyAgreement", &DefaultStartup::isEnablePrivacyAgreement, Stored)
         .Field("go_PrivacyAgreement", &DefaultStartup::go_PrivacyAgreement, Stored)
-        .Field("m_sdkPosition", &DefaultStartup::m_sdkPosition, Stored);
+        .Field("m_sdkPosition", &DefaultStartup::m_sdkPosition, Stored)
+        .Field("userAgreementUrl", &DefaultStartup::userAgreementUrl, Stored)
+        .Field("privacyUrl", &DefaultStartup::privacyUrl, Stored);
 }
 
 void DefaultStartup::Report(int id) {
@@ -133,9 +148,17 @@ Routine DefaultStartup::Init() {
         Logger::Log("[DefaultStartup] WaitForCheckPermissions done!");
     }
 
+    AppConfig* config = AppConfig::Instance();
+    if (config) {
+        ResourceDebugHelper::Initialize(config->ResDebugServer, config->ResDebugSync,
+                                        config->ResDebugVFS, config->ResDebugAssets);
+    }
     ResourceManager::SetLocale(Locale());
     ResourceManager::Initialize();
     ResourceManager::AppendHashToAssetBundleName = true;
+    if (config && config->UsePAD && !config->InstallTime.empty()) {
+        MountAssetPacks(config->InstallTime);
+    }
 
     AppConfigManager::m_ClientListener = this;
     AppConfigManager::m_sChannelCode = SDKProxyManager::Get("ChannelCode");
@@ -143,6 +166,32 @@ Routine DefaultStartup::Init() {
     Logger::Log("[DefaultStartup] Init!");
     Logger::Log("[DefaultStartup] step 1 LoadRemoteClientConfig");
     AppConfigManager::LoadRemoteClientConfig();
+    AppsFlyerReporter::Report(AppsFlyerReporter::EVENT_OPEN, "");
+}
+
+void DefaultStartup::MountAssetPacks(const std::string& installTime) {
+    GooglePADExtension::OnMountAssetPack =
+        GooglePADExtension::MountAssetPackDelegate(&DefaultStartup::MountAssetPack);
+    Logger::Log("[DefaultStartup] Google PAD");
+    for (const std::string& name : Split(installTime, ',')) {
+        GooglePADExtension::MountExistingAssetPack(name, nullptr);
+    }
+}
+
+bool DefaultStartup::MountAssetPack(std::string, std::string filePath, std::string assetPath,
+                                    bool isAPK) {
+    Logger::Log("[DefaultStartup] Google PAD succ " + filePath);
+    if (!isAPK) {
+        return ResourceManager::Mount(filePath, false, 0, 0);
+    }
+    // The pack's content package is an entry of the split package, read in place.
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    if (!PhysFS::ZipFileOffsetLength(filePath, assetPath, offset, length)) {
+        Logger::LogError("[DefaultStartup] Google PAD: no entry " + assetPath + " in " + filePath);
+        return false;
+    }
+    return ResourceManager::Mount(filePath, false, offset, length, assetPath);
 }
 
 void DefaultStartup::ShowStatus(const std::string& text) {
@@ -226,9 +275,23 @@ void DefaultStartup::ContinueGame() {
 
 void DefaultStartup::ShowUserAgreement() {
     Logger::LogWarning("用户协议");
+    OpenBrowser(userAgreementUrl);
 }
 void DefaultStartup::ShowPrivacy() {
     Logger::LogWarning("隐私政策");
+    OpenBrowser(privacyUrl);
+}
+
+void DefaultStartup::OpenBrowser(std::string_view url) {
+    JsonValue data = JsonValue::Object();
+    data.Set("openUrl", std::string(url));
+    data.Set("themeColor", "#E87C7C");
+    data.Set("orientation", "0");
+    data.Set("canBackKey", "1");
+    JsonValue message = JsonValue::Object();
+    message.Set("eventName", std::string(ProxyEvent::SDK_OPEN_BROWSER));
+    message.Set("eventData", std::move(data));
+    SDKProxyManager::Send(message.Write());
 }
 
 void DefaultStartup::OnShowBulletin(std::string strUrl) {
@@ -236,15 +299,115 @@ void DefaultStartup::OnShowBulletin(std::string strUrl) {
         panel->SetActive(true);
     }
     Logger::Log("[DefaultStartup] BulletinUrl:" + strUrl);
+    if (!webview.TryGet()) {
+        if (GameObject* host = webviewGo.TryGet()) {
+            webview = host->AddComponent<WebView>();
+        } else {
+            Logger::LogWarning("[DefaultStartup] no object for the bulletin's web view");
+        }
+    }
+    if (WebView* view = webview.TryGet()) {
+        UpdateWebViewInsets();
+        view->backgroundColor = Color::clear;
+        view->openLinksInExternalBrowser = true;
+        view->backButtonEnabled = false;
+        view->zoomEnabled = false;
+        view->toolbarShown = false;
+        view->SetHeaderField("X-ZQ-Locale", Locale());
+        m_WebViewLoaded =
+            Callback<void(WebView*, int, std::string)>(this, &DefaultStartup::OnWebViewLoaded);
+        view->onPageFinished.Add(m_WebViewLoaded);
+        view->Load(strUrl);
+    }
+    // The sequence goes on at once; the panel's own controls may call the end again.
     OnShowBulletinEnd();
+}
+
+void DefaultStartup::OnWebViewLoaded(WebView* view, int, std::string) {
+    if (view) {
+        view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    }
 }
 
 void DefaultStartup::OnShowBulletinEnd() {
     if (GameObject* panel = bulletin.TryGet()) {
         panel->SetActive(false);
     }
+    if (WebView* view = webview.TryGet()) {
+        view->onPageFinished.Remove(m_WebViewLoaded);
+        view->Stop();
+        view->Hide(false, WebViewTransitionEdge::None, 0.4f);
+        Object::DestroyImmediate(view);
+        webview = nullptr;
+    }
     Logger::Log("[DefaultStartup] step 4 InitSDK");
     StartRoutine(InitSDKLater());
+}
+
+void DefaultStartup::OnEnable() {
+    StartRoutine(PlaceWebView());
+}
+
+Routine DefaultStartup::PlaceWebView() {
+    co_await NextFrame();
+    Canvas* canvas = webCanvas.TryGet();
+    auto* area = canvas ? dynamic_cast<RectTransform*>(canvas->transform()) : nullptr;
+    if (canvas && !area) {
+        Logger::LogError("[DefaultStartup] webCanvas has no rectangle transform");
+    }
+    m_WebCanvasRect = area ? area->rect() : Rect();
+    if (WebView* view = webview.TryGet()) {
+        webviewGo = view->gameObject();
+    }
+    while (webviewGo.TryGet()) {
+        canvas = webCanvas.TryGet();
+        area = canvas ? dynamic_cast<RectTransform*>(canvas->transform()) : nullptr;
+        if (area && area->rect() != m_WebCanvasRect) {
+            m_WebCanvasRect = area->rect();
+            UpdateWebViewInsets();
+        }
+        co_await NextFrame();
+    }
+}
+
+void DefaultStartup::UpdateWebViewInsets() {
+    WebView* view = webview.TryGet();
+    if (!view) {
+        return;
+    }
+    auto* area = dynamic_cast<RectTransform*>(view->transform());
+    Canvas* canvas = webCanvas.TryGet();
+    if (!area && canvas) {
+        area = dynamic_cast<RectTransform*>(canvas->transform());
+    }
+    if (!area) {
+        return;
+    }
+    std::vector<Vector3> corners;
+    area->GetWorldCorners(corners);
+    Camera* camera = canvas ? canvas->worldCamera() : nullptr;
+    double minX = std::numeric_limits<double>::max();
+    double minY = minX;
+    double maxX = std::numeric_limits<double>::lowest();
+    double maxY = maxX;
+    for (const Vector3& corner : corners) {
+        Vector2 point = RectTransformUtility::WorldToScreenPoint(camera, corner);
+        minX = std::min(minX, static_cast<double>(point.x));
+        minY = std::min(minY, static_cast<double>(point.y));
+        maxX = std::max(maxX, static_cast<double>(point.x));
+        maxY = std::max(maxY, static_cast<double>(point.y));
+    }
+    auto width = static_cast<double>(Screen::width());
+    auto height = static_cast<double>(Screen::height());
+    if (width <= 0.0 || height <= 0.0) {
+        return;
+    }
+    Vector2 own = WebView::screenSize();
+    auto top = static_cast<int>((1.0 - maxY / height) * own.y);
+    auto left = static_cast<int>(minX / width * own.x);
+    auto bottom = static_cast<int>(minY / height * own.y);
+    auto right = static_cast<int>((1.0 - maxX / width) * own.x);
+    view->UpdateFrame(left, top, right, bottom);
 }
 
 Routine DefaultStartup::InitSDKLater() {
@@ -312,6 +475,9 @@ void DefaultStartup::OnMsgFromSDKProxy(std::string text) {
         splashFinished = true;
         Logger::Log("[DefaultStartup] OnSplashFinished");
     } else if (eventName == ProxyEvent::SDK_APPLY_IDFA) {
+        if (code == "1") {
+            AppsFlyerReporter::Report(AppsFlyerReporter::AF_ALLOW_TRACK, "");
+        }
         Logger::Log("[DefaultStartup] step 3 ShowBulletin");
         ShowBulletin();
     }
@@ -359,7 +525,31 @@ void DefaultStartup::OpenURLForUpdate() {
 void DefaultStartup::ServerlistUpdate() {
     Report(StartupContants::before_serverlist_update);
     ShowStatus(checkServerListUpdateString);
-    // The server list arrives with its own manager; until then no update is due.
+    ServerlistManager::Initialize();
+    ServerlistManager::remoteUrl = AppConfigManager::FixProtocol(AppConfigManager::GetCurDomain());
+    const ClientConfig* config =
+        AppConfigManager::m_clientCfg ? &*AppConfigManager::m_clientCfg : nullptr;
+    std::string group = config ? config->serverlist_group : std::string();
+    ServerlistManager::group = group.empty() ? AppConfigManager::m_sChannelCode : group;
+    ServerlistManager::version = config ? config->server_list_version : std::string();
+    ServerlistManager::localPath = AppConfigManager::ServerlistZipPath();
+    ServerlistManager::m_ServerListListener = InterfaceRef<IServerlistListener>(this);
+    ServerlistManager::UpdateServerlist();
+}
+
+void DefaultStartup::OnDownloadServerlistSuccess() {
+    AppConfigManager::m_bServerListUpdateSuccess = true;
+    Report(StartupContants::update_serverlist_success);
+    UpdateServerlistComplete();
+}
+
+void DefaultStartup::OnDownloadServerlistFailed(std::string errorInfo) {
+    Logger::LogWarning("[DefaultStartup] server list update failed: " + errorInfo);
+    Report(StartupContants::update_serverlist_error);
+    UpdateServerlistComplete();
+}
+
+void DefaultStartup::OnDownloadServerlistNoUpdate() {
     Report(StartupContants::update_no_serverlist);
     UpdateServerlistComplete();
 }
@@ -367,6 +557,8 @@ void DefaultStartup::ServerlistUpdate() {
 void DefaultStartup::UpdateServerlistComplete() {
     Logger::Log(
         Format("[DefaultStartup] UpdateServerlistComplete @{}", Time::realtimeSinceStartup()));
+    ServerlistManager::MountPath();
+    ServerlistManager::Deinitialize();
     Logger::Log("[DefaultStartup] step 7 LoadABManifest");
     try {
         LoadManifest();
@@ -424,9 +616,11 @@ void DefaultStartup::LoadManifest() {
         [this] {
             Logger::Log(Format("[DefaultStartup] LoadAssetBundleManifestAsync Done @{}",
                                Time::realtimeSinceStartup()));
-            Logger::Log(
-                Format("[DefaultStartup] Strings.Reload Done @{}", Time::realtimeSinceStartup()));
-            readyEnterGame = true;
+            Strings::Reload([this] {
+                Logger::Log(Format("[DefaultStartup] Strings.Reload Done @{}",
+                                   Time::realtimeSinceStartup()));
+                readyEnterGame = true;
+            });
         },
         15);
 }
@@ -582,6 +776,7 @@ void DefaultStartup::Exit() {
 void DefaultStartup::OnDestroy() {
     AppConfigManager::Deinitialize();
     AppConfigManager::m_ClientListener = nullptr;
+    ServerlistManager::Deinitialize();
     SDKProxyManager::onMsgFromSDKProxy.Remove(m_SdkHandler);
 }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/remote/IServerlistListener.h"
 #include "content/resources/LoadOperation.h"
 #include "content/update/IUpdateListener.h"
+#include "engine/core/Rect.h"
 #include "engine/reflect/Callback.h"
 #include "engine/reflect/Handle.h"
 #include "engine/scene/Component.h"
@@ -13,14 +15,20 @@
 
 namespace Vantor {
 
+class Canvas;
 class GameObject;
 class Transform;
+class WebView;
 
 /// The component of the start-up screen: carries the application from the first scene to the
-/// game's start scene through numbered steps, each announced in the log. Scripts that run a
+/// game's start scene through numbered steps, each announced in the log. It hears the client
+/// configuration and the server list as their listener. Scripts that run a
 /// patch update make it the update manager's listener: it reports the run's progress and mounts
 /// what the run hands over.
-class DefaultStartup : public Component, public IClientConfigListener, public IUpdateListener {
+class DefaultStartup : public Component,
+                       public IClientConfigListener,
+                       public IServerlistListener,
+                       public IUpdateListener {
 public:
     static void Describe(TypeBuilder<DefaultStartup>& type);
 
@@ -28,6 +36,10 @@ public:
 
     Handle<Transform> uiRoot;
     Handle<GameObject> bulletin;
+    /// The start bulletin's web view; made on `webviewGo` when the template has none.
+    Handle<WebView> webview;
+    /// The canvas whose rectangle and camera place the web view.
+    Handle<Canvas> webCanvas;
     /// The status line: every status text goes here when it is set.
     Handle<Component> msgInfo;
     std::string startScene;
@@ -40,6 +52,9 @@ public:
     bool isEnablePrivacyAgreement = true;
     Handle<GameObject> go_PrivacyAgreement;
     std::string m_sdkPosition = "l|0.5";
+    /// The pages that the privacy panel's buttons open in the SDK's browser.
+    std::string userAgreementUrl = "https://127.0.0.1:8443/agreement/terms.html";
+    std::string privacyUrl = "https://127.0.0.1:8443/agreement/privacy.html";
 
     static inline Callback<void()> onBeforeEnterGame;
     static inline bool splashFinished = false;
@@ -47,6 +62,8 @@ public:
     bool readyEnterGame = false;
     Ref<LoadLevelOperation> loadLevelOperation;
     std::string currAppVersion;
+    /// The scene object of the web view.
+    Handle<GameObject> webviewGo;
 
     /// Logs a status text and shows it in `msgInfo`.
     void ShowStatus(const std::string& text);
@@ -78,6 +95,19 @@ public:
                                        std::string& currentVersion);
 
     void OnMsgFromSDKProxy(std::string text);
+
+    // IServerlistListener: every outcome goes on to `UpdateServerlistComplete`.
+    void OnDownloadServerlistSuccess() override;
+    void OnDownloadServerlistFailed(std::string errorInfo) override;
+    void OnDownloadServerlistNoUpdate() override;
+
+    /// Sends "doOpenBrowser" for `url` to the SDK.
+    static void OpenBrowser(std::string_view url);
+    /// The web view's room at each side of the screen (left, top, right, bottom), from the
+    /// screen corners of its rectangle; none while there is no web view.
+    void UpdateWebViewInsets();
+    /// Mounts each comma-separated install-time asset pack through the asset-pack extension.
+    void MountAssetPacks(const std::string& installTime);
 
     // IUpdateListener: progress reports, and the mounts once a run has succeeded.
     void OnCheckPatches() override;
@@ -117,6 +147,7 @@ protected:
     virtual void CheckAppUpdate();
 
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
@@ -128,11 +159,17 @@ private:
     Routine StartSequence();
     Routine EnterGameSceneWhenReady();
     Routine InitSDKLater();
+    Routine PlaceWebView();
+    static bool MountAssetPack(std::string assetPackName, std::string filePath,
+                               std::string assetPath, bool isAPK);
+    void OnWebViewLoaded(WebView* view, int status, std::string url);
     void LoadManifest();
     void Report(int id);
     static Routine EndAtOnce();
 
     Callback<void(std::string)> m_SdkHandler;
+    Callback<void(WebView*, int, std::string)> m_WebViewLoaded;
+    Rect m_WebCanvasRect;
 };
 
 } // namespace Vantor

@@ -7,6 +7,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Mathf.h"
 #include "engine/gfx/Screen.h"
+#include "engine/pipeline/Volume.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timeline/VirtualCameraTrack.h"
@@ -99,6 +100,39 @@ void AutoCameraPriorityController::SetPriority() {
         cameras.push_back(camera.TryGet());
     }
     CameraPriorityDatabase::SetNextPriority(cameras);
+}
+
+void AutoVolumePriorityController::Describe(TypeBuilder<AutoVolumePriorityController>& type) {
+    type.Base<Behaviour>()
+        .Field("autoSet", &AutoVolumePriorityController::autoSet, Stored | Script)
+        .Method("SetPriority", &AutoVolumePriorityController::SetPriority, Script);
+}
+
+void AutoVolumePriorityController::Awake() {
+    m_Found = true;
+    std::vector<Component*> found;
+    gameObject()->GetComponentsInChildren(TypeOf<Volume>(), true, found);
+    for (Component* volume : found) {
+        m_Volumes.emplace_back(static_cast<Volume*>(volume));
+    }
+}
+
+void AutoVolumePriorityController::OnEnable() {
+    if (autoSet) {
+        SetPriority();
+    }
+}
+
+void AutoVolumePriorityController::SetPriority() {
+    if (!m_Found) {
+        return;
+    }
+    auto priority = static_cast<float>(VolumePriorityDatabase::GetNextPriority());
+    for (const Handle<Volume>& handle : m_Volumes) {
+        if (Volume* volume = handle.TryGet()) {
+            volume->priority = priority;
+        }
+    }
 }
 
 // Blends.

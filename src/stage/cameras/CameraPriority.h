@@ -13,6 +13,7 @@
 namespace Vantor {
 
 class CameraBrain;
+class Volume;
 class CameraTargetGroup;
 class VirtualCameraBase;
 
@@ -72,6 +73,25 @@ protected:
 
 private:
     std::vector<Handle<VirtualCameraBase>> m_Cameras;
+    bool m_Found = false;
+};
+
+/// Gives every post-processing volume of its object and descendants, found when it is created,
+/// one new priority each time it is enabled.
+class AutoVolumePriorityController final : public Behaviour {
+public:
+    static void Describe(TypeBuilder<AutoVolumePriorityController>& type);
+
+    bool autoSet = true;
+
+    void SetPriority();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    std::vector<Handle<Volume>> m_Volumes;
     bool m_Found = false;
 };
 

@@ -26,6 +26,7 @@ void RegisterStageCameraTypes() {
     registry.Register<CameraPriorityDatabase>();
     registry.Register<VolumePriorityDatabase>();
     registry.Register<AutoCameraPriorityController>();
+    registry.Register<AutoVolumePriorityController>();
     registry.Register<CameraBlendDefinitionComp>();
     registry.Register<VcamTargetGroupWeightRecord>();
     registry.Register<CinemaAssetProfile>();

@@ -1053,6 +1053,19 @@ void TimelineExtension::Describe(TypeBuilder<TimelineExtension>& type) {
         .Method("SetReferenceValue", &T::SetReferenceValue, Script);
 }
 
+void TimeUtility::Describe(TypeBuilder<TimeUtility>& type) {
+    type.Method("ToFrames", &TimeUtility::ToFrames, Script)
+        .Method("FromFrames", &TimeUtility::FromFrames, Script);
+}
+
+int32_t TimeUtility::ToFrames(double time, double frameRate) {
+    return TimelineFrames::ToFrames(time, frameRate);
+}
+
+double TimeUtility::FromFrames(int32_t frames, double frameRate) {
+    return TimelineFrames::FromFrames(frames, frameRate);
+}
+
 // Script surface.
 
 void PlayableManager::PreloadResource::Describe(TypeBuilder<PreloadResource>& type) {

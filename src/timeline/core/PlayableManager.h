@@ -425,4 +425,13 @@ public:
                                   const std::string& key, Object* value);
 };
 
+/// Seconds and frames, converted as timelines convert them.
+class TimeUtility {
+public:
+    static void Describe(TypeBuilder<TimeUtility>& type);
+
+    static int32_t ToFrames(double time, double frameRate);
+    static double FromFrames(int32_t frames, double frameRate);
+};
+
 } // namespace Vantor

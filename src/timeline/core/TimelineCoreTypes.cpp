@@ -29,6 +29,7 @@ void RegisterTimelineCoreTypes() {
     registry.Register<PlayableManager::Instance::State>();
     registry.Register<PlayableManager::Instance>();
     registry.Register<TimelineExtension>();
+    registry.Register<TimeUtility>();
     registry.Register<IPlayablePreload>();
     registry.Register<PlayablePreloadBehaviour>();
     registry.Register<PreloadAnimationClip>();

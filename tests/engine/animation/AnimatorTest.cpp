@@ -1,6 +1,7 @@
 // Animators: states, normalised times, speed, cross-fades, layers, overrides and events.
 
 #include "AnimationFixture.h"
+#include "engine/animation/AnimatorUtility.h"
 #include "engine/scene/Instantiate.h"
 
 namespace Vantor::AnimationTest {
@@ -191,6 +192,44 @@ TEST_F(Animators, StoredControllersLoadAndBadOnesPlayNothing) {
                      R"({"type": "AnimatorController", "layers": [{"states": 3}]})", "bad.json"),
                  Error);
     EXPECT_THAT(m_Messages, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Vantor::AnimationTest
+
+namespace Vantor::AnimationTest {
+namespace {
+
+// An optimised model shows only its meshes and the exposed bones, which follow the animation
+// as the hidden skeleton does; restoring it brings the skeleton back and the exposed copies go.
+TEST_F(Animators, AnOptimisedHierarchyShowsOnlyItsExposedBonesAndStillAnimates) {
+    m_Animator->SetRuntimeAnimatorController(
+        Controller({{{"Nod", m_Character.Clip("Nod")}}}).Get());
+    GameObject* root = m_Character.root.Get();
+    root->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+    AnimatorUtility::OptimizeTransformHierarchy(root, {"Hips/Head", "Hips/Tail"});
+    AnimatorUtility::OptimizeTransformHierarchy(root, {"Hips/Head"}); // Already done: nothing.
+    EXPECT_THAT(m_Messages, testing::ElementsAre(testing::HasSubstr("\"Hips/Tail\"")));
+    EXPECT_EQ(root->transform()->Find("Hips"), nullptr);
+    Transform* exposed = root->transform()->Find("Head");
+    ASSERT_NE(exposed, nullptr);
+    EXPECT_EQ(root->transform()->childCount(), 2); // The body and the exposed head.
+
+    m_Animator->Play("Nod", 0, 0.5f);
+    Frame(0.0);
+    EXPECT_NEAR(AngleZ(*m_Character.head), -45.0f, 1e-3f);
+    EXPECT_NEAR(exposed->rotation().eulerAngles().z, 315.0f, 1e-2f);
+    EXPECT_TRUE(Vector3::Distance(exposed->position(), m_Character.head->position()) < 1e-4f);
+    EXPECT_NEAR(m_Character.head->position().x, 5.0f, 1e-4f); // The skeleton follows the model.
+    EXPECT_GT(m_Character.TopCorner().x, 5.0f);               // The skin follows the hidden bones.
+
+    AnimatorUtility::DeoptimizeTransformHierarchy(root);
+    EXPECT_EQ(root->transform()->Find("Hips/Head"), m_Character.head);
+    EXPECT_EQ(root->transform()->Find("Head"), nullptr);
+    EXPECT_EQ(root->GetComponent<OptimizedHierarchy>(), nullptr);
+    m_Animator->Play("Nod", 0, 1.0f);
+    Frame(0.0);
+    EXPECT_NEAR(AngleZ(*m_Character.head), -90.0f, 1e-3f);
 }
 
 } // namespace

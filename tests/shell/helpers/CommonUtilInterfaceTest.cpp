@@ -3,13 +3,18 @@
 #include "HelpersFixture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
+#include "engine/os/File.h"
 #include "shell/helpers/CommonUtil.h"
 #include "shell/helpers/GameObjectUtil.h"
 #include "shell/helpers/TransformUtil.h"
@@ -218,6 +223,59 @@ TEST_F(CommonUtilInterfaceTest, ARectanglesCentreInAnotherAndAFadeThatUnblocksAt
     Frame(0.3);
     EXPECT_EQ(group->alpha(), 0.0f);
     EXPECT_FALSE(group->blocksRaycasts());
+}
+
+TEST_F(CommonUtilInterfaceTest, ControlsFromScriptTablesAndGroups) {
+    RectTransform* dropRect = Element("drop", m_Canvas->transform());
+    auto* drop = dropRect->gameObject()->AddComponent<Dropdown>();
+    state.SetGlobal("drop", static_cast<Object*>(drop));
+    Lua("CommonUtil.ChangeLuatableIntoStringList(drop, {'kim', 7, 2.5, true})");
+    std::vector<std::string> texts;
+    for (const Dropdown::OptionData& option : drop->options()) {
+        texts.push_back(option.text);
+    }
+    EXPECT_THAT(texts, testing::ElementsAre("kim", "7", "2.5", "true"));
+    Lua("CommonUtil.ChangeLuatableIntoStringList(drop, {})");
+    EXPECT_TRUE(drop->options().empty());
+    EXPECT_THAT(LuaError("CommonUtil.ChangeLuatableIntoStringList(nil, {'a'})"),
+                testing::HasSubstr("drop"));
+    EXPECT_THAT(LuaError("CommonUtil.ChangeLuatableIntoStringList(drop, 'a')"),
+                testing::HasSubstr("table"));
+
+    auto* group =
+        Element("group", m_Canvas->transform())->gameObject()->AddComponent<ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    std::vector<Toggle*> toggles;
+    for (const char* name : {"a", "b", "c"}) {
+        auto* toggle = Element(name, m_Canvas->transform())->gameObject()->AddComponent<Toggle>();
+        toggle->SetIsOn(false);
+        toggle->SetGroup(group);
+        toggles.push_back(toggle);
+    }
+    EXPECT_EQ(CommonUtil::GetActiveToggleByToggleGroup(group), nullptr);
+    toggles[1]->SetIsOn(true);
+    EXPECT_EQ(CommonUtil::GetActiveToggleByToggleGroup(group), toggles[1]);
+    EXPECT_EQ(CommonUtil::GetActiveToggleByToggleGroup(nullptr), nullptr);
+}
+
+TEST_F(CommonUtilInterfaceTest, AnExternalPictureBecomesTheImagesWholeSprite) {
+    Texture2D picture(40, 20);
+    picture.SetPixel(3, 2, Color::red);
+    File::WriteAllBytes(PathOf("photo.png"), picture.EncodeToPNG().data);
+    File::WriteAllBytes(PathOf("broken.png"), std::vector<uint8_t>{'n', 'o'});
+    auto* image = Element("photo", m_Canvas->transform())->gameObject()->AddComponent<Image>();
+    CommonUtil::LoadExternalImage(image, PathOf("photo.png"));
+    Sprite* sprite = image->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect(), Rect(0, 0, 40, 20));
+    EXPECT_THAT(sprite->normalizedPivot(), Near2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->pixelsPerUnit(), 100.0f);
+    EXPECT_EQ(sprite->texture()->GetPixel(3, 2), Color::red);
+    // A file that is no picture, or none at all, is an error and keeps the sprite.
+    EXPECT_THROW(CommonUtil::LoadExternalImage(image, PathOf("broken.png")), Error);
+    EXPECT_THROW(CommonUtil::LoadExternalImage(image, PathOf("missing.png")), Error);
+    EXPECT_EQ(image->sprite(), sprite);
+    CommonUtil::LoadExternalImage(nullptr, PathOf("photo.png"));
 }
 
 } // namespace

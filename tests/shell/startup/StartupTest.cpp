@@ -18,6 +18,8 @@
 #include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaState.h"
+#include "engine/webview/WebView.h"
+#include "engine/webview/WebViewTypes.h"
 #include "shell/analytics/Collections.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
@@ -206,6 +208,7 @@ namespace {
 TEST(StartupScreens, EachLocalesScreenWiresItsPanelStatusLineAndCanvas) {
     RegisterShellStartupTypes();
     RegisterCanvasTypes();
+    RegisterWebViewTypes();
     for (const char* locale : {"kr", "en", "cn", "tw", "jp"}) {
         SCOPED_TRACE(locale);
         std::ifstream file(Format("{}/resources/startup_{}.template.json",
@@ -221,6 +224,14 @@ TEST(StartupScreens, EachLocalesScreenWiresItsPanelStatusLineAndCanvas) {
         Transform* ui = startup->uiRoot.TryGet();
         ASSERT_NE(ui, nullptr);
         EXPECT_NE(ui->gameObject()->GetComponent<Canvas>(), nullptr);
+        // The bulletin's web view lies in its hidden panel, placed by the screen's canvas.
+        GameObject* bulletin = startup->bulletin.TryGet();
+        ASSERT_NE(bulletin, nullptr);
+        EXPECT_FALSE(bulletin->activeSelf());
+        WebView* view = startup->webview.TryGet();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->transform()->parent(), bulletin->transform());
+        EXPECT_EQ(startup->webCanvas.TryGet(), ui->gameObject()->GetComponent<Canvas>());
         GameObject* panel = startup->go_PrivacyAgreement.TryGet();
         ASSERT_NE(panel, nullptr);
         EXPECT_FALSE(panel->activeSelf()) << "shown by the sequence when needed";

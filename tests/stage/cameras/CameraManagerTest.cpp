@@ -323,12 +323,43 @@ TEST(CameraUtilityTest, AspectSizesAndRatios) {
 
 TEST(CameraPriorityTest, TheLastGivenWins) {
     CameraPriorityDatabase::Clear();
+    VolumePriorityDatabase::Clear();
     EXPECT_EQ(CameraPriorityDatabase::GetNextPriority(), 15);
     EXPECT_EQ(CameraPriorityDatabase::GetNextPriority(), 16);
     CameraPriorityDatabase::Clear();
     CameraPriorityDatabase::SetBasePriority(100);
     EXPECT_EQ(CameraPriorityDatabase::GetNextPriority(), 100);
     EXPECT_EQ(VolumePriorityDatabase::GetNextPriority(), 10);
+}
+
+// The volumes of an object, an inactive one among them, take over each time it is enabled, and
+// the pipeline applies them lowest priority first.
+TEST_F(CameraManagerTest, VolumesOfAnEnabledObjectTakeTheNextPriority) {
+    Ref<GameObject> look = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "look",
+        "components": [{"type": "AutoVolumePriorityController"}],
+        "children": [
+            {"type": "GameObject", "name": "a", "components": [{"type": "Volume", "priority": 50}]},
+            {"type": "GameObject", "name": "b", "active": false,
+             "components": [{"type": "Volume", "weight": 0.5}]}]})",
+                                                        "look.template.json");
+    m_Lua.SetGlobal("look", look.Get());
+    EXPECT_EQ(Run(R"lua(
+        VolumePriorityDatabase.Clear()
+        local scene = GameObject("scene volume"):AddComponent(Volume)
+        scene.priority = 12
+        local copy = GameObject.Instantiate(look)
+        local a = copy.transform:Find("a").gameObject:GetComponent(Volume)
+        local b = copy.transform:Find("b").gameObject:GetComponent(Volume)
+        local first = a.priority .. " " .. b.priority
+        copy:SetActive(false)
+        copy:SetActive(true)
+        local order = {}
+        local active = Volume.ActiveVolumes()
+        for i = 0, active.Count - 1 do order[#order + 1] = active[i].priority end
+        return first .. " | " .. a.priority .. " " .. b.priority .. " | " ..
+            table.concat(order, " ")
+    )lua"),
+              "10.0 10.0 | 11.0 11.0 | 11.0 12.0");
 }
 
 } // namespace

@@ -148,9 +148,19 @@ TEST_F(TrackBindTest, OverlapsBecomeBlendsAndCountsKeepTheirEnds) {
               "1 0 0");
 }
 
+TEST_F(TrackBindTest, SecondsAndFramesConvertAsTimelinesDo) {
+    EXPECT_EQ(Run(R"lua(
+        return TimeUtility.ToFrames(0.1, 30) .. " " .. TimeUtility.ToFrames(1.99, 30) .. " "
+            .. TimeUtility.ToFrames(-0.5, 30) .. " " .. TimeUtility.FromFrames(45, 30) .. " "
+            .. tostring(pcall(TimeUtility.ToFrames, 1, 0))
+    )lua"),
+              "3 59 -15 1.5 false");
+}
+
 TEST_F(TrackBindTest, EveryMemberSurvivesJunkArguments) {
     ScriptSweepResult result = SweepScriptApi(lua, [](const TypeInfo& type) {
-        return type.Name() == "PlayableManager" || type.Name() == "TimelineExtension";
+        return type.Name() == "PlayableManager" || type.Name() == "TimelineExtension" ||
+               type.Name() == "TimeUtility";
     });
     EXPECT_GT(result.calls, 50);
     EXPECT_THAT(result.failures, testing::IsEmpty());
