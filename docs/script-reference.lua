@@ -8793,13 +8793,13 @@ LoopListSelectItem = {}
 ---@field tweenId integer
 ---@field mStartThreshold number
 ---@field mEndThreshold number
----@field mOnBeginDragAction (fun())?
----@field mOnDragingAction (fun())?
----@field mOnEndDragAction (fun())?
----@field mOnBeginScrollAction (fun())?
----@field mOnEndScrollAction (fun())?
----@field mOnRectTransformChangeAction (fun())?
----@field despawnAction (fun(arg1: LoopListViewItem2?))?
+---@field mOnBeginDragAction Event<fun()>
+---@field mOnDragingAction Event<fun()>
+---@field mOnEndDragAction Event<fun()>
+---@field mOnBeginScrollAction Event<fun()>
+---@field mOnEndScrollAction Event<fun()>
+---@field mOnRectTransformChangeAction Event<fun()>
+---@field despawnAction Event<fun(arg1: LoopListViewItem2?)>
 ---@field ListViewInited boolean
 ---@field IsVertList boolean
 ---@field ItemTotalCount integer
@@ -8810,12 +8810,12 @@ LoopListSelectItem = {}
 ---@field ViewPortSize number
 ---@field ViewPortWidth number
 ---@field ViewPortHeight number
----@field mOnThresholdScrollAction (fun(arg1: number))?
+---@field mOnThresholdScrollAction Event<fun(arg1: number)>
 ---@field CurSelectIndex integer
 ---@field PreSelectIndex integer
 ---@field ItemSnapEnable boolean
----@field mOnSnapItemFinished (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
----@field mOnSnapNearestChanged (fun(arg1: LoopListView2?, arg2: LoopListViewItem2?))?
+---@field mOnSnapItemFinished Event<fun(arg1: LoopListView2?, arg2: LoopListViewItem2?)>
+---@field mOnSnapNearestChanged Event<fun(arg1: LoopListView2?, arg2: LoopListViewItem2?)>
 ---@field CurSnapNearestItemIndex integer
 LoopListView2 = {}
 
@@ -9043,6 +9043,38 @@ function LoopListViewItem2:BornAction(arg1) end
 function LoopListViewItem2:Activate(arg1) end
 
 function LoopListViewItem2:Reset() end
+
+---@class LoopListViewItem2WithAnim : LoopListViewItem2
+---@field animType LoopListViewItem2WithAnim.ItemAnimType
+---@field customInvertalFrame integer
+---@field mInvertalFrame integer
+---@field mUseAnim boolean
+---@field mBeBorn boolean
+---@field mAnimTotalFrame integer
+---@field mAnimFrame integer
+---@field mAnimEnd boolean
+---@field mAnimCurve Component?
+LoopListViewItem2WithAnim = {}
+
+---@param arg1 boolean
+function LoopListViewItem2WithAnim:BornAction(arg1) end
+
+---@param arg1 boolean
+function LoopListViewItem2WithAnim:Activate(arg1) end
+
+function LoopListViewItem2WithAnim:Reset() end
+
+function LoopListViewItem2WithAnim:CalInvertalFrame() end
+
+function LoopListViewItem2WithAnim:AnimAct() end
+
+---@enum LoopListViewItem2WithAnim.ItemAnimType
+LoopListViewItem2WithAnim.ItemAnimType = {
+    None = 0,
+    OneByOne = 1,
+    All = 2,
+    Custom = 3,
+}
 
 ---@enum LoopType
 LoopType = {

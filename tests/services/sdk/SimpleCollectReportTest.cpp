@@ -147,6 +147,7 @@ TEST_F(SimpleCollectReportTest, EachEventGoesToItsAddressInTheCollectorsOrder) {
         Send(row.event, row.data);
     }
     ASSERT_TRUE(RunUntilRecords(std::size(rows))) << collector.LastRefusal();
+    Settle(); // the client hears the answers a frame or more later
     std::vector<JsonValue> records = collector.Records();
     std::vector<int64_t> types;
     for (JsonValue record : records) {
