@@ -62,6 +62,8 @@
 #include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/QKCameraAdapters.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "services/qr/ServicesQrTypes.h"
+#include "services/score/ServicesScoreTypes.h"
 #include "services/sdk/ServicesSdkTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/console/ShellConsoleTypes.h"
@@ -158,6 +160,8 @@ void RegisterTypes() {
     RegisterBindingListenerTypes();
     RegisterBindingComponentTypes();
     RegisterServicesSdkTypes();
+    RegisterServicesQrTypes();
+    RegisterServicesScoreTypes();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,7 +1,9 @@
 // vantor-serve: serves a content tree on loopback over HTTP and HTTPS, with byte ranges, as a
 // local stand-in for the configuration and content servers; with --sdk, also the standalone SDK's
 // account, order and pay services, whose phone is played through /phone/scan, /phone/pay,
-// /phone/fail and /phone/expire (each with an optional ?order=).
+// /phone/fail and /phone/expire (each with an optional ?order=); with --qr, also the QR login
+// service, whose phone scans through /phone/scan-login?payload= and expires the code through
+// /phone/expire-login, and the beacon collector.
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +14,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/net/server/LocalServer.h"
+#include "tools/serve/BeaconCollector.h"
+#include "tools/serve/QrLoginStandIn.h"
 #include "tools/serve/SdkStandIns.h"
 
 int main(int argc, char** argv) {
@@ -64,6 +68,16 @@ int main(int argc, char** argv) {
     app.add_option("--sdk-update", sdkSettings.forceUpdate,
                    "How the version check asks: 1 forced, 2 offered")
         ->capture_default_str();
+    bool qr = false;
+    Vantor::QrServeSettings qrSettings;
+    bool iosPhone = false;
+    app.add_flag("--qr", qr, "Also answer as the QR login service and the beacon collector");
+    app.add_option("--qr-platform", qrSettings.platformID, "platformid of QR login requests")
+        ->capture_default_str();
+    app.add_option("--qr-phone-channel", qrSettings.phoneChannel,
+                   "App channel of the phone that logs in by QR code")
+        ->capture_default_str();
+    app.add_flag("--qr-ios-phone", iosPhone, "The phone that logs in is not an Android phone");
     CLI11_PARSE(app, argc, argv);
 
     // The signals that end the run are taken by sigwait below; the server's threads inherit the
@@ -119,6 +133,15 @@ int main(int argc, char** argv) {
         sdkSettings.channels.push_back(channel);
     }
     Vantor::SdkStandIns standIns(sdkSettings);
+    qrSettings.productCode = sdkSettings.productCode;
+    qrSettings.phoneAppID = sdkSettings.phoneAppID;
+    qrSettings.android = !iosPhone;
+    qrSettings.sdkKey = secret("VANTOR_SDK_KEY");
+    qrSettings.qrKey = secret("VANTOR_SDK_QR_KEY");
+    qrSettings.scrambleKey = secret("VANTOR_SDK_QR_SCRAMBLE_KEY");
+    qrSettings.phoneAppKey = secret("VANTOR_SDK_PHONE_APP_KEY");
+    Vantor::QrLoginStandIn qrStandIn(qrSettings);
+    Vantor::BeaconCollector collector;
     for (const std::string& passport : accounts) {
         standIns.AddAccount(passport, secret("VANTOR_SDK_PASSWORD_" + passport));
     }
@@ -126,6 +149,10 @@ int main(int argc, char** argv) {
         server.Start();
         if (sdk) {
             standIns.Install(server);
+        }
+        if (qr) {
+            qrStandIn.Install(server);
+            collector.Install(server);
         }
         if (!authorityCopy.empty()) {
             std::ofstream out(authorityCopy, std::ios::binary);

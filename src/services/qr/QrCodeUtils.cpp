@@ -174,7 +174,9 @@ std::string QrCodeUtils::Base64Decode(std::string_view result,
 }
 
 std::vector<uint8_t> QrCodeUtils::GeneQRCode(std::string_view text, int width) {
-    if (width < 1) {
+    // The largest texture there is; checked before the pixels are allocated.
+    constexpr int kLargest = 16384;
+    if (width < 1 || width > kLargest) {
         throw ArgumentError(Format("[QrCodeUtils] a QR image {} pixels wide", width));
     }
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
@@ -207,6 +209,9 @@ std::vector<uint8_t> QrCodeUtils::GeneQRCode(std::string_view text, int width) {
 
 Ref<Texture2D> QrCodeUtils::DrawTexture(std::string_view text, int width, int height,
                                         bool security) {
+    if (height < 1 || height > 16384) {
+        throw ArgumentError(Format("[QrCodeUtils] a QR image {} pixels high", height));
+    }
     std::vector<uint8_t> code = GeneQRCode(text, width);
     Ref<Texture2D> texture =
         security ? Texture2D::Create(width, height, TextureFormat::ARGB32, false, false)

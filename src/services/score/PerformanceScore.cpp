@@ -18,6 +18,7 @@
 #include "engine/core/Text.h"
 #include "engine/gfx/Screen.h"
 #include "engine/os/NativeBridge.h"
+#include "engine/os/Regex.h"
 #include "engine/os/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "shell/core/Logger.h"
@@ -65,49 +66,16 @@ std::string VendorOf(std::string_view cpuinfo) {
     return {};
 }
 
-/// Every run of blanks around "(TM)" becomes one blank, then every run of blanks one blank.
+/// The graphics device name with "(TM)" and the blank runs around it as one blank, then every
+/// blank run as one blank.
 std::string CollapseBlanks(std::string_view text) {
-    std::string marked = Replace(text, "(TM)", " ");
-    std::string out;
-    bool blank = false;
-    for (char c : marked) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-            blank = true;
-            continue;
-        }
-        if (blank) {
-            out += ' ';
-            blank = false;
-        }
-        out += c;
-    }
-    if (blank) {
-        out += ' ';
-    }
-    return out;
+    return Regex::Replace(Regex::Replace(text, R"(\s*\(TM\)\s*)", " "), R"(\s+)", " ");
 }
 
 /// The first "digits.digits" of the text, or 0.
 float FirstVersionNumber(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
-            continue;
-        }
-        size_t end = i;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-            ++end;
-        }
-        if (end + 1 < text.size() && text[end] == '.' &&
-            std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
-            size_t last = end + 1;
-            while (last < text.size() && std::isdigit(static_cast<unsigned char>(text[last]))) {
-                ++last;
-            }
-            return TryParseFloat(text.substr(i, last - i)).value_or(0.0f);
-        }
-        i = end;
-    }
-    return 0.0f;
+    std::optional<RegexMatch> match = Regex(R"(\d+\.\d+)").Match(text);
+    return match ? TryParseFloat(match->Value()).value_or(0.0f) : 0.0f;
 }
 
 int Truncate(float value) {

@@ -77,7 +77,7 @@ std::string Unescaped(std::string_view json) {
     return out;
 }
 
-JsonValue GeneralPart(int type) {
+JsonValue CreateGeneralData(int type) {
     using M = QrCodeMobileAppInfo;
     std::string productId = SDKProxyManager::Get("ProductId");
     JsonValue record = JsonValue::Object();
@@ -140,22 +140,23 @@ bool RolePart(JsonValue& record, const JsonValue& data) {
     return true;
 }
 
-std::string_view LogNameOf(int type) {
+/// The log line's start for each type's record.
+std::string_view LogPrefixOf(int type) {
     switch (type) {
     case SimpleCollectionType::collect_active:
-        return "SetActiveCollect";
+        return "[SimpleCollect] : SetActiveCollect = ";
     case SimpleCollectionType::collect_start:
-        return "SetStartCollect";
+        return "[SimpleCollect] : SetStartCollect = ";
     case SimpleCollectionType::collect_login:
-        return "SetLoginCollect";
+        return "[SimpleCollect] : SetLoginCollect = ";
     case SimpleCollectionType::collect_exception:
-        return "SetExceptionCollect";
+        return "[SimpleCollect] : SetExceptionCollect = ";
     case SimpleCollectionType::collect_custom:
-        return "SetCustomCollect";
+        return "[SimpleCollect] : SetCustomCollect = ";
     case SimpleCollectionType::collect_patch:
-        return "SetPatchCollect";
+        return "[SimpleCollect] : SetPatchCollect = ";
     case SimpleCollectionType::collect_process:
-        return "SetProcessCollect";
+        return "[SimpleCollect] : SetProcessCollect = ";
     }
     return {};
 }
@@ -196,7 +197,7 @@ std::string SimpleCollectReport::UrlOf(int type) {
 }
 
 std::optional<JsonValue> SimpleCollectReport::BuildRecord(const JsonValue& data, int type) {
-    JsonValue record = GeneralPart(type);
+    JsonValue record = CreateGeneralData(type);
     bool complete = true;
     switch (type) {
     case SimpleCollectionType::collect_active:
@@ -249,12 +250,11 @@ void SimpleCollectReport::StartReport(const JsonValue& data, int type) {
         return;
     }
     std::string json = record->Write();
-    std::string_view name = LogNameOf(type);
-    if (!name.empty()) {
+    std::string_view prefix = LogPrefixOf(type);
+    if (!prefix.empty()) {
         bool unescape = type == SimpleCollectionType::collect_start ||
                         type == SimpleCollectionType::collect_login;
-        ZQ_LOG_INFO_CALL(Logger::Log("[SimpleCollect] : " + std::string(name) + " = " +
-                                     (unescape ? Unescaped(json) : json)));
+        ZQ_LOG_INFO_CALL(Logger::Log(std::string(prefix) + (unescape ? Unescaped(json) : json)));
     }
     std::string url = UrlOf(type);
     if (url.empty()) {
@@ -337,7 +337,10 @@ void SimpleSDKObject::SDKCollectionReport(std::string_view url, std::string_view
 }
 
 Routine SimpleSDKObject::DoSDKCollectionReport(std::string url, std::string json) {
-    ZQ_LOG_INFO_CALL(Logger::Log("[SimpleSDKObject] DoSDKCollectionReport  json : " + json));
+    // A game's own report may carry the phone's credentials; the log shows them masked, as the
+    // bridge's log does.
+    ZQ_LOG_INFO_CALL(Logger::Log("[SimpleSDKObject] DoSDKCollectionReport  json : " +
+                                 SDKProxyManager::MaskCredentials(json)));
     // The collector speaks plain HTTP and has no time-out; the reply is not read.
     Ref<WebRequest> request = WebRequest::Post(url, json, "application/json;charset=utf-8");
     request->SetRequestHeader("Content-Type", "application/json;charset=utf-8");

@@ -3,13 +3,17 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <set>
+
 #include "engine/core/Error.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
 #include "services/qr/QrCodeUtils.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor {
 namespace {
@@ -189,6 +193,20 @@ TEST_F(QrCodeUtilsTest, ScriptsScrambleBytes) {
     )",
             "test");
     lua.Close();
+}
+
+TEST_F(QrCodeUtilsTest, EveryMemberSurvivesJunkArguments) {
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(state, [](const TypeInfo& type) {
+        static const std::set<std::string> names = {"QrCodeUtils", "QrLoginBehaviour",
+                                                    "QrPayBehaviour", "Pay_Item"};
+        return names.contains(type.Name());
+    });
+    EXPECT_GT(result.calls, 100);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    state.Close();
+    Engine::Shutdown();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "services/score/PerformanceScore.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "shell/helpers/CommonUtil.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor {
 namespace {
@@ -171,6 +172,15 @@ TEST_F(PerformanceScoreTest, TheBuiltInTableAndTheDeviceScoreOfTheShell) {
     }));
 }
 
+TEST_F(PerformanceScoreTest, APackedTableThatCannotBeReadFallsBackToTheHardware) {
+    float hardware = PerformanceScore::GetPerformanceScoreByHW();
+    EXPECT_NEAR(PerformanceScore::GetPerformanceScoreFromAssetBundle(), hardware, 1e-4);
+    EXPECT_NEAR(PerformanceScore::GetPerformanceScoreFromAssetBundleByPath("assets/none.txt"),
+                hardware, 1e-4);
+    // The forced synchronous load was tried, not the unsupported one.
+    EXPECT_THAT(lines, testing::Not(Contains(testing::HasSubstr("not supported"))));
+}
+
 TEST_F(PerformanceScoreTest, WithoutANativeLayerThisMachineAnswers) {
     NativeBridge::Install(nullptr);
     PerformanceFacts facts = PerformanceScore::Facts();
@@ -198,6 +208,17 @@ TEST_F(PerformanceScoreTest, ScriptsReadTheScore) {
     )",
             "test");
     lua.Close();
+}
+
+TEST_F(PerformanceScoreTest, EveryMemberSurvivesJunkArguments) {
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(state, [](const TypeInfo& type) {
+        return type.Name() == "PerformanceScore" || type.Name() == "PerformanceInfo";
+    });
+    EXPECT_GT(result.calls, 100);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    state.Close();
 }
 
 } // namespace

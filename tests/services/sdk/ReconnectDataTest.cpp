@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/script/LuaState.h"
 #include "services/sdk/ReconnectData.h"
 #include "services/sdk/ServicesSdkTypes.h"
+#include "support/script/ScriptSweep.h"
 
 namespace Vantor {
 namespace {
@@ -26,6 +28,21 @@ protected:
         Engine::Shutdown();
         Clock::Set(nullptr);
     }
+    /// Puts a URL handler on the path that writes down the address it was given, so that no
+    /// test opens a browser; returns the file it writes.
+    static std::filesystem::path FakeUrlHandler() {
+        auto folder = std::filesystem::path(std::getenv("VANTOR_TEST_DIR"));
+        auto opened = folder / "opened";
+        {
+            std::ofstream script(folder / "xdg-open");
+            script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << ".part'\nmv '"
+                   << opened.string() << ".part' '" << opened.string() << "'\n";
+        }
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (folder.string() + ":" + std::getenv("PATH")).c_str(), 1);
+        return opened;
+    }
+
     ManualClock clock;
 };
 
@@ -87,17 +104,7 @@ TEST_F(ReconnectDataTest, TheFrameTimeIsSmoothedInRealTime) {
 }
 
 TEST_F(ReconnectDataTest, TheBannerOpensItsAddressAndClosesItself) {
-    // A handler that writes down the address it was given.
-    auto folder = std::filesystem::path(std::getenv("VANTOR_TEST_DIR"));
-    auto opened = folder / "opened";
-    {
-        std::ofstream script(folder / "xdg-open");
-        script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << ".part'\nmv '"
-               << opened.string() << ".part' '" << opened.string() << "'\n";
-    }
-    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-    setenv("PATH", (folder.string() + ":" + std::getenv("PATH")).c_str(), 1);
-
+    std::filesystem::path opened = FakeUrlHandler();
     Ref<GameObject> banner = GameObject::Create("banner");
     auto* ad = banner->AddComponent<ADBanner>();
     ad->targetUrl = "https://127.0.0.1/offer?a=1&b=2";
@@ -114,6 +121,21 @@ TEST_F(ReconnectDataTest, TheBannerOpensItsAddressAndClosesItself) {
     ad->CloseADBanner();
     Engine::Step();
     EXPECT_TRUE(banner->IsDestroyed());
+}
+
+TEST_F(ReconnectDataTest, EveryMemberSurvivesJunkArguments) {
+    FakeUrlHandler();
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(state, [](const TypeInfo& type) {
+        static const std::set<std::string> names = {
+            "ReconnectData", "SDKLoginObject",      "SDKLoginResultObject", "FPSDisplay",
+            "ADBanner",      "SimpleCollectReport", "SimpleCollectionType"};
+        return names.contains(type.Name());
+    });
+    EXPECT_GT(result.calls, 50);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    state.Close();
 }
 
 } // namespace

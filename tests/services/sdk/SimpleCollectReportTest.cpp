@@ -32,6 +32,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A desktop QR client whose beacons go to a collector on loopback.
 class SimpleCollectReportTest : public testing::Test {
@@ -146,6 +147,7 @@ TEST_F(SimpleCollectReportTest, EachEventGoesToItsAddressInTheCollectorsOrder) {
         Send(row.event, row.data);
     }
     ASSERT_TRUE(RunUntilRecords(std::size(rows))) << collector.LastRefusal();
+    Settle(); // the client hears the answers a frame or more later
     std::vector<JsonValue> records = collector.Records();
     std::vector<int64_t> types;
     for (JsonValue record : records) {
@@ -212,11 +214,15 @@ TEST_F(SimpleCollectReportTest, MissingKeysOtherKindsAndTheGamesOwnReport) {
         bodies.push_back(request.body);
         return ServerResponse{200, {}, "ok"};
     });
-    Send("doGameCollectReportData", Format(R"({{"gameCollecData":"{{\"x\":1}}","reportUrl":"{}"}})",
-                                           server->HttpUrl("/report")));
+    Send("doGameCollectReportData",
+         Format(R"({{"gameCollecData":"{{\"x\":1,\"token\":\"t-42\"}}","reportUrl":"{}"}})",
+                server->HttpUrl("/report")));
     Settle();
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0], R"({"x":1,"sdk_info":"{\"sid\":\"s1\"}"})");
+    EXPECT_EQ(bodies[0], R"({"x":1,"token":"t-42","sdk_info":"{\"sid\":\"s1\"}"})");
+    // The log shows the report without the credential.
+    EXPECT_THAT(lines, Contains(HasSubstr("DoSDKCollectionReport  json : {\"x\":1")));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("t-42"))));
 
     // A client of another kind sends nothing at all.
     Start("PC");
