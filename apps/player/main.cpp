@@ -7,13 +7,18 @@
 #include <sstream>
 #include <thread>
 
+#include "anim/custom/AnimCustomTypes.h"
+#include "binding/components/BindingComponentTypes.h"
 #include "binding/data/BindingDataTypes.h"
+#include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "dialogue/sound/DialogueSoundTypes.h"
+#include "dialogue/dialogue/DialogueTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
@@ -140,12 +145,17 @@ void RegisterTypes() {
     RegisterBindingDataTypes();
     RegisterShellStartupTypes();
     RegisterStageInputTypes();
+    RegisterAnimCustomTypes();
     RegisterStageTypes();
     RegisterStageCameraTypes();
     RegisterCharacterTypes();
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
+    RegisterDialogueSoundTypes();
+    RegisterDialogueTypes();
     RegisterUITypes();
+    RegisterBindingListenerTypes();
+    RegisterBindingComponentTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -280,6 +290,7 @@ int Run(const Options& options) {
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
     InstallStandardTrackServices();
+    InstallDialoguePlaybackServices();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

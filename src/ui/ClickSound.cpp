@@ -1,5 +1,7 @@
 #include "ui/ClickSound.h"
 
+#include "dialogue/sound/AudioPlayManager.h"
+
 #include "engine/reflect/Registry.h"
 
 #include "engine/core/Error.h"
@@ -24,12 +26,13 @@ IClickSoundPlayer* ClickSound::Installed() {
 
 void ClickSound::Play(std::string_view eventName) {
     Ref<IClickSoundPlayer> player = Player();
-    if (!player) {
-        return;
-    }
     // A failing sound must not cost the click.
     try {
-        player->DoPlay(IClickSoundPlayer::UI_SFX, std::string(eventName));
+        if (player) {
+            player->DoPlay(IClickSoundPlayer::UI_SFX, std::string(eventName));
+        } else {
+            AudioPlayManager::Instance()->DoPlay(AudioPlayType::UI_SFX, std::string(eventName));
+        }
     } catch (const std::exception& error) {
         Log::Error(Format("[ClickSound] {}", error.what()));
     }

@@ -7,8 +7,8 @@
 
 namespace Vantor {
 
-/// Plays the interface's click sounds. The sound service installs one at start-up; without it
-/// the controls' clicks are silent and everything else works the same.
+/// Plays the interface's click sounds in place of the audio play manager, for a host or a test
+/// that hears them itself.
 class IClickSoundPlayer : public RefCounted {
 public:
     /// The audio player kind of interface sounds.
@@ -18,12 +18,13 @@ public:
     virtual void DoPlay(int type, const std::string& eventName) = 0;
 };
 
-/// Where the controls find the sound service.
+/// Where the controls' click sounds go: to the audio play manager, as interface sound effects,
+/// unless another player is installed. A failing sound is logged and never costs the click.
 class ClickSound {
 public:
     static void Install(Ref<IClickSoundPlayer> player);
     static IClickSoundPlayer* Installed();
-    /// Plays `eventName` as an interface sound, when a player is installed.
+    /// Plays `eventName` as an interface sound.
     static void Play(std::string_view eventName);
 };
 

@@ -104,6 +104,27 @@ protected:
     std::vector<std::string> heard;
 };
 
+// In the start-up screens the audio tables are not loaded yet: the clicks still count, and the
+// audio play manager says once why they are silent.
+TEST_F(ControlsTest, WithoutAStandInClicksGoToTheAudioPlayManager) {
+    VANTOR_NEED_DRAWING();
+    ClickSound::Install(nullptr);
+    auto* button = Control<UIButton>({120, 60}, {0, 0}, "ok");
+    button->onClick.Add([this] { Say("click"); });
+    Frame();
+    Tap({160, 120});
+    Wait(1.0f);
+    Tap({160, 120});
+    EXPECT_THAT(heard, ElementsAre("click", "click"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "UI_CLICK_COMMON_BTN"), 2);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("[AudioPlayManager] no sound until");
+                            }),
+              1);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(ControlsTest, AButtonSoundsEachClickTakesOnePerIntervalAndGreysWhenDisabled) {
     VANTOR_NEED_DRAWING();
     ListenToSounds();

@@ -15,31 +15,40 @@ void BindBaseListener::Describe(TypeBuilder<BindBaseListener>& type) {
         .Property("curData", &BindBaseListener::curData, Script);
 }
 
+BindableObject* BindBaseListener::curData() const noexcept {
+    if (!m_Data) {
+        return nullptr;
+    }
+    return m_Data->id == m_DataId ? m_Data.Get() : BindableObject::Deleted();
+}
+
 void BindBaseListener::Bind(BindableObject* data) {
     Ref<BindableObject> target(data);
     if (!id.empty()) {
         target = BindableObjectManager::GetKeyData(id);
     }
-    if (target == m_Data) {
+    if (target == m_Data && (!target || target->id == m_DataId)) {
         return;
     }
     Ref<BindBaseListener> keep(this);
-    if (Ref<BindableObject> current = m_Data) {
-        OnUnbind(*current);
-        m_Data = nullptr;
-    }
+    Unbind();
     m_Data = target;
+    m_DataId = target ? target->id : -1;
     if (target) {
         OnBind(*target);
     }
 }
 
 void BindBaseListener::Unbind() {
-    if (Ref<BindableObject> current = m_Data) {
-        Ref<BindBaseListener> keep(this);
-        OnUnbind(*current);
-        m_Data = nullptr;
+    if (!m_Data) {
+        return;
     }
+    Ref<BindBaseListener> keep(this);
+    // A stale object is unbound as the deleted one: its listeners are someone else's now.
+    Ref<BindableObject> current(curData());
+    OnUnbind(*current);
+    m_Data = nullptr;
+    m_DataId = -1;
 }
 
 void BindBaseListener::OnBind(BindableObject&) {}

@@ -122,7 +122,15 @@ void ResourceManager::Describe(TypeBuilder<ResourceManager>& type) {
                     &Self::LoadAssetAsync),
                 Script)
         .Defaults(Callback<void(Object*)>())
-        .Method("LoadAssetForceSync", &Self::LoadAssetForceSync, Script)
+        .Method("LoadAssetForceSync",
+                static_cast<Ref<LoadAssetOperation> (*)(std::string_view, const TypeInfo*)>(
+                    &Self::LoadAssetForceSync),
+                Script)
+        .Method(
+            "LoadAssetForceSync",
+            static_cast<Ref<LoadAssetOperation> (*)(std::string_view, std::string_view,
+                                                    const TypeInfo*)>(&Self::LoadAssetForceSync),
+            Script)
         .Method("LoadAssetSync",
                 static_cast<Ref<LoadAssetOperation> (*)(std::string_view, const TypeInfo*)>(
                     &Self::LoadAssetSync),
@@ -586,6 +594,21 @@ Ref<LoadAssetOperation> ResourceManager::LoadAssetForceSync(std::string_view ass
     std::optional<LoadOperation::Requests> reqs = LoadAssetBundleWithDependencies(assetPath, false);
     Ref<LoadAssetOperation> op =
         LoadAssetOperation::NewSync(reqs ? &*reqs : nullptr, std::string(assetPath), type);
+    op->LoadAssetSync();
+    Track(op, false);
+    return op;
+}
+
+Ref<LoadAssetOperation> ResourceManager::LoadAssetForceSync(std::string_view bundleName,
+                                                            std::string_view assetName,
+                                                            const TypeInfo* type) {
+    if (!m_AssetBundleManifest) {
+        throw InvalidOperationError(kNoManifest);
+    }
+    std::optional<LoadOperation::Requests> reqs =
+        LoadAssetBundleWithDependencies(bundleName, false);
+    Ref<LoadAssetOperation> op = LoadAssetOperation::NewSync(
+        reqs ? &*reqs : nullptr, std::string(bundleName), std::string(assetName), type);
     op->LoadAssetSync();
     Track(op, false);
     return op;

@@ -110,6 +110,10 @@ public:
     /// Loads at once; a bundle still being downloaded is not waited for.
     static Ref<LoadAssetOperation> LoadAssetForceSync(std::string_view assetPath,
                                                       const TypeInfo* type);
+    /// The same, for an asset of a bundle that holds many.
+    static Ref<LoadAssetOperation> LoadAssetForceSync(std::string_view bundleName,
+                                                      std::string_view assetName,
+                                                      const TypeInfo* type);
     /// Not supported: always `NotSupportedError`; `LoadAssetForceSync` is the synchronous load.
     static Ref<LoadAssetOperation> LoadAssetSync(std::string_view assetPath, const TypeInfo* type);
     static Ref<LoadAssetOperation> LoadAssetSync(std::string_view bundleName,

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/asset/AssetImporters.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +16,15 @@ void RegisterAudioTypes() {
     registry.Register<AudioListener>();
     registry.Finish();
     AudioSystem::Install();
+
+    // Sound files are stored as they were written and decoded when loaded; the decoder tells
+    // the two formats apart by their first bytes.
+    AssetImporters::Register("AudioClip", [](const AssetSource& source) -> Ref<Object> {
+        return AudioClip::Decode(source.bytes, source.name);
+    });
+    for (const char* ending : {".wav", ".ogg"}) {
+        AssetImporters::RegisterExtension(ending, "AudioClip");
+    }
 }
 
 } // namespace Vantor

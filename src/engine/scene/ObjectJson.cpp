@@ -128,6 +128,15 @@ protected:
         } else if (const JsonValue* asset = json.Find("asset")) {
             OnlyKey(json, "asset");
             object = ResolveAsset(*asset, expected);
+        } else if (const TypeInfo* own = OwnTypeField(json, expected)) {
+            // A record whose own "type" field is stored (an entry's kind) names no class: it is
+            // the declared class, and "type" is read as its field.
+            if (!IsOwning(type)) {
+                Fail("an embedded object needs an owning reference (a Ref); this one only refers "
+                     "to objects");
+            }
+            object = MakeObject(json, *own);
+            object->MarkAsEmbedded();
         } else if (json.Contains("type")) {
             if (!IsOwning(type)) {
                 Fail("an embedded object needs an owning reference (a Ref); this one only refers "
@@ -152,6 +161,31 @@ protected:
     }
 
 private:
+    static bool NamesClass(const JsonValue& name) {
+        if (!name.IsString()) {
+            return false;
+        }
+        const TypeInfo* named = Registry::Instance().FindByName(name.AsString());
+        return named != nullptr && named->IsObjectClass();
+    }
+
+    /// The declared class itself, when it can be made, stores a field named "type", and the
+    /// object's "type" names no class that could stand for it.
+    static const TypeInfo* OwnTypeField(const JsonValue& json, const TypeInfo& expected) {
+        const JsonValue* name = json.Find("type");
+        if (name == nullptr || !expected.CanCreate() || expected.IsA<Component>()) {
+            return nullptr;
+        }
+        bool stores = false;
+        for (const MemberInfo* field : expected.StoredFields()) {
+            stores = stores || field->name == "type";
+        }
+        if (!stores) {
+            return nullptr;
+        }
+        return NamesClass(*name) ? nullptr : &expected;
+    }
+
     struct Retry {
         Object* object;
         const MemberInfo* member;
@@ -289,7 +323,8 @@ private:
         CheckFieldNames(json, type, reserved);
         for (const MemberInfo* field : type.StoredFields()) {
             const JsonValue* value = json.Find(field->name);
-            if (value == nullptr) {
+            // A "type" that named the object's class is not also its field's value.
+            if (value == nullptr || (field->name == "type" && NamesClass(*value))) {
                 continue;
             }
             JsonPath::Scope scope(Path(), field->name);

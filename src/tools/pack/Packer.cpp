@@ -13,6 +13,7 @@
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/BundleWriter.h"
 #include "engine/asset/Resources.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
@@ -342,6 +343,7 @@ void RegisterPackTypes() {
     RegisterCoreTypes();
     RegisterSceneTypes();
     RegisterAssetTypes();
+    RegisterAudioTypes();
 }
 
 Packer::Packer(PackOptions options) : m_Options(std::move(options)) {}
@@ -362,14 +364,23 @@ std::string Packer::BundleNameForPath(std::string_view path) {
     }
     std::string_view rest = lower;
     bool game = rest.starts_with(kGameFolder);
+    auto inGroupedFolder = [&] {
+        std::string_view top = rest.substr(kGameFolder.size());
+        top = top.substr(0, top.find('/'));
+        return std::find(std::begin(kGroupedGameFolders), std::end(kGroupedGameFolders), top) !=
+               std::end(kGroupedGameFolders);
+    };
+    // Sounds are loaded one at a time by their own path, ending included, which names their
+    // bundle.
+    if (rest.starts_with("assets/") && (lower.ends_with(".wav") || lower.ends_with(".ogg")) &&
+        !(game && inGroupedFolder())) {
+        return lower;
+    }
     // Templates and data assets of the game are loaded by their own path, which names their
     // bundle; those of the script and configuration bundles are read from those bundles.
     if (game && std::any_of(std::begin(kOwnBundleEndings), std::end(kOwnBundleEndings),
                             [&](std::string_view ending) { return lower.ends_with(ending); })) {
-        std::string_view top = rest.substr(kGameFolder.size());
-        top = top.substr(0, top.find('/'));
-        if (std::find(std::begin(kGroupedGameFolders), std::end(kGroupedGameFolders), top) ==
-            std::end(kGroupedGameFolders)) {
+        if (!inGroupedFolder()) {
             return withoutJson();
         }
     }

@@ -148,12 +148,13 @@ TEST_F(BindingDataScriptTest, ProfileSourcesAndSceneBindingDriveScriptListeners)
         expect(log, {}, "after delete and reuse")
 
         -- Binding the same object again changes nothing; unbinding and binding brings it back.
+        -- The listeners were bound to its earlier life, so they let go of a deleted object.
         BindableObjectManager.BindDataToGameObject(card, reused)
         expect(log, {}, "same object")
         BindableObjectManager.UnbindDataToGameObject(card)
         BindableObjectManager.BindDataToGameObject(card, reused)
         reused:SetInt("hp", 4)
-        expect(log, { "unbind " .. reused.id, "bind " .. reused.id, "hp 4 3 hp" }, "bound again")
+        expect(log, { "unbind -1", "bind " .. reused.id, "hp 4 3 hp" }, "bound again")
 
         -- A deleted source leaves the play's data, so its next life reaches nobody there.
         BindableObjectManager.BindDataToGameObject(card, play)

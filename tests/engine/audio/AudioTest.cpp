@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/asset/AssetImporters.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -342,6 +343,21 @@ TEST(WavReader, ReadsEverySampleFormat) {
         EXPECT_EQ(clip->frequency(), 8000) << row.name;
         EXPECT_EQ(clip->name, row.name);
     }
+}
+
+TEST_F(AudioTest, SoundFilesLoadAsClips) {
+    EXPECT_EQ(AssetImporters::TypeNameForPath("assets/audios/ui/Click.WAV"), "AudioClip");
+    EXPECT_EQ(AssetImporters::TypeNameForPath("assets/audios/theme.ogg"), "AudioClip");
+    const AssetImporter* importer = AssetImporters::Find("AudioClip");
+    ASSERT_NE(importer, nullptr);
+    std::vector<uint8_t> file = Wav(1, 1, 8000, 16, Bytes<int16_t>({0, 16384}));
+    AssetSource source{"assets/audios/click.wav", "click", "AudioClip", file, nullptr, nullptr};
+    Ref<Object> clip = (*importer)(source);
+    ASSERT_TRUE(dynamic_cast<AudioClip*>(clip.Get()));
+    EXPECT_EQ(static_cast<AudioClip*>(clip.Get())->samples(), 2);
+    std::vector<uint8_t> junk = {'O', 'g', 'g', 'S', 1, 2};
+    source.bytes = junk;
+    EXPECT_THROW((*importer)(source), FormatError);
 }
 
 TEST(WavReader, BadFilesAreFormatErrors) {

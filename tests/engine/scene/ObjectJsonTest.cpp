@@ -205,6 +205,19 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
     }
 }
 
+TEST_F(StoredContentTest, ARecordWhoseTypeFieldIsStoredIsTheDeclaredClass) {
+    Ref<Brush> brush = ObjectJson::Load<Brush>(R"({"type": "Brush", "strokes": [
+        {"type": 3, "width": 2}, {"type": "Stroke", "width": 5}]})",
+                                               "brush.json");
+    ASSERT_EQ(brush->strokes.size(), 2u);
+    EXPECT_EQ(brush->strokes[0]->type, 3);
+    EXPECT_EQ(brush->strokes[0]->width, 2.0f);
+    EXPECT_EQ(brush->strokes[1]->width, 5.0f); // A class name still names the class.
+    // Classes that store no "type" of their own keep needing one that names a class.
+    EXPECT_THROW(ObjectJson::Load(R"({"type": "Palette", "shapes": [{"type": 3}]})", "p.json"),
+                 ParseError);
+}
+
 TEST_F(StoredContentTest, WritingRefusesAReferenceOutOfTheDocument) {
     Ref<GameObject> stranger = GameObject::Create("stranger");
     auto object = MakeRef<GameObject>();

@@ -107,6 +107,27 @@ public:
     Color tint = Color::white;
 };
 
+/// A record whose own kind is a stored field named "type".
+class Stroke final : public Object {
+public:
+    static void Describe(TypeBuilder<Stroke>& type) {
+        type.Base<Object>()
+            .Field("type", &Stroke::type, Stored)
+            .Field("width", &Stroke::width, Stored);
+    }
+    int type = 0;
+    float width = 1;
+};
+
+/// A list of such records.
+class Brush final : public DataAsset {
+public:
+    static void Describe(TypeBuilder<Brush>& type) {
+        type.Base<DataAsset>().Field("strokes", &Brush::strokes, Stored);
+    }
+    std::vector<Ref<Stroke>> strokes;
+};
+
 /// References of every shape.
 class Holder final : public Component {
 public:
@@ -143,6 +164,8 @@ protected:
         registry.Register<Square>();
         registry.Register<Palette>();
         registry.Register<Holder>();
+        registry.Register<Stroke>();
+        registry.Register<Brush>();
         registry.Finish();
         g_Calls.clear();
         m_Listener =

@@ -1,0 +1,135 @@
+// Effects and interface clips: frames of playing tween groups and of looping curve clips with
+// timed callbacks, and the allocations of those frames (the goal is none), counted by the
+// replaced operator new of Allocations.cpp.
+
+#include <benchmark/benchmark.h>
+
+#include "Allocations.h"
+#include "anim/custom/AnimCustomTypes.h"
+#include "anim/custom/CustomAnimController.h"
+#include "anim/tween/TransformTracks.h"
+#include "anim/tween/TweenGroup.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/Engine.h"
+
+namespace Vantor {
+namespace {
+
+using namespace CustomAnim;
+
+enum class Kind { TweenGroups, Clips };
+
+/// The engine on a manual clock with `count` effects or clips that play for ever.
+class EffectWorld {
+public:
+    EffectWorld(Kind kind, int count) {
+        RegisterAnimCustomTypes();
+        Registry::Instance().Finish();
+        Clock::Set(&m_Clock);
+        Time::Reset();
+        TweenManager::Instance();
+        m_Clip = MakeClip();
+        for (int i = 0; i < count; ++i) {
+            if (kind == Kind::TweenGroups) {
+                MakeEffect(i);
+            } else {
+                MakeController(i);
+            }
+        }
+        Steps(10);
+    }
+    ~EffectWorld() {
+        Engine::Shutdown();
+        Clock::Set(nullptr);
+    }
+
+    void Step() {
+        m_Clock.Advance(1.0 / 60);
+        Engine::Step();
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+        }
+    }
+    size_t AllocationsIn(int frames) {
+        Bench::AllocationCounter counter;
+        Steps(frames);
+        return counter.Count();
+    }
+    int callbacks = 0;
+
+private:
+    /// A group of three looping tracks on the effect and its children; its timer ends and
+    /// leaves the effect standing while the tracks go on.
+    void MakeEffect(int index) {
+        Ref<GameObject> effect = GameObject::Create("effect");
+        effect->SetActive(false);
+        for (int part = 0; part < 3; ++part) {
+            Ref<GameObject> child = GameObject::Create("part");
+            child->transform()->SetParent(effect->transform(), false);
+            auto* track = child->AddComponent<TweenTransformEX>();
+            track->playMode = TweenBase::PlayMode::PingPong;
+            track->duration = 0.5f + 0.1f * static_cast<float>((index + part) % 7);
+            track->enablePosition = track->enablePositionX = track->enablePositionY = true;
+            track->enableScale = track->enableScaleZ = true;
+            track->endPosition = Vector3(1, 2, 0);
+            track->endScale = Vector3(1, 1, 2);
+        }
+        auto* group = effect->AddComponent<TweenGroup>();
+        group->endAction = EndAction::NONE;
+        effect->SetActive(true);
+    }
+    static Ref<AnimAsset> MakeClip() {
+        auto asset = MakeRef<AnimAsset>();
+        const AnimType types[] = {AnimType::PositionX, AnimType::ScaleY, AnimType::RotateZ};
+        for (int i = 0; i < 3; ++i) {
+            auto entry = MakeRef<AnimCurve>();
+            entry->type = types[i];
+            entry->defaultActTime = 0.5f + 0.25f * static_cast<float>(i);
+            entry->defaultDelayTime = 0.1f * static_cast<float>(i);
+            entry->curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+            entry->SetMaxTime();
+            asset->curves.push_back(entry);
+        }
+        return asset;
+    }
+    /// A looping clip of three entries and two timed callbacks.
+    void MakeController(int index) {
+        Ref<GameObject> panel = GameObject::Create("panel");
+        panel->SetActive(false);
+        auto* controller = panel->AddComponent<CustomAnimController>();
+        controller->endAction = AnimEndAction::Loop;
+        controller->SetAssetMode_SingleAsset(m_Clip.Get());
+        controller->SetTarget_SingleAsset("", panel.Get());
+        controller->AddAction(0.3f, [this] { ++callbacks; });
+        controller->AddAction(
+            0.6f, [this] { ++callbacks; }, true);
+        controller->playOnAwake = true;
+        controller->SetSpeed(1.0f + 0.05f * static_cast<float>(index % 9));
+        panel->SetActive(true);
+    }
+
+    ManualClock m_Clock;
+    Ref<AnimAsset> m_Clip;
+};
+
+void BM_EffectFrame(benchmark::State& state) {
+    EffectWorld world(static_cast<Kind>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        world.Step();
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(world.AllocationsIn(600)) / 600.0;
+    state.counters["goal"] = 0;
+    // Clips that really loop call back on every repetition; groups raise none.
+    state.counters["callbacks"] = world.callbacks;
+}
+BENCHMARK(BM_EffectFrame)
+    ->ArgNames({"kind", "count"})
+    ->Args({static_cast<int>(Kind::TweenGroups), 300})
+    ->Args({static_cast<int>(Kind::Clips), 300});
+
+} // namespace
+} // namespace Vantor
