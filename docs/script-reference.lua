@@ -66,6 +66,14 @@ function ADBanner:OpenURLForAD() end
 
 function ADBanner:CloseADBanner() end
 
+---@class ActionEvent
+---@field delayTime number
+---@field action (fun())?
+---@field ignoreIfQuickEnd boolean
+---@field triggered boolean
+---@overload fun(): ActionEvent
+ActionEvent = {}
+
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
 ---@field postPlayback ActivationControlPlayable.PostPlaybackState
@@ -173,6 +181,227 @@ AmbientMode = {
 
 ---@class AndroidSDKProxy : Object
 AndroidSDKProxy = {}
+
+---@class AnimActionArcCanvasSettings_AnimAngle : AnimActionCurveBase
+AnimActionArcCanvasSettings_AnimAngle = {}
+
+---@class AnimActionCurveAlpha : AnimActionCurveBase
+AnimActionCurveAlpha = {}
+
+---@class AnimActionCurveAnchoredPosX : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosX = {}
+
+---@class AnimActionCurveAnchoredPosY : AnimActionCurveRectTransBase
+AnimActionCurveAnchoredPosY = {}
+
+---@class AnimActionCurveBase : IAnimAction
+---@field valueTemp number
+AnimActionCurveBase = {}
+
+---@class AnimActionCurveColorB : AnimActionCurveColorBase
+AnimActionCurveColorB = {}
+
+---@class AnimActionCurveColorBase : AnimActionCurveBase
+AnimActionCurveColorBase = {}
+
+---@class AnimActionCurveColorG : AnimActionCurveColorBase
+AnimActionCurveColorG = {}
+
+---@class AnimActionCurveColorR : AnimActionCurveColorBase
+AnimActionCurveColorR = {}
+
+---@class AnimActionCurveObjActive : AnimActionCurveBase
+AnimActionCurveObjActive = {}
+
+---@class AnimActionCurvePositionX : AnimActionCurveTransBase
+AnimActionCurvePositionX = {}
+
+---@class AnimActionCurvePositionY : AnimActionCurveTransBase
+AnimActionCurvePositionY = {}
+
+---@class AnimActionCurvePositionZ : AnimActionCurveTransBase
+AnimActionCurvePositionZ = {}
+
+---@class AnimActionCurveRectTransBase : AnimActionCurveBase
+AnimActionCurveRectTransBase = {}
+
+---@class AnimActionCurveRotateX : AnimActionCurveTransBase
+AnimActionCurveRotateX = {}
+
+---@class AnimActionCurveRotateY : AnimActionCurveTransBase
+AnimActionCurveRotateY = {}
+
+---@class AnimActionCurveRotateZ : AnimActionCurveTransBase
+AnimActionCurveRotateZ = {}
+
+---@class AnimActionCurveScale : AnimActionCurveTransBase
+AnimActionCurveScale = {}
+
+---@class AnimActionCurveScaleX : AnimActionCurveTransBase
+AnimActionCurveScaleX = {}
+
+---@class AnimActionCurveScaleY : AnimActionCurveTransBase
+AnimActionCurveScaleY = {}
+
+---@class AnimActionCurveScaleZ : AnimActionCurveTransBase
+AnimActionCurveScaleZ = {}
+
+---@class AnimActionCurveSizeDeltaHeight : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaHeight = {}
+
+---@class AnimActionCurveSizeDeltaWidth : AnimActionCurveRectTransBase
+AnimActionCurveSizeDeltaWidth = {}
+
+---@class AnimActionCurveTransBase : AnimActionCurveBase
+AnimActionCurveTransBase = {}
+
+---@class AnimActionImageFillAmount : AnimActionCurveBase
+AnimActionImageFillAmount = {}
+
+---@class AnimAsset : DataAsset
+---@field curves List<AnimCurve?>
+---@overload fun(): AnimAsset
+AnimAsset = {}
+
+---@param arg1 string
+---@return AnimCurve?
+function AnimAsset:GetAnimByUid(arg1) end
+
+---@return List<AnimBase?>
+function AnimAsset:GetAllAnims() end
+
+function AnimAsset:Clear() end
+
+---@return boolean
+function AnimAsset:ContainsAlphaAnim() end
+
+---@enum AnimAssetMode
+AnimAssetMode = {
+    SingleAsset = 0,
+    MultiAsset = 1,
+}
+
+---@class AnimBase : Object
+---@field name string
+---@field type AnimType
+---@field uid string
+---@field defaultActTime number
+---@field defaultDelayTime number
+---@field idCnt integer
+AnimBase = {}
+
+---@return string
+function AnimBase.GenrateUid() end
+
+---@class AnimBool : AnimBase
+---@field flag boolean
+---@overload fun(): AnimBool
+AnimBool = {}
+
+---@param arg1 number
+---@return boolean
+---@return boolean
+function AnimBool:TryGetValue(arg1) end
+
+---@class AnimCurve : AnimBase
+---@field maxTime number
+---@field curve AnimationCurve?
+---@field relativeAnim boolean
+---@overload fun(): AnimCurve
+AnimCurve = {}
+
+---@param arg1 number
+---@return boolean
+---@return number
+function AnimCurve:TryGetValue(arg1) end
+
+function AnimCurve:SetMaxTime() end
+
+---@param arg1 AnimationCurve?
+---@return number
+function AnimCurve.GetMaxTime(arg1) end
+
+---@class AnimDataDefAttribate : Object
+---@field name string
+---@overload fun(arg1: string): AnimDataDefAttribate
+AnimDataDefAttribate = {}
+
+---@class AnimEffectAsset : DataAsset
+---@field effectInfos List<AnimEffectInfo>
+---@overload fun(): AnimEffectAsset
+AnimEffectAsset = {}
+
+---@class AnimEffectInfo
+---@field effectPath string
+---@field parentNodePath string
+---@field parentTrans Transform?
+---@field anchoredPos Vector2
+---@field delayTime number
+---@field endRemove boolean
+---@overload fun(): AnimEffectInfo
+AnimEffectInfo = {}
+
+---@enum AnimEndAction
+AnimEndAction = {
+    Hold = 0,
+    Hide = 1,
+    Destroy = 2,
+    Loop = 3,
+}
+
+---@class AnimFieldBoolDisplayAttribute : Object
+---@field title string
+---@field ratio1 string
+---@field ratio2 string
+---@overload fun(arg1: string, arg2: string, arg3: string): AnimFieldBoolDisplayAttribute
+AnimFieldBoolDisplayAttribute = {}
+
+---@class AnimInfo
+---@field delayTime number
+---@field actionTime number
+---@field obj GameObject?
+---@field animUid string
+---@field action IAnimAction?
+---@field totalTime number
+---@overload fun(): AnimInfo
+AnimInfo = {}
+
+---@class AnimInfoTypeAttribute : Object
+---@field typeName string
+---@overload fun(arg1: string): AnimInfoTypeAttribute
+AnimInfoTypeAttribute = {}
+
+---@param arg1 string
+---@return boolean
+function AnimInfoTypeAttribute:IsValidType(arg1) end
+
+---@enum AnimType
+AnimType = {
+    None = 0,
+    Scale = 1,
+    ScaleX = 2,
+    ScaleY = 3,
+    ScaleZ = 4,
+    PositionX = 5,
+    PositionY = 6,
+    PositionZ = 7,
+    AnchoredPosX = 8,
+    AnchoredPosY = 9,
+    RotateX = 10,
+    RotateY = 11,
+    RotateZ = 12,
+    Alpha = 13,
+    SizeDeltaWidth = 14,
+    SizeDeltaHeight = 15,
+    ObjActive = 16,
+    Comp_DissCurve_ZoomValue = 17,
+    Comp_DissCurve_DistortPower = 18,
+    Image_FillAmount = 19,
+    ColorR = 100,
+    ColorG = 101,
+    ColorB = 102,
+    ArcCanvasSettings_AnimAngle = 103,
+}
 
 ---@class Animation : Behaviour
 ---@field clip AnimationClip?
@@ -1099,6 +1328,17 @@ function AssetBundleManifest:GetAssetBundleHash(arg1) end
 ---@field allAssets List<Object?>
 AssetBundleRequest = {}
 
+---@class AssetInfo
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field delayTime number
+---@field timeScale number
+---@field obj GameObject?
+---@overload fun(): AssetInfo
+AssetInfo = {}
+
+function AssetInfo:InitAnimInfos() end
+
 ---@class AssetLoadQueue
 ---@field timeSliceMilliseconds number
 ---@field pendingCount integer
@@ -1187,10 +1427,162 @@ function AudioClip.Create(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function AudioClip:SetData(arg1, arg2) end
 
+---@class AudioConfig
+---@field eventName string
+---@field id string
+---@field file string
+---@field loop boolean
+AudioConfig = {}
+
+---@class AudioConfigs
+---@field configs List<AudioConfig>
+AudioConfigs = {}
+
+---@class AudioHash
+---@field key string
+---@field path string
+AudioHash = {}
+
+---@class AudioHashs
+---@field hashs List<AudioHash>
+AudioHashs = {}
+
 ---@class AudioListener : Behaviour
 ---@field volume number
 ---@field pause boolean
 AudioListener = {}
+
+---@class AudioPlayManager : Object
+---@field Instance AudioPlayManager?
+---@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?>
+---@overload fun(): AudioPlayManager
+AudioPlayManager = {}
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Play(arg1, arg2) end
+
+---@param arg1 integer
+function AudioPlayManager.Pause(arg1) end
+
+---@param arg1 integer
+function AudioPlayManager.Resume(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function AudioPlayManager.Stop(arg1, arg2) end
+
+function AudioPlayManager.DestroyAll() end
+
+---@param arg1 integer
+---@param arg2 boolean
+function AudioPlayManager.Mute(arg1, arg2) end
+
+---@param arg1 boolean
+function AudioPlayManager.MuteAll(arg1) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetVolume(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+function AudioPlayManager.SetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager.GetEventId(arg1) end
+
+---@param arg1 AudioPlayType
+---@return AudioPlayManager.AudioPlayInstance?
+function AudioPlayManager:GetAudioPlayInstance(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoPlay(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoPause(arg1) end
+
+---@param arg1 AudioPlayType
+function AudioPlayManager:DoResume(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 string
+function AudioPlayManager:DoStop(arg1, arg2) end
+
+function AudioPlayManager:DoDestroyAll() end
+
+---@param arg1 boolean
+function AudioPlayManager:DoMuteAll(arg1) end
+
+---@param arg1 AudioPlayType
+---@param arg2 boolean
+function AudioPlayManager:DoMute(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetVolume(arg1, arg2) end
+
+---@param arg1 AudioPlayType
+---@param arg2 number
+function AudioPlayManager:DoSetPlaybackRate(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventName(arg1) end
+
+---@param arg1 string
+---@return string
+function AudioPlayManager:DoGetEventId(arg1) end
+
+---@class AudioPlayManager.AudioPlayInstance : Object
+---@field audioPlayType AudioPlayType
+---@field dict Map<string, InnerAudioManager.InnerAudioContext?>
+---@field isSingle boolean
+---@field needDownload boolean
+---@field autoplay boolean
+---@field isMute boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+AudioPlayManager.AudioPlayInstance = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+function AudioPlayManager.AudioPlayInstance:Play(arg1, arg2, arg3) end
+
+function AudioPlayManager.AudioPlayInstance:Pause() end
+
+function AudioPlayManager.AudioPlayInstance:Resume() end
+
+---@param arg1 string
+function AudioPlayManager.AudioPlayInstance:Stop(arg1) end
+
+function AudioPlayManager.AudioPlayInstance:Destroy() end
+
+---@param arg1 boolean
+function AudioPlayManager.AudioPlayInstance:Mute(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetVolume(arg1) end
+
+---@param arg1 number
+function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(arg1) end
+
+---@enum AudioPlayType
+AudioPlayType = {
+    UI_SFX = 0,
+    UI_MUSIC = 1,
+    SCENE_SFX = 2,
+    SCENE_MUSIC = 3,
+    EXTERNAL_VOICE = 4,
+}
 
 ---@class AudioSource : Behaviour
 ---@field clip AudioClip?
@@ -1232,6 +1624,11 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
 
+---@class AutoSetBindGameObject : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+AutoSetBindGameObject = {}
+
 ---@class AutoVolumePriorityController : Behaviour
 ---@field autoSet boolean
 AutoVolumePriorityController = {}
@@ -1270,6 +1667,20 @@ AxisOption = {
 AxisType = {
     KeyOrMouseButton = 0,
     MouseMovement = 1,
+}
+
+---@class BaseBindValueToBindableObject : Behaviour
+---@field type BaseBindValueToBindableObject.Type
+---@field dataKey string
+---@field dataGameObject GameObject?
+---@field runtimeGameObjectKey string
+---@field data BindableObject?
+BaseBindValueToBindableObject = {}
+
+---@enum BaseBindValueToBindableObject.Type
+BaseBindValueToBindableObject.Type = {
+    KeyData = 0,
+    GameObjectData = 1,
 }
 
 ---@class BaseCollection : Object
@@ -1420,16 +1831,205 @@ function BattleCameraControl.ClampAngle(arg1, arg2, arg3) end
 ---@field isActiveAndEnabled boolean
 Behaviour = {}
 
+---@class BindAssetListener : BindBaseListener
+---@field key string
+BindAssetListener = {}
+
+---@enum BindAxis
+BindAxis = {
+    X = 0,
+    NegX = 1,
+    Y = 2,
+    NegY = 3,
+    Z = 4,
+    NegZ = 5,
+}
+
 ---@class BindBaseListener : Behaviour, IBindableListener
 ---@field id string
 ---@field curData BindableObject?
 BindBaseListener = {}
+
+---@class BindBoolListener : BindBaseListener
+---@field key string
+---@field isInvert boolean
+BindBoolListener = {}
+
+---@class BindBoolToCustomAnimControl : BindBoolListener
+---@field operate BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl = {}
+
+---@enum BindBoolToCustomAnimControl.Operation
+BindBoolToCustomAnimControl.Operation = {
+    PlayAndStop = 0,
+    ResumeAndPause = 1,
+}
+
+---@class BindBoolToEngineEvent : BindBoolListener
+---@field onValueChanged StoredEvent
+---@field onTrueEvent StoredEvent
+---@field onFalseEvent StoredEvent
+BindBoolToEngineEvent = {}
+
+---@class BindBoolToGameObjectActive : BindBoolListener
+BindBoolToGameObjectActive = {}
+
+---@class BindBoolToSelectableInteractable : BindBoolListener
+BindBoolToSelectableInteractable = {}
+
+---@class BindBoolToTweenGroupPlaying : BindBoolListener
+BindBoolToTweenGroupPlaying = {}
+
+---@class BindChildsToGameObjectsComp : Behaviour
+---@field keyPrefix string
+BindChildsToGameObjectsComp = {}
+
+---@class BindColorListener : BindBaseListener
+---@field key string
+BindColorListener = {}
+
+---@class BindColorToGraphicColor : BindColorListener
+---@field toMaterialColor boolean
+---@field materialColorKey string
+BindColorToGraphicColor = {}
+
+---@class BindColorToRendererMaterialColor : BindColorListener
+---@field matIndex integer
+---@field matColorKey string
+BindColorToRendererMaterialColor = {}
+
+---@enum BindCompare
+BindCompare = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    NotEqual = 3,
+}
+
+---@class BindComputedBoolFromInt : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field m_ValueRules List<BindComputedBoolFromInt.ValueRule>
+BindComputedBoolFromInt = {}
+
+---@param arg1 integer
+function BindComputedBoolFromInt:Refresh(arg1) end
+
+---@class BindComputedBoolFromInt.ValueRule
+---@field desc string
+---@field compare BindCompare
+---@field compareValue integer
+---@field targetValue boolean
+---@overload fun(): BindComputedBoolFromInt.ValueRule
+BindComputedBoolFromInt.ValueRule = {}
+
+---@class BindComputedEventFromBoolChanged : BindBaseListener
+---@field baseKey string
+---@field m_ValueRules List<BindComputedEventFromBoolChanged.ValueRule>
+BindComputedEventFromBoolChanged = {}
+
+---@class BindComputedEventFromBoolChanged.ValueRule
+---@field desc string
+---@field targetValue boolean
+---@field eventKey string
+---@overload fun(): BindComputedEventFromBoolChanged.ValueRule
+BindComputedEventFromBoolChanged.ValueRule = {}
+
+---@class BindComputedEventFromIntChanged : BindBaseListener
+---@field baseKey string
+---@field m_ValueRules List<BindComputedEventFromIntChanged.ValueRule>
+BindComputedEventFromIntChanged = {}
+
+---@class BindComputedEventFromIntChanged.ValueRule
+---@field desc string
+---@field targetValue integer
+---@field fromValue integer
+---@field useFromValue boolean
+---@field eventKey string
+---@overload fun(): BindComputedEventFromIntChanged.ValueRule
+BindComputedEventFromIntChanged.ValueRule = {}
+
+---@class BindComputedEventFromStringChanged : BindBaseListener
+---@field baseKey string
+---@field eventKey string
+BindComputedEventFromStringChanged = {}
+
+---@class BindComputedFloatFromFloat : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field operate BindComputedFloatFromFloat.Operation
+---@field remapIn Vector2
+---@field remapOut Vector2
+---@field animCurve AnimationCurve
+BindComputedFloatFromFloat = {}
+
+---@param arg1 number
+---@return number
+function BindComputedFloatFromFloat:Convert(arg1) end
+
+---@param arg1 number
+function BindComputedFloatFromFloat:Refresh(arg1) end
+
+---@enum BindComputedFloatFromFloat.Operation
+BindComputedFloatFromFloat.Operation = {
+    OneMinus = 0,
+    Negative = 1,
+    Abstract = 2,
+    Remap = 3,
+    AnimationCurve = 4,
+}
+
+---@class BindComputedIntFromInt : BindBaseListener
+---@field key string
+---@field baseKey string
+---@field m_ValueRules List<BindComputedIntFromInt.ValueRule>
+BindComputedIntFromInt = {}
+
+---@param arg1 integer
+function BindComputedIntFromInt:Refresh(arg1) end
+
+---@class BindComputedIntFromInt.ValueRule
+---@field desc string
+---@field compare BindCompare
+---@field compareValue integer
+---@field targetValue integer
+---@overload fun(): BindComputedIntFromInt.ValueRule
+BindComputedIntFromInt.ValueRule = {}
+
+---@class BindComputedPropertyFromEventPlay : BindBaseListener
+---@field key string
+---@field eventKey string
+---@field argKey string
+---@field type BindComputedPropertyFromEventPlay.Type
+BindComputedPropertyFromEventPlay = {}
+
+---@enum BindComputedPropertyFromEventPlay.Type
+BindComputedPropertyFromEventPlay.Type = {
+    Bool = 0,
+    Int = 1,
+    Float = 2,
+    String = 3,
+}
 
 ---@class BindDataToLua : Component
 BindDataToLua = {}
 
 ---@return integer
 function BindDataToLua:GetInt() end
+
+---@class BindEnabledToBindableObjectBoolValue : BaseBindValueToBindableObject
+---@field propName string
+---@field invert boolean
+BindEnabledToBindableObjectBoolValue = {}
+
+---@class BindEngineEventOnButton : Behaviour
+---@field onClickEvent StoredEvent
+BindEngineEventOnButton = {}
+
+---@class BindEngineEventOnToggle : Behaviour
+---@field isOnEvent StoredEvent
+---@field isOffEvent StoredEvent
+BindEngineEventOnToggle = {}
 
 ---@class BindEventData
 ---@field key string
@@ -1442,10 +2042,604 @@ BindEventData = {}
 ---@return BindEventData
 function BindEventData.New(arg1, arg2) end
 
+---@class BindEventListener : BindBaseListener
+---@field key string
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventListener = {}
+
+---@class BindEventToControlCustomAnim : BindEventListener
+---@field operate BindEventToControlCustomAnim.Operation
+---@field playCompleteEvent string
+---@field hasPlayCompleteEvent boolean
+BindEventToControlCustomAnim = {}
+
+---@enum BindEventToControlCustomAnim.Operation
+BindEventToControlCustomAnim.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+}
+
+---@class BindEventToEngineEvent : BindEventListener
+---@field onEvent StoredEvent
+BindEventToEngineEvent = {}
+
+---@class BindEventToInstantiate : BindEventListener
+---@field prefabPath string
+---@field prefabPathRuntimePropName string
+---@field parentNode Transform?
+---@field parentPropName string
+---@field pointName string
+---@field isCloneData boolean
+---@field lifeTime number
+---@field instancePropName string
+---@field curPrefabPath string
+BindEventToInstantiate = {}
+
+---@class BindEventToLensorVirtualCameraBlend : BindEventListener
+---@field targetBrain CameraBrain?
+---@field blend CameraBlendDefinition
+BindEventToLensorVirtualCameraBlend = {}
+
+---@class BindEventToLensorVirtualCameraPriority : BindEventListener
+BindEventToLensorVirtualCameraPriority = {}
+
+---@class BindEventToSetBoolValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+---@field m_Items List<BindEventToSetBoolValue.Item>
+BindEventToSetBoolValue = {}
+
+---@class BindEventToSetBoolValue.Item
+---@field propName string
+---@field operate BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Item = {}
+
+---@enum BindEventToSetBoolValue.Operation
+BindEventToSetBoolValue.Operation = {
+    SetTrue = 0,
+    SetFalse = 1,
+    FlipFlop = 2,
+}
+
+---@class BindEventToSetIntValue : BindEventListener
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+---@field m_Items List<BindEventToSetIntValue.Item>
+BindEventToSetIntValue = {}
+
+---@class BindEventToSetIntValue.Item
+---@field propName string
+---@field operate BindEventToSetIntValue.Operation
+---@field value integer
+BindEventToSetIntValue.Item = {}
+
+---@enum BindEventToSetIntValue.Operation
+BindEventToSetIntValue.Operation = {
+    Add = 0,
+    Set = 1,
+}
+
+---@class BindEventTrigger : BindBaseListener
+---@field key string
+---@field triggerOnce boolean
+---@field hasCooldown boolean
+---@field cooldownTime number
+---@field canTrigger boolean
+BindEventTrigger = {}
+
+function BindEventTrigger:Trigger() end
+
+function BindEventTrigger:ResetTrigger() end
+
+---@class BindEventsToControlCustomAnims : BindBaseListener
+---@field m_Items List<BindEventsToControlCustomAnims.Item>
+BindEventsToControlCustomAnims = {}
+
+---@class BindEventsToControlCustomAnims.Item
+---@field desc string
+---@field eventKey string
+---@field controller CustomAnimController?
+---@field operation BindEventsToControlCustomAnims.Operation
+---@field playCompleteEvent string
+---@field rewindCompleteEvent string
+---@field valid boolean
+---@overload fun(): BindEventsToControlCustomAnims.Item
+BindEventsToControlCustomAnims.Item = {}
+
+---@enum BindEventsToControlCustomAnims.Operation
+BindEventsToControlCustomAnims.Operation = {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    Resume = 3,
+    Reset = 4,
+    PlayFlip = 5,
+}
+
+---@class BindEventsToInstantiate : BindBaseListener
+---@field m_Items List<BindEventsToInstantiate.Item>
+BindEventsToInstantiate = {}
+
+---@class BindEventsToInstantiate.Item
+---@field desc string
+---@field eventKey string
+---@field prefabPath string
+---@field localPosition Vector3
+---@field m_Instance GameObject?
+---@field valid boolean
+---@overload fun(): BindEventsToInstantiate.Item
+BindEventsToInstantiate.Item = {}
+
+---@class BindEventsToPlayUISFX : BindBaseListener
+---@field m_Items List<BindEventsToPlayUISFX.Item>
+BindEventsToPlayUISFX = {}
+
+---@class BindEventsToPlayUISFX.Item
+---@field desc string
+---@field eventKey string
+---@field sfxName string
+---@field valid boolean
+---@overload fun(): BindEventsToPlayUISFX.Item
+BindEventsToPlayUISFX.Item = {}
+
+---@class BindFloatListener : BindBaseListener
+---@field key string
+BindFloatListener = {}
+
+---@class BindFloatToGraphicMaterialValue : BindFloatListener
+---@field valueName string
+BindFloatToGraphicMaterialValue = {}
+
+---@class BindFloatToRendererMaterialValue : BindFloatListener
+---@field valueName string
+---@field remap boolean
+---@field inMinMax Vector2
+---@field outMinMax Vector2
+---@field matIndex integer
+---@field valueType BindFloatValueType
+BindFloatToRendererMaterialValue = {}
+
+---@param arg1 number
+---@return number
+function BindFloatToRendererMaterialValue:Remap(arg1) end
+
+---@class BindFloatToTransformScale : BindFloatListener
+BindFloatToTransformScale = {}
+
+---@enum BindFloatValueType
+BindFloatValueType = {
+    Float = 0,
+    Alpha = 1,
+}
+
+---@class BindGameObjectCameraToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectCameraToEngineEvent = {}
+
+---@class BindGameObjectListener : BindBaseListener
+---@field key string
+BindGameObjectListener = {}
+
+---@class BindGameObjectToAsChild : BindGameObjectListener
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field worldPositionStays boolean
+BindGameObjectToAsChild = {}
+
+---@class BindGameObjectToCanvas : BindGameObjectListener
+BindGameObjectToCanvas = {}
+
+---@class BindGameObjectToRectTransformScreenPosition : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field bindPointRuntimeKey string
+---@field bindOffset Vector3
+---@field bindOffsetRuntimeKey string
+---@field useRoleOffset boolean
+---@field useUICameraPropName string
+BindGameObjectToRectTransformScreenPosition = {}
+
+function BindGameObjectToRectTransformScreenPosition:Place() end
+
+---@class BindGameObjectToTransform : BindGameObjectListener
+---@field updateOnce boolean
+---@field bindPoint string
+---@field offset Vector3
+---@field offsetUseSource boolean
+---@field rotateUseSource boolean
+---@field type BindTransformType
+BindGameObjectToTransform = {}
+
+---@class BindGameObjectTransformToEngineEvent : BindGameObjectListener
+---@field onValueChanged StoredEvent
+BindGameObjectTransformToEngineEvent = {}
+
+---@class BindIntListener : BindBaseListener
+---@field key string
+BindIntListener = {}
+
+---@class BindIntToEngineEvent : BindIntListener
+---@field onValueChanged StoredEvent
+BindIntToEngineEvent = {}
+
+---@class BindIntToEngineEvents : BindIntListener
+---@field items List<BindIntToEngineEvents.Item>
+BindIntToEngineEvents = {}
+
+---@class BindIntToEngineEvents.Item
+---@field desc string
+---@field target integer
+---@field requireFrom boolean
+---@field from integer
+---@field onEvent StoredEvent
+BindIntToEngineEvents.Item = {}
+
+---@class BindIntToGameObjectActive : BindIntListener
+---@field activeValues List<integer>
+---@field deactiveValues List<integer>
+---@field defaultDeactive boolean
+BindIntToGameObjectActive = {}
+
+---@class BindIntToGameObjectActives : BindIntListener
+---@field items List<BindIntToGameObjectActives.Item>
+---@field startValue integer
+BindIntToGameObjectActives = {}
+
+---@param arg1 integer
+function BindIntToGameObjectActives:SetValue(arg1) end
+
+---@class BindIntToGameObjectActives.Item
+---@field desc string
+---@field target integer
+---@field gameObjects List<GameObject?>
+BindIntToGameObjectActives.Item = {}
+
+---@class BindIntToGraphicMaterial : BindIntListener
+---@field items List<BindIntToGraphicMaterial.Item>
+BindIntToGraphicMaterial = {}
+
+---@class BindIntToGraphicMaterial.Item
+---@field desc string
+---@field target integer
+---@field material Material?
+BindIntToGraphicMaterial.Item = {}
+
+---@class BindIntToRendererMaterial : BindIntListener
+---@field items List<BindIntToRendererMaterial.Item>
+---@field changeSharedMaterial boolean
+---@field startValue integer
+BindIntToRendererMaterial = {}
+
+---@param arg1 integer
+function BindIntToRendererMaterial:Apply(arg1) end
+
+---@class BindIntToRendererMaterial.Item
+---@field desc string
+---@field target integer
+---@field matIndex integer
+---@field material Material?
+BindIntToRendererMaterial.Item = {}
+
+---@class BindIntToVirtualCameraActive : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraActive.Item>
+---@field startValue integer
+BindIntToVirtualCameraActive = {}
+
+---@param arg1 integer
+function BindIntToVirtualCameraActive:SetActive(arg1) end
+
+---@class BindIntToVirtualCameraActive.Item
+---@field desc string
+---@field value integer
+---@field camera VirtualCameraBase?
+---@field blend CameraBlendDefinition
+---@field activeEvent string
+BindIntToVirtualCameraActive.Item = {}
+
+---@class BindIntToVirtualCameraBlend : BindIntListener
+---@field targetBrain CameraBrain?
+---@field m_Items List<BindIntToVirtualCameraBlend.Item>
+BindIntToVirtualCameraBlend = {}
+
+---@class BindIntToVirtualCameraBlend.Item
+---@field value integer
+---@field blend CameraBlendDefinition
+BindIntToVirtualCameraBlend.Item = {}
+
+---@class BindIntToVirtualCameraPriority : BindIntListener
+BindIntToVirtualCameraPriority = {}
+
+---@class BindMainCamraToCanvas : Behaviour
+BindMainCamraToCanvas = {}
+
+---@class BindMouseEventToEvent : Behaviour
+---@field dataProvider GameObject?
+---@field mouseEnterEvent string
+---@field mouseExitEvent string
+---@field mouseDownEvent string
+---@field mouseUpEvent string
+BindMouseEventToEvent = {}
+
+---@param arg1 string
+function BindMouseEventToEvent:TriggerEvent(arg1) end
+
+---@param arg1 GameObject?
+function BindMouseEventToEvent:OnMount(arg1) end
+
+---@param arg1 GameObject?
+function BindMouseEventToEvent:OnUnmount(arg1) end
+
+---@class BindObjectToGraphicMaterialTexture : BindAssetListener
+---@field textureName string
+BindObjectToGraphicMaterialTexture = {}
+
+---@class BindObjectToRawImageTexture : BindAssetListener
+BindObjectToRawImageTexture = {}
+
+---@class BindObjectToRendererMaterialTexture : BindAssetListener
+---@field matIndex integer
+---@field textureName string
+BindObjectToRendererMaterialTexture = {}
+
+---@class BindObjectToSpriteRenderer : BindAssetListener
+BindObjectToSpriteRenderer = {}
+
 ---@class BindPlayableDirectorPlay : Behaviour
 BindPlayableDirectorPlay = {}
 
 function BindPlayableDirectorPlay:Play() end
+
+---@class BindPositionFromGameObject : Behaviour
+---@field dataProvider GameObject?
+---@field gameObjectKey string
+---@field pointName string
+---@field bindPos boolean
+---@field bindPosOffset Vector3
+---@field bindAngle boolean
+---@field bindAngleOffset Vector3
+---@field bindOnce boolean
+BindPositionFromGameObject = {}
+
+function BindPositionFromGameObject:StopUpdateBind() end
+
+function BindPositionFromGameObject:Refresh() end
+
+---@class BindRaycastHitToEvent : Behaviour
+---@field dataProvider GameObject?
+---@field cameraName string
+---@field hitTargetName string
+---@field maxDistance number
+---@field layerMask integer
+---@field mouseDownEvent string
+BindRaycastHitToEvent = {}
+
+---@param arg1 GameObject?
+function BindRaycastHitToEvent:OnMount(arg1) end
+
+---@param arg1 GameObject?
+function BindRaycastHitToEvent:OnUnmount(arg1) end
+
+---@class BindRectTransformSizeToAspect : Behaviour
+---@field aspect Vector2
+BindRectTransformSizeToAspect = {}
+
+function BindRectTransformSizeToAspect:Refresh() end
+
+---@class BindRotationToCamera : Behaviour
+---@field offsetAngle Vector3
+BindRotationToCamera = {}
+
+function BindRotationToCamera:Refresh() end
+
+---@class BindScaleByScreenAspectRatio : Behaviour
+---@field XRatio number
+---@field YRatio number
+BindScaleByScreenAspectRatio = {}
+
+---@class BindScaleByScreenSize : Behaviour
+---@field sizeY number
+---@field screenY number
+---@field screenX number
+BindScaleByScreenSize = {}
+
+---@return number
+function BindScaleByScreenSize:CalcScaleSize() end
+
+---@class BindShaderGlobalTextureToRawImage : Behaviour
+---@field texturePropName string
+---@field autoScale boolean
+BindShaderGlobalTextureToRawImage = {}
+
+function BindShaderGlobalTextureToRawImage:Rebind() end
+
+function BindShaderGlobalTextureToRawImage:Refresh() end
+
+---@class BindStringListener : BindBaseListener
+---@field key string
+BindStringListener = {}
+
+---@class BindStringToAssetListener : BindStringListener
+---@field asyncLoad boolean
+---@field isLoading boolean
+BindStringToAssetListener = {}
+
+---@class BindStringToGraphicMaterialTexture : BindStringToAssetListener
+---@field textureName string
+BindStringToGraphicMaterialTexture = {}
+
+---@class BindStringToPlayable : BindStringListener
+---@field source GameObject?
+---@field runtimeSourceProp string
+---@field loop boolean
+---@field syncLoad boolean
+---@field stopTime number
+---@field playId integer
+BindStringToPlayable = {}
+
+---@class BindStringToPrefabInstance : BindStringListener
+---@field parentNode Transform?
+---@field parentPropName string
+---@field isCloneData boolean
+---@field asyncLoad boolean
+---@field localPosition Vector3
+---@field localAngle Vector3
+---@field localScale Vector3
+---@field instance GameObject?
+---@field isLoading boolean
+BindStringToPrefabInstance = {}
+
+function BindStringToPrefabInstance:Delete() end
+
+---@class BindStringToRawImageTexture : BindStringToAssetListener
+BindStringToRawImageTexture = {}
+
+---@class BindStringToRendererMaterial : BindStringToAssetListener
+---@field matIndex integer
+BindStringToRendererMaterial = {}
+
+---@class BindStringToRendererMaterialTexture : BindStringToAssetListener
+---@field textureName string
+---@field matIndex integer
+---@field useBlend boolean
+---@field blendInterval number
+BindStringToRendererMaterialTexture = {}
+
+---@class BindStringToRendererMaterialVisible : BindStringListener
+---@field controlType BindStringToRendererMaterialVisible.ControlType
+BindStringToRendererMaterialVisible = {}
+
+---@enum BindStringToRendererMaterialVisible.ControlType
+BindStringToRendererMaterialVisible.ControlType = {
+    Visible = 0,
+    Invisible = 1,
+}
+
+---@class BindStringToShaderTextureToRawImage : BindStringListener
+---@field texturePropName string
+---@field texture Texture?
+BindStringToShaderTextureToRawImage = {}
+
+---@class BindStringToShaderTextureToRenderer : BindStringListener
+---@field materialTexturePropName string
+---@field matIndex integer
+BindStringToShaderTextureToRenderer = {}
+
+---@class BindStringToText : BindStringListener
+---@field asStringKey boolean
+---@field typeWriter boolean
+---@field typeWriterSpeed number
+---@field typeWriterTimeProp string
+---@field closeTypeWriterEvent string
+---@field typeWriterWaitTime number
+---@field typeWriterOverEvent string
+---@field typeWriteState TypeWriteState
+BindStringToText = {}
+
+---@param arg1 integer
+---@return string
+function BindStringToText:GetTypeString(arg1) end
+
+---@class BindStringToUIImageRes : BindStringListener
+---@field isAtlas boolean
+---@field isAsync boolean
+---@field resetSize boolean
+BindStringToUIImageRes = {}
+
+---@class BindTransformAngleToScale : Behaviour
+---@field source string
+---@field sourceAxis BindAxis
+---@field target string
+---@field targetAxis BindAxis
+---@field angleMinMax Vector2
+---@field scaleMinMax Vector2
+---@field angle number
+---@field scale number
+---@field sourceTransform Transform?
+---@field targetTransform Transform?
+BindTransformAngleToScale = {}
+
+function BindTransformAngleToScale:Refresh() end
+
+---@class BindTransformToCamera : Behaviour
+---@field posOffset Vector3
+---@field angleOffset Vector3
+BindTransformToCamera = {}
+
+function BindTransformToCamera:Refresh() end
+
+---@enum BindTransformType
+BindTransformType = {
+    PosAndRotation = 0,
+    Pos = 1,
+    Rotation = 2,
+}
+
+---@class BindUICameraToCanvas : Behaviour
+BindUICameraToCanvas = {}
+
+---@class BindUVRectToRawImage : Behaviour
+---@field key string
+BindUVRectToRawImage = {}
+
+---@param arg1 string
+---@param arg2 Texture?
+function BindUVRectToRawImage:Set(arg1, arg2) end
+
+---@class BindVectorListener : BindBaseListener
+---@field key string
+BindVectorListener = {}
+
+---@class BindVectorToLineRendererPositions : BindVectorListener
+---@field midXLerpValue number
+---@field midYLerpValue number
+---@field midZLerpValue number
+BindVectorToLineRendererPositions = {}
+
+---@class BindVectorToRawImageUVRect : BindVectorListener
+BindVectorToRawImageUVRect = {}
+
+---@class BindVectorToRectTransformAnchoredPosition : BindVectorListener
+---@field is3D boolean
+BindVectorToRectTransformAnchoredPosition = {}
+
+---@class BindVectorToTransformPosition : BindVectorListener
+---@field isLocal boolean
+---@field isOffset boolean
+BindVectorToTransformPosition = {}
+
+---@class BindVectorToTransformScale : BindVectorListener
+---@field isOffset boolean
+BindVectorToTransformScale = {}
+
+---@class BindWorldPositionToScreenPosition : Behaviour
+---@field theCamera Camera?
+---@field pointType BindWorldPositionToScreenPosition.PointType
+---@field bindPoint Transform?
+---@field bindOffset Vector3
+---@field bindRenderer Renderer?
+---@field screenPosType BindWorldPositionToScreenPosition.ScreenPosType
+---@field onScreenPosChanged Vector2Event
+---@overload fun(): BindWorldPositionToScreenPosition
+BindWorldPositionToScreenPosition = {}
+
+---@enum BindWorldPositionToScreenPosition.PointType
+BindWorldPositionToScreenPosition.PointType = {
+    Transform = 0,
+    Renderer = 1,
+}
+
+---@enum BindWorldPositionToScreenPosition.ScreenPosType
+BindWorldPositionToScreenPosition.ScreenPosType = {
+    Default = 0,
+    Center = 1,
+}
 
 ---@enum BindableActionDefine
 BindableActionDefine = {
@@ -1713,6 +2907,23 @@ BindableEventMixerBehaviour = {}
 
 ---@class BindableEventTrack : TrackAsset
 BindableEventTrack = {}
+
+---@class BindableFloatAnimationPlayer : Behaviour
+---@field propName string
+---@field minValue number
+---@field maxValue number
+---@field animationCurve AnimationCurve
+---@field delayTime number
+---@field speed number
+---@field wrapMode BindableFloatAnimationPlayer.WrapMode
+---@field time number
+BindableFloatAnimationPlayer = {}
+
+---@enum BindableFloatAnimationPlayer.WrapMode
+BindableFloatAnimationPlayer.WrapMode = {
+    Hold = 0,
+    Loop = 1,
+}
 
 ---@class BindableFloatProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: number)>
@@ -2132,6 +3343,22 @@ function BindableObject:GetData(arg1) end
 ---@return List<string>
 function BindableObject:GetDataKeys() end
 
+---@class BindableObjectBoolBind : BindableObjectValueBind
+---@field value boolean
+BindableObjectBoolBind = {}
+
+---@class BindableObjectColorBind : BindableObjectValueBind
+---@field value Color
+BindableObjectColorBind = {}
+
+---@class BindableObjectFloatBind : BindableObjectValueBind
+---@field value number
+BindableObjectFloatBind = {}
+
+---@class BindableObjectIntBind : BindableObjectValueBind
+---@field value integer
+BindableObjectIntBind = {}
+
 ---@class BindableObjectManager
 ---@field allKeyDataKeys List<string>
 ---@field allGameObjectToDataKeys List<GameObject?>
@@ -2180,6 +3407,17 @@ function BindableObjectManager.GetDataInChildren(arg1) end
 ---@param arg1 BindableObject?
 ---@return GameObject?
 function BindableObjectManager.QueryGameObjectByData(arg1) end
+
+---@class BindableObjectValueBind : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+BindableObjectValueBind = {}
+
+function BindableObjectValueBind:Bind() end
+
+---@class BindableObjectVectorBind : BindableObjectValueBind
+---@field value Vector4
+BindableObjectVectorBind = {}
 
 ---@class BindableProfile
 ---@field desc string
@@ -3124,6 +4362,13 @@ function CameraPriorityDatabase.GetNextPriority() end
 function CameraPriorityDatabase.SetNextPriority(arg1) end
 
 function CameraPriorityDatabase.Clear() end
+
+---@class CameraRaycastToEngineEvent : Behaviour
+---@field m_Camera Camera?
+---@field maxDistance number
+---@field layerMask integer
+---@field hitEvent HitEvent
+CameraRaycastToEngineEvent = {}
 
 ---@enum CameraRenderType
 CameraRenderType = {
@@ -4592,10 +5837,157 @@ CullMode = {
     Back = 2,
 }
 
+---@class CustomAnimController : Behaviour
+---@field endAction AnimEndAction
+---@field assetMode AnimAssetMode
+---@field playOnAwake boolean
+---@field playOnEnable boolean
+---@field asset AnimAsset?
+---@field animInfos List<AnimInfo>
+---@field assetInfos List<AssetInfo>
+---@field effectInfos List<AnimEffectInfo>
+---@field effectAsset AnimEffectAsset?
+---@field actionEvents List<ActionEvent>
+---@field totalTime number
+---@field isPlay boolean
+---@field isPause boolean
+---@field actionTime number
+---@field countTime number
+---@field speed number
+---@field animActions List<IAnimAction?>
+---@field effectActions List<EffectAction?>
+CustomAnimController = {}
+
+---@param arg1? (fun())?
+---@param arg2? number
+---@param arg3? boolean
+---@param arg4? boolean
+function CustomAnimController:Play(arg1, arg2, arg3, arg4) end
+
+---@param arg1? (fun())?
+---@param arg2? number
+function CustomAnimController:ReWind(arg1, arg2) end
+
+function CustomAnimController:Stop() end
+
+function CustomAnimController:Pause() end
+
+function CustomAnimController:Resume() end
+
+function CustomAnimController:Pause_EffectAction() end
+
+function CustomAnimController:Resume_EffectAction() end
+
+function CustomAnimController:Reset() end
+
+function CustomAnimController:ResetAction() end
+
+---@param arg1 number
+function CustomAnimController:SetSpeed(arg1) end
+
+---@param arg1 (fun())?
+function CustomAnimController:OnComplete(arg1) end
+
+---@param arg1 number
+function CustomAnimController:SetCountTime(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function CustomAnimController:MoveToTime(arg1, arg2) end
+
+function CustomAnimController:MoveToEnd() end
+
+function CustomAnimController:MoveToFrame() end
+
+function CustomAnimController:MoveAllToZeroFrame() end
+
+function CustomAnimController:SetDefaultFromCurrent() end
+
+function CustomAnimController:SetCurrentFromDefault() end
+
+function CustomAnimController:GetTotalTime() end
+
+function CustomAnimController:Init() end
+
+function CustomAnimController:InitAct() end
+
+function CustomAnimController:InitBeforAnim() end
+
+---@param arg1 number
+---@param arg2 (fun())?
+---@param arg3? boolean
+function CustomAnimController:AddAction(arg1, arg2, arg3) end
+
+function CustomAnimController:ClearAction() end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction(arg2) end
+
+---@param arg2? boolean
+---@return ActionEvent
+function CustomAnimController:TriggerAction_Rewind(arg2) end
+
+function CustomAnimController:TriggerAllAction() end
+
+function CustomAnimController:InitEffectAction() end
+
+function CustomAnimController:ClearEffectAction() end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction(arg1, arg2) end
+
+---@param arg1 EffectAction?
+---@param arg2? boolean
+function CustomAnimController:TriggerEffectAction_Rewind(arg1, arg2) end
+
+---@param arg1 AnimAsset?
+function CustomAnimController:SetAssetMode_SingleAsset(arg1) end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_SingleAsset(arg1, arg2) end
+
+---@overload fun(self: CustomAnimController, arg1: AnimAsset?, arg2: GameObject?, arg3?: number, arg4?: number)
+---@param arg1 string
+---@param arg2 GameObject?
+function CustomAnimController:SetTarget_MultiAsset(arg1, arg2) end
+
+function CustomAnimController:ClearAssetInfos() end
+
+function CustomAnimController:Update() end
+
+function CustomAnimController:CopyAnim() end
+
+function CustomAnimController:PasteAnim() end
+
+---@return boolean
+function CustomAnimController:PasteAnimValidate() end
+
+---@class CustomMarkToEngineEvent : Behaviour, INotificationReceiver
+---@field m_Handlers List<CustomMarkToEngineEvent.Handler>
+CustomMarkToEngineEvent = {}
+
+---@param arg1 string
+function CustomMarkToEngineEvent:Trigger(arg1) end
+
+---@class CustomMarkToEngineEvent.Handler
+---@field key string
+---@field onEvent StoredEvent
+---@overload fun(): CustomMarkToEngineEvent.Handler
+CustomMarkToEngineEvent.Handler = {}
+
 ---@class CustomMarker : Marker, INotification
 ---@field key string
 ---@field id string
 CustomMarker = {}
+
+---@class CustomSubAnimMark : Behaviour
+---@field assetExportPath string
+---@field list_curves Map<string, List<ExportItem>>
+---@field pathToAnimatorNode string
+CustomSubAnimMark = {}
 
 ---@class DataAsset : Object
 DataAsset = {}
@@ -4678,6 +6070,718 @@ DeviceType = {
     Console = 2,
     Desktop = 3,
 }
+
+---@class DialogueBaseUIHandler : DataAsset
+---@overload fun(): DialogueBaseUIHandler
+DialogueBaseUIHandler = {}
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:Enter(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:OnEnter(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:OnRefresh(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:OnClose(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:Refresh(arg1) end
+
+---@param arg1 string
+---@return BindableObject?
+function DialogueBaseUIHandler:CreateUIInstance(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueBaseUIHandler:CloseUIInstance(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+function DialogueBaseUIHandler:Exit(arg1, arg2) end
+
+---@class DialogueDatabase
+---@field profilePath string
+---@field Profile DialogueProfile?
+---@field group string
+---@field id string
+---@field dialogue DialogueDatabase.Dialogue?
+DialogueDatabase = {}
+
+function DialogueDatabase.RefreshProfile() end
+
+---@param arg1 string
+---@return DialogueProfile?
+function DialogueDatabase.Load(arg1) end
+
+---@param arg1 string
+---@param arg2 table
+---@return Object?
+function DialogueDatabase.LoadAsset(arg1, arg2) end
+
+function DialogueDatabase.ThrowNotSupportedForSync() end
+
+function DialogueDatabase.Clear() end
+
+---@param arg1 integer
+---@return DialogueDatabase.Dialogue.Step?
+function DialogueDatabase.GetStep(arg1) end
+
+---@param arg1 string
+---@param arg2 Object?
+---@param arg3 string
+function DialogueDatabase.JsonToObject(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 Object?
+---@param arg3 string
+function DialogueDatabase.LoadJsonToObject(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string
+function DialogueDatabase.LoadTextString(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function DialogueDatabase.LoadDialogue(arg1, arg2) end
+
+---@param arg1 integer
+---@return DialogueDatabase.NpcInfo?
+function DialogueDatabase.GetNpcInfo(arg1) end
+
+function DialogueDatabase.LoadNpcDefineJson() end
+
+---@param arg1 integer
+---@return string
+function DialogueDatabase.GetNpcPicID(arg1) end
+
+---@param arg1 integer
+---@return string
+function DialogueDatabase.GetNpcModel(arg1) end
+
+function DialogueDatabase.LoadNpcResJson() end
+
+---@class DialogueDatabase.Dialogue : Object
+---@field m_Items List<DialogueDatabase.Dialogue.Step>
+---@field empty boolean
+---@overload fun(): DialogueDatabase.Dialogue
+DialogueDatabase.Dialogue = {}
+
+function DialogueDatabase.Dialogue:Clear() end
+
+---@param arg1 string
+---@param arg2 string
+function DialogueDatabase.Dialogue:Load(arg1, arg2) end
+
+---@param arg1 DialogueDatabase.Dialogue?
+---@param arg2 integer
+---@return DialogueDatabase.Dialogue.Step?
+function DialogueDatabase.Dialogue.Get(arg1, arg2) end
+
+---@param arg1 integer
+---@return DialogueDatabase.Dialogue.Step?
+function DialogueDatabase.Dialogue:Get(arg1) end
+
+---@class DialogueDatabase.Dialogue.Step
+---@field key_step integer
+---@field plot_type integer
+---@field stay_time number
+---@field dialogue_content string
+---@field dialog_show_person string
+---@field npc_name string
+---@field emotion integer
+---@field npc_id integer
+---@field next_id string
+---@field step_title string
+---@field expression integer
+---@field effect_sound string
+---@field option_reward string
+---@field cond string
+---@field id string
+---@field hasSound boolean
+---@field hasCond boolean
+---@field isShowMainRole boolean
+---@field roleID string
+DialogueDatabase.Dialogue.Step = {}
+
+---@class DialogueDatabase.NpcInfo : Object
+---@field npcid integer
+---@field npcname string
+---@field npctitle string
+---@field englishname string
+---@field dubber string
+---@field pic_id string
+---@overload fun(): DialogueDatabase.NpcInfo
+DialogueDatabase.NpcInfo = {}
+
+---@class DialoguePlayableAsset : PlayableAsset
+---@field id string
+---@field step integer
+---@field start number
+---@field end number
+---@field uiType DialoguePlayableBehaviour.UIType
+---@field timeControl DialoguePlayableBehaviour.TimeControl
+---@field stopControl DialoguePlayableBehaviour.StopControl
+---@field stopGotoFrame integer
+---@field uiKey string
+---@field selectOptionClips List<string>
+---@field qteList List<DialoguePlayableBehaviour.QTE>
+---@field autoCloseUI boolean
+---@field closeUIOnStep integer
+---@field anchorPosition Vector2
+---@field enableLipSyncPlay boolean
+---@field enterEvent string
+---@overload fun(): DialoguePlayableAsset
+DialoguePlayableAsset = {}
+
+---@class DialoguePlayableBehaviour : PlayableBehaviour
+---@field id string
+---@field step integer
+---@field uiType DialoguePlayableBehaviour.UIType
+---@field uiKey string
+---@field timeControl DialoguePlayableBehaviour.TimeControl
+---@field stopControl DialoguePlayableBehaviour.StopControl
+---@field stopGotoFrame integer
+---@field start number
+---@field end number
+---@field selectOptionClips List<string>
+---@field anchorPosition Vector2
+---@field qteList List<DialoguePlayableBehaviour.QTE>
+---@field autoCloseUI boolean
+---@field closeUIOnStep integer
+---@field enableLipSyncPlay boolean
+---@field enterEvent string
+---@field stopGotoTime number
+---@field duration number
+---@overload fun(): DialoguePlayableBehaviour
+DialoguePlayableBehaviour = {}
+
+---@class DialoguePlayableBehaviour.QTE
+---@field position Vector2
+---@field type DialoguePlayableBehaviour.QTEType
+---@field text string
+---@field option string
+---@field hasOption boolean
+DialoguePlayableBehaviour.QTE = {}
+
+---@enum DialoguePlayableBehaviour.QTEType
+DialoguePlayableBehaviour.QTEType = {
+    observebtn = 0,
+    advancebtn = 1,
+    backbtn = 2,
+    centerlabel = 3,
+    leftlabel = 4,
+    rightlabel = 5,
+    dateBtn = 6,
+}
+
+---@enum DialoguePlayableBehaviour.StopControl
+DialoguePlayableBehaviour.StopControl = {
+    None = 0,
+    JumpEnd = 1,
+    JumpFrame = 2,
+    JumpToCustomEnd = 3,
+}
+
+---@enum DialoguePlayableBehaviour.TimeControl
+DialoguePlayableBehaviour.TimeControl = {
+    None = 0,
+    Wait = 1,
+    Loop = 2,
+}
+
+---@enum DialoguePlayableBehaviour.UIType
+DialoguePlayableBehaviour.UIType = {
+    Empty = -1,
+    Default = 0,
+    PlaceIntroduce = 1,
+    RoleIntroduce = 2,
+    CutBlack = 3,
+    SelectOption = 4,
+    QTE = 5,
+    EffectBlack = 6,
+    SimpleLoading = 7,
+    EndLoading = 8,
+    ScrewSelection = 9,
+    Custom = 100,
+    External = 101,
+}
+
+---@class DialoguePlayableExtension
+DialoguePlayableExtension = {}
+
+---@param arg1 PlayableDirector?
+---@return boolean
+---@return number
+function DialoguePlayableExtension.QueryNextSkipDialogueTime(arg1) end
+
+---@param arg1 PlayableDirector?
+---@param arg2 integer
+---@return boolean
+---@return number
+function DialoguePlayableExtension.QueryDialogueTimeByStep(arg1, arg2) end
+
+---@class DialoguePlayableMixerBehaviour : PlayableBehaviour
+---@field group string
+---@field id string
+---@field stayOnLastClip boolean
+---@field m_CurClip DialoguePlayableBehaviour?
+DialoguePlayableMixerBehaviour = {}
+
+---@class DialoguePlayableTrack : TrackAsset
+---@field group string
+---@field stayOnLastClip boolean
+---@overload fun(): DialoguePlayableTrack
+DialoguePlayableTrack = {}
+
+---@class DialogueProfile : DataAsset
+---@field kDefaultDialoguePath string
+---@field npcProfile DialogueProfile.NpcProfile
+---@field lipSyncAssetRootPath string
+---@field m_DialogueGroups List<DialogueProfile.DialogueGroup>
+---@field parentRuntimeKey string
+---@field parentRuntimePath string
+---@field m_Items List<DialogueProfile.UIItem>
+---@field m_RoleDefines List<DialogueProfile.RoleDefine>
+---@field sourceAudioPath string
+---@field expressAnimations List<DialogueProfile.ExpressAnimation>
+---@overload fun(): DialogueProfile
+DialogueProfile = {}
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetDialoguePath(arg1) end
+
+---@param arg1 integer
+---@return boolean
+---@return string
+function DialogueProfile:GetExpressAnimation(arg1) end
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetRoleRTPrefabPath(arg1) end
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetRoleSimulatePrefabPath(arg1) end
+
+---@param arg1 DialogueProfile?
+---@param arg2 DialoguePlayableBehaviour.UIType
+---@param arg3 string
+---@return string
+---@return DialogueBaseUIHandler?
+function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string
+function DialogueProfile:GetSourceAudioAssetPath(arg1) end
+
+---@param arg1 DialoguePlayableBehaviour.UIType
+---@param arg2 string
+---@return string
+---@return DialogueBaseUIHandler?
+function DialogueProfile:GetPathAndHandler(arg1, arg2) end
+
+---@class DialogueProfile.DialogueGroup
+---@field desc string
+---@field group string
+---@field path string
+DialogueProfile.DialogueGroup = {}
+
+---@class DialogueProfile.ExpressAnimation
+---@field desc string
+---@field id integer
+---@field animation string
+DialogueProfile.ExpressAnimation = {}
+
+---@class DialogueProfile.NpcProfile
+---@field resFile string
+---@field defineFile string
+---@field iconAssetPath string
+DialogueProfile.NpcProfile = {}
+
+---@class DialogueProfile.RoleDefine
+---@field roleID string
+---@field roleRTPrefabPath string
+---@field simulatePrefabPath string
+DialogueProfile.RoleDefine = {}
+
+---@class DialogueProfile.UIItem
+---@field desc string
+---@field type DialoguePlayableBehaviour.UIType
+---@field key string
+---@field path string
+---@field handler DialogueBaseUIHandler?
+---@field isDefault boolean
+DialogueProfile.UIItem = {}
+
+---@class DialogueSelectOptionAsset : PlayableAsset
+---@field key string
+---@field gotoTimeFrame integer
+---@field start number
+---@field end number
+---@overload fun(): DialogueSelectOptionAsset
+DialogueSelectOptionAsset = {}
+
+---@class DialogueSelectOptionBehaviour : PlayableBehaviour
+---@field key string
+---@field start number
+---@field end number
+---@field gotoTimeFrame integer
+---@field gotoTime number
+---@overload fun(): DialogueSelectOptionBehaviour
+DialogueSelectOptionBehaviour = {}
+
+---@class DialogueSelectOptionMixerBehaviour : PlayableBehaviour
+DialogueSelectOptionMixerBehaviour = {}
+
+---@class DialogueSelectOptionTrack : TrackAsset
+---@overload fun(): DialogueSelectOptionTrack
+DialogueSelectOptionTrack = {}
+
+---@class DialogueUIHandleQTE : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandleQTE
+DialogueUIHandleQTE = {}
+
+---@class DialogueUIHandlerCustomPhone : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerCustomPhone
+DialogueUIHandlerCustomPhone = {}
+
+---@class DialogueUIHandlerCustomScript : DialogueBaseUIHandler
+---@field m_EnterAction (fun(arg1: BindableObject?))?
+---@field m_ExitAction (fun(arg1: BindableObject?, arg2: integer))?
+DialogueUIHandlerCustomScript = {}
+
+---@param arg1 (fun(arg1: BindableObject?))?
+---@param arg2 (fun(arg1: BindableObject?, arg2: integer))?
+---@return DialogueUIHandlerCustomScript?
+function DialogueUIHandlerCustomScript.Create(arg1, arg2) end
+
+---@class DialogueUIHandlerCustomTalkPhone : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerCustomTalkPhone
+DialogueUIHandlerCustomTalkPhone = {}
+
+---@class DialogueUIHandlerCutBlack : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerCutBlack
+DialogueUIHandlerCutBlack = {}
+
+---@class DialogueUIHandlerDefault : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerDefault
+DialogueUIHandlerDefault = {}
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+function DialogueUIHandlerDefault:RefreshEmotion(arg1, arg2) end
+
+---@param arg1 DialogueUIHandlerDefault?
+---@param arg2 BindableObject?
+---@param arg3 DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
+
+---@param arg1 BindableObject?
+function DialogueUIHandlerDefault:TryTriggerEnterEvent(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
+
+---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerEffectBlack
+DialogueUIHandlerEffectBlack = {}
+
+---@class DialogueUIHandlerEndLoading : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerEndLoading
+DialogueUIHandlerEndLoading = {}
+
+---@class DialogueUIHandlerExternal : DialogueBaseUIHandler
+---@field externalShowEvent string
+---@field externalCloseEvent string
+---@field m_CurData BindableObject?
+---@overload fun(): DialogueUIHandlerExternal
+DialogueUIHandlerExternal = {}
+
+---@param arg1 BindableObject?
+function DialogueUIHandlerExternal:OnExternalCloseHandle(arg1) end
+
+---@class DialogueUIHandlerPlaceIntroduce : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerPlaceIntroduce
+DialogueUIHandlerPlaceIntroduce = {}
+
+---@param arg1 integer
+---@return string
+function DialogueUIHandlerPlaceIntroduce.QueryPlaceName(arg1) end
+
+---@class DialogueUIHandlerRoleIntroduce : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerRoleIntroduce
+DialogueUIHandlerRoleIntroduce = {}
+
+---@class DialogueUIHandlerSelectOption : DialogueBaseUIHandler
+---@field enterEvent string
+---@field exitEvent string
+---@overload fun(): DialogueUIHandlerSelectOption
+DialogueUIHandlerSelectOption = {}
+
+---@class DialogueUIHandlerSimpleLoading : DialogueBaseUIHandler
+---@overload fun(): DialogueUIHandlerSimpleLoading
+DialogueUIHandlerSimpleLoading = {}
+
+---@class DialogueUIManager : Behaviour
+---@field current DialogueUIManager?
+---@field kOneFrameTime number
+---@field customEnterAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?))?
+---@field customRefreshAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?, arg5: integer, arg6: integer))?
+---@field customExitAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?))?
+---@field customZOrderFunc (fun(): integer)?
+---@field customOptionCondAction (fun(arg1: string, arg2: integer, arg3: string, arg4: string, arg5: BindableObject?))?
+---@field customOptionSelectAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: string))?
+---@field roleName string
+---@field roleID string
+---@field roleRTPosition Vector3
+---@field defaultUIHandler DialogueBaseUIHandler?
+---@field hasStarted boolean
+---@field m_PlayDirectorPaused boolean
+---@field playDirector PlayableDirector?
+---@field playInstance DialogueUIManager.PlayInstance?
+---@field curSelectOption DialogueSelectOptionBehaviour?
+---@field delayToCloseInstances List<DialogueUIManager.DelayToCloseInstance>
+---@field roleInstance GameObject?
+---@field roleRTInstance GameObject?
+DialogueUIManager = {}
+
+function DialogueUIManager.Clear() end
+
+---@param arg1 string
+---@param arg2 string
+function DialogueUIManager.Load(arg1, arg2) end
+
+---@param arg1 PlayableDirector?
+function DialogueUIManager.Bind(arg1) end
+
+function DialogueUIManager.BeginWait() end
+
+function DialogueUIManager.EndWait() end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.EnterTimeControl(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.UpdateTimeControl(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.ExitTimeControl(arg1) end
+
+---@param arg1 BindableObject?
+function DialogueUIManager.ExitTimeControlNotFin(arg1) end
+
+---@param arg1 number
+function DialogueUIManager.SetDirectorTime(arg1) end
+
+---@param arg1 number
+function DialogueUIManager:DoSetDirectorTime(arg1) end
+
+---@param arg1 DialoguePlayableBehaviour?
+function DialogueUIManager.EnterClip(arg1) end
+
+---@param arg1 DialoguePlayableBehaviour?
+function DialogueUIManager.ExitClip(arg1) end
+
+---@param arg1 number
+function DialogueUIManager.SimulateCurrent(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+---@param arg3 string
+function DialogueUIManager.EnterSelectOption(arg1, arg2, arg3) end
+
+function DialogueUIManager.UpdateSelectOptionTimeControl() end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 string
+---@return boolean
+---@return string
+function DialogueUIManager.CheckCustomSelectOptionCond(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 string
+function DialogueUIManager.InvokeCustomSelectOption(arg1, arg2, arg3, arg4) end
+
+---@param arg1 BindableObject?
+---@param arg2 integer
+---@param arg3 string
+function DialogueUIManager:DoEnterSelectOption(arg1, arg2, arg3) end
+
+function DialogueUIManager:DoExitSelectOption() end
+
+function DialogueUIManager:ClearSelectOptions() end
+
+---@param arg1 string
+---@param arg2 DialogueSelectOptionBehaviour?
+function DialogueUIManager:AddSelectOption(arg1, arg2) end
+
+---@param arg1 string
+---@return DialogueSelectOptionBehaviour?
+function DialogueUIManager:GetSelectOption(arg1) end
+
+function DialogueUIManager:DoUpdateSelectOptionTimeControl() end
+
+function DialogueUIManager:ClearDialogues() end
+
+---@param arg1 string
+---@param arg2 DialoguePlayableBehaviour?
+function DialogueUIManager:AddDialgue(arg1, arg2) end
+
+---@param arg1 string
+---@return DialoguePlayableBehaviour?
+function DialogueUIManager:GetDialgue(arg1) end
+
+---@param arg1 integer
+---@return string
+function DialogueUIManager.GetStepAudioID(arg1) end
+
+---@param arg1 integer
+---@return number
+function DialogueUIManager.GetStepStayTime(arg1) end
+
+---@overload fun(arg1: string): Object?
+---@param arg1 integer
+---@return Object?
+function DialogueUIManager.GetStepSourceAudioClip(arg1) end
+
+function DialogueUIManager:StopAllAkAudioPlays() end
+
+---@param arg1 GameObject?
+function DialogueUIManager:StopLipSync(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function DialogueUIManager:PlayAkAudio(arg1, arg2) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function DialogueUIManager:PlayLipSync(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 BindableObject?
+---@param arg5 integer
+---@param arg6 integer
+function DialogueUIManager.InvokeCustomRefresh(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@return BindableObject?
+function DialogueUIManager.GetCurrentData() end
+
+---@return BindableObject?
+function DialogueUIManager:DoGetCurrentData() end
+
+function DialogueUIManager.SetCurrentOver() end
+
+---@return boolean
+---@return integer
+function DialogueUIManager.QueryCustomZOrder() end
+
+---@param arg1 integer
+function DialogueUIManager.SetCurrentZOrder(arg1) end
+
+---@param arg1 integer
+---@param arg2 GameObject?
+function DialogueUIManager.SetZOrderToGameObject(arg1, arg2) end
+
+function DialogueUIManager.ClearCustomUIHandlers() end
+
+---@param arg1 integer
+---@param arg2 (fun(arg1: BindableObject?))?
+---@param arg3 (fun(arg1: BindableObject?, arg2: integer))?
+function DialogueUIManager.RegisterCustomUIHandle(arg1, arg2, arg3) end
+
+---@param arg1 integer
+function DialogueUIManager.UnregisterCustomUIHandler(arg1) end
+
+function DialogueUIManager.ClearRoles() end
+
+---@return BindableObject?
+function DialogueUIManager:GetRoleRTInstanceData() end
+
+---@param arg1 integer
+---@return string
+function DialogueUIManager:GetExpressAnimation(arg1) end
+
+---@param arg1 integer
+---@return BindableObject?
+function DialogueUIManager:PlayRoleRTExpress(arg1) end
+
+---@return BindableObject?
+function DialogueUIManager:CreateRoleRTInstance() end
+
+function DialogueUIManager:CloseRoleRTInstance() end
+
+function DialogueUIManager:DeleteRoleRTInstance() end
+
+---@param arg1 string
+---@param arg2 GameObject?
+function DialogueUIManager:SetRoleGameObject(arg1, arg2) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager:GetRoleGameObject(arg1) end
+
+---@param arg1 DialogueUIManager?
+---@param arg2 DialogueDatabase.Dialogue.Step?
+---@return GameObject?
+function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
+
+function DialogueUIManager.ClearUIInstances() end
+
+---@param arg1 Transform?
+function DialogueUIManager.SetUIParent(arg1) end
+
+---@param arg1 BindableObject?
+---@param arg2 DialogueBaseUIHandler?
+function DialogueUIManager.AddDelayToCloseInstance(arg1, arg2) end
+
+function DialogueUIManager.ClearDelayToClose() end
+
+---@param arg1 BindableObject?
+---@param arg2 DialogueBaseUIHandler?
+function DialogueUIManager.CloseUIInstance(arg1, arg2) end
+
+---@param arg1 integer
+function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager.GetUIInstance(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager:DoGetUIInstance(arg1) end
+
+---@param arg1 string
+---@return GameObject?
+function DialogueUIManager:GetUIPrefab(arg1) end
+
+---@param arg1 DialogueDatabase.Dialogue.Step?
+---@return GameObject?
+function DialogueUIManager:GetStepRoleGameObject(arg1) end
+
+---@class DialogueUIManager.DelayToCloseInstance
+---@field waitCloseStep integer
+---@field data BindableObject?
+---@field handler DialogueBaseUIHandler?
+DialogueUIManager.DelayToCloseInstance = {}
+
+---@class DialogueUIManager.PlayInstance : Object
+---@field handler DialogueBaseUIHandler?
+---@field data BindableObject?
+---@field isNull boolean
+DialogueUIManager.PlayInstance = {}
+
+function DialogueUIManager.PlayInstance:Clear() end
 
 ---@class DirectorControlPlayable : PlayableBehaviour
 ---@field director PlayableDirector?
@@ -4910,6 +7014,53 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param arg1 integer
 function EdgePanControl.IProxy:SetMode(arg1) end
 
+---@class EffectAction : EffectActionBase
+---@field loadLowEffect boolean
+---@field op LoadAssetOperation?
+EffectAction = {}
+
+---@class EffectActionBase : Object
+---@field info AnimEffectInfo
+---@field delayTime number
+---@field triggered boolean
+---@field tweenGroup TweenGroup?
+---@field effectObj GameObject?
+---@field parent Transform?
+---@field effectLength number
+EffectActionBase = {}
+
+---@param arg1 boolean
+function EffectActionBase:Play(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+function EffectActionBase:Rewind(arg1, arg2) end
+
+function EffectActionBase:Reset() end
+
+---@return number
+function EffectActionBase:GetCurGoingTime() end
+
+function EffectActionBase:MoveToBegin() end
+
+function EffectActionBase:MoveToEnd() end
+
+function EffectActionBase:Pause() end
+
+function EffectActionBase:Resume() end
+
+function EffectActionBase:Destory() end
+
+---@return number
+function EffectActionBase:EffectLength() end
+
+---@enum EffectQuality
+EffectQuality = {
+    Low = 0,
+    Midium = 1,
+    High = 2,
+}
+
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
 ---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
@@ -4977,6 +7128,13 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param arg3 BindableObject?
 ---@param arg4 GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+
+---@enum EndAction
+EndAction = {
+    DESTORY = 0,
+    HIDE = 1,
+    NONE = 2,
+}
 
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
@@ -5412,6 +7570,13 @@ ExecuteEvents.Handler = {
     moveHandler = 16,
 }
 
+---@class ExportCfg
+---@field type AnimType
+---@field canSubFirstFrame boolean
+---@field defaultSubFirstFrame boolean
+---@overload fun(arg1: AnimType, arg2?: boolean, arg3?: boolean): ExportCfg
+ExportCfg = {}
+
 ---@class ExportConfig
 ---@field exportType ExportConfig.ExportType
 ---@field isMainScene boolean
@@ -5432,6 +7597,20 @@ ExportConfig.ExportType = {
 ---@class ExportConfigs : DataAsset
 ---@field DataList List<ExportConfig>
 ExportConfigs = {}
+
+---@class ExportItem
+---@field selected boolean
+---@field exportName string
+---@field relative boolean
+---@field relative_subFirst boolean
+---@field trimStartToDelay boolean
+---@field type AnimType
+---@field canRelative boolean
+---@field gameObject GameObject?
+---@field errLog string
+---@field nodeExist boolean
+---@overload fun(): ExportItem
+ExportItem = {}
 
 ---@enum ExportWeatherType
 ExportWeatherType = {
@@ -6299,6 +8478,15 @@ GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
 
+---@class GameObjectChangeListener : Behaviour
+---@field key string
+GameObjectChangeListener = {}
+
+---@class GameObjectChangeToBindableValue : GameObjectChangeListener
+---@field dataProvider GameObject?
+---@field dataKey string
+GameObjectChangeToBindableValue = {}
+
 ---@class GameObjectComp : Behaviour
 ---@field key string
 GameObjectComp = {}
@@ -6688,6 +8876,14 @@ GameObjectMixerBehaviour = {}
 
 ---@class GameObjectPlayableTrack : TrackAsset
 GameObjectPlayableTrack = {}
+
+---@class GameObjectToBindableGameObejct : Behaviour
+---@field dataProvider GameObject?
+---@field gameObjectKey string
+---@field dataKey string
+GameObjectToBindableGameObejct = {}
+
+function GameObjectToBindableGameObejct:Bind() end
 
 ---@class GameObjectUtil
 ---@field corners List<Vector3>
@@ -7176,6 +9372,14 @@ HideFlags = {
     HideAndDontSave = 61,
 }
 
+---@class HitEvent
+---@field calls List<StoredCall>
+---@overload fun(): HitEvent
+HitEvent = {}
+
+---@param arg1 Vector3
+function HitEvent:Invoke(arg1) end
+
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
 
@@ -7214,6 +9418,36 @@ HotKey.AndroidKeyCode = {
     KEYCODE_BACK = 4,
     KEYCODE_MENU = 82,
 }
+
+---@class IAnimAction : Object
+---@field delayTime number
+---@field totalTime number
+---@field actionTime number
+---@field isPlay boolean
+---@field triggered boolean
+IAnimAction = {}
+
+---@param arg1 GameObject?
+---@param arg2 number
+---@param arg3 number
+function IAnimAction:SetTargetObj(arg1, arg2, arg3) end
+
+---@param arg1 number
+function IAnimAction:MoveToTime(arg1) end
+
+---@param arg1 number
+---@return boolean
+function IAnimAction:TryMoveToAnimTime(arg1) end
+
+function IAnimAction:MoveToEnd() end
+
+function IAnimAction:SetDefaultFromCurrent() end
+
+function IAnimAction:SetCurrentFromDefault() end
+
+function IAnimAction:Reset() end
+
+function IAnimAction:Play() end
 
 ---@class IAppender
 ---@field Name string
@@ -7425,6 +9659,9 @@ IMoveHandler = {}
 ---@param arg1 AxisEventData?
 function IMoveHandler:OnMove(arg1) end
 
+---@class INewTween
+INewTween = {}
+
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
@@ -7436,6 +9673,9 @@ INotificationReceiver = {}
 ---@param arg2 Marker?
 ---@param arg3 Object?
 function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+
+---@class IOldTween
+IOldTween = {}
 
 ---@class IPlayablePreload
 ---@field isRuntimeTemp boolean
@@ -7519,6 +9759,27 @@ ISubmitHandler = {}
 
 ---@param arg1 BaseEventData?
 function ISubmitHandler:OnSubmit(arg1) end
+
+---@class ITweenController
+ITweenController = {}
+
+function ITweenController:Play() end
+
+function ITweenController:Pause() end
+
+function ITweenController:Stop() end
+
+function ITweenController:Resume() end
+
+---@param arg1 number
+function ITweenController:StepPlay(arg1) end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function ITweenController:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function ITweenController:SetSpeed(arg1) end
 
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -7692,6 +9953,90 @@ IndexFormat = {
     UInt16 = 0,
     UInt32 = 1,
 }
+
+---@class InnerAudioManager
+---@field GlobalAudioId integer
+InnerAudioManager = {}
+
+---@param arg1 InnerAudioManager.InnerAudioContextOptions
+---@return InnerAudioManager.InnerAudioContext?
+function InnerAudioManager.CreateInnerAudioContext(arg1) end
+
+---@param arg1 integer
+---@param arg2 AudioSource?
+function InnerAudioManager.AddAudioSouce(arg1, arg2) end
+
+---@param arg1 integer
+function InnerAudioManager.RemoveAudioSouce(arg1) end
+
+---@class InnerAudioManager.InnerAudioBehaviour : Behaviour
+---@field onEnded (fun())?
+---@field ended boolean
+InnerAudioManager.InnerAudioBehaviour = {}
+
+---@param arg1 (fun())?
+function InnerAudioManager.InnerAudioBehaviour:Create(arg1) end
+
+---@return integer
+function InnerAudioManager.InnerAudioBehaviour:GetAudioId() end
+
+---@param arg1 integer
+function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
+
+---@class InnerAudioManager.InnerAudioContext : Object
+---@field onCanPlay (fun())?
+---@field onPlay (fun())?
+---@field onPause (fun())?
+---@field onStop (fun())?
+---@field onEnded (fun())?
+---@field onError (fun(arg1: string))?
+---@field onWaiting (fun())?
+---@field AudioId integer
+---@field Duration number
+---@field Volume number
+---@field Mute boolean
+---@field Loop boolean
+---@field src string
+---@field startTime number
+---@field playbackRate number
+---@field autoPlay boolean
+---@overload fun(arg1: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
+InnerAudioManager.InnerAudioContext = {}
+
+function InnerAudioManager.InnerAudioContext:Play() end
+
+function InnerAudioManager.InnerAudioContext:Pause() end
+
+function InnerAudioManager.InnerAudioContext:Stop() end
+
+function InnerAudioManager.InnerAudioContext:Destroy() end
+
+function InnerAudioManager.InnerAudioContext:OnPlay() end
+
+function InnerAudioManager.InnerAudioContext:OnPause() end
+
+function InnerAudioManager.InnerAudioContext:OnStop() end
+
+function InnerAudioManager.InnerAudioContext:OnEnded() end
+
+function InnerAudioManager.InnerAudioContext:OnWaiting() end
+
+---@param arg1 string
+function InnerAudioManager.InnerAudioContext:OnError(arg1) end
+
+function InnerAudioManager.InnerAudioContext:FixValue() end
+
+function InnerAudioManager.InnerAudioContext:FixUrl() end
+
+---@class InnerAudioManager.InnerAudioContextOptions
+---@field src string
+---@field startTime number
+---@field autoPlay boolean
+---@field loop boolean
+---@field volume number
+---@field playbackRate number
+---@overload fun(): InnerAudioManager.InnerAudioContextOptions
+InnerAudioManager.InnerAudioContextOptions = {}
 
 ---@class Input
 ---@field touchCount integer
@@ -10328,6 +12673,37 @@ function Object.Instantiate(arg1) end
 ---@return boolean
 function Object:IsNull() end
 
+---@class OnComponentToEngineEvent : Behaviour
+---@field m_Trigger OnComponentToEngineEvent.Trigger
+---@field action StoredEvent
+---@field isPointerOverGameObject boolean
+OnComponentToEngineEvent = {}
+
+---@param arg1 OnComponentToEngineEvent.Trigger
+function OnComponentToEngineEvent:TriggerEvent(arg1) end
+
+---@enum OnComponentToEngineEvent.Trigger
+OnComponentToEngineEvent.Trigger = {
+    Awake = 0,
+    Start = 1,
+    OnEnable = 2,
+    OnDisable = 3,
+    OnDestroy = 4,
+    OnTriggerEnter = 5,
+    OnTriggerExit = 6,
+    OnMouseEnter = 7,
+    OnMouseExit = 8,
+    OnMouseDown = 9,
+    OnMouseUp = 10,
+    OnMouseOver = 11,
+    OnMouseDrag = 12,
+}
+
+---@class OnToggleValueChangeToEngineEvent : Behaviour
+---@field trueEvent StoredEvent
+---@field falseEvent StoredEvent
+OnToggleValueChangeToEngineEvent = {}
+
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
     Other = 0,
@@ -11792,6 +14168,15 @@ PointerEventData.InputButton = {
     Right = 1,
     Middle = 2,
 }
+
+---@class PollEngineEventInvoke : Behaviour
+---@field m_EventList List<StoredEvent>
+---@field count integer
+PollEngineEventInvoke = {}
+
+function PollEngineEventInvoke:Invoke() end
+
+function PollEngineEventInvoke:Reset() end
 
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
@@ -13326,6 +15711,7 @@ function ResourceManager.LoadAssetBundleManifest() end
 ---@return LoadAssetOperation?
 function ResourceManager.LoadAssetAsync(arg1, arg2, arg3) end
 
+---@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
 ---@param arg1 string
 ---@param arg2 table
 ---@return LoadAssetOperation?
@@ -14337,6 +16723,25 @@ SetAsSiblingType = {
     LAST = 1,
     FIRST = 2,
 }
+
+---@class SetBindableObjectValue : Behaviour
+---@field target GameObject?
+---@field profileAsset BindableProfileAsset?
+---@field autoAuto boolean
+---@field overrideProfile BindableProfile
+SetBindableObjectValue = {}
+
+function SetBindableObjectValue:Apply() end
+
+---@class SetBindableValueBehaviour : BindBaseListener
+---@field profileAsset BindableProfileAsset?
+---@field autoAuto boolean
+---@field overrideProfile BindableProfile
+SetBindableValueBehaviour = {}
+
+---@overload fun(self: SetBindableValueBehaviour)
+---@param arg1 BindableObject?
+function SetBindableValueBehaviour:Apply(arg1) end
 
 ---@class Shader : Object
 ---@field isSupported boolean
@@ -16027,6 +18432,34 @@ TextureFormat = {
     R8 = 63,
 }
 
+---@class TextureUVRectDatabase : DataAsset
+---@field groups List<TextureUVRectDatabase.Group>
+TextureUVRectDatabase = {}
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Rect
+function TextureUVRectDatabase:UpdateData(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return Rect
+function TextureUVRectDatabase.GetUVRect(arg1, arg2) end
+
+---@param arg1 string
+---@return RoutineHandle
+function TextureUVRectDatabase.Initialize(arg1) end
+
+---@class TextureUVRectDatabase.Group
+---@field id string
+---@field items List<TextureUVRectDatabase.Item>
+TextureUVRectDatabase.Group = {}
+
+---@class TextureUVRectDatabase.Item
+---@field key string
+---@field uvRect Rect
+TextureUVRectDatabase.Item = {}
+
 ---@enum TextureWrapMode
 TextureWrapMode = {
     Repeat = 0,
@@ -16178,6 +18611,18 @@ TimelinePlayable = {}
 ---@param arg1 TimelineClip?
 ---@return Playable
 function TimelinePlayable:GetClipPlayable(arg1) end
+
+---@class TimerBindableFloatBehaviour : Behaviour
+---@field dataProvider GameObject?
+---@field key string
+---@field speed number
+TimerBindableFloatBehaviour = {}
+
+function TimerBindableFloatBehaviour:Pause() end
+
+function TimerBindableFloatBehaviour:Resume() end
+
+function TimerBindableFloatBehaviour:Bind() end
 
 ---@class Toggle : Selectable, IPointerClickHandler, ISubmitHandler
 ---@field isOn boolean
@@ -16819,6 +19264,83 @@ TransparencySortMode = {
     Orthographic = 2,
 }
 
+---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
+---@field m_Items List<TriggerBoolValuesOnGameObjectActive.Item>
+TriggerBoolValuesOnGameObjectActive = {}
+
+---@class TriggerBoolValuesOnGameObjectActive.Item
+---@field desc string
+---@field key string
+---@field isInvert boolean
+---@field gameObject GameObject?
+---@field curActive boolean
+---@field valid boolean
+---@overload fun(): TriggerBoolValuesOnGameObjectActive.Item
+TriggerBoolValuesOnGameObjectActive.Item = {}
+
+---@class TriggerEventOnBehaviourEvent : BindEventTrigger
+---@field m_EventType TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent = {}
+
+---@enum TriggerEventOnBehaviourEvent.EventType
+TriggerEventOnBehaviourEvent.EventType = {
+    Start = 0,
+    Enable = 1,
+    Disable = 2,
+    OnDestroy = 3,
+}
+
+---@class TriggerEventOnButtonClick : BindEventTrigger
+---@field needInteractable boolean
+TriggerEventOnButtonClick = {}
+
+---@class TriggerEventOnCustomAnimStop : BindEventTrigger
+TriggerEventOnCustomAnimStop = {}
+
+---@class TriggerEventOnCustomAnimTime : BindEventTrigger
+---@field triggerTime number
+TriggerEventOnCustomAnimTime = {}
+
+---@class TriggerEventOnPlayableDirectorStop : BindEventTrigger
+TriggerEventOnPlayableDirectorStop = {}
+
+---@class TriggerEventOnPointerEvent : BindEventTrigger
+---@field isPointerOverGameObject boolean
+TriggerEventOnPointerEvent = {}
+
+---@class TriggerEventOnToggleValueChange : BindBaseListener
+---@field trueEventKey string
+---@field falseEventKey string
+TriggerEventOnToggleValueChange = {}
+
+---@class TriggerEventOnTriggerEvent : BindEventTrigger
+---@field eventType TriggerEventOnTriggerEvent.EventType
+---@field targetTag string
+TriggerEventOnTriggerEvent = {}
+
+---@enum TriggerEventOnTriggerEvent.EventType
+TriggerEventOnTriggerEvent.EventType = {
+    Enter = 0,
+    Exit = 1,
+    Stay = 2,
+}
+
+---@class TriggerEventsOnUIMediaPlayer : BindBaseListener
+TriggerEventsOnUIMediaPlayer = {}
+
+---@class TriggerIntValuesOnToggleOn : BindBaseListener
+---@field key string
+---@field m_Items List<TriggerIntValuesOnToggleOn.Item>
+TriggerIntValuesOnToggleOn = {}
+
+---@class TriggerIntValuesOnToggleOn.Item
+---@field desc string
+---@field toggle Toggle?
+---@field value integer
+---@field valid boolean
+---@overload fun(): TriggerIntValuesOnToggleOn.Item
+TriggerIntValuesOnToggleOn.Item = {}
+
 ---@class Tween : Object
 ---@field onStart (fun())?
 ---@field onUpdate (fun())?
@@ -16959,6 +19481,140 @@ function Tween:Delay() end
 
 ---@return number
 function Tween:ElapsedDelay() end
+
+---@class TweenBase : Behaviour
+---@field playMode TweenBase.PlayMode
+---@field aniCurve AnimationCurve
+---@field duration number
+---@field delay number
+---@field timeScale number
+---@field endhide boolean
+---@field endOfOnceCycle boolean
+---@field deltaTime number
+---@field end number
+TweenBase = {}
+
+---@overload fun(self: TweenBase, arg1: number)
+function TweenBase:Play() end
+
+function TweenBase:Pause() end
+
+function TweenBase:Stop() end
+
+---@param arg1 number
+function TweenBase:Rewind(arg1) end
+
+function TweenBase:Resume() end
+
+---@param arg1 number
+function TweenBase:StepPlay(arg1) end
+
+function TweenBase:GotoEnd() end
+
+function TweenBase:GotoBegin() end
+
+---@param arg1 number
+function TweenBase:TimeScale(arg1) end
+
+---@enum TweenBase.PlayMode
+TweenBase.PlayMode = {
+    Hold = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    None = 4,
+}
+
+---@class TweenBillboard : TweenBase
+---@field customLookTarget Transform?
+---@field lookTarget Transform?
+---@field baseAxis TweenBillboard.BaseAxis
+---@field m_lookTarget Transform?
+TweenBillboard = {}
+
+---@enum TweenBillboard.BaseAxis
+TweenBillboard.BaseAxis = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@class TweenColorAttribute : Object
+---@field color Color
+TweenColorAttribute = {}
+
+---@class TweenDelay : Behaviour
+---@field targetObject Behaviour?
+---@field delayTime number
+TweenDelay = {}
+
+---@class TweenGroup : Behaviour, ITweenController
+---@field onEffectFinished Event<fun(arg1: EndAction)>
+---@field isPlayOnEnable boolean
+---@field duration number
+---@field effectQuality EffectQuality
+---@field endAction EndAction
+---@field tweens List<TweenBase?>
+---@field errorTweens List<TweenBase?>
+---@field endOfOnceCycle boolean
+---@field time number
+---@field isPlaying boolean
+TweenGroup = {}
+
+function TweenGroup:Initialize() end
+
+function TweenGroup:FillAll() end
+
+function TweenGroup:ChangeDuration() end
+
+---@overload fun(self: TweenGroup, arg1: number)
+function TweenGroup:Play() end
+
+function TweenGroup:Pause() end
+
+function TweenGroup:Resume() end
+
+function TweenGroup:Stop() end
+
+---@param arg1 number
+function TweenGroup:Rewind(arg1) end
+
+---@param arg1 number
+function TweenGroup:StepPlay(arg1) end
+
+function TweenGroup:GotoEnd() end
+
+function TweenGroup:GotoBegin() end
+
+---@param arg1 EffectQuality
+---@param arg2 boolean
+function TweenGroup:ChangeQuality(arg1, arg2) end
+
+---@param arg1 number
+function TweenGroup:SetSpeed(arg1) end
+
+---@class TweenManager : Object
+---@field timeDelta number
+---@field isPause boolean
+---@field frameRate number
+---@field Instance TweenManager?
+---@field effectQuality EffectQuality
+---@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)>
+TweenManager = {}
+
+function TweenManager.SetDefaultDelta() end
+
+---@param arg1 number
+function TweenManager.SetGlobalDelta(arg1) end
+
+---@param arg1 number
+function TweenManager.SetFrameRate(arg1) end
+
+function TweenManager.GlobalPause() end
+
+---@param arg1 EffectQuality
+function TweenManager.SetGlobalEffectQuality(arg1) end
 
 ---@class TweenShortcuts
 TweenShortcuts = {}
@@ -17181,6 +19837,66 @@ function TweenShortcuts.DORestart(arg1, arg2) end
 ---@return integer
 function TweenShortcuts.DORewind(arg1, arg2) end
 
+---@class TweenTransform : TweenBase, IOldTween
+---@field _posStart Vector3
+---@field _sclStart Vector3
+---@field _rotStart Vector3
+---@field _posEnd Vector3
+---@field _rotEnd Vector3
+---@field _sclEnd Vector3
+---@field _usePos boolean
+---@field _useScl boolean
+---@field _useRot boolean
+---@field cacheTransform Transform?
+TweenTransform = {}
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomPos(arg1) end
+
+---@param arg1 Vector3
+function TweenTransform:AddRandomRot(arg1) end
+
+---@class TweenTransformEX : TweenBase, INewTween
+---@field startPosition Vector3
+---@field startScale Vector3
+---@field startRotation Vector3
+---@field endPosition Vector3
+---@field endScale Vector3
+---@field endRotation Vector3
+---@field enablePosition boolean
+---@field enableScale boolean
+---@field enableRotation boolean
+---@field enablePositionX boolean
+---@field enablePositionY boolean
+---@field enablePositionZ boolean
+---@field enableRotationX boolean
+---@field enableRotationY boolean
+---@field enableRotationZ boolean
+---@field enableScaleX boolean
+---@field enableScaleY boolean
+---@field enableScaleZ boolean
+---@field positionXCurve AnimationCurve
+---@field positionYCurve AnimationCurve
+---@field positionZCurve AnimationCurve
+---@field scaleXCurve AnimationCurve
+---@field scaleYCurve AnimationCurve
+---@field scaleZCurve AnimationCurve
+---@field rotationXCurve AnimationCurve
+---@field rotationYCurve AnimationCurve
+---@field rotationZCurve AnimationCurve
+TweenTransformEX = {}
+
+---@class TweenUtils
+TweenUtils = {}
+
+---@param arg1 TweenBase?
+---@return boolean
+function TweenUtils.IsNull(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function TweenUtils.ErrorReport(arg1, arg2) end
+
 ---@class Tweener : Tween
 ---@field valueKind string
 Tweener = {}
@@ -17353,6 +20069,13 @@ function Tweens.TotalPlayingTweens() end
 
 function Tweens.Clear() end
 
+---@enum TypeWriteState
+TypeWriteState = {
+    WaitText = 0,
+    WaitTime = 1,
+    Stop = 2,
+}
+
 ---@class UIAutoScale : Behaviour
 UIAutoScale = {}
 
@@ -17514,6 +20237,16 @@ UIRawImage = {}
 ---@param arg4? boolean
 ---@param arg5? (fun(arg1: Object?))?
 function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+
+---@class UISFXPlayer : Behaviour
+UISFXPlayer = {}
+
+---@enum UISFXPlayer.PlayEvent
+UISFXPlayer.PlayEvent = {
+    OnStart = 0,
+    OnEnable = 1,
+    OnCustomAnimTime = 2,
+}
 
 ---@class UIText : UITextBase
 ---@field text string
@@ -17846,6 +20579,14 @@ function Vector2.Reflect(arg1, arg2) end
 ---@param arg2 number
 ---@return Vector2
 function Vector2.ClampMagnitude(arg1, arg2) end
+
+---@class Vector2Event
+---@field calls List<StoredCall>
+---@overload fun(): Vector2Event
+Vector2Event = {}
+
+---@param arg1 Vector2
+function Vector2Event:Invoke(arg1) end
 
 ---@class Vector3
 ---@field x number
