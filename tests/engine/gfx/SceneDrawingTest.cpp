@@ -13,6 +13,8 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
 #include <filesystem>
@@ -33,13 +35,17 @@ protected:
         camera->backgroundColor = Color(0.2f, 0.2f, 0.25f, 1.0f);
         return camera;
     }
+    /// A directional light with soft shadows, as stored content gives it.
     Light* MakeSun(Vector3 euler) {
-        m_SunObject = GameObject::Create("Sun");
+        Ref<GameObject> stored =
+            ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "Sun",
+            "components": [{"type": "Light", "lightType": "Directional", "shadows": "Soft",
+                            "intensity": 1}]})",
+                                         "sun.template.json");
+        m_SunObject = Ref<GameObject>(static_cast<GameObject*>(Instantiate(stored.Get()).Get()));
         m_SunObject->transform()->SetEulerAngles(euler);
-        auto* light = m_SunObject->AddComponent<Light>();
-        light->type = LightType::Directional;
-        light->shadows = LightShadows::Soft;
-        light->intensity = 1.0f;
+        auto* light = m_SunObject->GetComponent<Light>();
+        EXPECT_EQ(light->type, LightType::Directional);
         return light;
     }
     Ref<Material> Lit(Color color) {
