@@ -113,26 +113,20 @@ void UIButton::OnPointerClick(PointerEventData& eventData) {
 
 void UIButton::OnPointerDown(PointerEventData& eventData) {
     Button::OnPointerDown(eventData);
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() ||
-        !IsInteractable() || !m_scaleAnimation) {
-        return;
+    if (PressScale::Applies(*this, eventData, m_scaleAnimation)) {
+        Pressing().Press(*this);
     }
-    TweenShortcuts::DOScale(transform(), m_defaultScale * m_clickScale, m_scaleAnimationTime)
-        ->SetEase(m_easeType)
-        ->SetId(std::string(kScaleTweenId));
 }
 
 void UIButton::OnPointerUp(PointerEventData& eventData) {
     Button::OnPointerUp(eventData);
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() ||
-        !IsInteractable() || !m_scaleAnimation) {
-        return;
+    if (PressScale::Applies(*this, eventData, m_scaleAnimation)) {
+        Pressing().Release(*this);
     }
-    // The id is shared by every button: releasing one stops all that still shrink.
-    if (Tweens::IsTweening(kScaleTweenId)) {
-        Tweens::Kill(kScaleTweenId);
-    }
-    TweenShortcuts::DOScale(transform(), m_defaultScale, m_scaleAnimationTime);
+}
+
+PressScale UIButton::Pressing() const {
+    return {m_clickScale, m_scaleAnimationTime, m_easeType, m_defaultScale, kScaleTweenId};
 }
 
 void UIButton::Describe(TypeBuilder<UIButton>& type) {

@@ -7,6 +7,7 @@
 #include "engine/reflect/Event.h"
 #include "engine/reflect/Handle.h"
 #include "engine/tween/Ease.h"
+#include "ui/PressScale.h"
 
 namespace Vantor {
 
@@ -56,6 +57,7 @@ protected:
     void Press() override;
 
 private:
+    PressScale Pressing() const;
     void SetButtonStatus();
 
     bool m_Disable = false;

@@ -95,25 +95,20 @@ void UIToggle::OnPointerClick(PointerEventData& eventData) {
 
 void UIToggle::OnPointerDown(PointerEventData& eventData) {
     Toggle::OnPointerDown(eventData);
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() ||
-        !IsInteractable() || !m_scaleAnimation) {
-        return;
+    if (PressScale::Applies(*this, eventData, m_scaleAnimation)) {
+        Pressing().Press(*this);
     }
-    TweenShortcuts::DOScale(transform(), m_defaultScale * m_clickScale, m_scaleAnimationTime)
-        ->SetEase(m_easeType)
-        ->SetId(std::string(kScaleTweenId));
 }
 
 void UIToggle::OnPointerUp(PointerEventData& eventData) {
     Toggle::OnPointerUp(eventData);
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() ||
-        !IsInteractable() || !m_scaleAnimation) {
-        return;
+    if (PressScale::Applies(*this, eventData, m_scaleAnimation)) {
+        Pressing().Release(*this);
     }
-    if (Tweens::IsTweening(kScaleTweenId)) {
-        Tweens::Kill(kScaleTweenId);
-    }
-    TweenShortcuts::DOScale(transform(), m_defaultScale, m_scaleAnimationTime);
+}
+
+PressScale UIToggle::Pressing() const {
+    return {m_clickScale, m_scaleAnimationTime, m_easeType, m_defaultScale, kScaleTweenId};
 }
 
 void UIToggle::Describe(TypeBuilder<UIToggle>& type) {

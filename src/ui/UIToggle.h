@@ -8,6 +8,7 @@
 #include "engine/reflect/Event.h"
 #include "engine/reflect/Handle.h"
 #include "engine/tween/Ease.h"
+#include "ui/PressScale.h"
 
 namespace Vantor {
 
@@ -52,6 +53,7 @@ protected:
     void Awake() override;
 
 private:
+    PressScale Pressing() const;
     void Press();
     void SetButtonStatus();
 
