@@ -2,6 +2,8 @@
 
 #include "engine/canvas/EventData.h"
 #include "engine/canvas/Scrollbar.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/script/LuaState.h"
 #include "engine/text/Font.h"
 #include "ui/ItemPosMgr.h"
@@ -264,6 +266,48 @@ TEST_F(ListExtras, AScrollbarThatWouldResizeTheViewportIsRefused) {
         }
         Object::DestroyImmediate(object.Get());
     }
+}
+
+TEST_F(ListExtras, AListAndItsScrollerLoadFromATemplate) {
+    Ref<GameObject> root = Element("Canvas");
+    root->AddComponent<Canvas>();
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "List",
+        "components": [
+            {"type": "RectTransform", "sizeDelta": [200, 200]},
+            {"type": "ListScroller", "content": {"ref": 2}, "movementType": "Clamped",
+             "verticalScrollbarVisibility": "AutoHide"},
+            {"type": "LoopListView2", "ArrangeType": "BottomToTop", "mDistanceForNew1": 25,
+             "mItemPrefabDataList": [{"mItemPrefab": {"ref": 3}, "mPadding": 6,
+                                      "mInitCreateCount": 2, "mStartPosOffset": 5}]}],
+        "children": [
+            {"type": "GameObject", "name": "Content",
+             "components": [{"type": "RectTransform", "id": 2}]},
+            {"type": "GameObject", "id": 3, "name": "Row", "active": false,
+             "components": [{"type": "RectTransform", "sizeDelta": [180, 30]}]}]})",
+                                                          "list.template.json");
+    Ref<Object> made = Instantiate(stored.Get(), root->transform());
+    auto* object = static_cast<GameObject*>(made.Get());
+    auto* scroller = object->GetComponent<ListScroller>();
+    list = object->GetComponent<LoopListView2>();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(scroller->movementType, ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(scroller->verticalScrollbarVisibility(), ScrollRect::ScrollbarVisibility::AutoHide);
+    EXPECT_EQ(list->ArrangeType(), ListItemArrangeType::BottomToTop);
+    EXPECT_EQ(list->mDistanceForNew1, 25.0f);
+    list->InitListView(
+        50,
+        [](LoopListView2* owner, int index) -> LoopListViewItem2* {
+            return index >= 0 && index < 50 ? owner->NewListViewItem("Row") : nullptr;
+        },
+        0, nullptr, 0.0f);
+    ASSERT_THAT(Shown(), Not(IsEmpty()));
+    EXPECT_EQ(list->ContainerTrans(), scroller->content());
+    LoopListViewItem2* first = list->GetShownItemByIndex(0);
+    EXPECT_EQ(first->mPadding, 6.0f);
+    EXPECT_EQ(first->CachedRectTransform()->anchoredPosition(), Vector2(5, 0)) << "from the bottom";
+    EXPECT_EQ(list->GetShownItemByIndex(1)->CachedRectTransform()->anchoredPosition().y, 36.0f);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(ListExtras, AFactoryThatFailsEndsTheListThereAndIsLogged) {
