@@ -10904,38 +10904,8 @@ ListItemArrangeType = {
     RightToLeft = 3,
 }
 
----@class ListScroller : UIBehaviour
----@field content RectTransform?
----@field viewport RectTransform?
----@field horizontalScrollbar Scrollbar?
----@field verticalScrollbar Scrollbar?
----@field horizontal boolean
----@field vertical boolean
----@field movementType ListScroller.MovementType
----@field elasticity number
----@field inertia boolean
----@field decelerationRate number
----@field velocity Vector2
----@field isDragging boolean
+---@class ListScroller : ScrollRect
 ListScroller = {}
-
-function ListScroller:StopMovement() end
-
----@param arg1 PointerEventData?
-function ListScroller:OnBeginDrag(arg1) end
-
----@param arg1 PointerEventData?
-function ListScroller:OnDrag(arg1) end
-
----@param arg1 PointerEventData?
-function ListScroller:OnEndDrag(arg1) end
-
----@enum ListScroller.MovementType
-ListScroller.MovementType = {
-    Unrestricted = 0,
-    Elastic = 1,
-    Clamped = 2,
-}
 
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
@@ -11149,7 +11119,7 @@ LoopListSelectItem = {}
 ---@field IsVertList boolean
 ---@field ItemTotalCount integer
 ---@field ContainerTrans RectTransform?
----@field ScrollRect ListScroller?
+---@field ScrollRect ScrollRect?
 ---@field IsDraging boolean
 ---@field ShownItemCount integer
 ---@field ViewPortSize number
