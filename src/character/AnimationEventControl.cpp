@@ -192,11 +192,6 @@ void AnimEvents::PlayFlow(int value) {
     }
 }
 
-void NameConfigData::Describe(TypeBuilder<NameConfigData>& type) {
-    type.Field("flist", &NameConfigData::flist, Stored | Script)
-        .Field("mlist", &NameConfigData::mlist, Stored | Script);
-}
-
 void AnimNamConfigAsset::Describe(TypeBuilder<AnimNamConfigAsset>& type) {
     type.Base<DataAsset>().Field("configs", &AnimNamConfigAsset::configs, Stored | Script);
 }

@@ -13,6 +13,7 @@
 #include "engine/reflect/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
+#include "shell/helpers/EditorConfigs.h"
 
 namespace Vantor {
 
@@ -94,17 +95,7 @@ public:
     void PlayFlow(int value);
 };
 
-/// The two name lists of `AnimNamConfigAsset`.
-struct NameConfigData {
-    static void Describe(TypeBuilder<NameConfigData>& type);
-
-    std::vector<std::string> flist;
-    std::vector<std::string> mlist;
-
-    bool operator==(const NameConfigData&) const = default;
-};
-
-/// Designers' name lists for animations, kept for the scripts.
+/// Designers' name lists for animations (`NameConfigData`), kept for the scripts.
 class AnimNamConfigAsset final : public DataAsset {
 public:
     static void Describe(TypeBuilder<AnimNamConfigAsset>& type);

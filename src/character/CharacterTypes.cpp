@@ -21,7 +21,6 @@ void RegisterCharacterTypes() {
     registry.Register<RoleMountDefine>();
     registry.Register<AnimationEventControl>();
     registry.Register<AnimEvents>();
-    registry.Register<NameConfigData>();
     registry.Register<AnimNamConfigAsset>();
     registry.Finish();
     // The script helpers below this library play one-off clips through its component.
