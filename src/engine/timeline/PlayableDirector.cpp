@@ -1,5 +1,6 @@
 #include "engine/timeline/PlayableDirector.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -282,6 +283,13 @@ bool PlayableDirector::Build() {
 
 void PlayableDirector::DestroyGraph() {
     Ref<PlayableGraph> graph = std::move(m_Graph);
+    if (m_ControllingTime > 0) {
+        for (Ref<Object>& control : m_TimeControls) {
+            control.Reset();
+        }
+    } else {
+        m_TimeControls.clear();
+    }
     m_Root = Playable();
     m_Timeline.Reset();
     UpdateFrameList();
@@ -294,6 +302,11 @@ void PlayableDirector::Step(double target, float deltaTime, EvaluationType type)
     if (!m_Graph) {
         return;
     }
+    bool held = false;
+    if (type == EvaluationType::Playback && !m_TimeControls.empty() &&
+        !ControlTime(target, deltaTime, held)) {
+        return;
+    }
     double end = duration();
     FrameFlags flags;
     flags.type = type;
@@ -302,8 +315,9 @@ void PlayableDirector::Step(double target, float deltaTime, EvaluationType type)
         if (target >= end) {
             m_Time = end;
             EvaluateNow(flags, deltaTime);
-            // A callback that moved the time on keeps the director playing.
-            if (m_Graph && !m_Seek) {
+            // A callback that moved the time on, or a control that holds the end, keeps the
+            // director playing.
+            if (m_Graph && !m_Seek && !held) {
                 Stop();
             }
             return;
@@ -326,6 +340,97 @@ void PlayableDirector::Step(double target, float deltaTime, EvaluationType type)
     }
     m_Time = target;
     EvaluateNow(flags, deltaTime);
+}
+
+bool PlayableDirector::ControlTime(double& target, float& deltaTime, bool& held) {
+    Ref<PlayableDirector> keep(this);
+    DirectorTimeStep step;
+    step.previous = m_Time;
+    step.time = target;
+    step.deltaTime = deltaTime;
+    // The controls see the time the frame would show.
+    double end = duration();
+    if (extrapolationMode == DirectorWrapMode::Loop) {
+        if (end <= 0.0) {
+            step.time = 0.0;
+        } else if (target >= end) {
+            step.time = std::fmod(target, end);
+        }
+    } else if (target >= end) {
+        step.time = end;
+        step.atEnd = extrapolationMode == DirectorWrapMode::Hold;
+    }
+    Ref<PlayableGraph> graph = m_Graph;
+    bool seek = m_Seek;
+    bool jumped = false;
+    m_Seek = false;
+    ++m_ControllingTime;
+    for (size_t i = 0; i < m_TimeControls.size(); ++i) {
+        Ref<Object> owner = m_TimeControls[i];
+        auto* control = dynamic_cast<IDirectorTimeControl*>(owner.Get());
+        if (control == nullptr) {
+            continue;
+        }
+        try {
+            control->ControlTime(*this, step);
+        } catch (const std::exception& error) {
+            Log::WriteException(error, owner.Get());
+        }
+        if (m_Graph != graph) {
+            break;
+        }
+        if (m_Seek) { // A jump: the next control sees where it landed.
+            jumped = true;
+            m_Seek = false;
+            step.previous = step.time = m_Time;
+            step.hold = false;
+        }
+    }
+    if (--m_ControllingTime == 0) {
+        std::erase(m_TimeControls, nullptr);
+    }
+    if (m_Graph != graph) {
+        m_Seek = m_Seek || seek;
+        return false;
+    }
+    if (jumped) {
+        target = m_Time;
+        m_Seek = true;
+    } else {
+        m_Seek = seek;
+        if (step.hold) {
+            held = true;
+            target = step.time;
+            if (target >= m_Time) {
+                deltaTime = static_cast<float>(target - m_Time); // Plays on up to the hold.
+            } else {
+                m_Seek = true; // Held behind the last frame: shown as a seek back.
+            }
+        }
+    }
+    return true;
+}
+
+void PlayableDirector::AddTimeControl(Object* control) {
+    if (dynamic_cast<IDirectorTimeControl*>(control) == nullptr) {
+        throw ArgumentError(Format("{} is not a time control",
+                                   control ? control->ToString() : std::string("null")));
+    }
+    if (std::find(m_TimeControls.begin(), m_TimeControls.end(), control) == m_TimeControls.end()) {
+        m_TimeControls.emplace_back(control);
+    }
+}
+
+void PlayableDirector::RemoveTimeControl(Object* control) {
+    auto at = std::find(m_TimeControls.begin(), m_TimeControls.end(), control);
+    if (at == m_TimeControls.end()) {
+        return;
+    }
+    if (m_ControllingTime > 0) {
+        at->Reset(); // Closed once the controls have all been asked.
+    } else {
+        m_TimeControls.erase(at);
+    }
 }
 
 void PlayableDirector::EvaluateNow(FrameFlags flags, float deltaTime) {

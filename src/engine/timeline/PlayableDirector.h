@@ -33,6 +33,32 @@ struct ExposedReferenceValue {
     bool operator==(const ExposedReferenceValue&) const = default;
 };
 
+class PlayableDirector;
+
+/// One frame of playback as a director is about to show it, handed to its time controls.
+struct DirectorTimeStep {
+    double previous = 0.0; ///< The time the last frame showed.
+    double time = 0.0;     ///< The time this frame is to show.
+    float deltaTime = 0.0f;
+    /// The time rests at the end of a director that holds there.
+    bool atEnd = false;
+    /// Set by a control that keeps the director at `time` instead.
+    bool hold = false;
+};
+
+/// Something that steers a director's time, such as a track that holds the play until a value
+/// changes. It decides each frame of playback before the frame is evaluated, so nothing beyond
+/// a hold is shown or fired: it holds by setting the step's `time` and `hold` (the frame then
+/// plays on from the last one up to there), or jumps with the director's `SetTime` (the frame
+/// shows the new time as a seek).
+class IDirectorTimeControl {
+public:
+    virtual void ControlTime(PlayableDirector& director, DirectorTimeStep& step) = 0;
+
+protected:
+    ~IDirectorTimeControl() = default;
+};
+
 /// Plays a playable asset (a timeline) on a scene object. Its bindings and exposed references
 /// are stored fields, so a copy made by instantiation points at the copied objects.
 ///
@@ -48,6 +74,9 @@ struct ExposedReferenceValue {
 /// back to `initialTime` and raises `stopped`; so does disabling the director. `RebuildGraph`
 /// destroys the graph first and then builds a new one, keeping the time and the state.
 /// `Evaluate` shows the current time at once, building the graph if there is none.
+///
+/// Before it shows a frame of playback, the director asks its time controls (see
+/// `IDirectorTimeControl`), which its graph's behaviours add while the graph lives.
 ///
 /// From inside one of its own callbacks a behaviour may set the time (the next frame goes from
 /// there; the current one is not evaluated again), call `Evaluate` (which runs once the current
@@ -110,6 +139,11 @@ public:
     void Drive(double time, float deltaTime, EvaluationType type);
     bool IsEvaluating() const noexcept { return m_Evaluating > 0; }
 
+    /// Adds a time control (an object that implements `IDirectorTimeControl`), asked in the
+    /// order added; the list empties when the graph is destroyed.
+    void AddTimeControl(Object* control);
+    void RemoveTimeControl(Object* control);
+
     /// Moves every playing director on by one frame; the frame's directors stage calls it.
     static void StepDirectors();
 
@@ -123,6 +157,9 @@ private:
     void DestroyGraph();
     /// Moves to `target` by a step, applying the wrap mode, and evaluates.
     void Step(double target, float deltaTime, EvaluationType type);
+    /// Lets the time controls decide the frame that is to show `target`; false when the graph
+    /// went meanwhile.
+    bool ControlTime(double& target, float& deltaTime, bool& held);
     void EvaluateNow(FrameFlags flags, float deltaTime);
     void RefreshOutputs();
     Object* BindingFor(TrackAsset* track) const;
@@ -133,12 +170,14 @@ private:
     double m_Time = 0.0;
     std::vector<TrackBinding> m_SceneBindings;
     std::vector<ExposedReferenceValue> m_ExposedReferences;
+    std::vector<Ref<Object>> m_TimeControls;
     Ref<PlayableGraph> m_Graph;
     Playable m_Root;
     Ref<TimelinePlayable> m_Timeline;
     PlayState m_State = PlayState::Paused;
     int m_Evaluating = 0;
     int m_FrameSlot = -1;
+    int m_ControllingTime = 0;
     bool m_FirstFrame = false;
     bool m_Seek = true;
     bool m_EvaluateAgain = false;

@@ -1,5 +1,7 @@
 #include "timeline/core/PlayableManagerTrack.h"
 
+#include <algorithm>
+
 #include "binding/data/BindableObject.h"
 #include "binding/data/BindableObjectManager.h"
 #include "engine/playable/PlayableGraph.h"
@@ -145,57 +147,70 @@ bool PlayableTimeController::CheckTimeCondition() const {
     return true;
 }
 
-void PlayableTimeController::Update(const FrameData& info) {
+TimeMove PlayableTimeController::Apply(double& time, double dt) {
     PlayableDirector* director = Director.TryGet();
     Ref<PlayableTimeControlBehaviour> clip = CurBehaviour;
     if (!director || !clip) {
-        return;
+        return TimeMove::None;
     }
     using P = PlayableTimeControlBehaviour;
-    double time = director->time();
-    double dt = info.deltaTime;
     switch (clip->controlType) {
     case P::ControlType::Pause:
         if (clip->pausePoint == P::PausePoint::Start) {
             if (time >= clip->start && CheckTimeCondition()) {
-                director->SetTime(clip->start);
+                time = clip->start;
+                return TimeMove::Hold;
             }
         } else if (time >= clip->end - dt && CheckTimeCondition()) {
-            director->SetTime(clip->end);
+            time = clip->end;
+            return TimeMove::Hold;
         }
         break;
     case P::ControlType::Rewind: {
         bool holds = CheckTimeCondition();
         if (holds) {
             if (time >= clip->end - dt) {
-                director->SetTime(clip->start);
+                time = clip->start;
+                return TimeMove::Jump;
             }
         } else if (clip->rewindOverToEnd) {
-            director->SetTime(clip->end);
+            time = clip->end;
             CurBehaviour.Reset();
+            return TimeMove::Jump;
         }
         break;
     }
     case P::ControlType::Goto:
         if (CheckTimeCondition()) {
-            double target = 0.0;
-            if (!TimeMarkerExtension::QueryTimeMarkTime(director, clip->gotoTimeMark, target)) {
-                target = clip->gotoTimeInSecond();
+            if (!TimeMarkerExtension::QueryTimeMarkTime(director, clip->gotoTimeMark, time)) {
+                time = clip->gotoTimeInSecond();
             }
-            director->SetTime(target);
             CurBehaviour.Reset();
+            return TimeMove::Jump;
         }
         break;
     case P::ControlType::None:
         break;
     }
+    return TimeMove::None;
 }
 
-void PlayableNestedController::Update() {
+void PlayableTimeController::Update(const FrameData& info) {
+    PlayableDirector* director = Director.TryGet();
+    if (!director) {
+        return;
+    }
+    double time = director->time();
+    if (Apply(time, info.deltaTime) != TimeMove::None && Vantor::IsAlive(director)) {
+        director->SetTime(time);
+    }
+}
+
+TimeMove PlayableNestedController::Apply(double& time) {
     PlayableDirector* director = Director.TryGet();
     Ref<PlayableCustomNestedPlayBehaviour> clip = CurBehaviour;
     if (!director || !clip || !Data) {
-        return;
+        return TimeMove::None;
     }
     if (!clip->hasPlay) {
         clip->Play(Data.Get());
@@ -203,13 +218,28 @@ void PlayableNestedController::Update() {
     }
     if (!clip->isPlaying()) {
         clip->Stop();
-        director->SetTime(clip->end);
+        time = clip->end;
         // Kept current, a finished clip would pin the director at its end for good.
         if (CurBehaviour == clip) {
             CurBehaviour.Reset();
         }
-    } else if (director->time() >= clip->start) {
-        director->SetTime(clip->start);
+        return TimeMove::Jump;
+    }
+    if (time >= clip->start) {
+        time = clip->start;
+        return TimeMove::Hold;
+    }
+    return TimeMove::None;
+}
+
+void PlayableNestedController::Update() {
+    PlayableDirector* director = Director.TryGet();
+    if (!director) {
+        return;
+    }
+    double time = director->time();
+    if (Apply(time) != TimeMove::None && Vantor::IsAlive(director)) {
+        director->SetTime(time);
     }
 }
 
@@ -224,11 +254,98 @@ void PlayableManagerMixerBehaviour::OnGraphStart(const Playable& playable) {
     m_NestedController = MakeRef<PlayableNestedController>();
     m_NestedController->Director = director;
     m_NestedController->Data = data;
+    m_Inputs.clear();
+    int count = playable.GetInputCount();
+    for (int i = 0; i < count; ++i) {
+        Playable input = playable.GetInput(i);
+        size_t index = static_cast<size_t>(i);
+        if (!input.IsValid() || index >= m_Clips.size() || !m_Clips[index]) {
+            continue;
+        }
+        const TypeInfo* type = input.GetPlayableType();
+        if (type == &TypeOf<PlayableTimeControlBehaviour>() ||
+            type == &TypeOf<PlayableCustomNestedPlayBehaviour>()) {
+            m_Inputs.push_back({m_Clips[index], input.GetBehaviour(),
+                                type == &TypeOf<PlayableCustomNestedPlayBehaviour>()});
+        }
+    }
+    Release();
+    if (Vantor::IsAlive(director)) {
+        m_Director = director;
+        director->AddTimeControl(this);
+    }
+}
+
+void PlayableManagerMixerBehaviour::OnGraphStop(const Playable&) {
+    Release();
+}
+
+void PlayableManagerMixerBehaviour::OnPlayableDestroy(const Playable&) {
+    Release();
+}
+
+void PlayableManagerMixerBehaviour::Release() {
+    if (PlayableDirector* director = m_Director.TryGet()) {
+        director->RemoveTimeControl(this);
+    }
+    m_Director = nullptr;
+}
+
+TimeMove PlayableManagerMixerBehaviour::Control(double& time, double deltaTime) {
+    Ref<PlayableTimeController> timeController = m_TimeController;
+    Ref<PlayableNestedController> nestedController = m_NestedController;
+    TimeMove move = TimeMove::None;
+    if (timeController->CurBehaviour) {
+        move = timeController->Apply(time, deltaTime);
+    }
+    if (nestedController->CurBehaviour) {
+        move = std::max(move, nestedController->Apply(time));
+    }
+    return move;
+}
+
+void PlayableManagerMixerBehaviour::ControlTime(PlayableDirector& director,
+                                                DirectorTimeStep& step) {
+    if (!m_TimeController || !m_NestedController) {
+        return;
+    }
+    // The clips that would have weight in the frame, picked as the frame would pick them.
+    const double t = step.time;
+    for (const Input& input : m_Inputs) {
+        const TimelineClip& clip = *input.clip;
+        bool covers = clip.start() <= t && (t < clip.end() || (step.atEnd && t == clip.end()));
+        if (!covers || clip.MixWeight(t) <= 0.0f) {
+            continue;
+        }
+        if (input.nested) {
+            m_NestedController->CurBehaviour =
+                static_cast<PlayableCustomNestedPlayBehaviour*>(input.behaviour.Get());
+        } else {
+            m_TimeController->CurBehaviour =
+                static_cast<PlayableTimeControlBehaviour*>(input.behaviour.Get());
+        }
+    }
+    double time = t;
+    switch (Control(time, step.deltaTime)) {
+    case TimeMove::Jump:
+        director.SetTime(time);
+        break;
+    case TimeMove::Hold:
+        step.time = time;
+        step.hold = true;
+        break;
+    case TimeMove::None:
+        break;
+    }
 }
 
 void PlayableManagerMixerBehaviour::PrepareFrame(const Playable& playable, const FrameData& info) {
     if (!m_TimeController || !m_NestedController) {
         OnGraphStart(playable);
+    }
+    // Playback frames were decided before they were evaluated (`ControlTime`).
+    if (info.evaluationType == EvaluationType::Playback && m_Director) {
+        return;
     }
     Ref<PlayableTimeController> timeController = m_TimeController;
     Ref<PlayableNestedController> nestedController = m_NestedController;
@@ -267,7 +384,9 @@ Playable PlayableManagerTrack::CreateTrackMixer(PlayableGraph& graph, GameObject
             }
         }
     }
-    return ScriptPlayable<PlayableManagerMixerBehaviour>::Create(graph, inputCount);
+    auto mixer = ScriptPlayable<PlayableManagerMixerBehaviour>::Create(graph, inputCount);
+    mixer.GetBehaviour()->m_Clips.assign(clips().begin(), clips().end());
+    return mixer;
 }
 
 // Binds.

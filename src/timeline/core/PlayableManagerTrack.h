@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/playable/PlayableAsset.h"
 #include "engine/playable/PlayableBehaviour.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineClip.h"
 #include "engine/timeline/TrackAsset.h"
 
 namespace Vantor {
 
 class BindableObject;
 class GameObject;
-class PlayableDirector;
 
 /// A time-control clip: holds the director at the clip's start or end, loops its range, or jumps
 /// to a time marker, while a condition on a value of the play's data holds.
@@ -137,6 +139,9 @@ public:
     Playable CreatePlayable(PlayableGraph& graph, GameObject* owner) override;
 };
 
+/// What a controller's rule does to the director's time in a frame.
+enum class TimeMove { None, Hold, Jump };
+
 /// Runs the current time-control clip against the director and the data.
 class PlayableTimeController final : public Object {
 public:
@@ -146,7 +151,10 @@ public:
     Ref<BindableObject> Data;
     Ref<PlayableTimeControlBehaviour> CurBehaviour;
 
+    /// Runs the rule once on the director's time, setting it.
     void Update(const FrameData& info);
+    /// Runs the rule on `time`, the time of a frame that moved on by `deltaTime`.
+    TimeMove Apply(double& time, double deltaTime);
     /// Whether the current clip's condition holds (always without data).
     bool CheckTimeCondition() const;
 };
@@ -160,18 +168,40 @@ public:
     Ref<BindableObject> Data;
     Ref<PlayableCustomNestedPlayBehaviour> CurBehaviour;
 
+    /// Runs the rule once on the director's time, setting it.
     void Update();
+    TimeMove Apply(double& time);
 };
 
-/// The control track's mixer: picks the current clip of each kind and runs it every frame.
-class PlayableManagerMixerBehaviour final : public PlayableBehaviour {
+/// The control track's mixer: picks the current clip of each kind and runs it every frame. In
+/// playback it does so as the director's time control, before the frame is evaluated, so a held
+/// play shows and fires nothing past its hold.
+class PlayableManagerMixerBehaviour final : public PlayableBehaviour, public IDirectorTimeControl {
 public:
     static void Describe(TypeBuilder<PlayableManagerMixerBehaviour>& type);
 
     void OnGraphStart(const Playable& playable) override;
     void PrepareFrame(const Playable& playable, const FrameData& info) override;
+    void OnGraphStop(const Playable& playable) override;
+    void OnPlayableDestroy(const Playable& playable) override;
+    void ControlTime(PlayableDirector& director, DirectorTimeStep& step) override;
 
 private:
+    friend class PlayableManagerTrack;
+    /// A clip of the track whose input is a time-control or nested-play clip.
+    struct Input {
+        Ref<TimelineClip> clip;
+        Ref<PlayableBehaviour> behaviour;
+        bool nested = false;
+    };
+
+    /// Runs both controllers on `time`; the larger move wins.
+    TimeMove Control(double& time, double deltaTime);
+    void Release();
+
+    std::vector<Ref<TimelineClip>> m_Clips; ///< By input, as the track made them.
+    std::vector<Input> m_Inputs;
+    Handle<PlayableDirector> m_Director;
     Ref<PlayableTimeController> m_TimeController;
     Ref<PlayableNestedController> m_NestedController;
 };

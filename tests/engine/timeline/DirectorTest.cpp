@@ -192,6 +192,68 @@ TEST_F(DirectorTest, CallbacksPlayAndEvaluateOtherDirectors) {
     EXPECT_THAT(m_Errors, testing::IsEmpty());
 }
 
+/// Holds its director at `holdAt` while `holding`; once, it may jump to `jumpTo` instead.
+class HoldControl final : public Object, public IDirectorTimeControl {
+public:
+    static void Describe(TypeBuilder<HoldControl>& type) { type.Base<Object>(); }
+    double holdAt = 1.0;
+    bool holding = true;
+    double jumpTo = -1.0;
+    void ControlTime(PlayableDirector& director, DirectorTimeStep& step) override {
+        if (jumpTo >= 0.0) {
+            director.SetTime(std::exchange(jumpTo, -1.0));
+        } else if (holding && step.time >= holdAt) {
+            step.time = holdAt;
+            step.hold = true;
+        }
+    }
+};
+
+TEST_F(DirectorTest, ATimeControlDecidesEachFrameBeforeItIsShown) {
+    Registry::Instance().Register<HoldControl>();
+    Registry::Instance().Finish();
+    // B starts just past the hold at 1; the timeline ends at 1.55.
+    PlayableDirector* director = MakeDirector(LoadTimeline(
+        Timeline({Track("LogTrack", "mix", {LogClip("A", 0, 1), LogClip("B", 1.05, 0.5)})})));
+    auto control = MakeRef<HoldControl>();
+    director->Play();
+    director->AddTimeControl(control.Get());
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+    }
+    auto seen = [](const std::string& line) {
+        return std::find(g_Log.begin(), g_Log.end(), line) != g_Log.end();
+    };
+    EXPECT_EQ(director->time(), 1.0);
+    EXPECT_FALSE(std::any_of(g_Log.begin(), g_Log.end(), [](const std::string& line) {
+        return line.starts_with("B.play") || line.starts_with("B.process");
+    }));
+    // Released, it plays on from the hold by the frame's step.
+    control->holding = false;
+    g_Log.clear();
+    Frame();
+    EXPECT_TRUE(seen("B.play t=0.20 d=0.25"));
+    // A jump shows its time as a seek.
+    control->jumpTo = 0.5;
+    g_Log.clear();
+    Frame();
+    EXPECT_EQ(director->time(), 0.5);
+    EXPECT_TRUE(seen("A.play t=0.50 d=0.00"));
+    // Held at its end, a director that would stop there plays on until released.
+    control->holdAt = 1.55;
+    control->holding = true;
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(director->state(), PlayState::Playing);
+    EXPECT_DOUBLE_EQ(director->time(), 1.55);
+    control->holding = false;
+    Frame();
+    EXPECT_EQ(director->state(), PlayState::Paused);
+    EXPECT_THROW(director->AddTimeControl(director), ArgumentError);
+    EXPECT_THAT(m_Errors, testing::IsEmpty());
+}
+
 TEST_F(DirectorTest, EvaluatingItselfFromACallbackRunsOnceTheFrameIsDone) {
     PlayableDirector* director = MakeDirector(LoadTimeline(Timeline(
         {Track("LogTrack", "mix",

@@ -30,12 +30,14 @@ protected:
     void SetUp() override {
         PlaybackTest::SetUp();
         Run(R"lua(
-            -- A 4 s show with one control clip from 1 s to 2 s, played at once.
-            function PlayControlled(asset, setup)
+            -- A 4 s show with one control clip from 1 s to 2 s, played at once; `build` adds
+            -- to the show before it plays.
+            function PlayControlled(asset, setup, build)
                 local go, timeline = MakeShow("Controlled", 4)
                 local track = timeline:CreateTrack(PlayableManagerTrack, nil, "Control")
                 clip = track:CreateClip(asset, 1, 1)
                 controlTimeline = timeline
+                if build then build(go, timeline) end
                 go:SetActive(true)
                 local id = PlayableManager.PlayGameObject(go, false, false)
                 if setup then setup(PlayableManager.GetDataFromID(id)) end
@@ -169,6 +171,72 @@ TEST_F(ControlTrackTest, ANestedPlayHoldsTheDirectorUntilItsHandlerIsDone) {
         id = PlayControlled(asset)
     )lua");
     EXPECT_EQ(TimeAfter(12), "2.10");
+}
+
+TEST_F(ControlTrackTest, AHeldPlayShowsAndFiresNothingPastItsHoldAndGoesOnFromIt) {
+    Run(R"lua(
+        -- An event clip just past `hold`, and an animation that moves a walker one unit a second.
+        function Watched(hold)
+            return function(go, timeline)
+                local events = timeline:CreateTrack(EventPlayableTrack, nil, "Events")
+                local past = EventPlayAsset()
+                past.template.key = "past"
+                events:CreateClip(past, hold + 0.05, 0.1)
+                walker = GameObject("Walker")
+                local walk = AnimationClip()
+                walk:SetCurve("", "Transform", "localPosition.x",
+                              AnimationCurve.Linear(0, 0, 4, 4))
+                local track = timeline:CreateTrack(AnimationTrack, nil, "Walk")
+                local asset = AnimationPlayableAsset()
+                asset.clip = walk
+                track:CreateClip(asset, 0, 4)
+                go:GetComponent(PlayableDirector):SetGenericBinding(track,
+                                                                  walker:AddComponent(Animator))
+            end
+        end
+        EventPlayManager.Register("past", function() Note("past") end)
+        PlayableManager.RegisterCustomNestedPlayAction("inset", function(data) inset = data end)
+        function Shown()
+            return Time(id) .. " " .. string.format("%.3f", walker.transform.localPosition.x) ..
+                   " " .. Log()
+        end
+    )lua");
+    struct Case {
+        const char* hold;    // Lua: plays the held timeline and sets `release`.
+        const char* held;    // What shows while held: time, walker, raised events.
+        const char* resumed; // The frame after the release.
+        const char* later;   // The frame after that, once the bus has delivered.
+    } cases[] = {
+        {R"lua(id = PlayControlled(TimeControl({controlType = 1, canControlBoolProp = "wait"}),
+                                   function(data) data:SetBool("wait", true) end, Watched(1))
+               release = function() PlayableManager.GetDataFromID(id):SetBool("wait", false) end)lua",
+         "1.00 1.000 ", "1.10 1.100 ", "1.20 1.200 past"},
+        {R"lua(id = PlayControlled(TimeControl({controlType = 1, pausePoint = 1,
+                                                canControlBoolProp = "wait"}),
+                                   function(data) data:SetBool("wait", true) end, Watched(2))
+               release = function() PlayableManager.GetDataFromID(id):SetBool("wait", false) end)lua",
+         "2.00 2.000 ", "2.10 2.100 ", "2.20 2.200 past"},
+        // A nested play that ends jumps to its clip's end: the event it jumps over never fires.
+        {R"lua(local asset = PlayableCustomNestedPlayAsset()
+               asset.key, asset.path = "inset", "Timelines/Inset"
+               id = PlayControlled(asset, nil, Watched(1))
+               release = function() inset:SetBool("IsPlaying", false) end)lua",
+         "1.00 1.000 ", "2.00 2.000 ", "2.10 2.100 "},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.hold);
+        Run(each.hold);
+        Frames(40);
+        EXPECT_EQ(Run("return Shown()"), each.held);
+        Run("release()");
+        Frames(1);
+        EXPECT_EQ(Run("return Shown()"), each.resumed);
+        Frames(1);
+        EXPECT_EQ(Run("return Shown()"), each.later);
+        Run("PlayableManager.Stop(id) Object.Destroy(walker)");
+        Frames(1);
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(ControlTrackTest, SkipLandsOnTheEarlierOfTheNextMarkerAndTheDialoguesSkipTime) {

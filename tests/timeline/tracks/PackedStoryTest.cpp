@@ -73,13 +73,13 @@ TEST_F(PackedStoryTest, TheStoryPreloadsPosesHoldsNestsSkipsRaisesStopsAndLeaves
     EXPECT_EQ(Run("held = TurnZ(head) return Time()"), "1.00");
     Frames(3);
     // Held at the end of the hold clip while "step" is 1: the head is half turned, the sword
-    // rides on it, the cart is halfway along the rail and the badge shows the clip's material.
-    // Each held frame is evaluated one step past the hold before the time goes back to it.
+    // rides on it, the cart is halfway along the rail and the badge shows the clip's material,
+    // all as at 1 s: nothing past the hold is shown.
     EXPECT_EQ(Run(R"lua(
-        assert(Near(TurnZ(head), -49.5, 0.5) and TurnZ(head) == held, TurnZ(head))
+        assert(Near(TurnZ(head), -45) and TurnZ(head) == held, TurnZ(head))
         assert(sword.transform.parent == head, tostring(sword.transform.parent))
         assert(Near(sword.transform.localPosition.y, 1))
-        assert(Near(cart.transform.position.x, 5.5), tostring(cart.transform.position))
+        assert(Near(cart.transform.position.x, 5), tostring(cart.transform.position))
         assert(image.material ~= ownMaterial and image.material.name == "glow")
         -- The camera track asked the camera manager for its rig.
         local cameras = CameraManager.current
