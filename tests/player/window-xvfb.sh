@@ -16,9 +16,9 @@ fail() {
     kill "$player_pid" "$xvfb_pid" 2>/dev/null
     exit 1
 }
-# Waits up to ten seconds for a line in the player's output.
+# Waits up to thirty seconds for a line in the player's output: a loaded machine is slow to start.
 expect() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         grep -q "$1" "$work/out.txt" 2>/dev/null && return 0
         sleep 0.1
     done
