@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "common/GameTypes.h"
 #include "engine/core/Error.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/text/ShellTextTypes.h"
 #include "tools/pack/Packer.h"
 
 int main(int argc, char** argv) {
@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     }
 
     try {
-        // Every type that the game's content may name, as the player knows them.
-        Vantor::RegisterGameTypes();
+        Vantor::RegisterPackTypes();
+        // The data assets of the game that the content may hold.
+        Vantor::RegisterShellTextTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;
         for (const Vantor::PackedBundle& bundle : result.bundles) {
