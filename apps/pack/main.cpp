@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "engine/core/Error.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/config/AppConfigManager.h"
-#include "shell/text/ShellTextTypes.h"
 #include "tools/pack/Packer.h"
 
 int main(int argc, char** argv) {
@@ -68,9 +68,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Vantor::RegisterPackTypes();
-        // The data assets of the game that the content may hold.
-        Vantor::RegisterShellTextTypes();
+        // Content is checked against every type that the player can load.
+        Vantor::RegisterAllTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;
         for (const Vantor::PackedBundle& bundle : result.bundles) {

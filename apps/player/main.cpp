@@ -1,86 +1,47 @@
 // vantor-player: the game client, and the way in for script authors and tests.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
-#include "anim/custom/AnimCustomTypes.h"
-#include "binding/components/BindingComponentTypes.h"
-#include "binding/data/BindingDataTypes.h"
-#include "binding/listeners/BindingListenerTypes.h"
-#include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
-#include "content/lua/ContentLuaTypes.h"
-#include "content/remote/RemoteTypes.h"
-#include "content/resources/ResourceTypes.h"
-#include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
-#include "dialogue/sound/DialogueSoundTypes.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
-#include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/gfx/Display.h"
-#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
-#include "engine/net/NetTypes.h"
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
-#include "engine/os/OsTypes.h"
 #include "engine/overlay/GUI.h"
-#include "engine/overlay/OverlayTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
-#include "engine/pool/PoolTypes.h"
-#include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
-#include "engine/text/TextTypes.h"
-#include "engine/timeline/TimelineTypes.h"
-#include "engine/tween/TweenTypes.h"
-#include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/QKCameraAdapters.h"
-#include "render/pipeline/RenderPipelineTypes.h"
-#include "services/qr/ServicesQrTypes.h"
-#include "services/score/ServicesScoreTypes.h"
-#include "services/sdk/ServicesSdkTypes.h"
-#include "shell/config/ShellConfigTypes.h"
-#include "shell/console/ShellConsoleTypes.h"
-#include "shell/helpers/ShellHelpersTypes.h"
-#include "shell/native/ShellNativeTypes.h"
-#include "shell/startup/ShellStartupTypes.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/startup/Startup.h"
-#include "shell/text/ShellTextTypes.h"
 #include "stage/GameObjectManager.h"
-#include "stage/StageTypes.h"
-#include "stage/cameras/StageCameraTypes.h"
-#include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/StandardTrackServices.h"
-#include "timeline/tracks/TimelineTracksTypes.h"
 #include "timeline/tracks/TrackBinds.h"
-#include "ui/UITypes.h"
 
 namespace Vantor {
 namespace {
@@ -114,54 +75,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     width = *w;
     height = *h;
     return true;
-}
-
-void RegisterTypes() {
-    RegisterCoreTypes();
-    RegisterSceneTypes();
-    RegisterNetTypes();
-    RegisterOsTypes();
-    RegisterAssetTypes();
-    RegisterPhysicsTypes();
-    RegisterShellConfigTypes();
-    RegisterShellHelpersTypes();
-    RegisterShellNativeTypes();
-    RegisterShellConsoleTypes();
-    RegisterShellTextTypes();
-    RegisterResourceTypes();
-    RegisterAudioTypes();
-    RegisterTweenTypes();
-    RegisterPoolTypes();
-    RegisterAnimationTypes();
-    RegisterTimelineTypes();
-    RegisterGfxTypes();
-    RegisterPipelineTypes();
-    RegisterRenderPipelineTypes();
-    RegisterContentLuaTypes();
-    RegisterTextTypes();
-    RegisterOverlayTypes();
-    RegisterWebViewTypes();
-    RegisterCameraTypes();
-    RegisterCanvasTypes();
-    RegisterUpdateTypes();
-    RegisterRemoteTypes();
-    RegisterBindingDataTypes();
-    RegisterShellStartupTypes();
-    RegisterStageInputTypes();
-    RegisterAnimCustomTypes();
-    RegisterStageTypes();
-    RegisterStageCameraTypes();
-    RegisterCharacterTypes();
-    RegisterTimelineCoreTypes();
-    RegisterTimelineTracksTypes();
-    RegisterDialogueSoundTypes();
-    RegisterDialogueTypes();
-    RegisterUITypes();
-    RegisterBindingListenerTypes();
-    RegisterBindingComponentTypes();
-    RegisterServicesSdkTypes();
-    RegisterServicesQrTypes();
-    RegisterServicesScoreTypes();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -206,8 +119,29 @@ private:
     ScriptValue m_Step;
 };
 
+/// Why the player could not keep its settings, downloads and caches under `folder`, or empty.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return "cannot be made: " + error.message();
+    }
+    // Permission bits say nothing of read-only mounts or of root, so a file is written.
+    std::filesystem::path probe = folder / ".vantor-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) {
+            return Format("cannot be written: {}", std::strerror(errno));
+        }
+    }
+    std::filesystem::remove(probe, error);
+    return {};
+}
+
 int Run(const Options& options) {
-    RegisterTypes();
+    RegisterAllTypes();
     if (options.scriptReference) {
         WriteScriptReference(std::cout);
         return 0;
@@ -221,7 +155,11 @@ int Run(const Options& options) {
     // Every folder of the application lies under the data root unless set on its own.
     Application::SetDataRoot(options.dataDir);
     std::filesystem::path dataDir = Application::dataRoot();
-    std::filesystem::create_directories(dataDir);
+    if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
+        std::cerr << "vantor-player: the data folder " << dataDir.string() << " " << problem
+                  << "; pass --data-dir with a folder this user may write\n";
+        return 1;
+    }
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());
