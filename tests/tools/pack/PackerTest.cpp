@@ -51,7 +51,14 @@ const std::map<std::string, std::string> kSource = {
     {"assets/game/scenes/start.scene.json",
      R"({"objects": [{"type": "GameObject", "name": "Root"}]})"},
     {"assets/strings/en.txt", "hello"},
-    {"assets/game/config/icon.png", std::string("\x89PNG\r\n\x1a\n\0\1", 10)},
+    // A whole picture, one pixel: pictures are decoded when they are packed.
+    {"assets/game/config/icon.png",
+     std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
+                 "\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4"
+                 "\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xc0\xf0"
+                 "\x1f\x00\x06\x80\x02\x7f\x10\x4c\x1b\xe1\x00\x00\x00\x00\x49\x45"
+                 "\x4e\x44\xae\x42\x60\x82",
+                 70)},
 };
 
 class PackerTest : public testing::Test {
