@@ -295,7 +295,12 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     ASSERT_TRUE(Until("Center('Choice/Card/BtnChoiceA') ~= ''"));
     Tap("BtnChoiceA");
     ASSERT_TRUE(Until("TextOf('DialogueBox/Content'):find('Hold it still', 1, true) == 1"));
+    // Skipped past the last line, the lit garden shows its end card until the timeline ends.
     Tap("BtnSkip");
+    ASSERT_TRUE(Until("Center('ScreenChapter/EndCard') ~= ''"));
+    EXPECT_EQ(Run("return Counter()"), "3");
+    Frames(30);
+    SavePicture("chapter-end");
     ASSERT_TRUE(Until("closed == 2", 300));
     Frames(3);
     EXPECT_EQ(Leftovers(), "false 0 0 0 1 0 nil nil nil nil");

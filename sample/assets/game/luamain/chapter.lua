@@ -4,7 +4,8 @@
 --
 --     require("chapter").Open(1, function() --[[ the chapter is over ]] end)
 --
--- The chapter closes by itself when its timeline ends, or on "BtnClose". Closing stops the play,
+-- The chapter closes by itself when its timeline ends (a few seconds after the last line, on
+-- the lit garden), or on "BtnClose". Closing stops the play,
 -- clears the dialogue and the camera rigs, sends the stage back to its pool, destroys the screen
 -- and only then calls `onClosed`.
 local Chapter = {}
@@ -22,6 +23,8 @@ local TIMELINES = {
 }
 -- The stage items the timeline works with, by the key the play's data gives them.
 local ACTORS = { Mira = "mira", Joon = "joon" }
+-- Joon's lantern, which the timeline lights again.
+local JOON_FLAME = "Hips/Spine/UpperArm.L/LowerArm.L/Lantern/Flame"
 -- The camera manager's group of the chapter's rigs; the rig the orbit control drives.
 local RIG_GROUP = 1
 local ORBIT_RIG = "Wide"
@@ -127,6 +130,11 @@ local function StartPlay(c)
         data:SetGameObject(key, StageManager.GetKeyGameObject(c.stageId, item))
     end
     data:SetGameObject("Counter", Find(c.screen, "Counter"))
+    data:SetGameObject("EndCard", Find(c.screen, "EndCard"))
+    local flame = StageManager.GetKeyGameObject(c.stageId, "joon").transform:Find(JOON_FLAME)
+    if flame ~= nil then
+        data:SetGameObject("JoonFlame", flame.gameObject)
+    end
     -- The play deletes itself at the timeline's end; a stop asked by a close ends the same way.
     PlayableManager.SetStopCallback(c.playId, function()
         c.playId = -1
@@ -141,7 +149,7 @@ local function Tick(c)
         if c.screen == nil or c.stageId == -1 then
             return
         end
-        for _, key in ipairs({ "camera", "mira", "joon", "focus" }) do
+        for _, key in ipairs({ "garden", "camera", "mira", "joon", "focus" }) do
             if StageManager.GetKeyGameObject(c.stageId, key) == nil then
                 c.waited = c.waited + 1
                 if c.waited > STAGE_FRAMES then
