@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
 #include "dialogue/dialogue/DialogueDatabase.h"
@@ -30,7 +31,6 @@
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TrackBinds.h"
-#include "types/GameTypes.h"
 
 namespace Vantor::ResourceTests {
 namespace {
