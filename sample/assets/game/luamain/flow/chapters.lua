@@ -136,14 +136,19 @@ function chapters.Tap(index)
     Logger.Log("[flow] chapter " .. chapter.id .. " opens")
     screen:SetActive(false)
     ui.CloseToast()
-    local opened = openChapter(chapter.id, function()
-        Logger.Log("[flow] chapter " .. chapter.id .. " closed")
+    ui.Music(false)
+    local function back()
+        ui.Music(true)
         if screen and not screen:IsNull() then
             screen:SetActive(true)
         end
+    end
+    local opened = openChapter(chapter.id, function()
+        Logger.Log("[flow] chapter " .. chapter.id .. " closed")
+        back()
     end)
     if not opened then
-        screen:SetActive(true)
+        back()
     end
 end
 

@@ -25,6 +25,7 @@ local function update(screen, close)
             retry:SetActive(true)
             return
         end
+        ui.Music(true)
         ui.Text(screen, "Panel/Detail", "flow.login.wait")
         login.Run(function(account)
             main.account = account
