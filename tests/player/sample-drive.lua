@@ -46,6 +46,17 @@ end
 
 local patch = await("ScreenPatch")
 say("screen " .. patch.name)
+-- With VANTOR_RESTORE="FROM:TO" the patch list is missing at first: once the update has
+-- failed, the list comes back (FROM is renamed to TO) and a tap on the retry goes on.
+local restore = os.getenv("VANTOR_RESTORE")
+if restore then
+    local retry = await("BtnRetry")
+    frames(2)
+    picture("patch-failed")
+    local from, to = restore:match("^(.-):(.*)$")
+    assert(os.rename(from, to))
+    click(retry)
+end
 frames(2)
 picture("patch")
 
