@@ -1,13 +1,14 @@
 // vantor-player: the game client, and the way in for script authors and tests.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
-#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "dialogue/dialogue/DialogueTypes.h"
 #include "engine/asset/AssetBundle.h"
@@ -35,6 +36,7 @@
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/startup/Startup.h"
 #include "stage/GameObjectManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
@@ -117,8 +119,29 @@ private:
     ScriptValue m_Step;
 };
 
+/// Why the player could not keep its settings, downloads and caches under `folder`, or empty.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return "cannot be made: " + error.message();
+    }
+    // Permission bits say nothing of read-only mounts or of root, so a file is written.
+    std::filesystem::path probe = folder / ".vantor-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) {
+            return Format("cannot be written: {}", std::strerror(errno));
+        }
+    }
+    std::filesystem::remove(probe, error);
+    return {};
+}
+
 int Run(const Options& options) {
-    RegisterGameTypes();
+    RegisterAllTypes();
     if (options.scriptReference) {
         WriteScriptReference(std::cout);
         return 0;
@@ -132,7 +155,11 @@ int Run(const Options& options) {
     // Every folder of the application lies under the data root unless set on its own.
     Application::SetDataRoot(options.dataDir);
     std::filesystem::path dataDir = Application::dataRoot();
-    std::filesystem::create_directories(dataDir);
+    if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
+        std::cerr << "vantor-player: the data folder " << dataDir.string() << " " << problem
+                  << "; pass --data-dir with a folder this user may write\n";
+        return 1;
+    }
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());

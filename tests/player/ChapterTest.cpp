@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
 #include "dialogue/dialogue/DialogueDatabase.h"
@@ -21,6 +20,7 @@
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/scene/ObjectJson.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/text/Strings.h"
 #include "stage/GameObjectManager.h"
 #include "stage/StageManager.h"
@@ -87,7 +87,7 @@ class ChapterTest : public ResourceTest {
 protected:
     void SetUp() override {
         ResourceTest::SetUp();
-        RegisterGameTypes();
+        RegisterAllTypes();
         const char* source = std::getenv("VANTOR_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         const fs::path top(source);
