@@ -104,8 +104,10 @@ def body_mesh(look):
             scarf, bone["Spine"], 12)
     if look["coat"]:
         # The scarf's end over the chest, and a belt.
-        b.capsule((0.055, 1.33, 0.118), (0.07, 1.17, 0.135), 0.026, scarf, bone["Spine"],
-                  0.02, 6)
+        b.lathe((0.055, 1.35, 0.118), (0.072, 1.15, 0.14),
+                [(0.0, 0.0), (0.08, 0.032), (0.85, 0.036), (0.92, 0.04), (1.0, 0.0)],
+                [scarf, scarf, scarf, shade(scarf, P["amber"], 0.4), P["amber"]],
+                bone["Spine"], 8, squash=0.3)
         b.lathe((0.0, 0.99, 0.0), (0.0, 1.04, 0.0), [(0.0, 0.152), (1.0, 0.15)],
                 shade(P["amber"], P["ink"], 0.55), bone["Hips"], 14)
     else:
@@ -220,9 +222,9 @@ def lantern_object(folder, look):
     flame = {"type": "GameObject", "name": "Flame", "active": lit, "components": [
         transform((0, 0, 0))]}
     light = {"type": "GameObject", "name": "Glow", "components": [
-        transform((0, -0.17, -0.05)),
-        {"type": "Light", "lightType": "Point", "color": list(P["amber"]), "intensity": 0.45,
-         "range": 2.0, "shadows": "None"}]}
+        transform((-0.06, -0.17, 0.0)),
+        {"type": "Light", "lightType": "Point", "color": list(P["amber"]), "intensity": 0.3,
+         "range": 1.8, "shadows": "None"}]}
     glowing = material(f"{look['name']}GlassLit", 0.6, shade(P["amber"], P["ink"], 0.15))
     dark = material(f"{look['name']}Glass", 0.7, None, shade(P["slate"], P["ink"], 0.45))
     # The flame holds the glowing glass: switching it on lights the lantern.

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
 #include "dialogue/dialogue/DialogueDatabase.h"
@@ -21,6 +20,7 @@
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/scene/ObjectJson.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/text/Strings.h"
 #include "stage/GameObjectManager.h"
 #include "stage/StageManager.h"
@@ -35,8 +35,8 @@
 namespace Vantor::ResourceTests {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWidth = 432;
+constexpr int kHeight = 768;
 
 /// What the tests ask of the chapter from Lua: the screen point of an object's centre, and the
 /// texts and counts that show what is on screen and what is left.
@@ -70,6 +70,10 @@ constexpr const char* kHelpers = R"lua(
         if rig == nil or rig.name ~= "Wide" then return nil end
         return rig.transform:Find("Vcam").gameObject:GetComponent(BattleCameraControl)
     end
+    function JoonsFlame()
+        local joon = StageManager.GetKeyGameObject(StageManager.current.instances[0].id, "joon")
+        return joon.transform:Find("Hips/Spine/UpperArm.L/LowerArm.L/Lantern/Flame").gameObject.activeSelf
+    end
     function Counter()
         for n = 0, 3 do
             local number = Find("ScreenChapter/Counter/Number/N" .. n)
@@ -83,7 +87,7 @@ class ChapterTest : public ResourceTest {
 protected:
     void SetUp() override {
         ResourceTest::SetUp();
-        RegisterGameTypes();
+        RegisterAllTypes();
         const char* source = std::getenv("VANTOR_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         const fs::path top(source);
@@ -254,10 +258,12 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     // A tap ends the line; the next speaker's line types out.
     Tap("DialogueBox");
     ASSERT_TRUE(Until("TextOf('DialogueBox/NamePlate/Name') == 'Mira'"));
+    Frames(30); // The close shot of Mira has blended in.
+    SavePicture("chapter-close");
     // Skip goes to the question.
     Tap("BtnSkip");
     ASSERT_TRUE(Until("Center('Choice/Card/BtnChoiceB') ~= ''"));
-    Frames(5);
+    Frames(30);
     EXPECT_EQ(Run("return TextOf('Choice/Card/Question') .. ' | ' .. "
                   "TextOf('Choice/Card/BtnChoiceA/Label') .. ' | ' .. "
                   "TextOf('Choice/Card/BtnChoiceB/Label')"),
@@ -290,7 +296,10 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     // Opened again, the stage comes back from its pool; the end of the timeline closes it.
     Run("require('chapter').Open(1, function() closed = closed + 1 end)");
     ASSERT_TRUE(Until("DialogueUIManager.GetCurrentData() ~= nil"));
-    EXPECT_EQ(Run("return StageManager.current.instancesInPool.Count"), "0");
+    EXPECT_EQ(
+        Run("return StageManager.current.instancesInPool.Count .. ' ' .. tostring(JoonsFlame())"),
+        "0 false")
+        << "the pooled stage comes back as the story begins";
     Tap("BtnSkip");
     ASSERT_TRUE(Until("Center('Choice/Card/BtnChoiceA') ~= ''"));
     Tap("BtnChoiceA");
@@ -299,6 +308,7 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     Tap("BtnSkip");
     ASSERT_TRUE(Until("Center('ScreenChapter/EndCard') ~= ''"));
     EXPECT_EQ(Run("return Counter()"), "3");
+    EXPECT_EQ(Run("return JoonsFlame()"), "true") << "Mira has lit Joon's lantern again";
     Frames(30);
     SavePicture("chapter-end");
     ASSERT_TRUE(Until("closed == 2", 300));

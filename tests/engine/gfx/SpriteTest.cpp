@@ -6,8 +6,10 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/reflect/CoreTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectJson.h"
+#include "engine/scene/SceneTypes.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
 
@@ -38,6 +40,8 @@ TEST(Sprites, RectanglesPivotsAndBordersGiveTheQuad) {
 }
 
 TEST(Sprites, ADocumentNamesARegionOfItsTexture) {
+    RegisterCoreTypes();
+    RegisterSceneTypes();
     RegisterGfxTypes();
     Ref<Texture2D> sheet = Solid(64, 32, Color::white, "sheet");
     ObjectJson::SetAssetResolver([&](std::string_view path, const TypeInfo&) -> Ref<Object> {
