@@ -16466,6 +16466,33 @@ function ScreenTouchStandalone:SimulateOneFingger() end
 
 function ScreenTouchStandalone:SimulateTwoFingger() end
 
+---@class ScriptUpdateListener : Object, IUpdateListener
+---@field next IUpdateListener?
+---@field onCheckPatches (fun())?
+---@field onCheckPatchesError (fun(arg1: string))?
+---@field onUpdateLocalResVersion (fun(arg1: integer))?
+---@field onUpdateMaxResVersion (fun(arg1: integer))?
+---@field onShouldStartDownload (fun(arg1: integer, arg2: integer))?
+---@field onNoPatch (fun())?
+---@field onPatchReceiveData (fun(arg1: string, arg2: integer))?
+---@field onPatchDownloadStart (fun(arg1: string, arg2: string))?
+---@field onPatchDownloadFromBreakPoint (fun(arg1: string, arg2: integer))?
+---@field onPatchDownloadProgress (fun(arg1: string, arg2: integer, arg3: integer, arg4: integer))?
+---@field onPatchDownloadError (fun(arg1: string, arg2: boolean, arg3: UpdateError, arg4: string))?
+---@field onPatchDownloadFinish (fun(arg1: string, arg2: integer))?
+---@field onPatchCrcInvalid (fun(arg1: string, arg2: integer))?
+---@field onPatchCrcFinish (fun(arg1: string))?
+---@field onPatchUpdateSuccess (fun(arg1: List<ResPkg?>))?
+---@field onUpdateStop (fun())?
+---@field onPkgStartUpdate (fun())?
+---@field onPkgCompleteUpdate (fun())?
+---@field onNodePkgDownloadStart (fun(arg1: string))?
+---@field onNodePkgDownloadProgress (fun(arg1: string, arg2: integer, arg3: integer, arg4: integer))?
+---@field onNodePkgDownloadError (fun(arg1: string, arg2: SegmentedDownloader.ErrorType, arg3: integer, arg4: string))?
+---@field onNodePkgDownloadFinish (fun(arg1: string, arg2: integer))?
+---@overload fun(): ScriptUpdateListener
+ScriptUpdateListener = {}
+
 ---@class ScriptableRendererData : Object
 ---@field rendererFeatures List<ScriptableRendererFeature?>
 ScriptableRendererData = {}
