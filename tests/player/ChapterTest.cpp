@@ -40,7 +40,7 @@ constexpr int kHeight = 768;
 
 /// What the tests ask of the chapter from Lua: the screen point of an object's centre, and the
 /// texts and counts that show what is on screen and what is left.
-constexpr const char* kHelpers = R"lua(
+constexpr const char* kProbes = R"lua(
     -- An object by its path: the first name is found in the scene, the rest below it.
     function Find(path)
         local first, rest = path:match("^([^/]+)/?(.*)$")
@@ -126,7 +126,7 @@ protected:
         BundleManager::LoadLuaBasicBundle([&basic](Object*) { basic = true; });
         BundleManager::LoadLuaMainBundle([&main](Object*) { main = true; });
         ASSERT_TRUE(RunUntil([&] { return basic && main; })) << "the Lua bundles did not load";
-        Run(kHelpers);
+        Run(kProbes);
         Run("local events = GameObject('EventSystem'); events:AddComponent(EventSystem); "
             "events:AddComponent(StandaloneInputModule)");
     }
