@@ -111,8 +111,8 @@ class MeshBuilder:
         axis = sub(end, start)
         length = math.sqrt(dot(axis, axis))
         w = normalize(axis)
-        helper = (0.0, 0.0, 1.0) if abs(w[2]) < 0.9 else (1.0, 0.0, 0.0)
-        u = normalize(cross(helper, w))
+        hint = (0.0, 0.0, 1.0) if abs(w[2]) < 0.9 else (1.0, 0.0, 0.0)
+        u = normalize(cross(hint, w))
         v = cross(w, u)
         colors = color if isinstance(color, list) else [color] * len(profile)
         rings = []

@@ -71,6 +71,9 @@ for _, name in ipairs({"btn_primary", "btn_primary_pressed", "btn_secondary", "p
     assert(sprites[name], "no sprite " .. name)
 end
 assert(sprites.panel.border.x > 0 and sprites.btn_primary.border.z > 0, "no nine-slice border")
+assert(load("assets/game/art/ui/btn_primary.sprite.json", Sprite) == sprites.btn_primary,
+    "the atlas and the sprite's own path give different sprites")
+assert(load("assets/game/art/ui/ui.png", Texture2D) == sprites.btn_primary.texture)
 
 -- A mock of the screens over the stage: chapter cards, a choice, the dialogue box.
 local canvasObject = GameObject("Canvas")

@@ -16,15 +16,32 @@ Ref<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float p
     return sprite;
 }
 
+namespace {
+
+void CheckRect(Rect rect, const Texture2D& texture) {
+    if (rect.x < 0.0f || rect.y < 0.0f || rect.width <= 0.0f || rect.height <= 0.0f ||
+        rect.xMax() > static_cast<float>(texture.width()) + 0.001f ||
+        rect.yMax() > static_cast<float>(texture.height()) + 0.001f) {
+        throw ArgumentError(Format("the sprite's rectangle {} is outside the {}x{} texture",
+                                   rect.ToString(), texture.width(), texture.height()));
+    }
+}
+
+} // namespace
+
 void Sprite::SetTexture(Texture2D* texture) {
     if (!texture) {
         throw ArgumentNullError("a sprite needs a texture");
+    }
+    bool hasRect = m_Rect.width > 0.0f && m_Rect.height > 0.0f;
+    if (hasRect && !m_Packed) {
+        CheckRect(m_Rect, *texture);
     }
     if (name.empty()) {
         name = texture->name;
     }
     m_Texture = texture;
-    if (m_Rect.width <= 0.0f || m_Rect.height <= 0.0f) {
+    if (!hasRect) {
         m_Rect = Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
                       static_cast<float>(texture->height()));
         m_TextureRect = m_Rect;
@@ -35,12 +52,7 @@ void Sprite::SetRect(Rect rect) {
     if (!m_Texture) {
         throw ArgumentNullError("a sprite needs a texture before its rectangle");
     }
-    if (rect.x < 0.0f || rect.y < 0.0f || rect.width <= 0.0f || rect.height <= 0.0f ||
-        rect.xMax() > static_cast<float>(m_Texture->width()) + 0.001f ||
-        rect.yMax() > static_cast<float>(m_Texture->height()) + 0.001f) {
-        throw ArgumentError(Format("the sprite's rectangle {} is outside the {}x{} texture",
-                                   rect.ToString(), m_Texture->width(), m_Texture->height()));
-    }
+    CheckRect(rect, *m_Texture);
     m_Rect = rect;
     if (!m_Packed) {
         m_TextureRect = rect;

@@ -60,6 +60,9 @@ TEST(Sprites, ADocumentNamesARegionOfItsTexture) {
         R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}})", "whole.sprite.json");
     EXPECT_EQ(whole->rect(), Rect(0, 0, 64, 32)) << "without a rectangle: the whole texture";
     EXPECT_EQ(whole->name, "sheet");
+    Ref<Texture2D> small = Solid(16, 16, Color::white, "small");
+    EXPECT_THROW(button->SetTexture(small.Get()), ArgumentError) << "its rectangle is outside";
+    EXPECT_EQ(button->texture(), sheet.Get());
 
     const std::pair<const char*, const char*> bad[] = {
         {R"({"type": "Sprite", "rect": [0, 0, 8, 8]})", "$.rect"},
