@@ -35,7 +35,7 @@ struct ScrollingList {
         static_cast<RectTransform*>(object->transform())->SetSizeDelta({200, 200});
         auto* scroller = object->AddComponent<ListScroller>();
         Ref<GameObject> content = Element("Content", object->transform());
-        scroller->content = static_cast<RectTransform*>(content->transform());
+        scroller->SetContent(static_cast<RectTransform*>(content->transform()));
         cell = Element("Cell", root);
         static_cast<RectTransform*>(cell->transform())->SetSizeDelta({180, 30});
         cell->SetActive(false);

@@ -349,6 +349,19 @@ AnimEndAction = {
     Loop = 3,
 }
 
+---@class AnimEvents : Component
+---@field footstepsDelegate (fun())?
+---@field footstepsNpcDelegate (fun())?
+---@field flowDelegate (fun(arg1: integer))?
+AnimEvents = {}
+
+function AnimEvents:PlayFootsteps() end
+
+function AnimEvents:PlayFootsteps_Npc() end
+
+---@param arg1 integer
+function AnimEvents:PlayFlow(arg1) end
+
 ---@class AnimFieldBoolDisplayAttribute : Object
 ---@field title string
 ---@field ratio1 string
@@ -374,6 +387,10 @@ AnimInfoTypeAttribute = {}
 ---@param arg1 string
 ---@return boolean
 function AnimInfoTypeAttribute:IsValidType(arg1) end
+
+---@class AnimNamConfigAsset : DataAsset
+---@field configs NameConfigData
+AnimNamConfigAsset = {}
 
 ---@enum AnimType
 AnimType = {
@@ -604,6 +621,32 @@ function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
 ---@field objectReferenceParameter Object?
 ---@overload fun(): AnimationEvent
 AnimationEvent = {}
+
+---@class AnimationEventControl : Component
+---@field animator Animator?
+---@field originalController RuntimeAnimatorController?
+---@field targetController AnimatorOverrideController?
+---@field idleClip AnimationClip?
+---@field tempClip AnimationClip?
+---@field newClip AnimationClip?
+AnimationEventControl = {}
+
+---@param arg1 string
+function AnimationEventControl:LoadClip(arg1) end
+
+---@param arg1 Object?
+function AnimationEventControl:LoadClipEnd(arg1) end
+
+function AnimationEventControl:AnimationEnd() end
+
+---@param arg1 Object?
+function AnimationEventControl:LoadControllerEnd(arg1) end
+
+function AnimationEventControl:PlayAnimatorClip() end
+
+function AnimationEventControl:PlayAnimationIdle() end
+
+function AnimationEventControl:AnimatorToOriginal() end
 
 ---@class AnimationLayerMixerPlayable : AnimationPlayableBehaviour
 AnimationLayerMixerPlayable = {}
@@ -5519,6 +5562,13 @@ function CommonUtil.CopyComponent(arg1, arg2) end
 ---@param arg1 ToggleGroup?
 ---@return Toggle?
 function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 string
+function CommonUtil.LoadClipToAnimator(arg1, arg2) end
+
+---@param arg1 GameObject?
+function CommonUtil.ResetToOriginalAnimator(arg1) end
 
 ---@param arg1 Animator?
 ---@param arg2 string
@@ -10904,38 +10954,8 @@ ListItemArrangeType = {
     RightToLeft = 3,
 }
 
----@class ListScroller : UIBehaviour
----@field content RectTransform?
----@field viewport RectTransform?
----@field horizontalScrollbar Scrollbar?
----@field verticalScrollbar Scrollbar?
----@field horizontal boolean
----@field vertical boolean
----@field movementType ListScroller.MovementType
----@field elasticity number
----@field inertia boolean
----@field decelerationRate number
----@field velocity Vector2
----@field isDragging boolean
+---@class ListScroller : ScrollRect
 ListScroller = {}
-
-function ListScroller:StopMovement() end
-
----@param arg1 PointerEventData?
-function ListScroller:OnBeginDrag(arg1) end
-
----@param arg1 PointerEventData?
-function ListScroller:OnDrag(arg1) end
-
----@param arg1 PointerEventData?
-function ListScroller:OnEndDrag(arg1) end
-
----@enum ListScroller.MovementType
-ListScroller.MovementType = {
-    Unrestricted = 0,
-    Elastic = 1,
-    Clamped = 2,
-}
 
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
@@ -11149,7 +11169,7 @@ LoopListSelectItem = {}
 ---@field IsVertList boolean
 ---@field ItemTotalCount integer
 ---@field ContainerTrans RectTransform?
----@field ScrollRect ListScroller?
+---@field ScrollRect ScrollRect?
 ---@field IsDraging boolean
 ---@field ShownItemCount integer
 ---@field ViewPortSize number

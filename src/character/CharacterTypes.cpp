@@ -1,19 +1,45 @@
 #include "character/CharacterTypes.h"
 
+#include "character/AnimationEventControl.h"
 #include "character/SkeletonBind.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
+#include "shell/helpers/CommonUtil.h"
+#include "shell/helpers/ShellHelpersTypes.h"
 #include "stage/StageTypes.h"
 
 namespace Vantor {
 
 void RegisterCharacterTypes() {
     RegisterStageTypes();
+    RegisterShellHelpersTypes();
     Registry& registry = Registry::Instance();
     registry.Register<SkeletonBindDatabase>();
     registry.Register<SkeletonBindHelper>();
     registry.Register<SkeletonManifest>();
     registry.Register<ModelUtil>();
     registry.Register<RoleMountDefine>();
+    registry.Register<AnimationEventControl>();
+    registry.Register<AnimEvents>();
+    registry.Register<AnimNamConfigAsset>();
+    registry.Finish();
+    // The script helpers below this library play one-off clips through its component.
+    CommonUtil::SetClipPlayback({
+        .loadClip =
+            [](GameObject& go, std::string_view clipPath) {
+                auto* control = go.GetComponent<AnimationEventControl>();
+                if (control == nullptr) {
+                    control = go.AddComponent<AnimationEventControl>();
+                }
+                control->LoadClip(clipPath);
+            },
+        .resetToOriginal =
+            [](GameObject& go) {
+                if (auto* control = go.GetComponent<AnimationEventControl>()) {
+                    control->AnimatorToOriginal();
+                }
+            },
+    });
 }
 
 } // namespace Vantor

@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/EventData.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/ItemPosMgr.h"
-#include "ui/ListScroller.h"
 #include "ui/LoopListItem.h"
 
 namespace Vantor {
@@ -25,28 +25,36 @@ constexpr int kMaxSteps = 10000;
 
 // --- Elements --------------------------------------------------------------------------------
 
-void LoopListElem::Reset(bool rebirth) {
-    prefabName.clear();
-    if (type == LoopListElemType::NOUSE_POOL) {
-        dirty = true;
-    }
+void LoopListUsePoolElem::Reset(bool rebirth) {
+    mPrefabName.clear();
     if (rebirth) {
-        born = false;
+        mBorn = false;
     }
 }
 
-bool LoopListElem::IsDirty() {
-    if (type == LoopListElemType::USE_POOL) {
-        return true;
-    }
-    bool was = dirty;
-    dirty = false;
+bool LoopListUsePoolElem::BeBorn() {
+    bool was = mBorn;
+    mBorn = true;
     return was;
 }
 
-bool LoopListElem::BeBorn() {
-    bool was = born;
-    born = true;
+void LoopListNoUsePoolElem::Reset(bool rebirth) {
+    mPrefabName.clear();
+    mDirty = true;
+    if (rebirth) {
+        mBorn = false;
+    }
+}
+
+bool LoopListNoUsePoolElem::IsDirty() {
+    bool was = mDirty;
+    mDirty = false;
+    return was;
+}
+
+bool LoopListNoUsePoolElem::BeBorn() {
+    bool was = mBorn;
+    mBorn = true;
     return was;
 }
 
@@ -56,7 +64,7 @@ LoopListView2::LoopListView2() : mSetAsSiblintType(SetAsSiblingType::LAST) {}
 
 LoopListView2::~LoopListView2() = default;
 
-ListScroller* LoopListView2::ScrollRect() const {
+Vantor::ScrollRect* LoopListView2::ScrollRect() const {
     return mScrollRect.TryGet();
 }
 
@@ -96,7 +104,8 @@ void LoopListView2::InitListView(int itemTotalCount, Factory onGetItemByIndex, i
         }
     }
     mOffset = off;
-    ListScroller* scroller = gameObject() ? gameObject()->GetComponent<ListScroller>() : nullptr;
+    Vantor::ScrollRect* scroller =
+        gameObject() ? gameObject()->GetComponent<Vantor::ScrollRect>() : nullptr;
     if (!scroller) {
         Log::Error("ListView Init Failed! ScrollRect component not found!", this);
         return;
@@ -111,13 +120,27 @@ void LoopListView2::InitListView(int itemTotalCount, Factory onGetItemByIndex, i
     mItemPosMgr = MakeRef<ItemPosMgr>(mItemDefaultWithPaddingSize);
     mScrollRect = scroller;
     mScrollRectTransform = scroller->rectTransform();
-    mContainerTrans = scroller->content.TryGet();
+    mContainerTrans = scroller->content();
     if (!mContainerTrans) {
         Log::Error("ListView Init Failed! ScrollRect has no content!", this);
         return;
     }
     mContainerTransSize = mContainerTrans->rect().size();
     mViewPortRectTransform = scroller->viewRect();
+    using Visibility = Vantor::ScrollRect::ScrollbarVisibility;
+    // The viewport must keep its size: the list measures its items against it.
+    if (scroller->horizontalScrollbarVisibility() == Visibility::AutoHideAndExpandViewport &&
+        scroller->horizontalScrollbar()) {
+        Log::Error("ScrollRect.horizontalScrollbarVisibility cannot be set to "
+                   "AutoHideAndExpandViewport",
+                   this);
+    }
+    if (scroller->verticalScrollbarVisibility() == Visibility::AutoHideAndExpandViewport &&
+        scroller->verticalScrollbar()) {
+        Log::Error("ScrollRect.verticalScrollbarVisibility cannot be set to "
+                   "AutoHideAndExpandViewport",
+                   this);
+    }
     scroller->horizontal = !IsVertList();
     scroller->vertical = IsVertList();
     SetScrollbarListener();
@@ -137,11 +160,10 @@ void LoopListView2::InitListView(int itemTotalCount, Factory onGetItemByIndex, i
 }
 
 void LoopListView2::SetScrollbarListener() {
-    ListScroller* scroller = mScrollRect.TryGet();
+    Vantor::ScrollRect* scroller = mScrollRect.TryGet();
     Scrollbar* bar = nullptr;
     if (scroller) {
-        bar = IsVertList() ? scroller->verticalScrollbar.TryGet()
-                           : scroller->horizontalScrollbar.TryGet();
+        bar = IsVertList() ? scroller->verticalScrollbar() : scroller->horizontalScrollbar();
     }
     if (!bar) {
         return;
@@ -285,18 +307,26 @@ void LoopListView2::NumFilter(int count) {
                                                     : LoopListElemType::USE_POOL;
 }
 
-LoopListElem& LoopListView2::GetElemByIndex(int index) {
-    LoopListElem& elem = mElemDict[index];
-    if (elem.type != mElemType) {
-        elem = LoopListElem();
-        elem.type = mElemType;
+ILoopListElem& LoopListView2::GetElemByIndex(int index) {
+    std::unique_ptr<ILoopListElem>& elem = mElemDict[index];
+    if (!elem || elem->GetElemType() != mElemType) {
+        if (mElemType == LoopListElemType::NOUSE_POOL) {
+            elem = std::make_unique<LoopListNoUsePoolElem>();
+        } else {
+            elem = std::make_unique<LoopListUsePoolElem>();
+        }
     }
-    return elem;
+    return *elem;
+}
+
+const ILoopListElem* LoopListView2::FindElem(int index) const {
+    auto it = mElemDict.find(index);
+    return it == mElemDict.end() ? nullptr : it->second.get();
 }
 
 void LoopListView2::ResetAllElems(bool rebirth) {
     for (auto& [index, elem] : mElemDict) {
-        elem.Reset(rebirth);
+        elem->Reset(rebirth);
     }
 }
 
@@ -322,10 +352,11 @@ LoopListViewItem2* LoopListView2::GetNewItemByIndex(int index) {
         return nullptr;
     }
     mPreShowIndex = mElemType == LoopListElemType::NOUSE_POOL ? index : -1;
-    LoopListElem& elem = GetElemByIndex(index);
+    ILoopListElem& elem = GetElemByIndex(index);
     LoopListViewItem2* item = nullptr;
     bool dirty = elem.IsDirty();
-    std::string name = elem.prefabName;
+    std::string name = elem.GetPrefabName();
+    // The factory may re-enter the list and replace elements: `elem` is not used after it.
     if (dirty) {
         item = CallFactory(index);
     } else if (!name.empty()) {
@@ -347,8 +378,7 @@ LoopListViewItem2* LoopListView2::GetNewItemByIndex(int index) {
     }
     item->mItemIndex = index;
     item->mItemCreatedCheckFrameCount = mListUpdateCheckFrameCount;
-    LoopListElem& again = GetElemByIndex(index); // The factory may have changed the table.
-    bool wasBorn = again.BeBorn();
+    bool wasBorn = GetElemByIndex(index).BeBorn();
     item->BornAction(wasBorn ? true : !mDoAnim);
     return item;
 }
@@ -358,10 +388,8 @@ LoopListViewItem2* LoopListView2::NewListViewItem(const std::string& itemPrefabN
     if (it == mItemPoolDict.end()) {
         return nullptr;
     }
-    if (mPreShowIndex != -1 || mElemDict.contains(mPreShowIndex)) {
-        if (auto found = mElemDict.find(mPreShowIndex); found != mElemDict.end()) {
-            found->second.prefabName = itemPrefabName;
-        }
+    if (auto found = mElemDict.find(mPreShowIndex); found != mElemDict.end()) {
+        found->second->SetPrefabName(itemPrefabName);
     }
     Ref<ItemPool> pool = it->second;
     LoopListViewItem2* item = pool->GetItem(mPreShowIndex);
@@ -674,9 +702,10 @@ void LoopListView2::UpdateAllShownItemsPos() {
     if (duration < 0.01f && delta != 0.0f) {
         SetContainerAxis(ContainerAxis() - delta);
     }
-    ListScroller* scroller = mScrollRect.TryGet();
+    Vantor::ScrollRect* scroller = mScrollRect.TryGet();
     if (mIsDraging && scroller && mPointerEventData) {
         scroller->OnBeginDrag(*mPointerEventData);
+        scroller->Rebuild(CanvasUpdate::PostLayout);
         scroller->SetVelocity(mAdjustedVec);
         mNeedAdjustVec = true;
     }
@@ -983,7 +1012,7 @@ bool LoopListView2::AddAtStart() {
 
 void LoopListView2::MovePanelToItemIndex(int itemIndex, float offset) {
     ResetAllElems(true);
-    if (ListScroller* scroller = mScrollRect.TryGet()) {
+    if (Vantor::ScrollRect* scroller = mScrollRect.TryGet()) {
         scroller->StopMovement();
     }
     mCurSnapData.Clear();
@@ -1371,12 +1400,11 @@ void LoopListView2::UpdateAllShownItemSnapData() {
 }
 
 bool LoopListView2::CanSnap() {
-    ListScroller* scroller = mScrollRect.TryGet();
+    Vantor::ScrollRect* scroller = mScrollRect.TryGet();
     if (mIsDraging || !scroller) {
         return false;
     }
-    Scrollbar* bar = IsVertList() ? scroller->verticalScrollbar.TryGet()
-                                  : scroller->horizontalScrollbar.TryGet();
+    Scrollbar* bar = IsVertList() ? scroller->verticalScrollbar() : scroller->horizontalScrollbar();
     if (bar) {
         if (auto* listener = bar->gameObject()->GetComponent<ClickEventListener>();
             listener && listener->IsPressd()) {
@@ -1447,7 +1475,7 @@ void LoopListView2::UpdateCurSnapData() {
 
 void LoopListView2::UpdateSnapMove(bool immediate) {
     RectTransform* container = mContainerTrans.TryGet();
-    ListScroller* scroller = mScrollRect.TryGet();
+    Vantor::ScrollRect* scroller = mScrollRect.TryGet();
     if (!mItemSnapEnable || mItemList.empty() || !container || !scroller) {
         return;
     }
@@ -1624,9 +1652,9 @@ void LoopListView2::SkipNextPage() {
     if (!container || !view) {
         return;
     }
-    Vector3 p = container->localPosition();
-    p.y += view->sizeDelta().y;
-    container->SetLocalPosition(p);
+    m_skipPageTempVec = container->localPosition();
+    m_skipPageTempVec.y += view->sizeDelta().y;
+    container->SetLocalPosition(m_skipPageTempVec);
 }
 
 int LoopListView2::GetCurIndex() {
@@ -1699,7 +1727,7 @@ void LoopListView2::EdgeClickMove(GameObject* obj, float slideTime, float offset
         return;
     }
     int side = IsSensor(rect);
-    if (ListScroller* scroller = mScrollRect.TryGet()) {
+    if (Vantor::ScrollRect* scroller = mScrollRect.TryGet()) {
         scroller->StopMovement();
     }
     if (RectTransform* container = mContainerTrans.TryGet()) {
@@ -1823,7 +1851,7 @@ void LoopListView2::Update() {
     if (!mListViewInited) {
         return;
     }
-    ListScroller* scroller = mScrollRect.TryGet();
+    Vantor::ScrollRect* scroller = mScrollRect.TryGet();
     if (mNeedAdjustVec && scroller) {
         mNeedAdjustVec = false;
         Vector2 v = scroller->velocity();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +17,7 @@ namespace Vantor {
 
 class ItemPool;
 class ItemPosMgr;
-class ListScroller;
+class ScrollRect;
 class LoopListViewInitParam;
 class LoopListViewItem2;
 class PointerEventData;
@@ -48,18 +49,53 @@ struct SnapData {
     }
 };
 
-/// What the list remembers of one requested index. In a short list (`NOUSE_POOL`) the factory
-/// is asked once per index and the item that last showed it comes back; in a long one
-/// (`USE_POOL`) the factory is asked whenever the index comes into view.
-struct LoopListElem {
-    LoopListElemType type = LoopListElemType::USE_POOL;
-    std::string prefabName;
-    bool born = false;
-    bool dirty = true;
+/// What the list remembers of one requested index: the template that filled it and whether it
+/// was shown before. The list holds one per index it has asked for, of its current kind.
+class ILoopListElem {
+public:
+    virtual ~ILoopListElem() = default;
+    /// Forgets the template; `rebirth` also forgets that the index was shown.
+    virtual void Reset(bool rebirth) = 0;
+    /// Whether the factory must fill the index.
+    virtual bool IsDirty() = 0;
+    /// Whether the index was shown before; from now on it was.
+    virtual bool BeBorn() = 0;
+    virtual void SetPrefabName(const std::string& name) = 0;
+    virtual const std::string& GetPrefabName() const = 0;
+    virtual LoopListElemType GetElemType() const = 0;
+};
 
-    void Reset(bool rebirth);
-    bool IsDirty();
-    bool BeBorn();
+/// An index of a long list: the factory fills it every time it comes into view, with whatever
+/// object its template's pool hands out first.
+class LoopListUsePoolElem final : public ILoopListElem {
+public:
+    void Reset(bool rebirth) override;
+    bool IsDirty() override { return true; }
+    bool BeBorn() override;
+    void SetPrefabName(const std::string& name) override { mPrefabName = name; }
+    const std::string& GetPrefabName() const override { return mPrefabName; }
+    LoopListElemType GetElemType() const override { return LoopListElemType::USE_POOL; }
+
+private:
+    std::string mPrefabName;
+    bool mBorn = false;
+};
+
+/// An index of a short list: the factory fills it once; afterwards the object that last showed
+/// it comes back from its template's pool as it was, until the element is reset.
+class LoopListNoUsePoolElem final : public ILoopListElem {
+public:
+    void Reset(bool rebirth) override;
+    bool IsDirty() override;
+    bool BeBorn() override;
+    void SetPrefabName(const std::string& name) override { mPrefabName = name; }
+    const std::string& GetPrefabName() const override { return mPrefabName; }
+    LoopListElemType GetElemType() const override { return LoopListElemType::NOUSE_POOL; }
+
+private:
+    bool mDirty = true;
+    bool mBorn = false;
+    std::string mPrefabName;
 };
 
 /// The recycling list: only the items near the viewport exist; those that scroll out by more
@@ -114,7 +150,7 @@ public:
     bool IsVertList() const noexcept { return mArrangeType < ListItemArrangeType::LeftToRight; }
     int ItemTotalCount() const noexcept { return mItemTotalCount; }
     RectTransform* ContainerTrans() const { return mContainerTrans.TryGet(); }
-    ListScroller* ScrollRect() const;
+    Vantor::ScrollRect* ScrollRect() const;
     bool IsDraging() const noexcept { return mIsDraging; }
     int ShownItemCount() const { return static_cast<int>(mItemList.size()); }
     float ViewPortSize() const;
@@ -205,6 +241,8 @@ public:
     /// Items that the pools hold, recycled this frame or idle.
     int PooledItemCount() const;
     LoopListElemType ElemType() const noexcept { return mElemType; }
+    /// The element of an index the list has asked for, or null.
+    const ILoopListElem* FindElem(int index) const;
     ItemPosMgr* ItemPositions() const { return mItemPosMgr.Get(); }
 
 protected:
@@ -214,7 +252,7 @@ protected:
 private:
     LoopListViewItem2* GetNewItemByIndex(int index);
     LoopListViewItem2* CallFactory(int index);
-    LoopListElem& GetElemByIndex(int index);
+    ILoopListElem& GetElemByIndex(int index);
     void ResetAllElems(bool rebirth);
     void NumFilter(int count);
     void RecycleItemTmp(LoopListViewItem2* item);
@@ -270,7 +308,7 @@ private:
     int mItemTotalCount = 0;
     Handle<RectTransform> mContainerTrans;
     Vector2 mContainerTransSize;
-    Handle<ListScroller> mScrollRect;
+    Handle<Vantor::ScrollRect> mScrollRect;
     Handle<RectTransform> mScrollRectTransform;
     Handle<RectTransform> mViewPortRectTransform;
     Vector3 mViewPortRectLocalCorners[4];
@@ -291,7 +329,7 @@ private:
     bool mNeedAdjustVec = false;
     LoopListElemType mElemType = LoopListElemType::NONE;
     LoopListElemType mDefElemType = LoopListElemType::NONE;
-    std::unordered_map<int, LoopListElem> mElemDict;
+    std::unordered_map<int, std::unique_ptr<ILoopListElem>> mElemDict;
     int mPreShowIndex = -1;
     bool mDoAnim = true;
     bool mListViewInited = false;
@@ -308,6 +346,7 @@ private:
     int mPreSelectIndex = -1;
     int mThresholdDir = -1;
     std::vector<Vector3> mCorners; ///< Scratch for world corners.
+    Vector3 m_skipPageTempVec;     ///< Scratch: the container's position in `SkipNextPage`.
 };
 
 void Describe(TypeBuilder<ListItemArrangeType>& type);

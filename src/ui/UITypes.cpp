@@ -53,7 +53,6 @@ void RegisterUITypes() {
     registry.Register<UIToggleTextChange>();
     registry.Register<UIInputField>();
     registry.Register<UIKeyboardMover>();
-    registry.Register<ListScroller::MovementType>();
     registry.Register<ListScroller>();
     registry.Register<SetAsSiblingType>();
     registry.Register<ListItemArrangeType>();

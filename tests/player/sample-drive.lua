@@ -1,6 +1,6 @@
 -- Plays the sample's front end as a player does, by pointer events on its buttons: the patch
 -- update, the login panel, the server list and the chapter list, where a locked chapter is
--- tapped. Writes a picture of each screen into VANTOR_PICTURES and ends the run there.
+-- tapped and chapter 1 is opened and closed again. Writes a picture of each screen into VANTOR_PICTURES and ends the run there.
 local pictures = os.getenv("VANTOR_PICTURES") or "."
 
 local function say(text)
@@ -46,6 +46,17 @@ end
 
 local patch = await("ScreenPatch")
 say("screen " .. patch.name)
+-- With VANTOR_RESTORE="FROM:TO" the patch list is missing at first: once the update has
+-- failed, the list comes back (FROM is renamed to TO) and a tap on the retry goes on.
+local restore = os.getenv("VANTOR_RESTORE")
+if restore then
+    local retry = await("BtnRetry")
+    frames(2)
+    picture("patch-failed")
+    local from, to = restore:match("^(.-):(.*)$")
+    assert(os.rename(from, to))
+    click(retry)
+end
 frames(2)
 picture("patch")
 
@@ -75,4 +86,14 @@ click(await("BtnChapter2"))
 await("Toast")
 frames(20)
 picture("locked")
+
+-- Chapter 1 opens over the hidden list, and closing it brings the list back.
+click(await("BtnChapter1"))
+await("ScreenChapter")
+frames(30)
+picture("chapter")
+click(await("BtnClose"))
+await("ScreenChapters")
+frames(5)
+picture("back")
 say("reached the chapter list")

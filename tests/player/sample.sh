@@ -3,8 +3,9 @@
 # application's package at resource version 0 and patch 1 on the content server. A first start
 # in Korean updates (patch 1 comes down and is mounted), logs in on the standalone SDK's panel,
 # takes the first server and reaches the chapter list, where a locked chapter answers with a
-# toast; a second start fetches no patch again. Then a first start on an English device shows
-# the English texts. No run may log an error; the pictures of every screen are kept.
+# toast and chapter 1 opens and closes back to the list; a second start fetches no patch again. Then a first start on an English device shows
+# the English texts, and a start that finds no patch list offers a retry, which goes on once the
+# list is back. No run may log an error; the pictures of every screen are kept.
 set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
 rm -rf "$work" && mkdir -p "$work/out/server"
@@ -55,5 +56,9 @@ mark=$(patches kr)
 run warm ko_KR.UTF-8 "$work/kr-data"
 [ "$(patches kr)" -eq "$mark" ] || fail "the second start fetched the patch again" warm
 run english en_US.UTF-8 "$work/en-data"
+list=$work/out/server/1.0.0/kr/Patches.json
+mv "$list" "$list.away"
+VANTOR_RESTORE="$list.away:$list" run retry ko_KR.UTF-8 "$work/retry-data"
+grep -q "^tapped BtnRetry$" "$work/retry.log" || fail "the retry was not offered" retry
 [ "$(patches en)" -ge 1 ] || fail "the English start fetched no patch" english
 grep -q "\[flow\] .* texts in en" "$work/english.log" || fail "no English texts" english

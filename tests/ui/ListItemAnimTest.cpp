@@ -63,7 +63,7 @@ protected:
         RectOf(object.Get())->SetSizeDelta({200, 200});
         auto* scroller = object->AddComponent<ListScroller>();
         Ref<GameObject> content = Element("Content", object->transform());
-        scroller->content = RectOf(content.Get());
+        scroller->SetContent(RectOf(content.Get()));
         Ref<GameObject> cell = Element("Cell", root->transform());
         RectOf(cell.Get())->SetSizeDelta({180, 30});
         auto* item = cell->AddComponent<LoopListViewItem2WithAnim>();

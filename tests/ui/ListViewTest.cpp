@@ -1,6 +1,9 @@
 #include "UITest.h"
 
 #include "engine/canvas/EventData.h"
+#include "engine/canvas/Scrollbar.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/script/LuaState.h"
 #include "engine/text/Font.h"
 #include "ui/ItemPosMgr.h"
@@ -14,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(ItemPositions, GroupsOfAHundredKeepSizesTotalsAndPositions) {
     ItemPosMgr positions(20.0f);
@@ -61,26 +65,31 @@ TEST(ItemPositions, GroupsOfAHundredKeepSizesTotalsAndPositions) {
 /// A top-to-bottom list of 30-unit items (4 apart) in a 200-unit viewport, built in C++.
 class ListFixture : public UITest {
 protected:
-    void Build(int count, int elemType = 0) {
+    void Build(int count, int elemType = 0, LoopListView2::Factory factory = {}) {
         Ref<GameObject> root = Element("Canvas");
         root->AddComponent<Canvas>();
         object = Element("List", root->transform());
         RectOf(object.Get())->SetSizeDelta({200, 200});
         auto* scroller = object->AddComponent<ListScroller>();
         Ref<GameObject> content = Element("Content", object->transform());
-        scroller->content = RectOf(content.Get());
+        scroller->SetContent(RectOf(content.Get()));
         cell = Element("Cell", root->transform());
         RectOf(cell.Get())->SetSizeDelta({180, 30});
         Ref<GameObject> marker = Element("Marker", cell->transform());
         auto* select = cell->AddComponent<LoopListSelectItem>();
         select->mSelect = marker.Get();
         cell->SetActive(false);
+        tall = Element("Tall", root->transform());
+        RectOf(tall.Get())->SetSizeDelta({180, 50});
+        tall->SetActive(false);
         list = object->AddComponent<LoopListView2>();
         ItemPrefabConfData conf;
         conf.mItemPrefab = cell;
         conf.mPadding = 4;
-        list->mItemPrefabDataList = {conf};
-        list->InitListView(count, Factory(), elemType, nullptr, 0.0f);
+        ItemPrefabConfData tallConf = conf;
+        tallConf.mItemPrefab = tall;
+        list->mItemPrefabDataList = {conf, tallConf};
+        list->InitListView(count, factory ? factory : Factory(), elemType, nullptr, 0.0f);
     }
 
     LoopListView2::Factory Factory() {
@@ -111,6 +120,7 @@ protected:
 
     Ref<GameObject> object;
     Ref<GameObject> cell;
+    Ref<GameObject> tall;
     LoopListView2* list = nullptr;
     std::vector<int> asked;
 };
@@ -120,31 +130,184 @@ class ListExtras : public ListFixture {};
 TEST_F(ListExtras, ShortListsAskOncePerIndexAndLongOnesEveryTime) {
     struct Case {
         int count;
+        int elemType; ///< What `InitListView` is given; 0 lets the count decide.
         LoopListElemType kind;
         bool askedAgain;
     };
     const Case cases[] = {
-        {14, LoopListElemType::NOUSE_POOL, false},
-        {15, LoopListElemType::USE_POOL, true},
+        {14, 0, LoopListElemType::NOUSE_POOL, false},
+        {15, 0, LoopListElemType::USE_POOL, true},
+        {100, 2, LoopListElemType::NOUSE_POOL, false},
+        {10, 1, LoopListElemType::USE_POOL, true},
     };
     for (const Case& c : cases) {
-        Build(c.count);
+        SCOPED_TRACE(Format("{} items, kind {}", c.count, c.elemType));
+        Build(c.count, c.elemType);
         EXPECT_EQ(list->ElemType(), c.kind);
         LoopListViewItem2* first = list->GetShownItemByItemIndex(0);
         ASSERT_NE(first, nullptr);
+        const ILoopListElem* elem = list->FindElem(0);
+        ASSERT_NE(elem, nullptr);
+        EXPECT_EQ(elem->GetElemType(), c.kind);
+        // Only a short list's element keeps the template that filled its index.
+        EXPECT_EQ(elem->GetPrefabName(), c.askedAgain ? "" : "Cell");
         Scroll(300); // index 0 leaves the view and is recycled...
         EXPECT_EQ(list->GetShownItemByItemIndex(0), nullptr);
         asked.clear();
         Scroll(-300); // ...and comes back.
         ASSERT_NE(list->GetShownItemByItemIndex(0), nullptr);
         bool again = std::find(asked.begin(), asked.end(), 0) != asked.end();
-        EXPECT_EQ(again, c.askedAgain) << c.count;
+        EXPECT_EQ(again, c.askedAgain);
         if (!c.askedAgain) {
             EXPECT_EQ(list->GetShownItemByItemIndex(0), first) << "the object that showed it";
         }
         EXPECT_EQ(list->GetShownItemByItemIndex(0)->mUserIntData1, 0);
+        EXPECT_THAT(errors, IsEmpty());
         Object::DestroyImmediate(object.Get());
     }
+}
+
+TEST_F(ListExtras, AShortListBringsEachIndexBackInItsOwnTemplateUntilItGrowsLong) {
+    std::map<int, LoopListViewItem2*> madeFor;
+    Build(12, 0, [&](LoopListView2* owner, int index) -> LoopListViewItem2* {
+        if (index < 0 || index >= owner->ItemTotalCount()) {
+            return nullptr;
+        }
+        asked.push_back(index);
+        LoopListViewItem2* item = owner->NewListViewItem(index % 2 == 0 ? "Cell" : "Tall");
+        item->mUserIntData1 = index;
+        madeFor[index] = item;
+        return item;
+    });
+    // 12 items of 30 and 50 units, 4 apart: 524 units in a 200-unit view.
+    for (int y : {150, 150, 24, -150, -150, -24}) {
+        Scroll(static_cast<float>(y));
+    }
+    ASSERT_THAT(Shown(), Not(IsEmpty()));
+    EXPECT_EQ(Shown().front(), 0);
+    std::vector<int> once = asked;
+    std::sort(once.begin(), once.end());
+    EXPECT_TRUE(std::adjacent_find(once.begin(), once.end()) == once.end())
+        << "each index was filled once";
+    EXPECT_EQ(once.size(), 12u) << "the whole list was shown";
+    for (LoopListViewItem2* item : list->GetAllItem()) {
+        int index = item->mItemIndex;
+        std::string name = index % 2 == 0 ? "Cell" : "Tall";
+        EXPECT_EQ(item->mItemPrefabName, name) << index;
+        EXPECT_EQ(list->FindElem(index)->GetPrefabName(), name) << index;
+        EXPECT_EQ(item, madeFor[index]) << "the object that showed " << index;
+        EXPECT_EQ(item->mUserIntData1, index);
+    }
+    EXPECT_EQ(list->CreatedItemCount(), 12) << "one object for each index";
+
+    // Grown long, the list replaces each element by the other kind as its index is asked for,
+    // and the factory fills every index that comes into view from then on.
+    list->SetListItemCount(40, false, false, 0);
+    EXPECT_EQ(list->ElemType(), LoopListElemType::USE_POOL);
+    EXPECT_EQ(list->FindElem(0)->GetElemType(), LoopListElemType::NOUSE_POOL) << "not yet asked";
+    asked.clear();
+    list->RefreshAllShownItem();
+    EXPECT_EQ(asked, Shown());
+    EXPECT_EQ(list->FindElem(0)->GetElemType(), LoopListElemType::USE_POOL);
+    EXPECT_EQ(list->FindElem(0)->GetPrefabName(), "");
+    asked.clear();
+    Scroll(300);
+    Scroll(-300);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 0), asked.end());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ListExtras, AScrollbarThatWouldResizeTheViewportIsRefused) {
+    struct Case {
+        bool vertical; ///< Which bar expands the viewport.
+        bool withBar;
+        const char* logged; ///< Or null for nothing.
+    };
+    const Case cases[] = {
+        {false, true,
+         "ScrollRect.horizontalScrollbarVisibility cannot be set to AutoHideAndExpandViewport"},
+        {true, true,
+         "ScrollRect.verticalScrollbarVisibility cannot be set to AutoHideAndExpandViewport"},
+        {true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("vertical {} bar {}", c.vertical, c.withBar));
+        Build(100);
+        log.clear();
+        errors.clear();
+        ScrollRect* scroller = list->ScrollRect();
+        Ref<GameObject> bar = Element("Bar", object->transform());
+        RectOf(bar.Get())->SetSizeDelta({10, 200});
+        auto* scrollbar = bar->AddComponent<Scrollbar>();
+        using Visibility = ScrollRect::ScrollbarVisibility;
+        if (c.vertical) {
+            scroller->SetVerticalScrollbar(c.withBar ? scrollbar : nullptr);
+            scroller->SetVerticalScrollbarVisibility(Visibility::AutoHideAndExpandViewport);
+        } else {
+            scroller->SetHorizontalScrollbar(c.withBar ? scrollbar : nullptr);
+            scroller->SetHorizontalScrollbarVisibility(Visibility::AutoHideAndExpandViewport);
+        }
+        list->InitListView(100, Factory(), 0, nullptr, 0.0f);
+        int lines = 0;
+        for (const std::string& line : errors) {
+            lines += line.find("cannot be set to AutoHideAndExpandViewport") != std::string::npos;
+        }
+        EXPECT_EQ(lines, c.logged ? 1 : 0);
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
+        // The list still works, and its bar follows the content.
+        ASSERT_THAT(Shown(), Not(IsEmpty()));
+        EXPECT_EQ(Shown().front(), 0);
+        if (c.vertical && c.withBar) {
+            float before = scrollbar->value();
+            Scroll(500);
+            EXPECT_NE(scrollbar->value(), before);
+        }
+        Object::DestroyImmediate(object.Get());
+    }
+}
+
+TEST_F(ListExtras, AListAndItsScrollerLoadFromATemplate) {
+    Ref<GameObject> root = Element("Canvas");
+    root->AddComponent<Canvas>();
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "List",
+        "components": [
+            {"type": "RectTransform", "sizeDelta": [200, 200]},
+            {"type": "ListScroller", "content": {"ref": 2}, "movementType": "Clamped",
+             "verticalScrollbarVisibility": "AutoHide"},
+            {"type": "LoopListView2", "ArrangeType": "BottomToTop", "mDistanceForNew1": 25,
+             "mItemPrefabDataList": [{"mItemPrefab": {"ref": 3}, "mPadding": 6,
+                                      "mInitCreateCount": 2, "mStartPosOffset": 5}]}],
+        "children": [
+            {"type": "GameObject", "name": "Content",
+             "components": [{"type": "RectTransform", "id": 2}]},
+            {"type": "GameObject", "id": 3, "name": "Row", "active": false,
+             "components": [{"type": "RectTransform", "sizeDelta": [180, 30]}]}]})",
+                                                          "list.template.json");
+    Ref<Object> made = Instantiate(stored.Get(), root->transform());
+    auto* object = static_cast<GameObject*>(made.Get());
+    auto* scroller = object->GetComponent<ListScroller>();
+    list = object->GetComponent<LoopListView2>();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(scroller->movementType, ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(scroller->verticalScrollbarVisibility(), ScrollRect::ScrollbarVisibility::AutoHide);
+    EXPECT_EQ(list->ArrangeType(), ListItemArrangeType::BottomToTop);
+    EXPECT_EQ(list->mDistanceForNew1, 25.0f);
+    list->InitListView(
+        50,
+        [](LoopListView2* owner, int index) -> LoopListViewItem2* {
+            return index >= 0 && index < 50 ? owner->NewListViewItem("Row") : nullptr;
+        },
+        0, nullptr, 0.0f);
+    ASSERT_THAT(Shown(), Not(IsEmpty()));
+    EXPECT_EQ(list->ContainerTrans(), scroller->content());
+    LoopListViewItem2* first = list->GetShownItemByIndex(0);
+    EXPECT_EQ(first->mPadding, 6.0f);
+    EXPECT_EQ(first->CachedRectTransform()->anchoredPosition(), Vector2(5, 0)) << "from the bottom";
+    EXPECT_EQ(list->GetShownItemByIndex(1)->CachedRectTransform()->anchoredPosition().y, 36.0f);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(ListExtras, AFactoryThatFailsEndsTheListThereAndIsLogged) {
@@ -198,7 +361,7 @@ TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
     // A pull of 200 past the start, released: direction 0 once the content settles.
     std::vector<float> pulls;
     list->mOnThresholdScrollAction.Add([&](float direction) { pulls.push_back(direction); });
-    list->ScrollRect()->movementType = ListScroller::MovementType::Unrestricted;
+    list->ScrollRect()->movementType = ScrollRect::MovementType::Unrestricted;
     auto data = MakeRef<PointerEventData>(nullptr);
     data->button = PointerEventData::InputButton::Left;
     list->OnBeginDrag(*data);

@@ -5,9 +5,11 @@
 #include "content/resources/ResourceManager.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetBundleManifest.h"
+#include "engine/asset/AssetPaths.h"
 #include "engine/asset/BundleDownload.h"
 #include "engine/asset/Caching.h"
 #include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "shell/config/EngineWebRequestUtil.h"
@@ -128,8 +130,19 @@ void DefaultManifestProvider::OnManifestRequestDone(WebRequest& request, std::st
 
 void DefaultManifestProvider::BuildVariantMap() {
     m_BundleVariantMap.clear();
+    m_OwnPathBundles.clear();
     if (!m_AssetBundleManifest) {
         return;
+    }
+    for (const AssetBundleManifest::Bundle& bundle : m_AssetBundleManifest->Bundles()) {
+        std::string_view bare = AssetPaths::WithoutEnding(bundle.name);
+        if (bare.size() == bundle.name.size()) {
+            continue;
+        }
+        auto [entry, added] = m_OwnPathBundles.try_emplace(std::string(bare), bundle.name);
+        if (!added) {
+            entry->second.clear();
+        }
     }
     const std::string& locale = ResourceManager::Locale();
     const std::string& fallback = ResourceManager::FallbackLocale();
@@ -153,8 +166,23 @@ void DefaultManifestProvider::BuildVariantMap() {
 }
 
 std::string DefaultManifestProvider::GetAssetBundleVariant(std::string_view assetBundleName) {
-    auto found = m_BundleVariantMap.find(std::string(assetBundleName));
-    return found != m_BundleVariantMap.end() ? found->second : std::string(assetBundleName);
+    std::string name(assetBundleName);
+    if (auto found = m_BundleVariantMap.find(name); found != m_BundleVariantMap.end()) {
+        return found->second;
+    }
+    if (!m_AssetBundleManifest || m_AssetBundleManifest->FindBundle(name) != nullptr) {
+        return name;
+    }
+    auto own = m_OwnPathBundles.find(std::string(AssetPaths::WithoutEnding(name)));
+    if (own == m_OwnPathBundles.end()) {
+        return name;
+    }
+    if (own->second.empty()) {
+        Fail(Format("[ResourceManager] \"{}\" names several bundles; give its ending", name));
+        return name;
+    }
+    auto variant = m_BundleVariantMap.find(own->second);
+    return variant != m_BundleVariantMap.end() ? variant->second : own->second;
 }
 
 std::vector<std::string>

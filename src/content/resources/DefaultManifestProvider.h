@@ -14,7 +14,9 @@ namespace Vantor {
 /// "main", from the content server or from the virtual file system. Locale variants are mapped
 /// when the manifest loads, for the resource manager's locale and fallback locale at that
 /// moment: a name, or any of its variants, maps to the current locale's variant, else to the
-/// fallback's; a name without variants maps to itself.
+/// fallback's; a name without variants maps to itself. A name that is no bundle but the path of
+/// an asset loaded by its own path, without its ending (`AssetPaths`), maps to that asset's
+/// bundle: "assets/audios/en/hello" to "assets/audios/en/hello.wav".
 class DefaultManifestProvider final : public Object, public IManifestProvider {
 public:
     static void Describe(TypeBuilder<DefaultManifestProvider>& type);
@@ -50,6 +52,9 @@ private:
     Ref<WebRequest> m_Request;
     /// From a bundle name to the variant to use; shared by every provider.
     static std::unordered_map<std::string, std::string> m_BundleVariantMap;
+    /// From a bundle's name without its ending to the bundle; empty for a name that several
+    /// bundles share, which finds none of them.
+    std::unordered_map<std::string, std::string> m_OwnPathBundles;
 };
 
 } // namespace Vantor

@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorUtility.h"
 #include "engine/animation/LegacyAnimation.h"
+#include "engine/asset/AssetImporters.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/playable/PlayableTypes.h"
 
@@ -42,6 +43,10 @@ void RegisterAnimationTypes() {
     registry.Register<AnimationLayerMixerPlayable>();
     registry.Register<AnimationPlayableOutput>();
     registry.Finish();
+
+    // Clips and override controllers are documents of their own kinds, loaded by their paths.
+    AssetImporters::RegisterExtension(".anim.json", "AnimationClip");
+    AssetImporters::RegisterExtension(".overridecontroller.json", "AnimatorOverrideController");
 }
 
 } // namespace Vantor

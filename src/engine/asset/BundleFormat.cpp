@@ -6,6 +6,7 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
+#include "engine/asset/AssetPaths.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -341,12 +342,20 @@ void BundleIndexReader::FinishNames() {
         if (file.size() != longer.size()) {
             byName.emplace_back(file, static_cast<uint32_t>(i));
         }
-        // A document is also found by its path without ".json", the path that loads it.
+        // A document is also found by its path without ".json", the path that loads it, and an
+        // asset loaded by its own path also by that path without its kind's ending.
         std::string_view path = m_Index.entries[i].path;
-        if (path.ends_with(kDocumentEnding) && path.size() > kDocumentEnding.size() &&
-            path.find('/') != std::string_view::npos) {
-            byName.emplace_back(path.substr(0, path.size() - kDocumentEnding.size()),
-                                static_cast<uint32_t>(i));
+        if (path.find('/') == std::string_view::npos) {
+            continue;
+        }
+        std::string_view document = path;
+        if (path.ends_with(kDocumentEnding) && path.size() > kDocumentEnding.size()) {
+            document = path.substr(0, path.size() - kDocumentEnding.size());
+            byName.emplace_back(document, static_cast<uint32_t>(i));
+        }
+        std::string_view bare = AssetPaths::WithoutEnding(path);
+        if (bare.size() != path.size() && bare.size() != document.size()) {
+            byName.emplace_back(bare, static_cast<uint32_t>(i));
         }
     }
     // Stable, so that the entries of one name stay in path order.

@@ -121,6 +121,8 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
         .Method("CopyComponent",
                 static_cast<Component* (*)(Component*, GameObject*)>(&Self::CopyComponent), Script)
         .Method("GetActiveToggleByToggleGroup", &Self::GetActiveToggleByToggleGroup, Script)
+        .Method("LoadClipToAnimator", &Self::LoadClipToAnimator, Script)
+        .Method("ResetToOriginalAnimator", &Self::ResetToOriginalAnimator, Script)
         .Method("GetAnimatorClipLength", &Self::GetAnimatorClipLength, Script)
         .Defaults(30)
         .Method("GetAnimatorClipIsLoop", &Self::GetAnimatorClipIsLoop, Script)

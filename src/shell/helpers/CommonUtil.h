@@ -261,9 +261,23 @@ public:
     static T* CopyComponent(T* original, GameObject* destination) {
         return dynamic_cast<T*>(CopyComponent(static_cast<Component*>(original), destination));
     }
-    /// Frames of the first clip named `clip`, ignoring case, rounded up; 0 when there is none.
     /// The first toggle of the group that is on, or none.
     static Toggle* GetActiveToggleByToggleGroup(ToggleGroup* tggroup);
+    /// Has the `AnimationEventControl` of `go`, added when missing, load the clip at
+    /// `clipPath`; playing is asked for later. `ArgumentNullError` without a live `go`.
+    static void LoadClipToAnimator(GameObject* go, std::string_view clipPath);
+    /// Gives the animator of `go` back the controller that it had before, which also removes
+    /// its `AnimationEventControl`; nothing when `go` is gone or has none.
+    static void ResetToOriginalAnimator(GameObject* go);
+    /// Where one-off clips are played: the character services, which sit above this library,
+    /// install it with their types. Without one, loading a clip is an `InvalidOperationError`
+    /// and there is nothing to reset.
+    struct ClipPlayback {
+        std::function<void(GameObject&, std::string_view)> loadClip;
+        std::function<void(GameObject&)> resetToOriginal;
+    };
+    static void SetClipPlayback(ClipPlayback playback);
+    /// Frames of the first clip named `clip`, ignoring case, rounded up; 0 when there is none.
     static int GetAnimatorClipLength(Animator* animator, std::string_view clip, int frameRate = 30);
     /// Whether a clip named exactly `clip` loops.
     static bool GetAnimatorClipIsLoop(Animator* animator, std::string_view clip);

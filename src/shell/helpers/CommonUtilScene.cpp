@@ -158,6 +158,35 @@ Toggle* CommonUtil::GetActiveToggleByToggleGroup(ToggleGroup* tggroup) {
     return tggroup->GetFirstActiveToggle();
 }
 
+namespace {
+CommonUtil::ClipPlayback& InstalledClipPlayback() {
+    static CommonUtil::ClipPlayback playback;
+    return playback;
+}
+} // namespace
+
+void CommonUtil::SetClipPlayback(ClipPlayback playback) {
+    InstalledClipPlayback() = std::move(playback);
+}
+
+void CommonUtil::LoadClipToAnimator(GameObject* go, std::string_view clipPath) {
+    if (go == nullptr || !go->IsAlive()) {
+        throw ArgumentNullError("[CommonUtil] LoadClipToAnimator needs a live scene object");
+    }
+    const ClipPlayback& playback = InstalledClipPlayback();
+    if (!playback.loadClip) {
+        throw InvalidOperationError("[CommonUtil] no clip playback is installed");
+    }
+    playback.loadClip(*go, clipPath);
+}
+
+void CommonUtil::ResetToOriginalAnimator(GameObject* go) {
+    const ClipPlayback& playback = InstalledClipPlayback();
+    if (go != nullptr && go->IsAlive() && playback.resetToOriginal) {
+        playback.resetToOriginal(*go);
+    }
+}
+
 int CommonUtil::GetAnimatorClipLength(Animator* animator, std::string_view clip, int frameRate) {
     const std::string wanted = ToLower(clip);
     for (const Ref<AnimationClip>& candidate : ClipsOf(animator, clip)) {

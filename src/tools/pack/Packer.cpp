@@ -7,9 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/asset/AssetImporters.h"
+#include "engine/asset/AssetPaths.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/BundleWriter.h"
 #include "engine/asset/Resources.h"
@@ -40,15 +42,8 @@ PackError::PackError(std::string file, std::string message)
 namespace {
 
 constexpr std::string_view kAssetsFolder = "assets";
-constexpr std::string_view kGameFolder = "assets/game/";
 constexpr std::string_view kServerFolder = "server/streaming/StreamingAssets/main";
 constexpr std::string_view kPackageName = "main.pkg";
-
-/// Documents under "assets/game" that get a bundle of their own, named by their path without
-/// ".json".
-constexpr std::string_view kOwnBundleEndings[] = {".template.json", ".asset.json"};
-/// Folders of "assets/game" whose bundles are loaded whole by name: every file stays in them.
-constexpr std::string_view kGroupedGameFolders[] = {"luabasic", "luamain", "config"};
 
 /// Pictures, sounds, fonts and models travel as their bytes until their importers exist.
 constexpr std::string_view kRawEndings[] = {".png", ".jpg", ".jpeg", ".ogg",  ".wav", ".mp3",
@@ -344,6 +339,7 @@ void RegisterPackTypes() {
     RegisterSceneTypes();
     RegisterAssetTypes();
     RegisterAudioTypes();
+    RegisterAnimationTypes();
 }
 
 Packer::Packer(PackOptions options) : m_Options(std::move(options)) {}
@@ -355,49 +351,7 @@ std::string_view Packer::BareName(std::string_view path) {
 }
 
 std::string Packer::BundleNameForPath(std::string_view path) {
-    std::string lower = ToLower(path);
-    auto withoutJson = [&] {
-        return lower.substr(0, lower.size() - std::string_view(".json").size());
-    };
-    if (lower.ends_with(".scene.json")) {
-        return withoutJson();
-    }
-    std::string_view rest = lower;
-    bool game = rest.starts_with(kGameFolder);
-    auto inGroupedFolder = [&] {
-        std::string_view top = rest.substr(kGameFolder.size());
-        top = top.substr(0, top.find('/'));
-        return std::find(std::begin(kGroupedGameFolders), std::end(kGroupedGameFolders), top) !=
-               std::end(kGroupedGameFolders);
-    };
-    // Sounds are loaded one at a time by their own path, ending included, which names their
-    // bundle.
-    if (rest.starts_with("assets/") && (lower.ends_with(".wav") || lower.ends_with(".ogg")) &&
-        !(game && inGroupedFolder())) {
-        return lower;
-    }
-    // Templates and data assets of the game are loaded by their own path, which names their
-    // bundle; those of the script and configuration bundles are read from those bundles.
-    if (game && std::any_of(std::begin(kOwnBundleEndings), std::end(kOwnBundleEndings),
-                            [&](std::string_view ending) { return lower.ends_with(ending); })) {
-        if (!inGroupedFolder()) {
-            return withoutJson();
-        }
-    }
-    std::string_view prefix = game ? kGameFolder : std::string_view("assets/");
-    if (!rest.starts_with(prefix)) {
-        return {};
-    }
-    rest.remove_prefix(prefix.size());
-    size_t slash = rest.find('/');
-    if (slash == std::string_view::npos || slash == 0) {
-        return {};
-    }
-    std::string top(rest.substr(0, slash));
-    if (game) {
-        return Format("{}{}.bundle", kGameFolder, top);
-    }
-    return Format("assets/{}/{}.asset", top, top);
+    return AssetPaths::BundleNameForPath(path);
 }
 
 std::string Packer::HashedFileName(std::string_view bundleName, const Hash128& hash) {

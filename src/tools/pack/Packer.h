@@ -83,8 +83,8 @@ public:
     /// Raises `PackError` for bad content and `IOError` when the output cannot be written.
     PackResult Run();
 
-    /// The bundle that a source path (relative, "assets/...") goes into; empty when the path is
-    /// in none (a file directly in "assets" or "assets/game").
+    /// The bundle that a source path (relative, "assets/...") goes into, by the rule that the
+    /// client finds it by (`AssetPaths::BundleNameForPath`); empty when the path is in none.
     static std::string BundleNameForPath(std::string_view path);
     /// A file's bare name: its file name up to the first dot.
     static std::string_view BareName(std::string_view path);

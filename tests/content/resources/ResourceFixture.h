@@ -5,6 +5,7 @@
 // stepped until something has happened.
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,31 @@ namespace fs = std::filesystem;
 inline void WriteText(const fs::path& path, std::string_view text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+/// A mono 16-bit WAV file of a quiet tone, 8000 frames a second.
+inline std::string Wav(double seconds) {
+    constexpr int rate = 8000;
+    int frames = static_cast<int>(seconds * rate);
+    std::string bytes;
+    auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+    bytes += "RIFF";
+    u32(36 + static_cast<uint32_t>(frames) * 2);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(static_cast<uint32_t>(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+        u16(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.3))));
+    }
+    return bytes;
 }
 
 /// One packing of a source folder.

@@ -195,9 +195,17 @@ TEST_F(SoundTest, VoiceLinesArePerLocaleAndNeverLoop) {
     Context* voice = PlayerOf(AudioPlayType::EXTERNAL_VOICE).dict.At("en/HELLO").Get();
     EXPECT_EQ(voice->Src(), "assets/audios/en/hello");
     EXPECT_FALSE(voice->Loop());
+    // The path without its ending finds the line's own bundle, and the line plays.
+    ASSERT_TRUE(Until([&] { return voice->AudioId() != -1; }));
+    ASSERT_NE(voice->Source()->clip(), nullptr);
+    EXPECT_EQ(voice->Source()->clip()->name, "hello");
+    EXPECT_TRUE(voice->Source()->isPlaying());
+    EXPECT_NE(ResourceManager::FindHandle("assets/audios/en/hello.wav"), nullptr);
     // The event name is the key, so a voice line stops by its name.
     AudioPlayManager::Stop(4, "en/HELLO");
+    EXPECT_FALSE(voice->Source()->isPlaying());
     AudioPlayManager::Stop(0, "CLICK");
+    EXPECT_THAT(errors, IsEmpty());
     AppConfig::Deinitialize();
 }
 

@@ -3,7 +3,6 @@
 // Sound over packed content: the audio tables in the basic Lua bundle, short WAV files in the
 // sound bundle, a silent audio device and frames stepped by a manual clock.
 
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,31 +19,6 @@
 #include "tests/content/resources/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
-
-/// A mono 16-bit WAV file of a quiet tone, 8000 frames a second.
-inline std::string Wav(double seconds) {
-    constexpr int rate = 8000;
-    int frames = static_cast<int>(seconds * rate);
-    std::string bytes;
-    auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
-    bytes += "RIFF";
-    u32(36 + static_cast<uint32_t>(frames) * 2);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    bytes += "data";
-    u32(static_cast<uint32_t>(frames) * 2);
-    for (int i = 0; i < frames; ++i) {
-        u16(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.3))));
-    }
-    return bytes;
-}
 
 class SoundTest : public ResourceTest {
 protected:

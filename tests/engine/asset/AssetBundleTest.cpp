@@ -57,7 +57,8 @@ TEST_F(AssetBundleTest, FindsAssetsByPathOrNameIgnoringCase) {
     for (const Case& test : cases) {
         EXPECT_EQ(TextOf(bundle->LoadAsset(test.name, test.type)), test.text) << test.name;
     }
-    // A document is also found by the path that loads it, which leaves out ".json".
+    // A document is also found by the path that loads it, which leaves out ".json", and without
+    // its kind's ending too.
     Ref<AssetBundle> tunes = AssetBundle::OpenMemory(SharedBytes::Adopt(MakeBundle(
         "assets/game/tunes/calm.asset", {{"assets/game/tunes/calm.asset.json", "TextAsset", "{}"},
                                          {"assets/game/tunes/calm.txt", "TextAsset", "calm"}})));
@@ -65,7 +66,7 @@ TEST_F(AssetBundleTest, FindsAssetsByPathOrNameIgnoringCase) {
         {"assets/game/tunes/calm.asset", nullptr, "{}"},
         {"Assets/Game/Tunes/Calm.Asset", &TypeOf<TextAsset>(), "{}"},
         {"assets/game/tunes/calm.asset.json", nullptr, "{}"},
-        {"assets/game/tunes/calm", nullptr, "<none>"},
+        {"assets/game/tunes/calm", nullptr, "{}"},
         {"game/tunes/calm.asset", nullptr, "<none>"},
         {"assets/game/tunes/calm.txt", nullptr, "calm"},
     };

@@ -47,9 +47,9 @@ local function fill(item, index, wired, atlas)
     local sprite = atlas and atlas:GetSprite(chapter.picture)
     if sprite then
         picture.sprite = sprite
-        picture.color = Color(1, 1, 1, 1)
+        -- A locked chapter's picture lies in the dark.
+        picture.color = chapter.open and Color(1, 1, 1, 1) or Color(0.42, 0.45, 0.55, 1)
     end
-    picture.Gray = not chapter.open
     item.UserIntData1 = index
     if not wired[card] then
         wired[card] = true
