@@ -40,7 +40,7 @@ constexpr int kHeight = 768;
 
 /// What the tests ask of the chapter from Lua: the screen point of an object's centre, and the
 /// texts and counts that show what is on screen and what is left.
-constexpr const char* kHelpers = R"lua(
+constexpr const char* kProbes = R"lua(
     -- An object by its path: the first name is found in the scene, the rest below it.
     function Find(path)
         local first, rest = path:match("^([^/]+)/?(.*)$")
@@ -126,7 +126,7 @@ protected:
         BundleManager::LoadLuaBasicBundle([&basic](Object*) { basic = true; });
         BundleManager::LoadLuaMainBundle([&main](Object*) { main = true; });
         ASSERT_TRUE(RunUntil([&] { return basic && main; })) << "the Lua bundles did not load";
-        Run(kHelpers);
+        Run(kProbes);
         Run("local events = GameObject('EventSystem'); events:AddComponent(EventSystem); "
             "events:AddComponent(StandaloneInputModule)");
     }
@@ -212,7 +212,7 @@ protected:
                 CameraManager.current.prefabInstances.Count,
                 tostring(DialogueUIManager.GetCurrentData()),
                 tostring(GameObject.Find("ScreenChapter")), tostring(GameObject.Find("DialogueBox")),
-                tostring(GameObject.Find("Choice"))}, " ")
+                tostring(GameObject.Find("Choice")), tostring(GameObject.Find("Music"))}, " ")
         )lua");
     }
 
@@ -240,6 +240,10 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     EXPECT_EQ(Run("return TextOf('ScreenChapter/TopBar/Title')"),
               "Chapter 1 \xC2\xB7 The Lantern Keeper");
     EXPECT_EQ(Run("return Counter()"), "0");
+    EXPECT_EQ(Run("local music = GameObject.Find('Music'); "
+                  "return tostring(music and music:GetComponent(AudioSource).isPlaying)"),
+              "true")
+        << "the timeline plays the garden's music";
     SavePicture("chapter-line");
 
     // Dragging on the stage orbits the wide shot around the pair.
@@ -290,7 +294,7 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     Tap("BtnClose");
     ASSERT_TRUE(Until("closed == 1"));
     Frames(3);
-    EXPECT_EQ(Leftovers(), "false 0 0 0 1 0 nil nil nil nil");
+    EXPECT_EQ(Leftovers(), "false 0 0 0 1 0 nil nil nil nil nil");
     EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), loadsBefore);
 
     // Opened again, the stage comes back from its pool; the end of the timeline closes it.
@@ -313,7 +317,7 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     SavePicture("chapter-end");
     ASSERT_TRUE(Until("closed == 2", 300));
     Frames(3);
-    EXPECT_EQ(Leftovers(), "false 0 0 0 1 0 nil nil nil nil");
+    EXPECT_EQ(Leftovers(), "false 0 0 0 1 0 nil nil nil nil nil");
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
@@ -340,7 +344,7 @@ TEST_F(ChapterTest, RefusesAChapterWithoutContentAndASecondOpen) {
     // Closed while it is still loading, it leaves nothing either.
     Run("require('chapter').Close()");
     Frames(3);
-    EXPECT_EQ(Leftovers(), "false 0 0 0 0 0 nil nil nil nil");
+    EXPECT_EQ(Leftovers(), "false 0 0 0 0 0 nil nil nil nil nil");
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
