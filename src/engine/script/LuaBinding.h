@@ -278,6 +278,9 @@ public:
     StackGuard(const StackGuard&) = delete;
     StackGuard& operator=(const StackGuard&) = delete;
 
+    /// The top it restores.
+    int Top() const noexcept { return m_Top; }
+
 private:
     lua_State* m_L;
     int m_Top;
@@ -301,7 +304,6 @@ public:
     int typeTables = 0;  ///< TypeInfo* -> class table.
     int tableTypes = 0;  ///< class table -> TypeInfo*, weak keys.
     int proxyTables = 0; ///< ValueType* -> proxy metatable.
-    int traceback = 0;   ///< The message handler.
     int closures = 0;    ///< OverloadSet* -> its function, so that shared sets are one value.
 
 private:

@@ -546,8 +546,6 @@ Binding::Binding(lua_State* L) {
     tableTypes = makeTable(nullptr);
     proxyTables = makeTable(nullptr);
     closures = makeTable(nullptr);
-    lua_pushcfunction(L, &Traceback);
-    traceback = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 const OverloadSet& Binding::Overloads(std::string name, std::vector<const MemberInfo*> members) {
