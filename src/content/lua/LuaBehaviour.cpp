@@ -206,7 +206,9 @@ void LuaBehaviour::OnUpdate() {
 }
 
 void LuaBehaviour::OnLateUpdate() {
-    if (isActiveAndEnabled()) {
+    // Most behaviours have no late function: finding that out first spares reading their scene
+    // object, which lies elsewhere in memory, every frame.
+    if (IsSet(luaLateUpdate) && isActiveAndEnabled()) {
         SafeInvoke(luaLateUpdate);
     }
 }

@@ -274,9 +274,23 @@ void LuaManager::AddUpdateBehaviour(LuaBehaviour* behaviour) {
 
 void LuaManager::UpdateBehaviours(bool isLateUpdate) {
     for (size_t i = 0; i < updateBehaviours.size();) {
-        // Thousands of behaviours lie all over the heap: ask for the next ones while this one runs.
+        // Thousands of behaviours lie all over the heap: ask for the next ones while this one
+        // runs. Two ahead, the behaviour and its function; one ahead, now that those have come,
+        // what they point to: the scene object and the script function.
         if (i + 2 < updateBehaviours.size()) {
-            __builtin_prefetch(updateBehaviours[i + 2].Get());
+            if (const LuaBehaviour* ahead = updateBehaviours[i + 2].Get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(isLateUpdate ? &ahead->luaLateUpdate : &ahead->luaUpdate);
+            }
+        }
+        if (const LuaBehaviour* next =
+                i + 1 < updateBehaviours.size() ? updateBehaviours[i + 1].Get() : nullptr) {
+            const LuaBehaviour::LuaFunction& function =
+                isLateUpdate ? next->luaLateUpdate : next->luaUpdate;
+            if (ScriptFunction* script = function.GetScriptFunction()) {
+                __builtin_prefetch(script);
+                __builtin_prefetch(next->gameObject());
+            }
         }
         Ref<LuaBehaviour> behaviour = updateBehaviours[i];
         if (IsDead(behaviour.Get())) {

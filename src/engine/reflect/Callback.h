@@ -68,6 +68,11 @@ public:
     }
 
     R operator()(A... args) const {
+        // Script functions first: they are what the host calls for every behaviour each frame.
+        // The call itself is inert once the script state has closed.
+        if (m_Script) {
+            return CallScript(args...);
+        }
         if (m_Free) {
             return m_Free(std::forward<A>(args)...);
         }
@@ -77,9 +82,6 @@ public:
         if (m_Thunk && m_Receiver) {
             Ref<Object> keep(m_Receiver.TryGet());
             return m_Thunk(*this, std::forward<A>(args)...);
-        }
-        if (m_Script && m_Script->IsAlive()) {
-            return CallScript(args...);
         }
         return Default();
     }

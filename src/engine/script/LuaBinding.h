@@ -178,6 +178,13 @@ const void* SameContainerOf(lua_State* L, int index, const ValueType& type);
 
 // --- Calls ---------------------------------------------------------------------------------------
 
+/// Reads the commonest form of an argument of one kind into its slot: a number in the slot's
+/// range, a box of the very struct type, a string. False leaves every other form, and each
+/// mismatch with its message, to `ReadValue`. Chosen once per parameter.
+using ArgumentReader = bool (*)(lua_State* L, int index, const ValueType& type, void* slot);
+/// Pushes a result: `PushValue`, or a shorter path chosen once for a plain kind.
+using ResultPusher = void (*)(lua_State* L, const ValueType& type, const void* value);
+
 struct ParamPlan {
     const ValueType* type = nullptr;
     ParamMode mode = ParamMode::In;
@@ -185,6 +192,7 @@ struct ParamPlan {
     bool required = false; ///< Takes no nil: the first parameter of an extension method.
     uint32_t offset = 0;
     const void* defaultValue = nullptr;
+    ArgumentReader read = nullptr; ///< Null when every form goes through `ReadValue`.
 };
 
 /// How one method, static function or constructor is called from Lua, worked out once.
@@ -193,6 +201,7 @@ struct CallPlan {
     const TypeInfo* selfType = nullptr; ///< Instance methods: the owner; null for static ones.
     std::vector<ParamPlan> params;
     const ValueType* result = nullptr;
+    ResultPusher push = nullptr; ///< Set with `result`.
     uint32_t resultOffset = 0;
     bool resultInit = false;
     uint32_t bufferSize = 0;
@@ -278,6 +287,9 @@ public:
     StackGuard(const StackGuard&) = delete;
     StackGuard& operator=(const StackGuard&) = delete;
 
+    /// The top it restores.
+    int Top() const noexcept { return m_Top; }
+
 private:
     lua_State* m_L;
     int m_Top;
@@ -301,7 +313,6 @@ public:
     int typeTables = 0;  ///< TypeInfo* -> class table.
     int tableTypes = 0;  ///< class table -> TypeInfo*, weak keys.
     int proxyTables = 0; ///< ValueType* -> proxy metatable.
-    int traceback = 0;   ///< The message handler.
     int closures = 0;    ///< OverloadSet* -> its function, so that shared sets are one value.
 
 private:

@@ -1,7 +1,10 @@
 // Calls from Lua into described members: overload choice, argument slots, results and errors.
 
+#include <cstring>
+#include <limits>
 #include <lua.hpp>
 #include <new>
+#include <type_traits>
 
 #include "engine/script/LuaBinding.h"
 
@@ -245,44 +248,24 @@ void ReadRest(lua_State* L, int from, int top, const ParamPlan& param, void* slo
     RaiseError(L, Format("bad argument #{} to '{}' ({})", position, set.name, error.what()));
 }
 
-/// Reads the commonest plain arguments in place; false leaves the rest, and every mismatch, to
-/// `ReadValue`.
-inline bool ReadCommon(lua_State* L, int index, ValueKind kind, void* slot) {
-    switch (kind) {
-    case ValueKind::Int32:
-        if (lua_isinteger(L, index)) {
-            lua_Integer value = lua_tointeger(L, index);
-            if (value >= INT32_MIN && value <= INT32_MAX) {
-                *static_cast<int32_t*>(slot) = static_cast<int32_t>(value);
-                return true;
-            }
-        }
-        return false;
-    case ValueKind::Float:
-        if (lua_type(L, index) == LUA_TNUMBER) {
-            *static_cast<float*>(slot) = static_cast<float>(lua_tonumber(L, index));
-            return true;
-        }
-        return false;
+/// Copies a plain value of `size` bytes, without a library call for the common sizes.
+inline void CopyPlain(void* to, const void* from, uint32_t size) noexcept {
+    switch (size) {
+    case 1:
+        std::memcpy(to, from, 1);
+        return;
+    case 2:
+        std::memcpy(to, from, 2);
+        return;
+    case 4:
+        std::memcpy(to, from, 4);
+        return;
+    case 8:
+        std::memcpy(to, from, 8);
+        return;
     default:
-        return false;
-    }
-}
-
-/// Pushes the commonest plain results; false leaves the rest to `PushValue`.
-inline bool PushCommon(lua_State* L, ValueKind kind, const void* value) {
-    switch (kind) {
-    case ValueKind::Int32:
-        lua_pushinteger(L, *static_cast<const int32_t*>(value));
-        return true;
-    case ValueKind::Float:
-        lua_pushnumber(L, *static_cast<const float*>(value));
-        return true;
-    case ValueKind::Bool:
-        lua_pushboolean(L, *static_cast<const bool*>(value));
-        return true;
-    default:
-        return false;
+        std::memcpy(to, from, size);
+        return;
     }
 }
 
@@ -296,15 +279,16 @@ int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void
         void* slot = slots + param.offset;
         args[i] = slot;
         int arg = first + static_cast<int>(i);
+        // Nil is never a plain value's common form, so a default is still taken below.
+        if (arg <= top && param.read(L, arg, *param.type, slot)) {
+            continue;
+        }
         if (arg > top || (param.defaultValue && lua_isnil(L, arg))) {
             if (param.defaultValue) {
-                std::memcpy(slot, param.defaultValue, param.type->size);
+                CopyPlain(slot, param.defaultValue, param.type->size);
             } else {
                 std::memset(slot, 0, param.type->size);
             }
-            continue;
-        }
-        if (ReadCommon(L, arg, param.type->kind, slot)) {
             continue;
         }
         if (param.type->kind == ValueKind::Struct) {
@@ -323,9 +307,7 @@ int InvokePlain(lua_State* L, const CallPlan& plan, const OverloadSet& set, void
     }
     plan.member->invoke(*plan.member, self, args, result);
     if (plan.result) {
-        if (!PushCommon(L, plan.result->kind, result)) {
-            PushValue(L, *plan.result, result);
-        }
+        plan.push(L, *plan.result, result);
         return 1;
     }
     return 0;
@@ -383,7 +365,9 @@ int Invoke(lua_State* L, const CallPlan& plan, const OverloadSet& set, int base)
                                      arg - first + 1, set.name, param.type->DisplayName()));
             }
             try {
-                ReadValue(L, arg, *param.type, slot);
+                if (param.read == nullptr || !param.read(L, arg, *param.type, slot)) {
+                    ReadValue(L, arg, *param.type, slot);
+                }
             } catch (const ConversionError& error) {
                 RaiseBadArgument(L, set, arg - first + 1, error);
             }
@@ -396,7 +380,7 @@ int Invoke(lua_State* L, const CallPlan& plan, const OverloadSet& set, int base)
 
     int results = 0;
     if (plan.result) {
-        PushValue(L, *plan.result, result);
+        plan.push(L, *plan.result, result);
         ++results;
     }
     if (plan.outCount > 0) {
@@ -464,6 +448,143 @@ uint32_t AlignUp(uint32_t offset, uint32_t align) {
     return (offset + align - 1) / align * align;
 }
 
+template <class T>
+struct IntegerArgument {
+    static bool Run(lua_State* L, int index, const ValueType&, void* slot) {
+        if (!lua_isinteger(L, index)) {
+            return false;
+        }
+        lua_Integer value = lua_tointeger(L, index);
+        if constexpr (sizeof(T) < sizeof(lua_Integer)) {
+            if (value < lua_Integer(std::numeric_limits<T>::min()) ||
+                value > lua_Integer(std::numeric_limits<T>::max())) {
+                return false;
+            }
+        } else if constexpr (std::is_unsigned_v<T>) {
+            if (value < 0) {
+                return false;
+            }
+        }
+        *static_cast<T*>(slot) = static_cast<T>(value);
+        return true;
+    }
+};
+
+template <class T>
+struct IntegerResult {
+    static void Run(lua_State* L, const ValueType& type, const void* value) {
+        if constexpr (std::is_same_v<T, uint64_t>) {
+            PushValue(L, type, value); // Past Lua's integers it becomes a float.
+        } else {
+            lua_pushinteger(L, static_cast<lua_Integer>(*static_cast<const T*>(value)));
+        }
+    }
+};
+
+/// `Op<T>::Run` for the integer that an integer or enumeration type is stored as.
+template <template <class> class Op>
+auto ForInteger(const ValueType& type) -> decltype(&Op<int8_t>::Run) {
+    bool isSigned = type.kind == ValueKind::Enum
+                        ? type.isSigned
+                        : type.kind == ValueKind::Int8 || type.kind == ValueKind::Int16 ||
+                              type.kind == ValueKind::Int32 || type.kind == ValueKind::Int64;
+    switch (type.size) {
+    case 1:
+        return isSigned ? &Op<int8_t>::Run : &Op<uint8_t>::Run;
+    case 2:
+        return isSigned ? &Op<int16_t>::Run : &Op<uint16_t>::Run;
+    case 4:
+        return isSigned ? &Op<int32_t>::Run : &Op<uint32_t>::Run;
+    default:
+        return isSigned ? &Op<int64_t>::Run : &Op<uint64_t>::Run;
+    }
+}
+
+template <class T>
+bool ReadNumberArgument(lua_State* L, int index, const ValueType&, void* slot) {
+    if (lua_type(L, index) != LUA_TNUMBER) {
+        return false;
+    }
+    *static_cast<T*>(slot) = static_cast<T>(lua_tonumber(L, index));
+    return true;
+}
+
+bool ReadBoolArgument(lua_State* L, int index, const ValueType&, void* slot) {
+    if (lua_type(L, index) != LUA_TBOOLEAN) {
+        return false;
+    }
+    *static_cast<bool*>(slot) = lua_toboolean(L, index) != 0;
+    return true;
+}
+
+bool ReadStringArgument(lua_State* L, int index, const ValueType&, void* slot) {
+    if (lua_type(L, index) != LUA_TSTRING) {
+        return false;
+    }
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    static_cast<std::string*>(slot)->assign(text, length);
+    return true;
+}
+
+bool ReadStructArgument(lua_State* L, int index, const ValueType& type, void* slot) {
+    ValueBox* box = ToValueBox(L, index);
+    if (box == nullptr || box->type != &type) {
+        return false;
+    }
+    if (type.trivial) {
+        std::memcpy(slot, box->Storage(), type.size);
+    } else {
+        type.assign(slot, box->Storage());
+    }
+    return true;
+}
+
+template <class T>
+void PushNumberResult(lua_State* L, const ValueType&, const void* value) {
+    lua_pushnumber(L, static_cast<lua_Number>(*static_cast<const T*>(value)));
+}
+
+void PushBoolResult(lua_State* L, const ValueType&, const void* value) {
+    lua_pushboolean(L, *static_cast<const bool*>(value));
+}
+
+ArgumentReader ReaderFor(const ValueType& type) {
+    if (IsIntegerKind(type.kind) || type.kind == ValueKind::Enum) {
+        return ForInteger<IntegerArgument>(type);
+    }
+    switch (type.kind) {
+    case ValueKind::Bool:
+        return &ReadBoolArgument;
+    case ValueKind::Float:
+        return &ReadNumberArgument<float>;
+    case ValueKind::Double:
+        return &ReadNumberArgument<double>;
+    case ValueKind::String:
+        return &ReadStringArgument;
+    case ValueKind::Struct:
+        return &ReadStructArgument;
+    default:
+        return nullptr;
+    }
+}
+
+ResultPusher PusherFor(const ValueType& type) {
+    if (IsIntegerKind(type.kind) || type.kind == ValueKind::Enum) {
+        return ForInteger<IntegerResult>(type);
+    }
+    switch (type.kind) {
+    case ValueKind::Bool:
+        return &PushBoolResult;
+    case ValueKind::Float:
+        return &PushNumberResult<float>;
+    case ValueKind::Double:
+        return &PushNumberResult<double>;
+    default:
+        return &PushValue;
+    }
+}
+
 /// Numbers, enumerations and trivially copyable structs such as `Vector3`: slots that need no
 /// constructing or destroying, so that calls taking them stay on the short path.
 bool IsPlainOrTrivial(const ValueType& type) noexcept {
@@ -483,6 +604,7 @@ CallPlan MakePlan(const MemberInfo& member) {
         param.mode = info.mode;
         param.init = !IsPlainOrTrivial(*info.type);
         param.defaultValue = info.defaultValue.get();
+        param.read = ReaderFor(*info.type);
         offset = AlignUp(offset, info.type->align);
         param.offset = offset;
         offset += info.type->size;
@@ -496,6 +618,7 @@ CallPlan MakePlan(const MemberInfo& member) {
     }
     if (member.result && member.result->kind != ValueKind::Void) {
         plan.result = member.result;
+        plan.push = PusherFor(*member.result);
         plan.resultInit = !IsPlainOrTrivial(*member.result);
         offset = AlignUp(offset, member.result->align);
         plan.resultOffset = offset;
@@ -504,7 +627,8 @@ CallPlan MakePlan(const MemberInfo& member) {
     plan.bufferSize = offset;
     plan.plain = offset <= 256 && plan.params.size() <= 12 && !plan.resultInit &&
                  std::all_of(plan.params.begin(), plan.params.end(), [](const ParamPlan& param) {
-                     return param.mode == ParamMode::In && !param.init && !param.required;
+                     return param.mode == ParamMode::In && !param.init && !param.required &&
+                            param.read != nullptr;
                  });
     plan.minArgs = member.MinArguments();
     plan.maxArgs = member.MaxArguments();
@@ -546,8 +670,6 @@ Binding::Binding(lua_State* L) {
     tableTypes = makeTable(nullptr);
     proxyTables = makeTable(nullptr);
     closures = makeTable(nullptr);
-    lua_pushcfunction(L, &Traceback);
-    traceback = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 const OverloadSet& Binding::Overloads(std::string name, std::vector<const MemberInfo*> members) {

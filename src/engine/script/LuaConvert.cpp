@@ -19,7 +19,10 @@ Context& ContextOf(lua_State* L) noexcept {
     return **static_cast<Context**>(lua_getextraspace(L));
 }
 
-Box* ToBox(lua_State* L, int index) noexcept {
+namespace {
+
+/// `ToBox`, inlined into the lookups below that every call and member access goes through.
+inline Box* BoxAt(lua_State* L, int index) noexcept {
     // A light userdata has no length, so the size test keeps to full userdata big enough to
     // hold the tag.
     auto* box = static_cast<Box*>(lua_touserdata(L, index));
@@ -29,13 +32,19 @@ Box* ToBox(lua_State* L, int index) noexcept {
     return box->tag == &kBoxTag ? box : nullptr;
 }
 
+} // namespace
+
+Box* ToBox(lua_State* L, int index) noexcept {
+    return BoxAt(L, index);
+}
+
 ObjectBox* ToObjectBox(lua_State* L, int index) noexcept {
-    Box* box = ToBox(L, index);
+    Box* box = BoxAt(L, index);
     return box && box->kind == BoxKind::Object ? static_cast<ObjectBox*>(box) : nullptr;
 }
 
 ValueBox* ToValueBox(lua_State* L, int index) noexcept {
-    Box* box = ToBox(L, index);
+    Box* box = BoxAt(L, index);
     if (box == nullptr || box->kind != BoxKind::Value) {
         return nullptr;
     }
@@ -44,7 +53,7 @@ ValueBox* ToValueBox(lua_State* L, int index) noexcept {
 }
 
 ProxyBox* ToProxyBox(lua_State* L, int index) noexcept {
-    Box* box = ToBox(L, index);
+    Box* box = BoxAt(L, index);
     return box && box->kind == BoxKind::Proxy ? static_cast<ProxyBox*>(box) : nullptr;
 }
 
@@ -737,7 +746,7 @@ void PushValue(lua_State* L, const ValueType& type, const void* value) {
 // --- Members -------------------------------------------------------------------------------------
 
 void* SelfFor(lua_State* L, int index, const TypeInfo& owner) noexcept {
-    Box* box = ToBox(L, index);
+    Box* box = BoxAt(L, index);
     if (box == nullptr) {
         return nullptr;
     }

@@ -47,8 +47,8 @@ void CallAnchored(const Anchor& anchor, std::span<void* const> args,
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) {
         throw ScriptError("too many arguments for a script function");
     }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, context.binding->traceback);
-    int handler = lua_gettop(L);
+    lua_pushcfunction(L, &Traceback);
+    int handler = stack.Top() + 1;
     anchor.Push(L);
     for (size_t i = 0; i < args.size(); ++i) {
         PushValue(L, *types[i], args[i]);

@@ -185,8 +185,8 @@ std::vector<ScriptValue> LuaState::Run(std::string_view source, std::string_view
     lua_State* L = RequireOpen();
     EntryGuard entry(*m_Context);
     StackGuard stack(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_Context->binding->traceback);
-    int handler = lua_gettop(L);
+    lua_pushcfunction(L, &Lua::Traceback);
+    int handler = stack.Top() + 1;
     // Text only: Lua does not check precompiled chunks, and a broken one can corrupt memory.
     if (luaL_loadbufferx(L, source.data(), source.size(), ChunkName(chunkName).c_str(), "t") !=
         LUA_OK) {
@@ -233,8 +233,8 @@ std::vector<ScriptValue> LuaState::Run(const CompiledChunk& chunk, const LuaTabl
     lua_State* L = RequireOpen();
     EntryGuard entry(*m_Context);
     StackGuard stack(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_Context->binding->traceback);
-    int handler = lua_gettop(L);
+    lua_pushcfunction(L, &Lua::Traceback);
+    int handler = stack.Top() + 1;
     ScriptValue function = Load(chunk, environment);
     PushReference(L, *function.Reference());
     return CallChunk(L, handler);

@@ -111,6 +111,16 @@ TEST_F(ScriptTest, WrongCallsAreLuaErrorsThatNameMemberArgumentAndExpectation) {
         {"a:Wide(1.5)", "number has no integer representation"},
         {"a:Wide(2^63)", "expected, got 9223372036854775808"},
         {"a:Unsigned(-1)", "integer between 0 and 18446744073709551615 expected, got -1"},
+        {"a:Older(256)", "bad argument #1 to 'Animal.Older' (integer between 0 and 255 expected, "
+                         "got 256)"},
+        {"a:Older(-1)", "(integer between 0 and 255 expected, got -1)"},
+        {"a:Older(1.5)", "number has no integer representation"},
+        {"a:Older('3')", "(integer expected, got string)"},
+        {"a:Darker(256)", "bad argument #1 to 'Animal.Darker' (integer between 0 and 255"},
+        {"a:Darker(-1)", "(integer between 0 and 255 expected, got -1)"},
+        {"a:Half('3')", "bad argument #1 to 'Animal.Half' (number expected, got string)"},
+        {"a:Maybe(1)", "bad argument #1 to 'Animal.Maybe' (boolean expected, got integer)"},
+        {"a:Echo(nil)", "bad argument #1 to 'Animal.Echo' (string expected, got nil)"},
         {"a.age = 300", "bad value for 'Animal.age' (integer between 0 and 255 expected, got 300)"},
         {"a.legs = '4'", "bad value for 'Animal.legs' (integer expected, got string)"},
         {"a.child = Vector3()", "bad value for 'Animal.child' (Animal expected, got Vector3)"},
@@ -152,6 +162,20 @@ TEST_F(ScriptTest, IntegersAndFloatsStayApart) {
         expect_eq(a:Unsigned(2^63), 2^63)             -- past Lua's integers, as a float
         a.age = 255
         expect_eq(a.age, 255)
+    )lua");
+}
+
+TEST_F(ScriptTest, PlainArgumentsAndResultsKeepTheirRangeAndSign) {
+    state.SetGlobal("a", MakeRef<Animal>());
+    Lua(R"lua(
+        expect_eq(a:Older(254), 255)      -- a uint8_t at its top
+        expect_eq(a:Older(3.0), 4)        -- an exact float is taken
+        expect_eq(a:Older(), 3)           -- the default
+        expect_eq(a:Older(nil), 3)
+        expect_eq(a:Darker(1), 200)       -- an unsigned 8-bit enumeration stays positive
+        expect_eq(a:Darker(7), 7)         -- values without a member pass too
+        expect_eq(a:Half(3), 1.5)         -- an integer for a double
+        expect_eq(math.type(a:Half(4)), "float")
     )lua");
 }
 

@@ -191,6 +191,7 @@ TEST_F(ScriptTest, ClosingMakesFunctionsInertAndReleasesObjects) {
     state.SetGlobal("a", animal);
     Lua(R"lua(
         a.onHit = function() a.legs = 100 end    -- a cycle through Lua
+        a.combine = function(x, y) return x + y end
         a.onShout:Add(function() end)
         held = Dog("held only by lua")
         held.onHit = function() return held end
@@ -206,10 +207,12 @@ TEST_F(ScriptTest, ClosingMakesFunctionsInertAndReleasesObjects) {
     EXPECT_FALSE(animal->onHit); // Inert, and calling it does nothing.
     animal->onHit(1);
     animal->onShout("nobody hears");
+    EXPECT_EQ(animal->combine(2, 3), 0); // A default result.
     EXPECT_EQ(animal->legs, 4);
     EXPECT_TRUE(table.IsNil());
     EXPECT_THROW(CallScript(table), ScriptError);
     animal->onHit = nullptr; // Releasing after the close touches nothing.
+    animal->combine = nullptr;
     animal->onShout.Clear();
 
     state.Create(); // A closed state can be opened again.

@@ -67,6 +67,8 @@ void Animal::Describe(TypeBuilder<Animal>& type) {
         .Method("Speak", &Animal::Speak, Script)
         .Method("Older", &Animal::Older, Script)
         .Defaults(2) // An int given for a smaller integer.
+        .Method("Darker", &Animal::Darker, Script)
+        .Method("Half", &Animal::Half, Script)
         .Method("Add", static_cast<int (Animal::*)(int, int)>(&Animal::Add), Script)
         .Defaults(10)
         .Method("Add", static_cast<float (Animal::*)(float)>(&Animal::Add), Script)

@@ -88,6 +88,8 @@ public:
 
     std::string Speak() const { return "..."; }
     int Older(uint8_t years) const { return age + years; }
+    Shade Darker(Shade from) const { return from == Shade::Light ? Shade::Dark : from; }
+    double Half(double value) const { return value / 2; }
     int Add(int a, int b) { return a + b; }
     float Add(float a) { return a + 0.5f; }
     void Measure(float& height, float& width) const {
