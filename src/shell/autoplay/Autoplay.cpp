@@ -101,6 +101,11 @@ function Drag(from, to, frames)
     settle()
 end
 
+function Type(text)
+    Autoplay.Type(text)
+    settle()
+end
+
 function Capture(name)
     local path = Autoplay.Capture(name)
     yield()
@@ -250,6 +255,7 @@ void Autoplay::Describe(TypeBuilder<Autoplay>& type) {
         .Method("Tap", &Autoplay::Tap, Script)
         .Method("TapAt", &Autoplay::TapAt, Script)
         .Method("Drag", &Autoplay::Drag, Script)
+        .Method("Type", &Autoplay::Type, Script)
         .Method("IsShown", &Autoplay::IsShown, Script)
         .Method("ScreenPointOf", &Autoplay::ScreenPointOf, Script)
         .Method("Capture", &Autoplay::Capture, Script)
@@ -436,6 +442,11 @@ void Autoplay::Drag(Vector2 from, Vector2 to, int frames) {
     }
     events.push_back({InputEvent::Touch(InputEventType::TouchUp, kFinger, to)});
     Inject(std::move(events));
+}
+
+void Autoplay::Type(std::string_view text) {
+    Running("Type");
+    Inject({{InputEvent::Typed(std::string(text))}});
 }
 
 bool Autoplay::busy() {

@@ -22,8 +22,9 @@ class TypeBuilder;
 /// The steps run in a Lua state of their own, which outlives the game's scripts and an
 /// in-process restart of the game, as a coroutine resumed once a frame with the frame's updates.
 /// Besides this class they see a few waiting helpers (`Frames`, `Seconds`, `WaitShown`,
-/// `WaitGone`, `Tap`, `TapAt`, `Drag`, `Capture`), each of which yields until its work is done.
-/// Outside a run `enabled` is false and every other call is an `InvalidOperationError`.
+/// `WaitGone`, `WaitUntil`, `Tap`, `TapAt`, `Drag`, `Type`, `Capture`), each of which yields until
+/// its work is done. Outside a run `enabled` is false and every other call is an
+/// `InvalidOperationError`.
 class Autoplay {
 public:
     static void Describe(TypeBuilder<Autoplay>& type);
@@ -67,6 +68,8 @@ public:
     static void TapAt(Vector2 point);
     /// A finger down at `from`, moved to `to` over `frames` frames (at least 1), then up.
     static void Drag(Vector2 from, Vector2 to, int frames);
+    /// Types `text` in the next frame, as a keyboard does, into whatever has the focus.
+    static void Type(std::string_view text);
     /// Whether injected touches are still waiting to be delivered.
     static bool busy();
     /// Whether exactly one object called `name` is active in the hierarchy.
