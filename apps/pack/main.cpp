@@ -7,8 +7,8 @@
 
 #include "engine/core/Error.h"
 #include "shell/config/AppConfigManager.h"
-#include "shell/text/ShellTextTypes.h"
 #include "tools/pack/Packer.h"
+#include "types/GameTypes.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Checks a source folder (holding \"assets\") and writes <out>/app/main.pkg and "
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
 
     try {
         Vantor::RegisterPackTypes();
-        // The data assets of the game that the content may hold.
-        Vantor::RegisterShellTextTypes();
+        // Content is checked against every type that the player may load it as.
+        Vantor::RegisterGameTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;
         for (const Vantor::PackedBundle& bundle : result.bundles) {

@@ -7,83 +7,42 @@
 #include <sstream>
 #include <thread>
 
-#include "anim/custom/AnimCustomTypes.h"
-#include "binding/components/BindingComponentTypes.h"
-#include "binding/data/BindingDataTypes.h"
-#include "binding/listeners/BindingListenerTypes.h"
-#include "character/CharacterTypes.h"
 #include "content/lua/BundleManager.h"
-#include "content/lua/ContentLuaTypes.h"
-#include "content/remote/RemoteTypes.h"
-#include "content/resources/ResourceTypes.h"
-#include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
-#include "dialogue/sound/DialogueSoundTypes.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
-#include "engine/asset/AssetTypes.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/gfx/Display.h"
-#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
-#include "engine/net/NetTypes.h"
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
-#include "engine/os/OsTypes.h"
 #include "engine/overlay/GUI.h"
-#include "engine/overlay/OverlayTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
-#include "engine/pool/PoolTypes.h"
-#include "engine/reflect/CoreTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneTypes.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
-#include "engine/text/TextTypes.h"
-#include "engine/timeline/TimelineTypes.h"
-#include "engine/tween/TweenTypes.h"
-#include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/QKCameraAdapters.h"
-#include "render/pipeline/RenderPipelineTypes.h"
-#include "services/qr/ServicesQrTypes.h"
-#include "services/score/ServicesScoreTypes.h"
-#include "services/sdk/ServicesSdkTypes.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/ShellAutoplayTypes.h"
-#include "shell/config/ShellConfigTypes.h"
-#include "shell/console/ShellConsoleTypes.h"
-#include "shell/helpers/ShellHelpersTypes.h"
-#include "shell/native/ShellNativeTypes.h"
-#include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
-#include "shell/text/ShellTextTypes.h"
 #include "stage/GameObjectManager.h"
-#include "stage/StageTypes.h"
-#include "stage/cameras/StageCameraTypes.h"
-#include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/StandardTrackServices.h"
-#include "timeline/tracks/TimelineTracksTypes.h"
 #include "timeline/tracks/TrackBinds.h"
-#include "ui/UITypes.h"
+#include "types/GameTypes.h"
 
 namespace Vantor {
 namespace {
@@ -120,55 +79,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-void RegisterTypes() {
-    RegisterCoreTypes();
-    RegisterSceneTypes();
-    RegisterNetTypes();
-    RegisterOsTypes();
-    RegisterAssetTypes();
-    RegisterPhysicsTypes();
-    RegisterShellConfigTypes();
-    RegisterShellHelpersTypes();
-    RegisterShellNativeTypes();
-    RegisterShellConsoleTypes();
-    RegisterShellTextTypes();
-    RegisterResourceTypes();
-    RegisterAudioTypes();
-    RegisterTweenTypes();
-    RegisterPoolTypes();
-    RegisterAnimationTypes();
-    RegisterTimelineTypes();
-    RegisterGfxTypes();
-    RegisterPipelineTypes();
-    RegisterRenderPipelineTypes();
-    RegisterContentLuaTypes();
-    RegisterTextTypes();
-    RegisterOverlayTypes();
-    RegisterWebViewTypes();
-    RegisterCameraTypes();
-    RegisterCanvasTypes();
-    RegisterUpdateTypes();
-    RegisterRemoteTypes();
-    RegisterBindingDataTypes();
-    RegisterShellStartupTypes();
-    RegisterStageInputTypes();
-    RegisterAnimCustomTypes();
-    RegisterStageTypes();
-    RegisterStageCameraTypes();
-    RegisterCharacterTypes();
-    RegisterTimelineCoreTypes();
-    RegisterTimelineTracksTypes();
-    RegisterDialogueSoundTypes();
-    RegisterDialogueTypes();
-    RegisterUITypes();
-    RegisterBindingListenerTypes();
-    RegisterBindingComponentTypes();
-    RegisterServicesSdkTypes();
-    RegisterServicesQrTypes();
-    RegisterServicesScoreTypes();
-    RegisterShellAutoplayTypes();
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -180,7 +90,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 int Run(const Options& options) {
-    RegisterTypes();
+    RegisterGameTypes();
+    RegisterShellAutoplayTypes();
     if (options.scriptReference) {
         WriteScriptReference(std::cout);
         return 0;
