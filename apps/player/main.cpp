@@ -61,6 +61,7 @@ struct Options {
     int height = 1280;
     std::string screenshot;
     std::string autoplay;
+    int autoplayRandom = 0;
 };
 
 /// Reads "WxH", each side 1 to 16384.
@@ -207,6 +208,7 @@ int Run(const Options& options) {
         // events when there is a window.
         Autoplay::Start(options.autoplay, &Autoplay::PackagedSteps, Display::WindowInput());
         Input::SetSource(Autoplay::Input());
+        Autoplay::SetRandomFrames(options.autoplayRandom);
     }
     // A run that plays itself must end on its own; ten minutes of frames is far past the end.
     int frames = options.frames == 0 && autoplay ? 36000 : options.frames;
@@ -307,6 +309,11 @@ int main(int argc, char** argv) {
                    "no error was logged")
         ->needs(boot)
         ->excludes("--script");
+    app.add_option("--autoplay-random", options.autoplayRandom,
+                   "With --autoplay, N frames of random taps and drags where the steps choose "
+                   "(the sample: on the chapter list and in the chapter)")
+        ->needs("--autoplay")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");

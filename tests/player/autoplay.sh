@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a small packed content by itself: its steps agree to the privacy panel, tap a button
-# and picture both screens, and the player exits 0. The same content exits 1 with the reason
-# when its button logs an error, and when its steps never finish.
+# and picture both screens, and the player exits 0; so do random touches after the first screen.
+# The same content exits 1 with the reason when its button logs an error, and when its steps
+# never finish.
 #   autoplay.sh PLAYER PACK SERVE FIXTURE SAMPLE RESOURCES WORK
 set -euo pipefail
 player=$1 pack=$2 serve=$3 fixture=$4 sample=$5 resources=$6 work=$7
@@ -46,6 +47,11 @@ run plays
 [ "$(cd "$work/plays/pictures" && ls)" = "$(printf '01-first.png\n02-second.png')" ] ||
     fail "expected two pictures: $(ls "$work/plays/pictures")" plays
 grep -q "autoplay finished: 2 pictures" "$work/plays.log" || fail "no closing line" plays
+
+# Random touches after the first screen: no error, and the run ends once they have been made.
+run random --autoplay-random 3000 --fixed-step 0.0166667
+[ "$code" -eq 0 ] || fail "random touches failed the run (exit $code)" random
+grep -q "\[Autoplay\] 3000 frames of random touches" "$work/random.log" || fail "no random touches" random
 
 VANTOR_FIXTURE_BREAK=1 run broken
 [ "$code" -eq 1 ] || fail "an error log did not fail the run (exit $code)" broken

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "content/lua/BundleManager.h"
@@ -101,6 +102,12 @@ function Drag(from, to, frames)
     settle()
 end
 
+function Scatter(frames, seed)
+    Autoplay.Note(("%d frames of random touches"):format(frames))
+    Autoplay.Scatter(frames, seed or 1)
+    settle()
+end
+
 function Type(text)
     Autoplay.Type(text)
     settle()
@@ -147,6 +154,7 @@ struct RunState {
     std::string step;
     int frames = 0;
     int pictures = 0;
+    int randomFrames = 0;
     double startedAt = 0.0;
     Autoplay::StepsSource source;
     AutoplayInput input;
@@ -255,6 +263,8 @@ void Autoplay::Describe(TypeBuilder<Autoplay>& type) {
         .Method("Tap", &Autoplay::Tap, Script)
         .Method("TapAt", &Autoplay::TapAt, Script)
         .Method("Drag", &Autoplay::Drag, Script)
+        .Method("Scatter", &Autoplay::Scatter, Script)
+        .Property("randomFrames", &Autoplay::randomFrames, Script)
         .Method("Type", &Autoplay::Type, Script)
         .Method("IsShown", &Autoplay::IsShown, Script)
         .Method("ScreenPointOf", &Autoplay::ScreenPointOf, Script)
@@ -442,6 +452,56 @@ void Autoplay::Drag(Vector2 from, Vector2 to, int frames) {
     }
     events.push_back({InputEvent::Touch(InputEventType::TouchUp, kFinger, to)});
     Inject(std::move(events));
+}
+
+void Autoplay::Scatter(int frames, int seed) {
+    Running("Scatter");
+    if (frames < 1 || frames > 10000000) {
+        throw ArgumentError(
+            Format("Autoplay.Scatter: frames is {}, expected 1 to 10000000", frames));
+    }
+    std::mt19937 random(static_cast<uint32_t>(seed));
+    auto below = [&random](int bound) {
+        return static_cast<int>(random() % static_cast<uint32_t>(bound));
+    };
+    auto point = [&] {
+        return Vector2(static_cast<float>(below(std::max(Screen::width(), 1))),
+                       static_cast<float>(below(std::max(Screen::height(), 1))));
+    };
+    std::vector<std::vector<InputEvent>> events;
+    while (static_cast<int>(events.size()) < frames) {
+        Vector2 from = point();
+        events.push_back({InputEvent::Touch(InputEventType::TouchDown, kFinger, from)});
+        // Most touches are taps; the rest drag for up to half a second.
+        if (below(10) < 6) {
+            events.push_back({InputEvent::Touch(InputEventType::TouchUp, kFinger, from)});
+        } else {
+            Vector2 to = point();
+            int steps = 2 + below(29);
+            for (int i = 1; i <= steps; ++i) {
+                Vector2 at =
+                    from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+                events.push_back({InputEvent::Touch(InputEventType::TouchMove, kFinger, at)});
+            }
+            events.push_back({InputEvent::Touch(InputEventType::TouchUp, kFinger, to)});
+        }
+        for (int idle = below(6); idle > 0; --idle) {
+            events.emplace_back();
+        }
+    }
+    // The last touch always ends, even past the frames asked for.
+    Inject(std::move(events));
+}
+
+int Autoplay::randomFrames() noexcept {
+    return State().randomFrames;
+}
+
+void Autoplay::SetRandomFrames(int frames) {
+    if (frames < 0) {
+        throw ArgumentError(Format("Autoplay: random frames is {}, expected 0 or more", frames));
+    }
+    State().randomFrames = frames;
 }
 
 void Autoplay::Type(std::string_view text) {

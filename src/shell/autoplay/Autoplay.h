@@ -22,8 +22,8 @@ class TypeBuilder;
 /// The steps run in a Lua state of their own, which outlives the game's scripts and an
 /// in-process restart of the game, as a coroutine resumed once a frame with the frame's updates.
 /// Besides this class they see a few waiting helpers (`Frames`, `Seconds`, `WaitShown`,
-/// `WaitGone`, `WaitUntil`, `Tap`, `TapAt`, `Drag`, `Type`, `Capture`), each of which yields until
-/// its work is done. Outside a run `enabled` is false and every other call is an
+/// `WaitGone`, `WaitUntil`, `Tap`, `TapAt`, `Drag`, `Scatter`, `Type`, `Capture`), each of which
+/// yields until its work is done. Outside a run `enabled` is false and every other call is an
 /// `InvalidOperationError`.
 class Autoplay {
 public:
@@ -68,6 +68,13 @@ public:
     static void TapAt(Vector2 point);
     /// A finger down at `from`, moved to `to` over `frames` frames (at least 1), then up.
     static void Drag(Vector2 from, Vector2 to, int frames);
+    /// Random taps and drags all over the screen for the next `frames` frames, the same for
+    /// the same `seed`: a check that no touch crashes the game or logs an error.
+    static void Scatter(int frames, int seed);
+    /// Frames of random touches that the run was asked for (`--autoplay-random`); the steps
+    /// choose where to spend them.
+    static int randomFrames() noexcept;
+    static void SetRandomFrames(int frames);
     /// Types `text` in the next frame, as a keyboard does, into whatever has the focus.
     static void Type(std::string_view text);
     /// Whether injected touches are still waiting to be delivered.

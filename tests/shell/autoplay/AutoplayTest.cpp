@@ -59,6 +59,9 @@ protected:
         game.Run(kGame, "=game");
     }
     void TearDown() override {
+        if (m_Recorder >= 0) {
+            Engine::RemoveStageHandler(m_Recorder);
+        }
         Autoplay::Stop();
         Input::SetSource(nullptr);
         Input::Reset();
@@ -75,19 +78,25 @@ protected:
         }
     }
 
+    /// Each frame's touches as "phase x,y".
+    void RecordTouches(std::vector<std::string>& touches) {
+        m_Recorder = Engine::AddStageHandler(FrameStage::Updates, [&touches] {
+            for (const Touch& touch : Input::touches()) {
+                touches.push_back(Format("{} {:.0f},{:.0f}", static_cast<int>(touch.phase),
+                                         touch.position.x, touch.position.y));
+            }
+        });
+    }
+
     LuaState game;
     fs::path pictures;
+    int m_Recorder = -1;
 };
 
 TEST_F(AutoplayTest, TapsAndDragsThroughTheInputSystemAndPicturesTheScreen) {
     VANTOR_NEED_DRAWING();
     std::vector<std::string> touches;
-    Engine::AddStageHandler(FrameStage::Updates, [&] {
-        for (const Touch& touch : Input::touches()) {
-            touches.push_back(Format("{} {:.0f},{:.0f}", static_cast<int>(touch.phase),
-                                     touch.position.x, touch.position.y));
-        }
-    });
+    RecordTouches(touches);
     Play(R"lua(
         assert(Autoplay.enabled)
         local at = Autoplay.ScreenPointOf("BtnGo")
@@ -107,6 +116,25 @@ TEST_F(AutoplayTest, TapsAndDragsThroughTheInputSystemAndPicturesTheScreen) {
                                      "1 40,70", "3 40,70"));
 }
 
+TEST_F(AutoplayTest, RandomTouchesRepeatForASeedAndAlwaysEnd) {
+    std::vector<std::string> touches;
+    RecordTouches(touches);
+    auto scatter = [&](int seed) {
+        touches.clear();
+        Play(Format("Scatter(300, {})", seed), 1000);
+        EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Finished) << Autoplay::failure();
+        return touches;
+    };
+    std::vector<std::string> first = scatter(5);
+    EXPECT_EQ(scatter(5), first);
+    EXPECT_NE(scatter(6), first);
+    long downs = std::count_if(first.begin(), first.end(), [](auto& t) { return t[0] == '0'; });
+    long ups = std::count_if(first.begin(), first.end(), [](auto& t) { return t[0] == '3'; });
+    EXPECT_GT(downs, 10);
+    EXPECT_EQ(downs, ups);
+    EXPECT_EQ(first.back()[0], '3');
+}
+
 TEST_F(AutoplayTest, ARunFailsSayingWhy) {
     struct Row {
         std::string steps;
@@ -118,6 +146,7 @@ TEST_F(AutoplayTest, ARunFailsSayingWhy) {
              {"Autoplay.TapAt(Vector2(-1, 5))", "(-1, 5) is off the screen"},
              {"Capture('../up')", "\"../up\" is not a picture name"},
              {"Autoplay.Drag(Vector2(1, 1), Vector2(2, 2), 0)", "frames is 0"},
+             {"Autoplay.Scatter(0, 1)", "frames is 0"},
              {"this is not Lua", "the steps stopped with an error: autoplay.lua:1:"},
              {"Frames(2) Logger.LogError('[Game] boom') Frames(2)",
               "an error was logged: [Game] boom"},

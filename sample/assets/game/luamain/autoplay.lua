@@ -57,6 +57,12 @@ Tap("BtnServer1")
 WaitShown("ScreenChapters", 60)
 Frames(SETTLE)
 Capture("chapters")
+if Autoplay.randomFrames > 0 then
+    -- Random touches from the chapter list on, wherever they lead: nothing may crash or log
+    -- an error.
+    Scatter(Autoplay.randomFrames)
+    return
+end
 if shown("BtnChapter2") then
     -- A locked chapter says so and stays on the list.
     Tap("BtnChapter2")
