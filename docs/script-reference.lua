@@ -1643,6 +1643,7 @@ function AutoVolumePriorityController:SetPriority() end
 ---@field pictures integer
 ---@field seconds number
 ---@field randomFrames integer
+---@field soakRounds integer
 Autoplay = {}
 
 ---@param arg1 string
@@ -1660,6 +1661,9 @@ function Autoplay.Drag(arg1, arg2, arg3) end
 ---@param arg1 integer
 ---@param arg2 integer
 function Autoplay.Scatter(arg1, arg2) end
+
+---@return AutoplayCensus
+function Autoplay.TakeCensus() end
 
 ---@param arg1 string
 function Autoplay.Type(arg1) end
@@ -1683,6 +1687,14 @@ function Autoplay.Finish() end
 
 ---@param arg1 string
 function Autoplay.Fail(arg1) end
+
+---@class AutoplayCensus
+---@field objects integer
+---@field bundles integer
+---@field textures integer
+---@field luaKilobytes number
+---@field processKilobytes number
+AutoplayCensus = {}
 
 ---@class Avatar : DataAsset
 ---@field isHuman boolean

@@ -62,6 +62,7 @@ struct Options {
     std::string screenshot;
     std::string autoplay;
     int autoplayRandom = 0;
+    int autoplaySoak = 0;
 };
 
 /// Reads "WxH", each side 1 to 16384.
@@ -209,9 +210,13 @@ int Run(const Options& options) {
         Autoplay::Start(options.autoplay, &Autoplay::PackagedSteps, Display::WindowInput());
         Input::SetSource(Autoplay::Input());
         Autoplay::SetRandomFrames(options.autoplayRandom);
+        Autoplay::SetSoakRounds(options.autoplaySoak);
     }
-    // A run that plays itself must end on its own; ten minutes of frames is far past the end.
-    int frames = options.frames == 0 && autoplay ? 36000 : options.frames;
+    // A run that plays itself must end on its own: ten minutes of frames is far past the end,
+    // and a soak gets a minute more a round.
+    int frames = options.frames == 0 && autoplay
+                     ? 36000 + 3600 * std::min(options.autoplaySoak, 100000)
+                     : options.frames;
 
     int exitCode = 0;
     const auto framePeriod = std::chrono::microseconds(16667);
@@ -312,6 +317,11 @@ int main(int argc, char** argv) {
     app.add_option("--autoplay-random", options.autoplayRandom,
                    "With --autoplay, N frames of random taps and drags where the steps choose "
                    "(the sample: on the chapter list and in the chapter)")
+        ->needs("--autoplay")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--autoplay-soak", options.autoplaySoak,
+                   "With --autoplay, N rounds of the steps' soak (the sample: chapter list, "
+                   "chapter and back, restarting the game in-process every N/10 rounds)")
         ->needs("--autoplay")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");

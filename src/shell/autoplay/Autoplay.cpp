@@ -2,11 +2,14 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <unistd.h>
 #include <vector>
 
 #include "content/lua/BundleManager.h"
+#include "content/lua/LuaManager.h"
 #include "content/resources/AssetBundleHandle.h"
 #include "content/resources/ResourceManager.h"
 #include "content/vfs/PhysFS.h"
@@ -22,6 +25,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/input/InputSource.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
@@ -155,6 +159,7 @@ struct RunState {
     int frames = 0;
     int pictures = 0;
     int randomFrames = 0;
+    int soakRounds = 0;
     double startedAt = 0.0;
     Autoplay::StepsSource source;
     AutoplayInput input;
@@ -265,6 +270,8 @@ void Autoplay::Describe(TypeBuilder<Autoplay>& type) {
         .Method("Drag", &Autoplay::Drag, Script)
         .Method("Scatter", &Autoplay::Scatter, Script)
         .Property("randomFrames", &Autoplay::randomFrames, Script)
+        .Property("soakRounds", &Autoplay::soakRounds, Script)
+        .Method("TakeCensus", &Autoplay::TakeCensus, Script)
         .Method("Type", &Autoplay::Type, Script)
         .Method("IsShown", &Autoplay::IsShown, Script)
         .Method("ScreenPointOf", &Autoplay::ScreenPointOf, Script)
@@ -491,6 +498,53 @@ void Autoplay::Scatter(int frames, int seed) {
     }
     // The last touch always ends, even past the frames asked for.
     Inject(std::move(events));
+}
+
+void AutoplayCensus::Describe(TypeBuilder<AutoplayCensus>& type) {
+    type.Field("objects", &AutoplayCensus::objects, Script)
+        .Field("bundles", &AutoplayCensus::bundles, Script)
+        .Field("textures", &AutoplayCensus::textures, Script)
+        .Field("luaKilobytes", &AutoplayCensus::luaKilobytes, Script)
+        .Field("processKilobytes", &AutoplayCensus::processKilobytes, Script);
+}
+
+int Autoplay::soakRounds() noexcept {
+    return State().soakRounds;
+}
+
+void Autoplay::SetSoakRounds(int rounds) {
+    if (rounds < 0) {
+        throw ArgumentError(Format("Autoplay: soak rounds is {}, expected 0 or more", rounds));
+    }
+    State().soakRounds = rounds;
+}
+
+AutoplayCensus Autoplay::TakeCensus() {
+    Running("TakeCensus");
+    AutoplayCensus census;
+    std::vector<Component*> transforms;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        for (const Ref<GameObject>& root : SceneManager::GetSceneAt(i)->Roots()) {
+            transforms.clear();
+            root->GetComponentsInChildren(TypeOf<Transform>(), true, transforms);
+            census.objects += static_cast<int>(transforms.size());
+        }
+    }
+    census.bundles = static_cast<int>(AssetBundle::GetAllLoadedAssetBundles().size());
+    census.textures = Texture::liveCount();
+    if (LuaState* lua = LuaManager::LuaEnv()) {
+        lua->CollectGarbage();
+        census.luaKilobytes = static_cast<double>(lua->MemoryUsed()) / 1024.0;
+    }
+    // The second number of statm is the resident set, in pages.
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    if (statm >> size >> resident) {
+        census.processKilobytes =
+            static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+    }
+    return census;
 }
 
 int Autoplay::randomFrames() noexcept {

@@ -13,6 +13,22 @@ class InputSource;
 template <class T>
 class TypeBuilder;
 
+/// What a run counts to tell a leak: taken between rounds of a soak, the numbers of the first
+/// and the last round should match.
+struct AutoplayCensus {
+    static void Describe(TypeBuilder<AutoplayCensus>& type);
+
+    /// Scene objects in every loaded scene, inactive ones included.
+    int objects = 0;
+    int bundles = 0;
+    /// Textures alive in the process.
+    int textures = 0;
+    /// The game's Lua state after a full collection.
+    double luaKilobytes = 0.0;
+    /// The process's resident memory.
+    double processKilobytes = 0.0;
+};
+
 /// The game playing itself, for continuous integration and for looking at every screen: steps
 /// written in Lua tap objects by name through the real input path (the input system's source,
 /// so the interface sees a real touch), drag, wait for screens, take a picture of each one and
@@ -75,6 +91,11 @@ public:
     /// choose where to spend them.
     static int randomFrames() noexcept;
     static void SetRandomFrames(int frames);
+    /// Rounds of a soak that the run was asked for (`--autoplay-soak`).
+    static int soakRounds() noexcept;
+    static void SetSoakRounds(int rounds);
+    /// Counts what a leak would grow; the game's Lua state is collected first.
+    static AutoplayCensus TakeCensus();
     /// Types `text` in the next frame, as a keyboard does, into whatever has the focus.
     static void Type(std::string_view text);
     /// Whether injected touches are still waiting to be delivered.

@@ -11,6 +11,7 @@ void RegisterShellAutoplayTypes() {
     RegisterContentLuaTypes();
     RegisterCanvasTypes();
     auto& registry = Registry::Instance();
+    registry.Register<AutoplayCensus>();
     registry.Register<Autoplay>();
     registry.Finish();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
@@ -166,6 +167,19 @@ TEST_F(AutoplayTest, ARunFailsSayingWhy) {
     Play("while true do coroutine.yield() end", 20);
     EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Running);
     EXPECT_EQ(Autoplay::frames(), 20);
+}
+
+TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
+    Play("Frames(1)", 1);
+    int textures = Texture::liveCount();
+    Ref<Texture2D> texture = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    EXPECT_EQ(Texture::liveCount(), textures + 1);
+    texture = nullptr;
+    EXPECT_EQ(Texture::liveCount(), textures);
+    AutoplayCensus census = Autoplay::TakeCensus();
+    // Canvas, EventSystem, BtnGo and the inactive Done.
+    EXPECT_EQ(census.objects, 4);
+    EXPECT_GT(census.processKilobytes, 1000.0);
 }
 
 TEST_F(AutoplayTest, OutsideARunTheGameSeesItOffAndCannotTap) {

@@ -1,7 +1,9 @@
 -- The sample playing itself, for `vantor-player --autoplay DIR`: every screen of the main road
 -- is reached by taps on its objects, by name, and pictured once it has settled. The player runs
--- these steps in a Lua state of their own, from the first frame on; each helper waits until
--- its work is done (see sample/README.md for the names that the screens carry).
+-- these steps in a Lua state of their own, from the first frame on and across restarts of the
+-- game; each helper waits until its work is done (sample/README.md lists the names).
+--   --autoplay-random N   N frames of random touches from the chapter list on
+--   --autoplay-soak N     N rounds of list, chapter and back, restarting every N/10 rounds
 
 -- Frames for an entrance animation or a camera blend to settle before a picture.
 local SETTLE = 40
@@ -15,86 +17,135 @@ local function any(...)
     return function()
         for _, name in ipairs(names) do
             if shown(name) then
-                return name
+                return true
             end
         end
-        return nil
+        return false
     end
 end
 
--- 1. The start-up: the shell's privacy panel on a first start, the patch update with its
--- progress bar, and the login panel of the standalone SDK.
-WaitUntil("the privacy panel or the game", any("PrivacyAgreement", "ScreenPatch",
-    "SimpleLoginPanel", "ScreenServers"), 60)
-if shown("PrivacyAgreement") then
-    Frames(SETTLE)
-    Capture("privacy")
-    Tap("Agree")
-end
-WaitUntil("the patch update, the login or the servers", any("ScreenPatch", "SimpleLoginPanel",
-    "ScreenServers"), 60)
-if shown("ScreenPatch") then
-    Frames(10)
-    Capture("patch")
-end
-WaitUntil("the login or the servers", any("SimpleLoginPanel", "ScreenServers"), 120)
-if shown("SimpleLoginPanel") then
-    Frames(SETTLE)
-    Capture("login")
-    Tap("Passport")
-    Type("keeper@lantern.test")
-    Tap("Password")
-    Type("lantern-keeper")
-    Tap("Login")
-    WaitGone("SimpleLoginPanel", 60)
+-- Pictures only on the first pass; a soak's later passes go by without them.
+local picturing = true
+local function picture(name, settle)
+    if picturing then
+        Frames(settle or SETTLE)
+        Capture(name)
+    end
 end
 
--- 2. The server list, then the chapter list on the recycling list view.
-WaitShown("ScreenServers", 60)
-Frames(SETTLE)
-Capture("servers")
-Tap("BtnServer1")
-WaitShown("ScreenChapters", 60)
-Frames(SETTLE)
-Capture("chapters")
+-- The start-up to the chapter list: the shell's privacy panel on a first start, the patch
+-- update with its progress bar, the login panel of the standalone SDK, and the server list.
+local function reachChapters()
+    WaitUntil("the privacy panel or the game", any("PrivacyAgreement", "ScreenPatch",
+        "SimpleLoginPanel", "ScreenServers", "ScreenChapters"), 60)
+    if shown("PrivacyAgreement") then
+        picture("privacy")
+        Tap("Agree")
+    end
+    WaitUntil("the patch update, the login or the servers", any("ScreenPatch",
+        "SimpleLoginPanel", "ScreenServers", "ScreenChapters"), 60)
+    if shown("ScreenPatch") then
+        picture("patch", 10)
+    end
+    WaitUntil("the login or the servers", any("SimpleLoginPanel", "ScreenServers",
+        "ScreenChapters"), 120)
+    if shown("SimpleLoginPanel") then
+        picture("login")
+        Tap("Passport")
+        Type("keeper@lantern.test")
+        Tap("Password")
+        Type("lantern-keeper")
+        Tap("Login")
+        WaitGone("SimpleLoginPanel", 60)
+    end
+    WaitUntil("the servers or the chapters", any("ScreenServers", "ScreenChapters"), 60)
+    if shown("ScreenServers") then
+        picture("servers")
+        Tap("BtnServer1")
+    end
+    WaitShown("ScreenChapters", 60)
+    picture("chapters")
+end
+
+-- The chapter: the stage and its dialogue, a drag to orbit, the choice, skip and close; the
+-- quick way only skips and closes.
+local function playChapter(quick)
+    Tap("BtnChapter1")
+    WaitShown("ScreenChapter", 60)
+    WaitShown("DialogueBox", 60)
+    if not quick then
+        picture("chapter")
+        local width, height = Screen.width, Screen.height
+        Drag(Vector2(width * 0.3, height * 0.6), Vector2(width * 0.7, height * 0.6), 30)
+        picture("orbit")
+        WaitShown("BtnChoiceA", 120)
+        picture("choice", 1)
+        Tap("BtnChoiceA")
+        picture("branch", SETTLE * 2)
+    end
+    if shown("BtnSkip") then
+        Tap("BtnSkip")
+    end
+    WaitShown("BtnClose", 120)
+    if not quick then
+        picture("end")
+    end
+    Tap("BtnClose")
+    WaitGone("ScreenChapter", 30)
+    WaitShown("ScreenChapters", 30)
+end
+
+local function census()
+    local c = Autoplay.TakeCensus()
+    return c, ("objects %d, bundles %d, textures %d, Lua %.0f KiB, process %.0f KiB"):format(
+        c.objects, c.bundles, c.textures, c.luaKilobytes, c.processKilobytes)
+end
+
+-- Rounds of list, chapter and back with in-process restarts between them; the numbers at the
+-- end must be those of round ten, memory within 5%.
+local function soak(rounds)
+    local restartEvery = math.max(1, rounds // 10)
+    local early, earlyText
+    for round = 1, rounds do
+        playChapter(true)
+        Frames(10)
+        if round == math.min(10, rounds) then
+            early, earlyText = census()
+            print(("[Autoplay] soak round %d: %s"):format(round, earlyText))
+        end
+        if round % restartEvery == 0 and round < rounds then
+            Autoplay.Note(("restarting after round %d"):format(round))
+            Startup.Restart()
+            WaitGone("ScreenChapters", 60)
+            reachChapters()
+        end
+    end
+    local late, lateText = census()
+    print(("[Autoplay] soak round %d: %s"):format(rounds, lateText))
+    local function near(a, b)
+        return math.abs(a - b) <= 0.05 * a
+    end
+    if late.objects ~= early.objects or late.bundles ~= early.bundles or
+        late.textures ~= early.textures or not near(early.luaKilobytes, late.luaKilobytes) or
+        not near(early.processKilobytes, late.processKilobytes) then
+        Autoplay.Fail(("the soak grew: round 10 had %s, the end %s"):format(earlyText, lateText))
+    end
+end
+
+reachChapters()
 if Autoplay.randomFrames > 0 then
-    -- Random touches from the chapter list on, wherever they lead: nothing may crash or log
-    -- an error.
+    -- Random touches wherever they lead: nothing may crash or log an error.
     Scatter(Autoplay.randomFrames)
     return
 end
 if shown("BtnChapter2") then
     -- A locked chapter says so and stays on the list.
     Tap("BtnChapter2")
-    Frames(SETTLE)
-    Capture("locked")
+    picture("locked")
 end
-
--- 3. The chapter: the stage and its dialogue, a drag to orbit, the choice, skip and close.
-Tap("BtnChapter1")
-WaitShown("ScreenChapter", 60)
-WaitShown("DialogueBox", 60)
-Frames(SETTLE)
-Capture("chapter")
-local width, height = Screen.width, Screen.height
-Drag(Vector2(width * 0.3, height * 0.6), Vector2(width * 0.7, height * 0.6), 30)
-Frames(SETTLE)
-Capture("orbit")
-WaitShown("BtnChoiceA", 120)
-Capture("choice")
-Tap("BtnChoiceA")
-Frames(SETTLE * 2)
-Capture("branch")
-if shown("BtnSkip") then
-    Tap("BtnSkip")
+playChapter(false)
+picture("back")
+if Autoplay.soakRounds > 0 then
+    picturing = false
+    soak(Autoplay.soakRounds)
 end
-WaitShown("BtnClose", 120)
-Frames(SETTLE)
-Capture("end")
-Tap("BtnClose")
-
--- 4. Back to the list.
-WaitGone("ScreenChapter", 30)
-WaitShown("ScreenChapters", 30)
-Frames(SETTLE)
-Capture("back")
