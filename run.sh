@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, packs sample/ and serves it on loopback over HTTPS, then
-# boots the player against it; the server stops when the player exits. Arguments go to the
+# Installs what is missing, builds, publishes sample/ (the application's package and a first
+# patch, tools/publish-sample) and serves it on loopback over HTTPS, then boots the player
+# against it; the server stops when the player exits. Arguments go to the
 # player (--headless --frames N, --autoplay DIR, --data-dir DIR ...). VANTOR_HTTPS_PORT picks
 # the server's port (default 8443, the port of the configuration domains in
 # resources/appconfig.asset.json).
@@ -22,7 +23,7 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 set -- "${arguments[@]+"${arguments[@]}"}"
-build/bin/vantor-pack sample -o "$out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q
+tools/publish-sample build/bin/vantor-pack sample "$out"
 # The application's package is installed beside its data, as a fresh install has it.
 mkdir -p "$data/data"
 cp "$out/app/main.pkg" "$data/data/main.pkg"

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "common/GameTypes.h"
 #include "engine/core/Error.h"
 #include "shell/config/AppConfigManager.h"
 #include "tools/pack/Packer.h"
-#include "types/GameTypes.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Checks a source folder (holding \"assets\") and writes <out>/app/main.pkg and "
@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Vantor::RegisterPackTypes();
-        // Content is checked against every type that the player may load it as.
+        // Every type that the game's content may name, as the player knows them.
         Vantor::RegisterGameTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;

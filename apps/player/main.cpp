@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "dialogue/dialogue/DialogueTypes.h"
 #include "engine/asset/AssetBundle.h"
@@ -42,7 +43,6 @@
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TrackBinds.h"
-#include "types/GameTypes.h"
 
 namespace Vantor {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
 #include "dialogue/dialogue/DialogueDatabase.h"
@@ -30,13 +31,12 @@
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TrackBinds.h"
-#include "types/GameTypes.h"
 
 namespace Vantor::ResourceTests {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWidth = 432;
+constexpr int kHeight = 768;
 
 /// What the tests ask of the chapter from Lua: the screen point of an object's centre, and the
 /// texts and counts that show what is on screen and what is left.
@@ -69,6 +69,10 @@ constexpr const char* kHelpers = R"lua(
         local rig = CameraManager.GetPrefabCameraGameObject(CameraManager.GetPrefabGroupCurInstance(1))
         if rig == nil or rig.name ~= "Wide" then return nil end
         return rig.transform:Find("Vcam").gameObject:GetComponent(BattleCameraControl)
+    end
+    function JoonsFlame()
+        local joon = StageManager.GetKeyGameObject(StageManager.current.instances[0].id, "joon")
+        return joon.transform:Find("Hips/Spine/UpperArm.L/LowerArm.L/Lantern/Flame").gameObject.activeSelf
     end
     function Counter()
         for n = 0, 3 do
@@ -254,10 +258,12 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     // A tap ends the line; the next speaker's line types out.
     Tap("DialogueBox");
     ASSERT_TRUE(Until("TextOf('DialogueBox/NamePlate/Name') == 'Mira'"));
+    Frames(30); // The close shot of Mira has blended in.
+    SavePicture("chapter-close");
     // Skip goes to the question.
     Tap("BtnSkip");
     ASSERT_TRUE(Until("Center('Choice/Card/BtnChoiceB') ~= ''"));
-    Frames(5);
+    Frames(30);
     EXPECT_EQ(Run("return TextOf('Choice/Card/Question') .. ' | ' .. "
                   "TextOf('Choice/Card/BtnChoiceA/Label') .. ' | ' .. "
                   "TextOf('Choice/Card/BtnChoiceB/Label')"),
@@ -290,12 +296,21 @@ TEST_F(ChapterTest, PlaysThroughATypedLineAChoiceAnOrbitAndASkipAndLeavesNothing
     // Opened again, the stage comes back from its pool; the end of the timeline closes it.
     Run("require('chapter').Open(1, function() closed = closed + 1 end)");
     ASSERT_TRUE(Until("DialogueUIManager.GetCurrentData() ~= nil"));
-    EXPECT_EQ(Run("return StageManager.current.instancesInPool.Count"), "0");
+    EXPECT_EQ(
+        Run("return StageManager.current.instancesInPool.Count .. ' ' .. tostring(JoonsFlame())"),
+        "0 false")
+        << "the pooled stage comes back as the story begins";
     Tap("BtnSkip");
     ASSERT_TRUE(Until("Center('Choice/Card/BtnChoiceA') ~= ''"));
     Tap("BtnChoiceA");
     ASSERT_TRUE(Until("TextOf('DialogueBox/Content'):find('Hold it still', 1, true) == 1"));
+    // Skipped past the last line, the lit garden shows its end card until the timeline ends.
     Tap("BtnSkip");
+    ASSERT_TRUE(Until("Center('ScreenChapter/EndCard') ~= ''"));
+    EXPECT_EQ(Run("return Counter()"), "3");
+    EXPECT_EQ(Run("return JoonsFlame()"), "true") << "Mira has lit Joon's lantern again";
+    Frames(30);
+    SavePicture("chapter-end");
     ASSERT_TRUE(Until("closed == 2", 300));
     Frames(3);
     EXPECT_EQ(Leftovers(), "false 0 0 0 1 0 nil nil nil nil");

@@ -196,6 +196,11 @@ const AssetImporter* AssetImporters::Find(std::string_view typeName) {
     return type != nullptr && type->IsObjectClass() ? &state.documents : nullptr;
 }
 
+const AssetImporter* AssetImporters::FindDocumentImporter() {
+    auto& state = State();
+    return state.documents ? &state.documents : nullptr;
+}
+
 const SceneImporter* AssetImporters::FindSceneImporter() {
     auto& state = State();
     return state.scenes ? &state.scenes : nullptr;

@@ -53,6 +53,8 @@ public:
     /// The importer of a type name: its own, else the document importer when the name is a
     /// registered object class; null when there is none.
     static const AssetImporter* Find(std::string_view typeName);
+    /// The importer of object documents; null before one is set.
+    static const AssetImporter* FindDocumentImporter();
     static const SceneImporter* FindSceneImporter();
 
     /// The asset type of a source file by the end of its name (".lua" -> "TextAsset"; the longest

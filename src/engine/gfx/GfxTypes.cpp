@@ -907,7 +907,8 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
         .Property("bindposes", &MeshBindposes, &SetMeshBindposes, Stored | Script)
         .Property("indexFormat", &Mesh::indexFormat, &Mesh::SetIndexFormat, Stored | Script)
         .Property("subMeshCount", &Mesh::subMeshCount, &Mesh::SetSubMeshCount, Script)
-        .Property("triangles", &Mesh::triangles, &SetMeshTriangles, Script)
+        // Stored after the vertices, which the indices are checked against.
+        .Property("triangles", &Mesh::triangles, &SetMeshTriangles, Stored | Script)
         .Method("GetTriangles", &Mesh::GetTriangles, Script)
         .Method("SetTriangles", &SetSubmeshTriangles, Script | Extension)
         .Defaults(true, 0)
@@ -1164,14 +1165,19 @@ void Cubemap::Describe(TypeBuilder<Cubemap>& type) {
 }
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
+    // Stored in this order, which the setters' checks rely on: the texture comes first.
     type.Base<Object>()
+        .Constructor<>()
         .Method("Create", &MakeSprite, Script)
         .Defaults(100.0f, Vector4::zero)
-        .Property("texture", &Sprite::texture, Script)
-        .Property("rect", &Sprite::rect, Script)
+        .Property("texture", &Sprite::texture, &Sprite::SetTexture, Stored | Script)
+        .Property("rect", &Sprite::rect, &Sprite::SetRect, Stored | Script)
         .Property("pivot", &Sprite::pivot, Script)
-        .Property("pixelsPerUnit", &Sprite::pixelsPerUnit, Script)
-        .Property("border", &Sprite::border, Script)
+        .Property("normalizedPivot", &Sprite::normalizedPivot, &Sprite::SetNormalizedPivot,
+                  Stored | Script)
+        .Property("pixelsPerUnit", &Sprite::pixelsPerUnit, &Sprite::SetPixelsPerUnit,
+                  Stored | Script)
+        .Property("border", &Sprite::border, &Sprite::SetBorder, Stored | Script)
         .Property("packed", &Sprite::packed, Script)
         .Property("textureRect", &Sprite::textureRect, Script)
         .Property("textureRectOffset", &Sprite::textureRectOffset, Script)
@@ -1307,6 +1313,14 @@ void CommandBuffer::Describe(TypeBuilder<CommandBuffer>& type) {
 
 namespace {
 
+/// PNG and JPEG files by their first bytes.
+bool IsPicture(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t png[] = {0x89, 'P', 'N', 'G'};
+    static constexpr uint8_t jpeg[] = {0xFF, 0xD8, 0xFF};
+    return (bytes.size() >= 4 && std::equal(std::begin(png), std::end(png), bytes.begin())) ||
+           (bytes.size() >= 3 && std::equal(std::begin(jpeg), std::end(jpeg), bytes.begin()));
+}
+
 Ref<Texture2D> ImportPicture(const AssetSource& source) {
     auto texture = MakeRef<Texture2D>(1, 1, TextureFormat::RGBA32, false);
     texture->name = std::string(source.name);
@@ -1392,13 +1406,27 @@ void RegisterGfxTypes() {
     registry.Finish();
 
     // Pictures stored in bundles as their PNG or JPEG bytes, under the type that is asked for:
-    // a texture, or a sprite over the whole picture with its pivot in the centre.
-    // Material documents name their shader and keywords.
+    // a texture, or a sprite over the whole picture with its pivot in the centre; an entry of
+    // the type "Sprite" that holds no picture is a sprite document.
+    // Material documents name their shader and keywords; mesh documents hold the vertices with
+    // their channels and the triangles, shared by the renderers that refer to them.
     AssetImporters::RegisterExtension(".mat.json", "Material");
+    AssetImporters::RegisterExtension(".mesh.json", "Mesh");
+    // A picture file is a texture; a sprite document names a region of one, with its pivot and
+    // border (the pictures of an atlas are such regions of one texture).
+    for (const char* ending : {".png", ".jpg", ".jpeg"}) {
+        AssetImporters::RegisterExtension(ending, "Texture2D");
+    }
+    AssetImporters::RegisterExtension(".sprite.json", "Sprite");
     AssetImporters::Register("Texture2D", [](const AssetSource& source) -> Ref<Object> {
         return ImportPicture(source);
     });
     AssetImporters::Register("Sprite", [](const AssetSource& source) -> Ref<Object> {
+        if (!IsPicture(source.bytes)) {
+            if (const AssetImporter* documents = AssetImporters::FindDocumentImporter()) {
+                return (*documents)(source);
+            }
+        }
         Ref<Texture2D> texture = ImportPicture(source);
         Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
                    static_cast<float>(texture->height()));

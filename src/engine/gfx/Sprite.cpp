@@ -7,32 +7,60 @@ namespace Vantor {
 
 Ref<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                            Vector4 border) {
+    auto sprite = MakeRef<Sprite>();
+    sprite->SetTexture(texture);
+    sprite->SetRect(rect);
+    sprite->SetNormalizedPivot(pivot);
+    sprite->SetPixelsPerUnit(pixelsPerUnit);
+    sprite->SetBorder(border);
+    return sprite;
+}
+
+void Sprite::SetTexture(Texture2D* texture) {
     if (!texture) {
         throw ArgumentNullError("a sprite needs a texture");
     }
-    if (rect.x < 0.0f || rect.y < 0.0f || rect.width <= 0.0f || rect.height <= 0.0f ||
-        rect.xMax() > static_cast<float>(texture->width()) + 0.001f ||
-        rect.yMax() > static_cast<float>(texture->height()) + 0.001f) {
-        throw ArgumentError(Format("the sprite's rectangle {} is outside the {}x{} texture",
-                                   rect.ToString(), texture->width(), texture->height()));
+    if (name.empty()) {
+        name = texture->name;
     }
+    m_Texture = texture;
+    if (m_Rect.width <= 0.0f || m_Rect.height <= 0.0f) {
+        m_Rect = Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                      static_cast<float>(texture->height()));
+        m_TextureRect = m_Rect;
+    }
+}
+
+void Sprite::SetRect(Rect rect) {
+    if (!m_Texture) {
+        throw ArgumentNullError("a sprite needs a texture before its rectangle");
+    }
+    if (rect.x < 0.0f || rect.y < 0.0f || rect.width <= 0.0f || rect.height <= 0.0f ||
+        rect.xMax() > static_cast<float>(m_Texture->width()) + 0.001f ||
+        rect.yMax() > static_cast<float>(m_Texture->height()) + 0.001f) {
+        throw ArgumentError(Format("the sprite's rectangle {} is outside the {}x{} texture",
+                                   rect.ToString(), m_Texture->width(), m_Texture->height()));
+    }
+    m_Rect = rect;
+    if (!m_Packed) {
+        m_TextureRect = rect;
+    }
+}
+
+void Sprite::SetPixelsPerUnit(float pixelsPerUnit) {
     if (!(pixelsPerUnit > 0.0f) || !Mathf::IsFinite(pixelsPerUnit)) {
         throw ArgumentError(
             Format("a sprite needs pixels per unit above 0, not {}", pixelsPerUnit));
     }
+    m_PixelsPerUnit = pixelsPerUnit;
+}
+
+void Sprite::SetBorder(Vector4 border) {
     if (border.x < 0.0f || border.y < 0.0f || border.z < 0.0f || border.w < 0.0f ||
-        border.x + border.z > rect.width || border.y + border.w > rect.height) {
+        border.x + border.z > m_Rect.width || border.y + border.w > m_Rect.height) {
         throw ArgumentError(Format("the border {} does not fit the sprite", border.ToString()));
     }
-    auto sprite = MakeRef<Sprite>();
-    sprite->name = texture->name;
-    sprite->m_Texture = texture;
-    sprite->m_Rect = rect;
-    sprite->m_Pivot = pivot;
-    sprite->m_PixelsPerUnit = pixelsPerUnit;
-    sprite->m_Border = border;
-    sprite->m_TextureRect = rect;
-    return sprite;
+    m_Border = border;
 }
 
 Texture2D* Sprite::texture() const {

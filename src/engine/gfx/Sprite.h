@@ -53,6 +53,15 @@ public:
     /// For atlases: the sprite is in `atlas` at `textureRect`, trimmed by `offset`.
     void Pack(Texture2D* atlas, Rect textureRect, Vector2 offset);
 
+    /// The stored form sets these in this order, each checked as `Create` checks it: the
+    /// texture (a sprite without a rectangle yet covers all of it), the rectangle, the pivot
+    /// from 0 to 1, the pixels per unit and the border.
+    void SetTexture(Texture2D* texture);
+    void SetRect(Rect rect);
+    void SetNormalizedPivot(Vector2 pivot) noexcept { m_Pivot = pivot; }
+    void SetPixelsPerUnit(float pixelsPerUnit);
+    void SetBorder(Vector4 border);
+
 private:
     Ref<Texture2D> m_Texture;
     Rect m_Rect;

@@ -197,7 +197,24 @@ void Describe(TypeBuilder<Rect>& type) {
 }
 
 void Describe(TypeBuilder<Matrix4x4>& type) {
-    type.Constructor<>()
+    // Column by column, as the matrix keeps them: stored as an array of 16 numbers.
+    type.Field("m00", &Matrix4x4::m00, Stored | Script)
+        .Field("m10", &Matrix4x4::m10, Stored | Script)
+        .Field("m20", &Matrix4x4::m20, Stored | Script)
+        .Field("m30", &Matrix4x4::m30, Stored | Script)
+        .Field("m01", &Matrix4x4::m01, Stored | Script)
+        .Field("m11", &Matrix4x4::m11, Stored | Script)
+        .Field("m21", &Matrix4x4::m21, Stored | Script)
+        .Field("m31", &Matrix4x4::m31, Stored | Script)
+        .Field("m02", &Matrix4x4::m02, Stored | Script)
+        .Field("m12", &Matrix4x4::m12, Stored | Script)
+        .Field("m22", &Matrix4x4::m22, Stored | Script)
+        .Field("m32", &Matrix4x4::m32, Stored | Script)
+        .Field("m03", &Matrix4x4::m03, Stored | Script)
+        .Field("m13", &Matrix4x4::m13, Stored | Script)
+        .Field("m23", &Matrix4x4::m23, Stored | Script)
+        .Field("m33", &Matrix4x4::m33, Stored | Script)
+        .Constructor<>()
         .Method(
             "__mul", +[](const Matrix4x4& a, const Matrix4x4& b) { return a * b; }, Script)
         .Property(

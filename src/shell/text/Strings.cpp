@@ -25,12 +25,12 @@ bool s_Loading = false;
 
 std::function<std::optional<std::string>(std::string_view)> Strings::sourceMapReader =
     [](std::string_view path) -> std::optional<std::string> {
-    // The map travels in the Lua bundles: the basic one first, then the main one.
+    // The map travels with the scripts: the basic Lua bundle first, then the main one.
     Ref<TextAsset> text = BundleManager::GetTextAsset(path);
     if (!text) {
         return std::nullopt;
     }
-    return text->text();
+    return std::string(text->text());
 };
 
 void Strings::Describe(TypeBuilder<Strings>& type) {

@@ -27,7 +27,7 @@ public:
         "assets/game/data/json/ungenlua/prefabcnmap.json";
 
     /// Reads the text of the source-text map, or nothing while it is missing: by default from
-    /// the Lua bundles that the bundle manager holds, the basic one first.
+    /// the Lua bundles, as the bundle manager finds text assets.
     static std::function<std::optional<std::string>(std::string_view path)> sourceMapReader;
 
     std::vector<std::string> Keys;

@@ -13,6 +13,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/ColumnModel.h"
 #include "support/gfx/DrawingTest.h"
@@ -87,6 +88,42 @@ TEST_F(Models, ALitShadowedSkinnedMeshDraws) {
     Color atStraight = Pixel(static_cast<int>(straight.x), static_cast<int>(straight.y));
     EXPECT_GT(atBent.r, atBent.b + 0.1f) << picture;
     EXPECT_LT(atStraight.r, 0.2f) << picture;
+}
+
+TEST_F(Models, AStoredMeshKeepsItsTrianglesBonesAndBindPoses) {
+    std::string json = ColumnModel();
+    Ref<GameObject> root = GltfImporter::LoadMemory(Bytes(json), "column");
+    Mesh* mesh = root->transform()
+                     ->Find("Column")
+                     ->gameObject()
+                     ->GetComponent<SkinnedMeshRenderer>()
+                     ->sharedMesh();
+    ASSERT_FALSE(mesh->triangles().empty());
+    std::string stored = ObjectJson::Write(*mesh);
+    Ref<Mesh> read = ObjectJson::Load<Mesh>(stored, "column.mesh.json");
+    EXPECT_EQ(read->vertices(), mesh->vertices());
+    EXPECT_EQ(read->triangles(), mesh->triangles());
+    EXPECT_EQ(read->boneWeights(), mesh->boneWeights());
+    ASSERT_EQ(read->bindposes().size(), mesh->bindposes().size());
+    for (size_t i = 0; i < mesh->bindposes().size(); ++i) {
+        EXPECT_EQ(read->bindposes()[i].ToArray(), mesh->bindposes()[i].ToArray()) << i;
+    }
+    EXPECT_EQ(read->bounds().size(), mesh->bounds().size()) << "bounds follow the triangles";
+
+    // Bind poses are 16 numbers column by column; an index past the vertices is bad content.
+    Ref<Mesh> moved = ObjectJson::Load<Mesh>(
+        R"({"type": "Mesh", "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+            "bindposes": [[1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -2, 0, 1]]})",
+        "moved.mesh.json");
+    EXPECT_EQ(moved->bindposes()[0].MultiplyPoint(Vector3(0, 2, 0)), Vector3::zero);
+    try {
+        ObjectJson::Load<Mesh>(
+            R"({"type": "Mesh", "vertices": [[0, 0, 0]], "triangles": [0, 1, 2]})",
+            "bad.mesh.json");
+        ADD_FAILURE() << "an index past the vertices was taken";
+    } catch (const ParseError& error) {
+        EXPECT_THAT(error.Message(), testing::HasSubstr("$.triangles"));
+    }
 }
 
 TEST(ModelFiles, DamagedOrReachingModelsAreRefused) {

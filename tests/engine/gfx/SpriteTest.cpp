@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
 
@@ -33,6 +35,46 @@ TEST(Sprites, RectanglesPivotsAndBordersGiveTheQuad) {
     EXPECT_THROW(Sprite::Create(texture.Get(), Rect(40, 0, 32, 32), {0.5f, 0.5f}), ArgumentError);
     EXPECT_THROW(Sprite::Create(texture.Get(), Rect(0, 0, 8, 8), {0.5f, 0.5f}, 0.0f),
                  ArgumentError);
+}
+
+TEST(Sprites, ADocumentNamesARegionOfItsTexture) {
+    RegisterGfxTypes();
+    Ref<Texture2D> sheet = Solid(64, 32, Color::white, "sheet");
+    ObjectJson::SetAssetResolver([&](std::string_view path, const TypeInfo&) -> Ref<Object> {
+        return path == "ui/sheet.png" ? sheet : nullptr;
+    });
+    Ref<Sprite> button = ObjectJson::Load<Sprite>(
+        R"({"type": "Sprite", "name": "button", "texture": {"asset": "ui/sheet.png"},
+            "rect": [16, 0, 32, 32], "normalizedPivot": [0.5, 0], "pixelsPerUnit": 32,
+            "border": [4, 8, 4, 8]})",
+        "button.sprite.json");
+    EXPECT_EQ(button->name, "button");
+    EXPECT_EQ(button->texture(), sheet.Get());
+    EXPECT_EQ(button->pivot(), Vector2(16, 0));
+    EXPECT_EQ(button->innerUV(), Vector4(20.0f / 64, 8.0f / 32, 44.0f / 64, 24.0f / 32));
+    Ref<Sprite> whole = ObjectJson::Load<Sprite>(
+        R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}})", "whole.sprite.json");
+    EXPECT_EQ(whole->rect(), Rect(0, 0, 64, 32)) << "without a rectangle: the whole texture";
+    EXPECT_EQ(whole->name, "sheet");
+
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"type": "Sprite", "rect": [0, 0, 8, 8]})", "$.rect"},
+        {R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}, "rect": [40, 0, 32, 32]})",
+         "$.rect"},
+        {R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}, "border": [40, 0, 40, 0]})",
+         "$.border"},
+        {R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}, "pixelsPerUnit": 0})",
+         "$.pixelsPerUnit"},
+    };
+    for (const auto& [text, where] : bad) {
+        try {
+            ObjectJson::Load<Sprite>(text, "bad.sprite.json");
+            ADD_FAILURE() << text;
+        } catch (const ParseError& error) {
+            EXPECT_THAT(error.Message(), testing::HasSubstr(where)) << text;
+        }
+    }
+    ObjectJson::SetAssetResolver(nullptr);
 }
 
 TEST(Sprites, AnAtlasTrimsAndPadsItsSprites) {

@@ -4,63 +4,32 @@
 --
 --     require("chapter").Open(1, function() --[[ the chapter is over ]] end)
 --
--- The chapter closes by itself when its timeline ends, or on "BtnClose". Closing stops the play,
--- clears the dialogue and the camera rigs, sends the stage back to its pool, destroys the screen
--- and only then calls `onClosed`.
+-- The chapter closes by itself when its timeline ends (a few seconds after the last line, on
+-- the lit garden), or on "BtnClose". Closing stops the play, clears the dialogue and the camera
+-- rigs, sends the stage back to its pool, destroys the screen and only then calls `onClosed`.
 local Chapter = {}
 
 local SCREEN_PATH = "assets/game/chapter/ui/screen.template"
 local ORBIT_PATH = "assets/game/chapter/rigs/orbit.template"
 local STAGE_KEY = "chapter_garden"
-local STRINGS_PATHS = {
-    en = "assets/game/chapter/strings/en.asset",
-    kr = "assets/game/chapter/strings/kr.asset",
-}
 -- The timelines of the chapters that have content, by chapter id.
 local TIMELINES = {
     [1] = "assets/game/chapter/timelines/chapter1.template",
 }
 -- The stage items the timeline works with, by the key the play's data gives them.
 local ACTORS = { Mira = "mira", Joon = "joon" }
+-- Joon's lantern, which the timeline lights again.
+local JOON_FLAME = "Hips/Spine/UpperArm.L/LowerArm.L/Lantern/Flame"
 -- The camera manager's group of the chapter's rigs; the rig the orbit control drives.
 local RIG_GROUP = 1
 local ORBIT_RIG = "Wide"
 -- Frames to wait for the stage's items before giving up.
 local STAGE_FRAMES = 1200
-local KEY_PREFIX = "chapter."
 
 local open -- The open chapter, or nil.
 
 local function Fail(message)
     error("[chapter] " .. message, 0)
-end
-
---- The string table of the player's locale: Korean for "kr", else English.
-local function StringsPath()
-    return STRINGS_PATHS[ResourceManager.Locale] or STRINGS_PATHS.en
-end
-
---- Puts the chapter's texts into the shared string table, replacing the ones an earlier chapter
---- put there, so that the screen's labels and the dialogue's keys read them.
-local function MergeStrings(own)
-    local shared = Strings.Instance
-    if shared == nil then
-        return false
-    end
-    local keys, values = {}, {}
-    for i = 0, shared.Keys.Count - 1 do
-        local key = shared.Keys[i]
-        if key:sub(1, #KEY_PREFIX) ~= KEY_PREFIX then
-            keys[#keys + 1] = key
-            values[#values + 1] = i < shared.Values.Count and shared.Values[i] or ""
-        end
-    end
-    for i = 0, own.Keys.Count - 1 do
-        keys[#keys + 1] = own.Keys[i]
-        values[#values + 1] = i < own.Values.Count and own.Values[i] or ""
-    end
-    shared:UpdateData(keys, values)
-    return true
 end
 
 local function Find(root, path)
@@ -127,6 +96,11 @@ local function StartPlay(c)
         data:SetGameObject(key, StageManager.GetKeyGameObject(c.stageId, item))
     end
     data:SetGameObject("Counter", Find(c.screen, "Counter"))
+    data:SetGameObject("EndCard", Find(c.screen, "EndCard"))
+    local flame = StageManager.GetKeyGameObject(c.stageId, "joon").transform:Find(JOON_FLAME)
+    if flame ~= nil then
+        data:SetGameObject("JoonFlame", flame.gameObject)
+    end
     -- The play deletes itself at the timeline's end; a stop asked by a close ends the same way.
     PlayableManager.SetStopCallback(c.playId, function()
         c.playId = -1
@@ -141,7 +115,7 @@ local function Tick(c)
         if c.screen == nil or c.stageId == -1 then
             return
         end
-        for _, key in ipairs({ "camera", "mira", "joon", "focus" }) do
+        for _, key in ipairs({ "garden", "camera", "mira", "joon", "focus" }) do
             if StageManager.GetKeyGameObject(c.stageId, key) == nil then
                 c.waited = c.waited + 1
                 if c.waited > STAGE_FRAMES then
@@ -209,17 +183,15 @@ function Chapter.Open(chapterId, onClosed)
     c.tick = function() Tick(c) end
     open = c
     LuaManager.update:Add(c.tick)
+    -- The chapter's texts (assets/strings/chapter_<locale>) join the shared table as the front
+    -- end merges them; merged again here, they follow the tables as they are now.
     Strings.Reload(function()
         if c.finished then
             return
         end
-        local path = StringsPath()
-        c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(path, Strings, function(own)
+        require("flow.lang").Apply(function()
             if c.finished then
                 return
-            end
-            if own == nil or not MergeStrings(own) then
-                Abandon(c, "the texts " .. path .. " did not load")
             end
             c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(SCREEN_PATH, GameObject, function(template)
                 if not c.finished then

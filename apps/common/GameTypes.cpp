@@ -1,4 +1,4 @@
-#include "types/GameTypes.h"
+#include "common/GameTypes.h"
 
 #include "anim/custom/AnimCustomTypes.h"
 #include "binding/components/BindingComponentTypes.h"
