@@ -20,7 +20,8 @@ port=${address##*:}
 cp -rL "$resources" "$work/res"
 sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
 sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
-"$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q >/dev/null
+# Published as run.sh does: the application's package, and a first patch to download.
+"$(dirname "$0")/../../tools/publish-sample" "$pack" "$work/source" "$work/out" >"$work/publish.log"
 cp "$work/out/app/main.pkg" "$work/data/data/"
 
 arguments=(--headless)

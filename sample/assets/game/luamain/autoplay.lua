@@ -36,27 +36,28 @@ end
 -- The start-up to the chapter list: the shell's privacy panel on a first start, the patch
 -- update with its progress bar, the login panel of the standalone SDK, and the server list.
 local function reachChapters()
+    local login = any("SimpleLoginPanel", "SimpleLoginPanel(Clone)")
     WaitUntil("the privacy panel or the game", any("PrivacyAgreement", "ScreenPatch",
-        "SimpleLoginPanel", "ScreenServers", "ScreenChapters"), 60)
+        "SimpleLoginPanel", "SimpleLoginPanel(Clone)", "ScreenServers", "ScreenChapters"), 60)
     if shown("PrivacyAgreement") then
         picture("privacy")
         Tap("Agree")
     end
     WaitUntil("the patch update, the login or the servers", any("ScreenPatch",
-        "SimpleLoginPanel", "ScreenServers", "ScreenChapters"), 60)
+        "SimpleLoginPanel", "SimpleLoginPanel(Clone)", "ScreenServers", "ScreenChapters"), 60)
     if shown("ScreenPatch") then
         picture("patch", 10)
     end
-    WaitUntil("the login or the servers", any("SimpleLoginPanel", "ScreenServers",
-        "ScreenChapters"), 120)
-    if shown("SimpleLoginPanel") then
+    WaitUntil("the login or the servers", any("SimpleLoginPanel", "SimpleLoginPanel(Clone)",
+        "ScreenServers", "ScreenChapters"), 120)
+    if login() then
         picture("login")
         Tap("Passport")
         Type("keeper@lantern.test")
         Tap("Password")
         Type("lantern-keeper")
         Tap("Login")
-        WaitGone("SimpleLoginPanel", 60)
+        WaitUntil("the login panel to go", function() return not login() end, 60)
     end
     WaitUntil("the servers or the chapters", any("ScreenServers", "ScreenChapters"), 60)
     if shown("ScreenServers") then
@@ -67,8 +68,9 @@ local function reachChapters()
     picture("chapters")
 end
 
--- The chapter: the stage and its dialogue, a drag to orbit, the choice, skip and close; the
--- quick way only skips and closes.
+-- The chapter: the stage and its typed dialogue, a drag to orbit, a tap on the box, skip to
+-- the question, the first answer, skip to the end card, and close. The quick way only skips,
+-- answers and closes.
 local function playChapter(quick)
     Tap("BtnChapter1")
     WaitShown("ScreenChapter", 60)
@@ -78,20 +80,29 @@ local function playChapter(quick)
         local width, height = Screen.width, Screen.height
         Drag(Vector2(width * 0.3, height * 0.6), Vector2(width * 0.7, height * 0.6), 30)
         picture("orbit")
-        WaitShown("BtnChoiceA", 120)
-        picture("choice", 1)
-        Tap("BtnChoiceA")
-        picture("branch", SETTLE * 2)
+        -- A tap shows the line whole.
+        Tap("DialogueBox")
+        picture("line", 10)
     end
+    Tap("BtnSkip")
+    WaitShown("BtnChoiceA", 120)
+    picture("choice")
+    Tap("BtnChoiceA")
+    picture("branch", SETTLE * 2)
     if shown("BtnSkip") then
         Tap("BtnSkip")
     end
-    WaitShown("BtnClose", 120)
+    -- The end card; the chapter may also close by itself at the timeline's end.
     if not quick then
-        picture("end")
+        Seconds(3)
     end
-    Tap("BtnClose")
-    WaitGone("ScreenChapter", 30)
+    if shown("ScreenChapter") then
+        picture("end")
+        if shown("BtnClose") then
+            Tap("BtnClose")
+        end
+    end
+    WaitGone("ScreenChapter", 60)
     WaitShown("ScreenChapters", 30)
 end
 
@@ -139,9 +150,10 @@ if Autoplay.randomFrames > 0 then
     return
 end
 if shown("BtnChapter2") then
-    -- A locked chapter says so and stays on the list.
+    -- A locked chapter says so in a toast and stays on the list.
     Tap("BtnChapter2")
-    picture("locked")
+    WaitShown("Toast", 10)
+    picture("locked", 20)
 end
 playChapter(false)
 picture("back")
