@@ -12237,6 +12237,22 @@ function MaterialPropertyBlock:HasProperty(arg1) end
 function MaterialPropertyBlock:CopyFrom(arg1) end
 
 ---@class Matrix4x4
+---@field m00 number
+---@field m10 number
+---@field m20 number
+---@field m30 number
+---@field m01 number
+---@field m11 number
+---@field m21 number
+---@field m31 number
+---@field m02 number
+---@field m12 number
+---@field m22 number
+---@field m32 number
+---@field m03 number
+---@field m13 number
+---@field m23 number
+---@field m33 number
 ---@field inverse Matrix4x4
 ---@field transpose Matrix4x4
 ---@field identity Matrix4x4
@@ -17476,6 +17492,7 @@ SphereCollider = {}
 ---@field texture Texture2D?
 ---@field rect Rect
 ---@field pivot Vector2
+---@field normalizedPivot Vector2
 ---@field pixelsPerUnit number
 ---@field border Vector4
 ---@field packed boolean
@@ -17488,6 +17505,7 @@ SphereCollider = {}
 ---@field vertices List<Vector2>
 ---@field uv List<Vector2>
 ---@field triangles List<integer>
+---@overload fun(): Sprite
 Sprite = {}
 
 ---@param arg1 Texture2D?

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "common/GameTypes.h"
 #include "engine/core/Error.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/config/AppConfigManager.h"
 #include "tools/pack/Packer.h"
 
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        // Every type that the game's content may name, as the player knows them.
-        Vantor::RegisterGameTypes();
+        // Content is checked against every type that the player can load.
+        Vantor::RegisterAllTypes();
         Vantor::PackResult result = Vantor::Packer(options).Run();
         size_t written = 0;
         for (const Vantor::PackedBundle& bundle : result.bundles) {

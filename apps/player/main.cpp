@@ -1,13 +1,14 @@
 // vantor-player: the game client, and the way in for script authors and tests.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
-#include "common/GameTypes.h"
 #include "content/lua/BundleManager.h"
 #include "dialogue/dialogue/DialogueTypes.h"
 #include "engine/asset/AssetBundle.h"
@@ -36,6 +37,7 @@
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "shell/alltypes/AllTypes.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/ShellAutoplayTypes.h"
 #include "shell/startup/Startup.h"
@@ -91,8 +93,29 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+/// Why the player could not keep its settings, downloads and caches under `folder`, or empty.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return "cannot be made: " + error.message();
+    }
+    // Permission bits say nothing of read-only mounts or of root, so a file is written.
+    std::filesystem::path probe = folder / ".vantor-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) {
+            return Format("cannot be written: {}", std::strerror(errno));
+        }
+    }
+    std::filesystem::remove(probe, error);
+    return {};
+}
+
 int Run(const Options& options) {
-    RegisterGameTypes();
+    RegisterAllTypes();
     RegisterShellAutoplayTypes();
     if (options.scriptReference) {
         WriteScriptReference(std::cout);
@@ -107,7 +130,11 @@ int Run(const Options& options) {
     // Every folder of the application lies under the data root unless set on its own.
     Application::SetDataRoot(options.dataDir);
     std::filesystem::path dataDir = Application::dataRoot();
-    std::filesystem::create_directories(dataDir);
+    if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
+        std::cerr << "vantor-player: the data folder " << dataDir.string() << " " << problem
+                  << "; pass --data-dir with a folder this user may write\n";
+        return 1;
+    }
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());

@@ -104,7 +104,8 @@ def body_mesh(look):
             scarf, bone["Spine"], 12)
     if look["coat"]:
         # The scarf's end over the chest, and a belt.
-        b.box((0.06, 1.22, 0.12), (0.06, 0.2, 0.03), scarf, bone["Spine"], (8, 0, -6))
+        b.capsule((0.055, 1.33, 0.118), (0.07, 1.17, 0.135), 0.026, scarf, bone["Spine"],
+                  0.02, 6)
         b.lathe((0.0, 0.99, 0.0), (0.0, 1.04, 0.0), [(0.0, 0.152), (1.0, 0.15)],
                 shade(P["amber"], P["ink"], 0.55), bone["Hips"], 14)
     else:
@@ -217,16 +218,18 @@ def renderer_object(name, mesh_path, materials, position=(0, 0, 0), euler=(0, 0,
 def lantern_object(folder, look):
     lit = look["lantern_lit"]
     flame = {"type": "GameObject", "name": "Flame", "active": lit, "components": [
-        transform((0, -0.16, 0)),
-        {"type": "Light", "lightType": "Point", "color": list(P["amber"]), "intensity": 1.6,
-         "range": 3.0, "shadows": "None"}]}
+        transform((0, 0, 0))]}
+    light = {"type": "GameObject", "name": "Glow", "components": [
+        transform((0, -0.17, -0.05)),
+        {"type": "Light", "lightType": "Point", "color": list(P["amber"]), "intensity": 0.45,
+         "range": 2.0, "shadows": "None"}]}
     glowing = material(f"{look['name']}GlassLit", 0.6, shade(P["amber"], P["ink"], 0.15))
     dark = material(f"{look['name']}Glass", 0.7, None, shade(P["slate"], P["ink"], 0.45))
     # The flame holds the glowing glass: switching it on lights the lantern.
-    glow = renderer_object("Glass", f"{PROPS}/lantern_glass.mesh", [dark], shadows=False)
-    flame["children"] = [renderer_object("GlassLit", f"{PROPS}/lantern_glass.mesh", [glowing],
-                                         scale=1.01, shadows=False)]
-    children = [renderer_object("Frame", f"{PROPS}/lantern_frame.mesh",
+    glow = renderer_object("Glass", f"{PROPS}/lantern_glass.mesh.json", [dark], shadows=False)
+    flame["children"] = [renderer_object("GlassLit", f"{PROPS}/lantern_glass.mesh.json",
+                                         [glowing], scale=1.01, shadows=False), light]
+    children = [renderer_object("Frame", f"{PROPS}/lantern_frame.mesh.json",
                                 [material(f"{look['name']}Lantern", 0.4)]), glow, flame]
     # Held at the hand: undo the forearm's and upper arm's rest turn, so that it hangs.
     upper = REST_POSE["UpperArm.L"]
@@ -255,14 +258,14 @@ def template(key, look):
 
     body = {"type": "GameObject", "name": "Body", "components": [
         {"type": "Transform"},
-        {"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": f"{folder}/{key}.mesh"},
+        {"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": f"{folder}/{key}.mesh.json"},
          "bones": [{"ref": ids[name]} for name, _, _ in BONES], "rootBone": {"ref": ids["Hips"]},
          "updateWhenOffscreen": True,
          "sharedMaterials": [material(f"{look['name']}Body", 0.2)]}]}
     return {"type": "GameObject", "name": look["name"], "components": [
         {"type": "Transform"},
         {"type": "Animator",
-         "runtimeAnimatorController": {"asset": f"{folder}/{key}.controller.asset"}}],
+         "runtimeAnimatorController": {"asset": f"{folder}/{key}.controller.asset.json"}}],
         "children": [body, bone_object("Hips")]}
 
 
@@ -338,7 +341,7 @@ def controller(key):
     folder = f"assets/game/characters/{key}"
     return {"type": "AnimatorController", "name": f"{key}.controller", "layers": [
         {"name": "Base Layer", "defaultState": "idle", "states": [
-            {"name": state, "motion": {"asset": f"{folder}/{state}.asset"}}
+            {"name": state, "motion": {"asset": f"{folder}/{state}.asset.json"}}
             for state in ("idle", "talk", "wave")]}]}
 
 

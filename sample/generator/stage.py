@@ -41,10 +41,11 @@ def floor_mesh():
     b.lathe((0.0, 0.0, 0.3), (0.0, 0.03, 0.3), [(0.0, 2.28), (1.0, 2.24)],
             shade(P["slate"], P["ink"], 0.25), 0, 32)
     rng = random.Random(7)
-    for k in range(5):
-        z = -2.4 - k * 0.75
-        x = 0.25 * math.sin(k * 1.3)
-        b.ellipsoid((x, 0.0, z), (0.32 + rng.random() * 0.08, 0.025, 0.24), stone, 0, 3, 9)
+    for k in range(4):
+        z = -2.35 - k * 0.55
+        x = 0.2 * math.sin(k * 1.3)
+        b.ellipsoid((x, 0.0, z), (0.2 + rng.random() * 0.05, 0.02, 0.15),
+                    shade(stone, P["night"], 0.25), 0, 3, 12)
     return b
 
 
@@ -69,30 +70,30 @@ def sky_mesh():
             centre_ward = mk.scale(b.positions[lo[s]], -1)
             b.quad(lo[s], lo[s + 1], hi[s + 1], hi[s], centre_ward)
     # The moon: a pale disc with a soft halo.
-    moon = (-4.2, 7.6, 10.6)
+    moon = (-1.9, 5.9, 12.2)
     facing = mk.normalize(mk.scale(moon, -1))
     u = mk.normalize(mk.cross((0, 1, 0), facing))
     v = mk.cross(facing, u)
-    for radius, color in ((1.45, shade(P["dusk"], P["cream"], 0.18)),
-                          (1.0, shade(P["dusk"], P["cream"], 0.4)), (0.7, P["cream"])):
+    for radius, color in ((1.0, shade(P["dusk"], P["cream"], 0.18)),
+                          (0.72, shade(P["dusk"], P["cream"], 0.4)), (0.5, P["cream"])):
         centre = b.vertex(moon, facing, color)
         ring = []
         for s in range(20):
             a = 2 * math.pi * s / 20
             p = mk.add(moon, mk.add(mk.scale(u, math.cos(a) * radius),
                                     mk.scale(v, math.sin(a) * radius)))
-            ring.append(b.vertex(p, facing, color if radius < 0.8 else shade(color, P["dusk"],
+            ring.append(b.vertex(p, facing, color if radius < 0.6 else shade(color, P["dusk"],
                                                                                0.5)))
         for s in range(20):
             b.triangle(centre, ring[s], ring[(s + 1) % 20], facing)
         moon = mk.add(moon, mk.scale(facing, 0.02))
     rng = random.Random(3)
-    for _ in range(70):
+    for _ in range(90):
         a = math.radians(-15 + 210 * rng.random())
-        y = 4.5 + rng.random() ** 0.7 * 9
+        y = 3.2 + rng.random() ** 0.8 * 8
         p = (math.cos(a) * (radius - 0.1), y, math.sin(a) * (radius - 0.1))
         facing = mk.normalize((-p[0], 0, -p[2]))
-        size = 0.03 + 0.05 * rng.random()
+        size = 0.015 + 0.03 * rng.random()
         side = mk.normalize(mk.cross((0, 1, 0), facing))
         color = shade(P["cream"], P["amber"], rng.random() * 0.4)
         c = b.vertex(p, facing, color)
@@ -180,7 +181,7 @@ def lamp_glass_mesh():
 
 
 def template():
-    mesh = lambda name: f"{FOLDER}/{name}.mesh"  # noqa: E731
+    mesh = lambda name: f"{FOLDER}/{name}.mesh.json"  # noqa: E731
     lit = material("GardenLit", 0.12)
     glass = material("LampGlass", 0.5, shade(P["amber"], P["ink"], 0.05))
     sky = material("Sky", 0.0, shader="Vantor/Unlit")

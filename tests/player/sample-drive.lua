@@ -1,6 +1,6 @@
 -- Plays the sample's front end as a player does, by pointer events on its buttons: the patch
 -- update, the login panel, the server list and the chapter list, where a locked chapter is
--- tapped. Writes a picture of each screen into VANTOR_PICTURES and ends the run there.
+-- tapped and chapter 1 is opened and closed again. Writes a picture of each screen into VANTOR_PICTURES and ends the run there.
 local pictures = os.getenv("VANTOR_PICTURES") or "."
 
 local function say(text)
@@ -75,4 +75,14 @@ click(await("BtnChapter2"))
 await("Toast")
 frames(20)
 picture("locked")
+
+-- Chapter 1 opens over the hidden list, and closing it brings the list back.
+click(await("BtnChapter1"))
+await("ScreenChapter")
+frames(30)
+picture("chapter")
+click(await("BtnClose"))
+await("ScreenChapters")
+frames(5)
+picture("back")
 say("reached the chapter list")

@@ -3,7 +3,7 @@
 # application's package at resource version 0 and patch 1 on the content server. A first start
 # in Korean updates (patch 1 comes down and is mounted), logs in on the standalone SDK's panel,
 # takes the first server and reaches the chapter list, where a locked chapter answers with a
-# toast; a second start fetches no patch again. Then a first start on an English device shows
+# toast and chapter 1 opens and closes back to the list; a second start fetches no patch again. Then a first start on an English device shows
 # the English texts. No run may log an error; the pictures of every screen are kept.
 set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8

@@ -268,7 +268,16 @@ void ResourceManager::CleanUp() {
 bool ResourceManager::Mount(std::string_view path, bool append, uint64_t offset, uint64_t length,
                             std::string_view alias) {
     if (!PhysFS::AddToSearchPath(path, append, offset, length, alias)) {
+        // Taken first: the log may touch the file system and reset the error.
+        std::string why = PhysFS::LastError();
         Fail("[ResourceManager] Failed to mount: " + std::string(path));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
+            Fail(Format("[ResourceManager] {} is damaged or not a package: {}", path,
+                        why.empty() ? "it cannot be opened" : why));
+        } else if (!why.empty()) {
+            Fail(Format("[ResourceManager] {}: {}", path, why));
+        }
         return false;
     }
     return true;

@@ -5,12 +5,13 @@ local ui = require("flow.ui")
 
 local chapters = {}
 
-local ATLAS = "assets/game/art/chapters/"
+-- The chapter pictures: sprites of one atlas, by name.
+local ATLAS = "assets/game/art/chapters/chapters.asset"
 local CHAPTERS = {
-    {id = 1, picture = ATLAS .. "chapter1.png", open = true},
-    {id = 2, picture = ATLAS .. "chapter2.png", open = false},
-    {id = 3, picture = ATLAS .. "chapter3.png", open = false},
-    {id = 4, picture = ATLAS .. "chapter4.png", open = false},
+    {id = 1, picture = "chapter1", open = true},
+    {id = 2, picture = "chapter2", open = false},
+    {id = 3, picture = "chapter3", open = false},
+    {id = 4, picture = "chapter4", open = false},
 }
 
 -- Opens a chapter through the chapter module; `back` runs when it has closed.
@@ -32,7 +33,7 @@ end
 
 -- Fills the card of `item` with chapter `index` (from 0); the card is the item's button,
 -- named "BtnChapter<N>" for the chapter it shows.
-local function fill(item, index, wired)
+local function fill(item, index, wired, atlas)
     local chapter = CHAPTERS[index + 1]
     local card = item.gameObject.transform:GetChild(0).gameObject
     card.name = "BtnChapter" .. chapter.id
@@ -43,8 +44,12 @@ local function fill(item, index, wired)
     ui.Find(card, "Lock"):SetActive(not chapter.open)
     ui.Find(card, "Play"):SetActive(chapter.open)
     local picture = ui.Find(card, "Picture", UIImage)
-    picture:SetResID(chapter.picture, false, true, true)
-    picture.Gray = not chapter.open
+    local sprite = atlas and atlas:GetSprite(chapter.picture)
+    if sprite then
+        picture.sprite = sprite
+        -- A locked chapter's picture lies in the dark.
+        picture.color = chapter.open and Color(1, 1, 1, 1) or Color(0.42, 0.45, 0.55, 1)
+    end
     item.UserIntData1 = index
     if not wired[card] then
         wired[card] = true
@@ -68,8 +73,14 @@ function chapters.Show()
         screen = made
         ui.Text(screen, "Header/Title", "flow.chapters.title")
         ui.Text(screen, "Header/Subtitle", "flow.title")
-        ResourceManager.LoadAssetAsync("assets/game/ui/chapteritem.template", GameObject,
-                                       function(template)
+        local atlas
+        local pending = 2
+        local template
+        local function ready()
+            pending = pending - 1
+            if pending > 0 then
+                return
+            end
             if not template then
                 Logger.LogError("[flow] the chapter card template did not load")
                 return
@@ -90,11 +101,23 @@ function chapters.Show()
                         return nil
                     end
                     local item = owner:NewListViewItem("ChapterItem")
-                    fill(item, index, wired)
+                    fill(item, index, wired, atlas)
                     return item
                 end)
                 Logger.Log("[flow] the chapter list shows " .. #CHAPTERS .. " chapters")
             end)
+        end
+        ResourceManager.LoadAssetAsync("assets/game/ui/chapteritem.template", GameObject,
+                                       function(loaded)
+            template = loaded
+            ready()
+        end)
+        ResourceManager.LoadAssetAsync(ATLAS, Atlas, function(loaded)
+            atlas = loaded
+            if not atlas then
+                Logger.LogError("[flow] the chapter pictures " .. ATLAS .. " did not load")
+            end
+            ready()
         end)
     end)
 end
@@ -113,14 +136,19 @@ function chapters.Tap(index)
     Logger.Log("[flow] chapter " .. chapter.id .. " opens")
     screen:SetActive(false)
     ui.CloseToast()
-    local opened = openChapter(chapter.id, function()
-        Logger.Log("[flow] chapter " .. chapter.id .. " closed")
+    ui.Music(false)
+    local function back()
+        ui.Music(true)
         if screen and not screen:IsNull() then
             screen:SetActive(true)
         end
+    end
+    local opened = openChapter(chapter.id, function()
+        Logger.Log("[flow] chapter " .. chapter.id .. " closed")
+        back()
     end)
     if not opened then
-        screen:SetActive(true)
+        back()
     end
 end
 

@@ -18,13 +18,14 @@ local function afterLogin()
     end)
 end
 
-local function update(screen, close)
+local function update(screen, close, retry)
+    retry:SetActive(false)
     patch.Run(screen, function(ok)
         if not ok then
-            local retry = ui.Find(screen, "Panel/Retry")
             retry:SetActive(true)
             return
         end
+        ui.Music(true)
         ui.Text(screen, "Panel/Detail", "flow.login.wait")
         login.Run(function(account)
             main.account = account
@@ -43,12 +44,11 @@ local function start()
             ui.Text(screen, "Title", "flow.title")
             ui.Text(screen, "Subtitle", "flow.subtitle")
             ui.Text(screen, "Panel/Retry/Label", "flow.patch.retry")
-            ui.Find(screen, "Panel/Retry"):SetActive(false)
+            local retry = ui.Find(screen, "Panel/Retry")
             ui.Button(screen, "Panel/Retry", "BtnRetry", function()
-                ui.Find(screen, "Panel/Retry"):SetActive(false)
-                update(screen, close)
+                update(screen, close, retry)
             end)
-            update(screen, close)
+            update(screen, close, retry)
         end)
     end)
 end

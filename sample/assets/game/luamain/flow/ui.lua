@@ -102,6 +102,7 @@ end
 -- A line of text over everything for a moment: `key` in the string table.
 local toast
 function ui.Toast(key)
+    AudioPlayManager.Play(AudioPlayType.UI_SFX, "UI_OPEN_PANEL")
     local function show(screen)
         ui.Text(screen, "Card/Text", key)
         screen:SetActive(false)
@@ -118,6 +119,15 @@ function ui.Toast(key)
         toast = {screen = screen, close = close}
         show(screen)
     end)
+end
+
+-- The front end's music, which the first update brings; off while a chapter plays its own.
+function ui.Music(on)
+    if on then
+        AudioPlayManager.Play(AudioPlayType.UI_MUSIC, "MUSIC_THEME")
+    else
+        AudioPlayManager.Stop(AudioPlayType.UI_MUSIC, "")
+    end
 end
 
 function ui.CloseToast()

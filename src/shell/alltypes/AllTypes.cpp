@@ -1,4 +1,4 @@
-#include "common/GameTypes.h"
+#include "shell/alltypes/AllTypes.h"
 
 #include "anim/custom/AnimCustomTypes.h"
 #include "binding/components/BindingComponentTypes.h"
@@ -48,7 +48,7 @@
 
 namespace Vantor {
 
-void RegisterGameTypes() {
+void RegisterAllTypes() {
     RegisterCoreTypes();
     RegisterSceneTypes();
     RegisterNetTypes();
