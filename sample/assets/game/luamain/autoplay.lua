@@ -46,7 +46,7 @@ local function reachChapters()
     WaitUntil("the patch update, the login or the servers", any("ScreenPatch",
         "SimpleLoginPanel", "SimpleLoginPanel(Clone)", "ScreenServers", "ScreenChapters"), 60)
     if shown("ScreenPatch") then
-        picture("patch", 10)
+        picture("patch", 2)
     end
     WaitUntil("the login or the servers", any("SimpleLoginPanel", "SimpleLoginPanel(Clone)",
         "ScreenServers", "ScreenChapters"), 120)
@@ -92,12 +92,11 @@ local function playChapter(quick)
     if shown("BtnSkip") then
         Tap("BtnSkip")
     end
-    -- The end card; the chapter may also close by itself at the timeline's end.
-    if not quick then
-        Seconds(3)
-    end
-    if shown("ScreenChapter") then
-        picture("end")
+    -- The end card with the lanterns lit; at the timeline's end the chapter closes by itself,
+    -- or on close.
+    WaitUntil("the end card", any("EndCard", "ScreenChapters"), 120)
+    if shown("EndCard") then
+        picture("end", 20)
         if shown("BtnClose") then
             Tap("BtnClose")
         end
