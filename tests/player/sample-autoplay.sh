@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Packs the sample, serves it on loopback and lets it play itself through with --autoplay, from
 # a fresh install: exit 0, a picture of each screen, none of a failure. With "window" last, the
-# player runs in a real window under a virtual X display instead of headless.
-#   sample-autoplay.sh PLAYER PACK SERVE SAMPLE RESOURCES WORK [window]
+# player runs in a real window under a virtual X display instead of headless; arguments after
+# the mode go to the player (--autoplay-random N, --autoplay-soak N).
+#   sample-autoplay.sh PLAYER PACK SERVE SAMPLE RESOURCES WORK [headless|window] [ARGUMENTS]
 set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 work=$6 mode=${7:-headless}
+shift $(($# < 7 ? $# : 7))
 rm -rf "$work" && mkdir -p "$work/data/data" "$work/out/server"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
@@ -39,7 +41,7 @@ if [ "$mode" = window ]; then
 fi
 set +e
 VANTOR_RESOURCES=$work/res "$player" --boot "${arguments[@]}" --data-dir "$work/data" \
-    --ca-file "$work/ca.pem" --autoplay "$work/pictures" >"$work/player.log" 2>&1
+    --ca-file "$work/ca.pem" --autoplay "$work/pictures" "$@" >"$work/player.log" 2>&1
 code=$?
 set -e
 fail() {

@@ -68,6 +68,20 @@ local function reachChapters()
     picture("chapters")
 end
 
+-- Taps `name` if it shows now; the chapter's timeline runs in real time, so a slow machine
+-- may already be past it.
+local function tapIfShown(name)
+    if not shown(name) then
+        return false
+    end
+    Autoplay.Note("tapping " .. name)
+    Autoplay.Tap(name)
+    repeat
+        coroutine.yield()
+    until not Autoplay.busy
+    return true
+end
+
 -- The chapter: the stage and its typed dialogue, a drag to orbit, a tap on the box, skip to
 -- the question, the first answer, skip to the end card, and close. The quick way only skips,
 -- answers and closes.
@@ -81,25 +95,28 @@ local function playChapter(quick)
         Drag(Vector2(width * 0.3, height * 0.6), Vector2(width * 0.7, height * 0.6), 30)
         picture("orbit")
         -- A tap shows the line whole.
-        Tap("DialogueBox")
-        picture("line", 10)
+        if tapIfShown("DialogueBox") then
+            picture("line", 10)
+        end
     end
-    Tap("BtnSkip")
-    WaitShown("BtnChoiceA", 120)
-    picture("choice")
-    Tap("BtnChoiceA")
-    picture("branch", SETTLE * 2)
-    if shown("BtnSkip") then
+    -- Skip goes to the question, or past it once it shows.
+    if not shown("BtnChoiceA") then
         Tap("BtnSkip")
+    end
+    WaitUntil("the question", any("BtnChoiceA", "EndCard"), 120)
+    if not quick or shown("BtnChoiceA") then
+        WaitShown("BtnChoiceA", 1)
+        picture("choice")
+        Tap("BtnChoiceA")
+        picture("branch", SETTLE * 2)
+        tapIfShown("BtnSkip")
     end
     -- The end card with the lanterns lit; at the timeline's end the chapter closes by itself,
     -- or on close.
     WaitUntil("the end card", any("EndCard", "ScreenChapters"), 120)
     if shown("EndCard") then
         picture("end", 20)
-        if shown("BtnClose") then
-            Tap("BtnClose")
-        end
+        tapIfShown("BtnClose")
     end
     WaitGone("ScreenChapter", 60)
     WaitShown("ScreenChapters", 30)
