@@ -1678,6 +1678,67 @@ AutoVolumePriorityController = {}
 
 function AutoVolumePriorityController:SetPriority() end
 
+---@class Autoplay
+---@field enabled boolean
+---@field directory string
+---@field busy boolean
+---@field frames integer
+---@field pictures integer
+---@field seconds number
+---@field randomFrames integer
+---@field soakRounds integer
+Autoplay = {}
+
+---@param arg1 string
+---@return Vector2
+function Autoplay.Tap(arg1) end
+
+---@param arg1 Vector2
+function Autoplay.TapAt(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 integer
+function Autoplay.Drag(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+function Autoplay.Scatter(arg1, arg2) end
+
+---@return AutoplayCensus
+function Autoplay.TakeCensus() end
+
+---@param arg1 string
+function Autoplay.Type(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Autoplay.IsShown(arg1) end
+
+---@param arg1 string
+---@return Vector2?
+function Autoplay.ScreenPointOf(arg1) end
+
+---@param arg1 string
+---@return string
+function Autoplay.Capture(arg1) end
+
+---@param arg1 string
+function Autoplay.Note(arg1) end
+
+function Autoplay.Finish() end
+
+---@param arg1 string
+function Autoplay.Fail(arg1) end
+
+---@class AutoplayCensus
+---@field objects integer
+---@field bundles integer
+---@field textures integer
+---@field luaKilobytes number
+---@field processKilobytes number
+AutoplayCensus = {}
+
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
 ---@field isValid boolean
@@ -16465,6 +16526,33 @@ ScreenTouchStandalone = {}
 function ScreenTouchStandalone:SimulateOneFingger() end
 
 function ScreenTouchStandalone:SimulateTwoFingger() end
+
+---@class ScriptUpdateListener : Object, IUpdateListener
+---@field next IUpdateListener?
+---@field onCheckPatches (fun())?
+---@field onCheckPatchesError (fun(arg1: string))?
+---@field onUpdateLocalResVersion (fun(arg1: integer))?
+---@field onUpdateMaxResVersion (fun(arg1: integer))?
+---@field onShouldStartDownload (fun(arg1: integer, arg2: integer))?
+---@field onNoPatch (fun())?
+---@field onPatchReceiveData (fun(arg1: string, arg2: integer))?
+---@field onPatchDownloadStart (fun(arg1: string, arg2: string))?
+---@field onPatchDownloadFromBreakPoint (fun(arg1: string, arg2: integer))?
+---@field onPatchDownloadProgress (fun(arg1: string, arg2: integer, arg3: integer, arg4: integer))?
+---@field onPatchDownloadError (fun(arg1: string, arg2: boolean, arg3: UpdateError, arg4: string))?
+---@field onPatchDownloadFinish (fun(arg1: string, arg2: integer))?
+---@field onPatchCrcInvalid (fun(arg1: string, arg2: integer))?
+---@field onPatchCrcFinish (fun(arg1: string))?
+---@field onPatchUpdateSuccess (fun(arg1: List<ResPkg?>))?
+---@field onUpdateStop (fun())?
+---@field onPkgStartUpdate (fun())?
+---@field onPkgCompleteUpdate (fun())?
+---@field onNodePkgDownloadStart (fun(arg1: string))?
+---@field onNodePkgDownloadProgress (fun(arg1: string, arg2: integer, arg3: integer, arg4: integer))?
+---@field onNodePkgDownloadError (fun(arg1: string, arg2: SegmentedDownloader.ErrorType, arg3: integer, arg4: string))?
+---@field onNodePkgDownloadFinish (fun(arg1: string, arg2: integer))?
+---@overload fun(): ScriptUpdateListener
+ScriptUpdateListener = {}
 
 ---@class ScriptableRendererData : Object
 ---@field rendererFeatures List<ScriptableRendererFeature?>

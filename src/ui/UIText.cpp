@@ -206,7 +206,11 @@ void UIText::SetTextKey(const std::string& key) {
     }
     m_TextKey = key;
     SetText("");
-    UpdateTextKey(false);
+    // A key stored on a template is read before the text exists, also where no string table
+    // ever loads (the packer checks templates): the text looks it up once it is created.
+    if (HasAwoken()) {
+        UpdateTextKey(false);
+    }
 }
 
 void UIText::UpdateTextKey(bool clear) {

@@ -1,6 +1,8 @@
 #include "UITest.h"
 
 #include "engine/gfx/Material.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/text/Font.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/UIMaterials.h"
@@ -62,6 +64,19 @@ TEST_F(TextTest, AKeyShowsItsTextUnlessAScriptTextCameFirst) {
     EXPECT_EQ(scripted->text(), "from a script") << "no key: nothing changes";
     scripted->SetTextKey("ui_long");
     EXPECT_EQ(scripted->text(), "A much longer label");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(TextTest, AStoredKeyIsLookedUpWhenTheTextIsCreatedNotWhenItIsRead) {
+    Ref<GameObject> label = ObjectJson::Load<GameObject>(
+        R"({"type": "GameObject", "name": "Label", "layer": 5, "components": [
+            {"type": "RectTransform"}, {"type": "UIText", "TextKey": "ui_ok"}]})",
+        "label.template.json");
+    EXPECT_THAT(errors, IsEmpty()) << "reading the template asks no string table";
+    LoadStrings();
+    Ref<GameObject> shown = Instantiate(label);
+    shown->transform()->SetParent(canvas->transform(), false);
+    EXPECT_EQ(shown->GetComponent<UIText>()->text(), "OK");
     EXPECT_THAT(errors, IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "content/update/IUpdateListener.h"
 #include "content/update/PatchDownload.h"
 #include "content/update/PatchesConfig.h"
+#include "content/update/ScriptUpdateListener.h"
 #include "content/update/SegmentedDownloader.h"
 #include "content/update/UpdateManager.h"
 #include "engine/net/WebRequest.h"
@@ -36,6 +37,7 @@ void RegisterUpdateTypes() {
     registry.Register<ExtendDownloadHandler>();
     registry.Register<UpdateManagerBehaviour>();
     registry.Register<UpdateManager>();
+    registry.Register<ScriptUpdateListener>();
     registry.Finish();
 }
 

@@ -58,7 +58,11 @@ void Toggle::Set(bool value, bool sendCallback) {
     }
     m_IsOn = value;
     ToggleGroup* group = m_Group.TryGet();
-    if (group && group->isActiveAndEnabled() && IsActive()) {
+    // A toggle set by a component that woke before this one was enabled has not joined its
+    // group yet: its own enable joins it and lets the group know that it is on.
+    std::vector<Toggle*> members = group ? group->Toggles() : std::vector<Toggle*>();
+    bool joined = std::find(members.begin(), members.end(), this) != members.end();
+    if (group && group->isActiveAndEnabled() && IsActive() && joined) {
         if (m_IsOn || (!group->AnyTogglesOn() && !group->allowSwitchOff())) {
             m_IsOn = true;
             group->NotifyToggleOn(this, sendCallback);

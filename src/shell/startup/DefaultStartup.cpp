@@ -666,12 +666,11 @@ void DefaultStartup::OnUpdateStop() {
     Report(StartupContants::update_stop);
 }
 
-Routine DefaultStartup::EndAtOnce() {
-    co_return;
-}
-
 RoutineHandle DefaultStartup::OnShouldStartDownload(int64_t, int64_t) {
-    return StartRoutine(EndAtOnce());
+    // No routine at all, which the update waits for as for one that ends at once: by the time
+    // the scripts run an update the start scene has destroyed this component, and a destroyed
+    // component hosts no routine.
+    return {};
 }
 
 void DefaultStartup::OnPkgStartUpdate() {

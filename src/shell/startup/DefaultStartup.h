@@ -114,7 +114,7 @@ public:
     void OnCheckPatchesError(const std::string&) override {}
     void OnUpdateLocalResVersion(int32_t) override {}
     void OnUpdateMaxResVersion(int32_t) override {}
-    /// The download starts without asking the user: a routine that ends at once.
+    /// The download starts without asking the user: an empty handle, a wait that ends at once.
     RoutineHandle OnShouldStartDownload(int64_t packageBytes, int64_t patchBytes) override;
     void OnNoPatch() override;
     void OnPatchReceiveData(const std::string&, int64_t) override {}
@@ -165,7 +165,6 @@ private:
     void OnWebViewLoaded(WebView* view, int status, std::string url);
     void LoadManifest();
     void Report(int id);
-    static Routine EndAtOnce();
 
     Callback<void(std::string)> m_SdkHandler;
     Callback<void(WebView*, int, std::string)> m_WebViewLoaded;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/lua/BundleManager.h"
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
 #include "engine/asset/TextAsset.h"
@@ -24,15 +25,12 @@ bool s_Loading = false;
 
 std::function<std::optional<std::string>(std::string_view)> Strings::sourceMapReader =
     [](std::string_view path) -> std::optional<std::string> {
-    if (!ResourceManager::IsInitialized()) {
+    // The map travels with the scripts: the basic Lua bundle first, then the main one.
+    Ref<TextAsset> text = BundleManager::GetTextAsset(path);
+    if (!text) {
         return std::nullopt;
     }
-    Ref<LoadAssetOperation> load = ResourceManager::LoadAssetSync(path, &TypeOf<TextAsset>());
-    auto* text = load ? dynamic_cast<TextAsset*>(load->GetAsset()) : nullptr;
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    return text->text();
+    return std::string(text->text());
 };
 
 void Strings::Describe(TypeBuilder<Strings>& type) {

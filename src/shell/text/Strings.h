@@ -26,8 +26,8 @@ public:
     static constexpr std::string_view SOURCE_MAP_PATH =
         "assets/game/data/json/ungenlua/prefabcnmap.json";
 
-    /// Reads the text of the source-text map, or nothing while it is missing. The Lua host
-    /// installs one that looks in the Lua bundles; the default asks the resource manager.
+    /// Reads the text of the source-text map, or nothing while it is missing: by default from
+    /// the Lua bundles, as the bundle manager finds text assets.
     static std::function<std::optional<std::string>(std::string_view path)> sourceMapReader;
 
     std::vector<std::string> Keys;

@@ -1,4 +1,5 @@
 #include "UpdateFixture.h"
+#include "content/update/ScriptUpdateListener.h"
 #include "engine/asset/Resources.h"
 #include "engine/os/File.h"
 #include "engine/script/LuaState.h"
@@ -336,6 +337,60 @@ TEST_F(UpdateManagerTest, ScriptsDriveARun) {
     EXPECT_EQ(results[3].ToString(), "1");
     EXPECT_EQ(results[4].ToString(), "res/1.3.0/kr");
     EXPECT_EQ(UpdateCacheDataConfig::Load()->PatchesResVersion, "11");
+    state.Close();
+}
+
+TEST_F(UpdateManagerTest, AScriptListenerHearsTheRunAfterTheListenerItWraps) {
+    std::string full = SeededBytes(300000, 2);
+    PublishList(1, {{"0_1.pkg", full}});
+    LuaState state;
+    state.Create();
+    state.SetGlobal("wrapped", Ref<Object>(listener));
+    state.Run(R"(
+        heard = {}
+        local relay = ScriptUpdateListener()
+        relay.next = wrapped
+        relay.onShouldStartDownload = function(packages, patches)
+            heard[#heard + 1] = "start " .. packages .. " " .. patches
+        end
+        relay.onPatchDownloadProgress = function(patch, current, total)
+            if #heard < 3 then heard[#heard + 1] = "progress " .. patch .. " " .. total end
+            lastProgress = current
+        end
+        relay.onPatchCrcFinish = function(patch) error("a broken progress view") end
+        successes = 0
+        relay.onPatchUpdateSuccess = function(items)
+            successes = successes + 1
+            heard[#heard + 1] = "success " .. items.Count .. " " .. items[0].Name
+        end
+        UpdateManager.UpdateListener = relay
+        UpdateManager.Initialize()
+        UpdateManager.StartUpdate()
+    )",
+              "relay");
+    ASSERT_TRUE(StepUntil([&] { return listener->Ended(); }));
+    // The wrapped listener heard the whole run, the failing script function included.
+    EXPECT_THAT(listener->calls,
+                ElementsAre("CheckPatches", "LocalResVersion:0", "MaxResVersion:1",
+                            "ShouldStartDownload:0,300000", "PatchDownloadStart:0_1.pkg",
+                            "PatchDownloadFinish:0_1.pkg,300000", "CrcFinish:0_1.pkg",
+                            "LocalResVersion:1", "Success:0_1.pkg*"));
+    std::vector<ScriptValue> heard =
+        state.Run("return heard[1], heard[2], heard[#heard], lastProgress", "heard");
+    EXPECT_EQ(heard.at(0).ToString(), "start 0 300000");
+    EXPECT_EQ(heard.at(1).ToString(), "progress 0_1.pkg 300000");
+    EXPECT_EQ(heard.at(2).ToString(), "success 1 0_1.pkg");
+    EXPECT_EQ(heard.at(3).ToString(), "300000");
+    EXPECT_TRUE(Logged("[ScriptUpdateListener] OnPatchCrcFinish:"));
+    EXPECT_TRUE(Logged("a broken progress view"));
+
+    // Without a listener to wrap, the run still goes on to its end.
+    size_t wrappedCalls = listener->calls.size();
+    state.Run("UpdateManager.UpdateListener.next = nil UpdateManager.StartUpdate()", "alone");
+    ASSERT_TRUE(StepUntil(
+        [&] { return ScriptCast<int>(state.Run("return successes", "count").at(0)) == 2; }));
+    EXPECT_EQ(listener->calls.size(), wrappedCalls);
+    UpdateManager::UpdateListener = nullptr;
     state.Close();
 }
 

@@ -117,6 +117,36 @@ TEST_F(Controls, AToggleGroupKeepsOneOnAndReportsInOrder) {
     EXPECT_THAT(m_Heard, ElementsAre("b:off"));
 }
 
+/// Turns a toggle on when it wakes, as a panel does that shows a stored choice.
+class TurnOnWhenAwake final : public Behaviour {
+public:
+    static void Describe(TypeBuilder<TurnOnWhenAwake>& type) { type.Base<Behaviour>(); }
+    Handle<Toggle> target;
+
+private:
+    void Awake() override { target->SetIsOn(true); }
+};
+
+TEST_F(Controls, AToggleTurnedOnBeforeItsOwnEnableJoinsItsGroup) {
+    Registry::Instance().Register<TurnOnWhenAwake>();
+    Registry::Instance().Finish();
+    Ref<GameObject> panel = Element("Panel", m_Canvas->transform());
+    panel->SetActive(false);
+    auto* group = panel->AddComponent<ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    Toggle* a = CheckBox({-60, 0}, "a", group);
+    Toggle* b = CheckBox({0, 0}, "b", group);
+    a->transform()->SetParent(panel->transform(), false);
+    b->transform()->SetParent(panel->transform(), false);
+    a->SetIsOnWithoutNotify(true);
+    // The panel wakes before the toggles under it are enabled.
+    panel->AddComponent<TurnOnWhenAwake>()->target = b;
+    panel->SetActive(true);
+    EXPECT_TRUE(b->isOn());
+    EXPECT_FALSE(a->isOn()) << "the group kept one on";
+    EXPECT_THAT(m_Heard, ElementsAre("b:on", "a:off"));
+}
+
 TEST_F(Controls, ASpriteSwapShowsTheStateSprite) {
     auto* button = Control<Button>({100, 40}, {0, 0}, "swap");
     SpriteState sprites;

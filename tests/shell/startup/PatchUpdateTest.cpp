@@ -168,7 +168,7 @@ protected:
                                  StartupContants::update_success);
         state.Run(Format(R"(
             UpdateManager.CDNVersion = "{}"
-            if not UpdateManager.UpdateListener then
+            if UpdateManager.HomePath == "" then
                 UpdateManager.HomePath = AppConfigManager.PatchesHomePath
                 UpdateManager.PatchesJsonPath = AppConfigManager.PatchesJsonPath
                 UpdateManager.PatchesPath = AppConfigManager.PatchesPath
@@ -178,7 +178,7 @@ protected:
                 UpdateManager.PatchesUrl = "{}"
                 UpdateManager.ResPath = ""
                 UpdateManager.Locale = "kr"
-                UpdateManager.UpdateListener =
+                UpdateManager.UpdateListener = UpdateManager.UpdateListener or
                     GameObject.Find("Startup"):GetComponent(IUpdateListener)
                 UpdateManager.Initialize()
             end
@@ -294,6 +294,30 @@ TEST_F(PatchUpdateTest, TheStartupMountsWhatARunBringsAndTheNextRunFetchesOnlyTh
     ASSERT_TRUE(mounted);
     EXPECT_EQ((*mounted)[0], home + "patches/2.pkg");
     EXPECT_TRUE(PhysFS::Exists(bundles[kLuaMain].fileName));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(PatchUpdateTest, AStartupThatTheStartSceneDestroyedStillListensAndMounts) {
+    WriteSource("zero");
+    PackResult application = Pack(0, false);
+    WriteSource("one");
+    Pack(1, true);
+    server = std::make_unique<LocalServer>(
+        LocalServer::Options{.root = root / "out/server", .https = false});
+    server->Start();
+    ResourceManager::SetPackagePath(application.packagePath.string());
+    ResourceManager::Initialize();
+    ResourceManager::AppendHashToAssetBundleName = true;
+    Configure();
+    Ref<DefaultStartup> startup(GameObject::Create("Startup")->AddComponent<DefaultStartup>());
+    UpdateManager::UpdateListener = InterfaceRef<IUpdateListener>(startup);
+    Object::DestroyImmediate(startup->gameObject());
+    state.Create();
+
+    RunUpdateFromLua("1");
+    std::optional<std::vector<std::string>> mounted = PhysFS::GetSearchPath();
+    ASSERT_TRUE(mounted);
+    EXPECT_EQ(mounted->front(), AppConfigManager::PatchesHomePath() + "1.0.0/kr/patches/0_1.pkg");
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

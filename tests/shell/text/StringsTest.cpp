@@ -3,14 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "content/resources/ResourceManager.h"
 #include "engine/core/Log.h"
+#include "engine/os/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
 #include "shell/text/ShellTextTypes.h"
 
 namespace Vantor {
 namespace {
+
+/// The reader that the system installs, kept before the fixture puts its own in place.
+const auto kDefaultReader = Strings::sourceMapReader;
 
 class StringsTest : public testing::Test {
 protected:
@@ -65,6 +71,17 @@ TEST_F(StringsTest, AMissingOrBrokenSourceMapIsLookedForAgain) {
     EXPECT_FALSE(log.empty());
     sourceMap = R"({"list": [{"cnStr": "取消", "keyStr": "ui_cancel"}]})";
     EXPECT_EQ(table->Get("取消"), "취소");
+}
+
+TEST_F(StringsTest, WithoutTheLuaBundlesTheDefaultReaderFindsNoMapAndLogsNothing) {
+    Strings::sourceMapReader = kDefaultReader;
+    Application::SetDataRoot(std::getenv("VANTOR_TEST_DIR"));
+    ResourceManager::Initialize(); // It says that the test has no application package.
+    log.clear();
+    EXPECT_EQ(table->Get("确定"), "确定");
+    EXPECT_EQ(table->Get("ui_ok"), "확인");
+    EXPECT_THAT(log, testing::IsEmpty());
+    ResourceManager::Deinitialize();
 }
 
 TEST_F(StringsTest, TheTableBeforeItsLoadIsAbsent) {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Plays the sample's front end headless against a local server, as run.sh publishes it: the
+# application's package at resource version 0 and patch 1 on the content server. A first start
+# in Korean updates (patch 1 comes down and is mounted), logs in on the standalone SDK's panel,
+# takes the first server and reaches the chapter list, where a locked chapter answers with a
+# toast and chapter 1 opens and closes back to the list; a second start fetches no patch again. Then a first start on an English device shows
+# the English texts. No run may log an error; the pictures of every screen are kept.
+set -euo pipefail
+player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
+rm -rf "$work" && mkdir -p "$work/out/server"
+cp -r "$source" "$work/source"
+"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+for _ in $(seq 200); do
+    grep -q "https://" "$work/serve.log" 2>/dev/null && break
+    sleep 0.05
+done
+address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
+port=${address##*:}
+fail() {
+    echo "$1" >&2
+    [ -n "${2:-}" ] && cat "$work/$2.log" >&2
+    exit 1
+}
+
+# The built-in resources with this run's port, the privacy panel agreed to.
+cp -rL "$resources" "$work/res"
+sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
+for l in kr en cn tw jp; do
+    sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$work/res/startup_$l.template.json"
+done
+sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
+"$here/../../tools/publish-sample" "$pack" "$work/source" "$work/out" >"$work/publish.log" 2>&1 ||
+    fail "the sample was not published" publish
+
+# name, device language, data folder
+run() {
+    mkdir -p "$3/data" "$pictures/$1"
+    cp -n "$work/out/app/main.pkg" "$3/data/"
+    env -u LC_ALL -u LC_MESSAGES LANG="$2" VANTOR_RESOURCES=$work/res VANTOR_PICTURES="$pictures/$1" \
+        "$player" --boot --headless --frames 3000 --data-dir "$3" --ca-file "$work/ca.pem" \
+        --script "$here/sample-drive.lua" >"$work/$1.log" 2>&1 || fail "the $1 run failed" "$1"
+    grep -q "^reached the chapter list$" "$work/$1.log" || fail "the $1 run stopped early" "$1"
+    if grep -E "^(error|exception|assert): |ScriptError" "$work/$1.log"; then
+        fail "the $1 run logged an error" "$1"
+    fi
+}
+patches() { grep -c "^GET /1.0.0/$1/0_1.pkg.* 20[06]$" "$work/serve.log" || true; }
+
+run korean ko_KR.UTF-8 "$work/kr-data"
+[ "$(patches kr)" -ge 1 ] || fail "the first start fetched no patch" korean
+grep -q "\[flow\] .* texts in kr" "$work/korean.log" || fail "no Korean texts" korean
+mark=$(patches kr)
+run warm ko_KR.UTF-8 "$work/kr-data"
+[ "$(patches kr)" -eq "$mark" ] || fail "the second start fetched the patch again" warm
+run english en_US.UTF-8 "$work/en-data"
+[ "$(patches en)" -ge 1 ] || fail "the English start fetched no patch" english
+grep -q "\[flow\] .* texts in en" "$work/english.log" || fail "no English texts" english
