@@ -1678,6 +1678,67 @@ AutoVolumePriorityController = {}
 
 function AutoVolumePriorityController:SetPriority() end
 
+---@class Autoplay
+---@field enabled boolean
+---@field directory string
+---@field busy boolean
+---@field frames integer
+---@field pictures integer
+---@field seconds number
+---@field randomFrames integer
+---@field soakRounds integer
+Autoplay = {}
+
+---@param arg1 string
+---@return Vector2
+function Autoplay.Tap(arg1) end
+
+---@param arg1 Vector2
+function Autoplay.TapAt(arg1) end
+
+---@param arg1 Vector2
+---@param arg2 Vector2
+---@param arg3 integer
+function Autoplay.Drag(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+function Autoplay.Scatter(arg1, arg2) end
+
+---@return AutoplayCensus
+function Autoplay.TakeCensus() end
+
+---@param arg1 string
+function Autoplay.Type(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Autoplay.IsShown(arg1) end
+
+---@param arg1 string
+---@return Vector2?
+function Autoplay.ScreenPointOf(arg1) end
+
+---@param arg1 string
+---@return string
+function Autoplay.Capture(arg1) end
+
+---@param arg1 string
+function Autoplay.Note(arg1) end
+
+function Autoplay.Finish() end
+
+---@param arg1 string
+function Autoplay.Fail(arg1) end
+
+---@class AutoplayCensus
+---@field objects integer
+---@field bundles integer
+---@field textures integer
+---@field luaKilobytes number
+---@field processKilobytes number
+AutoplayCensus = {}
+
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
 ---@field isValid boolean

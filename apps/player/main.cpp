@@ -34,9 +34,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaAnnotations.h"
 #include "engine/script/LuaState.h"
+#include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
 #include "shell/alltypes/AllTypes.h"
+#include "shell/autoplay/Autoplay.h"
+#include "shell/autoplay/ShellAutoplayTypes.h"
 #include "shell/startup/Startup.h"
 #include "stage/GameObjectManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
@@ -59,6 +62,9 @@ struct Options {
     int width = 720;
     int height = 1280;
     std::string screenshot;
+    std::string autoplay;
+    int autoplayRandom = 0;
+    int autoplaySoak = 0;
 };
 
 /// Reads "WxH", each side 1 to 16384.
@@ -87,38 +93,6 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-/// A script file run as a coroutine that the frame resumes once: `coroutine.yield()` waits a
-/// frame. It reports "running", "done", or the failure with its traceback.
-class ScriptRunner {
-public:
-    ScriptRunner(LuaState& lua, const std::string& path) {
-        auto made = lua.Run(R"lua(
-            return function(source, name)
-                local chunk, problem = load(source, "@" .. name)
-                if not chunk then
-                    return function() return problem end
-                end
-                local routine = coroutine.create(chunk)
-                return function()
-                    local ok, failure = coroutine.resume(routine)
-                    if not ok then
-                        return debug.traceback(routine, tostring(failure))
-                    end
-                    return coroutine.status(routine) == "dead" and "done" or "running"
-                end
-            end
-        )lua",
-                            "=player");
-        m_Step = CallScript<ScriptValue>(made.at(0), ReadFile(path), path);
-    }
-
-    /// "running", "done", or the error text.
-    std::string Resume() { return CallScript<std::string>(m_Step); }
-
-private:
-    ScriptValue m_Step;
-};
-
 /// Why the player could not keep its settings, downloads and caches under `folder`, or empty.
 std::string DataFolderProblem(const std::filesystem::path& folder) {
     std::error_code error;
@@ -142,6 +116,7 @@ std::string DataFolderProblem(const std::filesystem::path& folder) {
 
 int Run(const Options& options) {
     RegisterAllTypes();
+    RegisterShellAutoplayTypes();
     if (options.scriptReference) {
         WriteScriptReference(std::cout);
         return 0;
@@ -243,10 +218,10 @@ int Run(const Options& options) {
     }
     Engine::Start();
 
-    std::optional<ScriptRunner> runner;
+    std::optional<ScriptCoroutine> runner;
     std::string outcome = "running";
     if (!options.script.empty()) {
-        runner.emplace(lua, options.script);
+        runner.emplace(lua, ReadFile(options.script), options.script);
         // The script runs with the frame's updates.
         Engine::AddStageHandler(FrameStage::Updates, [&] {
             if (outcome == "running") {
@@ -255,9 +230,24 @@ int Run(const Options& options) {
         });
     }
 
+    bool autoplay = !options.autoplay.empty();
+    if (autoplay) {
+        // The content's steps play the game through the input system, beside the window's
+        // events when there is a window.
+        Autoplay::Start(options.autoplay, &Autoplay::PackagedSteps, Display::WindowInput());
+        Input::SetSource(Autoplay::Input());
+        Autoplay::SetRandomFrames(options.autoplayRandom);
+        Autoplay::SetSoakRounds(options.autoplaySoak);
+    }
+    // A run that plays itself must end on its own: ten minutes of frames is far past the end,
+    // and a soak gets a minute more a round.
+    int frames = options.frames == 0 && autoplay
+                     ? 36000 + 3600 * std::min(options.autoplaySoak, 100000)
+                     : options.frames;
+
     int exitCode = 0;
     const auto framePeriod = std::chrono::microseconds(16667);
-    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         auto frameStart = std::chrono::steady_clock::now();
         if (options.fixedStep > 0.0) {
             manualClock.Advance(options.fixedStep);
@@ -271,12 +261,34 @@ int Run(const Options& options) {
             }
             break;
         }
+        if (autoplay && Autoplay::outcome() != Autoplay::Outcome::Running) {
+            break;
+        }
         if (Engine::QuitRequested()) {
             exitCode = Engine::ExitCode();
             break;
         }
         if (options.fixedStep <= 0.0) {
             std::this_thread::sleep_until(frameStart + framePeriod);
+        }
+    }
+
+    if (autoplay) {
+        if (Autoplay::outcome() == Autoplay::Outcome::Running) {
+            Autoplay::Fail(Engine::QuitRequested()
+                               ? "the game quit before the steps finished"
+                               : Format("the steps did not finish within {} frames", frames));
+        }
+        if (Autoplay::outcome() == Autoplay::Outcome::Failed) {
+            std::cerr << "vantor-player: autoplay failed: " << Autoplay::failure() << '\n';
+            // The screen target still holds the frame that failed.
+            ScreenCapture::WritePng(
+                (std::filesystem::path(options.autoplay) / "failed.png").string());
+            exitCode = 1;
+        } else {
+            std::cout << "vantor-player: autoplay finished: " << Autoplay::pictures()
+                      << " pictures in " << options.autoplay << '\n';
+            exitCode = 0;
         }
     }
 
@@ -290,6 +302,7 @@ int Run(const Options& options) {
     Engine::Shutdown();
     AudioSystem::Close();
     Input::SetSource(nullptr);
+    Autoplay::Stop();
     Display::Shutdown();
     runner.reset();
     lua.Close();
@@ -318,9 +331,26 @@ int main(int argc, char** argv) {
     app.add_option("--ca-file", options.caFile,
                    "Trust this certificate authority too, beside the system's")
         ->check(CLI::ExistingFile);
-    app.add_flag("--boot", options.boot,
-                 "Boot for real: the start-up screen, the configuration and the content server, "
-                 "then the game's start scene");
+    auto* boot = app.add_flag(
+        "--boot", options.boot,
+        "Boot for real: the start-up screen, the configuration and the content server, "
+        "then the game's start scene");
+    app.add_option("--autoplay", options.autoplay,
+                   "Play the content by itself from its steps (assets/game/luamain/autoplay.lua), "
+                   "writing a PNG of each screen into DIR; exit 0 only if the steps finished and "
+                   "no error was logged")
+        ->needs(boot)
+        ->excludes("--script");
+    app.add_option("--autoplay-random", options.autoplayRandom,
+                   "With --autoplay, N frames of random taps and drags where the steps choose "
+                   "(the sample: on the chapter list and in the chapter)")
+        ->needs("--autoplay")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--autoplay-soak", options.autoplaySoak,
+                   "With --autoplay, N rounds of the steps' soak (the sample: chapter list, "
+                   "chapter and back, restarting the game in-process every N/10 rounds)")
+        ->needs("--autoplay")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");

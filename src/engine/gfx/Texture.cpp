@@ -22,8 +22,21 @@ GLint GLWrap(TextureWrapMode mode) {
 
 } // namespace
 
+namespace {
+int liveTextures = 0;
+} // namespace
+
+Texture::Texture() {
+    ++liveTextures;
+}
+
 Texture::~Texture() {
+    --liveTextures;
     ReleaseGpu();
+}
+
+int Texture::liveCount() noexcept {
+    return liveTextures;
 }
 
 Vector2 Texture::texelSize() const noexcept {

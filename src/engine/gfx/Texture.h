@@ -29,6 +29,9 @@ public:
     static void Describe(TypeBuilder<Texture>& type);
     ~Texture() override;
 
+    /// Textures alive in the process, of every kind: what a check for leaks counts.
+    static int liveCount() noexcept;
+
     int width() const noexcept { return m_Width; }
     int height() const noexcept { return m_Height; }
     Vector2 texelSize() const noexcept;
@@ -62,7 +65,7 @@ public:
     uint32_t GetNativeTexturePtr();
 
 protected:
-    Texture() = default;
+    Texture();
 
     /// Makes or refreshes the GPU copy; false when it cannot exist.
     virtual bool PrepareGpu() = 0;

@@ -1,0 +1,179 @@
+-- The sample playing itself, for `vantor-player --autoplay DIR`: every screen of the main road
+-- is reached by taps on its objects, by name, and pictured once it has settled. The player runs
+-- these steps in a Lua state of their own, from the first frame on and across restarts of the
+-- game; each helper waits until its work is done (sample/README.md lists the names).
+--   --autoplay-random N   N frames of random touches from the chapter list on
+--   --autoplay-soak N     N rounds of list, chapter and back, restarting every N/10 rounds
+
+-- Frames for an entrance animation or a camera blend to settle before a picture.
+local SETTLE = 40
+
+local function shown(name)
+    return Autoplay.IsShown(name)
+end
+
+local function any(...)
+    local names = {...}
+    return function()
+        for _, name in ipairs(names) do
+            if shown(name) then
+                return true
+            end
+        end
+        return false
+    end
+end
+
+-- Pictures only on the first pass; a soak's later passes go by without them.
+local picturing = true
+local function picture(name, settle)
+    if picturing then
+        Frames(settle or SETTLE)
+        Capture(name)
+    end
+end
+
+-- The start-up to the chapter list: the shell's privacy panel on a first start, the patch
+-- update with its progress bar, the login panel of the standalone SDK, and the server list.
+local function reachChapters()
+    local login = any("SimpleLoginPanel", "SimpleLoginPanel(Clone)")
+    WaitUntil("the privacy panel or the game", any("PrivacyAgreement", "ScreenPatch",
+        "SimpleLoginPanel", "SimpleLoginPanel(Clone)", "ScreenServers", "ScreenChapters"), 60)
+    if shown("PrivacyAgreement") then
+        picture("privacy")
+        Tap("Agree")
+    end
+    WaitUntil("the patch update, the login or the servers", any("ScreenPatch",
+        "SimpleLoginPanel", "SimpleLoginPanel(Clone)", "ScreenServers", "ScreenChapters"), 60)
+    if shown("ScreenPatch") then
+        picture("patch", 2)
+    end
+    WaitUntil("the login or the servers", any("SimpleLoginPanel", "SimpleLoginPanel(Clone)",
+        "ScreenServers", "ScreenChapters"), 120)
+    if login() then
+        picture("login")
+        Tap("Passport")
+        Type("keeper@lantern.test")
+        Tap("Password")
+        Type("lantern-keeper")
+        Tap("Login")
+        WaitUntil("the login panel to go", function() return not login() end, 60)
+    end
+    WaitUntil("the servers or the chapters", any("ScreenServers", "ScreenChapters"), 60)
+    if shown("ScreenServers") then
+        picture("servers")
+        Tap("BtnServer1")
+    end
+    WaitShown("ScreenChapters", 60)
+    picture("chapters")
+end
+
+-- Taps `name` if it shows now; the chapter's timeline runs in real time, so a slow machine
+-- may already be past it.
+local function tapIfShown(name)
+    if not shown(name) then
+        return false
+    end
+    Autoplay.Note("tapping " .. name)
+    Autoplay.Tap(name)
+    repeat
+        coroutine.yield()
+    until not Autoplay.busy
+    return true
+end
+
+-- The chapter: the stage and its typed dialogue, a drag to orbit, a tap on the box, skip to
+-- the question, the first answer, skip to the end card, and close. The quick way only skips,
+-- answers and closes.
+local function playChapter(quick)
+    Tap("BtnChapter1")
+    WaitShown("ScreenChapter", 60)
+    WaitShown("DialogueBox", 60)
+    if not quick then
+        picture("chapter")
+        local width, height = Screen.width, Screen.height
+        Drag(Vector2(width * 0.3, height * 0.6), Vector2(width * 0.7, height * 0.6), 30)
+        picture("orbit")
+        -- A tap shows the line whole.
+        if tapIfShown("DialogueBox") then
+            picture("line", 10)
+        end
+    end
+    -- Skip goes to the question, or past it once it shows.
+    if not shown("BtnChoiceA") then
+        Tap("BtnSkip")
+    end
+    WaitUntil("the question", any("BtnChoiceA", "EndCard"), 120)
+    if not quick or shown("BtnChoiceA") then
+        WaitShown("BtnChoiceA", 1)
+        picture("choice")
+        Tap("BtnChoiceA")
+        picture("branch", SETTLE * 2)
+        tapIfShown("BtnSkip")
+    end
+    -- The end card with the lanterns lit; at the timeline's end the chapter closes by itself,
+    -- or on close.
+    WaitUntil("the end card", any("EndCard", "ScreenChapters"), 120)
+    if shown("EndCard") then
+        picture("end", 20)
+        tapIfShown("BtnClose")
+    end
+    WaitGone("ScreenChapter", 60)
+    WaitShown("ScreenChapters", 30)
+end
+
+local function census()
+    local c = Autoplay.TakeCensus()
+    return c, ("objects %d, bundles %d, textures %d, Lua %.0f KiB, process %.0f KiB"):format(
+        c.objects, c.bundles, c.textures, c.luaKilobytes, c.processKilobytes)
+end
+
+-- Rounds of list, chapter and back with in-process restarts between them; the numbers at the
+-- end must be those of round ten, memory within 5%.
+local function soak(rounds)
+    local restartEvery = math.max(1, rounds // 10)
+    local early, earlyText
+    for round = 1, rounds do
+        playChapter(true)
+        Frames(10)
+        if round == math.min(10, rounds) then
+            early, earlyText = census()
+            print(("[Autoplay] soak round %d: %s"):format(round, earlyText))
+        end
+        if round % restartEvery == 0 and round < rounds then
+            Autoplay.Note(("restarting after round %d"):format(round))
+            Startup.Restart()
+            WaitGone("ScreenChapters", 60)
+            reachChapters()
+        end
+    end
+    local late, lateText = census()
+    print(("[Autoplay] soak round %d: %s"):format(rounds, lateText))
+    local function near(a, b)
+        return math.abs(a - b) <= 0.05 * a
+    end
+    if late.objects ~= early.objects or late.bundles ~= early.bundles or
+        late.textures ~= early.textures or not near(early.luaKilobytes, late.luaKilobytes) or
+        not near(early.processKilobytes, late.processKilobytes) then
+        Autoplay.Fail(("the soak grew: round 10 had %s, the end %s"):format(earlyText, lateText))
+    end
+end
+
+reachChapters()
+if Autoplay.randomFrames > 0 then
+    -- Random touches wherever they lead: nothing may crash or log an error.
+    Scatter(Autoplay.randomFrames)
+    return
+end
+if shown("BtnChapter2") then
+    -- A locked chapter says so in a toast and stays on the list.
+    Tap("BtnChapter2")
+    WaitShown("Toast", 10)
+    picture("locked", 20)
+end
+playChapter(false)
+picture("back")
+if Autoplay.soakRounds > 0 then
+    picturing = false
+    soak(Autoplay.soakRounds)
+end

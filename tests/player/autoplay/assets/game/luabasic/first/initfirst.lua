@@ -1,0 +1,2 @@
+-- The first script: loads the main scripts, whose bundle then runs "init".
+BundleManager.LoadLuaMainBundle(function() end)

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Publishes a changed line of the sample as a patch: the sample is packed as the application
+# (resource version 0) and a client boots once, installing it; then one text of the update
+# screen changes, patch 1 is published with --patch and the remote configuration names resource
+# version 1. The next start fetches the new manifest and the patch, no bundle and nothing else
+# of the content, and shows the new line.
+set -euo pipefail
+player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
+rm -rf "$work" && mkdir -p "$work/out/server" "$work/data/data" "$pictures/patch-line"
+cp -r "$source" "$work/source"
+"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+for _ in $(seq 200); do
+    grep -q "https://" "$work/serve.log" 2>/dev/null && break
+    sleep 0.05
+done
+address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
+port=${address##*:}
+fail() {
+    echo "$1" >&2
+    [ -n "${2:-}" ] && cat "$work/$2.log" >&2
+    exit 1
+}
+
+# The built-in resources with this run's port, the privacy panel agreed to.
+cp -rL "$resources" "$work/res"
+sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
+for l in kr en cn tw jp; do
+    sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$work/res/startup_$l.template.json"
+done
+config=$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json
+sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$config"
+sed -i 's/"h5_res_version": "1.0.0_[0-9]*"/"h5_res_version": "1.0.0_0"/' "$config"
+publish() {
+    "$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --product vt --project-id 1001 \
+        --patch-locale en -q "$@" >>"$work/publish.log" 2>&1 || fail "the pack failed" publish
+}
+run() {
+    env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 VANTOR_RESOURCES=$work/res \
+        VANTOR_PICTURES="$pictures/patch-line" VANTOR_PICTURE=$1 "$player" --boot --headless --frames 3000 \
+        --data-dir "$work/data" --ca-file "$work/ca.pem" --script "$here/patch-line.lua" \
+        >"$work/$1.log" 2>&1 || fail "the $1 run failed" "$1"
+    if grep -E "^(error|exception|assert): |ScriptError" "$work/$1.log"; then
+        fail "the $1 run logged an error" "$1"
+    fi
+}
+strings=$work/source/assets/strings/flow_en.asset.json
+old=$(python3 -c 'import json,sys; t=json.load(open(sys.argv[1])); print(t["Values"][t["Keys"].index("flow.title")])' "$strings")
+new="Lanterns at Dusk"
+
+publish --resource-version 0
+cp "$work/out/app/main.pkg" "$work/data/data/"
+run installed
+grep -qxF "title: $old" "$work/installed.log" || fail "the installed client did not show \"$old\"" installed
+
+# One line of the story changes and goes out as patch 1.
+python3 - "$strings" "$new" <<'PY'
+import json, sys
+path, text = sys.argv[1], sys.argv[2]
+table = json.load(open(path, encoding="utf-8"))
+table["Values"][table["Keys"].index("flow.title")] = text
+json.dump(table, open(path, "w", encoding="utf-8"), ensure_ascii=False, indent=4)
+PY
+sed -i 's/"h5_res_version": "1.0.0_0"/"h5_res_version": "1.0.0_1"/' "$config"
+publish --resource-version 1 --patch
+mark=$(wc -l <"$work/serve.log")
+run patched
+grep -qxF "title: $new" "$work/patched.log" || fail "the patched client did not show \"$new\"" patched
+
+# What the second start asked the content server for: the manifest and the patch, and of the
+# content nothing else.
+fetched=$(tail -n +"$((mark + 1))" "$work/serve.log" | grep "^GET " || true)
+echo "$fetched" >"$work/fetched.txt"
+grep -q "^GET /streaming/StreamingAssets/main/main_1.0.0_1\(?[^ ]*\)\? 200$" <<<"$fetched" ||
+    fail "the new manifest was not fetched" patched
+grep -q "^GET /1.0.0/en/0_1.pkg\(?[^ ]*\)\? 20[06]$" <<<"$fetched" || fail "patch 1 was not fetched" patched
+if grep -vE "^GET /(version/|streaming/StreamingAssets/main/main_1.0.0_1[? ]|1.0.0/en/(Patches.json|0_1.pkg)[? ])" <<<"$fetched"; then
+    fail "the patched start fetched other content" patched
+fi

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/script/LuaState.h"
+#include "shell/autoplay/Autoplay.h"
+#include "shell/autoplay/ShellAutoplayTypes.h"
+#include "support/gfx/DrawingTest.h"
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The game's own state builds a screen with a button "BtnGo" off the screen's centre; a click
+/// counts and shows "Done".
+constexpr std::string_view kGame = R"lua(
+clicks = 0
+local function element(name, parent)
+    local object = GameObject(name)
+    local rect = object:AddComponent(RectTransform)
+    rect.parent = parent
+    object:AddComponent(Image)
+    return object, rect
+end
+local canvas = GameObject("Canvas")
+canvas:AddComponent(RectTransform)
+canvas:AddComponent(Canvas).renderMode = RenderMode.ScreenSpaceOverlay
+canvas:AddComponent(GraphicRaycaster)
+local events = GameObject("EventSystem")
+events:AddComponent(EventSystem)
+events:AddComponent(StandaloneInputModule)
+local button, rect = element("BtnGo", canvas.transform)
+rect.sizeDelta = Vector2(60, 30)
+rect.anchoredPosition = Vector2(80, -50)
+local done = element("Done", canvas.transform)
+done:SetActive(false)
+button:AddComponent(Button).onClick:Add(function()
+    clicks = clicks + 1
+    done:SetActive(true)
+end)
+)lua";
+
+class AutoplayTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        RegisterShellAutoplayTypes();
+        Log::SetOutput([](LogType, std::string_view) {});
+        pictures = fs::path(std::getenv("VANTOR_TEST_DIR")) / "pictures";
+        game.Create();
+        game.Run(kGame, "=game");
+    }
+    void TearDown() override {
+        if (m_Recorder >= 0) {
+            Engine::RemoveStageHandler(m_Recorder);
+        }
+        Autoplay::Stop();
+        Input::SetSource(nullptr);
+        Input::Reset();
+        game.Close();
+        Log::SetOutput(nullptr);
+        DrawingTest::TearDown();
+    }
+    void Play(std::string steps, int frames = 200) {
+        Autoplay::Start(
+            pictures.string(), [steps] { return std::optional(steps); }, nullptr);
+        Input::SetSource(Autoplay::Input());
+        for (int i = 0; i < frames && Autoplay::outcome() == Autoplay::Outcome::Running; ++i) {
+            Frame();
+        }
+    }
+
+    /// Each frame's touches as "phase x,y".
+    void RecordTouches(std::vector<std::string>& touches) {
+        m_Recorder = Engine::AddStageHandler(FrameStage::Updates, [&touches] {
+            for (const Touch& touch : Input::touches()) {
+                touches.push_back(Format("{} {:.0f},{:.0f}", static_cast<int>(touch.phase),
+                                         touch.position.x, touch.position.y));
+            }
+        });
+    }
+
+    LuaState game;
+    fs::path pictures;
+    int m_Recorder = -1;
+};
+
+TEST_F(AutoplayTest, TapsAndDragsThroughTheInputSystemAndPicturesTheScreen) {
+    VANTOR_NEED_DRAWING();
+    std::vector<std::string> touches;
+    RecordTouches(touches);
+    Play(R"lua(
+        assert(Autoplay.enabled)
+        local at = Autoplay.ScreenPointOf("BtnGo")
+        assert(at.x == 240 and at.y == 70, tostring(at))
+        Tap("BtnGo")
+        WaitShown("Done")
+        Capture("done")
+        Drag(Vector2(10, 10), Vector2(40, 70), 3)
+    )lua");
+
+    EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Finished) << Autoplay::failure();
+    EXPECT_EQ(ScriptCast<int>(game.GetGlobal("clicks")), 1);
+    EXPECT_TRUE(fs::file_size(pictures / "01-done.png") > 0);
+    EXPECT_EQ(Autoplay::pictures(), 1);
+    // A tap is a touch down and up at the button's centre; a drag moves in even steps.
+    EXPECT_THAT(touches, ElementsAre("0 240,70", "3 240,70", "0 10,10", "1 20,30", "1 30,50",
+                                     "1 40,70", "3 40,70"));
+}
+
+TEST_F(AutoplayTest, RandomTouchesRepeatForASeedAndAlwaysEnd) {
+    std::vector<std::string> touches;
+    RecordTouches(touches);
+    auto scatter = [&](int seed) {
+        touches.clear();
+        Play(Format("Scatter(300, {})", seed), 1000);
+        EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Finished) << Autoplay::failure();
+        return touches;
+    };
+    std::vector<std::string> first = scatter(5);
+    EXPECT_EQ(scatter(5), first);
+    EXPECT_NE(scatter(6), first);
+    long downs = std::count_if(first.begin(), first.end(), [](auto& t) { return t[0] == '0'; });
+    long ups = std::count_if(first.begin(), first.end(), [](auto& t) { return t[0] == '3'; });
+    EXPECT_GT(downs, 10);
+    EXPECT_EQ(downs, ups);
+    EXPECT_EQ(first.back()[0], '3');
+}
+
+TEST_F(AutoplayTest, ARunFailsSayingWhy) {
+    struct Row {
+        std::string steps;
+        std::string failure;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"Tap('Nothing', 0.2)", "Nothing to show within 0.2 s"},
+             {"Autoplay.Tap('Nothing')", "no object called \"Nothing\" is shown"},
+             {"Autoplay.TapAt(Vector2(-1, 5))", "(-1, 5) is off the screen"},
+             {"Capture('../up')", "\"../up\" is not a picture name"},
+             {"Autoplay.Drag(Vector2(1, 1), Vector2(2, 2), 0)", "frames is 0"},
+             {"Autoplay.Scatter(0, 1)", "frames is 0"},
+             {"this is not Lua", "the steps stopped with an error: autoplay.lua:1:"},
+             {"Frames(2) Logger.LogError('[Game] boom') Frames(2)",
+              "an error was logged: [Game] boom"},
+             {"Autoplay.Fail('gave up') Frames(2)", "gave up (at frame 1"},
+         }) {
+        Play(row.steps);
+        EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Failed) << row.steps;
+        EXPECT_THAT(Autoplay::failure(), HasSubstr(row.failure)) << row.steps;
+    }
+    // Steps that the content lacks.
+    Autoplay::Start(
+        pictures.string(), []() -> std::optional<std::string> { throw KeyError("no steps"); },
+        nullptr);
+    Frame();
+    EXPECT_THAT(Autoplay::failure(), HasSubstr("no steps"));
+    // Steps that do not end are still running when the frames run out; the player fails them.
+    Play("while true do coroutine.yield() end", 20);
+    EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Running);
+    EXPECT_EQ(Autoplay::frames(), 20);
+}
+
+TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
+    Play("Frames(1)", 1);
+    int textures = Texture::liveCount();
+    Ref<Texture2D> texture = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    EXPECT_EQ(Texture::liveCount(), textures + 1);
+    texture = nullptr;
+    EXPECT_EQ(Texture::liveCount(), textures);
+    AutoplayCensus census = Autoplay::TakeCensus();
+    // Canvas, EventSystem, BtnGo and the inactive Done.
+    EXPECT_EQ(census.objects, 4);
+    EXPECT_GT(census.processKilobytes, 1000.0);
+}
+
+TEST_F(AutoplayTest, OutsideARunTheGameSeesItOffAndCannotTap) {
+    EXPECT_FALSE(ScriptCast<bool>(game.Run("return Autoplay.enabled", "=probe").at(0)));
+    EXPECT_THAT([&] { game.Run("Autoplay.Tap('BtnGo')", "=probe"); },
+                testing::ThrowsMessage<ScriptError>(HasSubstr("there is no autoplay run")));
+}
+
+} // namespace
+} // namespace Vantor
