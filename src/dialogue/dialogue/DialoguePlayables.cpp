@@ -212,7 +212,50 @@ Playable DialogueSelectOptionTrack::CreateTrackMixer(PlayableGraph& graph, GameO
     return ScriptPlayable<DialogueSelectOptionMixerBehaviour>::Create(graph, inputCount);
 }
 
-void DialogueSelectOptionMixerBehaviour::PrepareFrame(const Playable&, const FrameData&) {
+void DialogueSelectOptionMixerBehaviour::OnGraphStart(const Playable& playable) {
+    Release();
+    PlayableGraph* graph = playable.GetGraph();
+    auto* director = graph ? dynamic_cast<PlayableDirector*>(graph->GetResolver()) : nullptr;
+    if (Vantor::IsAlive(director)) {
+        m_Director = director;
+        director->AddTimeControl(this);
+    }
+}
+
+void DialogueSelectOptionMixerBehaviour::OnGraphStop(const Playable&) {
+    Release();
+}
+
+void DialogueSelectOptionMixerBehaviour::OnPlayableDestroy(const Playable&) {
+    Release();
+}
+
+void DialogueSelectOptionMixerBehaviour::Release() {
+    if (PlayableDirector* director = m_Director.TryGet()) {
+        director->RemoveTimeControl(this);
+    }
+    m_Director = nullptr;
+}
+
+void DialogueSelectOptionMixerBehaviour::ControlTime(PlayableDirector& director,
+                                                     DirectorTimeStep& step) {
+    DialogueUIManager* manager = DialogueUIManager::current();
+    double gotoTime = 0.0;
+    if (manager != nullptr && manager->playDirector() == &director &&
+        manager->TakeSelectOptionJump(step.time, gotoTime)) {
+        director.SetTime(gotoTime);
+    }
+}
+
+void DialogueSelectOptionMixerBehaviour::PrepareFrame(const Playable&, const FrameData& info) {
+    // Playback frames of the manager's director were decided before they were evaluated
+    // (`ControlTime`); any other frame is watched here, as it is evaluated.
+    DialogueUIManager* manager = DialogueUIManager::current();
+    PlayableDirector* director = m_Director.TryGet();
+    if (info.evaluationType == EvaluationType::Playback && director != nullptr && manager &&
+        manager->playDirector() == director) {
+        return;
+    }
     DialogueUIManager::UpdateSelectOptionTimeControl();
 }
 

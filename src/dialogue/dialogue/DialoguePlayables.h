@@ -6,11 +6,8 @@
 
 #include "dialogue/dialogue/DialoguePlayableBehaviour.h"
 #include "engine/playable/PlayableAsset.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TrackAsset.h"
-
-namespace Vantor {
-class PlayableDirector;
-}
 
 namespace Vantor::DovuDurizuvizu {
 
@@ -85,11 +82,22 @@ public:
     Playable CreatePlayable(PlayableGraph& graph, GameObject* owner) override;
 };
 
-/// Lets the manager watch the current option each frame.
-class DialogueSelectOptionMixerBehaviour final : public PlayableBehaviour {
+/// Lets the manager watch the current option each frame. In playback of the director the
+/// manager is bound to, it does so as the director's time control, before the frame is
+/// evaluated, so the jump past an option shows its goto time and nothing past the option's end.
+class DialogueSelectOptionMixerBehaviour final : public PlayableBehaviour,
+                                                 public IDirectorTimeControl {
 public:
     static void Describe(TypeBuilder<DialogueSelectOptionMixerBehaviour>& type);
+    void OnGraphStart(const Playable& playable) override;
     void PrepareFrame(const Playable& playable, const FrameData& info) override;
+    void OnGraphStop(const Playable& playable) override;
+    void OnPlayableDestroy(const Playable& playable) override;
+    void ControlTime(PlayableDirector& director, DirectorTimeStep& step) override;
+
+private:
+    void Release();
+    Handle<PlayableDirector> m_Director; ///< The director this mixer is a time control of.
 };
 
 class DialogueSelectOptionTrack final : public TrackAsset {

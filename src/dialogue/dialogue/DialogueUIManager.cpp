@@ -359,12 +359,22 @@ void DialogueUIManager::DoUpdateSelectOptionTimeControl() {
     if (!m_CurSelectOption || director == nullptr) {
         return;
     }
-    double time = director->time();
-    double gotoTime = m_CurSelectOption->gotoTime();
-    if (time >= m_CurSelectOption->end && time < gotoTime) {
-        m_CurSelectOption.Reset();
+    double gotoTime = 0.0;
+    if (TakeSelectOptionJump(director->time(), gotoTime)) {
         SetDirectorTime(gotoTime);
     }
+}
+
+bool DialogueUIManager::TakeSelectOptionJump(double time, double& gotoTime) {
+    if (!m_CurSelectOption) {
+        return false;
+    }
+    gotoTime = m_CurSelectOption->gotoTime();
+    if (time >= m_CurSelectOption->end && time < gotoTime) {
+        m_CurSelectOption.Reset();
+        return true;
+    }
+    return false;
 }
 
 bool DialogueUIManager::CheckCustomSelectOptionCond(const std::string& id, int32_t step,

@@ -123,6 +123,10 @@ public:
     void AddSelectOption(const std::string& key, DialogueSelectOptionBehaviour* option);
     DialogueSelectOptionBehaviour* GetSelectOption(const std::string& key) const;
     void DoUpdateSelectOptionTimeControl();
+    /// The current option's rule on a frame of the bound director at `time`: at or past the
+    /// option's end and before its goto time, the option is done and true is returned with the
+    /// goto time to jump to.
+    bool TakeSelectOptionJump(double time, double& gotoTime);
     DialogueSelectOptionBehaviour* curSelectOption() const noexcept {
         return m_CurSelectOption.Get();
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineClip.h"
 #include "shell/helpers/TransformUtil.h"
 #include "stage/GameObjectManager.h"
 #include "timeline/core/PlayableManager.h"
@@ -357,39 +358,102 @@ void EmbedGameObjectMixerBehaviour::OnGraphStart(const Playable& playable) {
     }
     m_Director = director;
     m_Data = TrackBinds::DirectorData(director);
-}
-
-void EmbedGameObjectMixerBehaviour::PrepareFrame(const Playable& playable, const FrameData&) {
-    PlayableDirector* director = m_Director.TryGet();
-    if (director == nullptr) {
-        return;
-    }
+    m_Inputs.clear();
     for (int i = 0; i < playable.GetInputCount(); ++i) {
         Playable input = playable.GetInput(i);
+        size_t index = static_cast<size_t>(i);
         auto* embed = input.IsValid()
                           ? dynamic_cast<EmbedGameObjectBehaviour*>(input.GetBehaviour())
                           : nullptr;
-        if (embed == nullptr) {
-            continue;
+        if (embed != nullptr && index < m_Clips.size() && m_Clips[index]) {
+            m_Inputs.push_back({m_Clips[index], embed});
         }
-        float weight = playable.GetInputWeight(i);
+    }
+    Release();
+    m_Controlled = director;
+    director->AddTimeControl(this);
+}
+
+void EmbedGameObjectMixerBehaviour::OnGraphStop(const Playable&) {
+    Release();
+}
+
+void EmbedGameObjectMixerBehaviour::OnPlayableDestroy(const Playable&) {
+    Release();
+    m_Inputs.clear();
+}
+
+void EmbedGameObjectMixerBehaviour::Release() {
+    if (PlayableDirector* director = m_Controlled.TryGet()) {
+        director->RemoveTimeControl(this);
+    }
+    m_Controlled = nullptr;
+}
+
+EmbedGameObjectMixerBehaviour::Move EmbedGameObjectMixerBehaviour::Control(double& time,
+                                                                           bool atEnd) {
+    const double t = time;
+    // By index, with the records held: a callback of a clip may release the mixer.
+    for (size_t i = 0; i < m_Inputs.size(); ++i) {
+        Input input = m_Inputs[i];
+        const TimelineClip& clip = *input.clip;
+        EmbedGameObjectBehaviour& embed = *input.embed;
+        // The weight the frame gives the clip, as the timeline gives it.
+        bool covers = clip.start() <= t && (t < clip.end() || (atEnd && t == clip.end()));
+        float weight = covers ? clip.MixWeight(t) : 0.0f;
         if (weight >= 1.0f) {
-            if (embed->hasPlayed()) {
-                if (embed->isPlaying()) {
-                    if (director->time() > embed->start) {
-                        director->SetTime(embed->start);
-                    }
-                } else {
-                    director->SetTime(embed->end);
+            if (!embed.hasPlayed()) {
+                embed.Play(m_Data.Get());
+                // Busy from the start: the frame it starts in waits at the start too.
+                if (!embed.hasPlayed() || !embed.isPlaying()) {
+                    return Move::None;
                 }
-            } else {
-                embed->Play(m_Data.Get());
+            } else if (!embed.isPlaying()) {
+                time = embed.end;
+                return Move::Jump;
             }
-            return;
+            if (t > embed.start) {
+                time = embed.start;
+                return Move::Hold;
+            }
+            return Move::None;
         }
         if (weight <= 0.0f) {
-            embed->Stop();
+            embed.Stop();
         }
+    }
+    return Move::None;
+}
+
+void EmbedGameObjectMixerBehaviour::ControlTime(PlayableDirector& director,
+                                                DirectorTimeStep& step) {
+    if (&director != m_Controlled.TryGet()) {
+        return;
+    }
+    double time = step.time;
+    switch (Control(time, step.atEnd)) {
+    case Move::Hold:
+        step.time = time;
+        step.hold = true;
+        break;
+    case Move::Jump:
+        director.SetTime(time);
+        break;
+    case Move::None:
+        break;
+    }
+}
+
+void EmbedGameObjectMixerBehaviour::PrepareFrame(const Playable&, const FrameData& info) {
+    PlayableDirector* director = m_Director.TryGet();
+    // Playback frames were decided before they were evaluated (`ControlTime`).
+    if (director == nullptr ||
+        (info.evaluationType == EvaluationType::Playback && m_Controlled.TryGet() == director)) {
+        return;
+    }
+    double time = director->time();
+    if (Control(time, info.timeHeld) != Move::None && Vantor::IsAlive(director)) {
+        director->SetTime(time);
     }
 }
 
@@ -400,7 +464,9 @@ Playable EmbedGameObjectTrack::CreateTrackMixer(PlayableGraph& graph, GameObject
             asset->end = clip->end();
         }
     }
-    return ScriptPlayable<EmbedGameObjectMixerBehaviour>::Create(graph, inputCount);
+    auto mixer = ScriptPlayable<EmbedGameObjectMixerBehaviour>::Create(graph, inputCount);
+    mixer.GetBehaviour()->m_Clips.assign(clips().begin(), clips().end());
+    return mixer;
 }
 
 void EmbedGameObjectTrack::InitPlayable() {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "binding/data/BindableEvent.h"
 #include "binding/data/BindableObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/playable/ExposedReference.h"
 #include "engine/playable/PlayableBehaviour.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TrackAsset.h"
 
 namespace Vantor {
 
 class BindableObject;
 class GameObject;
-class PlayableDirector;
 class Transform;
 
 /// Mounts a scene object on a bind point of another, with a local pose, while the clip has
@@ -154,15 +155,37 @@ public:
     Playable CreatePlayable(PlayableGraph& graph, GameObject* owner) override;
 };
 
-/// Holds and releases the director by the embed clips' state.
-class EmbedGameObjectMixerBehaviour final : public PlayableBehaviour {
+/// Holds and releases the director by the embed clips' state. In playback it does so as the
+/// director's time control, before the frame is evaluated, so a waiting timeline shows and fires
+/// nothing past the clip's start and a finished one shows the clip's end.
+class EmbedGameObjectMixerBehaviour final : public PlayableBehaviour, public IDirectorTimeControl {
 public:
     static void Describe(TypeBuilder<EmbedGameObjectMixerBehaviour>& type);
     void OnGraphStart(const Playable& playable) override;
     void PrepareFrame(const Playable& playable, const FrameData& info) override;
+    void OnGraphStop(const Playable& playable) override;
+    void OnPlayableDestroy(const Playable& playable) override;
+    void ControlTime(PlayableDirector& director, DirectorTimeStep& step) override;
 
 private:
+    friend class EmbedGameObjectTrack;
+    /// An input of the mixer that holds an embed clip.
+    struct Input {
+        Ref<TimelineClip> clip;
+        Ref<EmbedGameObjectBehaviour> embed;
+    };
+    /// What the rule does to the director's time in a frame.
+    enum class Move { None, Hold, Jump };
+
+    /// The rule for one frame at `time`, over the inputs in order with the weights the frame
+    /// gives them; `time` becomes the time to hold at or jump to.
+    Move Control(double& time, bool atEnd);
+    void Release();
+
+    std::vector<Ref<TimelineClip>> m_Clips; ///< By input, as the track made them.
+    std::vector<Input> m_Inputs;
     Handle<PlayableDirector> m_Director;
+    Handle<PlayableDirector> m_Controlled; ///< The director this mixer is a time control of.
     Ref<BindableObject> m_Data;
 };
 

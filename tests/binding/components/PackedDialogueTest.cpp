@@ -184,9 +184,10 @@ TEST_F(TypedDialogueTest, ALineTypesOutHoldsUntilTappedAndTheAnswerSkipAndStopFo
     EXPECT_EQ(Run("return Shows('Content')"), "The roses are out.");
     Tap();
     Frames(2);
-    // The other answer's clip starts where the first one ends, so it is entered for the frame in
-    // which the option's goto frame is reached; the script serves the custom step.
-    EXPECT_EQ(Run("return Log()"), "enter 11, custom 4, enter 4, custom done, enter 6");
+    // The other answer's clip starts where the first one ends, but the frame that reaches the
+    // option's end shows its goto frame instead, so that answer is never entered; the script
+    // serves the custom step.
+    EXPECT_EQ(Run("return Log()"), "custom 4, enter 4, custom done, enter 6");
 
     // Skipping from a plain line stops at the next question.
     EXPECT_EQ(Run("return tostring(PlayableManager.Skip(id)) .. ' ' .. Time()"), "true 8.00");

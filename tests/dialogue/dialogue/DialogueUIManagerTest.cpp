@@ -125,6 +125,51 @@ TEST_F(DialogueUIManagerTest, AnAnswerJumpsToItsSpanAndOnToItsGotoFrameOnceTheSp
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(DialogueUIManagerTest, TheJumpPastAnAnswerShowsItsGotoTimeAndNothingPastTheAnswer) {
+    Run(R"lua(
+        local go, timeline, track = MakeDialogue("d1")
+        -- The answer's span is 2 s to 3.05 s and it goes on at 5 s; an event clip lies just past
+        -- the span and one just past the goto time, and a walker moves one unit a second.
+        local options = timeline:CreateTrack(DialogueSelectOptionTrack, nil, "options")
+        local option = DialogueSelectOptionAsset()
+        option.key, option.gotoTimeFrame = "5", 150
+        options:CreateClip(option, 2, 1.05)
+        local events = timeline:CreateTrack(EventPlayableTrack, nil, "Events")
+        for key, at in pairs({past = 3.06, after = 5.05}) do
+            local asset = EventPlayAsset()
+            asset.template.key = key
+            events:CreateClip(asset, at, 0.1)
+            EventPlayManager.Register(key, function() Note(key) end)
+        end
+        walker = GameObject("Walker")
+        local walk = AnimationClip()
+        walk:SetCurve("", "Transform", "localPosition.x", AnimationCurve.Linear(0, 0, 9, 9))
+        local walkTrack = timeline:CreateTrack(AnimationTrack, nil, "Walk")
+        local asset = AnimationPlayableAsset()
+        asset.clip = walk
+        walkTrack:CreateClip(asset, 0, 9)
+        go:GetComponent(PlayableDirector):SetGenericBinding(walkTrack, walker:AddComponent(Animator))
+        id = PlayableManager.PlayGameObject(go, false, false)
+        function Shown()
+            return Time() .. " " .. string.format("%.3f", walker.transform.localPosition.x) ..
+                   " " .. Log()
+        end
+    )lua");
+    Frames(5);
+    Run("DialogueUIManager.EnterSelectOption(nil, 0, '5')");
+    Frames(26);
+    EXPECT_EQ(Run("return Shown()"), "3.00 3.000 ");
+    // The frame that reaches the span's end shows the goto time instead.
+    Frames(1);
+    EXPECT_EQ(Run("return Shown()"), "5.00 5.000 ");
+    Frames(1);
+    EXPECT_EQ(Run("return Shown()"), "5.10 5.100 ");
+    Frames(1);
+    EXPECT_EQ(Run("return Shown() .. tostring(DialogueUIManager.current.curSelectOption)"),
+              "5.20 5.200 afternil");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(DialogueUIManagerTest, DeferredClosesWaitForTheirStepAndTheLastAddedClosesFirst) {
     Run(R"lua(
         DialogueUIManager.customExitAction = function(id, step) Note("closed " .. step) end

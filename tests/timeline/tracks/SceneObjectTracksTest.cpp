@@ -3,7 +3,9 @@
 
 #include "TrackFixture.h"
 #include "binding/data/BindableObjectManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
+#include "timeline/core/EventPlayManager.h"
 #include "timeline/core/PlayableManager.h"
 
 namespace Vantor::TrackTests {
@@ -11,6 +13,10 @@ namespace {
 
 class SceneObjectTracksTest : public TrackFixture {
 protected:
+    void TearDown() override {
+        EventPlayManager::Clear();
+        TrackFixture::TearDown();
+    }
     GameObject* Spawn(const char* name, GameObject* parent = nullptr) {
         m_Objects.push_back(GameObject::Create(name));
         GameObject* go = m_Objects.back().Get();
@@ -142,6 +148,77 @@ TEST_F(SceneObjectTracksTest, AnEmbeddedObjectHoldsTheDirectorUntilItsEventIsRai
     EXPECT_GE(errors.size(), 2u);
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr("not supported")));
     EXPECT_GT(director->time(), 4.25);
+}
+
+TEST_F(SceneObjectTracksTest, AWaitingEmbedShowsAndFiresNothingPastItsStartAndGoesOnFromItsEnd) {
+    // An embed from 1.05 s to 2 s, event clips just past its start and its end, and an animation
+    // that moves a walker one unit a second. Tenth-second frames never land on the start.
+    struct Case {
+        const char* waitEvent;
+        void (*release)(BindableObject* data, GameObject* show);
+    } cases[] = {
+        {"TriggerEvent",
+         [](BindableObject* data, GameObject*) { data->TriggerEvent("EndEmbedPlay"); }},
+        {"Active", [](BindableObject*, GameObject* show) { show->SetActive(false); }},
+    };
+    std::string heard;
+    EventPlayManager::Listener note = [&heard](BindableObject*) { heard += "past "; };
+    EventPlayManager::Listener noteAfter = [&heard](BindableObject*) { heard += "after "; };
+    EventPlayManager::Register("past", note);
+    EventPlayManager::Register("after", noteAfter);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.waitEvent);
+        std::string json = R"({"type": "TimelineAsset", "tracks": [
+            {"type": "EmbedGameObjectTrack", "name": "Embeds", "clips": [
+                {"type": "TimelineClip", "displayName": "show", "start": 1.05, "duration": 0.95,
+                 "clipAsset": {"type": "EmbedGameObjectAsset", "playType": "Active",
+                               "waitEvent": "WAIT", "gameObjectRef": {"exposedName": "show"}}}]},
+            {"type": "EventPlayableTrack", "name": "Events", "clips": [
+                {"type": "TimelineClip", "start": 1.1, "duration": 0.1, "clipAsset":
+                  {"type": "EventPlayAsset", "template":
+                    {"type": "EventPlayableBehaviour", "key": "past"}}},
+                {"type": "TimelineClip", "start": 2.05, "duration": 0.1, "clipAsset":
+                  {"type": "EventPlayAsset", "template":
+                    {"type": "EventPlayableBehaviour", "key": "after"}}}]},
+            {"type": "AnimationTrack", "name": "Walk", "clips": [
+                {"type": "TimelineClip", "start": 0, "duration": 4, "clipAsset":
+                  {"type": "AnimationPlayableAsset", "clip": {"type": "AnimationClip",
+                    "name": "Walk", "curves": [{"path": "", "component": "Transform",
+                      "property": "localPosition.x", "curve": {"keys": [
+                        {"time": 0, "value": 0, "outTangent": 1},
+                        {"time": 4, "value": 4, "inTangent": 1}]}}]}}}]}]})";
+        json.replace(json.find("WAIT"), 4, each.waitEvent);
+        TimelineAsset* timeline = Load(json);
+        BindableObject* data = BindableObject::New();
+        GameObject* show = Spawn("Show");
+        show->SetActive(false);
+        data->SetGameObject("show", Handle<GameObject>(show));
+        GameObject* walker = Spawn("Walker");
+        PlayableDirector* director = Director(timeline, data);
+        director->SetGenericBinding(timeline->GetOutputTrack(2), walker->AddComponent<Animator>());
+        auto shown = [&] {
+            return Format("{:.2f} {:.3f} {}", director->time(),
+                          walker->transform()->localPosition().x, std::exchange(heard, ""));
+        };
+
+        director->Play();
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame(0.1);
+        }
+        // Waiting at the start from the frame the object began in: nothing later was shown.
+        EXPECT_EQ(shown(), "1.05 1.050 ");
+        EXPECT_TRUE(show->activeSelf());
+        each.release(data, show);
+        Frame(0.1); // Done: the frame shows the clip's end, the event jumped over never fires.
+        EXPECT_EQ(shown(), "2.00 2.000 ");
+        Frame(0.1);
+        EXPECT_EQ(shown(), "2.10 2.100 ");
+        EXPECT_FALSE(show->activeSelf());
+        Frame(0.1);
+        EXPECT_EQ(shown(), "2.20 2.200 after ");
+        director->Stop();
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(SceneObjectTracksTest, KeyedObjectsAreSwitchedAndMadeThroughTheRegistry) {
