@@ -197,6 +197,14 @@ def sky_background(w=96, h=192):
     return c, (0, 0, 0, 0)
 
 
+def screen_background(w=16, h=256):
+    """The night sky behind a whole screen: a plain gradient, smooth however far it stretches."""
+    c = Canvas(w, h)
+    c.shape(lambda x, y: -1.0, (0, 0, w, h),
+            vertical(P["night"], shade(P["dusk"], P["rose"], 0.12), 0, h))
+    return c, (0, 0, 0, 0)
+
+
 def ui_sprites():
     sprites = {
         "btn_primary": button(240, 96, P["amber"]),
@@ -223,6 +231,7 @@ def ui_sprites():
         "lock": icon("lock"),
         "glow": glow(),
         "bg_sky": sky_background(),
+        "bg_screen": screen_background(),
     }
     return sprites
 

@@ -226,6 +226,42 @@ TEST_F(ImageTest, GrayFlagsTheRedChannelAndDrawsGrey) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(ImageTest, GrayDrawsGreyOnRegionsOfAnAtlasPicture) {
+    VANTOR_NEED_DRAWING();
+    // As the packer writes an atlas: one picture listed as a texture, and sprite documents
+    // naming regions of it.
+    const std::string folder = "ui/atlas/common/";
+    std::vector<Asset> assets = {
+        {folder + "common.png", "Texture2D", SolidPng(16, 4, Color(0.9f, 0.1f, 0.1f, 1.0f))},
+        {folder + "common.asset", "Atlas",
+         Text(R"({"type": "Atlas", "spriteList": [{"asset": "ui/atlas/common/a.sprite.json"},
+                                                   {"asset": "ui/atlas/common/b.sprite.json"}]})")}};
+    for (const auto& [name, x] : {std::pair{"a", 0}, std::pair{"b", 8}}) {
+        assets.push_back({folder + name + ".sprite.json", "Sprite",
+                          Text(Format(R"({{"type": "Sprite", "name": "{}", "texture": {{"asset":
+                              "ui/atlas/common/common.png"}}, "rect": [{}, 0, 8, 4]}})",
+                                      name, x))});
+    }
+    Mount({{folder + "common.asset", assets}});
+    UIImage* normal = NewImage({100, 100}, {-60, 0});
+    UIImage* gray = NewImage({100, 100}, {60, 0});
+    normal->SetResID(std::string("UI/Atlas/Common/a.png"), true, true, false, {});
+    gray->SetResID(std::string("UI/Atlas/Common/b.png"), true, true, false, {});
+    ASSERT_TRUE(FramesUntil([&] { return normal->sprite() && gray->sprite(); }));
+    ASSERT_EQ(normal->sprite()->texture(), gray->sprite()->texture()) << "one atlas picture";
+    gray->SetGray(true);
+    Frame();
+    Frame();
+    Color left = Pixel(160 - 60, 120);
+    Color right = Pixel(160 + 60, 120);
+    SavePicture("ui-image-gray-atlas");
+    EXPECT_GT(left.r, 0.5f) << "normal keeps its red";
+    EXPECT_LT(left.g, 0.3f);
+    EXPECT_NEAR(right.r, right.g, 0.02f) << "gray: equal channels";
+    EXPECT_NEAR(right.g, right.b, 0.02f);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(ImageTest, MirroringSharesTheSplitVerticesAndDoublesTheNativeSize) {
     UIImage* image = NewImage({100, 50});
     auto texture = MakeRef<Texture2D>(100, 50, TextureFormat::RGBA32, false);

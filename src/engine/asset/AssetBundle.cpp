@@ -51,7 +51,8 @@ bool EntryMatches(const BundleEntry& entry, const TypeInfo* type) {
         return true;
     }
     const TypeInfo* stored = Registry::Instance().FindByName(entry.typeName);
-    return stored != nullptr && stored->IsA(*type);
+    return (stored != nullptr && stored->IsA(*type)) ||
+           AssetImporters::FindView(entry.typeName, *type) != nullptr;
 }
 
 bool ObjectMatches(const Object* object, const TypeInfo* type) {
@@ -116,6 +117,7 @@ AssetBundle::AssetBundle(Ref<SharedBytes> storage, BundleIndex index)
     , m_Index(std::move(index)) {
     name = std::string(m_Index.bundleName);
     m_Loaded.resize(m_Index.entries.size());
+    m_Views.resize(m_Index.entries.size());
     m_Checked.resize(m_Index.entries.size());
     m_Importing.resize(m_Index.entries.size());
     m_HasScenes = std::any_of(m_Index.entries.begin(), m_Index.entries.end(),
@@ -368,14 +370,39 @@ Ref<Object> AssetBundle::Import(size_t entry) {
     return object;
 }
 
+Ref<Object> AssetBundle::LoadAs(size_t entry, const TypeInfo* type) {
+    Ref<Object> object = LoadEntry(entry);
+    if (ObjectMatches(object.Get(), type)) {
+        return object;
+    }
+    const AssetView* view =
+        object ? AssetImporters::FindView(m_Index.entries[entry].typeName, *type) : nullptr;
+    if (view == nullptr) {
+        return nullptr;
+    }
+    Ref<Object>& made = m_Views[entry];
+    if (made && !made->IsDestroyed() && ObjectMatches(made.Get(), type)) {
+        return made;
+    }
+    made = (*view)(*object);
+    if (!made) {
+        throw FormatError(Format("bundle \"{}\": asset \"{}\" gave no {}", name,
+                                 m_Index.entries[entry].path, type->Name()));
+    }
+    if (made->name.empty()) {
+        made->name = object->name;
+    }
+    made->MarkAsLoadedAsset();
+    return made;
+}
+
 Ref<Object> AssetBundle::LoadAsset(std::string_view name, const TypeInfo* type) {
     int64_t entry = Find(name, type);
     if (entry < 0) {
         return nullptr;
     }
     try {
-        Ref<Object> object = LoadEntry(static_cast<size_t>(entry));
-        return ObjectMatches(object.Get(), type) ? object : nullptr;
+        return LoadAs(static_cast<size_t>(entry), type);
     } catch (const Error& error) {
         Log::Error(error.Message(), this);
         return nullptr;
@@ -390,8 +417,7 @@ std::vector<Ref<Object>> AssetBundle::LoadAllAssets(const TypeInfo* type) {
             continue;
         }
         try {
-            Ref<Object> object = LoadEntry(i);
-            if (ObjectMatches(object.Get(), type)) {
+            if (Ref<Object> object = LoadAs(i, type)) {
                 objects.push_back(std::move(object));
             }
         } catch (const Error& error) {
@@ -440,10 +466,12 @@ void AssetBundle::RemovePending(AssetBundleRequest* request) {
 }
 
 bool AssetBundle::Forget(const Object* asset) {
-    for (Ref<Object>& loaded : m_Loaded) {
-        if (loaded.Get() == asset && asset != nullptr) {
-            loaded.Reset();
-            return true;
+    for (auto* table : {&m_Views, &m_Loaded}) {
+        for (Ref<Object>& loaded : *table) {
+            if (loaded.Get() == asset && asset != nullptr) {
+                loaded.Reset();
+                return true;
+            }
         }
     }
     return false;
@@ -451,7 +479,7 @@ bool AssetBundle::Forget(const Object* asset) {
 
 std::string AssetBundle::PathOf(const Object* asset) const {
     for (size_t i = 0; i < m_Loaded.size() && asset != nullptr; ++i) {
-        if (m_Loaded[i].Get() == asset) {
+        if (m_Loaded[i].Get() == asset || m_Views[i].Get() == asset) {
             return std::string(m_Index.entries[i].path);
         }
     }
@@ -476,10 +504,13 @@ void ForgetAsset(Ref<Object>& asset) {
 
 size_t AssetBundle::ForgetUnused() {
     size_t forgotten = 0;
-    for (Ref<Object>& loaded : m_Loaded) {
-        if (loaded && IsUnusedAsset(loaded)) {
-            ForgetAsset(loaded);
-            ++forgotten;
+    // Views first: a view holds the asset it was made over.
+    for (auto* table : {&m_Views, &m_Loaded}) {
+        for (Ref<Object>& loaded : *table) {
+            if (loaded && IsUnusedAsset(loaded)) {
+                ForgetAsset(loaded);
+                ++forgotten;
+            }
         }
     }
     return forgotten;
@@ -496,11 +527,13 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
         request->Complete();
         RemovePending(request.Get());
     }
-    std::vector<Ref<Object>> loaded = std::move(m_Loaded);
+    std::vector<Ref<Object>> loaded = std::move(m_Views);
+    loaded.insert(loaded.end(), m_Loaded.begin(), m_Loaded.end());
     auto& bundles = LoadedBundles();
     bundles.erase(std::remove(bundles.begin(), bundles.end(), this), bundles.end());
     m_Index = BundleIndex();
     m_Loaded.clear();
+    m_Views.clear();
     m_Checked.clear();
     m_Importing.clear();
     m_Storage.Reset();
@@ -653,8 +686,7 @@ bool AssetBundleRequest::Step() {
         return false;
     }
     try {
-        Ref<Object> object = m_Bundle->LoadEntry(entry);
-        if (ObjectMatches(object.Get(), m_Type)) {
+        if (Ref<Object> object = m_Bundle->LoadAs(entry, m_Type)) {
             m_All.push_back(std::move(object));
         }
     } catch (const Error& error) {

@@ -108,6 +108,8 @@ private:
     void MarkChecked(size_t entry) { m_Checked[entry] = true; }
     bool IsChecked(size_t entry) const { return m_Checked[entry]; }
     Ref<Object> Import(size_t entry);
+    /// The entry as `type`: the stored asset, or the view of it that gives that type.
+    Ref<Object> LoadAs(size_t entry, const TypeInfo* type);
     void AddPending(AssetBundleRequest* request);
     void RemovePending(AssetBundleRequest* request);
     /// Publishes a freshly opened bundle among the loaded ones; raises on a name clash.
@@ -116,6 +118,8 @@ private:
     Ref<SharedBytes> m_Storage;
     BundleIndex m_Index;
     std::vector<Ref<Object>> m_Loaded;
+    /// Per entry, the view made over its asset when another type was asked for.
+    std::vector<Ref<Object>> m_Views;
     std::vector<bool> m_Checked;
     std::vector<bool> m_Importing;
     std::vector<Ref<AssetBundleRequest>> m_Pending;

@@ -18,8 +18,15 @@ namespace Vantor {
 
 namespace {
 
+struct StoredView {
+    std::string storedType;
+    std::string viewType;
+    AssetView view;
+};
+
 struct ImporterState {
     std::unordered_map<std::string, AssetImporter> importers;
+    std::vector<StoredView> views;
     AssetImporter documents;
     SceneImporter scenes;
     /// Endings, longest first.
@@ -194,6 +201,27 @@ const AssetImporter* AssetImporters::Find(std::string_view typeName) {
     }
     const TypeInfo* type = Registry::Instance().FindByName(typeName);
     return type != nullptr && type->IsObjectClass() ? &state.documents : nullptr;
+}
+
+void AssetImporters::RegisterView(std::string storedType, std::string viewType, AssetView view) {
+    auto& views = State().views;
+    std::erase_if(views, [&](const StoredView& item) {
+        return item.storedType == storedType && item.viewType == viewType;
+    });
+    views.push_back({std::move(storedType), std::move(viewType), std::move(view)});
+}
+
+const AssetView* AssetImporters::FindView(std::string_view storedType, const TypeInfo& asked) {
+    for (const StoredView& item : State().views) {
+        if (item.storedType != storedType) {
+            continue;
+        }
+        const TypeInfo* made = Registry::Instance().FindByName(item.viewType);
+        if (made != nullptr && made->IsA(asked)) {
+            return &item.view;
+        }
+    }
+    return nullptr;
 }
 
 const AssetImporter* AssetImporters::FindDocumentImporter() {

@@ -37,6 +37,8 @@ struct AssetSource {
 
 /// Makes an object from an asset's stored form; raises on bad content.
 using AssetImporter = std::function<Ref<Object>(const AssetSource& source)>;
+/// Makes an asset of another type over a loaded one (a sprite over a whole picture).
+using AssetView = std::function<Ref<Object>(Object& stored)>;
 /// Fills a freshly made scene from a scene document.
 using SceneImporter = std::function<void(Scene& scene, const AssetSource& source)>;
 
@@ -61,6 +63,13 @@ public:
     /// registered ending wins, so ".template.json" beats ".json"). Empty when none matches.
     static void RegisterExtension(std::string extension, std::string typeName);
     static std::string TypeNameForPath(std::string_view path);
+
+    /// Lets an asset stored as `storedType` load when `viewType` is asked for, made by `view`
+    /// over the stored asset.
+    static void RegisterView(std::string storedType, std::string viewType, AssetView view);
+    /// The view of a stored type that gives `asked` (or a class derived from it); null when
+    /// there is none.
+    static const AssetView* FindView(std::string_view storedType, const TypeInfo& asked);
 
     /// The engine's own importers and file endings.
     static void RegisterBuiltins();

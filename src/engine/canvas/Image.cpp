@@ -471,7 +471,10 @@ void Image::GenerateTiledSprite(VertexHelper& helper) {
     }
     bool border4 = hasBorder();
     Texture2D* texture = s->texture();
-    bool repeats = texture && texture->wrapMode() == TextureWrapMode::Repeat;
+    // The texture's wrap repeats the whole texture, so it tiles only a sprite that covers all of
+    // it; a region of a larger texture (a picture of an atlas) is laid tile by tile.
+    bool repeats = texture && texture->wrapMode() == TextureWrapMode::Repeat &&
+                   uvMin == Vector2(0.0f, 0.0f) && uvMax == Vector2(1.0f, 1.0f);
     if (border4 || s->packed() || !repeats) {
         long long tilesW = 0;
         long long tilesH = 0;

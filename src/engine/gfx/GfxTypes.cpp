@@ -1434,6 +1434,17 @@ void RegisterGfxTypes() {
         sprite->name = std::string(source.name);
         return sprite;
     });
+    // A picture listed as a texture, asked for as a sprite: the whole picture over that same
+    // texture, pivot in the centre.
+    AssetImporters::RegisterView("Texture2D", "Sprite", [](Object& stored) -> Ref<Object> {
+        auto* texture = dynamic_cast<Texture2D*>(&stored);
+        if (texture == nullptr) {
+            return nullptr;
+        }
+        Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
+                   static_cast<float>(texture->height()));
+        return Sprite::Create(texture, whole, {0.5f, 0.5f});
+    });
 }
 
 } // namespace Vantor

@@ -52,6 +52,35 @@ TEST_F(MeshesAndTweens, AModifierChangesTheMeshAndItsChangesRebuildIt) {
     EXPECT_EQ(mesh->vertices().at(0), Vector3(-5, -5, 0)) << "switched off, the mesh is plain";
 }
 
+TEST_F(MeshesAndTweens, ATiledImageRepeatsOnlyItsSpritesRegion) {
+    // A repeating 32 x 32 texture; the sprite is its 8 x 8 square at (16, 8), as in an atlas.
+    auto texture = MakeRef<Texture2D>(32, 32, TextureFormat::RGBA32, false);
+    texture->SetWrapMode(TextureWrapMode::Repeat);
+    auto region = Sprite::Create(texture.Get(), Rect(16, 8, 8, 8), {0.5f, 0.5f});
+    auto whole = Sprite::Create(texture.Get(), Rect(0, 0, 32, 32), {0.5f, 0.5f});
+    Image* image = Box(m_Canvas->transform(), {20, 12}, {0, 0}, Color::white);
+    image->SetType(Image::Type::Tiled);
+    image->SetSprite(region.Get());
+    Frame();
+    Mesh* mesh = m_Canvas->MeshForDraw(nullptr);
+    ASSERT_TRUE(mesh);
+    // 3 x 2 tiles, the last column and row cut short; every texture coordinate stays inside.
+    EXPECT_EQ(mesh->vertices().size(), 24u);
+    std::vector<Vector4> uvs = mesh->GetUVs(0);
+    ASSERT_EQ(uvs.size(), mesh->vertices().size());
+    for (const Vector4& uv : uvs) {
+        EXPECT_TRUE(uv.x >= 0.5f && uv.x <= 0.75f && uv.y >= 0.25f && uv.y <= 0.5f)
+            << uv.x << ", " << uv.y;
+    }
+    // A sprite over the whole texture is one quad that the wrap repeats.
+    image->SetSprite(whole.Get());
+    image->rectTransform()->SetSizeDelta({80, 48});
+    Frame();
+    mesh = m_Canvas->MeshForDraw(nullptr);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertices().size(), 4u);
+}
+
 TEST_F(MeshesAndTweens, TheMeshBuilderChecksWhatItIsGiven) {
     VertexHelper helper;
     helper.AddVert({0, 0, 0}, Color32(255, 0, 0, 255), {0, 0, 0, 0});

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetImporters.h"
+#include "engine/asset/BundleWriter.h"
 #include "engine/core/Error.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/ImageCodec.h"
@@ -48,6 +50,32 @@ TEST(PictureImport, PicturesBecomeTexturesOrWholeSpritesAndJunkIsRefused) {
     source.bytes = junk;
     EXPECT_THROW((*texture)(source), FormatError);
     EXPECT_EQ(AssetImporters::TypeNameForPath("materials/ui.mat.json"), "Material");
+}
+
+TEST(PictureImport, APictureListedAsATextureLoadsAsAWholeSprite) {
+    RegisterGfxTypes();
+    BundleWriter writer("pictures");
+    writer.AddAsset("ui/icons/star.png", "Texture2D", TwoPixelPng());
+    Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(Bytes{writer.Write()});
+    ASSERT_TRUE(bundle);
+    auto texture = dynamic_cast<Texture2D*>(
+        bundle->LoadAsset("ui/icons/star.png", &TypeOf<Texture2D>()).Get());
+    ASSERT_NE(texture, nullptr);
+    Ref<Object> made = bundle->LoadAsset("ui/icons/star.png", &TypeOf<Sprite>());
+    auto* sprite = dynamic_cast<Sprite*>(made.Get());
+    ASSERT_NE(sprite, nullptr) << "a picture asked for as a sprite";
+    EXPECT_EQ(sprite->texture(), texture) << "the sprite shares the picture's texture";
+    EXPECT_EQ(sprite->rect(), Rect(0, 0, 2, 1));
+    EXPECT_EQ(sprite->normalizedPivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->name, "star");
+    EXPECT_EQ(bundle->LoadAsset("star", &TypeOf<Sprite>()).Get(), sprite) << "made once";
+    EXPECT_EQ(bundle->PathOf(sprite), "ui/icons/star.png");
+    Ref<AssetBundleRequest> request = bundle->LoadAssetAsync("star", &TypeOf<Sprite>());
+    EXPECT_EQ(request->asset(), sprite);
+    EXPECT_EQ(bundle->LoadAllAssets(&TypeOf<Sprite>()).size(), 1u);
+    EXPECT_EQ(bundle->LoadAsset("star", &TypeOf<Material>()), nullptr) << "no view gives that";
+    made.Reset();
+    bundle->Unload(true);
 }
 
 } // namespace
