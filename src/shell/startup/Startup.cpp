@@ -1,5 +1,6 @@
 #include "shell/startup/Startup.h"
 
+#include "dialogue/sound/AudioPlayManager.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -16,6 +17,7 @@
 #include "shell/core/Logger.h"
 #include "shell/crash/CrashAgent.h"
 #include "shell/sdk/SDKProxyManager.h"
+#include "shell/text/Strings.h"
 
 namespace Vantor {
 
@@ -77,8 +79,14 @@ void Startup::Start() {
 
 Routine Startup::RunRestart() {
     co_await SceneManager::LoadSceneAsync(1);
+    // Sounds of the last start give their loads back while the resource manager that made them
+    // still stands; the next start plays its own.
+    AudioPlayManager::DestroyAll();
     DontDestroyOnLoadRoot::Destroy();
     AppConfig::Deinitialize();
+    // The string table went with the bundles of the last start; the next start loads it again
+    // from its own mounts, which a patch or a repair may have changed.
+    Strings::Reset();
     co_await NextFrame();
     BeforeSceneLoad();
     co_await SceneManager::LoadSceneAsync(0);
