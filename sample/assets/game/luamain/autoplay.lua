@@ -65,7 +65,9 @@ local function reachChapters()
         Tap("BtnServer1")
     end
     WaitShown("ScreenChapters", 60)
-    picture("chapters")
+    -- The list's entrance moves the buttons: taps wait until it has settled.
+    Frames(SETTLE)
+    picture("chapters", 1)
 end
 
 -- Taps `name` if it shows now; the chapter's timeline runs in real time, so a slow machine
