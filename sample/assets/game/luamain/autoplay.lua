@@ -117,7 +117,7 @@ local function playChapter(quick)
     -- or on close.
     WaitUntil("the end card", any("EndCard", "ScreenChapters"), 120)
     if shown("EndCard") then
-        picture("end", 20)
+        picture("end", 5)
         tapIfShown("BtnClose")
     end
     WaitGone("ScreenChapter", 60)
