@@ -3,7 +3,7 @@
 -- these steps in a Lua state of their own, from the first frame on and across restarts of the
 -- game; each helper waits until its work is done (sample/README.md lists the names).
 --   --autoplay-random N   N frames of random touches from the chapter list on
---   --autoplay-soak N     N rounds of list, chapter and back, restarting every N/10 rounds
+--   --autoplay-soak N     N rounds of list, chapter and back, with ten restarts between them
 
 -- Frames for an entrance animation or a camera blend to settle before a picture.
 local SETTLE = 40
@@ -142,7 +142,8 @@ local function soak(rounds)
             early, earlyText = census()
             print(("[Autoplay] soak round %d: %s"):format(round, earlyText))
         end
-        if round % restartEvery == 0 and round < rounds then
+        -- Ten restarts in all, the last before the final round.
+        if (round + 1) % restartEvery == 0 and round < rounds then
             Autoplay.Note(("restarting after round %d"):format(round))
             Startup.Restart()
             WaitGone("ScreenChapters", 60)
