@@ -3,7 +3,7 @@
 -- these steps in a Lua state of their own, from the first frame on and across restarts of the
 -- game; each helper waits until its work is done (sample/README.md lists the names).
 --   --autoplay-random N   N frames of random touches from the chapter list on
---   --autoplay-soak N     N rounds of list, chapter and back, restarting every N/10 rounds
+--   --autoplay-soak N     N rounds of list, chapter and back, with ten restarts between them
 
 -- Frames for an entrance animation or a camera blend to settle before a picture.
 local SETTLE = 40
@@ -65,7 +65,9 @@ local function reachChapters()
         Tap("BtnServer1")
     end
     WaitShown("ScreenChapters", 60)
-    picture("chapters")
+    -- The list's entrance moves the buttons: taps wait until it has settled.
+    Frames(SETTLE)
+    picture("chapters", 1)
 end
 
 -- Taps `name` if it shows now; the chapter's timeline runs in real time, so a slow machine
@@ -115,7 +117,7 @@ local function playChapter(quick)
     -- or on close.
     WaitUntil("the end card", any("EndCard", "ScreenChapters"), 120)
     if shown("EndCard") then
-        picture("end", 20)
+        picture("end", 5)
         tapIfShown("BtnClose")
     end
     WaitGone("ScreenChapter", 60)
@@ -140,7 +142,8 @@ local function soak(rounds)
             early, earlyText = census()
             print(("[Autoplay] soak round %d: %s"):format(round, earlyText))
         end
-        if round % restartEvery == 0 and round < rounds then
+        -- Ten restarts in all, the last before the final round.
+        if (round + 1) % restartEvery == 0 and round < rounds then
             Autoplay.Note(("restarting after round %d"):format(round))
             Startup.Restart()
             WaitGone("ScreenChapters", 60)
