@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/remote/KeptManager.h"
 #include "content/remote/RemotePackage.h"
 #include "engine/core/Error.h"
 #include "engine/net/WebRequest.h"
@@ -17,6 +18,8 @@ namespace Vantor {
 namespace {
 
 constexpr int kRequestTimeoutSeconds = 30;
+
+KeptManager<ActivityManager> s_Kept;
 
 /// The name under which an entry is delivered: one that begins with a backslash loses every
 /// backslash, as the packaging tool on the desktop writes such names.
@@ -60,7 +63,6 @@ std::string ActivityManager::luaUrlCur;
 std::string ActivityManager::luaUrl;
 bool ActivityManager::m_skipLocal = false;
 bool ActivityManager::m_isWrite = false;
-Handle<GameObject> ActivityManager::s_ManagerObject;
 
 void ActivityManager::Describe(TypeBuilder<ActivityManager>& type) {
     using M = ActivityManager;
@@ -91,34 +93,25 @@ void ActivityManager::Describe(TypeBuilder<ActivityManager>& type) {
 void ActivityManager::Initialize() {
     onMsgFromActivity.Clear();
     onMsgFromActivitySingle.Clear();
-    if (s_ManagerObject && !Object::IsPendingDestroy(s_ManagerObject.Get())) {
-        return;
+    if (Ref<GameObject> object = s_Kept.Create("ActivityManager")) {
+        DontDestroyOnLoadRoot::Add(object.Get());
     }
-    Ref<GameObject> object = GameObject::Create("ActivityManager");
-    object->AddComponent<ActivityManager>();
-    DontDestroyOnLoadRoot::Add(object.Get());
-    s_ManagerObject = object.Get();
 }
 
 void ActivityManager::Deinitialize() {
-    if (GameObject* object = s_ManagerObject.TryGet()) {
-        Object::Destroy(object);
-    }
-    s_ManagerObject = nullptr;
+    s_Kept.Destroy();
 }
 
 void ActivityManager::OnDestroy() {
     // A manager made after this one was let go keeps the handlers subscribed to it.
-    if (!s_ManagerObject || s_ManagerObject.Get() == gameObject()) {
+    if (s_Kept.Release(gameObject())) {
         onMsgFromActivity.Clear();
         onMsgFromActivitySingle.Clear();
-        s_ManagerObject = nullptr;
     }
 }
 
 ActivityManager* ActivityManager::Manager() {
-    GameObject* object = s_ManagerObject.TryGet();
-    return object ? object->GetComponent<ActivityManager>() : nullptr;
+    return s_Kept.Get();
 }
 
 void ActivityManager::SendMessageToManager(const std::string& message) {

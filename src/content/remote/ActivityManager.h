@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/reflect/Event.h"
-#include "engine/reflect/Handle.h"
 #include "engine/reflect/ValueType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace Vantor {
-
-class GameObject;
 
 /// Fetches the activity list, a ZIP package ("ployMenu.pkg") per game server and locale whose
 /// address the scripts supply, into the game cache folder; hands every file in it to the scripts
@@ -63,8 +60,6 @@ private:
     static std::string PackageFolder();
     static void SendMessageToManager(const std::string& message);
     static ActivityManager* Manager();
-
-    static Handle<GameObject> s_ManagerObject;
 };
 
 } // namespace Vantor

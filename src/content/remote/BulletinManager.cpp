@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/remote/KeptManager.h"
 #include "content/remote/RemotePackage.h"
 #include "engine/core/Error.h"
 #include "engine/net/WebRequest.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kRequestTimeoutSeconds = 30;
 
+KeptManager<BulletinManager> s_Kept;
+
 } // namespace
 
 Event<void(std::string)> BulletinManager::onMsgFromBulletin;
@@ -25,7 +28,6 @@ std::string BulletinManager::m_bulletinVersion;
 std::string BulletinManager::curLocale = "cn";
 std::string BulletinManager::localPath;
 std::optional<std::string> BulletinManager::m_ChannelCode;
-Handle<GameObject> BulletinManager::s_ManagerObject;
 
 void BulletinManager::Describe(TypeBuilder<BulletinManager>& type) {
     using M = BulletinManager;
@@ -64,33 +66,24 @@ void BulletinManager::SetChannelCode(std::string_view code) {
 
 void BulletinManager::Initialize() {
     onMsgFromBulletin.Clear();
-    if (s_ManagerObject && !Object::IsPendingDestroy(s_ManagerObject.Get())) {
-        return;
+    if (Ref<GameObject> object = s_Kept.Create("BulletinManager")) {
+        DontDestroyOnLoadRoot::Add(object.Get());
     }
-    Ref<GameObject> object = GameObject::Create("BulletinManager");
-    object->AddComponent<BulletinManager>();
-    DontDestroyOnLoadRoot::Add(object.Get());
-    s_ManagerObject = object.Get();
 }
 
 void BulletinManager::Deinitialize() {
-    if (GameObject* object = s_ManagerObject.TryGet()) {
-        Object::Destroy(object);
-    }
-    s_ManagerObject = nullptr;
+    s_Kept.Destroy();
 }
 
 void BulletinManager::OnDestroy() {
     // A manager made after this one was let go keeps the handlers subscribed to it.
-    if (!s_ManagerObject || s_ManagerObject.Get() == gameObject()) {
+    if (s_Kept.Release(gameObject())) {
         onMsgFromBulletin.Clear();
-        s_ManagerObject = nullptr;
     }
 }
 
 BulletinManager* BulletinManager::Manager() {
-    GameObject* object = s_ManagerObject.TryGet();
-    return object ? object->GetComponent<BulletinManager>() : nullptr;
+    return s_Kept.Get();
 }
 
 void BulletinManager::SendMessageToManager(const std::string& message) {

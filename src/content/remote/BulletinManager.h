@@ -3,14 +3,11 @@
 #include <string>
 
 #include "engine/reflect/Event.h"
-#include "engine/reflect/Handle.h"
 #include "engine/reflect/ValueType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace Vantor {
-
-class GameObject;
 
 /// Fetches the login bulletin, a ZIP package published per product, locale and channel on the
 /// dynamic-configuration domain, into the game cache folder, unpacks the channel's JSON entry
@@ -61,7 +58,6 @@ private:
     static BulletinManager* Manager();
 
     static std::optional<std::string> m_ChannelCode;
-    static Handle<GameObject> s_ManagerObject;
 };
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/remote/KeptManager.h"
 #include "content/remote/RemotePackage.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kRequestTimeoutSeconds = 30;
 constexpr std::string_view kEntryName = "server_list.json";
 
+KeptManager<ServerlistManager> s_Kept;
+
 /// The build's switch; without a build configuration there is nothing to update.
 bool UseServerListUpdate() {
     AppConfig* config = AppConfig::Instance();
@@ -39,7 +42,6 @@ std::string ServerlistManager::remoteUrl;
 std::string ServerlistManager::version;
 std::string ServerlistManager::group;
 std::string ServerlistManager::localPath;
-Handle<GameObject> ServerlistManager::s_ManagerObject;
 
 void IServerlistListener::Describe(TypeBuilder<IServerlistListener>& type) {
     type.Method("OnDownloadServerlistSuccess", &IServerlistListener::OnDownloadServerlistSuccess,
@@ -62,24 +64,15 @@ void ServerlistManager::Describe(TypeBuilder<ServerlistManager>& type) {
 }
 
 void ServerlistManager::Initialize() {
-    if (s_ManagerObject && !Object::IsPendingDestroy(s_ManagerObject.Get())) {
-        return;
-    }
-    Ref<GameObject> object = GameObject::Create("ServerlistManager");
-    object->AddComponent<ServerlistManager>();
-    s_ManagerObject = object.Get();
+    s_Kept.Create("ServerlistManager");
 }
 
 void ServerlistManager::Deinitialize() {
-    if (GameObject* object = s_ManagerObject.TryGet()) {
-        Object::Destroy(object);
-    }
-    s_ManagerObject = nullptr;
+    s_Kept.Destroy();
 }
 
 ServerlistManager* ServerlistManager::Manager(std::string_view operation) {
-    GameObject* object = s_ManagerObject.TryGet();
-    ServerlistManager* manager = object ? object->GetComponent<ServerlistManager>() : nullptr;
+    ServerlistManager* manager = s_Kept.Get();
     if (!manager) {
         Logger::LogError("[ServerlistManager] " + std::string(operation) +
                          ": the manager is not initialised");
@@ -101,9 +94,8 @@ void ServerlistManager::ForceUpdateServerlist() {
 
 void ServerlistManager::OnDestroy() {
     // A manager made after this one was let go keeps its listener.
-    if (!s_ManagerObject || s_ManagerObject.Get() == gameObject()) {
+    if (s_Kept.Release(gameObject())) {
         m_ServerListListener = nullptr;
-        s_ManagerObject = nullptr;
     }
 }
 

@@ -5,14 +5,11 @@
 
 #include "content/remote/IServerlistListener.h"
 #include "engine/reflect/Callback.h"
-#include "engine/reflect/Handle.h"
 #include "engine/reflect/ValueType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace Vantor {
-
-class GameObject;
 
 /// Keeps the game's server list current. The list is published as a ZIP package
 /// ("server_list.pkg") on the configuration domain; a copy is kept in the game cache folder,
@@ -59,7 +56,6 @@ private:
     void Fail(const std::string& address, const std::string& error);
 
     static ServerlistManager* Manager(std::string_view operation);
-    static Handle<GameObject> s_ManagerObject;
 };
 
 } // namespace Vantor

@@ -33,7 +33,6 @@ public:
     /// A bundle that this one needs loaded, apart from any asset's own.
     void AddDependency(std::string_view bundleName);
 
-    size_t AssetCount() const noexcept { return m_Assets.size(); }
     const std::string& BundleName() const noexcept { return m_BundleName; }
 
     std::vector<uint8_t> Write() const;

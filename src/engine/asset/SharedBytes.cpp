@@ -24,7 +24,6 @@ public:
         Set(static_cast<const uint8_t*>(mapping) + lead, size);
     }
     ~MappedRange() override { munmap(m_Mapping, m_MappingSize); }
-    bool IsMapped() const noexcept override { return true; }
 
 private:
     void* m_Mapping;

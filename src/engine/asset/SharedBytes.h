@@ -15,8 +15,6 @@ class SharedBytes : public RefCounted {
 public:
     std::span<const uint8_t> Bytes() const noexcept { return {m_Data, m_Size}; }
     size_t Size() const noexcept { return m_Size; }
-    /// True when the bytes are a mapping of a file rather than a copy in memory.
-    virtual bool IsMapped() const noexcept { return false; }
 
     /// Maps `length` bytes of a file from `offset` (0: to the end of the file). Nothing is read
     /// until it is used. Raises `IOError` when the file cannot be opened or the range lies

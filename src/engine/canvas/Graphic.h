@@ -104,8 +104,6 @@ public:
     void SetDepth(int depth) noexcept { m_Depth = depth; }
     int EntryIndex() const noexcept { return m_EntryIndex; }
     void SetEntryIndex(int index) noexcept { m_EntryIndex = index; }
-    /// The canvas that draws it, as last found.
-    Canvas* CachedCanvas() const noexcept { return m_Canvas; }
     void ForgetCanvas();
 
 protected:

@@ -135,7 +135,6 @@ protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
     /// Works out the state from the pointer and the selection and shows it.
     void EvaluateAndTransitionToSelectionState();
-    bool IsHighlighted() const { return m_PointerInside && !m_PointerDown && !m_HasSelection; }
     bool IsPressed() const;
 
 private:

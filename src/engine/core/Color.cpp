@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
 #include "engine/core/Text.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 namespace {
@@ -47,18 +48,8 @@ std::string HexBytes(std::initializer_list<uint8_t> bytes) {
 } // namespace
 
 float& Color::operator[](int index) {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    default:
-        throw IndexError(Format("Color index {} is out of range 0..3", index));
-    }
+    static constexpr float Color::*kMembers[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Color");
 }
 
 float Color::operator[](int index) const {
@@ -144,18 +135,9 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) noexcept {
 }
 
 uint8_t& Color32::operator[](int index) {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    default:
-        throw IndexError(Format("Color32 index {} is out of range 0..3", index));
-    }
+    static constexpr uint8_t Color32::*kMembers[] = {&Color32::r, &Color32::g, &Color32::b,
+                                                     &Color32::a};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Color32");
 }
 
 uint8_t Color32::operator[](int index) const {

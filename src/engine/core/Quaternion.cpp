@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 namespace {
@@ -26,18 +27,9 @@ float WrapDegrees(double degrees) {
 } // namespace
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    default:
-        throw IndexError(Format("Quaternion index {} is out of range 0..3", index));
-    }
+    static constexpr float Quaternion::*kMembers[] = {&Quaternion::x, &Quaternion::y,
+                                                      &Quaternion::z, &Quaternion::w};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Quaternion");
 }
 
 float Quaternion::operator[](int index) const {
@@ -49,8 +41,7 @@ std::string Quaternion::ToString() const {
 }
 
 std::string Quaternion::ToString(std::string_view format) const {
-    return "(" + Vantor::ToString(x, format) + ", " + Vantor::ToString(y, format) + ", " +
-           Vantor::ToString(z, format) + ", " + Vantor::ToString(w, format) + ")";
+    return VectorMath::JoinComponents({x, y, z, w}, format);
 }
 
 Quaternion Quaternion::Euler(float x, float y, float z) noexcept {

@@ -2,18 +2,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 
 float& Vector2::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    default:
-        throw IndexError(Format("Vector2 index {} is out of range 0..1", index));
-    }
+    static constexpr float Vector2::*kMembers[] = {&Vector2::x, &Vector2::y};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Vector2");
 }
 
 float Vector2::operator[](int index) const {
@@ -25,48 +20,17 @@ std::string Vector2::ToString() const {
 }
 
 std::string Vector2::ToString(std::string_view format) const {
-    return "(" + Vantor::ToString(x, format) + ", " + Vantor::ToString(y, format) + ")";
+    return VectorMath::JoinComponents({x, y}, format);
 }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) noexcept {
-    Vector2 toTarget = target - current;
-    float sqrDistance = toTarget.sqrMagnitude();
-    if (sqrDistance == 0.0f ||
-        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+    return VectorMath::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) noexcept {
-    if (!(deltaTime > 0.0f)) {
-        return current;
-    }
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    Vector2 change = current - target;
-    Vector2 originalTarget = target;
-    float maxChange = maxSpeed * smoothTime;
-    float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange) {
-        change = change / std::sqrt(sqrChange) * maxChange;
-    }
-    target = current - change;
-
-    Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector2 output = target + (change + temp) * decay;
-
-    // Stop at the target instead of passing it.
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        currentVelocity = zero;
-    }
-    return output;
+    return VectorMath::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed,
+                                  deltaTime);
 }
 
 float Vector2::Angle(Vector2 from, Vector2 to) noexcept {

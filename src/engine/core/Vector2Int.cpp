@@ -2,18 +2,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 
 int32_t& Vector2Int::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    default:
-        throw IndexError(Format("Vector2Int index {} is out of range 0..1", index));
-    }
+    static constexpr int32_t Vector2Int::*kMembers[] = {&Vector2Int::x, &Vector2Int::y};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Vector2Int");
 }
 
 int32_t Vector2Int::operator[](int index) const {

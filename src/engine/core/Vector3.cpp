@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 namespace {
@@ -15,16 +16,8 @@ Vector3 AnyPerpendicular(Vector3 direction) {
 } // namespace
 
 float& Vector3::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw IndexError(Format("Vector3 index {} is out of range 0..2", index));
-    }
+    static constexpr float Vector3::*kMembers[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Vector3");
 }
 
 float Vector3::operator[](int index) const {
@@ -36,8 +29,7 @@ std::string Vector3::ToString() const {
 }
 
 std::string Vector3::ToString(std::string_view format) const {
-    return "(" + Vantor::ToString(x, format) + ", " + Vantor::ToString(y, format) + ", " +
-           Vantor::ToString(z, format) + ")";
+    return VectorMath::JoinComponents({x, y, z}, format);
 }
 
 Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) noexcept {
@@ -67,13 +59,7 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) noexcept {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) noexcept {
-    Vector3 toTarget = target - current;
-    float sqrDistance = toTarget.sqrMagnitude();
-    if (sqrDistance == 0.0f ||
-        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+    return VectorMath::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
@@ -96,33 +82,8 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) noexcept {
-    if (!(deltaTime > 0.0f)) {
-        return current;
-    }
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    Vector3 change = current - target;
-    Vector3 originalTarget = target;
-    float maxChange = maxSpeed * smoothTime;
-    float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange) {
-        change = change / std::sqrt(sqrChange) * maxChange;
-    }
-    target = current - change;
-
-    Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector3 output = target + (change + temp) * decay;
-
-    // Stop at the target instead of passing it.
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        currentVelocity = zero;
-    }
-    return output;
+    return VectorMath::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed,
+                                  deltaTime);
 }
 
 Vector3 Vector3::Project(Vector3 vector, Vector3 onNormal) noexcept {

@@ -2,20 +2,14 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 
 int32_t& Vector3Int::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw IndexError(Format("Vector3Int index {} is out of range 0..2", index));
-    }
+    static constexpr int32_t Vector3Int::*kMembers[] = {&Vector3Int::x, &Vector3Int::y,
+                                                        &Vector3Int::z};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Vector3Int");
 }
 
 int32_t Vector3Int::operator[](int index) const {

@@ -2,22 +2,14 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
+#include "engine/core/VectorMath.h"
 
 namespace Vantor {
 
 float& Vector4::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    default:
-        throw IndexError(Format("Vector4 index {} is out of range 0..3", index));
-    }
+    static constexpr float Vector4::*kMembers[] = {&Vector4::x, &Vector4::y, &Vector4::z,
+                                                   &Vector4::w};
+    return VectorMath::ComponentAt(*this, kMembers, index, "Vector4");
 }
 
 float Vector4::operator[](int index) const {
@@ -29,8 +21,7 @@ std::string Vector4::ToString() const {
 }
 
 std::string Vector4::ToString(std::string_view format) const {
-    return "(" + Vantor::ToString(x, format) + ", " + Vantor::ToString(y, format) + ", " +
-           Vantor::ToString(z, format) + ", " + Vantor::ToString(w, format) + ")";
+    return VectorMath::JoinComponents({x, y, z, w}, format);
 }
 
 } // namespace Vantor

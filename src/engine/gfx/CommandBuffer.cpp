@@ -26,14 +26,6 @@ void CommandBuffer::Clear() {
     m_Commands.clear();
 }
 
-std::vector<std::string> CommandBuffer::CommandNames() const {
-    std::vector<std::string> names;
-    for (const Command& command : m_Commands) {
-        names.push_back(command.name);
-    }
-    return names;
-}
-
 void CommandBuffer::Execute(RenderContext& context) const {
     for (const Command& command : m_Commands) {
         command.run(context);

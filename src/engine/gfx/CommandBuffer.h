@@ -71,8 +71,6 @@ public:
 
     void Clear();
     int commandCount() const noexcept { return static_cast<int>(m_Commands.size()); }
-    /// The commands' names in order, for tests and the frame debugger.
-    std::vector<std::string> CommandNames() const;
 
     void SetRenderTarget(const RenderTargetIdentifier& color);
     void SetRenderTarget(const RenderTargetIdentifier& color, const RenderTargetIdentifier& depth);

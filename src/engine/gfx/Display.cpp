@@ -556,10 +556,6 @@ const std::string& Display::FailureReason() {
     return State().failure;
 }
 
-bool Display::HasWindow() noexcept {
-    return State().window != nullptr;
-}
-
 uint32_t Display::ScreenFramebuffer() {
     DisplayState& state = State();
     if (!EnsureContext()) {
@@ -570,11 +566,6 @@ uint32_t Display::ScreenFramebuffer() {
         MakeScreenTarget(state.screen, Screen::width(), Screen::height());
     }
     return state.screen.framebuffer;
-}
-
-uint32_t Display::ScreenColorTexture() {
-    ScreenFramebuffer();
-    return State().screen.color;
 }
 
 void Display::Present() {

@@ -44,7 +44,6 @@ public:
     static uint32_t ContextGeneration() noexcept;
     /// Why the context could not be made; empty while none was tried or it worked.
     static const std::string& FailureReason();
-    static bool HasWindow() noexcept;
 
     /// Shows the screen target in the window and swaps; nothing without a window.
     static void Present();
@@ -57,8 +56,6 @@ public:
 
     /// The GL framebuffer of the screen target, made or resized to the screen's size.
     static uint32_t ScreenFramebuffer();
-    /// The screen target's colour texture.
-    static uint32_t ScreenColorTexture();
     /// Resizes the window or the offscreen target.
     static void Resize(int width, int height);
     /// Whether the system may blank the screen while the window is open; kept for a window

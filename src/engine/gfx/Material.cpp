@@ -171,21 +171,6 @@ Vector2 Material::GetTextureOffset(int id) const {
     return value ? Vector2(value->scaleOffset.z, value->scaleOffset.w) : Vector2(0.0f, 0.0f);
 }
 
-std::vector<float> Material::GetFloatArray(int id) const {
-    const PropertySheet::Value* value = m_Properties.Find(id, PropertySheet::Kind::FloatArray);
-    return value ? value->floats : std::vector<float>();
-}
-
-std::vector<Vector4> Material::GetVectorArray(int id) const {
-    const PropertySheet::Value* value = m_Properties.Find(id, PropertySheet::Kind::VectorArray);
-    return value ? value->vectors : std::vector<Vector4>();
-}
-
-std::vector<Matrix4x4> Material::GetMatrixArray(int id) const {
-    const PropertySheet::Value* value = m_Properties.Find(id, PropertySheet::Kind::MatrixArray);
-    return value ? value->matrices : std::vector<Matrix4x4>();
-}
-
 bool Material::HasProperty(int id) const {
     return Declared(id) != nullptr || m_Properties.Has(id);
 }

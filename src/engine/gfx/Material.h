@@ -67,9 +67,6 @@ public:
     Texture* GetTexture(int id) const;
     Vector2 GetTextureScale(int id) const;
     Vector2 GetTextureOffset(int id) const;
-    std::vector<float> GetFloatArray(int id) const;
-    std::vector<Vector4> GetVectorArray(int id) const;
-    std::vector<Matrix4x4> GetMatrixArray(int id) const;
     /// Whether the shader declares the property or the material holds a value for it.
     bool HasProperty(int id) const;
     std::vector<std::string> GetTexturePropertyNames() const;

@@ -118,7 +118,6 @@ public:
     /// Temporaries handed out and not returned, and all pooled ones.
     static int TemporariesInUse();
     static int TemporariesPooled();
-    bool IsTemporary() const noexcept { return m_Temporary; }
 
     /// For the drawing core: binds the texture's framebuffer for drawing, making it first;
     /// false when it cannot be drawn into.

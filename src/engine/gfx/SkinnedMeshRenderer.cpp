@@ -48,10 +48,6 @@ Bounds SkinnedMeshRenderer::localBounds() const {
     return mesh ? mesh->bounds() : Bounds();
 }
 
-void SkinnedMeshRenderer::SetLocalBounds(const Bounds& bounds) {
-    m_LocalBounds = bounds;
-}
-
 void SkinnedMeshRenderer::Skin(Mesh& out) {
     Mesh& mesh = *sharedMesh();
     std::vector<Vector3> positions = mesh.vertices();

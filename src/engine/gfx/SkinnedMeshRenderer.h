@@ -31,7 +31,6 @@ public:
     void SetBlendShapeWeight(int index, float weight);
 
     Bounds localBounds() const override;
-    void SetLocalBounds(const Bounds& bounds);
     Mesh* MeshForDraw(const Camera* camera) override;
     /// Writes the bent mesh as it is now into `mesh`.
     void BakeMesh(Mesh* mesh);

@@ -46,7 +46,6 @@ public:
     NativeValue(std::vector<NativeValue> items) : m_Kind(Kind::Array), m_Items(std::move(items)) {}
 
     Kind kind() const noexcept { return m_Kind; }
-    bool IsNone() const noexcept { return m_Kind == Kind::None; }
 
     /// The value as the kind asked for, or `fallback` when it is another kind. Integers and
     /// numbers convert to each other.

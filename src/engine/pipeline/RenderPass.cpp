@@ -19,14 +19,6 @@ void ScriptableRenderPass::ConfigureClear(bool clearDepth, bool clearColor, Colo
     m_ClearColorValue = color;
 }
 
-void ScriptableRenderPass::ResetTarget() {
-    m_Color = RenderTargetIdentifier();
-    m_Depth = RenderTargetIdentifier();
-    m_Override = false;
-    m_ClearDepth = false;
-    m_ClearColor = false;
-}
-
 void ScriptableRenderPass::OnCameraSetup(CommandBuffer&, RenderingData&) {}
 void ScriptableRenderPass::Configure(CommandBuffer&, const RenderTextureDescriptor&) {}
 void ScriptableRenderPass::BeforeExecute(RenderContext&, RenderingData&) {}

@@ -120,7 +120,6 @@ public:
     bool clearsDepth() const noexcept { return m_ClearDepth; }
     bool clearsColor() const noexcept { return m_ClearColor; }
     Color clearColor() const noexcept { return m_ClearColorValue; }
-    void ResetTarget();
 
     virtual void OnCameraSetup(CommandBuffer& commands, RenderingData& data);
     virtual void Configure(CommandBuffer& commands, const RenderTextureDescriptor& descriptor);

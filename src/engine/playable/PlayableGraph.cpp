@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Time.h"
 #include "engine/playable/PlayableNode.h"
 #include "engine/scene/Engine.h"
@@ -25,15 +26,8 @@ void Guarded(PlayableBehaviour& behaviour, F&& call) {
 }
 
 /// Graphs that play with a clock. Removal leaves a hole, closed once no walk is under way.
-struct FrameList {
-    std::vector<PlayableGraph*> items;
-    size_t holes = 0;
-    int walking = 0;
-    bool handlerAdded = false;
-};
-
-FrameList& PlayingGraphs() {
-    static FrameList list;
+SlotList<PlayableGraph>& PlayingGraphs() {
+    static SlotList<PlayableGraph> list;
     return list;
 }
 
@@ -699,29 +693,16 @@ void PlayableGraph::Process(PlayableNode& node, FrameData info, Object* target) 
 // The frame
 
 void PlayableGraph::UpdateFrameList() {
-    FrameList& list = PlayingGraphs();
     bool want = m_Running && !m_Destroyed && m_UpdateMode != DirectorUpdateMode::Manual;
-    if (want && m_FrameSlot < 0) {
-        if (!list.handlerAdded) {
-            list.handlerAdded = true;
-            Engine::AddStageHandler(FrameStage::Directors, &PlayableGraph::StepPlayingGraphs);
-        }
-        m_FrameSlot = static_cast<int>(list.items.size());
-        list.items.push_back(this);
-    } else if (!want && m_FrameSlot >= 0) {
-        list.items[static_cast<size_t>(m_FrameSlot)] = nullptr;
-        m_FrameSlot = -1;
-        ++list.holes;
+    if (PlayingGraphs().Set(this, m_FrameSlot, want)) {
+        Engine::AddStageHandler(FrameStage::Directors, &PlayableGraph::StepPlayingGraphs);
     }
 }
 
 void PlayableGraph::StepPlayingGraphs() {
-    FrameList& list = PlayingGraphs();
-    ++list.walking;
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        PlayableGraph* graph = list.items[i];
-        if (graph == nullptr || graph->m_Evaluating > 0) {
-            continue;
+    PlayingGraphs().Walk(&PlayableGraph::m_FrameSlot, [](PlayableGraph* graph) {
+        if (graph->m_Evaluating > 0) {
+            return;
         }
         Ref<PlayableGraph> keep(graph);
         float step = graph->m_UpdateMode == DirectorUpdateMode::UnscaledGameTime
@@ -734,19 +715,7 @@ void PlayableGraph::StepPlayingGraphs() {
         } catch (const std::exception& error) {
             Log::WriteException(error, graph);
         }
-    }
-    --list.walking;
-    if (list.walking == 0 && list.holes * 2 > list.items.size()) {
-        size_t kept = 0;
-        for (PlayableGraph* graph : list.items) {
-            if (graph) {
-                graph->m_FrameSlot = static_cast<int>(kept);
-                list.items[kept++] = graph;
-            }
-        }
-        list.items.resize(kept);
-        list.holes = 0;
-    }
+    });
 }
 
 } // namespace Vantor

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -20,15 +21,8 @@ namespace {
 constexpr int kEvaluationPasses = 4;
 
 /// Directors that play. Removal leaves a hole, closed once no walk is under way.
-struct DirectorList {
-    std::vector<PlayableDirector*> items;
-    size_t holes = 0;
-    int walking = 0;
-    bool handlerAdded = false;
-};
-
-DirectorList& PlayingDirectors() {
-    static DirectorList list;
+SlotList<PlayableDirector>& PlayingDirectors() {
+    static SlotList<PlayableDirector> list;
     return list;
 }
 
@@ -88,8 +82,7 @@ PlayableDirector::PlayableDirector() = default;
 PlayableDirector::~PlayableDirector() {
     // A graph still held goes with its last reference, without callbacks.
     if (m_FrameSlot >= 0) {
-        PlayingDirectors().items[static_cast<size_t>(m_FrameSlot)] = nullptr;
-        ++PlayingDirectors().holes;
+        PlayingDirectors().Leave(m_FrameSlot);
     }
 }
 
@@ -585,32 +578,19 @@ void PlayableDirector::OnDestroy() {
 }
 
 void PlayableDirector::UpdateFrameList() {
-    DirectorList& list = PlayingDirectors();
     bool want = m_Graph && m_State == PlayState::Playing;
-    if (want && m_FrameSlot < 0) {
-        if (!list.handlerAdded) {
-            list.handlerAdded = true;
-            Engine::AddStageHandler(FrameStage::Directors, &PlayableDirector::StepDirectors);
-        }
-        m_FrameSlot = static_cast<int>(list.items.size());
-        list.items.push_back(this);
-    } else if (!want && m_FrameSlot >= 0) {
-        list.items[static_cast<size_t>(m_FrameSlot)] = nullptr;
-        m_FrameSlot = -1;
-        ++list.holes;
+    if (PlayingDirectors().Set(this, m_FrameSlot, want)) {
+        Engine::AddStageHandler(FrameStage::Directors, &PlayableDirector::StepDirectors);
     }
 }
 
 void PlayableDirector::StepDirectors() {
-    DirectorList& list = PlayingDirectors();
-    ++list.walking;
-    // By index: a director played from a callback joins this same walk.
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        PlayableDirector* director = list.items[i];
-        if (director == nullptr || director->m_State != PlayState::Playing || !director->m_Graph ||
+    // A director played from a callback joins this same walk.
+    PlayingDirectors().Walk(&PlayableDirector::m_FrameSlot, [](PlayableDirector* director) {
+        if (director->m_State != PlayState::Playing || !director->m_Graph ||
             director->timeUpdateMode == DirectorUpdateMode::Manual || director->m_Controlled ||
             director->m_Evaluating > 0) {
-            continue;
+            return;
         }
         Ref<PlayableDirector> keep(director);
         float step = director->timeUpdateMode == DirectorUpdateMode::UnscaledGameTime
@@ -624,19 +604,7 @@ void PlayableDirector::StepDirectors() {
         } catch (const std::exception& error) {
             Log::WriteException(error, director);
         }
-    }
-    --list.walking;
-    if (list.walking == 0 && list.holes * 2 > list.items.size()) {
-        size_t kept = 0;
-        for (PlayableDirector* director : list.items) {
-            if (director) {
-                director->m_FrameSlot = static_cast<int>(kept);
-                list.items[kept++] = director;
-            }
-        }
-        list.items.resize(kept);
-        list.holes = 0;
-    }
+    });
 }
 
 } // namespace Vantor

@@ -35,6 +35,17 @@ void RemoveFrom(std::vector<Handle<T>>& list, T* item) {
     }
 }
 
+/// Calls `apply` on each adapter of the list that is still alive; the list is read afresh at each
+/// step, so that one that `apply` adds is reached as well.
+template <class T, class Apply>
+void ForEachLive(const std::vector<Handle<T>>& list, Apply apply) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (T* item = list[i].TryGet()) {
+            apply(*item);
+        }
+    }
+}
+
 /// The first renderer of the active pipeline asset whose class is exactly `R`, with its index.
 template <class R>
 R* FirstRenderer(int& index) {
@@ -310,11 +321,8 @@ void QKSceneCamera::SetAntiLevelOn(int level) {
 }
 
 void QKSceneCamera::RefreshAntiLevel() {
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkSceneCameraList.size(); ++i) {
-        if (QKSceneCamera* adapter = QKCameraRenderManager::m_QkSceneCameraList[i].TryGet()) {
-            adapter->SetAntiLevelOn(s_AntiLevel);
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkSceneCameraList,
+                [&](QKSceneCamera& adapter) { adapter.SetAntiLevelOn(s_AntiLevel); });
 }
 
 void QKSceneCamera::RefreshResolution(int width, int height) {
@@ -377,38 +385,26 @@ void QKSceneCamera::ResetRequiresDepthOption() {
 
 void QKSceneCamera::SetAllowRequiresZQColorCopy(bool allow) {
     s_AllowRequiresZQColorCopy = allow;
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkSceneCameraList.size(); ++i) {
-        if (QKSceneCamera* adapter = QKCameraRenderManager::m_QkSceneCameraList[i].TryGet()) {
-            adapter->ResetRequiresColorOption();
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkSceneCameraList,
+                [&](QKSceneCamera& adapter) { adapter.ResetRequiresColorOption(); });
 }
 
 void QKSceneCamera::SetAllowRequiresZQDepthCopy(bool allow) {
     s_AllowRequiresZQDepthCopy = allow;
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkSceneCameraList.size(); ++i) {
-        if (QKSceneCamera* adapter = QKCameraRenderManager::m_QkSceneCameraList[i].TryGet()) {
-            adapter->ResetRequiresDepthOption();
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkSceneCameraList,
+                [&](QKSceneCamera& adapter) { adapter.ResetRequiresDepthOption(); });
 }
 
 void QKSceneCamera::SetEnableAllowHDR(bool enable) {
     s_EnableAllowHDR = enable;
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkSceneCameraList.size(); ++i) {
-        if (QKSceneCamera* adapter = QKCameraRenderManager::m_QkSceneCameraList[i].TryGet()) {
-            adapter->SetAllowHDR(enable);
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkSceneCameraList,
+                [&](QKSceneCamera& adapter) { adapter.SetAllowHDR(enable); });
 }
 
 void QKSceneCamera::SetAntiLevel(int level) {
     s_AntiLevel = level;
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkSceneCameraList.size(); ++i) {
-        if (QKSceneCamera* adapter = QKCameraRenderManager::m_QkSceneCameraList[i].TryGet()) {
-            adapter->SetAntiLevelOn(level);
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkSceneCameraList,
+                [&](QKSceneCamera& adapter) { adapter.SetAntiLevelOn(level); });
 }
 
 void QKSceneCamera::SetNeedRenderToUICamera(bool need) {
@@ -690,20 +686,14 @@ void QKRTCamera::ResetRequiresDepthOption() {
 
 void QKRTCamera::SetAllowRequiresZQColorCopy(bool allow) {
     s_AllowRequiresZQColorCopy = allow;
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkRTCameraList.size(); ++i) {
-        if (QKRTCamera* adapter = QKCameraRenderManager::m_QkRTCameraList[i].TryGet()) {
-            adapter->ResetRequiresColorOption();
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkRTCameraList,
+                [&](QKRTCamera& adapter) { adapter.ResetRequiresColorOption(); });
 }
 
 void QKRTCamera::SetAllowRequiresZQDepthCopy(bool allow) {
     s_AllowRequiresZQDepthCopy = allow;
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkRTCameraList.size(); ++i) {
-        if (QKRTCamera* adapter = QKCameraRenderManager::m_QkRTCameraList[i].TryGet()) {
-            adapter->ResetRequiresDepthOption();
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkRTCameraList,
+                [&](QKRTCamera& adapter) { adapter.ResetRequiresDepthOption(); });
 }
 
 void QKRTCamera::UpdateShadowTargetPosition() {
@@ -742,11 +732,8 @@ void QKRTCamera::Update() {
 namespace {
 
 void ResetSceneCameras(void (QKSceneCamera::*reset)()) {
-    for (size_t i = 0; i < QKCameraRenderManager::m_QkSceneCameraList.size(); ++i) {
-        if (QKSceneCamera* adapter = QKCameraRenderManager::m_QkSceneCameraList[i].TryGet()) {
-            (adapter->*reset)();
-        }
-    }
+    ForEachLive(QKCameraRenderManager::m_QkSceneCameraList,
+                [&](QKSceneCamera& adapter) { (adapter.*reset)(); });
 }
 
 } // namespace

@@ -63,6 +63,26 @@ bool IsAccepted(const JsonValue& reply) {
     return code->IsString() && code->AsString() == "0";
 }
 
+namespace {
+
+/// A reply of the usual form: its code and message, and `readObj` given its "obj" when that is an
+/// object; none when the text is not a JSON object.
+template <class R, class ReadObj>
+std::optional<R> ReadReply(std::string_view text, std::string_view what, ReadObj readObj) {
+    std::optional<JsonValue> reply = ParseObject(text, what);
+    if (!reply) {
+        return std::nullopt;
+    }
+    R result;
+    ReadHead(*reply, result);
+    if (const JsonValue* obj = ObjOf(*reply)) {
+        readObj(*obj, result);
+    }
+    return result;
+}
+
+} // namespace
+
 std::optional<SDKConfig> ReadSDKConfig(std::string_view text) {
     std::optional<JsonValue> reply = ParseObject(text, "the client configuration");
     if (!reply) {
@@ -72,83 +92,62 @@ std::optional<SDKConfig> ReadSDKConfig(std::string_view text) {
 }
 
 std::optional<SDKInitResult> ReadInit(std::string_view text) {
-    std::optional<JsonValue> reply = ParseObject(text, "the init reply");
-    if (!reply) {
-        return std::nullopt;
-    }
-    SDKInitResult result;
-    ReadHead(*reply, result);
-    if (const JsonValue* obj = ObjOf(*reply)) {
-        result.obj.uuid = TextOf(*obj, "uuid");
-        result.obj.omCode = TextOf(*obj, "omCode");
-        result.obj.time = TextOf(*obj, "time");
-        result.obj.currAreaId = TextOf(*obj, "currAreaId");
-        if (const JsonValue* areas = obj->Find("areaList"); areas && areas->IsArray()) {
-            for (const JsonValue& area : areas->Items()) {
-                if (area.IsObject()) {
-                    result.obj.areaList.push_back({TextOf(area, "id"), TextOf(area, "name")});
+    return ReadReply<SDKInitResult>(
+        text, "the init reply", [](const JsonValue& obj, SDKInitResult& result) {
+            result.obj.uuid = TextOf(obj, "uuid");
+            result.obj.omCode = TextOf(obj, "omCode");
+            result.obj.time = TextOf(obj, "time");
+            result.obj.currAreaId = TextOf(obj, "currAreaId");
+            if (const JsonValue* areas = obj.Find("areaList"); areas && areas->IsArray()) {
+                for (const JsonValue& area : areas->Items()) {
+                    if (area.IsObject()) {
+                        result.obj.areaList.push_back({TextOf(area, "id"), TextOf(area, "name")});
+                    }
                 }
             }
-        }
-    }
-    return result;
+        });
 }
 
 std::optional<SDKLoginResult> ReadLogin(std::string_view text) {
-    std::optional<JsonValue> reply = ParseObject(text, "the login reply");
-    if (!reply) {
-        return std::nullopt;
+    std::optional<SDKLoginResult> result = ReadReply<SDKLoginResult>(
+        text, "the login reply", [](const JsonValue& obj, SDKLoginResult& read) {
+            SDKLoginObject& login = read.obj;
+            login.token = TextOf(obj, "token");
+            login.pp = TextOf(obj, "pp");
+            login.uid = TextOf(obj, "uid");
+            login.passport = TextOf(obj, "passport");
+            login.pport = TextOf(obj, "pport");
+            login.rzType = TextOf(obj, "rzType");
+        });
+    if (result) {
+        result->obj.pword = result->obj.token;
+        result->obj.userId = result->obj.uid;
     }
-    SDKLoginResult result;
-    ReadHead(*reply, result);
-    if (const JsonValue* obj = ObjOf(*reply)) {
-        SDKLoginObject& login = result.obj;
-        login.token = TextOf(*obj, "token");
-        login.pp = TextOf(*obj, "pp");
-        login.uid = TextOf(*obj, "uid");
-        login.passport = TextOf(*obj, "passport");
-        login.pport = TextOf(*obj, "pport");
-        login.rzType = TextOf(*obj, "rzType");
-    }
-    result.obj.pword = result.obj.token;
-    result.obj.userId = result.obj.uid;
     return result;
 }
 
 std::optional<CheckVersionResult> ReadCheckVersion(std::string_view text) {
-    std::optional<JsonValue> reply = ParseObject(text, "the version reply");
-    if (!reply) {
-        return std::nullopt;
-    }
-    CheckVersionResult result;
-    ReadHead(*reply, result);
-    if (const JsonValue* obj = ObjOf(*reply)) {
-        result.obj.isForceUpdate = TextOf(*obj, "isForceUpdate");
-        result.obj.forceUpdateUrl = TextOf(*obj, "forceUpdateUrl");
-        result.obj.gv = TextOf(*obj, "gv");
-        result.obj.pre_status = TextOf(*obj, "pre_status");
-        result.obj.uuid = TextOf(*obj, "uuid");
-    }
-    return result;
+    return ReadReply<CheckVersionResult>(
+        text, "the version reply", [](const JsonValue& obj, CheckVersionResult& result) {
+            result.obj.isForceUpdate = TextOf(obj, "isForceUpdate");
+            result.obj.forceUpdateUrl = TextOf(obj, "forceUpdateUrl");
+            result.obj.gv = TextOf(obj, "gv");
+            result.obj.pre_status = TextOf(obj, "pre_status");
+            result.obj.uuid = TextOf(obj, "uuid");
+        });
 }
 
 std::optional<QrCodeLoginResult> ReadQrCodeLogin(std::string_view text) {
-    std::optional<JsonValue> reply = ParseObject(text, "the QR login reply");
-    if (!reply) {
-        return std::nullopt;
-    }
-    QrCodeLoginResult result;
-    ReadHead(*reply, result);
-    if (const JsonValue* obj = ObjOf(*reply)) {
-        result.hasObj = true;
-        result.obj.uuid = TextOf(*obj, "uuid");
-        result.obj.qrCode = TextOf(*obj, "qrCode");
-        result.obj.uid = TextOf(*obj, "uid");
-        result.obj.pp = TextOf(*obj, "pp");
-        result.obj.vqUid = TextOf(*obj, "vqUid");
-        result.obj.vqToken = TextOf(*obj, "vqToken");
-    }
-    return result;
+    return ReadReply<QrCodeLoginResult>(text, "the QR login reply",
+                                        [](const JsonValue& obj, QrCodeLoginResult& result) {
+                                            result.hasObj = true;
+                                            result.obj.uuid = TextOf(obj, "uuid");
+                                            result.obj.qrCode = TextOf(obj, "qrCode");
+                                            result.obj.uid = TextOf(obj, "uid");
+                                            result.obj.pp = TextOf(obj, "pp");
+                                            result.obj.vqUid = TextOf(obj, "vqUid");
+                                            result.obj.vqToken = TextOf(obj, "vqToken");
+                                        });
 }
 
 } // namespace SDKReplies

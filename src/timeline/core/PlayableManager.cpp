@@ -78,28 +78,29 @@ void PlayableManager::StopByGameObject(GameObject* go) {
     }
 }
 
-void PlayableManager::Pause(int32_t id) {
+template <class OnRequest, class OnInstance>
+void PlayableManager::ForPlayable(int32_t id, OnRequest&& onRequest, OnInstance&& onInstance) {
     PlayableManager* manager = current();
     if (!manager) {
         return;
     }
     if (Request* request = manager->FindRequest(id)) {
-        request->paused = true;
+        onRequest(request);
     } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->Pause();
+        onInstance(instance);
     }
 }
 
+void PlayableManager::Pause(int32_t id) {
+    ForPlayable(
+        id, [&](Request* request) { request->paused = true; },
+        [&](Instance* instance) { instance->Pause(); });
+}
+
 void PlayableManager::Resume(int32_t id) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->paused = false;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->Resume();
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->paused = false; },
+        [&](Instance* instance) { instance->Resume(); });
 }
 
 bool PlayableManager::IsPaused(int32_t id) {
@@ -122,15 +123,9 @@ void PlayableManager::SkipToTime(int32_t id, double time) {
 }
 
 void PlayableManager::SetTime(int32_t id, double value) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->initialTime = value;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->SetTime(value);
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->initialTime = value; },
+        [&](Instance* instance) { instance->SetTime(value); });
 }
 
 double PlayableManager::GetTime(int32_t id) {
@@ -163,65 +158,39 @@ bool PlayableManager::IsPlaying(int32_t id) {
 }
 
 void PlayableManager::SetIsLoop(int32_t id, bool value) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->loop = value;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->loop = value;
-        instance->ApplyWrapMode();
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->loop = value; },
+        [&](Instance* instance) {
+            instance->loop = value;
+            instance->ApplyWrapMode();
+        });
 }
 
 void PlayableManager::SetIsHold(int32_t id, bool value) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->isHold = value;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->isHold = value;
-        instance->ApplyWrapMode();
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->isHold = value; },
+        [&](Instance* instance) {
+            instance->isHold = value;
+            instance->ApplyWrapMode();
+        });
 }
 
 void PlayableManager::SetAutoStopOnHold(int32_t id, bool value) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->autoStopOnHold = value;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->autoStopOnHold = value;
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->autoStopOnHold = value; },
+        [&](Instance* instance) { instance->autoStopOnHold = value; });
 }
 
 void PlayableManager::SetGroup(int32_t id, int32_t value) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->group = value;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->group = value;
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->group = value; },
+        [&](Instance* instance) { instance->group = value; });
 }
 
 void PlayableManager::SetCanPool(int32_t id, bool value) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->canPool = value;
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->canPool = value;
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->canPool = value; },
+        [&](Instance* instance) { instance->canPool = value; });
 }
 
 void PlayableManager::SetSource(int32_t id, GameObject* source) {
@@ -291,56 +260,34 @@ void PlayableManager::SetVcamBlendCut(int32_t id) {
 }
 
 void PlayableManager::SetPrePlayCallback(int32_t id, IntAction callback) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->prePlayCallback = std::move(callback);
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->prePlayCallback = std::move(callback);
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->prePlayCallback = std::move(callback); },
+        [&](Instance* instance) { instance->prePlayCallback = std::move(callback); });
 }
 
 void PlayableManager::SetPlayCallback(int32_t id, IntAction callback) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->playCallback = std::move(callback);
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        if (instance->isPlaying()) {
-            Ref<Instance> keep(instance);
-            callback(id);
-        } else {
-            instance->playCallback = std::move(callback);
-        }
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->playCallback = std::move(callback); },
+        [&](Instance* instance) {
+            if (instance->isPlaying()) {
+                Ref<Instance> keep(instance);
+                callback(id);
+            } else {
+                instance->playCallback = std::move(callback);
+            }
+        });
 }
 
 void PlayableManager::SetPreStopCallback(int32_t id, DataAction callback) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->preStopCallback = std::move(callback);
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->preStopCallback = std::move(callback);
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->preStopCallback = std::move(callback); },
+        [&](Instance* instance) { instance->preStopCallback = std::move(callback); });
 }
 
 void PlayableManager::SetStopCallback(int32_t id, IntAction callback) {
-    PlayableManager* manager = current();
-    if (!manager) {
-        return;
-    }
-    if (Request* request = manager->FindRequest(id)) {
-        request->stopCallback = std::move(callback);
-    } else if (Instance* instance = manager->FindInstance(id)) {
-        instance->stopCallback = std::move(callback);
-    }
+    ForPlayable(
+        id, [&](Request* request) { request->stopCallback = std::move(callback); },
+        [&](Instance* instance) { instance->stopCallback = std::move(callback); });
 }
 
 void PlayableManager::SetPreloadGameObjectCallback(int32_t id, PreloadObjectAction callback) {

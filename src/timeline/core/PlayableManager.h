@@ -382,6 +382,10 @@ private:
     static int32_t GetNextID() { return m_NextID++; }
     static void OnDirectorStop(PlayableDirector* director);
 
+    /// Hands the playable `id` to `onRequest` while it waits to load, else to `onInstance` once
+    /// it has one; nothing without a manager or for an unknown id.
+    template <class OnRequest, class OnInstance>
+    static void ForPlayable(int32_t id, OnRequest&& onRequest, OnInstance&& onInstance);
     Request* FindRequest(int32_t id) const;
     Instance* FindInstance(int32_t id) const;
     Instance* AddInstance(Request* request);

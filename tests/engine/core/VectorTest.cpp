@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Color.h"
 #include "engine/core/Error.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
@@ -115,6 +117,38 @@ TEST(VectorInt, WrapsAndRefusesDivisionByZero) {
     EXPECT_EQ(clamped, Vector2Int(3, 0));
     EXPECT_EQ(Vector3Int(1, 2, 3).ToString(), "(1, 2, 3)");
     EXPECT_THROW(Vector3Int()[3], IndexError);
+}
+
+/// The message of the error that indexing `value` at `index` raises; empty when it raises none.
+template <class T>
+std::string IndexFailure(T value, int index) {
+    try {
+        (void)value[index];
+    } catch (const IndexError& error) {
+        return error.Message();
+    }
+    return "";
+}
+
+TEST(Components, EveryIndexedTypeReadsItsLastComponentAndNamesItselfPastIt) {
+    EXPECT_EQ(Vector2(1, 2)[1], 2.0f);
+    EXPECT_EQ(Vector2Int(5, 6)[1], 6);
+    EXPECT_EQ(Quaternion(1, 2, 3, 4)[3], 4.0f);
+    EXPECT_EQ(Color(0.1f, 0.2f, 0.3f, 0.4f)[3], 0.4f);
+    EXPECT_EQ(Color32(1, 2, 3, 4)[3], 4);
+    const std::pair<std::string, std::string> rows[] = {
+        {IndexFailure(Vector2(), 2), "Vector2 index 2 is out of range 0..1"},
+        {IndexFailure(Vector2Int(), -1), "Vector2Int index -1 is out of range 0..1"},
+        {IndexFailure(Vector3(), 3), "Vector3 index 3 is out of range 0..2"},
+        {IndexFailure(Vector3Int(), -1), "Vector3Int index -1 is out of range 0..2"},
+        {IndexFailure(Vector4(), 4), "Vector4 index 4 is out of range 0..3"},
+        {IndexFailure(Quaternion(), -1), "Quaternion index -1 is out of range 0..3"},
+        {IndexFailure(Color(), 4), "Color index 4 is out of range 0..3"},
+        {IndexFailure(Color32(), 4), "Color32 index 4 is out of range 0..3"},
+    };
+    for (const auto& [got, expected] : rows) {
+        EXPECT_EQ(got, expected);
+    }
 }
 
 } // namespace

@@ -3,28 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/reflect/Json.h"
+
 namespace Vantor {
 
 namespace {
-
-std::string Base64(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = static_cast<uint32_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) {
-            n |= static_cast<uint32_t>(bytes[i + 1]) << 8;
-        }
-        if (i + 2 < bytes.size()) {
-            n |= bytes[i + 2];
-        }
-        out += digits[(n >> 18) & 63];
-        out += digits[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-    }
-    return out;
-}
 
 template <class T>
 void Append(std::vector<uint8_t>& bytes, const T& value) {
@@ -135,7 +118,7 @@ std::string ColumnModel() {
         json.replace(json.find(key), key.size(), value);
     };
     put("@BYTES@", std::to_string(buffer.size()));
-    put("@DATA@", Base64(buffer));
+    put("@DATA@", Json::EncodeBase64(buffer));
     put("@JOINTS@", std::to_string(jointsAt));
     put("@WEIGHTS@", std::to_string(weightsAt));
     put("@INDICES@", std::to_string(indicesAt));
