@@ -20,7 +20,7 @@ player() {
 player 600 >"$work/cold.log" 2>&1
 grep -q "LoadLevelAsync startScene done" "$work/cold.log" ||
     { cat "$work/cold.log" >&2; echo "the cold start did not reach the start scene" >&2; exit 1; }
-mark=$(grep -c "^GET " "$work/serve.log" || true)
+mark=$(wc -l <"$work/serve.log")
 
 # A warm start, in milliseconds from just before the process starts to the start scene's line
 # on the player's (unbuffered) log. Four seconds of frames each.
