@@ -83,6 +83,15 @@ public:
         }
     }
 
+    /// Everything goes, so that the benchmarks after these don't run 10,000 behaviours a frame.
+    ~Fixture() {
+        movers.clear();
+        LuaManager::Deinitialize();
+        Engine::Shutdown();
+        Clock::Set(nullptr);
+        Log::SetOutput(nullptr);
+    }
+
     [[gnu::noinline]] void Frame() {
         clock.Advance(1.0 / 60);
         Engine::Step();
@@ -104,11 +113,6 @@ public:
     std::vector<int> handCalls;
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
-}
-
 double Seconds(auto&& run) {
     auto start = std::chrono::steady_clock::now();
     run();
@@ -116,7 +120,7 @@ double Seconds(auto&& run) {
 }
 
 void BM_LuaBehaviourFrame(benchmark::State& state) {
-    Fixture& fixture = Shared();
+    Fixture fixture;
     for (auto _ : state) {
         fixture.Frame();
     }
@@ -125,7 +129,7 @@ void BM_LuaBehaviourFrame(benchmark::State& state) {
 BENCHMARK(BM_LuaBehaviourFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LuaHandWrittenLoop(benchmark::State& state) {
-    Fixture& fixture = Shared();
+    Fixture fixture;
     for (auto _ : state) {
         fixture.HandLoop();
     }
@@ -135,7 +139,7 @@ BENCHMARK(BM_LuaHandWrittenLoop)->Unit(benchmark::kMillisecond);
 
 /// Both in each iteration, so that the ratio compares like with like in one run.
 void BM_LuaBehaviourFrameRatio(benchmark::State& state) {
-    Fixture& fixture = Shared();
+    Fixture fixture;
     double frame = 0.0;
     double hand = 0.0;
     for (auto _ : state) {

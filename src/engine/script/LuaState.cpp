@@ -83,6 +83,9 @@ void LuaState::Create() {
     if (L == nullptr) {
         throw ScriptError("out of memory while opening a script state");
     }
+    // Incremental steps of 1 KB (2^10) rather than Lua's 8 KB: the collector keeps the same pace
+    // and pause, but the step that `Tick` takes each frame does an eighth of the work.
+    lua_gc(L, LUA_GCINC, 0, 0, 10);
     m_Context = MakeRef<Context>();
     m_Context->L = L;
     m_Context->owner = this;
