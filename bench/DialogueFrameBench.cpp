@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PackedContent.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +50,6 @@
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TrackBinds.h"
-#include "tools/pack/Packer.h"
 
 namespace Vantor {
 namespace {
@@ -134,25 +135,8 @@ public:
         Clock::Set(&m_Clock);
         Time::Reset();
 
-        PackOptions options;
-        options.source = top / "sample";
-        options.output = m_Folder / "out";
-        options.appVersion = "1.0.0";
-        options.resourceVersion = "0";
-        PackResult packed = Packer(options).Run();
-        Caching::SetCacheRoot((m_Folder / "cache").string());
-        m_Server = std::make_unique<LocalServer>(
-            LocalServer::Options{.root = packed.manifestPath.parent_path(), .https = false});
-        m_Server->Start();
-        ResourceManager::SetPackagePath(packed.packagePath.string());
-        ResourceManager::Initialize();
-        ResourceManager::AppendHashToAssetBundleName = true;
-        ResourceManager::SetRemoteUrl(m_Server->HttpUrl("/"));
-        std::string manifest = packed.manifestPath.filename().string();
-        bool loaded = false;
-        ResourceManager::LoadAssetBundleManifestFromRemote(m_Server->HttpUrl("/" + manifest),
-                                                           manifest, [&loaded] { loaded = true; });
-        RunUntil([&] { return loaded; });
+        m_Server = Bench::ServePackedContent(top / "sample", m_Folder, "0",
+                                             [this](const auto& done) { RunUntil(done); });
         LuaManager::Initialize();
         LuaManager::AddLoader(
             [](std::string& name) { return BundleManager::GetLuaCodeByte(name); });

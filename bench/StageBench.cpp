@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "PackedContent.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -67,25 +68,8 @@ public:
         Write(assets / "lamp/lamp.template.json",
               R"({"type": "GameObject", "name": "lamp", "children": [
                   {"type": "GameObject", "name": "shade"}, {"type": "GameObject", "name": "bulb"}]})");
-        PackOptions options;
-        options.source = m_Folder / "source";
-        options.output = m_Folder / "out";
-        options.appVersion = "1.0.0";
-        options.resourceVersion = "1";
-        PackResult packed = Packer(options).Run();
-        Caching::SetCacheRoot((m_Folder / "cache").string());
-        m_Server = std::make_unique<LocalServer>(
-            LocalServer::Options{.root = packed.manifestPath.parent_path(), .https = false});
-        m_Server->Start();
-        ResourceManager::SetPackagePath(packed.packagePath.string());
-        ResourceManager::Initialize();
-        ResourceManager::AppendHashToAssetBundleName = true;
-        ResourceManager::SetRemoteUrl(m_Server->HttpUrl("/"));
-        std::string manifest = packed.manifestPath.filename().string();
-        bool loaded = false;
-        ResourceManager::LoadAssetBundleManifestFromRemote(m_Server->HttpUrl("/" + manifest),
-                                                           manifest, [&loaded] { loaded = true; });
-        RunUntil([&] { return loaded; });
+        m_Server = Bench::ServePackedContent(m_Folder / "source", m_Folder, "1",
+                                             [this](const auto& done) { RunUntil(done); });
         bool lua = false;
         BundleManager::LoadLuaBasicBundle([&lua](Object*) { lua = true; });
         RunUntil([&] { return lua; });

@@ -8,15 +8,8 @@ set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
 rm -rf "$work" && mkdir -p "$work/out/server" "$work/data/data" "$pictures/patch-line"
 cp -r "$source" "$work/source"
-"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-    grep -q "https://" "$work/serve.log" 2>/dev/null && break
-    sleep 0.05
-done
-address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
-port=${address##*:}
+. "$(dirname "$0")/local-server.sh"
+start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
 fail() {
     echo "$1" >&2
     [ -n "${2:-}" ] && cat "$work/$2.log" >&2
@@ -24,11 +17,7 @@ fail() {
 }
 
 # The built-in resources with this run's port, the privacy panel agreed to.
-cp -rL "$resources" "$work/res"
-sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
-for l in kr en cn tw jp; do
-    sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$work/res/startup_$l.template.json"
-done
+local_resources "$resources" "$work/res" agreed
 config=$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json
 sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$config"
 sed -i 's/"h5_res_version": "1.0.0_[0-9]*"/"h5_res_version": "1.0.0_0"/' "$config"

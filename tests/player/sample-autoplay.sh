@@ -8,20 +8,11 @@ set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 work=$6 mode=${7:-headless}
 shift $(($# < 7 ? $# : 7))
 rm -rf "$work" && mkdir -p "$work/data/data" "$work/out/server"
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 cp -r "$source" "$work/source"
-"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    grep -q "https://" "$work/serve.log" 2>/dev/null && break
-    sleep 0.05
-done
-address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
-port=${address##*:}
-cp -rL "$resources" "$work/res"
-sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
-sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
+. "$(dirname "$0")/local-server.sh"
+start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
+local_resources "$resources" "$work/res"
+local_content "$work/source"
 # Published as run.sh does: the application's package, and a first patch to download.
 "$(dirname "$0")/../../tools/publish-sample" "$pack" "$work/source" "$work/out" >"$work/publish.log"
 cp "$work/out/app/main.pkg" "$work/data/data/"
@@ -30,7 +21,7 @@ arguments=(--headless)
 if [ "$mode" = window ]; then
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
+    server_pids+=($!)
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
         sleep 0.1
