@@ -1,18 +1,26 @@
--- Keeps a picture of the sample's update screen (VANTOR_PICTURE names it), waits for the update
--- to end (the login panel follows it) and prints the screen's title as the player sees it.
+-- Plays the sample from its update screen to the first line of chapter 1, by pointer events on
+-- its buttons, and prints that line as the player sees it once it has typed out. Keeps a picture
+-- of the update screen and of the line, named after VANTOR_PICTURE.
 local pictures = os.getenv("VANTOR_PICTURES") or "."
+local name = os.getenv("VANTOR_PICTURE") or "run"
 
 local function say(text)
     print(text)
     io.stdout:flush()
 end
 
+local function frames(count)
+    for _ = 1, count do
+        coroutine.yield()
+    end
+end
+
 -- The active object of one of the names, once it shows (at most about twenty seconds).
 local function await(...)
     local names = {...}
     for _ = 1, 1200 do
-        for _, name in ipairs(names) do
-            local found = GameObject.Find(name)
+        for _, wanted in ipairs(names) do
+            local found = GameObject.Find(wanted)
             if found and found.activeInHierarchy then
                 return found
             end
@@ -22,11 +30,42 @@ local function await(...)
     error("no " .. table.concat(names, " or ") .. " on screen")
 end
 
-local screen = await("ScreenPatch")
-local title = screen.transform:Find("Title").gameObject:GetComponent(UIText)
-for _ = 1, 3 do
+local function click(object)
+    local data = PointerEventData(EventSystem.current)
+    data.button = PointerEventData.InputButton.Left
+    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerDownHandler)
+    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerUpHandler)
+    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerClickHandler)
+end
+
+await("ScreenPatch")
+frames(3)
+ScreenCapture.CaptureScreenshot(pictures .. "/" .. name .. "-update.png")
+
+local panel = await("SimpleLoginPanel", "SimpleLoginPanel(Clone)")
+frames(2)
+local card = panel.transform:Find("Card")
+card:Find("Passport").gameObject:GetComponent(UIInputField).text = "mira"
+card:Find("Password").gameObject:GetComponent(UIInputField).text = "lantern"
+click(card:Find("Login").gameObject)
+
+if await("ScreenServers", "ScreenChapters").name == "ScreenServers" then
+    click(await("BtnServer1"))
+end
+await("ScreenChapters")
+local chapter = await("BtnChapter1")
+frames(60) -- The list's entrance animation.
+click(chapter)
+
+-- The first line types itself out.
+local content = await("Content")
+local writer = content:GetComponent(BindStringToText)
+for _ = 1, 1200 do
+    if writer.typeWriteState ~= 0 then
+        break
+    end
     coroutine.yield()
 end
-ScreenCapture.CaptureScreenshot(pictures .. "/" .. (os.getenv("VANTOR_PICTURE") or "update") .. ".png")
-await("SimpleLoginPanel", "SimpleLoginPanel(Clone)")
-say("title: " .. title.text)
+ScreenCapture.CaptureScreenshot(pictures .. "/" .. name .. "-line.png")
+coroutine.yield()
+say("line: " .. content:GetComponent(Text).text)

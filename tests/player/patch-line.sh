@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Publishes a changed line of the sample as a patch: the sample is packed as the application
-# (resource version 0) and a client boots once, installing it; then one text of the update
-# screen changes, patch 1 is published with --patch and the remote configuration names resource
+# (resource version 0) and a client plays once to the first line of chapter 1; then that line
+# changes, patch 1 is published with --patch and the remote configuration names resource
 # version 1. The next start fetches the new manifest and the patch, no bundle and nothing else
 # of the content, and shows the new line.
 set -euo pipefail
@@ -27,35 +27,36 @@ publish() {
 }
 run() {
     env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 VANTOR_RESOURCES=$work/res \
-        VANTOR_PICTURES="$pictures/patch-line" VANTOR_PICTURE=$1 "$player" --boot --headless --frames 3000 \
+        VANTOR_PICTURES="$pictures/patch-line" VANTOR_PICTURE=$1 "$player" --boot --headless --frames 6000 \
         --data-dir "$work/data" --ca-file "$work/ca.pem" --script "$here/patch-line.lua" \
         >"$work/$1.log" 2>&1 || fail "the $1 run failed" "$1"
     if grep -E "^(error|exception|assert): |ScriptError" "$work/$1.log"; then
         fail "the $1 run logged an error" "$1"
     fi
 }
-strings=$work/source/assets/strings/flow_en.asset.json
-old=$(python3 -c 'import json,sys; t=json.load(open(sys.argv[1])); print(t["Values"][t["Keys"].index("flow.title")])' "$strings")
-new="Lanterns at Dusk"
+strings=$work/source/assets/game/chapter/strings/chapter_en.asset.json
+key=chapter.line.1
+old=$(python3 -c 'import json,sys; t=json.load(open(sys.argv[1])); print(t["Values"][t["Keys"].index(sys.argv[2])])' "$strings" "$key")
+new="Excuse me... is this where the lanterns sleep? Mine went dark on the hill."
 
 publish --resource-version 0
 cp "$work/out/app/main.pkg" "$work/data/data/"
 run installed
-grep -qxF "title: $old" "$work/installed.log" || fail "the installed client did not show \"$old\"" installed
+grep -qxF "line: $old" "$work/installed.log" || fail "the installed client did not show \"$old\"" installed
 
 # One line of the story changes and goes out as patch 1.
-python3 - "$strings" "$new" <<'PY'
+python3 - "$strings" "$key" "$new" <<'PY'
 import json, sys
-path, text = sys.argv[1], sys.argv[2]
+path, key, text = sys.argv[1], sys.argv[2], sys.argv[3]
 table = json.load(open(path, encoding="utf-8"))
-table["Values"][table["Keys"].index("flow.title")] = text
+table["Values"][table["Keys"].index(key)] = text
 json.dump(table, open(path, "w", encoding="utf-8"), ensure_ascii=False, indent=4)
 PY
 sed -i 's/"h5_res_version": "1.0.0_0"/"h5_res_version": "1.0.0_1"/' "$config"
 publish --resource-version 1 --patch
 mark=$(wc -l <"$work/serve.log")
 run patched
-grep -qxF "title: $new" "$work/patched.log" || fail "the patched client did not show \"$new\"" patched
+grep -qxF "line: $new" "$work/patched.log" || fail "the patched client did not show \"$new\"" patched
 
 # What the second start asked the content server for: the manifest and the patch, and of the
 # content nothing else.

@@ -502,9 +502,14 @@ TEST_F(SdkFlowsTest, AnAndroidPhoneKeepsPollingOnAFailedResultUntilThePanelClose
     EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
     EXPECT_EQ(StandaloneSDKManager::instance()->PayPanel(), nullptr);
     ASSERT_TRUE(StepUntil([] { return WebRequest::ActiveCount() == 0; }));
-    before = server->RequestCount(poll);
-    StepSeconds(20);
-    EXPECT_EQ(server->RequestCount(poll), before);
+    // A poll sent just before the close may still reach the server after the client has dropped
+    // it, so what is counted is the client's own requests: none is started once it has closed.
+    int framesWithARequest = 0;
+    for (double t = 0; t < 20; t += 0.05) {
+        Frame();
+        framesWithARequest += WebRequest::ActiveCount() > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(framesWithARequest, 0);
 }
 
 TEST_F(SdkFlowsTest, ARefusedOrderShowsNoPanel) {

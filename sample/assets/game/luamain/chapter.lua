@@ -11,6 +11,7 @@ local Chapter = {}
 
 local SCREEN_PATH = "assets/game/chapter/ui/screen.template"
 local ORBIT_PATH = "assets/game/chapter/rigs/orbit.template"
+local STRINGS_FOLDER = "assets/game/chapter/strings"
 local STAGE_KEY = "chapter_garden"
 -- The timelines of the chapters that have content, by chapter id.
 local TIMELINES = {
@@ -183,13 +184,13 @@ function Chapter.Open(chapterId, onClosed)
     c.tick = function() Tick(c) end
     open = c
     LuaManager.update:Add(c.tick)
-    -- The chapter's texts (assets/strings/chapter_<locale>) join the shared table as the front
-    -- end merges them; merged again here, they follow the tables as they are now.
+    -- The chapter's texts (chapter/strings/chapter_<locale>) join the shared table before its
+    -- screen shows.
     Strings.Reload(function()
         if c.finished then
             return
         end
-        require("flow.lang").Apply(function()
+        c.loads[#c.loads + 1] = require("flow.lang").Merge(STRINGS_FOLDER, "chapter", function()
             if c.finished then
                 return
             end

@@ -1,7 +1,9 @@
 -- Interface texts in the player's language. The shell loads the string table of
 -- assets/strings/strings.asset; the tables beside it named "<part>_<locale>" (flow_en,
--- chapter_kr...) are merged into it for the current locale, so that every part of the game
--- keeps its texts in a table of its own.
+-- flow_kr...) are merged into it for the current locale, so that every part of the game
+-- keeps its texts in a table of its own. Content that comes later brings its own table, merged
+-- when it opens (`lang.Merge`): a chapter's lines travel in the chapter's bundles, so a patch
+-- that changes them is fetched by the update and not as a bundle of its own at start-up.
 local lang = {}
 
 local BUNDLE = "assets/strings/strings.asset"
@@ -18,6 +20,31 @@ end
 
 lang.locale = locale
 
+-- Appends `table`'s keys to `keys`/`values`; a key seen before takes the later text.
+local function add(keys, values, seen, table)
+    for i = 0, table.Keys.Count - 1 do
+        local key = table.Keys[i]
+        if not seen[key] then
+            seen[key] = #keys + 1
+            keys[#keys + 1] = key
+            values[#values + 1] = table.Values[i] or ""
+        else
+            values[seen[key]] = table.Values[i] or ""
+        end
+    end
+end
+
+-- The shell's table merged with `tables`, in order, into the shell's table.
+local function merge(strings, tables)
+    local keys, values, seen = {}, {}, {}
+    add(keys, values, seen, strings)
+    for _, table in ipairs(tables) do
+        add(keys, values, seen, table)
+    end
+    strings:UpdateData(keys, values)
+    return #keys
+end
+
 -- Merges the tables of the current locale into the shell's table; calls back when done.
 function lang.Apply(done)
     local strings = Strings.Instance
@@ -26,22 +53,6 @@ function lang.Apply(done)
         done()
         return
     end
-    local keys, values = {}, {}
-    local seen = {}
-    local function add(table)
-        for i = 0, table.Keys.Count - 1 do
-            local key = table.Keys[i]
-            if not seen[key] then
-                seen[key] = #keys + 1
-                keys[#keys + 1] = key
-                values[#values + 1] = table.Values[i] or ""
-            else
-                -- A part's table overrides the shell's text of the same key.
-                values[seen[key]] = table.Values[i] or ""
-            end
-        end
-    end
-    add(strings)
     local bundle
     for _, loaded in pairs(AssetBundle.GetAllLoadedAssetBundles()) do
         if loaded.name == BUNDLE or string.find(loaded.name, "^assets/strings/strings_") then
@@ -61,12 +72,26 @@ function lang.Apply(done)
         end
     end
     table.sort(tables, function(a, b) return a.name < b.name end)
-    for _, table in ipairs(tables) do
-        add(table)
-    end
-    strings:UpdateData(keys, values)
-    Logger.Log(("[flow] %d texts in %s from %d tables"):format(#keys, locale(), #tables))
+    local count = merge(strings, tables)
+    Logger.Log(("[flow] %d texts in %s from %d tables"):format(count, locale(), #tables))
     done()
+end
+
+-- Loads the table "<folder>/<part>_<locale>.asset" of the current locale and merges it into
+-- the shell's table, its texts over those of the same keys; calls back when done, the texts
+-- showing their keys if it did not load. Returns the load, which the caller releases once the
+-- part has closed (the merged texts stay).
+function lang.Merge(folder, part, done)
+    local path = ("%s/%s_%s.asset"):format(folder, part, locale())
+    return ResourceManager.LoadAssetAsync(path, Strings, function(table)
+        local strings = Strings.Instance
+        if table == nil or strings == nil then
+            Logger.LogError("[flow] no string table " .. path .. "; its texts show their keys")
+        else
+            merge(strings, {table})
+        end
+        done()
+    end)
 end
 
 -- The text of `key`, with {0}, {1}... replaced by the further arguments.
