@@ -78,6 +78,16 @@ uint32_t ParseUInt32(const std::string& text, std::string_view what) {
     return static_cast<uint32_t>(*value);
 }
 
+// A package name is joined to the packages folder and the file is then written, copied over and
+// deleted: only one plain file name may come from the server.
+const std::string& RequirePlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+        throw FormatError(Format("the package name \"{}\" is not a plain file name", name));
+    }
+    return name;
+}
+
 void RegisterShapesOnce() {
     static bool registered = [] {
         auto& registry = Registry::Instance();
@@ -159,7 +169,7 @@ Ref<PatchesConfig> PatchesConfig::FromJSON(const std::optional<std::string>& tex
         config->MaxVersion = ParseInt32(shape.MaxVersion, "MaxVersion");
         for (const PackagesJSONItem& item : *shape.Package) {
             auto package = MakeRef<Package>();
-            package->Name = item.Name;
+            package->Name = RequirePlainFileName(item.Name);
             package->Size = ParseUInt32(item.Size, "the size of a package");
             package->SegCrc = item.SegCrc;
             package->Path = packagesFolder + item.Name;

@@ -1,4 +1,5 @@
 #include "UpdateFixture.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace Vantor::UpdateTests {
 namespace {
@@ -70,6 +71,25 @@ TEST_F(PatchesConfigTest, AnyFaultMakesTheWholeListInvalid) {
     }
     EXPECT_FALSE(PatchesConfig::FromJSON(std::nullopt, std::nullopt));
     EXPECT_TRUE(PatchesConfig::FromJSON(R"({"Package": [], "Patch": []})", std::nullopt));
+}
+
+TEST_F(PatchesConfigTest, APackageNameThatIsNoPlainFileNameMakesTheListInvalid) {
+    auto listWith = [](std::string_view name) {
+        JsonValue json = JsonValue::Object();
+        JsonValue package = JsonValue::Object();
+        package.Set("Name", JsonValue(std::string(name)));
+        json.Set("Package", JsonValue::Array()).Append(std::move(package));
+        json.Set("Patch", JsonValue::Array());
+        return json.Write();
+    };
+    using namespace std::string_view_literals;
+    for (std::string_view name : {""sv, "."sv, ".."sv, "../a.zip"sv, "sub/a.zip"sv, "/a.zip"sv,
+                                  "..\\a.zip"sv, "sub\\a.zip"sv, "a.zip\0.."sv}) {
+        EXPECT_FALSE(PatchesConfig::FromJSON(listWith(name), std::nullopt)) << name;
+    }
+    auto plain = PatchesConfig::FromJSON(listWith("..a.zip"), std::nullopt);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Packages[0]->Path, "/home/p/1.3.0/kr/packages/..a.zip");
 }
 
 TEST_F(PatchesConfigTest, StateFileKeepsWhatItDoesNotName) {

@@ -168,6 +168,16 @@ TEST_F(UpdateManagerTest, NothingToFetchAndNoListAreReported) {
     Publish("res/1.3.0/kr/Patches.json", "not json");
     Run();
     EXPECT_EQ(listener->calls.back(), "CheckPatchesError:JsonParseError:not json");
+
+    // A package name that leaves the packages folder is refused like any other bad list, before
+    // the file it points at is judged by its size and deleted.
+    UpdateManager::CDNVersion = "10";
+    std::string outside = home + "1.3.0/kr/keep.txt";
+    std::ofstream(outside) << "kept";
+    PublishList(0, {}, {{"../keep.txt", "x", true}});
+    Run();
+    EXPECT_THAT(listener->calls.back(), HasSubstr("CheckPatchesError:JsonParseError:{"));
+    EXPECT_EQ(File::ReadAllText(outside), "kept");
 }
 
 TEST_F(UpdateManagerTest, APatchResumesFromItsPartialFile) {
