@@ -39,6 +39,11 @@ bool AndroidUseInternalStorage() {
     return config != nullptr && config->AndroidUseInternalStorage;
 }
 
+std::string QuickTestKeyPem() {
+    AppConfig* config = AppConfig::Instance();
+    return config != nullptr ? config->QuickTestKeyPem : std::string();
+}
+
 Ref<Object> LoadAssetSync(const std::string& path, const TypeInfo& type) {
     Ref<LoadAssetOperation> op = ResourceManager::LoadAssetSync(path, &type);
     Ref<Object> asset(op ? op->GetAsset() : nullptr);

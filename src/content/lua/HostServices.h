@@ -24,6 +24,8 @@ bool IsPreStatus();
 std::string FixProtocol(const std::string& url);
 /// The remote client configuration in force.
 const ClientConfig& Config();
+/// The public key that the build configuration trusts for quick-test archives; empty for none.
+std::string QuickTestKeyPem();
 /// Whether the build keeps its files in the internal storage (no bundle-name log then).
 bool AndroidUseInternalStorage();
 

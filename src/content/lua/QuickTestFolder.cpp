@@ -89,10 +89,16 @@ std::string QuickTestFolder::ArchiveUrl() {
 }
 
 bool QuickTestFolder::Accept(std::span<const uint8_t> archive, std::span<const uint8_t> signature) {
+    std::string keyPem = HostServices::QuickTestKeyPem();
+    if (keyPem.empty()) {
+        ZQ_LOG_WARNING_CALL(Logger::LogWarning(
+            "QuickTestFolder archive refused: no key to verify it (the build configuration's "
+            "QuickTestKeyPem is empty)"));
+        return false;
+    }
     bool verified = false;
     try {
-        verified =
-            !trustedKeyPem.empty() && Digest::VerifySignature(trustedKeyPem, archive, signature);
+        verified = Digest::VerifySignature(keyPem, archive, signature);
     } catch (const Error& error) {
         ZQ_LOG_WARNING_CALL(Logger::LogWarning("QuickTestFolder key error:" + error.Message()));
     }

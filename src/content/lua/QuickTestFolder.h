@@ -20,9 +20,6 @@ public:
 
     /// File key (the last part of the entry's name, every ".lua" removed) to the file's bytes.
     static inline std::map<std::string, Bytes> luaFiles;
-    /// The PEM public key that signs test archives; set by the build's start-up. Without one,
-    /// no archive is accepted.
-    static inline std::string trustedKeyPem;
 
     /// A pre-release build whose settings hold 1 under "loadQuickTestFolder".
     static bool IsOpen();
@@ -32,7 +29,8 @@ public:
     /// Starts `StartDownload` on `host`.
     static RoutineHandle StartDownloadOn(Component* host, Callback<void()> callback);
 
-    /// Verifies and reads a downloaded archive into `luaFiles`; false when it was refused.
+    /// Verifies a downloaded archive against the build configuration's `QuickTestKeyPem` and
+    /// reads it into `luaFiles`; false when it was refused, as it always is without a key.
     static bool Accept(std::span<const uint8_t> archive, std::span<const uint8_t> signature);
     /// The archive's address from the client configuration.
     static std::string ArchiveUrl();

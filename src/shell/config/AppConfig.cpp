@@ -73,6 +73,7 @@ void AppConfig::Describe(TypeBuilder<AppConfig>& type) {
         .Field("ResDebugSync", &AppConfig::ResDebugSync, Stored | Script)
         .Field("ResDebugVFS", &AppConfig::ResDebugVFS, Stored | Script)
         .Field("ResDebugAssets", &AppConfig::ResDebugAssets, Stored | Script)
+        .Field("QuickTestKeyPem", &AppConfig::QuickTestKeyPem, Stored)
         .Field("h5ChannelCode", &AppConfig::h5ChannelCode, Stored | Script);
 }
 

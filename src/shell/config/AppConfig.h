@@ -12,9 +12,9 @@ namespace Vantor {
 
 /// The build's configuration: a data asset packed with the application, one per product code,
 /// holding the locales that the build offers, the update and logging switches, the configuration
-/// domains and the resource-debug settings. At run time its copy also carries the product code
-/// that the SDK reported and the current locale. Only the copy that `Initialize` makes is used;
-/// the packaged asset is never changed.
+/// domains, the resource-debug settings and the key of quick-test archives. At run time its copy
+/// also carries the product code that the SDK reported and the current locale. Only the copy that
+/// `Initialize` makes is used; the packaged asset is never changed.
 class AppConfig final : public DataAsset {
 public:
     static void Describe(TypeBuilder<AppConfig>& type);
@@ -77,6 +77,9 @@ public:
     bool ResDebugSync = false;
     bool ResDebugVFS = false;
     bool ResDebugAssets = false;
+    /// The PEM public key that signs quick-test archives of Lua files; empty, none is accepted.
+    /// Not visible to scripts, which the archives override.
+    std::string QuickTestKeyPem;
     std::string currentLocale; ///< Run time only.
     std::string productCode;   ///< Run time only.
     std::string h5ChannelCode;

@@ -5,11 +5,14 @@
 
 #include "LuaHostFixture.h"
 #include "content/lua/ResourceDebugHelper.h"
+#include "engine/asset/Resources.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/net/server/LocalServer.h"
 #include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/ZipArchive.h"
+#include "engine/reflect/JsonValue.h"
+#include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 
 namespace Vantor::LuaHostTests {
@@ -34,7 +37,7 @@ protected:
     void SetUp() override {
         LuaHostTest::SetUp();
         QuickTestFolder::luaFiles.clear();
-        QuickTestFolder::trustedKeyPem = key.publicKeyPem;
+        Configure(key.publicKeyPem);
         server.Handle("/test/qeb.zip", [this](const ServerRequest&) {
             return ServerResponse{200, {}, std::string(archive.begin(), archive.end())};
         });
@@ -53,8 +56,21 @@ protected:
         server.Stop();
         AppConfigManager::m_clientCfg.reset();
         QuickTestFolder::luaFiles.clear();
-        QuickTestFolder::trustedKeyPem.clear();
+        AppConfig::Deinitialize();
         LuaHostTest::TearDown();
+    }
+
+    /// Loads a build configuration whose quick-test key is `keyPem`.
+    void Configure(const std::string& keyPem) {
+        std::string folder = std::string(std::getenv("VANTOR_TEST_DIR")) + "/resources";
+        fs::create_directories(folder);
+        JsonValue json = JsonValue::Object();
+        json.Set("type", JsonValue("AppConfig"));
+        json.Set("QuickTestKeyPem", JsonValue(keyPem));
+        File::WriteAllText(folder + "/appconfig.asset.json", json.Write());
+        Resources::SetRoot(folder);
+        AppConfig::Deinitialize();
+        AppConfig::Initialize("", "");
     }
 
     void Publish(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -109,9 +125,21 @@ TEST_F(QuickTestFolderTest, AnArchiveThatDoesNotVerifyIsRefused) {
     EXPECT_EQ(CountLines("QuickTestFolder archive refused"), 1u);
 
     Publish({{"View.lua", "return 1"}});
-    QuickTestFolder::trustedKeyPem = Digest::NewSigningKey().publicKeyPem;
+    Configure(Digest::NewSigningKey().publicKeyPem);
     Download();
     EXPECT_THAT(Keys(), IsEmpty());
+}
+
+TEST_F(QuickTestFolderTest, WithoutAConfiguredKeyNoArchiveIsAccepted) {
+    Publish({{"View.lua", "return 1"}});
+    Configure("");
+    Download();
+    EXPECT_THAT(Keys(), IsEmpty());
+    EXPECT_EQ(CountLines("QuickTestFolder archive refused: no key to verify it"), 1u);
+
+    Configure(key.publicKeyPem);
+    Download();
+    EXPECT_THAT(Keys(), ElementsAre("View"));
 }
 
 TEST_F(QuickTestFolderTest, AFailedRequestStillCallsBack) {
