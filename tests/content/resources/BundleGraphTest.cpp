@@ -10,6 +10,32 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Makes the ZIP headers of `name` claim more bytes than its compressed data inflates to.
+void OverstateLength(std::vector<uint8_t>& zip, std::string_view name, uint32_t extra) {
+    auto u16 = [&](size_t at) { return uint32_t(zip[at]) | uint32_t(zip[at + 1]) << 8; };
+    auto grow = [&](size_t at) {
+        uint32_t value = (u16(at) | u16(at + 2) << 16) + extra;
+        for (int i = 0; i < 4; ++i) {
+            zip[at + i] = uint8_t(value >> (8 * i));
+        }
+    };
+    auto named = [&](size_t at, size_t length) {
+        return at + length <= zip.size() &&
+               std::string_view(reinterpret_cast<const char*>(&zip[at]), length) == name;
+    };
+    for (size_t at = 0; at + 46 <= zip.size(); ++at) {
+        if (u16(at) != 0x4b50) {
+            continue;
+        }
+        if (u16(at + 2) == 0x0403 && u16(at + 26) == name.size() && named(at + 30, name.size())) {
+            grow(at + 22); // The local header.
+        } else if (u16(at + 2) == 0x0201 && u16(at + 28) == name.size() &&
+                   named(at + 46, name.size())) {
+            grow(at + 24); // The central directory.
+        }
+    }
+}
+
 std::vector<uint8_t> TextBundle(const std::string& name, const std::string& text) {
     BundleWriter writer(name);
     writer.AddAsset(name + "/text.txt", "TextAsset", text);
@@ -26,6 +52,7 @@ protected:
         bool compressed = false;
         bool broken = false;
         bool absent = false;
+        bool overstated = false; ///< Compressed, its listed length 100 bytes too long.
     };
 
     void Mount(const std::vector<Entry>& entries, std::string locale = "en") {
@@ -39,12 +66,18 @@ protected:
                                entry.dependencies);
             if (!entry.absent) {
                 zip.Add(entry.name, bytes,
-                        entry.compressed ? ZipCompression::Deflate : ZipCompression::Stored);
+                        entry.compressed || entry.overstated ? ZipCompression::Deflate
+                                                             : ZipCompression::Stored);
             }
         }
         zip.Add("main", manifest.WriteBundle(), ZipCompression::Stored);
         fs::path package = root / "graph.pkg";
         std::vector<uint8_t> bytes = zip.Finish();
+        for (const Entry& entry : entries) {
+            if (entry.overstated) {
+                OverstateLength(bytes, entry.name, 100);
+            }
+        }
         std::ofstream(package, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -222,6 +255,23 @@ TEST_F(BundleGraphTest, ACompressedBundleOpensFromMemoryAndAMissingOneLogsOnASyn
     Ref<LoadAssetOperation> gone = ResourceManager::LoadAssetForceSync("gone.bundle", nullptr);
     EXPECT_EQ(gone->GetAsset(), nullptr);
     EXPECT_THAT(errors, testing::Contains("[ResourceManager] [Sync]gone.bundle file not exists"));
+}
+
+TEST_F(BundleGraphTest, ACompressedBundleShorterThanListedOpensNeitherWay) {
+    Entry shortened{"a.bundle"};
+    shortened.overstated = true;
+    Mount({shortened});
+    Ref<LoadAssetOperation> async = Load("a.bundle");
+    ASSERT_TRUE(RunUntilDone(*async));
+    EXPECT_EQ(async->GetAsset(), nullptr);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("[ResourceManager] Error reading a.bundle")));
+    async->GiveBack();
+    ResourceManager::GC();
+    errors.clear();
+
+    Ref<LoadAssetOperation> sync = ResourceManager::LoadAssetForceSync("a.bundle", nullptr);
+    EXPECT_EQ(sync->GetAsset(), nullptr);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("[ResourceManager] Error reading a.bundle")));
 }
 
 TEST_F(BundleGraphTest, AForcedSyncLoadHoldsTheAssetAtOnceAndNeverCallsBack) {
