@@ -1630,15 +1630,14 @@ void LoopListView2::OnItemPrefabChanged(const std::string& prefabName) {
 
 void LoopListView2::RefreshLoopList() {
     // The shown items go back to their pools first, so that no item of an old template is
-    // left on screen or taken into the new pools.
+    // left on screen or taken into the new pools. Every pool is emptied, that of a template
+    // name that has left the entries too: the pools are forgotten next, and its items would
+    // otherwise stay in the container for good.
     RecycleAllItem();
     ClearAllTmpRecycledItem();
-    for (const ItemPrefabConfData& data : mItemPrefabDataList) {
-        if (data.mItemPrefab) {
-            if (ItemPool* pool = FindPool(data.mItemPrefab->name)) {
-                pool->DestroyAllItem();
-            }
-        }
+    for (size_t i = 0; i < mItemPoolList.size(); ++i) {
+        Ref<ItemPool> pool = mItemPoolList[i];
+        pool->DestroyAllItem();
     }
     mItemPoolDict.clear();
     mItemPoolList.clear();

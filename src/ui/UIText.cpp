@@ -190,7 +190,9 @@ void UIText::SetText(const std::string& value) {
         try {
             TextChangeCallback(value);
         } catch (...) {
-            // Kept from the original behaviour: a failing listener is dropped without a word.
+            // On purpose, a listener that throws is dropped without a log and the new text
+            // stands: a broken script listener never holds back the text it watches, and once
+            // dropped it cannot fail again on every later change.
             TextChangeCallback = nullptr;
         }
     }

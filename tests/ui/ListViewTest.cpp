@@ -340,7 +340,7 @@ TEST_F(ListExtras, ASecondInitialisationWithTheSameCountRebuildsAndLogs) {
     EXPECT_GT(Shown().front(), 40);
 }
 
-TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
+TEST_F(ListExtras, SelectionThresholdsAndTrim) {
     Build(100);
     list->SetSelect(3);
     list->SetSelect(3);
@@ -372,22 +372,49 @@ TEST_F(ListExtras, SelectionThresholdsAndRebuilds) {
     FramesUntil([&] { return !pulls.empty(); }, 300);
     EXPECT_THAT(pulls, ElementsAre(0.0f));
 
-    // Rebuilding the pools takes the shown items down first: none is left behind.
-    int children = list->ContainerTrans()->childCount();
-    list->RefreshLoopList();
-    Frame();
-    int active = 0;
-    for (int i = 0; i < list->ContainerTrans()->childCount(); ++i) {
-        active += list->ContainerTrans()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
-    }
-    EXPECT_EQ(active, list->ShownItemCount());
-    EXPECT_LE(list->ContainerTrans()->childCount(), children);
     EXPECT_FALSE(list->Trim());
     list->mItemPrefabDataList.push_back(ItemPrefabConfData());
     EXPECT_TRUE(list->Trim());
     list->RefreshListItem(0, true);
     EXPECT_EQ(list->ItemTotalCount(), 0);
     EXPECT_EQ(list->ShownItemCount(), 0);
+}
+
+TEST_F(ListExtras, ARebuildShowsOnlyTheNewTemplatesAndKeepsNoItemOfTheOldOne) {
+    // The first entry's template is replaced, under its own name or under a new one.
+    for (const char* name : {"Cell", "Row"}) {
+        SCOPED_TRACE(name);
+        std::string use = "Cell";
+        Build(100, 0, [&](LoopListView2* owner, int index) -> LoopListViewItem2* {
+            return index >= 0 && index < 100 ? owner->NewListViewItem(use) : nullptr;
+        });
+        Scroll(300); // Some items of the old template wait in their pool, others are shown.
+        ASSERT_THAT(Shown(), Not(IsEmpty()));
+        Ref<GameObject> fresh = Element(name, cell->transform()->parent());
+        RectOf(fresh.Get())->SetSizeDelta({180, 40});
+        Element("Fresh", fresh->transform());
+        fresh->SetActive(false);
+        list->mItemPrefabDataList[0].mItemPrefab = fresh;
+        use = name;
+
+        list->RefreshLoopList();
+        Frame();
+        ASSERT_THAT(Shown(), Not(IsEmpty()));
+        for (LoopListViewItem2* item : list->GetAllItem()) {
+            EXPECT_NE(item->transform()->Find("Fresh"), nullptr) << item->mItemIndex;
+        }
+        Transform* container = list->ContainerTrans();
+        int active = 0;
+        for (int i = 0; i < container->childCount(); ++i) {
+            Transform* child = container->GetChild(i);
+            EXPECT_EQ(child->Find("Marker"), nullptr)
+                << "an old item " << child->gameObject()->name;
+            active += child->gameObject()->activeSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(active, list->ShownItemCount());
+        EXPECT_THAT(errors, IsEmpty());
+        Object::DestroyImmediate(object.Get());
+    }
 }
 
 TEST_F(ListExtras, APoolGivesBackTheObjectThatShowedAnIndexBeforeAnUnusedOne) {

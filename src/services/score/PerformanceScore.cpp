@@ -9,6 +9,7 @@
 
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
+#include "engine/asset/AssetPaths.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/core/Error.h"
@@ -88,7 +89,12 @@ float ScoreOfText(std::string_view text) {
 
 /// A text asset through the resource system's forced synchronous load; empty when missing.
 std::string ReadPackedText(std::string_view path) {
-    Ref<LoadAssetOperation> load = ResourceManager::LoadAssetForceSync(path, &TypeOf<TextAsset>());
+    // A table travels in the bundle of its folder, under its own path; a path that names no
+    // folder's bundle is taken as the name of a bundle.
+    std::string bundle = AssetPaths::BundleNameForPath(path);
+    Ref<LoadAssetOperation> load =
+        bundle.empty() ? ResourceManager::LoadAssetForceSync(path, &TypeOf<TextAsset>())
+                       : ResourceManager::LoadAssetForceSync(bundle, path, &TypeOf<TextAsset>());
     std::string text;
     if (load) {
         if (auto* asset = dynamic_cast<TextAsset*>(load->GetAsset())) {

@@ -108,7 +108,8 @@ public:
     static void SetQrCodeCheck(bool check);
     /// Stops the running poll, leaving the switch as it is.
     static void StopQrCodeCheck();
-    /// Ends the requests that a panel started (`login` or the pay panel's).
+    /// Ends every request that a panel started (`login` or the pay panel's), so that no reply
+    /// of one acts once the panel is gone.
     static void StopPanelRequests(bool login);
     /// "https://" or "http://" + the host and path, as the shell's protocol switch says.
     static std::string RestBase(std::string_view channel);
@@ -207,6 +208,8 @@ private:
     void StartPoll(PollKind kind);
     void StartLoginRequest(Routine routine);
     void StartPayRequest(Routine routine);
+    /// Starts a panel's request beside the others still running, which stay in the list.
+    void StartPanelRequest(std::vector<RoutineHandle>& requests, Routine routine);
 
     Ref<WebForm> QrLoginForm() const;
     static void RaiseInit(bool success, std::string_view message);
@@ -241,8 +244,10 @@ private:
     static inline std::optional<PayOrderInfo> m_orderInfo;
 
     RoutineHandle m_PollHandle;
-    RoutineHandle m_LoginRequest;
-    RoutineHandle m_PayRequest;
+    /// The running requests of the login panel and of the pay panel: a second press starts
+    /// another beside the first.
+    std::vector<RoutineHandle> m_LoginRequests;
+    std::vector<RoutineHandle> m_PayRequests;
 };
 
 /// What the QR login panel and the pay panels show as the flows report to them; their components

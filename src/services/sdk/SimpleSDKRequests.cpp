@@ -693,17 +693,34 @@ Routine SimpleSDKObject::DoQrCodePayCheck() {
 }
 
 void SimpleSDKObject::StopPanelRequests(bool login) {
-    if (SimpleSDKObject* self = Instance()) {
-        (login ? self->m_LoginRequest : self->m_PayRequest).Stop();
+    SimpleSDKObject* self = Instance();
+    if (!self) {
+        return;
+    }
+    // Taken out first: a stopped request may be the one that is closing the panel.
+    std::vector<RoutineHandle> requests;
+    requests.swap(login ? self->m_LoginRequests : self->m_PayRequests);
+    for (const RoutineHandle& request : requests) {
+        request.Stop();
     }
 }
 
 void SimpleSDKObject::StartLoginRequest(Routine routine) {
-    m_LoginRequest = StartRoutine(std::move(routine));
+    StartPanelRequest(m_LoginRequests, std::move(routine));
 }
 
 void SimpleSDKObject::StartPayRequest(Routine routine) {
-    m_PayRequest = StartRoutine(std::move(routine));
+    StartPanelRequest(m_PayRequests, std::move(routine));
+}
+
+void SimpleSDKObject::StartPanelRequest(std::vector<RoutineHandle>& requests, Routine routine) {
+    // Pressing pay or refresh again leaves the earlier request running, so each is kept until it
+    // ends, and closing the panel stops them all.
+    std::erase_if(requests, [](const RoutineHandle& request) { return !request.IsRunning(); });
+    RoutineHandle handle = StartRoutine(std::move(routine));
+    if (handle.IsRunning()) {
+        requests.push_back(std::move(handle));
+    }
 }
 
 Routine SimpleSDKObject::Poll(PollKind kind) {

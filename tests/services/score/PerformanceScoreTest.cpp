@@ -4,17 +4,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/resources/ResourceManager.h"
+#include "content/resources/ResourceTypes.h"
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/AssetLoadQueue.h"
+#include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Screen.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/server/LocalServer.h"
 #include "engine/os/RecordingNativeBridge.h"
 #include "engine/os/SystemInfo.h"
+#include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
 #include "services/score/PerformanceScore.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "shell/helpers/CommonUtil.h"
 #include "support/script/ScriptSweep.h"
+#include "tools/pack/Packer.h"
 
 namespace Vantor {
 namespace {
@@ -179,6 +188,51 @@ TEST_F(PerformanceScoreTest, APackedTableThatCannotBeReadFallsBackToTheHardware)
                 hardware, 1e-4);
     // The forced synchronous load was tried, not the unsupported one.
     EXPECT_THAT(lines, testing::Not(Contains(testing::HasSubstr("not supported"))));
+}
+
+TEST_F(PerformanceScoreTest, APackedTableIsReadFromItsBundle) {
+    namespace fs = std::filesystem;
+    RegisterPackTypes();
+    RegisterResourceTypes();
+    fs::path root = fs::path(std::getenv("VANTOR_TEST_DIR")) / "packed";
+    fs::path table = root / "source" / PerformanceScore::BUNDLE_PATH;
+    fs::create_directories(table.parent_path());
+    std::ofstream(table) << "[FileInfo]\nversion = 3\n[ModelScore]\nABC = 77\n";
+    fs::create_directories(root / "source/assets/other");
+    std::ofstream(root / "source/assets/other/table.txt") << "[ModelScore]\nABC = 33\n";
+    PackOptions options;
+    options.source = root / "source";
+    options.output = root / "out";
+    PackResult packed = Packer(options).Run();
+    Caching::SetCacheRoot((root / "cache").string());
+    LocalServer server({.root = packed.manifestPath.parent_path(), .https = false});
+    server.Start();
+    ResourceManager::SetPackagePath(packed.packagePath.string());
+    ResourceManager::Initialize();
+    ResourceManager::AppendHashToAssetBundleName = true;
+    ResourceManager::SetRemoteUrl(server.HttpUrl("/"));
+    std::string manifest = packed.manifestPath.filename().string();
+    bool loaded = false;
+    ResourceManager::LoadAssetBundleManifestFromRemote(server.HttpUrl("/" + manifest), manifest,
+                                                       [&loaded] { loaded = true; });
+    for (int i = 0; i < 100000 && !loaded; ++i) {
+        Engine::Step();
+    }
+    ASSERT_TRUE(loaded) << "the manifest did not load";
+
+    EXPECT_FLOAT_EQ(PerformanceScore::GetPerformanceScoreFromAssetBundle(), 77.0f);
+    EXPECT_FLOAT_EQ(
+        PerformanceScore::GetPerformanceScoreFromAssetBundleByPath("assets/other/table.txt"),
+        33.0f);
+    EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), 0) << "each load is given back";
+
+    ResourceManager::Deinitialize();
+    WebRequest::AbortAll();
+    server.Stop();
+    AssetLoadQueue::CompleteAll();
+    AssetBundle::UnloadAllAssetBundles(true);
+    Engine::Shutdown();
+    Caching::SetCacheRoot("");
 }
 
 TEST_F(PerformanceScoreTest, WithoutANativeLayerThisMachineAnswers) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 
@@ -510,6 +512,89 @@ TEST_F(SdkFlowsTest, AnAndroidPhoneKeepsPollingOnAFailedResultUntilThePanelClose
         framesWithARequest += WebRequest::ActiveCount() > 0 ? 1 : 0;
     }
     EXPECT_EQ(framesWithARequest, 0);
+}
+
+/// Holds the replies of a path until it is opened, so that a test can act while requests wait.
+struct ReplyGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+
+    void Wait() {
+        std::unique_lock lock(mutex);
+        opened.wait_for(lock, std::chrono::seconds(20), [this] { return open; });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+struct PressedTwiceRow {
+    const char* name;
+    /// The request that the panel sends, held until the panel has closed.
+    const char* path;
+    const char* reply;
+    std::function<void()> open;
+    std::function<void()> pressAgain;
+    std::function<void()> close;
+};
+
+TEST_F(SdkFlowsTest, ClosingAPanelEndsEveryRequestItStartedAndNoReplyActsAfterwards) {
+    auto* manager = StandaloneSDKManager::instance();
+    const PressedTwiceRow rows[] = {
+        {"pay pressed twice", "/zq/pay/sdk/mobileorder.do",
+         R"({"code":"0","obj":{"payInfo":"PAY-1"}})",
+         [&] {
+             PhoneLoggedIn(true, kPhoneChannel);
+             Send("doPay", kOrder);
+         },
+         [] { SimpleSDKObject::StartDoPay("126"); }, [&] { manager->ReleasePayPanel(); }},
+        {"login code refreshed", "/zq/pp/pc/qrCodeInit.do",
+         R"({"code":"0","obj":{"uuid":"u1","qrCode":"Q1"}})", [&] { Send("doLogin"); },
+         [&] { Send("doLoginStart"); }, [&] { manager->ReleaseLoginPanel(); }},
+    };
+    // Were a login poll started after all, the phone would have confirmed the login.
+    server->Handle("/zq/pp/pc/qrCodeLogin.do", [](const ServerRequest&) {
+        return ServerResponse{
+            200, {}, R"({"code":"0","obj":{"uid":"p1","vqUid":"v1","vqToken":"t1","osType":"1"}})"};
+    });
+    AppConfigManager::m_clientCfg.emplace();
+    AppConfigManager::m_clientCfg->mainland_status = "0";
+    Start("QKPC", {});
+    for (const PressedTwiceRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto gate = std::make_shared<ReplyGate>();
+        std::string reply = row.reply;
+        server->Handle(row.path, [gate, reply](const ServerRequest&) {
+            gate->Wait();
+            return ServerResponse{200, {}, reply};
+        });
+        size_t sent = server->RequestCount(row.path);
+        row.open();
+        ASSERT_TRUE(StepUntil([&] { return server->RequestCount(row.path) == sent + 1; }));
+        row.pressAgain();
+        ASSERT_TRUE(StepUntil([&] { return server->RequestCount(row.path) == sent + 2; }));
+
+        row.close();
+        gate->Open();
+        ASSERT_TRUE(StepUntil([] { return WebRequest::ActiveCount() == 0; }));
+        // A reply that still acted would start a poll, which sends a request every five seconds.
+        int framesWithARequest = 0;
+        for (double t = 0; t < 20; t += 0.05) {
+            Frame();
+            framesWithARequest += WebRequest::ActiveCount() > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(framesWithARequest, 0);
+        EXPECT_FALSE(SimpleSDKObject::QrCodeCheck());
+        EXPECT_EQ(manager->PayPanel(), nullptr);
+        EXPECT_EQ(manager->LoginPanel(), nullptr);
+        EXPECT_THAT(heard, IsEmpty());
+        EXPECT_THAT(RecordingPayPanel::shown, IsEmpty());
+    }
 }
 
 TEST_F(SdkFlowsTest, ARefusedOrderShowsNoPanel) {
