@@ -43,7 +43,7 @@ void CommonUtil::Describe(TypeBuilder<CommonUtil>& type) {
     // Captures and textures.
     type.Property(
             "COMPRESS_TEXTURE_DEF_WIDTH", +[] { return COMPRESS_TEXTURE_DEF_WIDTH; }, Script)
-        .Field("saveFolder", &CommonUtil::saveFolder, Script)
+        .Property("saveFolder", &Self::SaveFolder, &Self::SetSaveFolder, Script)
         .Method("CaptureBySceneCamera", &Self::CaptureBySceneCamera, Script)
         .Defaults(24, TextureFormat::RGB24)
         .Method("CaptureByCamera", &Self::CaptureByCamera, Script)

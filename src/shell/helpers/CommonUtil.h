@@ -106,8 +106,13 @@ public:
 
     /// The greatest height that `CompressTex2Tex` gives.
     static constexpr float COMPRESS_TEXTURE_DEF_WIDTH = 512.0f;
-    /// The folder into which `SaveRT2Texture` writes, a setting.
-    static std::string saveFolder;
+    /// The settings key whose value, when not empty, is the folder that `SaveRT2Texture` writes
+    /// into in place of the built-in "D://".
+    static constexpr std::string_view SAVE_FOLDER_KEY = "CaptureSaveFolder";
+    /// The folder into which `SaveRT2Texture` writes (scripts call it `saveFolder`): what a
+    /// script set, else the setting `SAVE_FOLDER_KEY`, else "D://".
+    static std::string SaveFolder();
+    static void SetSaveFolder(std::string folder);
 
     /// `cam` rendered once into a new capture of `rect`'s size. `texForm` has no effect.
     static Ref<RenderTexture> CaptureBySceneCamera(Rect rect, Camera* cam, int bufferDeepth = 24,
@@ -130,7 +135,7 @@ public:
     ScreenCaptureByCamera(int width, int height, Rect rect, const std::vector<Camera*>& cameraArr,
                           const std::optional<std::vector<int>>& cameraMaskArr,
                           bool isMipMap = false, int bufferDeepth = 24, float scale = 1.0f);
-    /// Writes `rect` of `source` as `saveFolder` + `name` + ".png".
+    /// Writes `rect` of `source` as `SaveFolder()` + `name` + ".png".
     static void SaveRT2Texture(RenderTexture* source, Rect rect, std::string_view name,
                                TextureFormat texForm = TextureFormat::RGB24);
     /// Stacks the textures, the first at the top, in a texture as wide as the widest; null for

@@ -1,10 +1,12 @@
 // The capture and texture helpers of `CommonUtil`.
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/canvas/Image.h"
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Graphics.h"
@@ -19,9 +21,10 @@
 
 namespace Vantor {
 
-std::string CommonUtil::saveFolder = "D://";
-
 namespace {
+
+/// The folder that a script set; none until one does.
+std::optional<std::string> s_ScriptSaveFolder;
 
 int Whole(float value) {
     return Mathf::FloatToInt(value);
@@ -239,6 +242,18 @@ CommonUtil::ScreenCaptureByCamera(int width, int height, Rect rect,
     return texture;
 }
 
+std::string CommonUtil::SaveFolder() {
+    if (s_ScriptSaveFolder) {
+        return *s_ScriptSaveFolder;
+    }
+    std::string configured = SettingsStore::Instance().GetString(SAVE_FOLDER_KEY);
+    return configured.empty() ? "D://" : configured;
+}
+
+void CommonUtil::SetSaveFolder(std::string folder) {
+    s_ScriptSaveFolder = std::move(folder);
+}
+
 void CommonUtil::SaveRT2Texture(RenderTexture* source, Rect rect, std::string_view name,
                                 TextureFormat texForm) {
     if (!IsAlive(source)) {
@@ -248,7 +263,7 @@ void CommonUtil::SaveRT2Texture(RenderTexture* source, Rect rect, std::string_vi
         ReadBack(source, rect, Whole(rect.width), Whole(rect.height), texForm, false);
     Bytes png = texture->EncodeToPNG();
     Object::DestroyImmediate(texture.Get());
-    File::WriteAllBytes(saveFolder + std::string(name) + ".png", png.data);
+    File::WriteAllBytes(SaveFolder() + std::string(name) + ".png", png.data);
 }
 
 Ref<Texture2D> CommonUtil::MergeRT2Texture(const std::vector<Texture2D*>& textures) {

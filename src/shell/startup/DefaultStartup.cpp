@@ -32,6 +32,7 @@
 #include "shell/config/StartupContants.h"
 #include "shell/core/Logger.h"
 #include "shell/sdk/SDKProxyManager.h"
+#include "shell/sdk/SDKRecords.h"
 #include "shell/text/Strings.h"
 
 namespace Vantor {
@@ -426,11 +427,11 @@ void DefaultStartup::InitSDK() {
     JsonValue position = JsonValue::Object();
     position.Set("position", m_sdkPosition);
     SDKProxyManager::SendTree(ProxyEvent::SDK_SET_FLOATPOSITION, std::move(position));
-    JsonValue init = JsonValue::Object();
-    init.Set("is_in_sh_state", AppConfigManager::GetIsInReviewState() ? "1" : "0");
-    init.Set("is_preStatus", AppConfigManager::IsPreStatus() ? "1" : "0");
-    init.Set("customer_email", config ? config->customer_email : "");
-    SDKProxyManager::SendTree(ProxyEvent::SDK_INIT, std::move(init));
+    SDKInitEventData init;
+    init.is_in_sh_state = AppConfigManager::GetIsInReviewState() ? "1" : "0";
+    init.is_preStatus = AppConfigManager::IsPreStatus() ? "1" : "0";
+    init.customer_email = config ? config->customer_email : "";
+    SDKProxyManager::Send(ProxyEvent::SDK_INIT, init);
 }
 
 void DefaultStartup::OnMsgFromSDKProxy(std::string text) {
@@ -649,7 +650,13 @@ Routine DefaultStartup::EnterGameSceneWhenReady() {
         co_return;
     }
     Logger::Log("[DefaultStartup] startScene " + startScene);
-    loadLevelOperation = ResourceManager::LoadLevelAsync(startScene, false, [](Object*) {
+    // By the time the scene has loaded it has destroyed this component; the reference keeps
+    // the object readable until the operation is given back.
+    Ref<DefaultStartup> self(this);
+    loadLevelOperation = ResourceManager::LoadLevelAsync(startScene, false, [self](Object*) {
+        if (Ref<LoadLevelOperation> done = std::move(self->loadLevelOperation)) {
+            done->GiveBack();
+        }
         Logger::Log("[DefaultStartup] LoadLevelAsync startScene done");
     });
 }

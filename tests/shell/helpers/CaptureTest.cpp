@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Graphics.h"
@@ -178,6 +180,23 @@ TEST_F(CaptureTest, TexturesStackCropAndShrink) {
     ASSERT_TRUE(decoded->LoadImage(jpeg));
     EXPECT_EQ(decoded->width(), 58);
     EXPECT_EQ(decoded->height(), 54);
+}
+
+TEST_F(CaptureTest, ARenderTextureIsSavedInTheFolderThatTheSettingsName) {
+    VANTOR_NEED_DRAWING();
+    std::filesystem::path folder = std::filesystem::path(std::getenv("VANTOR_TEST_DIR")) /
+                                   testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(folder);
+    SettingsStore::Instance().SetString(CommonUtil::SAVE_FOLDER_KEY, folder.string() + "/");
+    Ref<RenderTexture> source = MakeRef<RenderTexture>(32, 16, 0);
+    Fill(source.Get(), Color(1, 0, 0, 1));
+
+    CommonUtil::SaveRT2Texture(source.Get(), Rect{0, 0, 8, 4}, "shot");
+    Ref<Texture2D> saved = MakeRef<Texture2D>(2, 2);
+    ASSERT_TRUE(saved->LoadImage(Bytes{File::ReadAllBytes((folder / "shot.png").string())}));
+    EXPECT_EQ(saved->width(), 8);
+    EXPECT_EQ(saved->height(), 4);
+    EXPECT_TRUE(Near(saved->GetPixel(1, 1), Color(1, 0, 0, 1)));
 }
 
 TEST_F(CaptureTest, ReadingALocalPictureNeverFails) {

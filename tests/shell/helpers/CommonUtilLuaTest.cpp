@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "HelpersFixture.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/os/File.h"
 #include "engine/os/Gzip.h"
 #include "shell/helpers/CommonUtil.h"
@@ -107,6 +108,17 @@ TEST_F(CommonUtilLuaTest, ShufflesKeepTheUnits) {
     std::u16string list = u"ab";
     EXPECT_EQ(&CommonUtil::ListRandom(list, 0), &list);
     EXPECT_EQ(list, u"ba"); // Only position 0 is ever drawn as a partner.
+}
+
+TEST_F(CommonUtilLuaTest, TheSaveFolderIsAScriptsChoiceElseTheSettingElseTheBuiltInOne) {
+    EXPECT_EQ(Lua("return CommonUtil.saveFolder"), "D://");
+    SettingsStore::Instance().SetString(CommonUtil::SAVE_FOLDER_KEY, "");
+    EXPECT_EQ(Lua("return CommonUtil.saveFolder"), "D://");
+    SettingsStore::Instance().SetString(CommonUtil::SAVE_FOLDER_KEY, folder + "/shots/");
+    EXPECT_EQ(Lua("return CommonUtil.saveFolder"), folder + "/shots/");
+    EXPECT_EQ(Lua("CommonUtil.saveFolder = dir .. '/mine/' return CommonUtil.saveFolder"),
+              folder + "/mine/");
+    EXPECT_EQ(CommonUtil::SaveFolder(), folder + "/mine/");
 }
 
 TEST_F(CommonUtilLuaTest, GzipFilesAreStandardAndReplaced) {

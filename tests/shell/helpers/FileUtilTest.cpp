@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "HelpersFixture.h"
 #include "engine/os/File.h"
 
@@ -66,13 +69,35 @@ TEST_F(FileUtilTest, ImmediateWritesCopiesAndDeletesSupersedeTheQueue) {
 }
 
 TEST_F(FileUtilTest, FailedOperationsAnswerFalse) {
-    // A file stands where a folder is needed.
+    // A file stands where a folder is needed; a link stands for a folder, and a link is not
+    // deleted as one; a file of the process table may not be deleted, not even by root.
     File::WriteAllText(PathOf("block"), "x");
-    EXPECT_FALSE(FileUtil::WriteFileSync(PathOf("block/a.txt"), B("abc"), 0, 3));
-    EXPECT_FALSE(FileUtil::CreateFolder(PathOf("block/sub")));
     File::WriteAllText(PathOf("source.txt"), "x");
-    EXPECT_FALSE(FileUtil::CopyFile(PathOf("source.txt"), PathOf("block/copy.txt")));
-    EXPECT_FALSE(log.empty());
+    std::filesystem::create_directories(PathOf("real"));
+    std::filesystem::create_directory_symlink(PathOf("real"), PathOf("link"));
+    Ref<Texture2D> picture = MakeRef<Texture2D>(2, 2);
+    struct Case {
+        const char* name;
+        std::function<bool()> call;
+    };
+    const Case cases[] = {
+        {"WriteFileSync",
+         [&] { return FileUtil::WriteFileSync(PathOf("block/a.txt"), B("abc"), 0, 3); }},
+        {"WriterTextureSync",
+         [&] { return FileUtil::WriterTextureSync(PathOf("block/a.png"), picture.Get()); }},
+        {"CopyFile",
+         [&] { return FileUtil::CopyFile(PathOf("source.txt"), PathOf("block/copy.txt")); }},
+        {"CreateFolder", [&] { return FileUtil::CreateFolder(PathOf("block/sub")); }},
+        {"DeleteFile", [] { return FileUtil::DeleteFile("/proc/version"); }},
+        {"DelectFolder", [&] { return FileUtil::DelectFolder(PathOf("link")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        EXPECT_FALSE(c.call());
+        EXPECT_FALSE(log.empty()) << "the failure is logged";
+    }
+    EXPECT_TRUE(FileUtil::HasFolder(PathOf("link")));
 
     // Folders: created once, deleted with their content, false when missing.
     EXPECT_TRUE(FileUtil::CreateFolder(PathOf("box/inner")));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "content/lua/BundleManager.h"
 #include "content/resources/ResourceManager.h"
 #include "content/update/SegmentedDownloader.h"
 #include "content/update/UpdateManager.h"
@@ -25,6 +26,7 @@
 #include "engine/os/RecordingNativeBridge.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/script/LuaState.h"
 #include "shell/analytics/Collections.h"
 #include "shell/config/AppConfig.h"
@@ -76,6 +78,7 @@ protected:
         Caching::SetCacheRoot((root / "cache").string());
         Log::SetOutput([](LogType, std::string_view) {});
         m_Listener = Log::AddListener([this](const LogMessage& message) {
+            log.emplace_back(message.message);
             if (message.type == LogType::Error || message.type == LogType::Exception) {
                 errors.emplace_back(message.message);
             }
@@ -239,6 +242,7 @@ protected:
     std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
     std::map<std::string, PackedBundle> bundles;
     LuaState state;
+    std::vector<std::string> log;
     std::vector<std::string> errors;
 
 private:
@@ -319,6 +323,49 @@ TEST_F(PatchUpdateTest, AStartupThatTheStartSceneDestroyedStillListensAndMounts)
     ASSERT_TRUE(mounted);
     EXPECT_EQ(mounted->front(), AppConfigManager::PatchesHomePath() + "1.0.0/kr/patches/0_1.pkg");
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(PatchUpdateTest, TheStartSceneLoadIsGivenBackOnceTheSceneHasLoaded) {
+    WriteSource("zero");
+    WriteFile(root / "source/assets/game/scenes/start.scene.json",
+              R"({"objects": [{"type": "GameObject", "name": "Start"}]})");
+    PackResult application = Pack(0, false);
+    server = std::make_unique<LocalServer>(
+        LocalServer::Options{.root = root / "out/server", .https = false});
+    server->Start();
+    ResourceManager::SetPackagePath(application.packagePath.string());
+    ResourceManager::Initialize();
+    ResourceManager::AppendHashToAssetBundleName = true;
+    Configure();
+    AppConfigManager::m_clientCfg->h5_res_version = "1.0.0_0";
+    AssetBundle::InstallSceneLoader();
+    BundleManager::luaBundleSuccess = true;
+    Ref<DefaultStartup> startup(GameObject::Create("Startup")->AddComponent<DefaultStartup>());
+    startup->startScene = "assets/game/scenes/start.scene";
+
+    // Steps 7 and 8: the manifest, the strings, then the start scene.
+    startup->OnDownloadServerlistNoUpdate();
+    Ref<LoadLevelOperation> load;
+    int32_t activeWhileLoading = 0;
+    auto done = [&] {
+        return std::find(log.begin(), log.end(),
+                         "[DefaultStartup] LoadLevelAsync startScene done") != log.end();
+    };
+    for (int i = 0; i < 100000 && !done(); ++i) {
+        if (!load && startup->loadLevelOperation) {
+            load = startup->loadLevelOperation;
+            activeWhileLoading = ResourceManager::ActiveLoadOperationsCount();
+        }
+        clock.Advance(0.001);
+        Engine::Step();
+    }
+    ASSERT_TRUE(done()) << testing::PrintToString(errors);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects().at(0)->name, "Start");
+    EXPECT_FALSE(startup->loadLevelOperation);
+    // Given back: the operation holds no bundle and the manager no longer counts it.
+    EXPECT_EQ(load->MainBundle(), nullptr);
+    EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), activeWhileLoading - 1);
 }
 
 TEST_F(PatchUpdateTest, AFileThatWillNotMountIsReportedAndTheRestStillMount) {

@@ -130,6 +130,46 @@ TEST_F(StartupStepsTest, ThePanelsPagesOpenInTheSdksBrowser) {
     EXPECT_TRUE(Logged("隐私政策"));
 }
 
+TEST_F(StartupStepsTest, TheSdkIsInitialisedWithEveryKeyOfItsInitData) {
+    struct Case {
+        const char* name;
+        bool configured; // In review and pre-release, with a support address.
+        const char* init;
+    };
+    const Case cases[] = {
+        {"configured", true,
+         R"({"eventName":"doInit","eventData":{"is_use_https":"","is_in_sh_state":"1",)"
+         R"("is_use_sh_url":"","isMainLand":"","is_preStatus":"1","is_showInitView":"",)"
+         R"("twitter_redirect_url":"","FBPermissions":"","customer_email":"help@example.com",)"
+         R"("open_third_login":"","clientConfig":"","zq_sdk_type":"","rw_permission":""}})"},
+        {"no configuration", false,
+         R"({"eventName":"doInit","eventData":{"is_use_https":"","is_in_sh_state":"0",)"
+         R"("is_use_sh_url":"","isMainLand":"","is_preStatus":"0","is_showInitView":"",)"
+         R"("twitter_redirect_url":"","FBPermissions":"","customer_email":"",)"
+         R"("open_third_login":"","clientConfig":"","zq_sdk_type":"","rw_permission":""}})"},
+    };
+    Application::SetVersion("1.2.3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppConfigManager::m_clientCfg.reset();
+        if (c.configured) {
+            ClientConfig& config = AppConfigManager::m_clientCfg.emplace();
+            config.sh_version_list = "1.0.0,1.2.3";
+            config.pre_status = "1";
+            config.customer_email = "help@example.com";
+        }
+        bridge->ClearCalls();
+        startup->InitSDK();
+        std::vector<std::string> sent = SentToSdk();
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_THAT(sent[0], HasSubstr(R"({"eventName":"setLanguage","eventData":{"language":)"));
+        EXPECT_EQ(sent[1],
+                  R"({"eventName":"doSetFloatPosition","eventData":{"position":"l|0.5"}})");
+        EXPECT_EQ(sent[2], c.init);
+    }
+    AppConfigManager::m_clientCfg.reset();
+}
+
 TEST_F(StartupStepsTest, TheWebViewKeepsClearOfTheScreenOutsideItsRectangle) {
     RectTransform* area = Area({100, 50}, {300, 200});
     startup->webCanvas = canvas;
