@@ -2,41 +2,21 @@
 -- plays it (its path in VANTOR_SAMPLE_DRIVE), then chapter 1 once more, tapped through its lines
 -- and its first answer until the timeline's end closes it. Prints the GL driver loaded and the
 -- process's peak resident memory.
-local function say(text)
-    print(text)
-    io.stdout:flush()
-end
+local drive = assert(os.getenv("VANTOR_SAMPLE_DRIVE"))
+-- The steps that the player's test scripts share lie beside the one that drives the front end.
+local steps = dofile(drive:match("^(.-)[^/]*$") .. "steps.lua")
+local say, frames, tap = steps.say, steps.frames, steps.tap
 
-dofile(assert(os.getenv("VANTOR_SAMPLE_DRIVE")))
+dofile(drive)
 
 local function active(name)
     local found = GameObject.Find(name)
     return found and found.activeInHierarchy and found or nil
 end
 
-local function click(object)
-    local data = PointerEventData(EventSystem.current)
-    data.button = PointerEventData.InputButton.Left
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerDownHandler)
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerUpHandler)
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerClickHandler)
-end
-
-local function frames(count)
-    for _ = 1, count do
-        coroutine.yield()
-    end
-end
-
 frames(30)
-click(assert(active("BtnChapter1"), "no chapter 1 on the list"))
-for _ = 1, 600 do
-    if active("ScreenChapter") then
-        break
-    end
-    coroutine.yield()
-end
-assert(active("ScreenChapter"), "chapter 1 did not open")
+tap(assert(active("BtnChapter1"), "no chapter 1 on the list"))
+steps.await("ScreenChapter")
 local taps = 0
 for _ = 1, 400 do
     if not active("ScreenChapter") then
@@ -44,9 +24,9 @@ for _ = 1, 400 do
     end
     local answer = GameObject.Find("BtnChoiceA")
     if answer and answer.activeInHierarchy then
-        click(answer)
+        tap(answer)
     elseif active("DialogueBox") then
-        click(active("DialogueBox"))
+        tap(active("DialogueBox"))
     end
     taps = taps + 1
     frames(15)

@@ -15,16 +15,6 @@ namespace Vantor {
 
 namespace {
 
-std::string Lowered(const std::string& path) {
-    std::string lowered = path;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
-
 void PlaceLocally(Transform& transform, const Vector3& position, const Vector3& angle,
                   const Vector3& scale) {
     transform.SetLocalPosition(position);
@@ -535,14 +525,14 @@ int32_t GameObjectManager::DoCreateResInstance(const std::string& path, bool syn
             request->prefab = prefab;
         } else {
             request->loadOperation =
-                ResourceManager::LoadAssetAsync(Lowered(path), &TypeOf<GameObject>());
+                ResourceManager::LoadAssetAsync(ToLower(path), &TypeOf<GameObject>());
         }
         m_Requests.push_back(request);
         return id;
     }
     if (!Vantor::IsAlive(prefab)) {
         // Not supported: the failure reaches the caller, with the id spent and nothing made.
-        ResourceManager::LoadAssetSync(Lowered(path), &TypeOf<GameObject>());
+        ResourceManager::LoadAssetSync(ToLower(path), &TypeOf<GameObject>());
         return ERROR_ID;
     }
     m_PrefabPool.Set(path, Ref<GameObject>(prefab));

@@ -11,18 +11,10 @@ cp -r "$fixture/assets/game" "$work/source/assets/"
 cp -r "$sample/assets/strings" "$work/source/assets/"
 cp -r "$sample/assets/game/config" "$work/source/assets/game/"
 cp -r "$sample/remote" "$work/source/"
-"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-    grep -q "https://" "$work/serve.log" 2>/dev/null && break
-    sleep 0.05
-done
-address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
-port=${address##*:}
-cp -rL "$resources" "$work/res"
-sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
-sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
+. "$(dirname "$0")/local-server.sh"
+start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
+local_resources "$resources" "$work/res"
+local_content "$work/source"
 "$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q >/dev/null
 fail() {
     echo "$1" >&2

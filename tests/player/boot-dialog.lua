@@ -1,10 +1,8 @@
 -- Watches the start-up for its system dialog: prints its texts once it shows, and with
 -- VANTOR_PROBE_CLICK set, waits until that file exists and then clicks the dialog's right
 -- button as a pointer does. Runs until the player stops.
-local function say(text)
-    print(text)
-    io.stdout:flush()
-end
+local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")
+local say = steps.say
 
 local function exists(path)
     local file = io.open(path, "r")
@@ -33,13 +31,7 @@ if gate then
     while not exists(gate) do
         coroutine.yield()
     end
-    local button = modal.transform:Find("Card/Right").gameObject
-    local data = PointerEventData(EventSystem.current)
-    data.button = PointerEventData.InputButton.Left
-    ExecuteEvents.Execute(button, data, ExecuteEvents.pointerDownHandler)
-    ExecuteEvents.Execute(button, data, ExecuteEvents.pointerUpHandler)
-    ExecuteEvents.Execute(button, data, ExecuteEvents.pointerClickHandler)
-    say("clicked")
+    steps.tap(modal.transform:Find("Card/Right").gameObject)
 end
 while true do
     coroutine.yield()

@@ -7,22 +7,12 @@
 set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
 rm -rf "$work" && mkdir -p "$work"
-servers=()
-trap 'for s in "${servers[@]}"; do kill "$s" 2>/dev/null || true; done' EXIT
+. "$(dirname "$0")/local-server.sh"
 
-# Serves $1 on https port $2 (0: any) as server $3 (its log $3-serve.log, its authority
-# $3-ca.pem); sets `port` to the port taken.
-start_server() {
-    local log=$work/$3-serve.log
-    "$serve" "$1" --port 0 --https-port "$2" --write-ca "$work/$3-ca.pem" >"$log" 2>&1 &
-    servers+=($!)
-    for _ in $(seq 200); do
-        grep -q "https://" "$log" 2>/dev/null && break
-        sleep 0.05
-    done
-    local address
-    address=$(grep -o "https://127.0.0.1:[0-9]*" "$log" | head -1)
-    port=${address##*:}
+# Serves $1 as server $2 (its log $2-serve.log, its authority $2-ca.pem); sets `port` to the
+# port taken.
+serve_as() {
+    start_server "$1" "$work/$2-serve.log" "$work/$2-ca.pem"
 }
 # The content packed for a server on port $1 with the configuration's update range $2, into $3.
 pack_for() {
@@ -36,9 +26,7 @@ pack_for() {
 resources_for() {
     rm -rf "$2" && cp -rL "$resources" "$2"
     sed -i "s/\"127.0.0.1:8443\", \"localhost:8443\"/$1/" "$2/appconfig.asset.json"
-    for l in kr en cn tw jp; do
-        sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$2/startup_$l.template.json"
-    done
+    agree_privacy "$2"
 }
 # Runs the player: name, resources, frames, further arguments. CA names the server whose
 # authority the player trusts (default: the live one).
@@ -73,11 +61,11 @@ fail() {
 
 # A port that nothing listens on: one that a server took and gave back.
 mkdir -p "$work/live/out/server" "$work/dead"
-start_server "$work/dead" 0 dead
+serve_as "$work/dead" dead
 dead=$port
-kill "${servers[-1]}"; wait "${servers[-1]}" 2>/dev/null || true
-unset 'servers[-1]'
-start_server "$work/live/out/server" 0 live
+kill "${server_pids[-1]}"; wait "${server_pids[-1]}" 2>/dev/null || true
+unset 'server_pids[-1]'
+serve_as "$work/live/out/server" live
 live=$port
 pack_for "$live" "0.0.0-0.0.0" "$work/live"
 
@@ -113,7 +101,7 @@ done
 grep -q "^dialog: 서버 설정 로딩 실패" "$work/retry.log" || fail "no dialog before the retry" retry
 # The dead port now leads to the live server.
 python3 "$here/forward.py" "$dead" "$live" >"$work/forward.log" 2>&1 &
-servers+=($!)
+server_pids+=($!)
 for _ in $(seq 200); do
     grep -q "listening" "$work/forward.log" 2>/dev/null && break
     sleep 0.05
@@ -121,7 +109,7 @@ done
 grep -q "listening" "$work/forward.log" || fail "the dead port could not be taken again"
 touch "$work/up"
 wait "$runner" || fail "the retried run failed" retry
-grep -q "^clicked$" "$work/retry.log" || fail "the dialog was not clicked" retry
+grep -q "^tapped Right$" "$work/retry.log" || fail "the dialog was not clicked" retry
 grep -q "\[DefaultStartup\] ShowNetError" "$work/retry.log" || fail "the click did not retry" retry
 [ "$(steps retry)" = "$all_steps" ] || fail "steps after the retry" retry
 reached_start_scene retry || fail "no start scene after the retry" retry
@@ -129,7 +117,7 @@ reached_start_scene retry || fail "no start scene after the retry" retry
 # An application older than the update range's first version: the update dialog, and the
 # sequence stops at step 5.
 mkdir -p "$work/force/out/server"
-start_server "$work/force/out/server" 0 force
+serve_as "$work/force/out/server" force
 forced=$port
 pack_for "$forced" "9.0.0-9.1.0" "$work/force"
 resources_for "\"127.0.0.1:$forced\"" "$work/res-force"

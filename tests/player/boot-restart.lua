@@ -1,10 +1,8 @@
 -- Boots to the start scene, asks for a repair and restarts from script, and boots to the start
 -- scene again (with VANTOR_PROBE_ONCE set, it only prints the locale at the start scene). Prints, each time, the kept objects (the roots of the scene that survives loads,
 -- each with the number of objects under it) and the managers' instance ids.
-local function say(text)
-    print(text)
-    io.stdout:flush()
-end
+local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")
+local say, frames = steps.say, steps.frames
 
 local function inStartScene()
     local scene = SceneManager.GetActiveScene()
@@ -45,14 +43,14 @@ if os.getenv("VANTOR_PROBE_ONCE") then
         coroutine.yield()
     end
 end
-for _ = 1, 30 do coroutine.yield() end
+frames(30)
 inventory("first")
 AppRepair.RequestRepairOnRestart(AppRepair.RepairType.RepairPatchesAndPackages)
 Startup.Restart()
 say("restarting")
 repeat coroutine.yield() until not inStartScene()
 repeat coroutine.yield() until inStartScene()
-for _ = 1, 30 do coroutine.yield() end
+frames(30)
 inventory("second")
 while true do
     coroutine.yield()

@@ -7,21 +7,10 @@ set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7
 rm -rf "$work" && mkdir -p "$work/data/data" "$work/out/server"
 cp -r "$source" "$work/source"
-"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-    grep -q "https://" "$work/serve.log" 2>/dev/null && break
-    sleep 0.05
-done
-address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
-port=${address##*:}
-cp -rL "$resources" "$work/res"
-sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
-for l in kr en cn tw jp; do
-    sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$work/res/startup_$l.template.json"
-done
-sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
+. "$(dirname "$0")/local-server.sh"
+start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
+local_resources "$resources" "$work/res" agreed
+local_content "$work/source"
 "$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q >/dev/null
 cp "$work/out/app/main.pkg" "$work/data/data/"
 fail() {

@@ -9,18 +9,10 @@ player=$1 pack=$2 serve=$3 source=$4 resources=$5 work=$6
 rm -rf "$work" && mkdir -p "$work/data/data"
 cp -r "$source" "$work/source"
 mkdir -p "$work/out/server"
-"$serve" "$work/out/server" --port 0 --https-port 0 --write-ca "$work/ca.pem" >"$work/serve.log" &
-server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-    grep -q "https://" "$work/serve.log" 2>/dev/null && break
-    sleep 0.05
-done
-address=$(grep -o "https://127.0.0.1:[0-9]*" "$work/serve.log" | head -1)
-port=${address##*:}
+. "$(dirname "$0")/local-server.sh"
+start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
 # The same built-in resources with the configuration domains on this run's port.
-cp -rL "$resources" "$work/res"
-sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$work/res/appconfig.asset.json"
+local_resources "$resources" "$work/res"
 # Frames at their real rate (five seconds a run): the answers of the servers come in real time,
 # and frames run back to back could all be over before the first one arrives.
 run() {
@@ -40,7 +32,7 @@ reached_start_scene() {
     fi
 }
 # The content server is this run's too: the sample is packed with its address.
-sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json"
+local_content "$work/source"
 "$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 0 --product vt --project-id 1001 -q >/dev/null
 cp "$work/out/app/main.pkg" "$work/data/data/"
 run first
@@ -48,10 +40,7 @@ grep -q "\[DefaultStartup\] step 3 ShowBulletin" "$work/first.log"
 if grep -q "step 4 InitSDK" "$work/first.log"; then
     echo "the sequence went past the privacy panel" >&2; exit 1
 fi
-# Agreed, as a click on the panel does.
-for l in kr en cn tw jp; do
-    sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$work/res/startup_$l.template.json"
-done
+agree_privacy "$work/res"
 run second
 grep -o "\[DefaultStartup\] step [0-9] [A-Za-z]*" "$work/second.log" > "$work/steps.txt"
 diff -u - "$work/steps.txt" <<'STEPS'

@@ -23,10 +23,15 @@ local_resources() {
     cp -rL "$1" "$2"
     sed -i "s/127.0.0.1:8443\", \"localhost:8443/127.0.0.1:$port/" "$2/appconfig.asset.json"
     if [ "${3:-}" = agreed ]; then
-        for l in kr en cn tw jp; do
-            sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$2/startup_$l.template.json"
-        done
+        agree_privacy "$2"
     fi
+}
+
+# Marks the privacy panel of the built-in resources in $1 as agreed to, as a tap on it does.
+agree_privacy() {
+    for l in kr en cn tw jp; do
+        sed -i 's/"startScene"/"isEnablePrivacyAgreement": false, "startScene"/' "$1/startup_$l.template.json"
+    done
 }
 
 # The sample's remote configuration in the source copy $1, with the content server on `port`.

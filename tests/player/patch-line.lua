@@ -4,39 +4,8 @@
 local pictures = os.getenv("VANTOR_PICTURES") or "."
 local name = os.getenv("VANTOR_PICTURE") or "run"
 
-local function say(text)
-    print(text)
-    io.stdout:flush()
-end
-
-local function frames(count)
-    for _ = 1, count do
-        coroutine.yield()
-    end
-end
-
--- The active object of one of the names, once it shows (at most about twenty seconds).
-local function await(...)
-    local names = {...}
-    for _ = 1, 1200 do
-        for _, wanted in ipairs(names) do
-            local found = GameObject.Find(wanted)
-            if found and found.activeInHierarchy then
-                return found
-            end
-        end
-        coroutine.yield()
-    end
-    error("no " .. table.concat(names, " or ") .. " on screen")
-end
-
-local function click(object)
-    local data = PointerEventData(EventSystem.current)
-    data.button = PointerEventData.InputButton.Left
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerDownHandler)
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerUpHandler)
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerClickHandler)
-end
+local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")
+local say, frames, await, tap = steps.say, steps.frames, steps.await, steps.tap
 
 await("ScreenPatch")
 frames(3)
@@ -47,15 +16,15 @@ frames(2)
 local card = panel.transform:Find("Card")
 card:Find("Passport").gameObject:GetComponent(UIInputField).text = "mira"
 card:Find("Password").gameObject:GetComponent(UIInputField).text = "lantern"
-click(card:Find("Login").gameObject)
+tap(card:Find("Login").gameObject)
 
 if await("ScreenServers", "ScreenChapters").name == "ScreenServers" then
-    click(await("BtnServer1"))
+    tap(await("BtnServer1"))
 end
 await("ScreenChapters")
 local chapter = await("BtnChapter1")
 frames(60) -- The list's entrance animation.
-click(chapter)
+tap(chapter)
 
 -- The first line types itself out.
 local content = await("Content")

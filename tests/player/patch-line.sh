@@ -18,8 +18,8 @@ fail() {
 
 # The built-in resources with this run's port, the privacy panel agreed to.
 local_resources "$resources" "$work/res" agreed
+local_content "$work/source"
 config=$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json
-sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$config"
 sed -i 's/"h5_res_version": "1.0.0_[0-9]*"/"h5_res_version": "1.0.0_0"/' "$config"
 publish() {
     "$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --product vt --project-id 1001 \

@@ -3,40 +3,8 @@
 -- tapped and chapter 1 is opened and closed again. Writes a picture of each screen into VANTOR_PICTURES and ends the run there.
 local pictures = os.getenv("VANTOR_PICTURES") or "."
 
-local function say(text)
-    print(text)
-    io.stdout:flush()
-end
-
-local function frames(count)
-    for _ = 1, count do
-        coroutine.yield()
-    end
-end
-
--- The active object of one of the names, once it shows (at most about twenty seconds).
-local function await(...)
-    local names = {...}
-    for _ = 1, 1200 do
-        for _, name in ipairs(names) do
-            local found = GameObject.Find(name)
-            if found and found.activeInHierarchy then
-                return found
-            end
-        end
-        coroutine.yield()
-    end
-    error("no " .. table.concat(names, " or ") .. " on screen")
-end
-
-local function click(object)
-    local data = PointerEventData(EventSystem.current)
-    data.button = PointerEventData.InputButton.Left
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerDownHandler)
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerUpHandler)
-    ExecuteEvents.Execute(object, data, ExecuteEvents.pointerClickHandler)
-    say("tapped " .. object.name)
-end
+local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")
+local say, frames, await, tap = steps.say, steps.frames, steps.await, steps.tap
 
 local function picture(name)
     ScreenCapture.CaptureScreenshot(pictures .. "/" .. name .. ".png")
@@ -55,7 +23,7 @@ if restore then
     picture("patch-failed")
     local from, to = restore:match("^(.-):(.*)$")
     assert(os.rename(from, to))
-    click(retry)
+    tap(retry)
 end
 frames(2)
 picture("patch")
@@ -67,13 +35,13 @@ local card = panel.transform:Find("Card")
 card:Find("Passport").gameObject:GetComponent(UIInputField).text = "mira"
 card:Find("Password").gameObject:GetComponent(UIInputField).text = "lantern"
 picture("login")
-click(card:Find("Login").gameObject)
+tap(card:Find("Login").gameObject)
 
 local servers = await("ScreenServers")
 say("screen " .. servers.name)
 frames(10)
 picture("servers")
-click(await("BtnServer1"))
+tap(await("BtnServer1"))
 
 local chapters = await("ScreenChapters")
 say("screen " .. chapters.name)
@@ -82,17 +50,17 @@ frames(3)
 picture("chapters-entering")
 frames(60)
 picture("chapters")
-click(await("BtnChapter2"))
+tap(await("BtnChapter2"))
 await("Toast")
 frames(20)
 picture("locked")
 
 -- Chapter 1 opens over the hidden list, and closing it brings the list back.
-click(await("BtnChapter1"))
+tap(await("BtnChapter1"))
 await("ScreenChapter")
 frames(30)
 picture("chapter")
-click(await("BtnClose"))
+tap(await("BtnClose"))
 await("ScreenChapters")
 frames(5)
 picture("back")

@@ -1,8 +1,6 @@
 -- Reports what the player's window hears, one line a change, for window-xvfb.sh.
-local function say(text)
-    print(text)
-    io.stdout:flush()
-end
+local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")
+local say = steps.say
 
 -- An input field over the whole window: the click focuses it and the typed text goes in.
 local root = GameObject("Canvas")

@@ -21,19 +21,6 @@ namespace Vantor {
 
 namespace {
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 std::string_view AfterLastDot(std::string_view name) {
     size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? name : name.substr(dot + 1);

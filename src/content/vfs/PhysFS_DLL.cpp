@@ -1,17 +1,97 @@
 #include "content/vfs/PhysFS_DLL.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <physfs.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
-#include "content/vfs/ZipIndex.h"
+#include "engine/core/Error.h"
+#include "engine/os/ZipArchive.h"
 
 namespace Vantor {
 
 namespace {
+
+/// A read-only file descriptor shared by the readers of one mounted file.
+class SharedFile {
+public:
+    /// Opens for reading; null when the file cannot be opened.
+    static std::shared_ptr<SharedFile> Open(const std::string& path) {
+        int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            return nullptr;
+        }
+        struct stat info {};
+        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(descriptor);
+            return nullptr;
+        }
+        return std::shared_ptr<SharedFile>(
+            new SharedFile(descriptor, static_cast<uint64_t>(info.st_size)));
+    }
+    ~SharedFile() { ::close(m_Descriptor); }
+    SharedFile(const SharedFile&) = delete;
+    SharedFile& operator=(const SharedFile&) = delete;
+
+    /// Reads up to `size` bytes at `position`; the count read, or -1.
+    int64_t ReadAt(uint64_t position, void* buffer, uint64_t size) const {
+        auto* out = static_cast<uint8_t*>(buffer);
+        uint64_t done = 0;
+        while (done < size) {
+            ssize_t got =
+                ::pread(m_Descriptor, out + done, size - done, static_cast<off_t>(position + done));
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return -1;
+            }
+            if (got == 0) {
+                break;
+            }
+            done += static_cast<uint64_t>(got);
+        }
+        return static_cast<int64_t>(done);
+    }
+    uint64_t Size() const noexcept { return m_Size; }
+
+private:
+    SharedFile(int descriptor, uint64_t size) : m_Descriptor(descriptor), m_Size(size) {}
+    int m_Descriptor;
+    uint64_t m_Size;
+};
+
+/// The central directory of the archive in `length` bytes of `file` from `base`; none for one
+/// that is not a readable ZIP archive, whose files PhysicsFS alone then reads.
+std::optional<ZipDirectory> ReadDirectory(std::shared_ptr<SharedFile> file, uint64_t base,
+                                          uint64_t length) {
+    try {
+        return ZipDirectory::Read(
+            [file = std::move(file), base](uint64_t position, std::span<uint8_t> into) {
+                return file->ReadAt(base + position, into.data(), into.size()) ==
+                       static_cast<int64_t>(into.size());
+            },
+            length);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+/// Where the data of an entry begins in its archive; none when its local header is damaged.
+std::optional<uint64_t> DataOffset(const ZipDirectory& zip, const ZipEntry& entry) {
+    try {
+        return zip.DataOffset(entry);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
 
 /// One mount as this layer knows it, beside PhysicsFS's own record of it.
 struct Mount {
@@ -21,7 +101,7 @@ struct Mount {
     bool folder = false;
     uint64_t offset = 0;
     std::shared_ptr<SharedFile> file;
-    std::optional<ZipIndex> zip;
+    std::optional<ZipDirectory> zip;
 };
 
 std::vector<Mount>& Mounts() {
@@ -185,7 +265,7 @@ int PhysFS_DLL::PHYSFS_addToSearchPath(const char* newDir, int appendToPath, uin
             return 0;
         }
         mount.offset = offset;
-        mount.zip = ZipIndex::Read(*mount.file, offset, rangeLength);
+        mount.zip = ReadDirectory(mount.file, offset, rangeLength);
         PHYSFS_Io* io = MakeRangeIo({mount.file, offset, rangeLength, 0});
         if (::PHYSFS_mountIo(io, mount.name.c_str(), nullptr, appendToPath) == 0) {
             io->destroy(io);
@@ -261,11 +341,12 @@ int PhysFS_DLL::PHYSFS_getDirectFile(const char* filename, uint8_t* realFile, in
         real = (std::filesystem::path(mount->path) / filename).string();
         *length = static_cast<uint64_t>(stat.filesize);
     } else {
-        const ZipIndex::Entry* entry = mount->zip ? mount->zip->Find(filename) : nullptr;
-        if (entry == nullptr || entry->method != 0 || entry->compressedSize != entry->size) {
+        const ZipEntry* entry = mount->zip ? mount->zip->Find(filename) : nullptr;
+        if (entry == nullptr || entry->compression != ZipCompression::Stored ||
+            entry->isEncrypted) {
             return -2;
         }
-        std::optional<uint64_t> data = mount->zip->DataOffset(*mount->file, *entry);
+        std::optional<uint64_t> data = DataOffset(*mount->zip, *entry);
         if (!data) {
             return -2;
         }
@@ -295,9 +376,10 @@ int PhysFS_DLL::ZIP_get_file_offset_length(const char* zipPath, const char* file
     if (file == nullptr) {
         return -1;
     }
-    std::optional<ZipIndex> zip = ZipIndex::Read(*file, 0, file->Size());
-    const ZipIndex::Entry* entry = zip ? zip->Find(fileName) : nullptr;
-    std::optional<uint64_t> data = entry ? zip->DataOffset(*file, *entry) : std::nullopt;
+    uint64_t size = file->Size();
+    std::optional<ZipDirectory> zip = ReadDirectory(std::move(file), 0, size);
+    const ZipEntry* entry = zip ? zip->Find(fileName) : nullptr;
+    std::optional<uint64_t> data = entry ? DataOffset(*zip, *entry) : std::nullopt;
     if (!data) {
         return -1;
     }

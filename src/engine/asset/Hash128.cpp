@@ -5,24 +5,12 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Number.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
 
 namespace {
-
-int HexDigit(char c) noexcept {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 Hash128 FromXxh(XXH128_hash_t hash) noexcept {
     return {hash.high64, hash.low64};
@@ -57,7 +45,7 @@ std::optional<Hash128> Hash128::TryParse(std::string_view text) noexcept {
     }
     uint64_t halves[2] = {0, 0};
     for (size_t i = 0; i < 32; ++i) {
-        int digit = HexDigit(text[i]);
+        int digit = HexDigitValue(text[i]);
         if (digit < 0) {
             return std::nullopt;
         }

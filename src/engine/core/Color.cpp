@@ -22,19 +22,6 @@ constexpr NamedColor kHtmlNames[] = {
     {"teal", 0x008080},    {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::string HexBytes(std::initializer_list<uint8_t> bytes) {
     constexpr char digits[] = "0123456789ABCDEF";
     std::string text;
@@ -180,8 +167,8 @@ std::optional<Color> ColorUtility::TryParseHtmlString(std::string_view text) {
     bool shortForm = count <= 4;
     size_t channelCount = shortForm ? count : count / 2;
     for (size_t i = 0; i < channelCount; ++i) {
-        int high = HexDigit(digits[shortForm ? i : i * 2]);
-        int low = HexDigit(digits[shortForm ? i : i * 2 + 1]);
+        int high = HexDigitValue(digits[shortForm ? i : i * 2]);
+        int low = HexDigitValue(digits[shortForm ? i : i * 2 + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -814,6 +814,19 @@ std::optional<bool> TryParseBool(std::string_view text) noexcept {
     return std::nullopt;
 }
 
+int HexDigitValue(char c) noexcept {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 std::string ToString(int32_t value) {
     return std::to_string(value);
 }

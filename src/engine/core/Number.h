@@ -46,6 +46,8 @@ std::optional<float> TryParseFloat(std::string_view text) noexcept;
 std::optional<double> TryParseDouble(std::string_view text) noexcept;
 /// "true" or "false", case-insensitive.
 std::optional<bool> TryParseBool(std::string_view text) noexcept;
+/// The value of one hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c) noexcept;
 
 std::string ToString(int32_t value);
 std::string ToString(int64_t value);

@@ -1,8 +1,10 @@
 #include "engine/os/ZipArchive.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -78,105 +80,12 @@ private:
     std::span<const uint8_t> m_Bytes;
 };
 
-struct CentralRecord {
-    std::string_view rawName;
-    uint64_t dataOffset;
-};
-
-/// Where the central directory is and how many entries it has.
+/// Where the central directory is, how long it is and how many entries it has.
 struct DirectoryPosition {
     uint64_t offset;
+    uint64_t size;
     uint64_t count;
 };
-
-DirectoryPosition FindDirectory(const Reader& reader) {
-    if (reader.Size() < EndSize) {
-        ThrowCorrupt("it is too short");
-    }
-    // The end record sits before a comment of at most 65535 bytes; the last signature whose
-    // comment reaches exactly to the end is the real one.
-    uint64_t last = reader.Size() - EndSize;
-    uint64_t first = last > 65535 ? last - 65535 : 0;
-    for (uint64_t at = last + 1; at-- > first;) {
-        if (reader.U32(at) != EndSignature || at + EndSize + reader.U16(at + 20) != reader.Size()) {
-            continue;
-        }
-        DirectoryPosition directory{reader.U32(at + 16), reader.U16(at + 10)};
-        bool wide = directory.offset == 0xFFFFFFFF || directory.count == 0xFFFF;
-        if (wide && at >= End64LocatorSize &&
-            reader.U32(at - End64LocatorSize) == End64LocatorSignature) {
-            uint64_t end64 = reader.U64(at - End64LocatorSize + 8);
-            if (!reader.Has(end64, End64Size) || reader.U32(end64) != End64Signature) {
-                ThrowCorrupt("the 64-bit end record is missing");
-            }
-            directory.count = reader.U64(end64 + 32);
-            directory.offset = reader.U64(end64 + 48);
-        }
-        return directory;
-    }
-    ThrowCorrupt("it has no end record");
-}
-
-/// Reads the central directory for what the library does not tell: where each entry's data
-/// begins.
-std::vector<CentralRecord> ReadCentralDirectory(const Reader& reader) {
-    DirectoryPosition directory = FindDirectory(reader);
-    // Each record takes at least its fixed part, so a count beyond that is a lie.
-    if (directory.count > reader.Size() / CentralHeaderSize) {
-        ThrowCorrupt("it claims more entries than it can hold");
-    }
-    std::vector<CentralRecord> records;
-    records.reserve(static_cast<size_t>(directory.count));
-    uint64_t at = directory.offset;
-    for (uint64_t i = 0; i < directory.count; ++i) {
-        if (reader.U32(at) != CentralHeaderSignature) {
-            ThrowCorrupt(Format("entry {} of the directory has no signature", i));
-        }
-        uint64_t compressedSize = reader.U32(at + 20);
-        uint64_t size = reader.U32(at + 24);
-        uint16_t nameLength = reader.U16(at + 28);
-        uint16_t extraLength = reader.U16(at + 30);
-        uint16_t commentLength = reader.U16(at + 32);
-        uint64_t localOffset = reader.U32(at + 42);
-        std::string_view name = reader.Text(at + CentralHeaderSize, nameLength);
-
-        // Fields that overflow 32 bits hold all ones and come in the 64-bit extra field, in
-        // this order, only those that overflow.
-        uint64_t extra = at + CentralHeaderSize + nameLength;
-        uint64_t extraEnd = extra + extraLength;
-        while (extra + 4 <= extraEnd) {
-            uint16_t id = reader.U16(extra);
-            uint16_t length = reader.U16(extra + 2);
-            uint64_t field = extra + 4;
-            if (field + length > extraEnd) {
-                ThrowCorrupt(Format("an extra field of '{}' runs past its end", name));
-            }
-            if (id == Zip64ExtraId) {
-                uint64_t fieldEnd = field + length;
-                for (uint64_t* value : {&size, &compressedSize, &localOffset}) {
-                    if (*value == 0xFFFFFFFF && field + 8 <= fieldEnd) {
-                        *value = reader.U64(field);
-                        field += 8;
-                    }
-                }
-            }
-            extra += 4 + static_cast<uint64_t>(length);
-        }
-
-        if (!reader.Has(localOffset, LocalHeaderSize) ||
-            reader.U32(localOffset) != LocalHeaderSignature) {
-            ThrowCorrupt(Format("the local header of '{}' is missing", name));
-        }
-        uint64_t dataOffset = localOffset + LocalHeaderSize + reader.U16(localOffset + 26) +
-                              reader.U16(localOffset + 28);
-        if (!reader.Has(dataOffset, compressedSize)) {
-            ThrowCorrupt(Format("the data of '{}' runs past the end", name));
-        }
-        records.push_back({name, dataOffset});
-        at += CentralHeaderSize + nameLength + extraLength + commentLength;
-    }
-    return records;
-}
 
 std::string ErrorText(zip_error_t& error) {
     std::string text = zip_error_strerror(&error);
@@ -216,13 +125,207 @@ bool ZipEntry::HasSafeName() const noexcept {
     return true;
 }
 
+struct ZipDirectory::State {
+    ReadAt read;
+    uint64_t length = 0;
+    std::vector<ZipEntry> entries;
+    std::unordered_map<std::string_view, size_t> byName;
+
+    bool Inside(uint64_t offset, uint64_t size) const noexcept {
+        return offset <= length && size <= length - offset;
+    }
+
+    /// Fills `into` from `position`, which the caller has checked lies inside the archive.
+    void Fill(uint64_t position, std::span<uint8_t> into) const {
+        if (!read(position, into)) {
+            throw IOError(Format("the ZIP archive cannot be read at byte {}", position));
+        }
+    }
+    std::vector<uint8_t> Fetch(uint64_t position, uint64_t size) const {
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+        Fill(position, bytes);
+        return bytes;
+    }
+
+    DirectoryPosition Locate() const {
+        if (length < EndSize) {
+            ThrowCorrupt("it is too short");
+        }
+        // The end record sits before a comment of at most 65535 bytes; the last signature whose
+        // comment reaches exactly to the end is the real one.
+        uint64_t tailLength = std::min<uint64_t>(length, EndSize + 65535);
+        uint64_t tailStart = length - tailLength;
+        std::vector<uint8_t> tailBytes = Fetch(tailStart, tailLength);
+        Reader tail(tailBytes);
+        for (uint64_t at = tailLength - EndSize + 1; at-- > 0;) {
+            if (tail.U32(at) != EndSignature || at + EndSize + tail.U16(at + 20) != tailLength) {
+                continue;
+            }
+            DirectoryPosition directory{tail.U32(at + 16), tail.U32(at + 12), tail.U16(at + 10)};
+            uint64_t end = tailStart + at;
+            bool wide = directory.offset == 0xFFFFFFFF || directory.size == 0xFFFFFFFF ||
+                        directory.count == 0xFFFF;
+            if (wide && end >= End64LocatorSize) {
+                std::array<uint8_t, End64LocatorSize> locatorBytes{};
+                Fill(end - End64LocatorSize, locatorBytes);
+                Reader locator(locatorBytes);
+                if (locator.U32(0) == End64LocatorSignature) {
+                    uint64_t end64 = locator.U64(8);
+                    if (!Inside(end64, End64Size)) {
+                        ThrowCorrupt("the 64-bit end record is missing");
+                    }
+                    std::array<uint8_t, End64Size> recordBytes{};
+                    Fill(end64, recordBytes);
+                    Reader record(recordBytes);
+                    if (record.U32(0) != End64Signature) {
+                        ThrowCorrupt("the 64-bit end record is missing");
+                    }
+                    directory.count = record.U64(32);
+                    directory.size = record.U64(40);
+                    directory.offset = record.U64(48);
+                }
+            }
+            return directory;
+        }
+        ThrowCorrupt("it has no end record");
+    }
+
+    void ReadEntries() {
+        DirectoryPosition directory = Locate();
+        if (!Inside(directory.offset, directory.size)) {
+            ThrowCorrupt("its directory runs past the end");
+        }
+        // Each record takes at least its fixed part, so a count beyond that is a lie.
+        if (directory.count > directory.size / CentralHeaderSize) {
+            ThrowCorrupt("it claims more entries than it can hold");
+        }
+        std::vector<uint8_t> bytes = Fetch(directory.offset, directory.size);
+        Reader reader(bytes);
+        entries.reserve(static_cast<size_t>(directory.count));
+        uint64_t at = 0;
+        for (uint64_t i = 0; i < directory.count; ++i) {
+            if (reader.U32(at) != CentralHeaderSignature) {
+                ThrowCorrupt(Format("entry {} of the directory has no signature", i));
+            }
+            ZipEntry entry;
+            entry.index = i;
+            uint16_t flags = reader.U16(at + 8);
+            entry.method = reader.U16(at + 10);
+            entry.crc32 = reader.U32(at + 16);
+            entry.compressedSize = reader.U32(at + 20);
+            entry.size = reader.U32(at + 24);
+            uint16_t nameLength = reader.U16(at + 28);
+            uint16_t extraLength = reader.U16(at + 30);
+            uint16_t commentLength = reader.U16(at + 32);
+            entry.localHeaderOffset = reader.U32(at + 42);
+            uint64_t recordSize = CentralHeaderSize + nameLength + extraLength + commentLength;
+            if (!reader.Has(at, recordSize)) {
+                ThrowCorrupt("a record runs past the end");
+            }
+            entry.name = reader.Text(at + CentralHeaderSize, nameLength);
+
+            // Fields that overflow 32 bits hold all ones and come in the 64-bit extra field, in
+            // this order, only those that overflow.
+            uint64_t extra = at + CentralHeaderSize + nameLength;
+            uint64_t extraEnd = extra + extraLength;
+            while (extra + 4 <= extraEnd) {
+                uint16_t id = reader.U16(extra);
+                uint16_t length = reader.U16(extra + 2);
+                uint64_t field = extra + 4;
+                if (field + length > extraEnd) {
+                    ThrowCorrupt(Format("an extra field of '{}' runs past its end", entry.name));
+                }
+                if (id == Zip64ExtraId) {
+                    uint64_t fieldEnd = field + length;
+                    for (uint64_t* value :
+                         {&entry.size, &entry.compressedSize, &entry.localHeaderOffset}) {
+                        if (*value == 0xFFFFFFFF && field + 8 <= fieldEnd) {
+                            *value = reader.U64(field);
+                            field += 8;
+                        }
+                    }
+                }
+                extra += 4 + static_cast<uint64_t>(length);
+            }
+
+            entry.compression = entry.method == 0   ? ZipCompression::Stored
+                                : entry.method == 8 ? ZipCompression::Deflate
+                                                    : ZipCompression::Other;
+            entry.isDirectory = !entry.name.empty() && entry.name.back() == '/';
+            entry.isEncrypted = (flags & 1) != 0;
+            if (!Inside(entry.localHeaderOffset, LocalHeaderSize)) {
+                ThrowCorrupt(Format("the local header of '{}' is missing", entry.name));
+            }
+            if (!Inside(entry.localHeaderOffset + LocalHeaderSize, entry.compressedSize)) {
+                ThrowCorrupt(Format("the data of '{}' runs past the end", entry.name));
+            }
+            entries.push_back(std::move(entry));
+            at += recordSize;
+        }
+        Index();
+    }
+
+    /// Checks what a stored entry's lengths say and indexes the names.
+    void Index() {
+        byName.clear();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const ZipEntry& entry = entries[i];
+            if (entry.compression == ZipCompression::Stored && entry.size != entry.compressedSize &&
+                !entry.isEncrypted) {
+                ThrowCorrupt(Format("the stored entry '{}' has two lengths", entry.name));
+            }
+            // Readers differ on which of two equal names is the real one.
+            if (!byName.try_emplace(entry.name, i).second) {
+                ThrowCorrupt(Format("it holds '{}' twice", entry.name));
+            }
+        }
+    }
+};
+
+ZipDirectory::ZipDirectory(std::unique_ptr<State> state) : m_State(std::move(state)) {}
+ZipDirectory::ZipDirectory(ZipDirectory&& other) noexcept = default;
+ZipDirectory& ZipDirectory::operator=(ZipDirectory&& other) noexcept = default;
+ZipDirectory::~ZipDirectory() = default;
+
+ZipDirectory ZipDirectory::Read(ReadAt read, uint64_t length) {
+    auto state = std::make_unique<State>();
+    state->read = std::move(read);
+    state->length = length;
+    state->ReadEntries();
+    return ZipDirectory(std::move(state));
+}
+
+std::span<const ZipEntry> ZipDirectory::Entries() const noexcept {
+    return m_State->entries;
+}
+
+const ZipEntry* ZipDirectory::Find(std::string_view name) const noexcept {
+    auto found = m_State->byName.find(name);
+    return found == m_State->byName.end() ? nullptr : &m_State->entries[found->second];
+}
+
+uint64_t ZipDirectory::DataOffset(const ZipEntry& entry) const {
+    std::array<uint8_t, LocalHeaderSize> headerBytes{};
+    if (m_State->Inside(entry.localHeaderOffset, LocalHeaderSize)) {
+        m_State->Fill(entry.localHeaderOffset, headerBytes);
+    }
+    Reader header(headerBytes);
+    if (header.U32(0) != LocalHeaderSignature) {
+        ThrowCorrupt(Format("the local header of '{}' is missing", entry.name));
+    }
+    uint64_t data = entry.localHeaderOffset + LocalHeaderSize + header.U16(26) + header.U16(28);
+    if (!m_State->Inside(data, entry.compressedSize)) {
+        ThrowCorrupt(Format("the data of '{}' runs past the end", entry.name));
+    }
+    return data;
+}
+
 struct ZipArchive::State {
     std::vector<uint8_t> owned;
     Mapping mapping;
     std::span<const uint8_t> bytes;
     zip_t* archive = nullptr;
-    std::vector<ZipEntry> entries;
-    std::unordered_map<std::string_view, size_t> byName;
+    std::optional<ZipDirectory> directory;
 
     ~State() {
         if (archive) {
@@ -246,27 +349,38 @@ struct ZipArchive::State {
         List();
     }
 
+    /// The directory as this reader reads it, for the offsets that the library does not tell,
+    /// with each entry described as the library reads it.
     void List() {
-        std::vector<CentralRecord> records = ReadCentralDirectory(Reader(bytes));
+        std::span<const uint8_t> whole = bytes;
+        directory = ZipDirectory::Read(
+            [whole](uint64_t position, std::span<uint8_t> into) {
+                if (position > whole.size() || into.size() > whole.size() - position) {
+                    return false;
+                }
+                std::copy_n(whole.begin() + static_cast<ptrdiff_t>(position), into.size(),
+                            into.begin());
+                return true;
+            },
+            whole.size());
+        std::vector<ZipEntry>& entries = directory->m_State->entries;
         zip_int64_t count = zip_get_num_entries(archive, 0);
-        if (count < 0 || static_cast<uint64_t>(count) != records.size()) {
+        if (count < 0 || static_cast<uint64_t>(count) != entries.size()) {
             ThrowCorrupt("its directory and its end record disagree");
         }
-        entries.reserve(records.size());
         for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+            ZipEntry& entry = entries[i];
             zip_stat_t stat;
             zip_stat_init(&stat);
             const char* raw = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
-            if (zip_stat_index(archive, i, 0, &stat) != 0 || raw == nullptr ||
-                records[i].rawName != raw) {
+            if (zip_stat_index(archive, i, 0, &stat) != 0 || raw == nullptr || entry.name != raw) {
                 ThrowCorrupt(Format("entry {} cannot be listed", i));
             }
-            ZipEntry entry;
-            entry.name = stat.name ? stat.name : raw;
-            entry.index = i;
+            if (stat.name) {
+                entry.name = stat.name; // Names not marked as UTF-8 come decoded.
+            }
             entry.size = stat.size;
             entry.compressedSize = stat.comp_size;
-            entry.dataOffset = records[i].dataOffset;
             entry.crc32 = stat.crc;
             entry.method = static_cast<uint16_t>(stat.comp_method);
             entry.compression = stat.comp_method == ZIP_CM_STORE     ? ZipCompression::Stored
@@ -275,15 +389,9 @@ struct ZipArchive::State {
             entry.isDirectory = !entry.name.empty() && entry.name.back() == '/';
             entry.isEncrypted =
                 (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
-            if (entry.compression == ZipCompression::Stored && entry.size != entry.compressedSize &&
-                !entry.isEncrypted) {
-                ThrowCorrupt(Format("the stored entry '{}' has two lengths", entry.name));
-            }
-            entries.push_back(std::move(entry));
+            entry.dataOffset = directory->DataOffset(entry);
         }
-        for (size_t i = 0; i < entries.size(); ++i) {
-            byName.try_emplace(entries[i].name, i); // The first of equal names wins.
-        }
+        directory->m_State->Index();
     }
 };
 
@@ -342,17 +450,16 @@ ZipArchive ZipArchive::FromFile(std::string_view path) {
 }
 
 std::span<const ZipEntry> ZipArchive::Entries() const noexcept {
-    return m_State->entries;
+    return m_State->directory->Entries();
 }
 
 const ZipEntry* ZipArchive::Find(std::string_view name) const noexcept {
-    auto found = m_State->byName.find(name);
-    return found == m_State->byName.end() ? nullptr : &m_State->entries[found->second];
+    return m_State->directory->Find(name);
 }
 
 std::vector<uint8_t> ZipArchive::Read(const ZipEntry& entry, size_t maxSize) const {
-    if (entry.index >= m_State->entries.size() ||
-        &m_State->entries[static_cast<size_t>(entry.index)] != &entry) {
+    std::span<const ZipEntry> entries = Entries();
+    if (entry.index >= entries.size() || &entries[static_cast<size_t>(entry.index)] != &entry) {
         throw ArgumentError(Format("'{}' is not an entry of this archive", entry.name));
     }
     if (entry.isEncrypted) {

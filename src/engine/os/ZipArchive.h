@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -20,10 +21,13 @@ enum class ZipCompression : uint8_t {
 struct ZipEntry {
     std::string name;
     uint64_t index = 0;
-    uint64_t size = 0;           ///< Unpacked length.
-    uint64_t compressedSize = 0; ///< Length of the stored bytes.
+    uint64_t size = 0;              ///< Unpacked length.
+    uint64_t compressedSize = 0;    ///< Length of the stored bytes.
+    uint64_t localHeaderOffset = 0; ///< Where the entry's local header begins.
     /// Where the entry's stored bytes begin, counted from the start of the archive: a stored
-    /// entry's content is the archive's bytes [dataOffset, dataOffset + size).
+    /// entry's content is the archive's bytes [dataOffset, dataOffset + size). Every entry of a
+    /// `ZipArchive` has it; a `ZipDirectory` leaves it 0 and reads it when asked
+    /// (`ZipDirectory::DataOffset`).
     uint64_t dataOffset = 0;
     uint32_t crc32 = 0;
     uint16_t method = 0; ///< The raw method number: 0 stored, 8 deflate.
@@ -34,6 +38,38 @@ struct ZipEntry {
     /// Whether the name stays inside the folder that it is unpacked into: relative, without
     /// "..", backslashes, drive letters or NULs.
     bool HasSafeName() const noexcept;
+};
+
+/// The central directory of a ZIP archive that is read in pieces at positions rather than held
+/// in memory: an archive file, or one lying inside a bigger file, of which only the directory and
+/// the local headers asked for are read. Reading checks the structure as `ZipArchive` does (names
+/// are the bytes as stored, and a name given twice is corrupt); a corrupt directory is a
+/// `FormatError`, bytes that cannot be read an `IOError`.
+class ZipDirectory {
+public:
+    /// Fills `buffer` from `position`, counted from the archive's first byte; false when the
+    /// bytes cannot all be read. Only positions inside the archive's length are asked for.
+    using ReadAt = std::function<bool(uint64_t position, std::span<uint8_t> buffer)>;
+
+    /// Reads the directory of the archive of `length` bytes that `read` reaches.
+    static ZipDirectory Read(ReadAt read, uint64_t length);
+
+    ZipDirectory(ZipDirectory&& other) noexcept;
+    ZipDirectory& operator=(ZipDirectory&& other) noexcept;
+    ~ZipDirectory();
+
+    std::span<const ZipEntry> Entries() const noexcept;
+    /// The entry of exactly this name, or null.
+    const ZipEntry* Find(std::string_view name) const noexcept;
+    /// Where an entry's stored bytes begin, read from its local header; `FormatError` when the
+    /// header is missing or the bytes run past the end of the archive.
+    uint64_t DataOffset(const ZipEntry& entry) const;
+
+private:
+    friend class ZipArchive;
+    struct State;
+    explicit ZipDirectory(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_State;
 };
 
 /// A ZIP archive read from memory or a mapped file. Opening checks the archive's structure and

@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Screen.h"
 #include "engine/os/Application.h"
@@ -37,19 +38,6 @@
 
 namespace Vantor {
 namespace {
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
-}
 
 std::string Locale() {
     AppConfig* config = AppConfig::Instance();

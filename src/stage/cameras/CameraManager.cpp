@@ -22,16 +22,6 @@ namespace Vantor {
 
 namespace {
 
-std::string Lowered(const std::string& path) {
-    std::string lowered = path;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
-
 template <class T>
 bool Holds(const std::vector<Ref<T>>& list, const T* record) {
     return std::any_of(list.begin(), list.end(),
@@ -395,7 +385,7 @@ int32_t CameraManager::DoEnablePrefabCamera(int32_t group, const std::string& pa
     Ref<PrefabLoadRequest> request = MakeRequest(group, path, position, angle);
     if (!request->instance && !request->prefab) {
         request->loadOperation =
-            ResourceManager::LoadAssetAsync(Lowered(path), &TypeOf<GameObject>());
+            ResourceManager::LoadAssetAsync(ToLower(path), &TypeOf<GameObject>());
     }
     m_PrefabLoadRequests.push_back(request);
     return request->id;
@@ -415,7 +405,7 @@ int32_t CameraManager::DoEnablePrefabCameraSync(int32_t group, const std::string
     if (!request->instance && !request->prefab) {
         request->Delete();
         // Fails with the not-supported failure: nothing is registered or made.
-        ResourceManager::LoadAssetSync(Lowered(path), &TypeOf<GameObject>());
+        ResourceManager::LoadAssetSync(ToLower(path), &TypeOf<GameObject>());
         return -1;
     }
     if (request->prefab) {
@@ -821,7 +811,7 @@ void CameraManager::DoEnableControl(const std::string& path, GameObject* camera,
     request->path = path;
     request->camera = camera;
     request->target = target;
-    request->loadOperation = ResourceManager::LoadAssetAsync(Lowered(path), &TypeOf<GameObject>());
+    request->loadOperation = ResourceManager::LoadAssetAsync(ToLower(path), &TypeOf<GameObject>());
     m_ControlLoadingRequests.push_back(request);
 }
 
@@ -830,7 +820,7 @@ void CameraManager::DoEnableControlSync(const std::string& path, GameObject* cam
     if (path.empty() || !Vantor::IsAlive(camera) || !Vantor::IsAlive(target)) {
         return;
     }
-    ResourceManager::LoadAssetSync(Lowered(path), &TypeOf<GameObject>());
+    ResourceManager::LoadAssetSync(ToLower(path), &TypeOf<GameObject>());
 }
 
 void CameraManager::UpdateControlRequests() {

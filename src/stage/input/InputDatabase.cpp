@@ -6,6 +6,7 @@
 #include "content/lua/BundleManager.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Screen.h"
 #include "engine/input/Input.h"
@@ -16,16 +17,6 @@
 namespace Vantor {
 
 namespace {
-
-std::string Lowered(const std::string& path) {
-    std::string lowered = path;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
 
 Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
@@ -63,7 +54,7 @@ InputDatabase* InputDatabase::current() {
         return m_Current.Get();
     }
     Ref<Object> loaded =
-        BundleManager::GetScritableObjectAsset(Lowered(assetPath), TypeOf<InputDatabase>());
+        BundleManager::GetScritableObjectAsset(ToLower(assetPath), TypeOf<InputDatabase>());
     m_Current = Ref<InputDatabase>(dynamic_cast<InputDatabase*>(loaded.Get()));
     if (!m_Current) {
         m_Current = MakeRef<InputDatabase>();

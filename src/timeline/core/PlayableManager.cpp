@@ -6,6 +6,7 @@
 #include "binding/data/BindableObjectManager.h"
 #include "content/resources/ResourceManager.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -20,20 +21,6 @@
 #include "timeline/core/PlaybackServices.h"
 
 namespace Vantor {
-
-namespace {
-
-std::string Lowered(const std::string& path) {
-    std::string lowered = path;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
-
-} // namespace
 
 // Static forms: each forwards to the current manager; while the engine shuts down there is none
 // and they do nothing.
@@ -506,7 +493,7 @@ int32_t PlayableManager::DoPlayPrefabAsync(const std::string& path, bool loop) {
         request->prefab = *cached;
     } else {
         request->loadOperation =
-            ResourceManager::LoadAssetAsync(Lowered(path), &TypeOf<GameObject>());
+            ResourceManager::LoadAssetAsync(ToLower(path), &TypeOf<GameObject>());
     }
     m_Requests.push_back(request);
     return id;
@@ -533,7 +520,7 @@ int32_t PlayableManager::DoPlayPrefabSync(const std::string& path, bool loop,
     } else {
         // Not supported: the failure reaches the caller with the id spent and nothing queued.
         request->Delete();
-        ResourceManager::LoadAssetSync(Lowered(path), &TypeOf<GameObject>());
+        ResourceManager::LoadAssetSync(ToLower(path), &TypeOf<GameObject>());
         return ERROR_ID;
     }
     // A pooled object plays as it is; only a template is instantiated.

@@ -1,6 +1,7 @@
 #include "timeline/core/PlayableManager.h"
 
 #include "content/resources/ResourceManager.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -8,16 +9,6 @@
 namespace Vantor {
 
 namespace {
-
-std::string Lowered(const std::string& path) {
-    std::string lowered = path;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
 
 template <class T>
 Ref<T> TakeSpare(std::deque<Ref<T>>& pool) {
@@ -199,7 +190,7 @@ void PlayableManager::ResLoader::Delete() {
 
 void PlayableManager::ResLoader::Load(const std::string& path, const TypeInfo* assetType) {
     m_Path = path;
-    m_LoadOperation = ResourceManager::LoadAssetAsync(Lowered(path), assetType);
+    m_LoadOperation = ResourceManager::LoadAssetAsync(ToLower(path), assetType);
 }
 
 bool PlayableManager::ResLoader::isReady() const {

@@ -1,5 +1,6 @@
 #include "engine/os/ZipArchive.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -232,10 +233,87 @@ TEST(ZipArchive, ReadsSixtyFourBitRecords) {
     EXPECT_EQ(archive.ReadText("wide.txt"), "sixty-four");
 }
 
-/// Opens and reads everything; true when it all worked, false on a clean error.
-bool OpenAndReadAll(std::vector<uint8_t> bytes) {
+/// Reads `archive` at positions, as from a file, failing the test when asked for bytes outside
+/// it.
+ZipDirectory::ReadAt ReaderOf(const std::vector<uint8_t>& archive) {
+    return [&archive](uint64_t position, std::span<uint8_t> into) {
+        if (position > archive.size() || into.size() > archive.size() - position) {
+            ADD_FAILURE() << into.size() << " bytes at " << position << " of " << archive.size();
+            return false;
+        }
+        std::copy_n(archive.begin() + static_cast<ptrdiff_t>(position), into.size(), into.begin());
+        return true;
+    };
+}
+
+// An archive inside a bigger file is read through its directory alone: the same entries as when
+// it is opened whole, and a stored entry's data where its local header puts it.
+TEST(ZipDirectory, ReadsAnArchiveAtPositionsAsOpeningItWholeDoes) {
+    std::vector<uint8_t> archive = Sample();
+    const uint64_t base = 27; // Other bytes before the archive, and after it.
+    std::vector<uint8_t> file(base + archive.size() + 100, 'z');
+    std::copy(archive.begin(), archive.end(), file.begin() + base);
+    ZipDirectory directory = ZipDirectory::Read(
+        [&file, base](uint64_t position, std::span<uint8_t> into) {
+            std::copy_n(file.begin() + static_cast<ptrdiff_t>(base + position), into.size(),
+                        into.begin());
+            return true;
+        },
+        archive.size());
+
+    ZipArchive whole = ZipArchive::FromBytes(archive);
+    ASSERT_EQ(directory.Entries().size(), whole.Entries().size());
+    for (const ZipEntry& entry : whole.Entries()) {
+        const ZipEntry* listed = directory.Find(entry.name);
+        ASSERT_NE(listed, nullptr) << entry.name;
+        EXPECT_EQ(listed->index, entry.index);
+        EXPECT_EQ(listed->size, entry.size);
+        EXPECT_EQ(listed->compressedSize, entry.compressedSize);
+        EXPECT_EQ(listed->crc32, entry.crc32);
+        EXPECT_EQ(listed->compression, entry.compression);
+        EXPECT_EQ(listed->isDirectory, entry.isDirectory);
+        EXPECT_EQ(directory.DataOffset(*listed), entry.dataOffset);
+    }
+    const ZipEntry* stored = directory.Find("assets/game/lua/first/initfirst.lua");
+    ASSERT_NE(stored, nullptr);
+    uint64_t at = base + directory.DataOffset(*stored);
+    EXPECT_EQ(Text({file.begin() + static_cast<ptrdiff_t>(at),
+                    file.begin() + static_cast<ptrdiff_t>(at + stored->size)}),
+              "return 'first'");
+    EXPECT_EQ(directory.Find("missing"), nullptr);
+
+    EXPECT_THROW(
+        ZipDirectory::Read([](uint64_t, std::span<uint8_t>) { return false; }, archive.size()),
+        IOError);
+}
+
+// Readers differ on which of two entries of one name is the real one, so an archive that has two
+// is refused.
+TEST(ZipDirectory, RefusesANameGivenTwice) {
+    ZipWriter writer;
+    writer.AddText("one", "first", ZipCompression::Stored);
+    writer.AddText("two", "second", ZipCompression::Stored);
+    std::vector<uint8_t> archive = writer.Finish();
+    for (auto at = archive.begin();
+         (at = std::search(at, archive.end(), "two", "two" + 3)) != archive.end();) {
+        at = std::copy_n("one", 3, at);
+    }
+    EXPECT_THROW(ZipDirectory::Read(ReaderOf(archive), archive.size()), FormatError);
+    EXPECT_THROW(ZipArchive::FromBytes(archive), FormatError);
+}
+
+/// Opens and reads everything, whole and through the directory alone; true when it all worked,
+/// false on a clean error.
+bool OpenAndReadAll(const std::vector<uint8_t>& bytes) {
     try {
-        ZipArchive archive = ZipArchive::FromBytes(std::move(bytes));
+        ZipDirectory directory = ZipDirectory::Read(ReaderOf(bytes), bytes.size());
+        for (const ZipEntry& entry : directory.Entries()) {
+            EXPECT_LE(directory.DataOffset(entry) + entry.compressedSize, bytes.size());
+        }
+    } catch (const Error&) {
+    }
+    try {
+        ZipArchive archive = ZipArchive::FromBytes(bytes);
         for (const ZipEntry& entry : archive.Entries()) {
             std::vector<uint8_t> content = archive.Read(entry, 1 << 20);
             EXPECT_EQ(content.size(), entry.size);
@@ -248,7 +326,8 @@ bool OpenAndReadAll(std::vector<uint8_t> bytes) {
 }
 
 // Every single-byte change and every truncation of a small archive either reads or fails with
-// an error; none crashes, reads out of bounds or allocates without limit.
+// an error; none crashes, reads out of bounds or allocates without limit, whether the archive is
+// opened whole or its directory is read at positions.
 TEST(ZipArchive, HostileArchivesGiveErrorsNotCrashes) {
     for (std::vector<uint8_t> archive : {Sample(), Zip64Archive("w", "wide entry")}) {
         ASSERT_TRUE(OpenAndReadAll(archive));
@@ -257,7 +336,7 @@ TEST(ZipArchive, HostileArchivesGiveErrorsNotCrashes) {
             for (uint8_t flip : {0x01, 0x80, 0xFF}) {
                 std::vector<uint8_t> changed = archive;
                 changed[at] ^= flip;
-                refused += !OpenAndReadAll(std::move(changed));
+                refused += !OpenAndReadAll(changed);
             }
             refused += !OpenAndReadAll({archive.begin(), archive.begin() + at});
         }

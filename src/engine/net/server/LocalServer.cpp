@@ -23,6 +23,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Number.h"
 #include "engine/net/server/Channel.h"
 #include "engine/net/server/ThrowawayTls.h"
 
@@ -102,19 +103,6 @@ std::optional<int64_t> ParseCount(std::string_view text) {
     return value;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 /// The path with its %XX escapes decoded; none for a broken escape or a NUL.
 std::optional<std::string> DecodePath(std::string_view path) {
     std::string decoded;
@@ -122,8 +110,8 @@ std::optional<std::string> DecodePath(std::string_view path) {
     for (size_t i = 0; i < path.size(); ++i) {
         char c = path[i];
         if (c == '%') {
-            int high = i + 2 < path.size() ? HexDigit(path[i + 1]) : -1;
-            int low = high >= 0 ? HexDigit(path[i + 2]) : -1;
+            int high = i + 2 < path.size() ? HexDigitValue(path[i + 1]) : -1;
+            int low = high >= 0 ? HexDigitValue(path[i + 2]) : -1;
             if (low < 0) {
                 return std::nullopt;
             }
@@ -785,7 +773,7 @@ bool LocalServer::State::ReadBody(Channel& channel, std::string& pending, Server
             return false;
         }
         for (char c : sizeText) {
-            int digit = HexDigit(c);
+            int digit = HexDigitValue(c);
             if (digit < 0) {
                 return false;
             }

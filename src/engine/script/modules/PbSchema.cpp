@@ -281,11 +281,7 @@ std::string Unescape(std::string_view text) {
             if (at >= text.size()) {
                 return -1;
             }
-            char d = text[at];
-            int value = d >= '0' && d <= '9'   ? d - '0'
-                        : d >= 'a' && d <= 'f' ? d - 'a' + 10
-                        : d >= 'A' && d <= 'F' ? d - 'A' + 10
-                                               : -1;
+            int value = HexDigitValue(text[at]);
             return value < base ? value : -1;
         };
         if (e >= '0' && e <= '7') {
