@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Format.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/ValueSlot.h"
@@ -198,7 +199,7 @@ void JsonReader::ReadValue(const JsonValue& json, void* at, const ValueType& typ
             expect("base64 text");
         }
         try {
-            static_cast<Bytes*>(at)->data = Json::DecodeBase64(json.AsString());
+            static_cast<Bytes*>(at)->data = Base64::DecodeStored(json.AsString());
         } catch (const FormatError& error) {
             Fail(error.Message());
         }
@@ -495,7 +496,7 @@ JsonValue JsonWriter::WriteValue(const void* at, const ValueType& type) {
     case ValueKind::String:
         return JsonValue(*static_cast<const std::string*>(at));
     case ValueKind::Bytes:
-        return JsonValue(Json::EncodeBase64(static_cast<const Bytes*>(at)->data));
+        return JsonValue(Base64::Encode(static_cast<const Bytes*>(at)->data));
     case ValueKind::Enum: {
         const TypeInfo* info = type.Described();
         if (info == nullptr || !info->IsDescribed()) {
@@ -638,78 +639,6 @@ void FromTree(const JsonValue& json, void* value, const ValueType& type,
 
 void Read(std::string_view text, void* value, const ValueType& type, std::string_view fileName) {
     FromTree(JsonValue::Parse(text, fileName), value, type, fileName);
-}
-
-namespace {
-
-constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int DigitOf(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    return c == '+' ? 62 : c == '/' ? 63 : -1;
-}
-
-} // namespace
-
-std::string EncodeBase64(std::span<const uint8_t> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t block = uint32_t(bytes[i]) << 16;
-        size_t left = bytes.size() - i;
-        if (left > 1) {
-            block |= uint32_t(bytes[i + 1]) << 8;
-        }
-        if (left > 2) {
-            block |= bytes[i + 2];
-        }
-        text += Alphabet[(block >> 18) & 63];
-        text += Alphabet[(block >> 12) & 63];
-        text += left > 1 ? Alphabet[(block >> 6) & 63] : '=';
-        text += left > 2 ? Alphabet[block & 63] : '=';
-    }
-    return text;
-}
-
-std::vector<uint8_t> DecodeBase64(std::string_view text) {
-    size_t length = text.size();
-    size_t padding = 0;
-    while (padding < 2 && length > 0 && text[length - 1] == '=') {
-        --length;
-        ++padding;
-    }
-    if ((padding > 0 && text.size() % 4 != 0) || length % 4 == 1) {
-        throw FormatError("invalid base64 text: wrong length");
-    }
-    std::vector<uint8_t> bytes;
-    bytes.reserve(length / 4 * 3 + 2);
-    uint32_t block = 0;
-    int bits = 0;
-    for (size_t i = 0; i < length; ++i) {
-        int digit = DigitOf(text[i]);
-        if (digit < 0) {
-            throw FormatError(Format("invalid base64 text: unexpected character at {}", i));
-        }
-        block = (block << 6) | static_cast<uint32_t>(digit);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes.push_back(static_cast<uint8_t>(block >> bits));
-            block &= (1u << bits) - 1;
-        }
-    }
-    if (block != 0) {
-        throw FormatError("invalid base64 text: stray bits at the end");
-    }
-    return bytes;
 }
 
 } // namespace Json

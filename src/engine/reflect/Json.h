@@ -165,11 +165,6 @@ void FromJsonOverwrite(std::string_view text, T& value, std::string_view fileNam
 /// type has the short one.
 const std::string& TypeName(const TypeInfo& type);
 
-/// Standard base64 with padding; `DecodeBase64` also takes it unpadded and raises
-/// `FormatError` on anything else.
-std::string EncodeBase64(std::span<const uint8_t> bytes);
-std::vector<uint8_t> DecodeBase64(std::string_view text);
-
 } // namespace Json
 
 } // namespace Vantor

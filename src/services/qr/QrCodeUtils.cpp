@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/gfx/Texture2D.h"
-#include "engine/os/Base64.h"
 #include "engine/os/Digest.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "services/sdk/SimpleSDKObject.h"

@@ -1,6 +1,6 @@
 #include "services/sdk/PayOrderInfo.h"
 
-#include "engine/os/Base64.h"
+#include "engine/core/Base64.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "services/sdk/QrCodeMobileAppInfo.h"
 

@@ -1,7 +1,7 @@
 #include "services/sdk/QrCodeMobileAppInfo.h"
 
+#include "engine/core/Base64.h"
 #include "engine/core/Error.h"
-#include "engine/os/Base64.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "services/sdk/SDKReplies.h"
 #include "shell/analytics/Collections.h"

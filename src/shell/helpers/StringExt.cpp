@@ -1,7 +1,7 @@
 #include "shell/helpers/StringExt.h"
 
+#include "engine/core/Base64.h"
 #include "engine/core/Text.h"
-#include "engine/os/Base64.h"
 #include "engine/reflect/JsonValue.h"
 
 namespace Vantor {

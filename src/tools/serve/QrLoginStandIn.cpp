@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Error.h"
-#include "engine/os/Base64.h"
 #include "engine/os/Digest.h"
 #include "engine/reflect/JsonValue.h"
 

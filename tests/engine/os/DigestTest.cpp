@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Error.h"
-#include "engine/os/Base64.h"
 #include "engine/os/File.h"
 
 namespace Vantor {
@@ -66,37 +65,6 @@ TEST(Digest, ChecksumsContinueAcrossPiecesAndFilesAgreeWithBytes) {
     EXPECT_EQ(Digest::Md5OfFile(path), Digest::Md5(text));
     EXPECT_EQ(Digest::Sha256OfFile(path), Digest::Sha256(text));
     EXPECT_THROW(Digest::Md5OfFile(path + ".missing"), IOError);
-}
-
-TEST(Base64, EncodesAndDecodesTheStandardVectors) {
-    // RFC 4648, section 10, and bytes that use the last two letters of the alphabet.
-    struct Row {
-        std::string_view plain;
-        const char* encoded;
-    };
-    for (const Row& row : std::vector<Row>{
-             {"", ""},
-             {"f", "Zg=="},
-             {"fo", "Zm8="},
-             {"foo", "Zm9v"},
-             {"foob", "Zm9vYg=="},
-             {"fooba", "Zm9vYmE="},
-             {"foobar", "Zm9vYmFy"},
-             {"\xFB\xFF\xBF", "+/+/"},
-             {std::string_view("\0\0", 2), "AAA="},
-         }) {
-        EXPECT_EQ(Base64::Encode(row.plain), row.encoded);
-        EXPECT_EQ(Base64::DecodeToString(row.encoded), row.plain) << row.encoded;
-    }
-    EXPECT_EQ(Base64::DecodeToString("Zm9v\r\nYmFy\n"), "foobar");
-    EXPECT_EQ(Base64::DecodeToString(" Zm8= "), "fo");
-}
-
-TEST(Base64, RefusesTextThatIsNotBase64) {
-    for (const char* text :
-         {"Zg", "Zg=", "Z===", "=Zg=", "Zg==Zg==", "Zm9v!", "Zm-v", "Zm_v", "Zg=a", "Zm9vY"}) {
-        EXPECT_THROW(Base64::Decode(text), FormatError) << text;
-    }
 }
 
 TEST(Digest, SignaturesVerifyOnlyForTheirKeyAndBytes) {

@@ -238,16 +238,5 @@ TEST_F(JsonTest, WritingAnObjectReferenceOutsideAnObjectDocumentFails) {
     EXPECT_THROW(Json::FromJson<Holder>(R"({"object": {"ref": 1}})"), ParseError);
 }
 
-TEST(Base64, EncodesAndRefusesWhatIsNotBase64) {
-    std::vector<uint8_t> bytes = {'M', 'a', 'n', 'y'};
-    EXPECT_EQ(Json::EncodeBase64(bytes), "TWFueQ==");
-    EXPECT_EQ(Json::DecodeBase64("TWFueQ=="), bytes);
-    EXPECT_EQ(Json::DecodeBase64("TWFueQ"), bytes);
-    EXPECT_EQ(Json::DecodeBase64(""), std::vector<uint8_t>());
-    for (const char* bad : {"TWFueQ=", "T", "TWFu eQ==", "TWFueR==", "====", "TW=u"}) {
-        EXPECT_THROW(Json::DecodeBase64(bad), FormatError) << bad;
-    }
-}
-
 } // namespace
 } // namespace Vantor

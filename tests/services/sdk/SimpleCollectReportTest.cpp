@@ -7,13 +7,13 @@
 #include <map>
 
 #include "engine/asset/Resources.h"
+#include "engine/core/Base64.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
 #include "engine/os/Application.h"
-#include "engine/os/Base64.h"
 #include "engine/os/RecordingNativeBridge.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/scene/Engine.h"

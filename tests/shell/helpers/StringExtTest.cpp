@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
-#include "engine/os/Base64.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "engine/core/Base64.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Mesh.h"
-#include "engine/reflect/Json.h"
 
 namespace Vantor {
 
@@ -144,7 +144,7 @@ std::string SkinnedCharacter::Gltf() {
         json.replace(json.find(key), key.size(), value);
     };
     put("@BYTES@", std::to_string(buffer.size()));
-    put("@DATA@", Json::EncodeBase64(buffer));
+    put("@DATA@", Base64::Encode(buffer));
     put("@JOINTS@", std::to_string(jointsAt));
     put("@WEIGHTS@", std::to_string(weightsAt));
     put("@INDICES@", std::to_string(indicesAt));

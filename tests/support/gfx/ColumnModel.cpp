@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/reflect/Json.h"
+#include "engine/core/Base64.h"
 
 namespace Vantor {
 
@@ -118,7 +118,7 @@ std::string ColumnModel() {
         json.replace(json.find(key), key.size(), value);
     };
     put("@BYTES@", std::to_string(buffer.size()));
-    put("@DATA@", Json::EncodeBase64(buffer));
+    put("@DATA@", Base64::Encode(buffer));
     put("@JOINTS@", std::to_string(jointsAt));
     put("@WEIGHTS@", std::to_string(weightsAt));
     put("@INDICES@", std::to_string(indicesAt));
