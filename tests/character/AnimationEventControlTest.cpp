@@ -24,12 +24,13 @@ std::string HipsCurve(const char* axis, float from, float to, float seconds) {
 /// folder "idle" (every occurrence of the clip's name gives way to "idle").
 class AnimationEventControlTest : public StagePackedTest {
 protected:
-    void SetUp() override {
-        StagePackedTest::SetUp();
-        Clock::Set(&clock);
-        Time::Reset();
+    void RegisterTypes() override {
+        StagePackedTest::RegisterTypes();
         RegisterCharacterTypes();
-        const fs::path game = root / "source/assets/game";
+    }
+    void WriteFiles(const fs::path& source) override {
+        StagePackedTest::WriteFiles(source);
+        const fs::path game = source / "assets/game";
         WriteText(game / "animator/animation_idle.anim.json",
                   R"({"type": "AnimationClip", "curves": [)" + HipsCurve("y", 0, 0, 1) + "]}");
         WriteText(game / "animator/animation_temp.anim.json",
@@ -56,12 +57,13 @@ protected:
             "components": [{"type": "Animator", "runtimeAnimatorController":
                 {"asset": "assets/game/hero/stand.asset.json"}}],
             "children": [{"type": "GameObject", "name": "Hips"}]})");
-        packed = Pack(root / "source", "2");
-        Serve(packed.server);
+    }
+    void SetUp() override {
+        StagePackedTest::SetUp();
+        Clock::Set(&clock);
+        Time::Reset();
         StartContent();
         GameObjectManager::Initialize();
-        lua.Close(); // Opened again to see the character types.
-        lua.Create();
         Run(R"lua(
             id = GameObjectManager.CreateResInstance("Assets/Game/Hero/Hero.template", false,
                 Vector3.zero, Vector3.zero, Vector3.one, nil)

@@ -10,15 +10,18 @@ namespace {
 /// A character and a hat in bundles of their own, and the bind database in the basic Lua bundle.
 class SkeletonBindTest : public StagePackedTest {
 protected:
-    void SetUp() override {
-        StagePackedTest::SetUp();
+    void RegisterTypes() override {
+        StagePackedTest::RegisterTypes();
         RegisterCharacterTypes();
-        const fs::path source = root / "source/assets";
-        WriteText(source / "game/luabasic/configs/skeleton_bind_database.asset.json",
+    }
+    void WriteFiles(const fs::path& source) override {
+        StagePackedTest::WriteFiles(source);
+        const fs::path assets = source / "assets";
+        WriteText(assets / "game/luabasic/configs/skeleton_bind_database.asset.json",
                   R"({"type": "SkeletonBindDatabase", "m_BindNames": [
                       "Bip001 Head", "", "bp_hand_r", "shangzuichun", "bp_stand_head",
                       "Bip001 L Hand", "bip001 neck"]})");
-        WriteText(source / "hero/hero.template.json", R"({"type": "GameObject", "name": "hero",
+        WriteText(assets / "hero/hero.template.json", R"({"type": "GameObject", "name": "hero",
             "components": [{"type": "SkeletonBindHelper"}],
             "children": [{"type": "GameObject", "name": "Bip001", "children": [
                 {"type": "GameObject", "name": "Bip001 Neck"},
@@ -28,13 +31,12 @@ protected:
                      "components": [{"type": "Transform", "localPosition": [0, 0, 0.25]}]}]},
                 {"type": "GameObject", "name": "bp_hand_r",
                  "components": [{"type": "Transform", "localPosition": [1, 1, 0]}]}]}]})");
-        WriteText(source / "hat/hat.template.json", R"({"type": "GameObject", "name": "hat"})");
-        packed = Pack(root / "source", "2");
-        Serve(packed.server);
+        WriteText(assets / "hat/hat.template.json", R"({"type": "GameObject", "name": "hat"})");
+    }
+    void SetUp() override {
+        StagePackedTest::SetUp();
         StartContent();
         GameObjectManager::Initialize();
-        lua.Close(); // Opened again to see the character types.
-        lua.Create();
     }
 };
 

@@ -25,7 +25,7 @@
 #include "stage/GameObjectManager.h"
 #include "stage/StageManager.h"
 #include "stage/cameras/CameraManager.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 #include "timeline/core/EventPlayManager.h"
 #include "timeline/core/PlayableManager.h"
 #include "timeline/core/TimelineCoreTypes.h"

@@ -2,39 +2,26 @@
 
 #include "engine/script/LuaState.h"
 #include "stage/StageTypes.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 namespace {
 
 /// Packed content over a loopback content server: a template has a bundle of its own, named by
 /// its path without ".json"; the folder's other files share one.
-class GameObjectManagerPackedTest : public ResourceTest {
+class GameObjectManagerPackedTest : public PackedScriptTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        RegisterStageTypes();
-        WriteSource(root / "source", "one");
-        WriteText(root / "source/assets/game/props/crate.template.json",
+    void RegisterTypes() override { RegisterStageTypes(); }
+    void WriteFiles(const fs::path& source) override {
+        WriteText(source / "assets/game/props/crate.template.json",
                   R"({"type": "GameObject", "name": "crate",
                       "children": [{"type": "GameObject", "name": "lid"}]})");
-        WriteText(root / "source/assets/game/props/readme.txt", "props");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
-        lua.Create();
+        WriteText(source / "assets/game/props/readme.txt", "props");
     }
     void TearDown() override {
         GameObjectManager::Clear();
-        lua.Close();
-        ResourceTest::TearDown();
+        PackedScriptTest::TearDown();
     }
-    std::string Run(const std::string& source) {
-        auto results = lua.Run(source, "=test");
-        return results.empty() ? "" : results[0].ToString();
-    }
-
-    Packed packed;
-    LuaState lua;
 };
 
 TEST_F(GameObjectManagerPackedTest, AKeyedTemplateLoadsByItsPathAndItsBundleIsReleased) {

@@ -12,19 +12,18 @@
 #include "stage/GameObjectManager.h"
 #include "stage/StageManager.h"
 #include "stage/StageTypes.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 
-class StagePackedTest : public ResourceTest {
+class StagePackedTest : public PackedScriptTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        RegisterStageTypes();
-        WriteSource(root / "source", "one");
-        const fs::path source = root / "source/assets";
+    void RegisterTypes() override { RegisterStageTypes(); }
+
+    void WriteFiles(const fs::path& source) override {
+        const fs::path assets = source / "assets";
         // A stage of three items and typed values; "lit" is given twice and "" never counts.
-        WriteText(source / "game/luabasic/stages/Room.asset.json", R"({"type": "StageConfigData",
+        WriteText(assets / "game/luabasic/stages/Room.asset.json", R"({"type": "StageConfigData",
             "desc": "a room to photograph", "group": "rooms",
             "items": [
                 {"key": "floor", "position": [0, -1, 0]},
@@ -37,33 +36,29 @@ protected:
             "m_FloatProperties": [{"key": "glow", "value": 0.5}],
             "m_StringProperties": [{"key": "title", "value": "hall"}],
             "m_VectorProperties": [{"key": "tint", "value": [1, 0.5, 0, 1]}]})");
-        WriteText(source / "game/luabasic/stages/Yard.asset.json",
+        WriteText(assets / "game/luabasic/stages/Yard.asset.json",
                   R"({"type": "StageConfigData", "group": "outside",
             "items": [{"key": "cam", "path": "Assets/Cam/Cam.asset", "position": [0, 0, -10]},
                       {"key": "shed", "position": [0, 0, 4], "active": false}]})");
-        WriteText(source / "game/luabasic/stages/Bare.asset.json",
+        WriteText(assets / "game/luabasic/stages/Bare.asset.json",
                   R"({"type": "StageConfigData", "group": "rooms",
             "items": [{"key": "cam"}]})");
-        WriteText(source / "lamp/lamp.template.json",
+        WriteText(assets / "lamp/lamp.template.json",
                   R"({"type": "GameObject", "name": "lamp",
             "components": [{"type": "BindableComponent"}]})");
-        WriteText(source / "cam/cam.template.json",
+        WriteText(assets / "cam/cam.template.json",
                   R"({"type": "GameObject", "name": "cam",
             "children": [{"type": "GameObject", "name": "lens", "active": false,
                 "components": [{"type": "Camera", "clearFlags": "SolidColor",
                     "backgroundColor": [0, 0, 1, 1], "orthographic": true,
                     "orthographicSize": 2}]}]})");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
-        lua.Create();
     }
 
     void TearDown() override {
         StageManager::Clear();
         GameObjectManager::Clear();
-        lua.Close();
         BundleManager::LuaBasicBundleOp = nullptr;
-        ResourceTest::TearDown();
+        PackedScriptTest::TearDown();
     }
 
     /// Starts the content and loads the basic Lua bundle, which holds the configurations.
@@ -83,19 +78,6 @@ protected:
         Display::Configure(settings);
         Graphics::Install();
     }
-
-    std::string Run(const std::string& source) {
-        auto results = lua.Run(source, "=test");
-        return results.empty() ? "" : results[0].ToString();
-    }
-
-    /// Steps frames until the Lua expression is true.
-    bool RunUntilLua(const std::string& expression) {
-        return RunUntil([&] { return Run("return tostring(" + expression + ")") == "true"; });
-    }
-
-    Packed packed;
-    LuaState lua;
 };
 
 } // namespace Vantor::ResourceTests

@@ -4,7 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 namespace {
@@ -15,25 +15,26 @@ using testing::IsEmpty;
 
 /// Effect templates packed in bundles of their own behind a loopback content server, spawned by
 /// a clip on "ui" whose effect is due at 0.25 s; frames of a quarter second.
-class EffectActionPackedTest : public ResourceTest {
+class EffectActionPackedTest : public PackedContentTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
+    void RegisterTypes() override {
         RegisterAnimCustomTypes();
         Registry::Instance().Finish();
-        WriteSource(root / "source", "one");
+    }
+    void WriteFiles(const fs::path& source) override {
         // A star that rises by 2 over 1 s and hides at its group's end.
-        WriteText(root / "source/assets/game/ui/fx/star.template.json",
+        WriteText(source / "assets/game/ui/fx/star.template.json",
                   R"({"type": "GameObject", "name": "star",
             "components": [{"type": "TweenGroup"},
                 {"type": "TweenTransformEX", "duration": 1, "enablePosition": true,
                  "enablePositionY": true, "startPosition": [0, 4, 0],
                  "endPosition": [0, 6, 0]}]})");
-        WriteText(root / "source/assets/game/ui/fx/bare.template.json",
+        WriteText(source / "assets/game/ui/fx/bare.template.json",
                   R"({"type": "GameObject", "name": "bare",
             "components": [{"type": "RectTransform"}]})");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
+    }
+    void SetUp() override {
+        PackedContentTest::SetUp();
         Clock::Set(&m_Clock);
         Time::Reset();
         Start(packed.package, packed.manifest);
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         Clock::Set(nullptr);
-        ResourceTest::TearDown();
+        PackedContentTest::TearDown();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -96,7 +97,6 @@ protected:
     }
 
     ManualClock m_Clock;
-    Packed packed;
     Ref<GameObject> ui;
     CustomAnimController* controller = nullptr;
     int32_t baseline = 0;

@@ -61,7 +61,7 @@ protected:
         PackedDialogueTest::TearDown();
     }
     void RegisterTypes() override {
-        RegisterDialogueTypes();
+        PackedDialogueTest::RegisterTypes();
         RegisterBindingComponentTypes();
     }
     std::string LineTemplate() const override { return kTypedLine; }

@@ -21,7 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/script/LuaState.h"
 #include "stage/GameObjectManager.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 namespace {
@@ -57,19 +57,18 @@ constexpr const char* kCard = R"({"type": "GameObject", "name": "card",
             {"type": "GameObject", "name": "wide", "components": [
                 {"type": "VirtualCamera", "id": 2}]}]}]})";
 
-class TemplateWiringTest : public ResourceTest {
+class TemplateWiringTest : public PackedContentTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        RegisterBindingComponentTypes();
-        WriteSource(root / "source", "one");
-        WriteText(root / "source/assets/game/props/star.template.json",
+    void RegisterTypes() override { RegisterBindingComponentTypes(); }
+    void WriteFiles(const fs::path& source) override {
+        WriteText(source / "assets/game/props/star.template.json",
                   R"({"type": "GameObject", "name": "star",
                       "components": [{"type": "BindableComponent"}]})");
-        WriteText(root / "source/assets/game/props/spark.template.json",
+        WriteText(source / "assets/game/props/spark.template.json",
                   R"({"type": "GameObject", "name": "spark"})");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
+    }
+    void SetUp() override {
+        PackedContentTest::SetUp();
         Start(packed.package, packed.manifest);
         eye = GameObject::Create("eye");
         eye->AddComponent<Camera>();
@@ -80,7 +79,7 @@ protected:
         card.Reset();
         eye.Reset();
         GameObjectManager::Clear();
-        ResourceTest::TearDown();
+        PackedContentTest::TearDown();
     }
     void Tap() { card->GetComponent<Button>()->onClick(); }
     void Frames(int count) {
@@ -90,7 +89,6 @@ protected:
     }
     GameObject* Child(const char* path) { return card->transform()->Find(path)->gameObject(); }
 
-    Packed packed;
     Ref<GameObject> eye;
     CameraBrain* brain = nullptr;
     Ref<GameObject> card;

@@ -1,4 +1,4 @@
-#include "ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/asset/BundleWriter.h"

@@ -1,4 +1,4 @@
-#include "ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -11,12 +11,9 @@ namespace {
 /// Assets that the game loads one at a time by their own paths: a clip, an override controller
 /// over a controller of its folder's bundle, a sound, and a template and a data asset that share
 /// their name.
-class LoadByPathTest : public ResourceTest {
+class LoadByPathTest : public PackedContentTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        const fs::path source = root / "source";
-        WriteSource(source, "one");
+    void WriteFiles(const fs::path& source) override {
         const fs::path game = source / "assets/game";
         WriteText(game / "anim/hero/Wave.anim.json", R"({"type": "AnimationClip",
             "curves": [{"path": "", "component": "Transform", "property": "localPosition.x",
@@ -29,8 +26,9 @@ protected:
         WriteText(source / "assets/audios/en/hello.wav", Wav(0.2));
         WriteText(game / "props/crate.template.json", R"({"type": "GameObject", "name": "crate"})");
         WriteText(game / "props/crate.asset.json", R"({"type": "AnimationClip"})");
-        packed = Pack(source, "1");
-        Serve(packed.server);
+    }
+    void SetUp() override {
+        PackedContentTest::SetUp();
         Start(packed.package, packed.manifest);
     }
 
@@ -42,8 +40,6 @@ protected:
         op->GiveBack();
         return asset;
     }
-
-    Packed packed;
 };
 
 TEST_F(LoadByPathTest, EachLoadsByItsPathWithOrWithoutItsEnding) {

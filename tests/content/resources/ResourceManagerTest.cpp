@@ -1,4 +1,4 @@
-#include "ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 namespace {

@@ -1,4 +1,4 @@
-#include "ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 #include <unordered_set>
 
@@ -14,28 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class ResourceScriptTest : public ResourceTest {
-protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        WriteSource(root / "source", "one");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
-        lua.Create();
-    }
-    void TearDown() override {
-        lua.Close();
-        ResourceTest::TearDown();
-    }
-
-    std::string Run(const std::string& source) {
-        auto results = lua.Run(source, "=test");
-        return results.empty() ? "" : results[0].ToString();
-    }
-
-    Packed packed;
-    LuaState lua;
-};
+class ResourceScriptTest : public PackedScriptTest {};
 
 TEST_F(ResourceScriptTest, ScriptsLoadAssetsByPathAndGiveThemBack) {
     Start(packed.package, packed.manifest);

@@ -71,10 +71,13 @@ inline void SavePicture(const std::string& name) {
 /// question and its answer; and two black cuts in a row.
 class PackedDialogueTest : public StagePackedTest {
 protected:
-    void SetUp() override {
-        StagePackedTest::SetUp();
-        RegisterTypes();
-        const fs::path game = root / "source/assets/game";
+    void RegisterTypes() override {
+        StagePackedTest::RegisterTypes();
+        RegisterDialogueTypes();
+    }
+    void WriteFiles(const fs::path& source) override {
+        StagePackedTest::WriteFiles(source);
+        const fs::path game = source / "assets/game";
         WriteText(game / "luabasic/configs/dialog/dialogueprofile.asset.json",
                   R"({"type": "DialogueProfile",
             "m_Items": [
@@ -147,8 +150,9 @@ protected:
                 {"type": "ActivationTrack", "name": "Lamp", "clips": [
                   {"type": "TimelineClip", "start": 0, "duration": 4,
                    "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
-        packed = Pack(root / "source", "3");
-        Serve(packed.server);
+    }
+    void SetUp() override {
+        StagePackedTest::SetUp();
         DisplaySettings settings;
         settings.mode = DisplayMode::Headless;
         settings.width = 270;
@@ -163,8 +167,6 @@ protected:
         InstallDialoguePlaybackServices();
         // From here on frames are stepped by hand: a tenth of a second each.
         Clock::Set(&m_Clock);
-        lua.Close(); // Opened again to see the dialogue types.
-        lua.Create();
     }
     void TearDown() override {
         DialogueUIManager::ClearCustomUIHandlers();
@@ -182,9 +184,6 @@ protected:
             Run("if EachFrame then EachFrame() end");
         }
     }
-
-    /// The types that the packed content uses.
-    virtual void RegisterTypes() { RegisterDialogueTypes(); }
 
     /// The template of the plain lines and the questions: a panel, its text and a portrait.
     virtual std::string LineTemplate() const {

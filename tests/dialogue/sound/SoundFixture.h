@@ -16,20 +16,16 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/script/LuaState.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 
-class SoundTest : public ResourceTest {
+class SoundTest : public PackedContentTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        RegisterDialogueSoundTypes();
-        Clock::Set(&clock);
-        Time::Reset();
-        AudioSystem::UseSilentDevice(8000, 1);
-        const fs::path source = root / "source";
-        WriteSource(source, "one");
+    void RegisterTypes() override { RegisterDialogueSoundTypes(); }
+
+    /// The audio tables and the sounds; a test that adds files of its own calls this first.
+    void WriteFiles(const fs::path& source) override {
         const fs::path tables = source / "assets/game/luabasic/data/json/ungenlua/audio";
         WriteText(tables / "audioconfig.json", R"({"configs": [
             {"eventName": "CLICK", "id": "101", "file": "click"},
@@ -56,21 +52,22 @@ protected:
             WriteText(source / "assets/audios/music" / (std::string(name) + ".wav"), Wav(0.5));
         }
         WriteText(source / "assets/audios/en/hello.wav", Wav(0.2));
-        WriteFiles(source);
-        packed = Pack(source, "1");
-        Serve(packed.server);
+    }
+
+    void SetUp() override {
+        PackedContentTest::SetUp();
+        Clock::Set(&clock);
+        Time::Reset();
+        AudioSystem::UseSilentDevice(8000, 1);
     }
 
     void TearDown() override {
         lua.Close();
         BundleManager::LuaBasicBundleOp = nullptr;
-        ResourceTest::TearDown();
+        PackedContentTest::TearDown();
         AudioSystem::Close();
         Clock::Set(nullptr);
     }
-
-    /// More source files for one test.
-    virtual void WriteFiles(const fs::path& /*source*/) {}
 
     /// Starts the content; with `tables`, also loads the basic Lua bundle that holds them.
     void StartContent(bool tables = true) {
@@ -127,7 +124,6 @@ protected:
     }
 
     ManualClock clock;
-    Packed packed;
     LuaState lua;
 };
 

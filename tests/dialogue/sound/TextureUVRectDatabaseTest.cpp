@@ -16,6 +16,7 @@ constexpr std::string_view kDatabase = R"({"type": "TextureUVRectDatabase", "gro
 class TextureUVRectDatabaseTest : public SoundTest {
 protected:
     void WriteFiles(const fs::path& source) override {
+        SoundTest::WriteFiles(source);
         WriteText(source / "assets/game/ui/cards.asset.json", kDatabase);
         WriteText(source / "assets/game/ui/words.asset.json",
                   R"({"type": "TextureUVRectDatabase"})");

@@ -1,38 +1,25 @@
 #include "engine/script/LuaState.h"
 #include "stage/cameras/CameraManager.h"
 #include "stage/cameras/StageCameraTypes.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 
 namespace Vantor::ResourceTests {
 namespace {
 
 /// Packed content over a loopback content server: a rig template loads by its own path; the
 /// folder's bundle holds no template, so loads by its name end without an asset.
-class CameraManagerPackedTest : public ResourceTest {
+class CameraManagerPackedTest : public PackedScriptTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        RegisterStageCameraTypes();
-        WriteSource(root / "source", "one");
-        WriteText(root / "source/assets/game/rigs/close.template.json",
+    void RegisterTypes() override { RegisterStageCameraTypes(); }
+    void WriteFiles(const fs::path& source) override {
+        WriteText(source / "assets/game/rigs/close.template.json",
                   R"({"type": "GameObject", "name": "close"})");
-        WriteText(root / "source/assets/game/rigs/readme.txt", "rigs");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
-        lua.Create();
+        WriteText(source / "assets/game/rigs/readme.txt", "rigs");
     }
     void TearDown() override {
         CameraManager::ClearAll();
-        lua.Close();
-        ResourceTest::TearDown();
+        PackedScriptTest::TearDown();
     }
-    std::string Run(const std::string& source) {
-        auto results = lua.Run(source, "=test");
-        return results.empty() ? "" : results[0].ToString();
-    }
-
-    Packed packed;
-    LuaState lua;
 };
 
 TEST_F(CameraManagerPackedTest, ARigTemplateLoadedByItsPathBecomesItsGroupsCurrentRig) {

@@ -2,7 +2,7 @@
 // go through the resource manager, and a load that ends without an asset is handled as a miss.
 
 #include "engine/script/LuaState.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 #include "timeline/core/EventPlayManager.h"
 #include "timeline/core/PlayableManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
@@ -10,39 +10,28 @@
 namespace Vantor::ResourceTests {
 namespace {
 
-class PackedPlayTest : public ResourceTest {
+class PackedPlayTest : public PackedScriptTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
+    void RegisterTypes() override {
         RegisterTimelineCoreTypes();
         InitTimelineCorePlayables();
-        WriteSource(root / "source", "one");
-        WriteText(root / "source/assets/game/props/crate.template.json",
+    }
+    void WriteFiles(const fs::path& source) override {
+        WriteText(source / "assets/game/props/crate.template.json",
                   R"({"type": "GameObject", "name": "crate"})");
-        WriteText(root / "source/assets/game/props/readme.txt", "props");
-        WriteText(root / "source/assets/game/timelines/show.template.json",
+        WriteText(source / "assets/game/props/readme.txt", "props");
+        WriteText(source / "assets/game/timelines/show.template.json",
                   R"({"type": "GameObject", "name": "Show",
                       "components": [{"type": "PlayableDirector", "playOnAwake": false,
                         "playableAsset": {"type": "TimelineAsset", "name": "show", "tracks": [
                           {"type": "ActivationTrack", "name": "Lamp", "clips": [
                             {"type": "TimelineClip", "start": 0, "duration": 1,
                              "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
-        packed = Pack(root / "source", "1");
-        Serve(packed.server);
-        lua.Create();
     }
     void TearDown() override {
         PlayableManager::Clear();
-        lua.Close();
-        ResourceTest::TearDown();
+        PackedScriptTest::TearDown();
     }
-    std::string Run(const std::string& source) {
-        auto results = lua.Run(source, "=test");
-        return results.empty() ? "" : results[0].ToString();
-    }
-
-    Packed packed;
-    LuaState lua;
 };
 
 TEST_F(PackedPlayTest, ATimelineTemplateLoadedByItsPathPlays) {

@@ -11,7 +11,7 @@
 #include "engine/script/LuaState.h"
 #include "stage/GameObjectManager.h"
 #include "stage/cameras/CameraManager.h"
-#include "tests/content/resources/ResourceFixture.h"
+#include "support/content/ResourceFixture.h"
 #include "timeline/core/EventPlayManager.h"
 #include "timeline/core/PlayableManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
@@ -100,17 +100,16 @@ inline constexpr const char* kNodClip = R"({"type": "AnimationClip", "name": "No
      "curve": {"keys": [{"time": 0, "value": 0, "outTangent": -45},
                         {"time": 2, "value": -90, "inTangent": -45}]}}]})";
 
-class PackedStoryTest : public ResourceTest {
+class PackedStoryTest : public PackedScriptTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
+    void RegisterTypes() override {
         RegisterTimelineTracksTypes();
         Registry::Instance().Finish();
         InitTimelineCorePlayables();
         TrackBinds::InitPlayables();
         InstallStandardTrackServices();
-        const fs::path source = root / "source";
-        WriteSource(source, "one");
+    }
+    void WriteFiles(const fs::path& source) override {
         const fs::path game = source / "assets/game";
         WriteText(game / "timelines/story.template.json", kStoryTemplate);
         WriteText(game / "timelines/inset.template.json", kInsetTemplate);
@@ -124,12 +123,12 @@ protected:
         WriteText(game / "props/badge.template.json", R"({"type": "GameObject", "name": "Badge",
             "components": [{"type": "RectTransform"}, {"type": "Image"}]})");
         WriteText(game / "rigs/close.template.json", R"({"type": "GameObject", "name": "Close"})");
-        packed = Pack(source, "1");
-        Serve(packed.server);
+    }
+    void SetUp() override {
+        PackedScriptTest::SetUp();
         // Timeline time moves only when a frame is stepped with time; loads run meanwhile.
         Clock::Set(&clock);
         Time::Reset();
-        lua.Create();
         Start(packed.package, packed.manifest);
     }
 
@@ -138,20 +137,11 @@ protected:
         EventPlayManager::Clear();
         CameraManager::ClearAll();
         GameObjectManager::Clear();
-        lua.Close();
         TrackServices::Install(nullptr, nullptr, nullptr);
-        ResourceTest::TearDown();
+        PackedScriptTest::TearDown();
         Clock::Set(nullptr);
     }
 
-    std::string Run(const std::string& source) {
-        auto results = lua.Run(source, "=story");
-        return results.empty() ? "" : results[0].ToString();
-    }
-    /// Steps frames without time until `expression` is true in Lua; loads go on meanwhile.
-    bool LoadUntil(const std::string& expression) {
-        return RunUntil([&] { return Run("return tostring(" + expression + ")") == "true"; });
-    }
     /// Steps `count` frames of a tenth of a second each.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -160,8 +150,6 @@ protected:
         }
     }
 
-    Packed packed;
-    LuaState lua;
     ManualClock clock;
 };
 

@@ -50,7 +50,7 @@ const char* kStoryScript = R"lua(
 
 TEST_F(PackedStoryTest, TheStoryPreloadsPosesHoldsNestsSkipsRaisesStopsAndLeavesNothing) {
     Run(kStoryScript);
-    ASSERT_TRUE(LoadUntil("not PlayableManager.IsLoading(id)"));
+    ASSERT_TRUE(RunUntilLua("not PlayableManager.IsLoading(id)"));
     // Every preload is in the play's data; their loads are handed back.
     EXPECT_EQ(Run(R"lua(
         local data = PlayableManager.GetDataFromID(id)
@@ -108,7 +108,7 @@ TEST_F(PackedStoryTest, TheStoryPreloadsPosesHoldsNestsSkipsRaisesStopsAndLeaves
     // Nothing is left: plays, requests, queued raises, loads, the preloaded objects (the badge
     // with the clip's material among them), and the rig is its group's one current rig, which the
     // camera manager keeps.
-    ASSERT_TRUE(LoadUntil("CameraManager.current.prefabLoadRequests.Count == 0"));
+    ASSERT_TRUE(RunUntilLua("CameraManager.current.prefabLoadRequests.Count == 0"));
     EXPECT_EQ(Run(R"lua(
         assert(hero:IsNull() and sword:IsNull() and cart:IsNull() and rail:IsNull() and
                badge:IsNull() and story:IsNull())
@@ -189,7 +189,7 @@ TEST_P(ClearInsideCallbackTest, PlaybackIsCleanAndPlaysAgain) {
     Run(std::string("calls = 0 function Inside() calls = calls + 1 if calls == 1 then ") +
         each.entry + " end end " + each.callback +
         " PlayableManager.GetDataFromID(id):SetInt('step', 2)");
-    ASSERT_TRUE(LoadUntil("not PlayableManager.IsLoading(id)"));
+    ASSERT_TRUE(RunUntilLua("not PlayableManager.IsLoading(id)"));
     for (int frame = 0; frame < 60 && Run("return calls") == "0"; ++frame) {
         Frames(1);
     }
@@ -198,7 +198,7 @@ TEST_P(ClearInsideCallbackTest, PlaybackIsCleanAndPlaysAgain) {
     Frames(3);
     EXPECT_EQ(Run(std::string("return tostring(") + each.after + ")"), "true");
     PlayOut();
-    ASSERT_TRUE(LoadUntil("CameraManager.current.prefabLoadRequests.Count == 0"));
+    ASSERT_TRUE(RunUntilLua("CameraManager.current.prefabLoadRequests.Count == 0"));
     Frames(2);
     EXPECT_EQ(Run("return PlayableManager.current.instances.Count .. ' ' .. "
                   "PlayableManager.current.requests.Count"),
@@ -213,7 +213,7 @@ TEST_P(ClearInsideCallbackTest, PlaybackIsCleanAndPlaysAgain) {
         PlayableManager.GetDataFromID(id):SetInt("step", 2)
         PlayableManager.SetStopCallback(id, function() Note("story stopped") end)
     )lua");
-    ASSERT_TRUE(LoadUntil("not PlayableManager.IsLoading(id)"));
+    ASSERT_TRUE(RunUntilLua("not PlayableManager.IsLoading(id)"));
     PlayOut();
     EXPECT_THAT(Run("return Log()"), testing::HasSubstr("story stopped"));
     Frames(2);

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the resource layer's tests share: content packed by the packer into an application
-// package and a content server folder, a loopback server over that folder, the log, and frames
-// stepped until something has happened.
+// What the tests of packed content share: content packed by the packer into an application
+// package and a content server folder, a loopback server over that folder, the log, frames
+// stepped until something has happened, and Lua that drives the content.
 
 #include <chrono>
 #include <cmath>
@@ -30,6 +30,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
 #include "engine/scene/Engine.h"
+#include "engine/script/LuaState.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor::ResourceTests {
@@ -214,6 +215,56 @@ protected:
 
 private:
     int m_Listener = 0;
+};
+
+/// The small game with a test's own types and files, packed and served over loopback. The types
+/// are registered and the files written before the packer checks the content against the
+/// registry.
+class PackedContentTest : public ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        RegisterTypes();
+        const fs::path source = root / "source";
+        WriteSource(source, "one");
+        WriteFiles(source);
+        packed = Pack(source, "1");
+        Serve(packed.server);
+    }
+
+    /// The types that the content and the scripts use, and what their playables need installed.
+    virtual void RegisterTypes() {}
+    /// The test's own files beside the small game's, below `source`.
+    virtual void WriteFiles(const fs::path& /*source*/) {}
+
+    Packed packed;
+};
+
+/// Packed content that Lua drives. The state opens once the types are registered, so that it
+/// sees them.
+class PackedScriptTest : public PackedContentTest {
+protected:
+    void SetUp() override {
+        PackedContentTest::SetUp();
+        lua.Create();
+    }
+    void TearDown() override {
+        lua.Close();
+        PackedContentTest::TearDown();
+    }
+
+    /// The chunk's first result as text; "" when it gives none.
+    std::string Run(const std::string& source) {
+        auto results = lua.Run(source, "=test");
+        return results.empty() ? "" : results[0].ToString();
+    }
+
+    /// Steps frames until the Lua expression is true.
+    bool RunUntilLua(const std::string& expression) {
+        return RunUntil([&] { return Run("return tostring(" + expression + ")") == "true"; });
+    }
+
+    LuaState lua;
 };
 
 } // namespace Vantor::ResourceTests
