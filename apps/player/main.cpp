@@ -239,11 +239,8 @@ int Run(const Options& options) {
         Autoplay::SetRandomFrames(options.autoplayRandom);
         Autoplay::SetSoakRounds(options.autoplaySoak);
     }
-    // A run that plays itself must end on its own: ten minutes of frames is far past the end,
-    // and a soak gets a minute more a round.
-    int frames = options.frames == 0 && autoplay
-                     ? 36000 + 3600 * std::min(options.autoplaySoak, 100000)
-                     : options.frames;
+    // A run that plays itself must end on its own.
+    int frames = options.frames == 0 && autoplay ? Autoplay::frameLimit() : options.frames;
 
     int exitCode = 0;
     const auto framePeriod = std::chrono::microseconds(16667);

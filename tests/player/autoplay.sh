@@ -44,6 +44,8 @@ grep -q "autoplay finished: 2 pictures" "$work/plays.log" || fail "no closing li
 run random --autoplay-random 3000 --fixed-step 0.0166667
 [ "$code" -eq 0 ] || fail "random touches failed the run (exit $code)" random
 grep -q "\[Autoplay\] 3000 frames of random touches" "$work/random.log" || fail "no random touches" random
+grep -Eq "\[Autoplay\] random touches ended after 30[0-9]{2} frames: [1-9][0-9]* touches" \
+    "$work/random.log" || fail "no line saying that the random touches ended" random
 
 VANTOR_FIXTURE_BREAK=1 run broken
 [ "$code" -eq 1 ] || fail "an error log did not fail the run (exit $code)" broken

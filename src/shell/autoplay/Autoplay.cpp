@@ -1,8 +1,10 @@
 #include "shell/autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <random>
 #include <unistd.h>
@@ -41,6 +43,8 @@ namespace {
 constexpr std::string_view kStepsAsset = "assets/game/luamain/autoplay.lua";
 /// Injected touches use a finger of their own, apart from the mouse's.
 constexpr int kFinger = 7;
+/// Random touches say how far they are every so many frames.
+constexpr int kScatterReportEvery = 10000;
 
 /// The helpers that the steps wait with; each yields until its work is done.
 constexpr std::string_view kPrelude = R"lua(
@@ -129,6 +133,8 @@ class AutoplayInput final : public InputSource {
 public:
     InputSource* window = nullptr;
     std::deque<std::vector<InputEvent>> frames;
+    /// Injected frames delivered since the run started.
+    long long delivered = 0;
 
     void Poll(std::vector<InputEvent>& events) override {
         if (window) {
@@ -139,6 +145,7 @@ public:
                 events.push_back(std::move(event));
             }
             frames.pop_front();
+            ++delivered;
         }
     }
     // Without a window the run is a phone: no mouse, and the touch drives the kit's pointer.
@@ -148,6 +155,18 @@ public:
             window->SetTextInput(active, area);
         }
     }
+};
+
+/// Random touches on their way: where their frames sit among the injected ones and what they
+/// hold, for the lines that tell how far they got.
+struct ScatterRun {
+    int asked = 0;
+    /// The delivered count at which the first of its frames goes out.
+    long long first = 0;
+    int length = 0;
+    int taps = 0;
+    int drags = 0;
+    int reported = 0;
 };
 
 struct RunState {
@@ -163,6 +182,7 @@ struct RunState {
     double startedAt = 0.0;
     Autoplay::StepsSource source;
     AutoplayInput input;
+    std::vector<ScatterRun> scatters;
     std::unique_ptr<LuaState> lua;
     std::optional<ScriptCoroutine> steps;
     int stageHandler = -1;
@@ -252,6 +272,26 @@ std::optional<std::string> StepsIn(AssetBundle& bundle) {
     return std::nullopt;
 }
 
+/// Logs how far random touches have got, every so many frames and once when they have all been
+/// delivered.
+void ReportScatters(RunState& state) {
+    std::erase_if(state.scatters, [&state](ScatterRun& run) {
+        long long ran = std::clamp<long long>(state.input.delivered - run.first, 0, run.length);
+        while (run.reported + kScatterReportEvery <= ran) {
+            run.reported += kScatterReportEvery;
+            Log::Info(
+                Format("[Autoplay] random touches: {} of {} frames", run.reported, run.asked));
+        }
+        if (ran < run.length) {
+            return false;
+        }
+        Log::Info(Format("[Autoplay] random touches ended after {} frames: {} touches, {} taps and "
+                         "{} drags",
+                         run.length, run.taps + run.drags, run.taps, run.drags));
+        return true;
+    });
+}
+
 [[noreturn]] void NoSteps(std::string_view where) {
     throw KeyError(Format("the content has no autoplay steps: {} holds no {}", where, kStepsAsset));
 }
@@ -302,6 +342,8 @@ void Autoplay::Start(const std::string& directory, StepsSource steps, InputSourc
     state.source = std::move(steps);
     state.input.window = window;
     state.input.frames.clear();
+    state.input.delivered = 0;
+    state.scatters.clear();
     state.lua = std::make_unique<LuaState>();
     state.lua->Create();
     state.lua->Run(kPrelude, "=autoplay");
@@ -332,6 +374,7 @@ void Autoplay::Stop() {
     state.source = nullptr;
     state.input.window = nullptr;
     state.input.frames.clear();
+    state.scatters.clear();
     state.enabled = false;
 }
 
@@ -462,7 +505,7 @@ void Autoplay::Drag(Vector2 from, Vector2 to, int frames) {
 }
 
 void Autoplay::Scatter(int frames, int seed) {
-    Running("Scatter");
+    RunState& state = Running("Scatter");
     if (frames < 1 || frames > 10000000) {
         throw ArgumentError(
             Format("Autoplay.Scatter: frames is {}, expected 1 to 10000000", frames));
@@ -475,6 +518,9 @@ void Autoplay::Scatter(int frames, int seed) {
         return Vector2(static_cast<float>(below(std::max(Screen::width(), 1))),
                        static_cast<float>(below(std::max(Screen::height(), 1))));
     };
+    ScatterRun run;
+    run.asked = frames;
+    run.first = state.input.delivered + static_cast<long long>(state.input.frames.size());
     std::vector<std::vector<InputEvent>> events;
     while (static_cast<int>(events.size()) < frames) {
         Vector2 from = point();
@@ -482,6 +528,7 @@ void Autoplay::Scatter(int frames, int seed) {
         // Most touches are taps; the rest drag for up to half a second.
         if (below(10) < 6) {
             events.push_back({InputEvent::Touch(InputEventType::TouchUp, kFinger, from)});
+            ++run.taps;
         } else {
             Vector2 to = point();
             int steps = 2 + below(29);
@@ -491,12 +538,15 @@ void Autoplay::Scatter(int frames, int seed) {
                 events.push_back({InputEvent::Touch(InputEventType::TouchMove, kFinger, at)});
             }
             events.push_back({InputEvent::Touch(InputEventType::TouchUp, kFinger, to)});
+            ++run.drags;
         }
         for (int idle = below(6); idle > 0; --idle) {
             events.emplace_back();
         }
     }
     // The last touch always ends, even past the frames asked for.
+    run.length = static_cast<int>(events.size());
+    state.scatters.push_back(run);
     Inject(std::move(events));
 }
 
@@ -517,6 +567,12 @@ void Autoplay::SetSoakRounds(int rounds) {
         throw ArgumentError(Format("Autoplay: soak rounds is {}, expected 0 or more", rounds));
     }
     State().soakRounds = rounds;
+}
+
+int Autoplay::frameLimit() noexcept {
+    const RunState& state = State();
+    long long limit = 36000LL + state.randomFrames + 3600LL * state.soakRounds;
+    return static_cast<int>(std::min<long long>(limit, std::numeric_limits<int>::max()));
 }
 
 AutoplayCensus Autoplay::TakeCensus() {
@@ -633,6 +689,7 @@ void Autoplay::RunFrame() {
         return;
     }
     ++state.frames;
+    ReportScatters(state);
     try {
         if (!state.steps) {
             std::optional<std::string> source = state.source();

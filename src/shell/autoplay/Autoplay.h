@@ -85,7 +85,9 @@ public:
     /// A finger down at `from`, moved to `to` over `frames` frames (at least 1), then up.
     static void Drag(Vector2 from, Vector2 to, int frames);
     /// Random taps and drags all over the screen for the next `frames` frames, the same for
-    /// the same `seed`: a check that no touch crashes the game or logs an error.
+    /// the same `seed`: a check that no touch crashes the game or logs an error. The log says
+    /// how far they are every 10,000 frames, and once they have all gone out how many frames
+    /// they took and how many taps and drags they made.
     static void Scatter(int frames, int seed);
     /// Frames of random touches that the run was asked for (`--autoplay-random`); the steps
     /// choose where to spend them.
@@ -94,6 +96,9 @@ public:
     /// Rounds of a soak that the run was asked for (`--autoplay-soak`).
     static int soakRounds() noexcept;
     static void SetSoakRounds(int rounds);
+    /// Frames after which a run that plays itself is taken to be stuck: ten minutes of frames at
+    /// 60 a second past the random touches asked for, and a minute more a round of a soak.
+    static int frameLimit() noexcept;
     /// Counts what a leak would grow; the game's Lua state is collected first.
     static AutoplayCensus TakeCensus();
     /// Types `text` in the next frame, as a keyboard does, into whatever has the focus.

@@ -184,6 +184,17 @@ public:
     ~Checker() {
         // The engine's own resolver, which finds assets in the loaded bundles, comes back.
         AssetImporters::RegisterBuiltins();
+        // A scene object and its components hold each other: destroying what the check made
+        // breaks that circle, so that it is freed.
+        for (const Ref<GameObject>& root : m_SceneRoots) {
+            Object::DestroyImmediate(root.Get());
+        }
+        for (SourceFile& file : m_Sources.Files()) {
+            if (dynamic_cast<GameObject*>(file.imported.Get())) {
+                Object::DestroyImmediate(file.imported.Get());
+            }
+            file.imported.Reset();
+        }
     }
 
     Checker(const Checker&) = delete;
@@ -194,7 +205,12 @@ public:
             CheckLua(file);
         } else if (file.isScene) {
             Scope scope(m_Stack, file);
-            Rethrow(file, [&] { ObjectJson::LoadSceneObjects(TextOf(*file.bytes), file.path); });
+            Rethrow(file, [&] {
+                for (Ref<GameObject>& root :
+                     ObjectJson::LoadSceneObjects(TextOf(*file.bytes), file.path)) {
+                    m_SceneRoots.push_back(std::move(root));
+                }
+            });
         } else if (file.typeName == "TextAsset" && file.lowerPath.ends_with(".json")) {
             Rethrow(file, [&] { JsonValue::Parse(TextOf(*file.bytes), file.path); });
         } else {
@@ -282,6 +298,7 @@ private:
 
     SourceSet& m_Sources;
     std::vector<SourceFile*> m_Stack;
+    std::vector<Ref<GameObject>> m_SceneRoots;
     LuaState m_Lua;
 };
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -134,6 +136,64 @@ TEST_F(AutoplayTest, RandomTouchesRepeatForASeedAndAlwaysEnd) {
     EXPECT_GT(downs, 10);
     EXPECT_EQ(downs, ups);
     EXPECT_EQ(first.back()[0], '3');
+}
+
+TEST_F(AutoplayTest, RandomTouchesSayHowFarTheyGot) {
+    std::vector<std::string> touches;
+    RecordTouches(touches);
+    // Each line with whether injected touches were still waiting when it was logged.
+    std::vector<std::pair<std::string, bool>> lines;
+    int listener = Log::AddListener([&lines](const LogMessage& message) {
+        if (message.message.starts_with("[Autoplay] random touches")) {
+            lines.emplace_back(message.message, Autoplay::busy());
+        }
+    });
+    // A tap queued ahead: the random touches count their own frames only.
+    Play("Autoplay.TapAt(Vector2(5, 5)) Scatter(20000, 2)", 21000);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Finished) << Autoplay::failure();
+
+    // A tap is a touch down followed by its up, a drag a touch down followed by a move.
+    int taps = -1;
+    int drags = 0;
+    for (size_t i = 0; i + 1 < touches.size(); ++i) {
+        if (touches[i][0] == '0') {
+            (touches[i + 1][0] == '3' ? taps : drags) += 1;
+        }
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].first, "[Autoplay] random touches: 10000 of 20000 frames");
+    EXPECT_EQ(lines[1].first, "[Autoplay] random touches: 20000 of 20000 frames");
+    int frames = 0;
+    ASSERT_EQ(std::sscanf(lines[2].first.c_str(), "[Autoplay] random touches ended after %d frames",
+                          &frames),
+              1)
+        << lines[2].first;
+    // The last touch ends past the frames asked for, within the longest drag.
+    EXPECT_GE(frames, 20000);
+    EXPECT_LT(frames, 20040);
+    EXPECT_THAT(lines[2].first,
+                HasSubstr(Format(": {} touches, {} taps and {} drags", taps + drags, taps, drags)));
+    // The closing line comes with the last touch, when nothing is left to deliver.
+    EXPECT_FALSE(lines[2].second);
+}
+
+TEST_F(AutoplayTest, ARunThatPlaysItselfGetsFramesForItsRandomTouchesAndRounds) {
+    struct Row {
+        int random;
+        int soak;
+        int limit;
+    };
+    for (const Row& row : std::vector<Row>{{0, 0, 36000},
+                                           {100000, 0, 136000},
+                                           {0, 10, 72000},
+                                           {2147480000, 0, std::numeric_limits<int>::max()}}) {
+        Autoplay::SetRandomFrames(row.random);
+        Autoplay::SetSoakRounds(row.soak);
+        EXPECT_EQ(Autoplay::frameLimit(), row.limit) << row.random << " " << row.soak;
+    }
+    Autoplay::SetRandomFrames(0);
+    Autoplay::SetSoakRounds(0);
 }
 
 TEST_F(AutoplayTest, ARunFailsSayingWhy) {

@@ -293,6 +293,14 @@ TEST_F(PackerTest, ATemplateLoadsBackFromMainPkgAtItsOffset) {
     EXPECT_TRUE(package.Find("main_1.2.0_7"));
 }
 
+// The check imports every template and scene; a scene object and its components hold each
+// other, so what it made would outlive the pack unless it is destroyed.
+TEST_F(PackerTest, TheCheckLeavesNoSceneObjectsBehind) {
+    size_t before = GameObject::All().size();
+    Pack(WriteSource("src", kSource), "out");
+    EXPECT_EQ(GameObject::All().size(), before);
+}
+
 } // namespace
 } // namespace Vantor
 
