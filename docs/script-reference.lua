@@ -1737,6 +1737,8 @@ function Autoplay.Fail(arg1) end
 ---@field textures integer
 ---@field luaKilobytes number
 ---@field processKilobytes number
+---@field heapKilobytes number
+---@field listing string
 AutoplayCensus = {}
 
 ---@class Avatar : DataAsset

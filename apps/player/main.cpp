@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
+#include "engine/os/ProcessMemory.h"
 #include "engine/overlay/GUI.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/scene/Engine.h"
@@ -312,6 +313,9 @@ int Run(const Options& options) {
 } // namespace Vantor
 
 int main(int argc, char** argv) {
+    // Before the first large buffer: a game that loads and drops content for hours, and
+    // restarts in-process, would otherwise keep the pages of its passing buffers.
+    Vantor::ProcessMemory::MapLargeBlocks();
     Vantor::Options options;
     CLI::App app{"vantor-player: the game client"};
     app.add_flag("--headless", options.headless, "Run without a window");

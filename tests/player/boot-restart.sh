@@ -35,11 +35,11 @@ steps=$(grep -o "\[DefaultStartup\] step [0-9]" "$work/restart.log" | grep -o "[
 [ "$steps" = "1234567812345678" ] || fail "steps across the restart: $steps" restart
 [ "$(grep -c "\[LuaBundle\] require(initFirst)" "$work/restart.log")" -eq 2 ] ||
     fail "the first script did not run twice" restart
-# The same kept objects, save the login background, which each start adds and nothing removes.
-kept() { grep "^$1 kept:" "$work/restart.log" | sed "s/^$1 kept: //" | tr ' ' '\n' | grep -v "^loginbg(" ; }
+# The same kept objects: the login background of the second start replaced the first one's.
+kept() { grep "^$1 kept:" "$work/restart.log" | sed "s/^$1 kept: //" | tr ' ' '\n'; }
 diff -u <(kept first) <(kept second) || fail "the kept objects differ after the restart" restart
-[ "$(grep "^second kept:" "$work/restart.log" | grep -o "loginbg(" | wc -l)" -eq 2 ] ||
-    fail "expected the second login background" restart
+[ "$(grep "^second kept:" "$work/restart.log" | grep -o "loginbg(" | wc -l)" -eq 1 ] ||
+    fail "expected one login background" restart
 # Every manager is a new object.
 first=$(grep "^first managers:" "$work/restart.log" | sed 's/^first managers: //')
 second=$(grep "^second managers:" "$work/restart.log" | sed 's/^second managers: //')

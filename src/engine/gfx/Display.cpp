@@ -570,7 +570,14 @@ uint32_t Display::ScreenFramebuffer() {
 
 void Display::Present() {
     DisplayState& state = State();
-    if (!state.ready || !state.window || state.screen.framebuffer == 0) {
+    if (!state.ready) {
+        return;
+    }
+    if (!state.window || state.screen.framebuffer == 0) {
+        // Nothing swaps, and a swap is what hands the frame's commands to the driver: without
+        // this flush they pile up, and so does all that the driver keeps for them, until
+        // something reads pixels back.
+        glFlush();
         return;
     }
     int width = 0;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <random>
-#include <unistd.h>
 #include <vector>
 
 #include "content/lua/BundleManager.h"
@@ -29,6 +27,7 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/input/InputSource.h"
+#include "engine/os/ProcessMemory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -290,6 +289,16 @@ void ReportScatters(RunState& state) {
                          run.length, run.taps + run.drags, run.taps, run.drags));
         return true;
     });
+}
+
+/// The names from the root down to `transform`'s object, joined by "/".
+std::string PathOf(const Component* transform) {
+    std::string path = transform->gameObject()->name;
+    for (const Transform* up = static_cast<const Transform*>(transform)->parent(); up;
+         up = up->parent()) {
+        path = up->gameObject()->name + "/" + path;
+    }
+    return path;
 }
 
 [[noreturn]] void NoSteps(std::string_view where) {
@@ -555,7 +564,9 @@ void AutoplayCensus::Describe(TypeBuilder<AutoplayCensus>& type) {
         .Field("bundles", &AutoplayCensus::bundles, Script)
         .Field("textures", &AutoplayCensus::textures, Script)
         .Field("luaKilobytes", &AutoplayCensus::luaKilobytes, Script)
-        .Field("processKilobytes", &AutoplayCensus::processKilobytes, Script);
+        .Field("processKilobytes", &AutoplayCensus::processKilobytes, Script)
+        .Field("heapKilobytes", &AutoplayCensus::heapKilobytes, Script)
+        .Field("listing", &AutoplayCensus::listing, Script);
 }
 
 int Autoplay::soakRounds() noexcept {
@@ -578,28 +589,36 @@ int Autoplay::frameLimit() noexcept {
 AutoplayCensus Autoplay::TakeCensus() {
     Running("TakeCensus");
     AutoplayCensus census;
+    std::vector<std::string> lines;
     std::vector<Component*> transforms;
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        for (const Ref<GameObject>& root : SceneManager::GetSceneAt(i)->Roots()) {
+        Scene* scene = SceneManager::GetSceneAt(i);
+        for (const Ref<GameObject>& root : scene->Roots()) {
             transforms.clear();
             root->GetComponentsInChildren(TypeOf<Transform>(), true, transforms);
             census.objects += static_cast<int>(transforms.size());
+            for (Component* transform : transforms) {
+                lines.push_back(Format("object {}/{}", scene->name, PathOf(transform)));
+            }
         }
     }
-    census.bundles = static_cast<int>(AssetBundle::GetAllLoadedAssetBundles().size());
+    std::vector<Ref<AssetBundle>> bundles = AssetBundle::GetAllLoadedAssetBundles();
+    census.bundles = static_cast<int>(bundles.size());
+    for (const Ref<AssetBundle>& bundle : bundles) {
+        lines.push_back("bundle " + bundle->name);
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& line : lines) {
+        census.listing += line;
+        census.listing += '\n';
+    }
     census.textures = Texture::liveCount();
     if (LuaState* lua = LuaManager::LuaEnv()) {
         lua->CollectGarbage();
         census.luaKilobytes = static_cast<double>(lua->MemoryUsed()) / 1024.0;
     }
-    // The second number of statm is the resident set, in pages.
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    if (statm >> size >> resident) {
-        census.processKilobytes =
-            static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-    }
+    census.processKilobytes = static_cast<double>(ProcessMemory::Resident()) / 1024.0;
+    census.heapKilobytes = static_cast<double>(ProcessMemory::HeapInUse()) / 1024.0;
     return census;
 }
 

@@ -27,6 +27,12 @@ struct AutoplayCensus {
     double luaKilobytes = 0.0;
     /// The process's resident memory.
     double processKilobytes = 0.0;
+    /// Of that, the C heap's blocks in use: what the process holds, apart from what its
+    /// allocator keeps for later.
+    double heapKilobytes = 0.0;
+    /// What the counts count, a sorted line each: "object SCENE/PATH" for every scene object
+    /// and "bundle NAME" for every loaded bundle, so that two censuses can be told apart.
+    std::string listing;
 };
 
 /// The game playing itself, for continuous integration and for looking at every screen: steps

@@ -59,11 +59,19 @@ void StartupLoader::Start() {
     StartRoutine(Load());
 }
 
+Handle<GameObject> StartupLoader::m_Background;
+
 Routine StartupLoader::Load() {
     if (Ref<Object> background = Resources::Load("loginbg")) {
+        // The background of the last start stays up through a restart until this one replaces
+        // it; left there, each restart would add one more.
+        if (GameObject* previous = m_Background.TryGet()) {
+            Object::Destroy(previous);
+        }
         Ref<Object> made = Instantiate(background.Get());
         made->name = "loginbg";
         SceneManager::DontDestroyOnLoad(made.Get());
+        m_Background = dynamic_cast<GameObject*>(made.Get());
     } else {
         Log::Error("[StartupLoader] the built-in resource loginbg is missing");
     }

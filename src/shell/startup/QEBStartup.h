@@ -4,6 +4,8 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/reflect/Callback.h"
+#include "engine/reflect/Handle.h"
+#include "engine/scene/GameObject.h"
 #include "shell/startup/DefaultStartup.h"
 
 namespace Vantor {
@@ -35,7 +37,8 @@ private:
 };
 
 /// Stands in the first scene: puts up the login background, then the start-up template of the
-/// current locale.
+/// current locale. The background is kept across scene loads, and a later start (after an
+/// in-process restart) replaces the one of the start before.
 class StartupLoader final : public Component {
 public:
     static void Describe(TypeBuilder<StartupLoader>& type);
@@ -45,6 +48,8 @@ protected:
 
 private:
     Routine Load();
+
+    static Handle<GameObject> m_Background;
 };
 
 } // namespace Vantor

@@ -3,6 +3,7 @@
 #include "dialogue/sound/AudioPlayManager.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Screen.h"
+#include "engine/os/ProcessMemory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -88,6 +89,9 @@ Routine Startup::RunRestart() {
     // from its own mounts, which a patch or a repair may have changed.
     Strings::Reset();
     co_await NextFrame();
+    // The last start is gone with the frame's destroys. What it freed goes back to the system:
+    // kept by the allocator, the free pages of every start would add up in the resident set.
+    ProcessMemory::ReleaseFreed();
     BeforeSceneLoad();
     co_await SceneManager::LoadSceneAsync(0);
     if (GameObject* object = m_GameObject.TryGet()) {

@@ -237,9 +237,20 @@ TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
     texture = nullptr;
     EXPECT_EQ(Texture::liveCount(), textures);
     AutoplayCensus census = Autoplay::TakeCensus();
-    // Canvas, EventSystem, BtnGo and the inactive Done.
+    // Canvas, EventSystem, BtnGo and the inactive Done, each listed by its path.
     EXPECT_EQ(census.objects, 4);
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = census.listing.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(census.listing.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 4u) << census.listing;
+    EXPECT_THAT(lines[0], testing::MatchesRegex("object .*/Canvas"));
+    EXPECT_THAT(lines[1], testing::MatchesRegex("object .*/Canvas/BtnGo"));
+    EXPECT_THAT(lines[2], testing::MatchesRegex("object .*/Canvas/Done"));
+    EXPECT_THAT(lines[3], testing::MatchesRegex("object .*/EventSystem"));
     EXPECT_GT(census.processKilobytes, 1000.0);
+    EXPECT_LT(census.heapKilobytes, census.processKilobytes);
 }
 
 TEST_F(AutoplayTest, OutsideARunTheGameSeesItOffAndCannotTap) {

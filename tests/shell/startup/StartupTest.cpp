@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/ObjectJson.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/script/LuaState.h"
 #include "engine/webview/WebView.h"
 #include "engine/webview/WebViewTypes.h"
@@ -162,6 +163,49 @@ TEST_F(StartupTest, ARestartBootsAgainWithNewManagers) {
     EXPECT_FALSE(AppRuntime::On_ApplicationFocus); // Gone with its object.
     Engine::SetFocus(false);
     EXPECT_EQ(focused, 0);
+}
+
+TEST_F(StartupTest, EachStartReplacesTheLoginBackgroundOfTheOneBefore) {
+    Write("loginbg.template.json", R"({"type": "GameObject", "name": "loginbg"})");
+    Write("startup_kr.template.json", R"({"type": "GameObject", "name": "screen"})");
+    SceneManager::SetSceneLoader([](Scene& scene, std::string_view path) {
+        if (path == "scenes/start.scene") {
+            GameObject::Create("StartupLoader", &scene)->AddComponent<StartupLoader>();
+        }
+    });
+    auto backgrounds = [] {
+        std::vector<GameObject*> found;
+        std::vector<Component*> transforms;
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            for (const Ref<GameObject>& root : SceneManager::GetSceneAt(i)->Roots()) {
+                transforms.clear();
+                root->GetComponentsInChildren(TypeOf<Transform>(), true, transforms);
+                for (Component* transform : transforms) {
+                    if (transform->gameObject()->name == "loginbg" &&
+                        !transform->gameObject()->IsDestroyed()) {
+                        found.push_back(transform->gameObject());
+                    }
+                }
+            }
+        }
+        return found;
+    };
+    Startup::BeforeSceneLoad();
+    SceneManager::LoadScene(0);
+    Engine::Step();
+    Engine::Step();
+    ASSERT_EQ(backgrounds().size(), 1u);
+    int first = backgrounds().front()->GetInstanceID();
+
+    for (int restart = 0; restart < 3; ++restart) {
+        Startup::Restart();
+        ASSERT_TRUE(StepUntil([] { return !Startup::IsRestarting(); }));
+        Engine::Step();
+        Engine::Step();
+        EXPECT_EQ(backgrounds().size(), 1u) << "after restart " << restart + 1;
+    }
+    ASSERT_EQ(backgrounds().size(), 1u);
+    EXPECT_NE(backgrounds().front()->GetInstanceID(), first);
 }
 
 TEST_F(StartupTest, TheRuntimeForwardsNotificationsOncePerObject) {

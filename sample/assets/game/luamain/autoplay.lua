@@ -124,26 +124,69 @@ local function playChapter(quick)
     WaitShown("ScreenChapters", 30)
 end
 
+-- The heap in use beside the resident set tells a leak from memory that the allocator keeps.
+local CENSUS = "objects %d, bundles %d, textures %d, Lua %.0f KiB, process %.0f KiB (heap %.0f KiB)"
+
 local function census()
     local c = Autoplay.TakeCensus()
-    return c, ("objects %d, bundles %d, textures %d, Lua %.0f KiB, process %.0f KiB"):format(
-        c.objects, c.bundles, c.textures, c.luaKilobytes, c.processKilobytes)
+    return c, CENSUS:format(c.objects, c.bundles, c.textures, c.luaKilobytes, c.processKilobytes,
+        c.heapKilobytes)
+end
+
+-- Prints the lines of a census listing that one of two censuses has more often than the other.
+local function printChanges(before, after)
+    local counts = {}
+    for line in before:gmatch("[^\n]+") do
+        counts[line] = (counts[line] or 0) - 1
+    end
+    for line in after:gmatch("[^\n]+") do
+        counts[line] = (counts[line] or 0) + 1
+    end
+    local changes = {}
+    for line, count in pairs(counts) do
+        if count ~= 0 then
+            changes[#changes + 1] = ("%+d %s"):format(count, line)
+        end
+    end
+    table.sort(changes)
+    for _, change in ipairs(changes) do
+        print("[Autoplay] soak change: " .. change)
+    end
+end
+
+-- The round whose numbers the end of a soak must match.
+local EARLY = 10
+
+-- The rounds of a soak after which the game restarts: ten in all, the first just before round
+-- EARLY and the last just before the final round, the others spread between. Both censuses
+-- are so taken in the first round of a restarted game; a first start's own screens (the
+-- privacy panel, the first patch, the locked chapter's toast) leave warm caches that no
+-- restarted game has.
+local function restartRounds(rounds)
+    local after = {}
+    local first, last = math.min(EARLY, rounds) - 1, rounds - 1
+    for i = 0, 9 do
+        local round = first + (last - first) * i // 9
+        if round >= 1 then
+            after[round] = true
+        end
+    end
+    return after
 end
 
 -- Rounds of list, chapter and back with in-process restarts between them; the numbers at the
--- end must be those of round ten, memory within 5%.
+-- end must be those of round EARLY, memory within 5%.
 local function soak(rounds)
-    local restartEvery = math.max(1, rounds // 10)
+    local restartAfter = restartRounds(rounds)
     local early, earlyText
     for round = 1, rounds do
         playChapter(true)
         Frames(10)
-        if round == math.min(10, rounds) then
+        if round == math.min(EARLY, rounds) then
             early, earlyText = census()
             print(("[Autoplay] soak round %d: %s"):format(round, earlyText))
         end
-        -- Ten restarts in all, the last before the final round.
-        if (round + 1) % restartEvery == 0 and round < rounds then
+        if restartAfter[round] then
             Autoplay.Note(("restarting after round %d"):format(round))
             Startup.Restart()
             WaitGone("ScreenChapters", 60)
@@ -158,7 +201,9 @@ local function soak(rounds)
     if late.objects ~= early.objects or late.bundles ~= early.bundles or
         late.textures ~= early.textures or not near(early.luaKilobytes, late.luaKilobytes) or
         not near(early.processKilobytes, late.processKilobytes) then
-        Autoplay.Fail(("the soak grew: round 10 had %s, the end %s"):format(earlyText, lateText))
+        printChanges(early.listing, late.listing)
+        Autoplay.Fail(("the soak grew: round %d had %s, the end %s"):format(math.min(EARLY, rounds),
+            earlyText, lateText))
     end
 end
 
