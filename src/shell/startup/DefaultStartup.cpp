@@ -599,16 +599,17 @@ void DefaultStartup::LoadManifest() {
         ManifestNameFor(config.h5_res_version, Application::version(), currAppVersion);
     AppConfigManager::m_sCurVersion = currAppVersion;
     Logger::Log("[DefaultStartup] ManifestName : " + name);
+    // The reference keeps this component readable should the manifest arrive after it is gone.
     Ref<DefaultStartup> self(this);
     ResourceManager::LoadAssetBundleManifestFromRemote(
         address + name, name,
-        [this] {
+        [self] {
             Logger::Log(Format("[DefaultStartup] LoadAssetBundleManifestAsync Done @{}",
                                Time::realtimeSinceStartup()));
-            Strings::Reload([this] {
+            Strings::Reload([self] {
                 Logger::Log(Format("[DefaultStartup] Strings.Reload Done @{}",
                                    Time::realtimeSinceStartup()));
-                readyEnterGame = true;
+                self->readyEnterGame = true;
             });
         },
         15);
