@@ -16,6 +16,7 @@
 #include "engine/net/server/LocalServer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneTypes.h"
+#include "support/RunUntil.h"
 
 namespace Vantor::NetTesting {
 
@@ -90,19 +91,6 @@ protected:
         }
         Engine::Step();
         return request.isDone();
-    }
-
-    /// Steps real frames while `condition` is false, for at most `seconds`.
-    template <class F>
-    static bool RunUntil(F condition, double seconds = 10.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            Engine::Step();
-        }
-        return true;
     }
 
     static std::string BodyOf(const WebRequest& request) {

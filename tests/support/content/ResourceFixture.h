@@ -4,7 +4,6 @@
 // package and a content server folder, a loopback server over that folder, the log, frames
 // stepped until something has happened, and Lua that drives the content.
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +30,7 @@
 #include "engine/net/server/LocalServer.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
+#include "support/RunUntil.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor::ResourceTests {
@@ -167,20 +167,6 @@ protected:
         ResourceManager::LoadAssetBundleManifestFromRemote(server->HttpUrl("/" + manifest),
                                                            manifest, [&loaded] { loaded = true; });
         ASSERT_TRUE(RunUntil([&] { return loaded; })) << "the manifest did not load";
-    }
-
-    /// Steps real frames (downloads need real time) while `condition` is false, for at most
-    /// `seconds`; never a blind sleep.
-    template <class F>
-    static bool RunUntil(F condition, double seconds = 10.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            Engine::Step();
-        }
-        return true;
     }
 
     static bool RunUntilDone(LoadOperation& op, double seconds = 10.0) {
