@@ -10,9 +10,6 @@
 #include <thread>
 
 #include "content/lua/BundleManager.h"
-#include "dialogue/dialogue/DialogueTypes.h"
-#include "engine/asset/AssetBundle.h"
-#include "engine/asset/AssetImporters.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -38,13 +35,13 @@
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "shell/alltypes/AllServices.h"
 #include "shell/alltypes/AllTypes.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/ShellAutoplayTypes.h"
 #include "shell/startup/Startup.h"
 #include "stage/GameObjectManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
-#include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TrackBinds.h"
 
 namespace Vantor {
@@ -139,21 +136,8 @@ int Run(const Options& options) {
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());
-    // Scenes that no loaded bundle holds come from the built-in resources: the start-up screen
-    // is build scene 0, and an empty scene is 1.
-    AssetBundle::InstallSceneLoader([](Scene& scene, std::string_view path) {
-        std::string file = Resources::root() + "/" + std::string(path) + ".scene.json";
-        std::string text = ReadFile(file);
-        const SceneImporter* importer = AssetImporters::FindSceneImporter();
-        if (importer == nullptr) {
-            throw NotSupportedError("nothing imports scenes");
-        }
-        AssetSource source{
-            file,    path,
-            "Scene", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-            nullptr, nullptr};
-        (*importer)(scene, source);
-    });
+    // Every service that a library takes from one above it, in one list.
+    InstallAllServices();
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);
@@ -209,8 +193,6 @@ int Run(const Options& options) {
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
-    InstallStandardTrackServices();
-    InstallDialoguePlaybackServices();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

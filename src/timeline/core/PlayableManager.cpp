@@ -22,6 +22,9 @@
 
 namespace Vantor {
 
+ServiceSlot<IPlaybackDialogue*> PlaybackServices::m_Dialogue("PlaybackServices.dialogue");
+ServiceSlot<IPlaybackAnimationQuery*> PlaybackServices::m_Animation("PlaybackServices.animation");
+
 // Static forms: each forwards to the current manager; while the engine shuts down there is none
 // and they do nothing.
 

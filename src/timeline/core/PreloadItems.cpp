@@ -2,6 +2,7 @@
 
 #include "binding/data/BindableObject.h"
 #include "binding/data/BindableObjectManager.h"
+#include "character/SkeletonBind.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -126,8 +127,10 @@ Transform* PreloadPrefabInstance::FindPoint(Transform* target, const std::string
     if (Transform* found = target->Find(pointName)) {
         return found;
     }
-    if (IPlaybackBindPoints* bindPoints = PlaybackServices::bindPoints()) {
-        if (Transform* bind = bindPoints->FindBind(target, pointName)) {
+    auto* helper = static_cast<SkeletonBindHelper*>(
+        target->gameObject()->GetComponentInChildren(TypeOf<SkeletonBindHelper>()));
+    if (helper != nullptr) {
+        if (Transform* bind = helper->FindBind(pointName)) {
             return bind;
         }
     }
