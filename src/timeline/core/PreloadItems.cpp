@@ -29,6 +29,16 @@ bool ReadVector(BindableObject* data, const std::string& key, Vector3& value) {
     return data && !key.empty() && data->GetVector3(key, value);
 }
 
+/// Keeps a vector override of the data in `value`, and marks it held; a missing entry leaves an
+/// earlier override in force.
+void ReadPoseOverride(BindableObject* data, const std::string& key, Vector3& value, bool& held) {
+    Vector3 read;
+    if (ReadVector(data, key, read)) {
+        value = read;
+        held = true;
+    }
+}
+
 GameObject* ReadObject(BindableObject* data, const std::string& key) {
     if (!data || key.empty()) {
         return nullptr;
@@ -138,10 +148,8 @@ Transform* PreloadPrefabInstance::FindPoint(Transform* target, const std::string
 }
 
 void PreloadPrefabInstance::OnBegin(PlayableManager* manager, int32_t, BindableObject* data) {
-    // Overrides hold for one play: a pooled object played again starts from the designer's values.
-    m_RuntimeBindPoint.clear();
-    m_HasRuntimeLocalPosition = false;
-    m_HasRuntimeLocalAngle = false;
+    // The path's override holds for this play; the others stay with the component, so that a
+    // pooled object played again with data that lacks an entry keeps the earlier override.
     std::string chosen = path;
     std::string runtime;
     if (!pathRuntimeKey.empty() && ReadString(data, pathRuntimeKey, runtime)) {
@@ -150,12 +158,9 @@ void PreloadPrefabInstance::OnBegin(PlayableManager* manager, int32_t, BindableO
     if (!bindPointRuntimeKey.empty() && ReadString(data, bindPointRuntimeKey, runtime)) {
         m_RuntimeBindPoint = runtime;
     }
-    if (ReadVector(data, localPositionRuntimeKey, m_RuntimeLocalPosition)) {
-        m_HasRuntimeLocalPosition = true;
-    }
-    if (ReadVector(data, localAngleRuntimeKey, m_RuntimeLocalAngle)) {
-        m_HasRuntimeLocalAngle = true;
-    }
+    ReadPoseOverride(data, localPositionRuntimeKey, m_RuntimeLocalPosition,
+                     m_HasRuntimeLocalPosition);
+    ReadPoseOverride(data, localAngleRuntimeKey, m_RuntimeLocalAngle, m_HasRuntimeLocalAngle);
     m_ResID = manager ? manager->LoadResource(chosen, &TypeOf<GameObject>()) : -1;
 }
 
@@ -293,8 +298,9 @@ void PreloadRoleInstantiate::OnBegin(PlayableManager*, int32_t, BindableObject* 
         m_IsReady = true;
         return;
     }
-    m_HasRuntimeLocalPosition = ReadVector(data, localPositionRuntimeKey, m_RuntimeLocalPosition);
-    m_HasRuntimeLocalAngle = ReadVector(data, localAngleRuntimeKey, m_RuntimeLocalAngle);
+    ReadPoseOverride(data, localPositionRuntimeKey, m_RuntimeLocalPosition,
+                     m_HasRuntimeLocalPosition);
+    ReadPoseOverride(data, localAngleRuntimeKey, m_RuntimeLocalAngle, m_HasRuntimeLocalAngle);
     if (m_PreloadData) {
         m_PreloadData->Delete();
     }
