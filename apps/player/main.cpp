@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "content/lua/BundleManager.h"
+#include "content/lua/LuaManager.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -112,6 +113,20 @@ std::string DataFolderProblem(const std::filesystem::path& folder) {
     return {};
 }
 
+/// Lua's own print, for a script run in the Lua host: the arguments' texts joined by tabs, on a
+/// line of standard output.
+constexpr const char* kStandardPrint = R"lua(
+    local select, tostring, stdout = select, tostring, io.stdout
+    print = function(...)
+        local texts = {}
+        for i = 1, select("#", ...) do
+            texts[i] = tostring((select(i, ...)))
+        end
+        stdout:write(table.concat(texts, "\t"), "\n")
+        stdout:flush()
+    end
+)lua";
+
 int Run(const Options& options) {
     RegisterAllTypes();
     RegisterShellAutoplayTypes();
@@ -183,9 +198,6 @@ int Run(const Options& options) {
         AudioSystem::OpenOutput();
     }
 
-    LuaState lua;
-    lua.Create();
-    RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
     // The scene object manager's follow actions, once the first scene has loaded.
@@ -201,15 +213,34 @@ int Run(const Options& options) {
     }
     Engine::Start();
 
+    // A booting game starts its Lua host late and a restart closes it, so a script that drives
+    // the boot keeps a state of its own; any other script runs in the host, as game scripts do.
+    LuaState driver;
+    LuaState* scriptState = nullptr;
     std::optional<ScriptCoroutine> runner;
     std::string outcome = "running";
     if (!options.script.empty()) {
-        runner.emplace(lua, ReadFile(options.script), options.script);
-        // The script runs with the frame's updates.
+        if (options.boot) {
+            driver.Create();
+            RegisterNativeModules(driver);
+            scriptState = &driver;
+        } else {
+            LuaManager::Initialize();
+            scriptState = LuaManager::LuaEnv();
+            // The host's own print writes nothing; a script run is read on standard output.
+            scriptState->Run(kStandardPrint, "=print");
+        }
+        runner.emplace(*scriptState, ReadFile(options.script), options.script);
+        // The script runs with the frame's updates, beside everything the host drives.
         Engine::AddStageHandler(FrameStage::Updates, [&] {
-            if (outcome == "running") {
-                outcome = runner->Resume();
+            if (outcome != "running") {
+                return;
             }
+            if (!options.boot && LuaManager::LuaEnv() != scriptState) {
+                outcome = "the Lua host was shut down before the script ended";
+                return;
+            }
+            outcome = runner->Resume();
         });
     }
 
@@ -233,7 +264,9 @@ int Run(const Options& options) {
             manualClock.Advance(options.fixedStep);
         }
         Engine::Step();
-        lua.Tick();
+        if (driver.IsOpen()) {
+            driver.Tick();
+        }
         if (outcome != "running") {
             if (outcome != "done") {
                 std::cerr << outcome << '\n';
@@ -285,7 +318,7 @@ int Run(const Options& options) {
     Autoplay::Stop();
     Display::Shutdown();
     runner.reset();
-    lua.Close();
+    driver.Close();
     SettingsStore::Instance().SaveIfChanged();
     Clock::Set(nullptr);
     return exitCode;
@@ -308,8 +341,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", options.dataDir,
                    "Folder for settings and downloads (default: the XDG data folder)");
-    app.add_option("--script", options.script,
-                   "Run FILE as a coroutine in an empty scene; coroutine.yield() waits a frame")
+    app.add_option(
+           "--script", options.script,
+           "Run FILE as a coroutine in the Lua host, in an empty scene (with --boot, beside the "
+           "start-up, in a state of its own); coroutine.yield() waits a frame")
         ->check(CLI::ExistingFile);
     app.add_option("--ca-file", options.caFile,
                    "Trust this certificate authority too, beside the system's")
