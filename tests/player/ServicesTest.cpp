@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Error.h"
 #include "engine/core/ServiceSlot.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
 #include "shell/alltypes/AllServices.h"
@@ -62,6 +66,30 @@ TEST(PlayerServices, ScriptsQueryTheClipsOfAPlaysAnimationTrack) {
     EXPECT_EQ(results[0].ToString(), "2 Wave Bow []");
     PlayableManager::Clear();
     lua.Close();
+    Engine::Shutdown();
+}
+
+TEST(PlayerServices, AMeshColliderTakesItsTrianglesFromAMesh) {
+    RegisterAllTypes();
+    InstallAllServices();
+    Engine::Start();
+    auto mesh = MakeRef<Mesh>();
+    const std::vector<Vector3> vertices = {
+        {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    const std::vector<int> triangles = {0, 1, 2, 0, 2, 3};
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    Ref<GameObject> wall = GameObject::Create("wall");
+    auto* collider = wall->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(mesh.Get());
+    EXPECT_EQ(collider->mesh().triangles, triangles);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.25f, 0, -3), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.triangleIndex, 1);
+    // What is not a mesh is refused, and the collider keeps its mesh.
+    EXPECT_THROW(collider->SetSharedMesh(wall.Get()), ArgumentError);
+    EXPECT_EQ(collider->sharedMesh(), mesh.Get());
+    Object::DestroyImmediate(wall.Get());
     Engine::Shutdown();
 }
 
