@@ -19,6 +19,7 @@
 #include "shell/crash/CrashAgent.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "shell/text/Strings.h"
+#include "stage/input/InputManager.h"
 
 namespace Vantor {
 
@@ -41,6 +42,8 @@ void Startup::BeforeSceneLoad() {
     SimpleSDKConfig::InstallAsStandalone();
     CollectionManager::InstallConfigServices();
     PerformanceScore::InstallAsDeviceScore();
+    // The script helpers read the touches of the input service's active virtual input.
+    InputManager::InstallAsTouchSource();
     SDKProxyManager::Initialize();
 
     std::string productCode = SDKProxyManager::Get("ProductCode");

@@ -28,6 +28,7 @@
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/crash/CrashAgent.h"
+#include "shell/helpers/TouchSource.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "shell/startup/QEBStartup.h"
 #include "shell/startup/ShellStartupTypes.h"
@@ -69,6 +70,7 @@ protected:
         AppConfig::Deinitialize();
         CollectionManager::Reset();
         IConfigServices::Install(nullptr);
+        ITouchSource::Install(nullptr);
         CrashAgent::Reset();
         Engine::Shutdown();
         SceneManager::SetSceneLoader(nullptr);
@@ -129,6 +131,8 @@ TEST_F(StartupTest, TheHookLeavesEverythingThatTheStartUpNeeds) {
     EXPECT_TRUE(Log::IsEnabled());
     // The configuration's reports reach the collections and the SDK.
     EXPECT_EQ(IConfigServices::Current().GetSdkValue("ProjectId"), "7");
+    // The script helpers read the input service's touches.
+    EXPECT_TRUE(ITouchSource::IsInstalled());
 }
 
 TEST_F(StartupTest, WithoutUseLogTheEnginesLogIsSilent) {
