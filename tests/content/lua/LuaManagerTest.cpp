@@ -197,6 +197,14 @@ TEST_F(LuaHostTest, HostHelpersReadTextAssetsInPlaceAndSampleMarkersDoNothing) {
     )lua");
     Object::DestroyImmediate(asset.Get());
     Run("assert(select('#', vantor.textasset_tostring(asset)) == 0)");
+
+    // Long texts, whose length passes every buffer's first size.
+    std::string longText(70001, 'z');
+    Lua().SetGlobal("long", Script(longText));
+    Run(R"lua(
+        assert(vantor.textasset_tostring(long) == string.rep("z", 70001))
+        assert(select('#', vantor.begin_sample(string.rep("s", 5000))) == 0)
+    )lua");
 }
 
 TEST_F(LuaHostTest, ScriptLoadersAnswerBytesOrChunksInTheOrderAdded) {
@@ -218,6 +226,10 @@ TEST_F(LuaHostTest, ScriptLoadersAnswerBytesOrChunksInTheOrderAdded) {
             if name == "chunk" then return function() return "from chunk" end end
             if name == "failing" then return "could not read it" end
         end)
+        LuaManager.AddLoader(function(name)
+            if name == "long" then return "return '" .. string.rep("y", 70001) .. "'" end
+        end)
+        assert(require("long") == string.rep("y", 70001))
         assert(require("native") == "from native")
         assert(require("bytes") == "from bytes")
         assert(require("chunk") == "from chunk")
