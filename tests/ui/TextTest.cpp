@@ -85,8 +85,8 @@ TEST_F(TextTest, AScriptTextOnAnInactiveTemplateWinsOverTheKeyWhenItWakes) {
     LoadStrings();
     // A list template: hidden under the canvas, with a stored source text beside its key.
     Ref<GameObject> item = ObjectJson::Load<GameObject>(
-        R"({"type": "GameObject", "name": "Item", "active": false, "components": [
-            {"type": "RectTransform"}, {"type": "UIText", "TextKey": "ui_ok", "text": "Source"}]})",
+        R"({"$type": "GameObject", "name": "Item", "active": false, "components": [
+            {"$type": "RectTransform"}, {"$type": "UIText", "TextKey": "ui_ok", "text": "Source"}]})",
         "item.template.json");
     item->transform()->SetParent(canvas->transform(), false);
     Ref<GameObject> copy = Instantiate(item);
