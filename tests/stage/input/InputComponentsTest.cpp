@@ -223,8 +223,8 @@ TEST_F(InputComponents, HotKeysPassTheirFilterAtMostTwiceASecond) {
     EXPECT_EQ(lua.Run("return table.concat(heard, ' ')", "=test")[0].ToString(), "27 27");
 
     // A key that a script queues on the input facade is the script's: the hot keys ask the
-    // engine, and leave it for the script's own `GetKeyDown`.
-    for (int frame = 0; frame < 30; ++frame) {
+    // engine, and leave it for the script's own `GetKeyDown`. A second on, past the interval.
+    for (int frame = 0; frame < 60; ++frame) {
         Frame();
     }
     lua.Run("InputManager.SetKeyDown(KeyCode.Escape)", "=test");
