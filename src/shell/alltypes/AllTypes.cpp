@@ -44,6 +44,7 @@
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/TimelineTracksTypes.h"
+#include "toolkit/pinyin/ToolkitPinyinTypes.h"
 #include "ui/UITypes.h"
 
 namespace Vantor {
@@ -94,6 +95,7 @@ void RegisterAllTypes() {
     RegisterServicesSdkTypes();
     RegisterServicesQrTypes();
     RegisterServicesScoreTypes();
+    RegisterToolkitPinyinTypes();
 }
 
 } // namespace Vantor
