@@ -1,0 +1,361 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
+#include "engine/core/Number.h"
+#include "engine/core/OrderedMap.h"
+
+namespace Vantor::QKToolKit::Utilities {
+
+namespace Detail {
+
+template <class M>
+struct IsOrderedMap : std::false_type {};
+template <class K, class V, class H, class E>
+struct IsOrderedMap<OrderedMap<K, V, H, E>> : std::true_type {};
+
+/// A dictionary: the engine's ordered map, or a standard map.
+template <class M>
+concept Dictionary = IsOrderedMap<std::remove_cvref_t<M>>::value || requires {
+    typename std::remove_cvref_t<M>::key_type;
+    typename std::remove_cvref_t<M>::mapped_type;
+};
+
+template <class M, class K>
+bool MapContains(const M& map, const K& key) {
+    if constexpr (IsOrderedMap<M>::value) {
+        return map.Contains(key);
+    } else {
+        return map.find(key) != map.end();
+    }
+}
+
+template <class M, class K>
+bool MapErase(M& map, const K& key) {
+    if constexpr (IsOrderedMap<M>::value) {
+        return map.Erase(key);
+    } else {
+        return map.erase(key) != 0;
+    }
+}
+
+/// Whether a callback is present: a null function pointer or an empty `std::function` is not.
+template <class F>
+bool IsSet(const F& callback) {
+    if constexpr (std::is_pointer_v<F> || requires { callback == nullptr; }) {
+        return !(callback == nullptr);
+    } else {
+        return true;
+    }
+}
+
+/// The text form of an item, as `Join` writes it.
+template <class T>
+std::string TextOf(const T& item) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return std::string(std::string_view(item));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return item ? "True" : "False";
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return Vantor::ToString(item);
+        } else if constexpr (std::is_signed_v<T>) {
+            return Vantor::ToString(static_cast<int64_t>(item));
+        } else {
+            return Vantor::ToString(static_cast<uint64_t>(item));
+        }
+    } else if constexpr (requires { item.ToString(); }) {
+        return item.ToString();
+    } else if constexpr (requires { item->ToString(); }) {
+        return item->ToString();
+    } else {
+        return Vantor::Format("{}", item);
+    }
+}
+
+[[noreturn]] void ThrowShrunk(size_t index, size_t count);
+
+} // namespace Detail
+
+/// Free utility functions over lists, dictionaries, sequences, comparisons and animation curves.
+/// Nothing is caught: a failing callback or collection reaches the caller. An absent collection
+/// is a null pointer where a function accepts one.
+class EngineExtensions {
+public:
+    // Dictionaries.
+
+    template <Detail::Dictionary M, class K, class V>
+    static void AddOrUpdate(M& map, const K& key, V&& value) {
+        map[key] = std::forward<V>(value);
+    }
+    template <Detail::Dictionary M, class K, class V>
+    static bool AddIfNotExist(M& map, const K& key, V&& value) {
+        if (Detail::MapContains(map, key)) {
+            return false;
+        }
+        map[key] = std::forward<V>(value);
+        return true;
+    }
+    /// The value given as a pair of two items, stored as that pair.
+    template <Detail::Dictionary M, class K, class A, class B>
+    static bool AddIfNotExist(M& map, const K& key, A first, B second) {
+        return AddIfNotExist(map, key, std::pair<A, B>(std::move(first), std::move(second)));
+    }
+    template <Detail::Dictionary M, class K>
+    static bool RemoveIfExist(M& map, const K& key) {
+        return Detail::MapErase(map, key);
+    }
+    template <Detail::Dictionary M>
+    static bool IsNullOrEmpty(const M* map) {
+        return map == nullptr || map->empty();
+    }
+    /// Calls back with each pair in the dictionary's own order.
+    template <Detail::Dictionary M, class F>
+    static void Foreach(M& map, F&& callback) {
+        if (!Detail::IsSet(callback)) {
+            return;
+        }
+        for (auto& [key, value] : map) {
+            callback(key, value);
+        }
+    }
+
+    // Lists.
+
+    /// Moves the item to the end: the first equal item is removed, then the item appended.
+    template <class T, class U>
+    static void AddOrUpdate(std::vector<T>& list, U&& item) requires(!Detail::Dictionary<U>) {
+        auto found = std::find(list.begin(), list.end(), item);
+        if (found != list.end()) {
+            list.erase(found);
+        }
+        list.push_back(std::forward<U>(item));
+    }
+    template <class T, class U>
+    static bool AddIfNotExist(std::vector<T>& list, U&& item) {
+        if (std::find(list.begin(), list.end(), item) != list.end()) {
+            return false;
+        }
+        list.push_back(std::forward<U>(item));
+        return true;
+    }
+    template <class T, class U>
+    static bool RemoveIfExist(std::vector<T>& list, const U& item) {
+        auto found = std::find(list.begin(), list.end(), item);
+        if (found == list.end()) {
+            return false;
+        }
+        list.erase(found);
+        return true;
+    }
+    template <class T>
+    static bool IsNullOrEmpty(const std::vector<T>* list) {
+        return list == nullptr || list->empty();
+    }
+    template <class T>
+    static bool VerifyIndex(const std::vector<T>* list, int64_t index) {
+        return list != nullptr && !list->empty() && index >= 0 &&
+               static_cast<size_t>(index) < list->size();
+    }
+    template <class T>
+    static T TryGet(const std::vector<T>* list, int64_t index, T defaultValue) {
+        return VerifyIndex(list, index) ? (*list)[static_cast<size_t>(index)]
+                                        : std::move(defaultValue);
+    }
+    /// True and the item, or false and the item type's empty value.
+    template <class T>
+    static bool TryGet(const std::vector<T>* list, int64_t index, T* element) {
+        if (VerifyIndex(list, index)) {
+            *element = (*list)[static_cast<size_t>(index)];
+            return true;
+        }
+        *element = T{};
+        return false;
+    }
+    /// `IndexError` for an index outside the list.
+    template <class T>
+    static T Pop(std::vector<T>& list, int64_t index) {
+        if (index < 0 || static_cast<size_t>(index) >= list.size()) {
+            throw IndexError(Format("index {} is outside a list of {}", index, list.size()));
+        }
+        T item = std::move(list[static_cast<size_t>(index)]);
+        list.erase(list.begin() + static_cast<ptrdiff_t>(index));
+        return item;
+    }
+    /// Index order, the count read once: a list that shrinks meanwhile raises `IndexError`.
+    template <class T, class F>
+    static void Foreach(std::vector<T>& list, F&& callback) {
+        if (!Detail::IsSet(callback)) {
+            return;
+        }
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i >= list.size()) {
+                Detail::ThrowShrunk(i, list.size());
+            }
+            Call(callback, i, list[i]);
+        }
+    }
+    /// From the last index down: the current item may be removed.
+    template <class T, class F>
+    static void ForeachReverse(std::vector<T>& list, F&& callback) {
+        if (!Detail::IsSet(callback)) {
+            return;
+        }
+        for (size_t i = list.size(); i-- > 0;) {
+            if (i < list.size()) {
+                Call(callback, i, list[i]);
+            }
+        }
+    }
+    template <class T, class S>
+    static std::vector<T>& Merge(std::vector<T>& list, const S* sequence) {
+        if (sequence != nullptr) {
+            for (const auto& item : *sequence) {
+                AddIfNotExist(list, item);
+            }
+        }
+        return list;
+    }
+    template <class T, class S>
+    static void Reset(std::vector<T>& list, const S* sequence) {
+        list.clear();
+        if (sequence != nullptr) {
+            list.insert(list.end(), sequence->begin(), sequence->end());
+        }
+    }
+    /// Items paired by position, equal when neither orders before the other.
+    template <class T>
+    static bool Compare(const std::vector<T>* list, const std::vector<T>* another,
+                        bool defaultValue) {
+        if (list == nullptr || another == nullptr) {
+            return defaultValue;
+        }
+        if (list->size() != another->size()) {
+            return false;
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i] < (*another)[i] || (*another)[i] < (*list)[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// The items that occur more than once, each once, in the order of their first occurrence.
+    template <class T>
+    static std::vector<T> GetRepeatedItems(const std::vector<T>* list) {
+        std::vector<T> repeated;
+        if (list == nullptr) {
+            return repeated;
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            const T& item = (*list)[i];
+            bool seenBefore = std::find(list->begin(), list->begin() + ptrdiff_t(i), item) !=
+                              list->begin() + ptrdiff_t(i);
+            if (!seenBefore &&
+                std::find(list->begin() + ptrdiff_t(i) + 1, list->end(), item) != list->end()) {
+                repeated.push_back(item);
+            }
+        }
+        return repeated;
+    }
+
+    // Sequences, values and types.
+
+    /// Absent for an absent sequence.
+    template <class S>
+    static std::optional<std::string> Join(const S* sequence, std::string_view separator) {
+        if (sequence == nullptr) {
+            return std::nullopt;
+        }
+        std::string text;
+        bool first = true;
+        for (const auto& item : *sequence) {
+            if (!first) {
+                text += separator;
+            }
+            first = false;
+            text += Detail::TextOf(item);
+        }
+        return text;
+    }
+    template <class T>
+    static bool IsEqualTo(const T& first, const T& second) {
+        return first == second;
+    }
+    template <class T>
+    static bool IsGreaterThan(const T& first, const T& second) {
+        return second < first;
+    }
+    template <class T>
+    static bool IsLessThan(const T& first, const T& second) {
+        return first < second;
+    }
+    template <class T>
+    static bool IsGreaterThanOrEqualTo(const T& first, const T& second) {
+        return IsEqualTo(first, second) || IsGreaterThan(first, second);
+    }
+    template <class T>
+    static bool IsLessThanOrEqualTo(const T& first, const T& second) {
+        return IsEqualTo(first, second) || IsLessThan(first, second);
+    }
+    static double Clamp(double value, double min, double max) noexcept {
+        return value < min ? min : value > max ? max : value;
+    }
+    /// Lower bound <= index <= upper bound of the dimension; a nested list's deeper dimensions
+    /// are those of its first row.
+    template <class T>
+    static bool IsWithinBounds(const std::vector<T>& array, int64_t index, int dimension = 0) {
+        if (dimension > 0) {
+            if constexpr (requires { array.front().size(); }) {
+                return !array.empty() && IsWithinBounds(array.front(), index, dimension - 1);
+            } else {
+                throw IndexError(Format("the array has no dimension {}", dimension));
+            }
+        }
+        return index >= 0 && index <= static_cast<int64_t>(array.size()) - 1;
+    }
+    static bool IsPower2(int32_t value) noexcept { return value > 0 && (value & (value - 1)) == 0; }
+    static bool IsPowerN(int32_t value, int32_t base) noexcept;
+
+    // Animation curves.
+
+    static void Clear(AnimationCurve& curve) noexcept { curve.ClearKeys(); }
+    /// Adds each of the other's keys; one at an occupied time is not added.
+    static void Merge(AnimationCurve& curve, const AnimationCurve& other);
+    /// Splices the other curve's keys over the time range they cover; every old key inside it
+    /// goes.
+    static void Replace(AnimationCurve& curve, const AnimationCurve& other);
+    static int GetIndex(float time, std::span<const Keyframe> keys);
+    static int GetIndex(float time, std::span<const Keyframe> keys, int min, int max);
+    static float GetTimeSpan(const AnimationCurve& curve) noexcept;
+    static bool GetLastFrame(const AnimationCurve& curve, Keyframe& keyframe) noexcept;
+    /// Adds a flat key, first dropping the last key when the two last equal the new value.
+    static void AppendKey(AnimationCurve& curve, float time, float value);
+    /// The key at a fraction of the time span, not offset by the first key's time.
+    static int GetKeyIndx(const AnimationCurve& curve, float lengthRatio);
+
+private:
+    template <class F, class T>
+    static void Call(F& callback, size_t index, T& item) {
+        if constexpr (std::is_invocable_v<F&, int32_t, T&>) {
+            callback(static_cast<int32_t>(index), item);
+        } else {
+            callback(item);
+        }
+    }
+};
+
+} // namespace Vantor::QKToolKit::Utilities
