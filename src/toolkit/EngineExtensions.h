@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/StringComparison.h"
+#include "engine/core/Vector3.h"
 
 namespace Vantor::QKToolKit::Utilities {
 
@@ -329,6 +332,70 @@ public:
     }
     static bool IsPower2(int32_t value) noexcept { return value > 0 && (value & (value - 1)) == 0; }
     static bool IsPowerN(int32_t value, int32_t base) noexcept;
+
+    // Text. Absent text is an empty optional; lengths and positions count UTF-16 units.
+
+    /// The whole-text patterns of the pattern tests. Digit and word classes are Unicode's.
+    struct RegularExp {
+        static constexpr std::string_view IP =
+            R"(^((2[0-4]\d|25[0-5]|[01]?\d\d?)\.){3}(2[0-4]\d|25[0-5]|[01]?\d\d?)$)";
+        static constexpr std::string_view MAIL =
+            R"(^([a-zA-Z0-9_\.\-])+\@(([a-zA-Z0-9\-])+\.)+([a-zA-Z0-9]{2,4})+$)";
+        /// The path's class escapes its hyphen, which would otherwise make a range of "\w"
+        /// and " ".
+        static constexpr std::string_view URL =
+            R"(^http(s)?://([\w-]+\.)+[\w-]+(/[\w\- ./?%&=]*)?$)";
+        static constexpr std::string_view FLOAT = R"(^\d+\.\d+$)";
+        static constexpr std::string_view INTEGER = R"(^[0-9]*$)";
+        static constexpr std::string_view RICH_TEXT_TAG = "<.*?>";
+    };
+
+    static bool IsNullOrEmpty(const std::optional<std::string>& text) noexcept {
+        return !text || text->empty();
+    }
+    static bool IsNullOrWhiteSpace(const std::optional<std::string>& text);
+    static bool IsIP(const std::optional<std::string>& text);
+    /// A match that would take too long is no match.
+    static bool IsMail(const std::optional<std::string>& text);
+    static bool IsUrl(const std::optional<std::string>& text);
+    static bool IsFloat(const std::optional<std::string>& text);
+    static bool IsInteger(const std::optional<std::string>& text);
+    /// Digits of any script, a leading sign and one ".": empty and blank texts are numeric.
+    static bool IsNumeric(std::string_view text);
+    static std::optional<std::string> StripRichTextTag(const std::optional<std::string>& text);
+    static std::string Block(std::string_view text, std::string_view begin, std::string_view end,
+                             bool exceptTags);
+    /// Nothing is escaped; the caller escapes what needs it.
+    static std::string AppendQueryParameter(std::string_view url,
+                                            const OrderedMap<std::string, std::string>& query);
+    static std::string WithColor(std::string_view text, const Color& color);
+    static std::string WithSize(std::string_view text, float size);
+    static std::string WithQuotationMark(const std::optional<std::string>& text,
+                                         std::string_view defaultValue);
+    static std::string WithSquareBracket(const std::optional<std::string>& text,
+                                         std::string_view defaultValue);
+    static std::string AsLuaTableKey(const std::optional<std::string>& text,
+                                     std::string_view defaultValue);
+    /// The UTF-16 positions of the non-overlapping occurrences from startIndex on; absent for
+    /// an absent or empty text or value.
+    static std::optional<std::vector<int64_t>>
+    IndexOfAll(const std::optional<std::string>& text, const std::optional<std::string>& value,
+               int64_t startIndex = 0, StringComparison mode = StringComparison::Ordinal);
+    /// Any code unit within U+4E00..U+9FBB.
+    static bool ContainsChinese(std::string_view text);
+    /// A log line, coloured unless the application runs in batch mode.
+    static void Print(const std::optional<std::string>& text,
+                      std::optional<Color> color = std::nullopt);
+    static bool ToBool(const std::optional<std::string>& text, bool defaultValue);
+    static int32_t ToInt(const std::optional<std::string>& text, int32_t defaultValue);
+    static uint32_t ToUInt(const std::optional<std::string>& text, uint32_t defaultValue);
+    static int64_t ToLong(const std::optional<std::string>& text, int64_t defaultValue);
+    /// "," between digits of the integer part is a group separator.
+    static float ToFloat(const std::optional<std::string>& text, float defaultValue);
+    static double ToDouble(const std::optional<std::string>& text, double defaultValue);
+    /// "(x, y)" or "(x, y, z)": a missing or bad part gives 0.
+    static Vector3 ToVector2(std::string_view text);
+    static Vector3 ToVector3(std::string_view text);
 
     // Animation curves.
 
