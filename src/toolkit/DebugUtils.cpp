@@ -5,7 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/core/Number.h"
+#include "engine/core/StringFormat.h"
 #include "engine/os/Application.h"
 
 namespace Vantor::QKToolKit::Utilities {
@@ -30,34 +30,8 @@ void DebugUtils::PrintLog(std::string_view functionName, int32_t checkpoint,
 
 std::string DebugUtils::FormatIndexed(std::string_view format,
                                       std::initializer_list<std::string> arguments) {
-    std::vector<std::string> args(arguments);
-    std::string out;
-    for (size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
-            out += '{';
-            ++i;
-        } else if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
-            out += '}';
-            ++i;
-        } else if (c == '{') {
-            size_t close = format.find('}', i);
-            if (close == std::string_view::npos) {
-                throw FormatError(Format("\"{}\" has an unclosed marker", format));
-            }
-            std::optional<int32_t> index = TryParseInt32(format.substr(i + 1, close - i - 1));
-            if (!index || *index < 0 || size_t(*index) >= args.size()) {
-                throw FormatError(Format("\"{}\" names an argument it was not given", format));
-            }
-            out += args[size_t(*index)];
-            i = close;
-        } else if (c == '}') {
-            throw FormatError(Format("\"{}\" has a lone closing brace", format));
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    std::vector<FormatArg> args(arguments.begin(), arguments.end());
+    return CompositeFormat(format, args);
 }
 
 } // namespace Vantor::QKToolKit::Utilities

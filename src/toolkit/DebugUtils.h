@@ -29,7 +29,7 @@ public:
     /// "[F] : tp_3", or "[F] : tp_3, message = m".
     static void PrintLog(std::string_view functionName, int32_t checkpoint,
                          const std::optional<std::string>& message = std::nullopt);
-    /// Composite formatting: {0}, {1} take the arguments by position, "{{" and "}}" are braces.
+    /// Composite formatting (StringFormat.h) of the arguments' text forms.
     static std::string FormatIndexed(std::string_view format,
                                      std::initializer_list<std::string> arguments);
 };

@@ -9,6 +9,73 @@ void Detail::ThrowShrunk(size_t index, size_t count) {
     throw IndexError(Format("index {} is outside the list, which shrank to {}", index, count));
 }
 
+void EngineExtensions::CheckSerializable(const TypeInfo& type) {
+    if (!type.IsSerializable()) {
+        throw ArgumentError("The type must be serializable. (Parameter 'source')");
+    }
+}
+
+Ref<Object> EngineExtensions::CloneObject(const Object& source) {
+    const TypeInfo& type = source.GetType();
+    Ref<Object> copy = type.Create(true);
+    JsonValue fields = JsonValue::Object();
+    JsonWriter writer;
+    writer.WriteFields(fields, &source, type);
+    JsonReader reader("DeepClone");
+    reader.ReadFields(fields, copy.Get(), type);
+    return copy;
+}
+
+void EngineExtensions::ClearStaticEvent(const TypeInfo* type, std::string_view eventName,
+                                        Object* target, BindingFlags flags) {
+    if (type == nullptr || eventName.empty()) {
+        return;
+    }
+    uint32_t f = static_cast<uint32_t>(flags);
+    for (const MemberInfo* member : type->FindMembers(eventName)) {
+        if (member->kind != MemberKind::Field || member->valueType->kind != ValueKind::Event ||
+            member->address == nullptr) {
+            continue;
+        }
+        bool binding = member->IsStatic() ? (f & uint32_t(BindingFlags::Static)) != 0
+                                          : (f & uint32_t(BindingFlags::Instance)) != 0;
+        bool visible = member->Has(Private) ? (f & uint32_t(BindingFlags::NonPublic)) != 0
+                                            : (f & uint32_t(BindingFlags::Public)) != 0;
+        if (!binding || !visible || (!member->IsStatic() && target == nullptr)) {
+            continue;
+        }
+        member->valueType->event->clear(member->address(*member, target));
+        return;
+    }
+}
+
+void EngineExtensions::ClearInstanceEvent(Object* target, std::string_view eventName,
+                                          BindingFlags flags) {
+    if (target != nullptr) {
+        ClearStaticEvent(&target->GetType(), eventName, target, flags);
+    }
+}
+
+bool EngineExtensions::IsImplementedGenericType(const TypeInfo* type,
+                                                const TypeInfo* genericDefinition) {
+    if (type == nullptr || genericDefinition == nullptr ||
+        !genericDefinition->IsGenericTypeDefinition()) {
+        return false;
+    }
+    Registry::Instance().Finish();
+    for (const TypeInfo* at = type; at != nullptr && at != &TypeOf<Object>(); at = at->Base()) {
+        if (at->GenericTypeDefinition() == genericDefinition) {
+            return true;
+        }
+        for (const TypeInfo* face : at->Interfaces()) {
+            if (IsImplementedGenericType(face, genericDefinition)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool EngineExtensions::IsPowerN(int32_t value, int32_t base) noexcept {
     if (value <= 0 || base <= 0) {
         return false;

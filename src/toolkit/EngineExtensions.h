@@ -19,6 +19,9 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/StringComparison.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Registry.h"
+#include "toolkit/BindingFlags.h"
 
 namespace Vantor::QKToolKit::Utilities {
 
@@ -314,6 +317,39 @@ public:
     static bool IsLessThanOrEqualTo(const T& first, const T& second) {
         return IsEqualTo(first, second) || IsLessThan(first, second);
     }
+    /// A copy through the stored fields of a type marked serialisable: `ArgumentError` for any
+    /// other type, checked first; an absent object gives an absent copy. Stored references to
+    /// other objects cannot be copied this way and raise `InvalidOperationError`.
+    template <class T>
+    static T DeepClone(const T& source) {
+        if constexpr (requires {
+                          source.Get();
+                          typename T::element_type;
+                      }) {
+            using U = typename T::element_type;
+            CheckSerializable(TypeOf<U>());
+            if (!source) {
+                return T();
+            }
+            Ref<Object> copy = CloneObject(*source);
+            return T(static_cast<U*>(copy.Get()));
+        } else {
+            CheckSerializable(TypeOf<T>());
+            T copy{};
+            Json::FromTree(Json::ToTree(&source, ValueTypeOf<T>()), &copy, ValueTypeOf<T>());
+            return copy;
+        }
+    }
+    /// Empties the handler list of the first event of that name that the flags see, on the
+    /// target (a static event when it is null). Nothing for no type, an empty name or an event
+    /// the flags do not see.
+    static void ClearStaticEvent(const TypeInfo* type, std::string_view eventName, Object* target,
+                                 BindingFlags flags);
+    static void ClearInstanceEvent(Object* target, std::string_view eventName, BindingFlags flags);
+    /// Whether the type, a base of it or an interface it implements is made from the generic
+    /// definition.
+    static bool IsImplementedGenericType(const TypeInfo* type, const TypeInfo* genericDefinition);
+
     static double Clamp(double value, double min, double max) noexcept {
         return value < min ? min : value > max ? max : value;
     }
@@ -415,6 +451,9 @@ public:
     static int GetKeyIndx(const AnimationCurve& curve, float lengthRatio);
 
 private:
+    static void CheckSerializable(const TypeInfo& type);
+    static Ref<Object> CloneObject(const Object& source);
+
     template <class F, class T>
     static void Call(F& callback, size_t index, T& item) {
         if constexpr (std::is_invocable_v<F&, int32_t, T&>) {

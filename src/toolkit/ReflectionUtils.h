@@ -10,23 +10,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
+#include "toolkit/BindingFlags.h"
 #include "toolkit/BoxedValue.h"
 #include "toolkit/ObjectPool.h"
 
 namespace Vantor::QKToolKit::Utilities {
-
-/// Which members a look-up by name sees.
-enum class BindingFlags : uint32_t {
-    Default = 0,
-    Instance = 4,
-    Static = 8,
-    Public = 16,
-    NonPublic = 32,
-};
-
-constexpr BindingFlags operator|(BindingFlags a, BindingFlags b) noexcept {
-    return static_cast<BindingFlags>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
-}
 
 namespace Detail {
 

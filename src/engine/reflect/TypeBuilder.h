@@ -326,6 +326,15 @@ public:
         return *this;
     }
 
+    /// Hooks that the stored form calls: `Before` ahead of writing the stored fields, `After`
+    /// once they have been read.
+    template <auto Before, auto After>
+    TypeBuilder& SerializationHooks() {
+        m_Type.m_BeforeWrite = [](void* self) { (HookSelf(self)->*Before)(); };
+        m_Type.m_AfterRead = [](void* self) { (HookSelf(self)->*After)(); };
+        return *this;
+    }
+
     /// Describes a generic type definition: `T` stands for the template with placeholder
     /// arguments. It is listed but never made.
     TypeBuilder& GenericDefinition() {
@@ -492,6 +501,14 @@ public:
     void Close() {}
 
 private:
+    static T* HookSelf(void* self) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<T*>(static_cast<Object*>(self));
+        } else {
+            return static_cast<T*>(self);
+        }
+    }
+
     template <class G, class S>
     struct PropertyValueOf {
         template <class F>

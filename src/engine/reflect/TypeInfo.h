@@ -181,6 +181,19 @@ public:
     }
     /// Marked as serialisable: its stored fields make a complete copy of it.
     bool IsSerializable() const noexcept { return m_Serializable; }
+    /// A record's hooks around its stored form: before its fields are written and after they
+    /// were read (`self` as for the JSON readers: an `Object*` for a class, the value's address
+    /// for a struct).
+    void BeforeWrite(void* self) const {
+        if (m_BeforeWrite) {
+            m_BeforeWrite(self);
+        }
+    }
+    void AfterRead(void* self) const {
+        if (m_AfterRead) {
+            m_AfterRead(self);
+        }
+    }
 
     /// Own members, in declaration order.
     std::span<const MemberInfo* const> OwnMembers() const noexcept { return m_OwnMembers; }
@@ -237,6 +250,8 @@ private:
     std::vector<const TypeInfo*> m_GenericArguments;
     bool m_OpenGeneric = false;
     bool m_Serializable = false;
+    void (*m_BeforeWrite)(void* self) = nullptr;
+    void (*m_AfterRead)(void* self) = nullptr;
     void* (*m_CastObject)(Object*) = nullptr;
     std::vector<std::unique_ptr<MemberInfo>> m_Storage;
     std::vector<const MemberInfo*> m_OwnMembers;

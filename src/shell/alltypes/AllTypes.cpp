@@ -45,6 +45,7 @@
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/TimelineTracksTypes.h"
+#include "toolkit/ToolkitTypes.h"
 #include "toolkit/pinyin/ToolkitPinyinTypes.h"
 #include "ui/UITypes.h"
 
@@ -98,6 +99,7 @@ void RegisterAllTypes() {
     registry.InModule("ServicesSdk", &RegisterServicesSdkTypes);
     registry.InModule("ServicesQr", &RegisterServicesQrTypes);
     registry.InModule("ServicesScore", &RegisterServicesScoreTypes);
+    registry.InModule("Toolkit", &RegisterToolkitTypes);
     registry.InModule("ToolkitPinyin", &RegisterToolkitPinyinTypes);
 }
 
