@@ -90,7 +90,9 @@ void SceneExtensions::EnumerateChildrenRecursively(
 std::string SceneExtensions::GetTransformPath(const Transform& node, const Transform* root,
                                               std::string_view separator) {
     std::vector<std::string> names{node.gameObject() ? node.gameObject()->name : std::string()};
-    for (const Transform* at = node.parent(); at != nullptr && at != root; at = at->parent()) {
+    // The node as its own root is its name alone; the walk up would otherwise never meet it.
+    const Transform* start = root == &node ? nullptr : node.parent();
+    for (const Transform* at = start; at != nullptr && at != root; at = at->parent()) {
         names.push_back(at->gameObject() ? at->gameObject()->name : std::string());
     }
     std::reverse(names.begin(), names.end());
@@ -109,8 +111,8 @@ void SceneExtensions::SetLayerRecursive(Transform& node, std::string_view layerN
     SetLayerRecursive(node, LayerMask::NameToLayer(layerName));
 }
 
-#define VANTOR_AXIS(Name, Get, Set, Axis, Op)                                                       \
-    void SceneExtensions::Name(Transform& t, float v) {                                           \
+#define VANTOR_AXIS(Name, Get, Set, Axis, Op)                                                      \
+    void SceneExtensions::Name(Transform& t, float v) {                                            \
         Vector3 value = Get;                                                                       \
         value.Axis Op v;                                                                           \
         t.Set(value);                                                                              \
@@ -209,8 +211,8 @@ Vector2 SceneExtensions::GetScreenPos(const RectTransform& element) {
 
 Vector2 SceneExtensions::GetScreenSize(const RectTransform& element) {
     Canvas* root = element.gameObject() ? GetRootCanvas(*element.gameObject()) : nullptr;
-    Rect adjusted = RectTransformUtility::PixelAdjustRect(const_cast<RectTransform*>(&element),
-                                                          root);
+    Rect adjusted =
+        RectTransformUtility::PixelAdjustRect(const_cast<RectTransform*>(&element), root);
     float s = root ? root->scaleFactor() : 1.0f;
     return Vector2(adjusted.width * s, adjusted.height * s);
 }
@@ -241,7 +243,8 @@ bool SceneExtensions::SaveRenderTexture(RenderTexture& texture, std::string_view
     bool writes = extension == ".jpg" || extension == ".png" || extension == ".tga";
     RenderTexture* previous = RenderTexture::active();
     RenderTexture::SetActive(&texture);
-    Ref<Texture2D> read = Texture2D::Create(texture.width(), texture.height(), format, false, false);
+    Ref<Texture2D> read =
+        Texture2D::Create(texture.width(), texture.height(), format, false, false);
     read->ReadPixels(Rect(0, 0, float(texture.width()), float(texture.height())), 0, 0, false);
     RenderTexture::SetActive(previous);
     SaveTexture2D(read.Get(), filePath, 100);
@@ -321,8 +324,8 @@ GameObject* GameObjectUtils::FindOrCreateGameObject(std::string_view path, GameO
         if (pieces[i].empty()) {
             continue;
         }
-        Transform* next = SceneExtensions::FindOrCreateChild(*at->transform(), pieces[i],
-                                                             keepWorldPosition);
+        Transform* next =
+            SceneExtensions::FindOrCreateChild(*at->transform(), pieces[i], keepWorldPosition);
         if (next == nullptr) {
             return nullptr;
         }

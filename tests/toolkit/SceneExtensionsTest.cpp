@@ -104,11 +104,14 @@ TEST_F(SceneExtensionsTest, SavesAndScalesTextures) {
     EXPECT_FALSE(fs::exists(folder / "none.png"));
     RgbaImage decoded = DecodeImage(File::ReadAllBytes((folder / "gradient.png").string()));
     EXPECT_EQ(decoded.width, 128);
-    // Kept for people to look at.
-    fs::path pictures = fs::path("build/pictures");
+    // Kept for people to look at, beside the other pictures of the tests.
+    fs::path pictures = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pictures";
     fs::create_directories(pictures);
     fs::copy_file(folder / "gradient.JPG", pictures / "toolkit-gradient.jpg",
                   fs::copy_options::overwrite_existing);
+    RgbaImage fromJpeg = DecodeImage(jpeg);
+    EXPECT_EQ(fromJpeg.width, 128);
+    File::WriteAllBytes((pictures / "toolkit-gradient-jpeg.png").string(), EncodePng(fromJpeg));
 }
 
 TEST_F(SceneExtensionsTest, RectanglesColoursAndLayers) {
@@ -123,10 +126,10 @@ TEST_F(SceneExtensionsTest, RectanglesColoursAndLayers) {
     EXPECT_TRUE(S::ContainsLayer(1 << 5, 37));
     EXPECT_TRUE(S::ContainsLayer(1 << 5, "UI"));
     EXPECT_FALSE(S::ContainsLayer(1 << 5, "Default"));
-    EXPECT_EQ(S::ApplyTRS(Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(0, 90, 0),
-                          Vector3(2, 2, 2))
-                  .z,
-              -1.0f);
+    Vector3 moved =
+        S::ApplyTRS(Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(0, 90, 0), Vector3(2, 2, 2));
+    EXPECT_NEAR(moved.x, 0, 1e-5);
+    EXPECT_NEAR(moved.z, -1, 1e-5);
 }
 
 TEST_F(SceneExtensionsTest, WalksAndBuildsHierarchies) {
@@ -161,7 +164,8 @@ TEST_F(SceneExtensionsTest, WalksAndBuildsHierarchies) {
     EXPECT_EQ(leaf->transform()->localScale(), Vector3(1, 2, 1));
     S::ResetTransform(*leaf->transform());
     EXPECT_EQ(leaf->transform()->localScale(), Vector3(1, 1, 1));
-    EXPECT_EQ(S::GetOrAddComponent<RectTransform>(*leaf), S::GetOrAddComponent<RectTransform>(*leaf));
+    EXPECT_EQ(S::GetOrAddComponent<RectTransform>(*leaf),
+              S::GetOrAddComponent<RectTransform>(*leaf));
 
     S::DestroyChildren(top);
     EXPECT_EQ(top.childCount(), 0);
