@@ -3,26 +3,20 @@
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/reflect/Json.h"
 #include "toolkit/FileUtils.h"
-#include "toolkit/Utils.h"
 
 namespace Vantor::QKToolKit::Utilities {
 
-void Describe(TypeBuilder<AssetBundleInfoMask>& type) {
-    type.Value("None", AssetBundleInfoMask::None)
-        .Value("AssetPath", AssetBundleInfoMask::AssetPath)
-        .Value("Hash", AssetBundleInfoMask::Hash)
-        .Value("Crc", AssetBundleInfoMask::Crc)
-        .Value("Size", AssetBundleInfoMask::Size)
-        .Value("DeliveryType", AssetBundleInfoMask::DeliveryType)
-        .Value("Default", AssetBundleInfoMask::Default)
-        .Value("All", AssetBundleInfoMask::All);
-}
+namespace {
 
-void Describe(TypeBuilder<AssetBundleDependencyMode>& type) {
-    type.Value("None", AssetBundleDependencyMode::None)
-        .Value("Direct", AssetBundleDependencyMode::Direct)
-        .Value("All", AssetBundleDependencyMode::All);
-}
+/// The mask's values in declaration order. The enumerations stay out of the registry, which
+/// would show them to scripts.
+constexpr AssetBundleInfoMask kMaskValues[] = {
+    AssetBundleInfoMask::None,    AssetBundleInfoMask::AssetPath, AssetBundleInfoMask::Hash,
+    AssetBundleInfoMask::Crc,     AssetBundleInfoMask::Size,      AssetBundleInfoMask::DeliveryType,
+    AssetBundleInfoMask::Default, AssetBundleInfoMask::All,
+};
+
+} // namespace
 
 void AssetBundleInfo::Describe(TypeBuilder<AssetBundleInfo>& type) {
     type.Field("assetPath", &AssetBundleInfo::assetPath, Stored)
@@ -48,9 +42,9 @@ AssetBundleInfo::AssetBundleInfo(std::string assetPath,
 AssetBundleInfoMask AssetBundleInfo::CompareTo(const AssetBundleInfo& another,
                                                AssetBundleInfoMask mask) const {
     uint32_t differs = 0;
-    Utils::ForeachEnum<AssetBundleInfoMask>([&](AssetBundleInfoMask flag) {
+    for (AssetBundleInfoMask flag : kMaskValues) {
         if ((uint32_t(mask) & uint32_t(flag)) == 0) {
-            return;
+            continue;
         }
         bool different = false;
         switch (flag) {
@@ -75,7 +69,7 @@ AssetBundleInfoMask AssetBundleInfo::CompareTo(const AssetBundleInfo& another,
         if (different) {
             differs |= uint32_t(flag);
         }
-    });
+    }
     return AssetBundleInfoMask(differs);
 }
 

@@ -35,9 +35,6 @@ enum class AssetBundleDependencyMode : int32_t {
     All = 2,
 };
 
-void Describe(TypeBuilder<AssetBundleInfoMask>& type);
-void Describe(TypeBuilder<AssetBundleDependencyMode>& type);
-
 /// One bundle of a manifest as a plain record.
 struct AssetBundleInfo {
     static void Describe(TypeBuilder<AssetBundleInfo>& type);

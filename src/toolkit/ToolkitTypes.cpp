@@ -8,8 +8,6 @@ namespace Vantor {
 void RegisterToolkitTypes() {
     using namespace QKToolKit::Utilities;
     Registry& registry = Registry::Instance();
-    registry.Register<AssetBundleInfoMask>();
-    registry.Register<AssetBundleDependencyMode>();
     registry.Register<AssetBundleInfo>();
     registry.Register<AssetBundleNodeGroup>();
 }
