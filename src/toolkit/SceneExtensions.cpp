@@ -8,8 +8,10 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Text.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/os/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,116 @@ Component* SceneExtensions::GetOrAddComponent(GameObject& object, const TypeInfo
         return found;
     }
     return object.AddComponent(type);
+}
+
+Component* SceneExtensions::GetComponentInParent(const GameObject& object, const TypeInfo& type,
+                                                 bool includeInactive) {
+    if (!includeInactive) {
+        return object.GetComponentInParent(type, false);
+    }
+    for (const Transform* at = object.transform(); at != nullptr; at = at->parent()) {
+        std::vector<Component*> found;
+        at->gameObject()->GetComponents(type, found);
+        for (Component* component : found) {
+            if (IsAlive(component)) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SceneExtensions::RemoveComponentIfExists(GameObject& object, const TypeInfo& type) {
+    if (Component* found = object.GetComponent(type)) {
+        Object::Destroy(found);
+    }
+}
+
+void SceneExtensions::RemoveComponentsIfExists(GameObject& object, const TypeInfo& type,
+                                               bool recursive) {
+    std::vector<Component*> found;
+    if (recursive) {
+        object.GetComponentsInChildren(type, false, found);
+    } else {
+        object.GetComponents(type, found);
+    }
+    for (Component* component : found) {
+        Object::Destroy(component);
+    }
+}
+
+std::vector<Component*> SceneExtensions::EnumerateComponentsInChildren(Transform& start,
+                                                                       const TypeInfo& type,
+                                                                       bool includeInactive) {
+    std::vector<Component*> found;
+    std::vector<Transform*> queue{&start};
+    bool wantsNodes = &type == &TypeOf<Transform>() || TypeOf<Transform>().IsA(type);
+    for (size_t next = 0; next < queue.size(); ++next) {
+        Transform* node = queue[next];
+        if (wantsNodes) {
+            found.push_back(node);
+        } else {
+            node->gameObject()->GetComponents(type, found);
+        }
+        for (const Ref<Transform>& child : node->Children()) {
+            if (includeInactive || child->gameObject()->activeSelf()) {
+                queue.push_back(child.Get());
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<Component*> SceneExtensions::EnumerateComponentsInChildren(const Scene& scene,
+                                                                       const TypeInfo& type,
+                                                                       bool includeInactive) {
+    std::vector<Component*> found;
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        auto more = EnumerateComponentsInChildren(*root->transform(), type, includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+std::vector<std::string>
+SceneExtensions::GetBoneTransformPaths(const SkinnedMeshRenderer& renderer) {
+    const Transform* top = renderer.transform() ? renderer.transform()->parent() : nullptr;
+    std::vector<std::string> paths;
+    for (const Handle<Transform>& bone : renderer.bones) {
+        if (const Transform* at = bone.TryGet()) {
+            paths.push_back(GetTransformPath(*at, top, "/"));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<Transform*> SceneExtensions::GetBoneTransforms(const SkinnedMeshRenderer& renderer,
+                                                           const std::vector<std::string>& paths) {
+    const Transform* top = renderer.transform() ? renderer.transform()->parent() : nullptr;
+    std::vector<Transform*> bones;
+    for (const std::string& path : paths) {
+        bones.push_back(top ? top->Find(path) : nullptr);
+    }
+    return bones;
+}
+
+void SceneExtensions::ModifyBones(SkinnedMeshRenderer& renderer,
+                                  const std::vector<std::string>& paths) {
+    std::vector<Handle<Transform>> bones;
+    for (Transform* bone : GetBoneTransforms(renderer, paths)) {
+        bones.emplace_back(bone);
+    }
+    renderer.bones = std::move(bones);
+}
+
+Ref<Material> SceneExtensions::DuplicateMaterial(const Material* material) {
+    if (material == nullptr) {
+        return nullptr;
+    }
+    auto copy = MakeRef<Material>(material->shader());
+    copy->CopyPropertiesFromMaterial(*material);
+    return copy;
 }
 
 void SceneExtensions::DestroySelf(Object* object) {

@@ -18,8 +18,10 @@ class Canvas;
 class Component;
 class GameObject;
 class RectTransform;
+class Material;
 class RenderTexture;
 class Scene;
+class SkinnedMeshRenderer;
 class Transform;
 } // namespace Vantor
 
@@ -38,6 +40,21 @@ public:
     static T* GetOrAddComponent(GameObject& object) {
         return static_cast<T*>(GetOrAddComponent(object, TypeOf<T>()));
     }
+    /// Without `includeInactive` the engine's upward search over active objects; with it, the
+    /// first live component on the object or its nearest parent that has one, active or not.
+    static Component* GetComponentInParent(const GameObject& object, const TypeInfo& type,
+                                           bool includeInactive);
+    /// Destroys the object's first component of the type, when there is one.
+    static void RemoveComponentIfExists(GameObject& object, const TypeInfo& type);
+    /// Every such component of the object, and with `recursive` of its active descendants.
+    static void RemoveComponentsIfExists(GameObject& object, const TypeInfo& type, bool recursive);
+    /// Breadth first from the start node, the start node whatever its state: the components of
+    /// the type (or the nodes, for `Transform`) on each node, entering only children that are
+    /// active in themselves unless `includeInactive`.
+    static std::vector<Component*>
+    EnumerateComponentsInChildren(Transform& start, const TypeInfo& type, bool includeInactive);
+    static std::vector<Component*>
+    EnumerateComponentsInChildren(const Scene& scene, const TypeInfo& type, bool includeInactive);
     /// Destroys a live object; nothing for none or a destroyed one.
     static void DestroySelf(Object* object);
     /// The child (or path below the node) of that name, else a new empty child.
@@ -90,6 +107,15 @@ public:
                             const Vector3& scale);
     static Vector4 ToVector4(const Vector3& v) { return Vector4(v.x, v.y, v.z, 1.0f); }
     static Vector3 ToVector3(const Vector4& v) { return Vector3(v.x, v.y, v.z); }
+
+    /// Each bone's path up to (not including) the renderer's parent, sorted.
+    static std::vector<std::string> GetBoneTransformPaths(const SkinnedMeshRenderer& renderer);
+    /// The node at each path below the renderer's parent, or none.
+    static std::vector<Transform*> GetBoneTransforms(const SkinnedMeshRenderer& renderer,
+                                                     const std::vector<std::string>& paths);
+    static void ModifyBones(SkinnedMeshRenderer& renderer, const std::vector<std::string>& paths);
+    /// A new material with the shader and every property value; null for null.
+    static Ref<Material> DuplicateMaterial(const Material* material);
 
     // Interface rectangles on screen.
 

@@ -26,23 +26,25 @@ template <class T>
 class Singleton {
 public:
     virtual ~Singleton() {
-        if (s_State.instance.load() == static_cast<T*>(this)) {
+        if (s_State.instance.load() == static_cast<Singleton*>(this)) {
             s_State.instance.store(nullptr);
         }
     }
 
     static T& Instance() {
-        if (void* made = s_State.instance.load(std::memory_order_acquire)) {
-            return *static_cast<T*>(made);
+        void* made = s_State.instance.load(std::memory_order_acquire);
+        if (made == nullptr) {
+            made = Vantor::Detail::CreateSingleton(s_State, &Make, typeid(T));
         }
-        return *static_cast<T*>(Vantor::Detail::CreateSingleton(s_State, &Make, typeid(T)));
+        // The state holds the base: a constructor cannot yet name its object as a `T`.
+        return static_cast<T&>(*static_cast<Singleton*>(made));
     }
     static bool IsNull() noexcept { return s_State.instance.load() == nullptr; }
     static void Init() { Instance().OnInit(); }
     static void Shutdown() {
         std::lock_guard lock(s_State.syslock);
         if (void* made = s_State.instance.load()) {
-            static_cast<T*>(made)->OnBeforeDestroy();
+            static_cast<Singleton*>(made)->OnBeforeDestroy();
             s_State.instance.store(nullptr);
             s_Owned.reset(); // Made by `Instance`: the object goes with it.
         }
@@ -52,14 +54,14 @@ public:
     virtual void OnBeforeDestroy() {}
 
 protected:
-    Singleton() { s_State.instance.store(static_cast<T*>(this)); }
+    Singleton() { s_State.instance.store(static_cast<Singleton*>(this)); }
 
 private:
     static void* Make() {
         auto made = std::make_unique<T>();
-        T* raw = made.get();
+        Singleton* base = made.get();
         s_Owned = std::move(made);
-        return raw;
+        return base;
     }
 
     static inline Vantor::Detail::SingletonState s_State;

@@ -173,5 +173,44 @@ TEST_F(SceneExtensionsTest, WalksAndBuildsHierarchies) {
     S::DestroySelf(nullptr);
 }
 
+TEST_F(SceneExtensionsTest, FindsAndRemovesComponents) {
+    Ref<GameObject> top = Element("Top");
+    Ref<GameObject> shown = Element("Shown", top->transform());
+    Ref<GameObject> hidden = Element("Hidden", top->transform());
+    Ref<GameObject> below = Element("Below", hidden->transform());
+    hidden->SetActive(false);
+    top->AddComponent<Image>();
+    shown->AddComponent<Image>();
+    below->AddComponent<Image>();
+
+    // An inactive child is not entered, unless asked; the start node counts whatever its state.
+    EXPECT_EQ(S::EnumerateComponentsInChildren(*top->transform(), TypeOf<Image>(), false).size(),
+              2u);
+    EXPECT_EQ(S::EnumerateComponentsInChildren(*top->transform(), TypeOf<Image>(), true).size(),
+              3u);
+    EXPECT_EQ(S::EnumerateComponentsInChildren(*hidden->transform(), TypeOf<Image>(), false).size(),
+              1u);
+    auto nodes = S::EnumerateComponentsInChildren(*top->transform(), TypeOf<Transform>(), true);
+    EXPECT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[3], below->transform()); // Breadth first.
+
+    EXPECT_EQ(S::GetComponentInParent(*below, TypeOf<Image>(), true), below->GetComponent<Image>());
+    Ref<GameObject> bare = Element("Bare", hidden->transform());
+    // The engine's search skips the inactive objects on the way up.
+    EXPECT_EQ(S::GetComponentInParent(*bare, TypeOf<Image>(), false), top->GetComponent<Image>());
+    EXPECT_EQ(S::GetComponentInParent(*bare, TypeOf<Image>(), true), top->GetComponent<Image>());
+    EXPECT_EQ(S::GetComponentInParent(*bare, TypeOf<Canvas>(), true), nullptr);
+
+    S::RemoveComponentsIfExists(*top, TypeOf<Image>(), true);
+    Frame();
+    EXPECT_EQ(top->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(shown->GetComponent<Image>(), nullptr);
+    EXPECT_NE(below->GetComponent<Image>(), nullptr); // Under an inactive object.
+    S::RemoveComponentIfExists(*below, TypeOf<Image>());
+    Frame();
+    EXPECT_EQ(below->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(S::DuplicateMaterial(nullptr), nullptr);
+}
+
 } // namespace
 } // namespace Vantor::QKToolKit::Utilities

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
+#include "support/script/ScriptSweep.h"
 #include "toolkit/pinyin/PinyinData.h"
 #include "toolkit/pinyin/PinyinHelper.h"
 #include "toolkit/pinyin/ToolkitPinyinTypes.h"
@@ -152,6 +153,18 @@ TEST(PinyinHelper, ScriptsConvert) {
     EXPECT_EQ(results[6].ToString(), "XING 😀");
     EXPECT_EQ(results[7].ToString(), "nil");
     EXPECT_EQ(results[8].ToString(), "false");
+    state.Close();
+    Engine::Shutdown();
+}
+
+TEST(PinyinHelper, WrongCallsFromScriptsAreErrorsNeverCrashes) {
+    RegisterToolkitPinyinTypes();
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(
+        state, [](const TypeInfo& type) { return &type == &TypeOf<PinyinHelper>(); });
+    EXPECT_GT(result.calls, 20);
+    EXPECT_TRUE(result.failures.empty()) << ::testing::PrintToString(result.failures);
     state.Close();
     Engine::Shutdown();
 }
