@@ -8,6 +8,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Text.h"
+#include "engine/gfx/DebugLines.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
@@ -398,6 +399,18 @@ bool SceneExtensions::CompletelyContains(const Rect& outer, const Rect& inner) {
            outer.Contains(Vector2(inner.xMax(), inner.yMin())) &&
            outer.Contains(Vector2(inner.xMin(), inner.yMax())) &&
            outer.Contains(Vector2(inner.xMax(), inner.yMax()));
+}
+
+void SceneExtensions::Draw(const Rect& rect, std::optional<Color> color) {
+    Color c = color.value_or(Color(1, 0, 0, 1));
+    Vector3 a(rect.x, rect.y, 0);
+    Vector3 b(rect.xMax(), rect.y, 0);
+    Vector3 d(rect.xMax(), rect.yMax(), 0);
+    Vector3 e(rect.x, rect.yMax(), 0);
+    DebugLines::DrawLine(a, b, c);
+    DebugLines::DrawLine(b, d, c);
+    DebugLines::DrawLine(d, e, c);
+    DebugLines::DrawLine(e, a, c);
 }
 
 bool SceneExtensions::ContainsLayer(int32_t mask, std::string_view layerName) {

@@ -152,6 +152,9 @@ public:
     /// All four corners pass the point test: the maximum edges are outside, so a rectangle does
     /// not contain itself.
     static bool CompletelyContains(const Rect& outer, const Rect& inner);
+    /// Four debug lines at z = 0 around the rectangle, red unless given a colour: seen by a debug
+    /// view only (`DebugLines`), never by the game's cameras.
+    static void Draw(const Rect& rect, std::optional<Color> color = std::nullopt);
     static float GetLuminance(const Color& color) noexcept {
         return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     }

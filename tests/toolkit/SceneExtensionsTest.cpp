@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/gfx/DebugLines.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Screen.h"
 #include "engine/os/File.h"
