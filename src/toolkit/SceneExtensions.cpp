@@ -9,6 +9,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Text.h"
 #include "engine/gfx/DebugLines.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
@@ -127,6 +128,20 @@ void SceneExtensions::ModifyBones(SkinnedMeshRenderer& renderer,
         bones.emplace_back(bone);
     }
     renderer.bones = std::move(bones);
+}
+
+Ref<Texture2D> SceneExtensions::DuplicateTexture(Texture& texture) {
+    Ref<RenderTexture> target = RenderTexture::GetTemporary(texture.width(), texture.height(), 32);
+    Graphics::Blit(&texture, target.Get());
+    RenderTexture* previous = RenderTexture::active();
+    RenderTexture::SetActive(target.Get());
+    Ref<Texture2D> copy =
+        Texture2D::Create(texture.width(), texture.height(), TextureFormat::RGBA32, true, false);
+    copy->ReadPixels(Rect(0, 0, float(texture.width()), float(texture.height())), 0, 0);
+    copy->Apply();
+    RenderTexture::SetActive(previous);
+    RenderTexture::ReleaseTemporary(target.Get());
+    return copy;
 }
 
 Ref<Material> SceneExtensions::DuplicateMaterial(const Material* material) {

@@ -22,6 +22,7 @@ class Material;
 class RenderTexture;
 class Scene;
 class SkinnedMeshRenderer;
+class Texture;
 class Transform;
 } // namespace Vantor
 
@@ -114,6 +115,9 @@ public:
     static std::vector<Transform*> GetBoneTransforms(const SkinnedMeshRenderer& renderer,
                                                      const std::vector<std::string>& paths);
     static void ModifyBones(SkinnedMeshRenderer& renderer, const std::vector<std::string>& paths);
+    /// A readable copy of any texture, drawn whole into a temporary render texture (32-bit depth)
+    /// and read back: RGBA, with mipmaps. Needs a drawing context.
+    static Ref<Texture2D> DuplicateTexture(Texture& texture);
     /// A new material with the shader and every property value; null for null.
     static Ref<Material> DuplicateMaterial(const Material* material);
 

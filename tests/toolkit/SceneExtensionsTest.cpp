@@ -103,6 +103,11 @@ TEST_F(SceneExtensionsTest, SavesAndScalesTextures) {
     EXPECT_EQ(jpeg[1], 0xD8);
     EXPECT_FALSE(fs::exists(folder / "gradient.jpeg"));
     EXPECT_FALSE(fs::exists(folder / "none.png"));
+    // A copy through a render texture reads back the same picture.
+    Ref<Texture2D> duplicate = S::DuplicateTexture(*scaled);
+    EXPECT_EQ(duplicate->width(), 128);
+    EXPECT_TRUE(duplicate->isReadable());
+    EXPECT_TRUE(Near(duplicate->GetPixel(100, 50), scaled->GetPixel(100, 50), 0.03f));
     RgbaImage decoded = DecodeImage(File::ReadAllBytes((folder / "gradient.png").string()));
     EXPECT_EQ(decoded.width, 128);
     // Kept for people to look at, beside the other pictures of the tests.
