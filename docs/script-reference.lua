@@ -13318,6 +13318,27 @@ function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
 
+---@class PinyinHelper
+PinyinHelper = {}
+
+---@param arg1 integer
+---@return boolean
+function PinyinHelper.IsChinese(arg1) end
+
+---@param arg1 string?
+---@param arg2? string
+---@return string?
+function PinyinHelper.GetPinyin(arg1, arg2) end
+
+---@param arg1 string?
+---@return string
+function PinyinHelper.GetPinyinInitials(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return string
+function PinyinHelper.GetSimilarPinyin(arg1, arg2) end
+
 ---@class PipelineAsset : RenderPipelineAsset
 ---@field rendererDataList List<ScriptableRendererData?>
 ---@field defaultRendererIndex integer
