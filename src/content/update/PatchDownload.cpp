@@ -97,9 +97,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
     patch->Ready = false;
     std::string url =
         UpdateManager::GetResUrl() + "/" + patch->Name + "?v=" + UpdateManager::CDNVersion;
-    auto listener = [] { return UpdateManager::UpdateListener.Get(); };
-    if (auto* l = listener()) {
-        l->OnPatchDownloadStart(patch->Name, url);
+    if (!UpdateManager::Notify(
+            [&](IUpdateListener& l) { l.OnPatchDownloadStart(patch->Name, url); })) {
+        co_return;
     }
 
     if (!File::Exists(patch->Path)) {
@@ -114,19 +114,19 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
         co_await WaitWhile([&] { return probe->keepWaiting(); });
         std::optional<std::string> header = probe->ContentLength();
         if (!header) {
-            if (auto* l = listener()) {
-                l->OnPatchDownloadError(patch->Name, true, UpdateError::NetworkError,
-                                        "Failed to get Content-Length " + url);
-            }
+            UpdateManager::Notify([&](IUpdateListener& l) {
+                l.OnPatchDownloadError(patch->Name, true, UpdateError::NetworkError,
+                                       "Failed to get Content-Length " + url);
+            });
             co_return;
         }
         int64_t contentLength = TryParseInt64(*header).value_or(0);
         if (contentLength != int64_t(patch->Size)) {
-            if (auto* l = listener()) {
-                l->OnPatchDownloadError(
+            UpdateManager::Notify([&](IUpdateListener& l) {
+                l.OnPatchDownloadError(
                     patch->Name, true, UpdateError::NetworkError,
                     Format("Content-Length != patch.Size {} {}", contentLength, url));
-            }
+            });
             co_return;
         }
         Logger::Log(Format("[UpdateManager] patch size:{} {}", contentLength, patch->Name));
@@ -139,9 +139,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
             File::Delete(partial);
         } else if (found >= 0) {
             startBytes = found;
-            if (auto* l = listener()) {
-                l->OnPatchDownloadFromBreakPoint(patch->Name, startBytes);
-            }
+            UpdateManager::Notify([&](IUpdateListener& l) {
+                l.OnPatchDownloadFromBreakPoint(patch->Name, startBytes);
+            });
         }
         m_CurrentStream = std::make_shared<FileStream>(partial, FileStream::Mode::Append);
         int64_t downloadedSize = 0;
@@ -158,9 +158,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                 m_CurrentStream.reset();
                 if (startBytes == contentLength) {
                     File::Move(partial, patch->Path, true);
-                    if (auto* l = listener()) {
-                        l->OnPatchDownloadFinish(patch->Name, patch->Size);
-                    }
+                    UpdateManager::Notify([&](IUpdateListener& l) {
+                        l.OnPatchDownloadFinish(patch->Name, patch->Size);
+                    });
                 }
                 break;
             }
@@ -194,21 +194,21 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                     stream->Write(
                         std::span<const uint8_t>(bytes.data.data(), static_cast<size_t>(length)));
                 } catch (const std::exception& error) {
-                    if (auto* l = listener()) {
-                        l->OnPatchDownloadError(patch->Name, true, UpdateError::FileWriteError,
-                                                error.what());
-                    }
+                    UpdateManager::Notify([&](IUpdateListener& l) {
+                        l.OnPatchDownloadError(patch->Name, true, UpdateError::FileWriteError,
+                                               error.what());
+                    });
                     // Whatever part of the chunk reached the disk is cut off again.
                     stream->Truncate(static_cast<uint64_t>(startBytes));
                     stream->Seek(static_cast<uint64_t>(startBytes));
                     return false;
                 }
-                if (auto* l = listener()) {
-                    l->OnPatchReceiveData(patch->Name, length);
-                }
+                // A stop asked for by the callback ends the transfer; it takes effect later.
+                bool goOn = UpdateManager::Notify(
+                    [&](IUpdateListener& l) { l.OnPatchReceiveData(patch->Name, length); });
                 startBytes += length;
                 downloadedSize += length;
-                return true;
+                return goOn;
             };
 
             RoutineHandle sampler = StartRoutine(Updater([&] {
@@ -223,17 +223,17 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                 downloadedSize = 0;
                 elapsedMilliseconds = 0;
                 int64_t speed = (speeds[0] + speeds[1] + speeds[2] + speeds[3] + speeds[4]) / 5;
-                if (auto* l = listener()) {
-                    l->OnPatchDownloadProgress(patch->Name, startBytes, contentLength, speed);
-                }
+                UpdateManager::Notify([&](IUpdateListener& l) {
+                    l.OnPatchDownloadProgress(patch->Name, startBytes, contentLength, speed);
+                });
                 if (speed < int64_t(UpdateManager::LOW_SPEED_LIMIT)) {
                     if (++lowSpeedCount >= int32_t(UpdateManager::LOW_SPEED_COUNT)) {
-                        if (auto* l = listener()) {
-                            l->OnPatchDownloadError(
+                        UpdateManager::Notify([&](IUpdateListener& l) {
+                            l.OnPatchDownloadError(
                                 patch->Name, false, UpdateError::NetworkError,
                                 Format("LowSpeedError speed {}K/s url {}",
                                        Vantor::ToString(double(speed) / 1024.0, "F2"), url));
-                        }
+                        });
                         lowSpeedCount = 0;
                     }
                 } else {
@@ -253,9 +253,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                 std::string text =
                     Format("{} {} {}", request->responseCode(), url, request->error());
                 Logger::LogWarning("[UpdateManager] GET Error " + text);
-                if (auto* l = listener()) {
-                    l->OnPatchDownloadError(patch->Name, false, UpdateError::NetworkError, text);
-                }
+                UpdateManager::Notify([&](IUpdateListener& l) {
+                    l.OnPatchDownloadError(patch->Name, false, UpdateError::NetworkError, text);
+                });
                 request->Dispose();
                 co_await RealSeconds(1.0f);
             } else {
@@ -266,15 +266,12 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
 
     co_await GenCrc(patch);
     if (patch->CurCrc == patch->Crc) {
-        if (auto* l = listener()) {
-            l->OnPatchCrcFinish(patch->Name);
-        }
+        UpdateManager::Notify([&](IUpdateListener& l) { l.OnPatchCrcFinish(patch->Name); });
         patch->Ready = true;
     } else {
         File::Delete(patch->Path);
-        if (auto* l = listener()) {
-            l->OnPatchCrcInvalid(patch->Name, patch->CurCrc);
-        }
+        UpdateManager::Notify(
+            [&](IUpdateListener& l) { l.OnPatchCrcInvalid(patch->Name, patch->CurCrc); });
     }
 }
 

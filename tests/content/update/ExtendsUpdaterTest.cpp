@@ -183,5 +183,18 @@ TEST_F(ExtendsUpdaterTest, ScriptsFetchOptionalPackages) {
     state.Close();
 }
 
+TEST_F(ExtendsUpdaterTest, CreateRefusesCountsItCannotHold) {
+    LuaState state;
+    state.Create();
+    for (const char* call : {"ExtendsUpdater.Create('many', 10, 2147483647)",
+                             "ExtendsUpdater.Create('negative', 10, -1)",
+                             "ExtendsUpdater.Create('tasks', 4294967295, 1)"}) {
+        SCOPED_TRACE(call);
+        EXPECT_THAT([&] { state.Run(call, "create"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("ExtendsUpdater.Create: ")));
+    }
+    state.Close();
+}
+
 } // namespace
 } // namespace Vantor::UpdateTests

@@ -148,7 +148,25 @@ TEST_F(UpdateManagerTest, ANameMissingFromTheListStartsAgainAsAFirstDownload) {
     UpdateManager::CDNVersion = "9";
     PublishList(9, {{"0_7.pkg", "seven"}, {"8.pkg", "8"}});
     Run();
-    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:");
+    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:BuildPatchListError:0_9.pkg not found");
+
+    // Neither does one without its full patch; and a list that does not build is not kept.
+    for (const char* max : {"-1", "2147483647"}) {
+        SCOPED_TRACE(max);
+        Publish("res/1.3.0/kr/Patches.json",
+                Format(R"({{"MaxVersion": "{}", "Patch": [], "Package": []}})", max));
+        Run();
+        EXPECT_EQ(listener->calls.back(),
+                  Format("CheckPatchesError:BuildPatchListError:0_{}.pkg not found", max));
+        EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath));
+    }
+    // Once the server is mended, the same server version fetches the list again.
+    PublishList(9, {{"0_9.pkg", "nine"}});
+    Run();
+    EXPECT_EQ(listener->calls.back(), "Success:0_9.pkg*");
+    EXPECT_TRUE(File::Exists(UpdateManager::PatchesJsonPath));
+    UpdateManager::Reset();
+    EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath));
 }
 
 TEST_F(UpdateManagerTest, NothingToFetchAndNoListAreReported) {
@@ -292,6 +310,73 @@ TEST_F(UpdateManagerTest, ResetForgetsThePatchesAndStopEndsTheRun) {
 }
 
 // The packages marked automatic come first, in list order, then the patches: the order to mount.
+// Any update call from inside any callback is safe: it takes effect once the callback has
+// returned, and the run ends with the one callback that call gives.
+TEST_F(UpdateManagerTest, ACallbackMayStopResetOrRestartTheRun) {
+    std::string full = SeededBytes(3 * 1024 * 1024, 3);
+    PublishList(1, {{"0_1.pkg", full}});
+    struct Case {
+        const char* callback;
+        const char* call;
+        const char* last; ///< The run's last call, or "" when nothing follows the call.
+    };
+    const Case cases[] = {
+        {"ReceiveData", "StopUpdate", "UpdateStop"},
+        {"ReceiveData", "Reset", ""},
+        {"ReceiveData", "StartUpdate", "Success:0_1.pkg"},
+        {"ReceiveData", "Deinitialize", ""},
+        {"Progress", "StopUpdate", "UpdateStop"},
+        {"Progress", "StartUpdate", "Success:0_1.pkg"},
+        {"Progress", "Deinitialize", ""},
+        {"PatchDownloadStart", "Reset", ""},
+        {"MaxResVersion", "StopUpdate", "UpdateStop"},
+        {"CrcFinish", "StartUpdate", "Success:0_1.pkg"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.callback) + " " + row.call);
+        UpdateManager::Initialize();
+        UpdateManager::Reset();
+        listener->calls.clear();
+        listener->insideOf = row.callback;
+        std::string call = row.call;
+        listener->inside = [call] {
+            if (call == "StopUpdate") {
+                UpdateManager::StopUpdate();
+            } else if (call == "Reset") {
+                UpdateManager::Reset();
+            } else if (call == "StartUpdate") {
+                UpdateManager::StartUpdate();
+            } else {
+                UpdateManager::Deinitialize();
+            }
+        };
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil([&] { return !listener->inside; }, 20000));
+        size_t atCall = listener->calls.size();
+        std::string last = row.last;
+        auto endings = [&] {
+            return std::count_if(
+                listener->calls.begin() + static_cast<ptrdiff_t>(atCall), listener->calls.end(),
+                [&](const std::string& call) { return !last.empty() && call.rfind(last, 0) == 0; });
+        };
+        for (int i = 0; i < 3000 && (last.empty() || endings() == 0); ++i) {
+            Step();
+        }
+        for (int i = 0; i < 100; ++i) {
+            Step();
+        }
+        if (last.empty()) {
+            EXPECT_EQ(listener->calls.size(), atCall) << listener->calls.back();
+        } else {
+            EXPECT_EQ(endings(), 1);
+            EXPECT_EQ(listener->calls.back().rfind(last, 0), 0u) << listener->calls.back();
+        }
+        if (std::string(row.last) == "UpdateStop") {
+            EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+        }
+    }
+}
+
 TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     Resources::SetRoot((root / "resources").string());
     std::filesystem::create_directories(root / "resources");
