@@ -409,6 +409,20 @@ void ExtendsUpdater::OnDownloadFinish(const std::string& fileName, int64_t size)
 void ExtendsUpdater::OnDownloadError(const std::string& fileName,
                                      SegmentedDownloader::ErrorType type, int64_t code,
                                      const std::string& error) {
+    for (const Ref<ExtendsDownloader>& slot : m_Downloaders) {
+        SegmentedDownloader* downloader = slot->m_Downloader.TryGet();
+        if (slot->m_State == ExtendsState::Active && slot->m_FileName == fileName && downloader &&
+            downloader->failed()) {
+            // The download gave up: the package is stopped, to be resumed, and not finished.
+            slot->m_State = ExtendsState::Wait;
+            if (slot->m_Ower) {
+                m_DownloadUnFinished.push_back(slot->m_Ower);
+            }
+            ++m_RefusedCount;
+            UpdateUsableDownloaders();
+            break;
+        }
+    }
     onExtendsDownloadError(fileName, type, code, error);
 }
 

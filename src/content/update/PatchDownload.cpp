@@ -2,7 +2,9 @@
 #include "content/update/PatchDownload.h"
 #include "content/update/FileLength.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "content/update/CRC32.h"
@@ -24,6 +26,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kReceiveBuffer = 1024 * 1024;
+/// Seconds without a byte after which a transfer counts as dropped.
+constexpr double kStallSeconds = 30.0;
+/// Failures in a row of the same bytes after which a patch gives up.
+constexpr int kMaxFailures = 5;
+
+} // namespace
+
+float RetryDelay(int failures) {
+    return static_cast<float>(std::min(60.0, std::ldexp(1.0, std::clamp(failures, 1, 7) - 1)));
+}
+
+namespace {
 
 /// The first byte of a "Content-Range: bytes a-b/n" answer, or -1.
 int64_t RangeStart(const std::optional<std::string>& header) {
@@ -113,10 +127,15 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
         const Ref<HeadRequestHandler>& probe = guard.probe;
         co_await WaitWhile([&] { return probe->keepWaiting(); });
         std::optional<std::string> header = probe->ContentLength();
-        if (!header) {
+        if (!header || probe->www->responseCode() >= 400) {
+            // Say what the server answered: an error page has a length, but not the patch's.
+            std::string answer =
+                probe->www->responseCode() != 0
+                    ? Format(" (status {})", probe->www->responseCode())
+                    : (probe->www->error().empty() ? "" : " (" + probe->www->error() + ")");
             UpdateManager::Notify([&](IUpdateListener& l) {
                 l.OnPatchDownloadError(patch->Name, true, UpdateError::NetworkError,
-                                       "Failed to get Content-Length " + url);
+                                       "Failed to get Content-Length " + url + answer);
             });
             co_return;
         }
@@ -151,6 +170,7 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
         int32_t lowSpeedCount = 0;
         Bytes buffer;
         buffer.data.resize(kReceiveBuffer);
+        int failures = 0;
 
         for (;;) {
             if (startBytes >= contentLength) {
@@ -240,25 +260,57 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                     lowSpeedCount = 0;
                 }
             }));
-            co_await request->SendWebRequest();
+            int64_t before = startBytes;
+            request->SendWebRequest();
+            // A body that stops coming is a network error, not a wait without end.
+            double lastBytesAt = Time::realtimeSinceStartupAsDouble();
+            int64_t lastBytes = startBytes;
+            bool stalled = false;
+            while (!request->isDone()) {
+                co_await NextFrame();
+                double now = Time::realtimeSinceStartupAsDouble();
+                if (startBytes != lastBytes) {
+                    lastBytes = startBytes;
+                    lastBytesAt = now;
+                } else if (now - lastBytesAt >= kStallSeconds && !request->isDone()) {
+                    stalled = true;
+                    request->Abort();
+                }
+            }
             sampler.Stop();
             handler->ReceiveDataAction = nullptr;
             buffer = handler->TakeBuffer();
             m_CurrentDownload = nullptr;
 
-            bool failed = request->result() == WebRequestResult::ConnectionError ||
+            bool failed = stalled || request->result() == WebRequestResult::ConnectionError ||
                           request->result() == WebRequestResult::ProtocolError ||
                           request->responseCode() >= 400;
-            if (failed) {
+            // An answer that brings no bytes (an empty 200, a part that starts elsewhere) is a
+            // failure too: asked again at once it would be asked at frame rate for ever.
+            bool empty = startBytes == before && startBytes < contentLength;
+            if (failed || empty) {
                 std::string text =
-                    Format("{} {} {}", request->responseCode(), url, request->error());
-                Logger::LogWarning("[UpdateManager] GET Error " + text);
-                UpdateManager::Notify([&](IUpdateListener& l) {
-                    l.OnPatchDownloadError(patch->Name, false, UpdateError::NetworkError, text);
-                });
+                    stalled  ? Format("{} {} no bytes for {} s", request->responseCode(), url,
+                                      kStallSeconds)
+                    : failed ? Format("{} {} {}", request->responseCode(), url, request->error())
+                             : Format("{} {} the answer brought no bytes from {}",
+                                      request->responseCode(), url, startBytes);
                 request->Dispose();
-                co_await RealSeconds(1.0f);
+                Logger::LogWarning("[UpdateManager] GET Error " + text);
+                // Failures of the same bytes are counted; a few in a row end the run, with the
+                // user told. Each retry waits twice as long as the one before.
+                bool last = ++failures >= kMaxFailures;
+                UpdateManager::Notify([&](IUpdateListener& l) {
+                    l.OnPatchDownloadError(patch->Name, last, UpdateError::NetworkError, text);
+                });
+                if (last) {
+                    m_CurrentStream->Close();
+                    m_CurrentStream.reset();
+                    co_return;
+                }
+                co_await RealSeconds(RetryDelay(failures));
             } else {
+                failures = 0;
                 request->Dispose();
             }
         }

@@ -31,6 +31,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "shell/config/AppConfigManager.h"
+#include "support/net/FaultServer.h"
 
 namespace Vantor::UpdateTests {
 
@@ -175,15 +176,16 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { lines.emplace_back(message.message); });
         Clock::Set(&clock);
-        server = std::make_unique<LocalServer>(LocalServer::Options{.root = root / "server"});
-        server->Start();
+        faults = std::make_unique<FaultServer>(root / "server");
+        server = &faults->Server();
     }
 
     void TearDown() override {
         UpdateManager::Deinitialize();
         UpdateManager::UpdateListener = nullptr;
         Engine::Shutdown();
-        server->Stop();
+        faults.reset();
+        server = nullptr;
         Clock::Set(nullptr);
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
@@ -226,7 +228,9 @@ protected:
 
     fs::path root;
     ManualClock clock{10.0};
-    std::unique_ptr<LocalServer> server;
+    /// The content server; `server` is the loopback server underneath, for plain use.
+    std::unique_ptr<FaultServer> faults;
+    LocalServer* server = nullptr;
     std::vector<std::string> lines;
 
 private:

@@ -9,6 +9,7 @@
 namespace Vantor::UpdateTests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -487,6 +488,86 @@ TEST_F(UpdateManagerTest, AScriptListenerHearsTheRunAfterTheListenerItWraps) {
     EXPECT_EQ(listener->calls.size(), wrappedCalls);
     UpdateManager::UpdateListener = nullptr;
     state.Close();
+}
+
+// A patch body that keeps failing is asked for after 1, 2, 4 and 8 seconds and then given up,
+// with the user told; a body that stalls after its headers is dropped after 30 s and resumed.
+TEST_F(UpdateManagerTest, APatchGivesUpOnBytesThatKeepFailing) {
+    std::string full = SeededBytes(200000, 4);
+    PublishList(1, {{"0_1.pkg", full}});
+    std::string path = "/res/1.3.0/kr/0_1.pkg";
+    auto ranged = [](const ServerRequest& request) { return bool(request.Header("Range")); };
+    struct Case {
+        const char* name;
+        ServerFault fault;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"error page", ServerFault::ErrorPage(503), "503 "},
+        {"empty 200", ServerFault::EmptyOk(), "brought no bytes"},
+        {"empty 206", ServerFault::Short(0), "brought no bytes"},
+        {"stall after the headers", ServerFault::Stall(-1, 0), "no bytes for 30 s"},
+    };
+    UpdateManager::Initialize();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        UpdateManager::Reset();
+        faults->Clear();
+        faults->When(path, ranged, row.fault);
+        listener->calls.clear();
+        listener->errors.clear();
+        size_t before = faults->Count(path);
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                clock.Advance(0.02); // Quicker through the waits; the loopback is not timed here.
+                return listener->Ended();
+            },
+            400000));
+        EXPECT_EQ(listener->calls.back(), "PatchDownloadError:0_1.pkg,0");
+        EXPECT_EQ(faults->Count(path) - before, 6u) << "the probe and five tries";
+        std::vector<std::string> failures;
+        for (const std::string& error : listener->errors) {
+            if (error.find("LowSpeedError") == std::string::npos) {
+                failures.push_back(error);
+            }
+        }
+        ASSERT_EQ(failures.size(), 5u);
+        EXPECT_THAT(failures.back(), HasSubstr(row.error));
+        EXPECT_THAT(failures.front(), testing::StartsWith("0_1.pkg,false,0,"));
+        EXPECT_THAT(failures.back(), testing::StartsWith("0_1.pkg,true,0,"));
+    }
+
+    // Stalled once, the body is resumed by the next try.
+    UpdateManager::Reset();
+    faults->Clear();
+    server->Stop(); // Ends the stalls of the last row.
+    server->Start();
+    UpdateManager::ResCDNUrl = server->HttpUrl("/");
+    UpdateManager::PatchesUrl = server->HttpUrl("/");
+    faults->When(path, ranged, ServerFault::Stall(-1, 1000).Times(1));
+    listener->calls.clear();
+    listener->errors.clear();
+    UpdateManager::StartUpdate();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            clock.Advance(0.02);
+            return listener->Ended();
+        },
+        400000));
+    EXPECT_EQ(listener->calls.back(), "Success:0_1.pkg*");
+    EXPECT_THAT(listener->errors, Contains(HasSubstr("no bytes for 30 s")));
+    EXPECT_EQ(PatchFile("0_1.pkg"), full);
+}
+
+TEST_F(UpdateManagerTest, AProbeAnsweredWithAnErrorSaysItsStatus) {
+    PublishList(1, {{"0_1.pkg", "one"}});
+    faults->Always("/res/1.3.0/kr/0_1.pkg", ServerFault::ErrorPage(503));
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_EQ(listener->calls.back(), "PatchDownloadError:0_1.pkg,0");
+    EXPECT_THAT(listener->errors.back(), HasSubstr("Failed to get Content-Length "));
+    EXPECT_THAT(listener->errors.back(), HasSubstr("(status 503)"));
 }
 
 } // namespace
