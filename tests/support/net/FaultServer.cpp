@@ -5,14 +5,22 @@
 namespace Vantor {
 
 FaultServer::FaultServer(std::filesystem::path root, bool https) : m_Https(https) {
-    m_Server = std::make_unique<LocalServer>(
+    m_Owned = std::make_unique<LocalServer>(
         LocalServer::Options{.root = std::move(root), .https = https});
+    m_Server = m_Owned.get();
     m_Server->SetFaultChooser([this](const ServerRequest& request) { return Choose(request); });
     m_Server->Start();
 }
 
+FaultServer::FaultServer(LocalServer& server) : m_Server(&server) {
+    m_Server->SetFaultChooser([this](const ServerRequest& request) { return Choose(request); });
+}
+
 FaultServer::~FaultServer() {
-    m_Server->Stop();
+    m_Server->SetFaultChooser(nullptr);
+    if (m_Owned) {
+        m_Owned->Stop();
+    }
 }
 
 std::string FaultServer::Url(std::string_view path) const {

@@ -25,6 +25,8 @@ public:
     using Match = std::function<bool(const ServerRequest& request)>;
 
     explicit FaultServer(std::filesystem::path root, bool https = false);
+    /// Injects faults into a server that runs already and that the caller keeps.
+    explicit FaultServer(LocalServer& server);
     ~FaultServer();
     FaultServer(const FaultServer&) = delete;
     FaultServer& operator=(const FaultServer&) = delete;
@@ -59,7 +61,8 @@ private:
 
     std::optional<ServerFault> Choose(const ServerRequest& request);
 
-    std::unique_ptr<LocalServer> m_Server;
+    std::unique_ptr<LocalServer> m_Owned;
+    LocalServer* m_Server = nullptr;
     bool m_Https = false;
     mutable std::mutex m_Mutex;
     std::vector<Rule> m_Rules;

@@ -367,9 +367,6 @@ TEST(LocalServer, RefusesAFolderThatIsNotThere) {
     EXPECT_FALSE(server.IsRunning());
 }
 
-} // namespace
-} // namespace Vantor
-
 TEST_F(LocalServerTest, FaultServerScriptsEachRequest) {
     FaultServer faulty(folder, true);
     faulty.Script("/ten.bin", {ServerFault::ErrorPage(503), std::nullopt, ServerFault::Cut(2)});
@@ -392,3 +389,6 @@ TEST_F(LocalServerTest, FaultServerScriptsEachRequest) {
     EXPECT_THAT(faulty.Ranges("/ten.bin"),
                 testing::ElementsAre("", "", "", "bytes=5-", "bytes=5-", ""));
 }
+
+} // namespace
+} // namespace Vantor
