@@ -102,6 +102,13 @@ void Object::DestroyImmediate(Object* object) {
     DropCallbacks(*object);
 }
 
+void Object::KeepUntilEndOfFrame(Object* object) {
+    if (object != nullptr) {
+        // Destroying it again at the end of the frame does nothing; the reference then goes.
+        Pending().push_back({Ref<Object>(object), 0.0});
+    }
+}
+
 void Object::RunDeferredDestroys() {
     auto& pending = Pending();
     if (pending.empty()) {
