@@ -390,7 +390,7 @@ void LocalServer::Start() {
     try {
         state.httpListener = Listen(state.options.httpPort, state.httpPort);
         if (state.options.https) {
-            state.tls = std::make_unique<ThrowawayTls>();
+            state.tls = std::make_unique<ThrowawayTls>(state.options.certificateAltNames);
             state.tempFolder = MakeTempFolder();
             state.authorityFile = state.tempFolder / "authority.pem";
             std::ofstream out(state.authorityFile, std::ios::binary);

@@ -99,6 +99,9 @@ public:
         uint16_t httpPort = 0;
         uint16_t httpsPort = 0;
         bool https = true;
+        /// Whether the server's certificate lists its names as subject-alternative names; without
+        /// them it names 127.0.0.1 in its common name only, which clients must refuse.
+        bool certificateAltNames = true;
         /// Called after each answer with the request and the status sent (0 when refused).
         std::function<void(const ServerRequest& request, int status)> onRequest;
     };
