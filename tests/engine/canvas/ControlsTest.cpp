@@ -311,11 +311,22 @@ TEST_F(Typing, TypedTextGoesInAtTheCaretAndEndsWithReturn) {
     EXPECT_EQ(m_Label->text(), "Winna") << picture;
     Type("\n");
     EXPECT_FALSE(m_Field->isFocused());
-    EXPECT_THAT(m_Heard,
-                ElementsAre("value:M", "value:Mi", "value:Min", "value:Mina", "value:Minna",
-                            "value:Min\xea\xb0\x80"
-                            "na",
-                            "value:Minna", "value:Winna", "submit:Winna", "end:Winna"));
+    // What one frame brings is one change, however many characters it holds.
+    EXPECT_THAT(m_Heard, ElementsAre("value:Mina",
+                                     "value:Min\xea\xb0\x80"
+                                     "na",
+                                     "value:Minna", "value:Winna", "submit:Winna", "end:Winna"));
+}
+
+// Appending is linear: a long paste is one change, made once, whatever its length.
+TEST_F(Typing, ALongAppendIsOneChange) {
+    std::string longText(64 * 1024, 'a');
+    m_Heard.clear();
+    m_Field->Append(longText + "\b" + "b");
+    EXPECT_EQ(m_Field->text(), longText.substr(1) + "b");
+    EXPECT_EQ(m_Label->text(), m_Field->text());
+    ASSERT_EQ(m_Heard.size(), 1u);
+    EXPECT_EQ(m_Heard[0].size(), std::string("value:").size() + longText.size());
 }
 
 TEST_F(Typing, ClipboardLimitPasswordAndNumbers) {
