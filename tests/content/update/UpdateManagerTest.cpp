@@ -1,6 +1,7 @@
 #include "UpdateFixture.h"
 #include "content/update/ScriptUpdateListener.h"
 #include "engine/asset/Resources.h"
+#include "engine/core/Text.h"
 #include "engine/os/File.h"
 #include "engine/script/LuaState.h"
 #include "shell/config/AppConfig.h"
@@ -403,6 +404,52 @@ TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     EXPECT_EQ(listener->calls.back(), "Success:big.pkg,0_2.pkg*");
     EXPECT_EQ(File::ReadAllText(UpdateManager::PackagesPath + "big.pkg"), big);
     EXPECT_EQ(server->RequestCount("/res/1.3.0/kr/big.pkg"), 3u); // One request per segment.
+
+    // A package that cannot be had ends the run with its one last callback, whether it cannot
+    // start (a checksum list that does not fit its size) or its bytes keep failing their check.
+    struct Case {
+        const char* name;
+        bool damaged;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"refused", false, "CheckPatchesError:PackageError:the download of late.pkg cannot start"},
+        {"damaged", true, "CheckPatchesError:PackageError:segment:0 crc:"},
+    };
+    int version = 8;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        UpdateManager::CDNVersion = Format("{}", version++);
+        PublishList(2, {{"0_2.pkg", "two"}}, {{"late.pkg", "late bytes", true}});
+        if (!row.damaged) {
+            std::string list =
+                File::ReadAllText((root / "server/res/1.3.0/kr/Patches.json").string());
+            Publish(
+                "res/1.3.0/kr/Patches.json",
+                Replace(list, Format(R"("SegCrc": ["{}"])", Crc("late bytes")), R"("SegCrc": [])"));
+        }
+        faults->Clear();
+        if (row.damaged) {
+            faults->Always("/res/1.3.0/kr/late.pkg", ServerFault::Corrupt(2));
+        }
+        auto terminal = [&] {
+            return std::count_if(listener->calls.begin(), listener->calls.end(),
+                                 [](const std::string& call) {
+                                     return call.rfind("CheckPatchesError:", 0) == 0 ||
+                                            call.rfind("Success:", 0) == 0;
+                                 });
+        };
+        listener->calls.clear();
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil([&] { return terminal() > 0; }));
+        for (int i = 0; i < 2000; ++i) {
+            Step();
+        }
+        EXPECT_EQ(terminal(), 1);
+        EXPECT_THAT(listener->calls.back(), testing::StartsWith(row.error));
+        EXPECT_THAT(listener->calls, Contains("PkgError:late.pkg,4"));
+    }
+    faults->Clear();
     AppConfigManager::m_clientCfg.reset();
     AppConfig::Deinitialize();
 }
