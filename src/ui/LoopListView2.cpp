@@ -335,17 +335,8 @@ LoopListViewItem2* LoopListView2::CallFactory(int index) {
         return nullptr;
     }
     Factory factory = mOnGetItemByIndex;
-    // The factory may destroy this list: its memory then stays until the end of the frame, so
-    // that the calls below it can see that and stop.
-    Ref<LoopListView2> self(this);
-    struct KeepIfDestroyed {
-        LoopListView2* list;
-        ~KeepIfDestroyed() {
-            if (list->IsDestroyed()) {
-                Object::KeepUntilEndOfFrame(list);
-            }
-        }
-    } keep{this};
+    // The factory may destroy this list: its memory stays until the end of the frame, and the
+    // calls below this one see that and stop.
     // A failing factory ends the list at that index for now; the list itself stays whole.
     try {
         return factory(this, index);

@@ -68,8 +68,8 @@ public:
     static void Destroy(Object* object, float delay = 0.0f);
     /// Destroys now: runs the destroy hooks, then marks the object and drops its callbacks.
     static void DestroyImmediate(Object* object);
-    /// Keeps the memory of an object that a callback destroyed in the middle of one of its own
-    /// calls until the frame's deferred destroys, so that the call can end without it.
+    /// Keeps an object's memory until the frame's deferred destroys. Every destroy does this, so
+    /// that a call that a callback destroyed its object in the middle of can end without it.
     static void KeepUntilEndOfFrame(Object* object);
     /// Runs the destroys that are due; the frame calls it once at its end.
     static void RunDeferredDestroys();
