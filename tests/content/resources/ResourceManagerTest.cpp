@@ -225,7 +225,8 @@ TEST_F(ContentTest, ABundleMissingEverywhereCannotBeOpenedWithoutAServer) {
 class DownloadFaultTest : public ContentTest {};
 
 TEST_F(DownloadFaultTest, CorruptBytesAreRefusedAndRetriedUntilTheLimit) {
-    server->AddFault("/" + current.bundles[kLuaMain].fileName, ServerFault::Corrupt(64, 8));
+    FaultServer faults(*server);
+    faults.Always("/" + current.bundles[kLuaMain].fileName, ServerFault::Corrupt(64, 8));
     Start(package, current.manifest);
     ResourceManager::WebRequestMaxRetryCount = 2;
     Object* got = nullptr;
@@ -250,7 +251,7 @@ TEST_F(DownloadFaultTest, CorruptBytesAreRefusedAndRetriedUntilTheLimit) {
     EXPECT_EQ(AssetBundle::FindLoaded(kLuaMain), nullptr);
 
     // Asked again once the server is mended: the download starts over.
-    server->ClearFaults();
+    faults.Clear();
     Ref<LoadAssetOperation> again = ResourceManager::LoadAssetAsync(kLuaMain, "init", nullptr);
     ASSERT_TRUE(RunUntilDone(*again));
     EXPECT_EQ(TextOf(again->GetAsset()), "return 'two'");
