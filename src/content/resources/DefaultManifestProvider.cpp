@@ -1,5 +1,6 @@
 #include "content/resources/DefaultManifestProvider.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "content/resources/ResourceManager.h"
@@ -78,6 +79,8 @@ void DefaultManifestProvider::LoadManifestFromVFS() {
 
 void DefaultManifestProvider::LoadManifestFromRemote(std::string_view url, std::string_view version,
                                                      Callback<void()> callback, int timeout) {
+    m_Failures = 0;
+    m_Retry.Stop();
     SendManifestRequest(std::string(url), std::string(version), std::move(callback), timeout);
 }
 
@@ -117,12 +120,20 @@ void DefaultManifestProvider::OnManifestRequestDone(WebRequest& request, std::st
         }
         ResourceManager::AnnounceDownload(DownloadEvent::DownloadFailed, url, error);
         if (m_Request.Get() == &request) {
-            SendManifestRequest(std::move(url), std::move(version), std::move(callback), timeout);
+            // Asked again after a wait that doubles from 1 s to 60 s: a damaged manifest is not
+            // fetched at frame rate.
+            float delay = std::min(60.0f, float(1 << std::min(m_Failures, 6)));
+            ++m_Failures;
+            m_Retry = RoutineScheduler::Start(RetryLater(Ref<DefaultManifestProvider>(this), delay,
+                                                         std::move(url), std::move(version),
+                                                         std::move(callback), timeout),
+                                              nullptr);
         }
         return;
     }
     Ref<AssetBundle> bundle = handler->TakeAssetBundle();
     m_Request = nullptr;
+    m_Failures = 0;
     m_AssetBundleManifest = TakeManifest(bundle.Get());
     BuildVariantMap();
     callback();
@@ -198,7 +209,18 @@ Hash128 DefaultManifestProvider::GetAssetBundleHash(std::string_view assetBundle
                                  : Hash128();
 }
 
+Routine DefaultManifestProvider::RetryLater(Ref<DefaultManifestProvider> self, float seconds,
+                                            std::string url, std::string version,
+                                            Callback<void()> callback, int timeout) {
+    const WebRequest* failed = self->m_Request.Get();
+    co_await RealSeconds(seconds);
+    if (self->m_Request.Get() == failed && failed != nullptr) {
+        self->SendManifestRequest(std::move(url), std::move(version), std::move(callback), timeout);
+    }
+}
+
 void DefaultManifestProvider::Dispose() {
+    m_Retry.Stop();
     m_BundleVariantMap.clear();
     if (m_Request) {
         Ref<WebRequest> request = std::move(m_Request);

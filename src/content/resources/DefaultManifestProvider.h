@@ -7,6 +7,7 @@
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/reflect/Object.h"
+#include "engine/scene/Routine.h"
 
 namespace Vantor {
 
@@ -47,9 +48,14 @@ private:
     void OnManifestRequestDone(WebRequest& request, std::string url, std::string version,
                                Callback<void()> callback, int timeout);
     void BuildVariantMap();
+    static Routine RetryLater(Ref<DefaultManifestProvider> self, float seconds, std::string url,
+                              std::string version, Callback<void()> callback, int timeout);
 
     Ref<AssetBundleManifest> m_AssetBundleManifest;
     Ref<WebRequest> m_Request;
+    /// The wait before the next try after a failure, and how many failed in a row.
+    RoutineHandle m_Retry;
+    int m_Failures = 0;
     /// From a bundle name to the variant to use; shared by every provider.
     static std::unordered_map<std::string, std::string> m_BundleVariantMap;
     /// From a bundle's name without its ending to the bundle; empty for a name that several

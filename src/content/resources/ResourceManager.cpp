@@ -68,7 +68,8 @@ bool ResourceManager::UnloadMode = false;
 bool ResourceManager::AppendHashToAssetBundleName = false;
 Callback<void(std::string)> ResourceManager::CheckNameCallback;
 Callback<void(std::string)> ResourceManager::BundleLoadCallback;
-Event<void(DownloadEvent, std::string, std::string)> ResourceManager::DownloadEventCallback;
+Event<void(DownloadEvent, std::string, std::optional<std::string>)>
+    ResourceManager::DownloadEventCallback;
 Callback<bool(std::string, std::vector<std::string>)>
     ResourceManager::ShouldLoadBundleWithMissingDependencies;
 int32_t ResourceManager::WebRequestMaxRetryCount = -1;
@@ -445,6 +446,41 @@ AssetBundleHandle* ResourceManager::LoadAssetBundleInternal(const std::string& n
     return handle.Get();
 }
 
+std::optional<Bytes> ResourceManager::ReadCompressedEntry(const std::string& name,
+                                                          uint64_t compressedSize) {
+    PhysFSFileStream stream(name, PhysFSFileMode::Read);
+    auto declared = static_cast<uint64_t>(std::max<int64_t>(stream.Length(), 0));
+    // The size that an entry declares is not trusted: it may not exceed what its compressed
+    // bytes can sensibly hold, and memory grows only with the bytes that really come.
+    uint64_t bound = compressedSize * MaxInflateRatio + (uint64_t(1) << 20);
+    if (compressedSize > 0 && declared > bound) {
+        Fail(Format("[ResourceManager] {} declares {} bytes, more than its {} compressed bytes "
+                    "may hold",
+                    name, declared, compressedSize));
+        return std::nullopt;
+    }
+    constexpr uint64_t piece = uint64_t(1) << 20;
+    Bytes bytes;
+    uint64_t read = 0;
+    while (read < declared) {
+        uint64_t want = std::min(piece, declared - read);
+        bytes.data.resize(static_cast<size_t>(read + want));
+        int64_t got =
+            stream.Read(bytes.data, static_cast<int64_t>(read), static_cast<int64_t>(want));
+        if (got <= 0) {
+            break;
+        }
+        read += static_cast<uint64_t>(got);
+    }
+    stream.Close();
+    if (read != declared) {
+        Fail(Format("[ResourceManager] Error reading {} {} readed, {} expected", name, read,
+                    declared));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 Ref<AssetBundleCreateRequest>
 ResourceManager::LoadAssetBundleFromVFSAsync(std::string_view bundleName) {
     std::string realFile;
@@ -459,18 +495,12 @@ ResourceManager::LoadAssetBundleFromVFSAsync(std::string_view bundleName) {
     std::string name(bundleName);
     Warn("[ResourceManager] [Async]" + name + " will load from memory");
     try {
-        PhysFSFileStream stream(name, PhysFSFileMode::Read);
-        Bytes bytes;
-        bytes.data.resize(static_cast<size_t>(stream.Length()));
-        int64_t read = stream.Read(bytes.data, 0, static_cast<int64_t>(bytes.data.size()));
-        stream.Close();
         // A short read would open a truncated bundle: it fails here as the synchronous open does.
-        if (read != static_cast<int64_t>(bytes.data.size())) {
-            Fail(Format("[ResourceManager] Error reading {} {} readed, {} expected", name, read,
-                        bytes.data.size()));
+        std::optional<Bytes> bytes = ReadCompressedEntry(name, length);
+        if (!bytes) {
             return nullptr;
         }
-        return AssetBundle::LoadFromMemoryAsync(std::move(bytes));
+        return AssetBundle::LoadFromMemoryAsync(std::move(*bytes));
     } catch (const std::exception& error) {
         const auto* own = dynamic_cast<const Error*>(&error);
         Fail("[ResourceManager] Exception " + (own ? own->Message() : std::string(error.what())));
@@ -489,17 +519,11 @@ Ref<AssetBundle> ResourceManager::LoadAssetBundleFromVFS(std::string_view name) 
     if (state == static_cast<int32_t>(PhysFSFileState::Compressed)) {
         Warn("[ResourceManager] [Sync]" + text + " will load from memory");
         try {
-            PhysFSFileStream stream(text, PhysFSFileMode::Read);
-            Bytes bytes;
-            bytes.data.resize(static_cast<size_t>(stream.Length()));
-            int64_t read = stream.Read(bytes.data, 0, static_cast<int64_t>(bytes.data.size()));
-            stream.Close();
-            if (read != static_cast<int64_t>(bytes.data.size())) {
-                Fail(Format("[ResourceManager] Error reading {} {} readed, {} expected", text, read,
-                            bytes.data.size()));
+            std::optional<Bytes> bytes = ReadCompressedEntry(text, length);
+            if (!bytes) {
                 return nullptr;
             }
-            return AssetBundle::LoadFromMemory(std::move(bytes));
+            return AssetBundle::LoadFromMemory(std::move(*bytes));
         } catch (const PhysFSException& error) {
             Fail("[ResourceManager] PhysFSException " + error.Message());
             return nullptr;
@@ -916,7 +940,7 @@ int32_t ResourceManager::ActiveLoadOperationsCount(bool dumpToConsole) {
 }
 
 void ResourceManager::AnnounceDownload(DownloadEvent event, const std::string& name,
-                                       const std::string& error) {
+                                       const std::optional<std::string>& error) {
     DownloadEventCallback(event, name, error);
 }
 

@@ -142,6 +142,7 @@ void PatchesConfig::Describe(TypeBuilder<PatchesConfig>& type) {
         .Field("Packages", &PatchesConfig::Packages, Script)
         .Field("Patches", &PatchesConfig::Patches, Script)
         .Method("FromJSON", &PatchesConfig::FromJSON, Script)
+        .Defaults(std::optional<std::string>())
         .Method("FindPatchByName", &PatchesConfig::FindPatchByName, Script);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "content/update/CRC32.h"
+#include "content/update/PatchDownload.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
 #include "engine/core/Time.h"
@@ -131,6 +132,7 @@ bool SegmentedDownloader::StartDownload(const std::vector<std::string>& urls,
                                         const std::string& outputPath, IListener* listener,
                                         uint32_t concurrencyTaskCount) {
     m_IsDone = false;
+    m_Failed = false;
     StopDownload();
     m_Urls = urls;
     m_Crcs = crcs;
@@ -374,6 +376,10 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
     size_t mirror = static_cast<size_t>(m_Counter) % m_Urls.size();
     ++m_Counter;
     int64_t base = int64_t(segment.index) * SEGMENT_SIZE;
+    // Failures of the same bytes: a segment whose checksum keeps failing, or answers that keep
+    // bringing nothing. Each retry waits twice as long as the one before; a few end the download.
+    int crcFailures = 0;
+    int emptyFailures = 0;
 
     for (;;) {
         // Open: the checksum covers what is on disk, and new bytes are appended to it.
@@ -407,11 +413,16 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                     segment.state = State::Combine;
                     co_return;
                 }
-                ReportError(ErrorType::SegmentCRCError, 0,
-                            Format("segment:{} crc:{}", segment.index, crc.Final()));
+                std::string text = Format("segment:{} crc:{}", segment.index, crc.Final());
                 File::Delete(partialPath);
                 segment.currSize = 0;
                 m_CurrentSize -= segment.totalSize;
+                if (++crcFailures >= MAX_FAILURES) {
+                    GiveUp(ErrorType::SegmentCRCError, 0, text);
+                    co_return;
+                }
+                ReportError(ErrorType::SegmentCRCError, 0, text);
+                co_await RealSeconds(RetryDelay(crcFailures));
                 break; // Back to the opening, from byte 0.
             }
 
@@ -475,6 +486,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
             };
             m_WebRequests.push_back(request);
             request->SendWebRequest();
+            int64_t sizeBefore = segment.currSize;
 
             double checkedAt = Time::realtimeSinceStartupAsDouble();
             int64_t checkedSize = segment.currSize;
@@ -504,13 +516,26 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
             std::string error = aborted ? std::string() : request->error();
             long code = request->responseCode();
             request->Dispose();
+            bool delivered = segment.currSize != sizeBefore;
+            emptyFailures = delivered ? 0 : emptyFailures + 1;
+            std::string text =
+                error.empty() ? Format("code:{} url:{}\nsegment:{}\nerror:the answer brought no "
+                                       "bytes",
+                                       code, address, segment.index)
+                              : Format("code:{} url:{}\nsegment:{}\nerror:{}", code, address,
+                                       segment.index, error);
+            if (emptyFailures >= MAX_FAILURES) {
+                GiveUp(ErrorType::WebRequestError, code, text);
+                co_return;
+            }
             if (aborted) {
-                co_await RealSeconds(1.0f);
+                co_await RealSeconds(RetryDelay(std::max(emptyFailures, 1)));
             } else if (!error.empty()) {
-                ReportError(ErrorType::WebRequestError, code,
-                            Format("code:{} url:{}\nsegment:{}\nerror:{}", code, address,
-                                   segment.index, error));
-                co_await RealSeconds(1.0f);
+                ReportError(ErrorType::WebRequestError, code, text);
+                co_await RealSeconds(RetryDelay(std::max(emptyFailures, 1)));
+            } else if (!delivered) {
+                ReportError(ErrorType::WebRequestError, code, text);
+                co_await RealSeconds(RetryDelay(emptyFailures));
             }
         }
     }
@@ -666,6 +691,14 @@ void SegmentedDownloader::ReportFinish() {
     if (m_Listener && (!m_ListenerIsObject || m_ListenerObject)) {
         m_Listener->OnDownloadFinish(m_FileName, m_FileSize);
     }
+}
+
+void SegmentedDownloader::GiveUp(ErrorType type, int64_t code, const std::string& error) {
+    Logger::LogError("[SegmentedDownloader] " + m_FileName + " gives up: " + error);
+    // Stopped from inside a task, which ends at once: the listener may start it again.
+    StopDownload();
+    m_Failed = true;
+    ReportError(type, code, error);
 }
 
 void SegmentedDownloader::ReportError(ErrorType type, int64_t code, const std::string& error) {

@@ -31,6 +31,8 @@ public:
     static constexpr uint32_t SEGMENT_SIZE = 8 * 1024 * 1024;
     static constexpr uint32_t LOW_SPEED_LIMIT = 10240;
     static constexpr uint32_t LOW_SPEED_COUNT = 5;
+    /// Failures in a row of the same bytes after which a download gives up.
+    static constexpr int MAX_FAILURES = 5;
     static constexpr float SPEED_TOLERANCE = 0.2f;
     static constexpr double RATE_LIMIT_MIN = 1000;
     static constexpr double RATE_LIMIT_MAX = 100000;
@@ -109,6 +111,8 @@ public:
 
     float progress() const noexcept { return m_Progress; }
     bool isDone() const noexcept { return m_IsDone; }
+    /// Whether the download gave up on bytes that kept failing; its last error said why.
+    bool failed() const noexcept { return m_Failed; }
     double currentRateLimit() const noexcept { return m_CurrentRateLimit; }
     void SetCurrentRateLimit(double limit) noexcept { m_CurrentRateLimit = limit; }
     /// Milliseconds of receive and copy work per frame to aim for; 0 (the default) is off.
@@ -142,6 +146,8 @@ private:
     void ReportStart();
     void ReportFinish();
     void ReportError(ErrorType type, int64_t code, const std::string& error);
+    /// Stops the download for good and reports the error that ended it.
+    void GiveUp(ErrorType type, int64_t code, const std::string& error);
     void ReportProgress(float progress, int64_t speed);
 
     std::string m_FileName;
@@ -167,6 +173,7 @@ private:
     std::vector<NodeSpeedTracker> m_SpeedTrackers;
     float m_Progress = 0;
     bool m_IsDone = false;
+    bool m_Failed = false;
     double m_CurrentRateLimit = 0;
     int32_t m_TargetTimeSlice = 0;
 };

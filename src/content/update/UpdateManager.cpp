@@ -39,6 +39,12 @@ bool IsErrorResponse(const WebRequest& request) {
            request.result() == WebRequestResult::ProtocolError || request.responseCode() >= 400;
 }
 
+/// Aborts a routine's request when the routine ends, also when a stop destroys it mid-wait.
+struct DisposeOnExit {
+    Ref<WebRequest> request;
+    ~DisposeOnExit() { request->Dispose(); }
+};
+
 std::string RequestErrorText(const WebRequest& request, const std::string& url) {
     return Format("{} {} {}", request.responseCode(), url, request.error());
 }
@@ -75,6 +81,9 @@ std::vector<Ref<Patch>> UpdateManager::s_PatchList;
 std::vector<Ref<ResPkg>> UpdateManager::s_ResPkgs;
 std::string UpdateManager::s_LastAppVersion;
 Handle<GameObject> UpdateManager::s_GameObject;
+int UpdateManager::s_ListenerDepth = 0;
+bool UpdateManager::s_StopPending = false;
+std::vector<std::function<void()>> UpdateManager::s_Deferred;
 
 void Describe(TypeBuilder<UpdateError>& type) {
     type.Value("NetworkError", UpdateError::NetworkError)
@@ -149,8 +158,30 @@ void UpdateManager::Initialize() {
     }
 }
 
+bool UpdateManager::DeferInsideCallback(std::function<void()> action) {
+    GameObject* object = s_GameObject.TryGet();
+    auto* behaviour = object ? object->GetComponent<UpdateManagerBehaviour>() : nullptr;
+    if (s_ListenerDepth == 0 || behaviour == nullptr) {
+        return false;
+    }
+    s_StopPending = true;
+    s_Deferred.push_back(std::move(action));
+    behaviour->ScheduleDeferred();
+    return true;
+}
+
 void UpdateManager::Deinitialize() {
+    if (DeferInsideCallback([] { Deinitialize(); })) {
+        return;
+    }
+    s_StopPending = false;
+    s_Deferred.clear();
     s_Data = nullptr;
+    // The run's results go with the manager, so that a later one starts from nothing.
+    s_PatchConfig = nullptr;
+    s_PatchList.clear();
+    s_ResPkgs.clear();
+    s_PatchesError.reset();
     CheckPatchesDelegate = nullptr;
     if (GameObject* object = s_GameObject.TryGet()) {
         Object::Destroy(object);
@@ -159,15 +190,24 @@ void UpdateManager::Deinitialize() {
 }
 
 void UpdateManager::StartUpdate() {
-    RequireObject("StartUpdate").SendMessage("OnStartUpdate");
+    GameObject& object = RequireObject("StartUpdate");
+    if (!DeferInsideCallback([] { StartUpdate(); })) {
+        object.SendMessage("OnStartUpdate");
+    }
 }
 
 void UpdateManager::StopUpdate() {
-    RequireObject("StopUpdate").SendMessage("OnStopUpdate");
+    GameObject& object = RequireObject("StopUpdate");
+    if (!DeferInsideCallback([] { StopUpdate(); })) {
+        object.SendMessage("OnStopUpdate");
+    }
 }
 
 void UpdateManager::Reset() {
-    RequireObject("Reset").SendMessage("OnReset");
+    GameObject& object = RequireObject("Reset");
+    if (!DeferInsideCallback([] { Reset(); })) {
+        object.SendMessage("OnReset");
+    }
 }
 
 void UpdateManager::CheckPatches() {
@@ -203,6 +243,10 @@ void UpdateManagerBehaviour::OnDestroy() {
 }
 
 void UpdateManagerBehaviour::ForceStop() {
+    // A stop from outside every callback supersedes what a callback asked for.
+    m_DeferredScheduled = false;
+    UpdateManager::s_StopPending = false;
+    UpdateManager::s_Deferred.clear();
     // The request first: its receive function refers to the routine stopped next.
     if (m_CurrentDownload) {
         m_CurrentDownload->Dispose();
@@ -221,16 +265,31 @@ void UpdateManagerBehaviour::ForceStop() {
 
 void UpdateManagerBehaviour::OnStartUpdate() {
     ForceStop();
-    if (IUpdateListener* listener = Listener()) {
-        listener->OnCheckPatches();
+    if (UpdateManager::Notify([](IUpdateListener& l) { l.OnCheckPatches(); })) {
+        StartRoutine(DoUpdate());
     }
-    StartRoutine(DoUpdate());
 }
 
 void UpdateManagerBehaviour::OnStopUpdate() {
     ForceStop();
-    if (IUpdateListener* listener = Listener()) {
-        listener->OnUpdateStop();
+    UpdateManager::Notify([](IUpdateListener& l) { l.OnUpdateStop(); });
+}
+
+void UpdateManagerBehaviour::ScheduleDeferred() {
+    if (!m_DeferredScheduled) {
+        m_DeferredScheduled = true;
+        StartRoutine(ApplyDeferred());
+    }
+}
+
+Routine UpdateManagerBehaviour::ApplyDeferred() {
+    co_await NextFrame();
+    std::vector<std::function<void()>> actions = std::move(UpdateManager::s_Deferred);
+    UpdateManager::s_Deferred.clear();
+    // This routine is stopped with the others and runs on to its end, which has no wait.
+    ForceStop();
+    for (const std::function<void()>& action : actions) {
+        action();
     }
 }
 
@@ -241,6 +300,19 @@ void UpdateManagerBehaviour::OnReset() {
         UpdateManager::s_Data->Save();
     }
     AppConfigManager::SafeDeleteDirectory(UpdateManager::PatchesPath);
+    ForgetLocalPatchesConfig();
+}
+
+void UpdateManagerBehaviour::ForgetLocalPatchesConfig() {
+    try {
+        File::Delete(UpdateManager::PatchesJsonPath);
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+    }
+    if (UpdateManager::s_Data && !UpdateManager::s_Data->PatchesResVersion.empty()) {
+        UpdateManager::s_Data->PatchesResVersion.clear();
+        UpdateManager::s_Data->Save();
+    }
 }
 
 void UpdateManagerBehaviour::OnCheckPatches() {
@@ -254,13 +326,13 @@ Routine UpdateManagerBehaviour::DoUpdate() {
     if (!data) {
         throw InvalidOperationError("UpdateManager.StartUpdate comes after Initialize");
     }
-    // A listener that goes away ends the run at its next callback.
-    auto listener = [] {
-        IUpdateListener* listener = UpdateManager::UpdateListener.Get();
-        if (listener == nullptr) {
+    // A listener that goes away ends the run at its next callback; so does a stop asked for
+    // inside one.
+    auto notify = [](auto call) {
+        if (!UpdateManager::UpdateListener.Get()) {
             throw InvalidOperationError("UpdateManager has no UpdateListener");
         }
-        return listener;
+        return UpdateManager::Notify(call);
     };
 
     UpdateManager::s_PatchConfig = nullptr;
@@ -277,13 +349,18 @@ Routine UpdateManagerBehaviour::DoUpdate() {
         data->MaxResVersionFirstDownload = 0;
         data->Save();
     }
-    listener()->OnUpdateLocalResVersion(data->LocalResVersion);
+    if (!notify([&](IUpdateListener& l) { l.OnUpdateLocalResVersion(data->LocalResVersion); })) {
+        co_return;
+    }
 
+    m_FetchedList.reset();
     if (!ReadLocalPatchesConfig()) {
         co_await ReadRemotePatchesConfig();
     }
     if (!UpdateManager::s_PatchConfig) {
-        listener()->OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+        notify([](IUpdateListener& l) {
+            l.OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+        });
         co_return;
     }
     if (!BuildPatchList()) {
@@ -292,16 +369,28 @@ Routine UpdateManagerBehaviour::DoUpdate() {
         data->LocalResVersion = 0;
         data->MaxResVersionFirstDownload = 0;
         data->Save();
-        listener()->OnUpdateLocalResVersion(0);
-        if (!BuildPatchList()) {
-            listener()->OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+        if (!notify([](IUpdateListener& l) { l.OnUpdateLocalResVersion(0); })) {
             co_return;
         }
+        if (!BuildPatchList()) {
+            // A list that cannot be used is not kept, so that a mended server is asked again.
+            ForgetLocalPatchesConfig();
+            notify([](IUpdateListener& l) {
+                l.OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+            });
+            co_return;
+        }
+    }
+    if (m_FetchedList) {
+        File::WriteAllTextAtomic(UpdateManager::PatchesJsonPath, *m_FetchedList);
+        data->PatchesResVersion = UpdateManager::CDNVersion;
+        data->Save();
+        m_FetchedList.reset();
     }
     UpdateManager::s_PatchesError.reset();
     Ref<PatchesConfig> config = UpdateManager::s_PatchConfig;
     if (config->Packages.empty() && UpdateManager::s_PatchList.empty()) {
-        listener()->OnNoPatch();
+        notify([](IUpdateListener& l) { l.OnNoPatch(); });
         co_return;
     }
 
@@ -312,27 +401,40 @@ Routine UpdateManagerBehaviour::DoUpdate() {
     int64_t patchBytes = GetNeedDownloadPatchSize(patches);
 
     // The listener's routine gives no answer: the run goes on when it ends.
-    RoutineHandle confirm = listener()->OnShouldStartDownload(packageBytes, patchBytes);
+    RoutineHandle confirm;
+    if (!notify([&](IUpdateListener& l) {
+            confirm = l.OnShouldStartDownload(packageBytes, patchBytes);
+        })) {
+        co_return;
+    }
     co_await confirm;
 
     if (!packages.empty()) {
-        listener()->OnPkgStartUpdate();
+        if (!notify([](IUpdateListener& l) { l.OnPkgStartUpdate(); })) {
+            co_return;
+        }
         m_ExtendHandler = MakeRef<ExtendDownloadHandler>(UpdateManager::UpdateListener, packages);
         while (!m_ExtendHandler->isDone()) {
             co_await NextFrame();
         }
         bool failed = m_ExtendHandler->failed();
+        std::string failure = m_ExtendHandler->failure();
         m_ExtendHandler->Dispose();
         m_ExtendHandler = nullptr;
         if (failed) {
-            co_return; // A package that could not start was reported; the content is not whole.
+            // A package that cannot start leaves the content incomplete: the list is unusable,
+            // and the run ends as one with an unusable list does.
+            notify([&](IUpdateListener& l) { l.OnCheckPatchesError("PackageError:" + failure); });
+            co_return;
         }
-        listener()->OnPkgCompleteUpdate();
+        if (!notify([](IUpdateListener& l) { l.OnPkgCompleteUpdate(); })) {
+            co_return;
+        }
     }
 
     for (const Ref<Patch>& patch : patches) {
         co_await DownloadPatch(patch);
-        if (!patch->Ready) {
+        if (!patch->Ready || UpdateManager::stopPending()) {
             co_return; // The download has already said why.
         }
         UpdateLocalPatchVersion(*patch);
@@ -347,7 +449,7 @@ Routine UpdateManagerBehaviour::DoUpdate() {
     for (const Ref<Patch>& patch : UpdateManager::s_PatchList) {
         UpdateManager::s_ResPkgs.push_back(patch);
     }
-    listener()->OnPatchUpdateSuccess(UpdateManager::s_ResPkgs);
+    notify([](IUpdateListener& l) { l.OnPatchUpdateSuccess(UpdateManager::s_ResPkgs); });
 }
 
 bool UpdateManagerBehaviour::ReadLocalPatchesConfig() {
@@ -372,7 +474,9 @@ Routine UpdateManagerBehaviour::ReadRemotePatchesConfig() {
     std::string url =
         UpdateManager::GetPatchesJsonUrl() + "/Patches.json?v=" + UpdateManager::CDNVersion;
     Logger::Log(kPrefix + url);
-    Ref<WebRequest> request = WebRequest::Get(url);
+    // A stop ends this routine during the wait: the request goes with it.
+    DisposeOnExit guard{WebRequest::Get(url)};
+    const Ref<WebRequest>& request = guard.request;
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(30);
     co_await request->SendWebRequest();
@@ -385,9 +489,8 @@ Routine UpdateManagerBehaviour::ReadRemotePatchesConfig() {
         std::string body = buffer->text();
         UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
         if (UpdateManager::s_PatchConfig) {
-            File::WriteAllTextAtomic(UpdateManager::PatchesJsonPath, body);
-            UpdateManager::s_Data->PatchesResVersion = UpdateManager::CDNVersion;
-            UpdateManager::s_Data->Save();
+            // Kept as the local copy only once a patch list builds from it (see DoUpdate).
+            m_FetchedList = std::move(body);
             CheckCRCAndCopyPkgs();
         } else {
             UpdateManager::s_PatchesError = "JsonParseError:" + body;
@@ -440,6 +543,8 @@ bool UpdateManagerBehaviour::FirstPatch(int32_t version) {
     Ref<Patch> patch = UpdateManager::s_PatchConfig->FindPatchByName(name);
     if (!patch) {
         Logger::Log(std::string(kPrefix) + "fail to find patch:" + name);
+        // Named, so that the run's error says what the list lacks.
+        UpdateManager::s_PatchesError = "BuildPatchListError:" + name + " not found";
         return false;
     }
     Logger::Log(std::string(kPrefix) + "add patch:" + name);
@@ -455,9 +560,7 @@ bool UpdateManagerBehaviour::BuildPatchList() {
     auto& data = *UpdateManager::s_Data;
     UpdateManager::s_PatchesError.reset();
     UpdateManager::s_PatchList.clear();
-    if (IUpdateListener* listener = Listener()) {
-        listener->OnUpdateMaxResVersion(config->MaxVersion);
-    }
+    UpdateManager::Notify([&](IUpdateListener& l) { l.OnUpdateMaxResVersion(config->MaxVersion); });
     Logger::Log(Format("{}local res version:{} max version:{}", kPrefix, data.LocalResVersion,
                        config->MaxVersion));
     bool result = true;
@@ -545,7 +648,9 @@ Routine UpdateManagerBehaviour::DoCheckPatches() {
     }
     std::string url = UpdateManager::GetPatchesJsonUrl() +
                       "/Patches.json?v=" + Vantor::ToString(TimeUtil::GetCurUnixTime());
-    Ref<WebRequest> request = WebRequest::Get(url);
+    // A stop ends this routine during the wait: the request goes with it.
+    DisposeOnExit guard{WebRequest::Get(url)};
+    const Ref<WebRequest>& request = guard.request;
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(UpdateManager::CheckPatchesTimeout);
     co_await request->SendWebRequest();
@@ -588,9 +693,8 @@ void UpdateManagerBehaviour::UpdateLocalPatchVersion(const Patch& patch) {
     if (data.LocalResVersion < patch.Version) {
         data.LocalResVersion = patch.Version;
         data.Save();
-        if (IUpdateListener* listener = Listener()) {
-            listener->OnUpdateLocalResVersion(patch.Version);
-        }
+        UpdateManager::Notify(
+            [&](IUpdateListener& l) { l.OnUpdateLocalResVersion(patch.Version); });
     }
 }
 

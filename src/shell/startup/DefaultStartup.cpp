@@ -1,5 +1,7 @@
 #include "shell/startup/DefaultStartup.h"
 
+#include <algorithm>
+
 #include "content/lua/BundleManager.h"
 #include "content/lua/ResourceDebugHelper.h"
 #include "content/remote/ServerlistManager.h"
@@ -580,6 +582,16 @@ std::string DefaultStartup::ManifestNameFor(std::string_view resVersions,
     }
     if (!found || resVersion.empty()) {
         throw InvalidOperationError("[DefaultStartup] res_version is null");
+    }
+    // The version becomes part of the manifest's address and of request paths.
+    bool plain = std::all_of(resVersion.begin(), resVersion.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               c == '.' || c == '_' || c == '-';
+    });
+    if (!plain || resVersion.find("..") != std::string::npos) {
+        throw InvalidOperationError(Format("[DefaultStartup] res_version \"{}\" is not plain: "
+                                           "letters, digits, \".\", \"_\" and \"-\" only",
+                                           resVersion));
     }
     currentVersion = std::string(appVersion) + "." + resVersion;
     return "main_" + std::string(appVersion) + "_" + resVersion;

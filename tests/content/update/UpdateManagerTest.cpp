@@ -1,6 +1,7 @@
 #include "UpdateFixture.h"
 #include "content/update/ScriptUpdateListener.h"
 #include "engine/asset/Resources.h"
+#include "engine/core/Text.h"
 #include "engine/os/File.h"
 #include "engine/script/LuaState.h"
 #include "shell/config/AppConfig.h"
@@ -9,6 +10,7 @@
 namespace Vantor::UpdateTests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -148,7 +150,25 @@ TEST_F(UpdateManagerTest, ANameMissingFromTheListStartsAgainAsAFirstDownload) {
     UpdateManager::CDNVersion = "9";
     PublishList(9, {{"0_7.pkg", "seven"}, {"8.pkg", "8"}});
     Run();
-    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:");
+    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:BuildPatchListError:0_9.pkg not found");
+
+    // Neither does one without its full patch; and a list that does not build is not kept.
+    for (const char* max : {"-1", "2147483647"}) {
+        SCOPED_TRACE(max);
+        Publish("res/1.3.0/kr/Patches.json",
+                Format(R"({{"MaxVersion": "{}", "Patch": [], "Package": []}})", max));
+        Run();
+        EXPECT_EQ(listener->calls.back(),
+                  Format("CheckPatchesError:BuildPatchListError:0_{}.pkg not found", max));
+        EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath));
+    }
+    // Once the server is mended, the same server version fetches the list again.
+    PublishList(9, {{"0_9.pkg", "nine"}});
+    Run();
+    EXPECT_EQ(listener->calls.back(), "Success:0_9.pkg*");
+    EXPECT_TRUE(File::Exists(UpdateManager::PatchesJsonPath));
+    UpdateManager::Reset();
+    EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath));
 }
 
 TEST_F(UpdateManagerTest, NothingToFetchAndNoListAreReported) {
@@ -292,6 +312,73 @@ TEST_F(UpdateManagerTest, ResetForgetsThePatchesAndStopEndsTheRun) {
 }
 
 // The packages marked automatic come first, in list order, then the patches: the order to mount.
+// Any update call from inside any callback is safe: it takes effect once the callback has
+// returned, and the run ends with the one callback that call gives.
+TEST_F(UpdateManagerTest, ACallbackMayStopResetOrRestartTheRun) {
+    std::string full = SeededBytes(3 * 1024 * 1024, 3);
+    PublishList(1, {{"0_1.pkg", full}});
+    struct Case {
+        const char* callback;
+        const char* call;
+        const char* last; ///< The run's last call, or "" when nothing follows the call.
+    };
+    const Case cases[] = {
+        {"ReceiveData", "StopUpdate", "UpdateStop"},
+        {"ReceiveData", "Reset", ""},
+        {"ReceiveData", "StartUpdate", "Success:0_1.pkg"},
+        {"ReceiveData", "Deinitialize", ""},
+        {"Progress", "StopUpdate", "UpdateStop"},
+        {"Progress", "StartUpdate", "Success:0_1.pkg"},
+        {"Progress", "Deinitialize", ""},
+        {"PatchDownloadStart", "Reset", ""},
+        {"MaxResVersion", "StopUpdate", "UpdateStop"},
+        {"CrcFinish", "StartUpdate", "Success:0_1.pkg"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.callback) + " " + row.call);
+        UpdateManager::Initialize();
+        UpdateManager::Reset();
+        listener->calls.clear();
+        listener->insideOf = row.callback;
+        std::string call = row.call;
+        listener->inside = [call] {
+            if (call == "StopUpdate") {
+                UpdateManager::StopUpdate();
+            } else if (call == "Reset") {
+                UpdateManager::Reset();
+            } else if (call == "StartUpdate") {
+                UpdateManager::StartUpdate();
+            } else {
+                UpdateManager::Deinitialize();
+            }
+        };
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil([&] { return !listener->inside; }, 20000));
+        size_t atCall = listener->calls.size();
+        std::string last = row.last;
+        auto endings = [&] {
+            return std::count_if(
+                listener->calls.begin() + static_cast<ptrdiff_t>(atCall), listener->calls.end(),
+                [&](const std::string& call) { return !last.empty() && call.rfind(last, 0) == 0; });
+        };
+        for (int i = 0; i < 3000 && (last.empty() || endings() == 0); ++i) {
+            Step();
+        }
+        for (int i = 0; i < 100; ++i) {
+            Step();
+        }
+        if (last.empty()) {
+            EXPECT_EQ(listener->calls.size(), atCall) << listener->calls.back();
+        } else {
+            EXPECT_EQ(endings(), 1);
+            EXPECT_EQ(listener->calls.back().rfind(last, 0), 0u) << listener->calls.back();
+        }
+        if (std::string(row.last) == "UpdateStop") {
+            EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+        }
+    }
+}
+
 TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     Resources::SetRoot((root / "resources").string());
     std::filesystem::create_directories(root / "resources");
@@ -317,6 +404,52 @@ TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     EXPECT_EQ(listener->calls.back(), "Success:big.pkg,0_2.pkg*");
     EXPECT_EQ(File::ReadAllText(UpdateManager::PackagesPath + "big.pkg"), big);
     EXPECT_EQ(server->RequestCount("/res/1.3.0/kr/big.pkg"), 3u); // One request per segment.
+
+    // A package that cannot be had ends the run with its one last callback, whether it cannot
+    // start (a checksum list that does not fit its size) or its bytes keep failing their check.
+    struct Case {
+        const char* name;
+        bool damaged;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"refused", false, "CheckPatchesError:PackageError:the download of late.pkg cannot start"},
+        {"damaged", true, "CheckPatchesError:PackageError:segment:0 crc:"},
+    };
+    int version = 8;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        UpdateManager::CDNVersion = Format("{}", version++);
+        PublishList(2, {{"0_2.pkg", "two"}}, {{"late.pkg", "late bytes", true}});
+        if (!row.damaged) {
+            std::string list =
+                File::ReadAllText((root / "server/res/1.3.0/kr/Patches.json").string());
+            Publish(
+                "res/1.3.0/kr/Patches.json",
+                Replace(list, Format(R"("SegCrc": ["{}"])", Crc("late bytes")), R"("SegCrc": [])"));
+        }
+        faults->Clear();
+        if (row.damaged) {
+            faults->Always("/res/1.3.0/kr/late.pkg", ServerFault::Corrupt(2));
+        }
+        auto terminal = [&] {
+            return std::count_if(listener->calls.begin(), listener->calls.end(),
+                                 [](const std::string& call) {
+                                     return call.rfind("CheckPatchesError:", 0) == 0 ||
+                                            call.rfind("Success:", 0) == 0;
+                                 });
+        };
+        listener->calls.clear();
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil([&] { return terminal() > 0; }));
+        for (int i = 0; i < 2000; ++i) {
+            Step();
+        }
+        EXPECT_EQ(terminal(), 1);
+        EXPECT_THAT(listener->calls.back(), testing::StartsWith(row.error));
+        EXPECT_THAT(listener->calls, Contains("PkgError:late.pkg,4"));
+    }
+    faults->Clear();
     AppConfigManager::m_clientCfg.reset();
     AppConfig::Deinitialize();
 }
@@ -402,6 +535,86 @@ TEST_F(UpdateManagerTest, AScriptListenerHearsTheRunAfterTheListenerItWraps) {
     EXPECT_EQ(listener->calls.size(), wrappedCalls);
     UpdateManager::UpdateListener = nullptr;
     state.Close();
+}
+
+// A patch body that keeps failing is asked for after 1, 2, 4 and 8 seconds and then given up,
+// with the user told; a body that stalls after its headers is dropped after 30 s and resumed.
+TEST_F(UpdateManagerTest, APatchGivesUpOnBytesThatKeepFailing) {
+    std::string full = SeededBytes(200000, 4);
+    PublishList(1, {{"0_1.pkg", full}});
+    std::string path = "/res/1.3.0/kr/0_1.pkg";
+    auto ranged = [](const ServerRequest& request) { return bool(request.Header("Range")); };
+    struct Case {
+        const char* name;
+        ServerFault fault;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"error page", ServerFault::ErrorPage(503), "503 "},
+        {"empty 200", ServerFault::EmptyOk(), "brought no bytes"},
+        {"empty 206", ServerFault::Short(0), "brought no bytes"},
+        {"stall after the headers", ServerFault::Stall(-1, 0), "no bytes for 30 s"},
+    };
+    UpdateManager::Initialize();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        UpdateManager::Reset();
+        faults->Clear();
+        faults->When(path, ranged, row.fault);
+        listener->calls.clear();
+        listener->errors.clear();
+        size_t before = faults->Count(path);
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                clock.Advance(0.02); // Quicker through the waits; the loopback is not timed here.
+                return listener->Ended();
+            },
+            400000));
+        EXPECT_EQ(listener->calls.back(), "PatchDownloadError:0_1.pkg,0");
+        EXPECT_EQ(faults->Count(path) - before, 6u) << "the probe and five tries";
+        std::vector<std::string> failures;
+        for (const std::string& error : listener->errors) {
+            if (error.find("LowSpeedError") == std::string::npos) {
+                failures.push_back(error);
+            }
+        }
+        ASSERT_EQ(failures.size(), 5u);
+        EXPECT_THAT(failures.back(), HasSubstr(row.error));
+        EXPECT_THAT(failures.front(), testing::StartsWith("0_1.pkg,false,0,"));
+        EXPECT_THAT(failures.back(), testing::StartsWith("0_1.pkg,true,0,"));
+    }
+
+    // Stalled once, the body is resumed by the next try.
+    UpdateManager::Reset();
+    faults->Clear();
+    server->Stop(); // Ends the stalls of the last row.
+    server->Start();
+    UpdateManager::ResCDNUrl = server->HttpUrl("/");
+    UpdateManager::PatchesUrl = server->HttpUrl("/");
+    faults->When(path, ranged, ServerFault::Stall(-1, 1000).Times(1));
+    listener->calls.clear();
+    listener->errors.clear();
+    UpdateManager::StartUpdate();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            clock.Advance(0.02);
+            return listener->Ended();
+        },
+        400000));
+    EXPECT_EQ(listener->calls.back(), "Success:0_1.pkg*");
+    EXPECT_THAT(listener->errors, Contains(HasSubstr("no bytes for 30 s")));
+    EXPECT_EQ(PatchFile("0_1.pkg"), full);
+}
+
+TEST_F(UpdateManagerTest, AProbeAnsweredWithAnErrorSaysItsStatus) {
+    PublishList(1, {{"0_1.pkg", "one"}});
+    faults->Always("/res/1.3.0/kr/0_1.pkg", ServerFault::ErrorPage(503));
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_EQ(listener->calls.back(), "PatchDownloadError:0_1.pkg,0");
+    EXPECT_THAT(listener->errors.back(), HasSubstr("Failed to get Content-Length "));
+    EXPECT_THAT(listener->errors.back(), HasSubstr("(status 503)"));
 }
 
 } // namespace

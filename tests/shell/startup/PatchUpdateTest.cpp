@@ -97,6 +97,7 @@ protected:
         state.Close();
         UpdateManager::Deinitialize();
         UpdateManager::UpdateListener = nullptr;
+        UpdateManager::HomePath.clear(); // The scripts set the paths again when it is empty.
         ResourceManager::Deinitialize();
         WebRequest::AbortAll();
         if (server) {

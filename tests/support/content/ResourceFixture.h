@@ -25,6 +25,7 @@
 #include "engine/asset/AssetLoadQueue.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
@@ -92,8 +93,10 @@ protected:
         });
         Log::SetOutput([](LogType, std::string_view) {});
         ResourceManager::DownloadEventCallback.Add(
-            [this](DownloadEvent event, std::string name, std::string error) {
-                events.push_back({event, std::move(name), std::move(error)});
+            [this](DownloadEvent event, std::string name, std::optional<std::string> error) {
+                // A start or retry carries no error at all, not an empty one.
+                EXPECT_EQ(error.has_value(), event == DownloadEvent::DownloadFailed);
+                events.push_back({event, std::move(name), error.value_or("")});
             });
     }
 
@@ -101,6 +104,14 @@ protected:
         ResourceManager::Deinitialize();
         ResourceManager::SetCustomManifestProvider(nullptr);
         ResourceManager::DownloadEventCallback.Clear();
+        // Settings that tests change go back to their defaults, so that tests run whole too.
+        ResourceManager::WebRequestMaxRetryCount = -1;
+        ResourceDownloader::MaxParallelDownloadsForPreload = 4;
+        ResourceDownloader::MaxParallelDownloadsForLoading = 10;
+        ResourceDownloader::RateLimitForPreloadInKB = 2048;
+        ResourceDownloader::RateLimitForLoadingInKB = 0;
+        ResourceDownloader::LowSpeedErrorThresholdInKB = 20;
+        ResourceDownloader::LowSpeedDetectDelay = 5;
         WebRequest::AbortAll();
         if (server) {
             server->Stop();
@@ -158,7 +169,8 @@ protected:
     }
 
     /// Mounts `package`, points at the server and loads the manifest `manifest` from it.
-    void Start(const fs::path& package, const std::string& manifest) {
+    /// Opens the package and loads the manifest; with `clock`, frames move it on 10 ms each.
+    void Start(const fs::path& package, const std::string& manifest, ManualClock* clock = nullptr) {
         ResourceManager::SetPackagePath(package.string());
         ResourceManager::Initialize();
         ResourceManager::AppendHashToAssetBundleName = true;
@@ -166,7 +178,12 @@ protected:
         bool loaded = false;
         ResourceManager::LoadAssetBundleManifestFromRemote(server->HttpUrl("/" + manifest),
                                                            manifest, [&loaded] { loaded = true; });
-        ASSERT_TRUE(RunUntil([&] { return loaded; })) << "the manifest did not load";
+        ASSERT_TRUE(RunUntil([&] {
+            if (clock) {
+                clock->Advance(0.01);
+            }
+            return loaded;
+        })) << "the manifest did not load";
     }
 
     static bool RunUntilDone(LoadOperation& op, double seconds = 10.0) {
