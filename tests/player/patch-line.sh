@@ -9,6 +9,7 @@ player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
 rm -rf "$work" && mkdir -p "$work/out/server" "$work/data/data" "$pictures/patch-line"
 cp -r "$source" "$work/source"
 . "$(dirname "$0")/local-server.sh"
+use_signing_key "$work/publisher"
 start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
 fail() {
     echo "$1" >&2

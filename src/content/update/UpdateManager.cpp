@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/config/TimeUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
@@ -151,6 +152,11 @@ void UpdateManager::Initialize() {
 
 void UpdateManager::Deinitialize() {
     s_Data = nullptr;
+    // What a run found goes with the manager, so that a new one starts from nothing.
+    s_PatchConfig = nullptr;
+    s_PatchesError.reset();
+    s_PatchList.clear();
+    s_ResPkgs.clear();
     CheckPatchesDelegate = nullptr;
     if (GameObject* object = s_GameObject.TryGet()) {
         Object::Destroy(object);
@@ -383,8 +389,19 @@ Routine UpdateManagerBehaviour::ReadRemotePatchesConfig() {
     } else {
         auto* buffer = static_cast<DownloadHandlerBuffer*>(request->downloadHandler());
         std::string body = buffer->text();
-        UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
-        if (UpdateManager::s_PatchConfig) {
+        std::vector<uint8_t> signature;
+        co_await ContentSignature::Fetch(url, signature, 30);
+        std::optional<std::string> refused =
+            ContentSignature::Check("Patches.json", std::span(buffer->data().data), signature);
+        if (refused) {
+            Logger::LogError(kPrefix + *refused);
+            UpdateManager::s_PatchesError = "SignatureError:" + *refused;
+        } else {
+            UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
+        }
+        if (refused) {
+            // Refused above: nothing of it is kept.
+        } else if (UpdateManager::s_PatchConfig) {
             File::WriteAllTextAtomic(UpdateManager::PatchesJsonPath, body);
             UpdateManager::s_Data->PatchesResVersion = UpdateManager::CDNVersion;
             UpdateManager::s_Data->Save();
@@ -512,7 +529,7 @@ Routine UpdateManagerBehaviour::BuildNeedDownloadPatchList(std::vector<Ref<Patch
         patch->IsNew = false;
         if (FileLength(patch->Path) == int64_t(patch->Size)) {
             co_await GenCrc(patch);
-            patch->IsNew = patch->CurCrc != patch->Crc;
+            patch->IsNew = patch->CurCrc != patch->Crc || DigestRefusal(*patch).has_value();
         } else {
             patch->IsNew = true;
         }

@@ -30,6 +30,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ContentSignature.h"
 
 namespace Vantor::UpdateTests {
 
@@ -153,6 +154,8 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { lines.emplace_back(message.message); });
         Clock::Set(&clock);
+        // The lists here are written by hand: unsigned, which these tests accept explicitly.
+        ContentSignature::Configure("", true);
         server = std::make_unique<LocalServer>(LocalServer::Options{.root = root / "server"});
         server->Start();
     }
@@ -162,6 +165,7 @@ protected:
         UpdateManager::UpdateListener = nullptr;
         Engine::Shutdown();
         server->Stop();
+        ContentSignature::Reset();
         Clock::Set(nullptr);
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
