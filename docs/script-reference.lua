@@ -15685,6 +15685,7 @@ ResNotifyType = {
 ---@class ResPkg
 ---@field Name string
 ---@field Size integer
+---@field Sha256 string
 ---@field Path string
 ---@field IsNew boolean
 ResPkg = {}

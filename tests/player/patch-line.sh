@@ -66,6 +66,7 @@ echo "$fetched" >"$work/fetched.txt"
 grep -q "^GET /streaming/StreamingAssets/main/main_1.0.0_1\(?[^ ]*\)\? 200$" <<<"$fetched" ||
     fail "the new manifest was not fetched" patched
 grep -q "^GET /1.0.0/en/0_1.pkg\(?[^ ]*\)\? 20[06]$" <<<"$fetched" || fail "patch 1 was not fetched" patched
-if grep -vE "^GET /(version/|streaming/StreamingAssets/main/main_1.0.0_1[? ]|1.0.0/en/(Patches.json|0_1.pkg)[? ])" <<<"$fetched"; then
+# Each signed file comes with its signature beside it.
+if grep -vE "^GET /(version/|streaming/StreamingAssets/main/main_1.0.0_1(\.sig)?[? ]|1.0.0/en/(Patches.json(\.sig)?|0_1.pkg)[? ])" <<<"$fetched"; then
     fail "the patched start fetched other content" patched
 fi

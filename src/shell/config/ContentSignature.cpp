@@ -42,6 +42,19 @@ std::vector<std::string> PublicKeys(const std::string& text) {
     return keys;
 }
 
+/// The body of a finished signature request, or nothing (logged) when there is none.
+void TakeSignature(WebRequest& request, std::vector<uint8_t>& signature) {
+    auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(request.downloadHandler());
+    if (request.result() != WebRequestResult::Success || request.responseCode() >= 400 ||
+        buffer == nullptr || buffer->data().data.size() > kMaxSignatureSize) {
+        Logger::LogWarning(Format("[ContentSignature] no signature from {}: {} {}", request.url(),
+                                  request.responseCode(), request.error()));
+    } else {
+        signature = buffer->data().data;
+    }
+    request.Dispose();
+}
+
 } // namespace
 
 void ContentSignature::Configure(std::string publicKeyPem, bool acceptUnsigned) {
@@ -75,21 +88,11 @@ Routine ContentSignature::Fetch(std::string url, std::vector<uint8_t>& signature
     if (!Enabled()) {
         co_return;
     }
-    std::string address = SignatureUrl(url);
-    Ref<WebRequest> request = WebRequest::Get(address);
+    Ref<WebRequest> request = WebRequest::Get(SignatureUrl(url));
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(timeoutSeconds);
     co_await request->SendWebRequest();
-    auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(request->downloadHandler());
-    if (request->result() != WebRequestResult::Success || request->responseCode() >= 400 ||
-        buffer == nullptr || buffer->data().data.size() > kMaxSignatureSize) {
-        Logger::LogWarning(Format("[ContentSignature] no signature from {}: {} {}", address,
-                                  request->responseCode(), request->error()));
-        request->Dispose();
-        co_return;
-    }
-    signature = buffer->data().data;
-    request->Dispose();
+    TakeSignature(*request, signature);
 }
 
 std::optional<std::string> ContentSignature::Check(std::string_view file,
