@@ -359,11 +359,19 @@ TEST_F(KillDrillTest, TwoHundredKillsAndThenACleanRunEndByteExact) {
         ASSERT_TRUE(WholeOrAbsent(device, "packages", "voice.pkg", &Version::package)) << rounds;
     }
 
-    // The faults stop and nothing interrupts: the update ends with what is published.
+    // The faults stop and nothing interrupts: the update ends with what is published. A partial
+    // file of the other version, resumed against this one, fails its digest and is dropped
+    // first: such a run reports it, as a player's would before its retry.
     bad->ClearFaults();
     fs::path log = root / "clean.log";
-    status = RunFor(Start(device, log), 60000);
-    ASSERT_EQ(status, 0) << File::ReadAllText(log.string());
+    int cleanRuns = 0;
+    do {
+        ++cleanRuns;
+        status = RunFor(Start(device, log), 60000);
+        ASSERT_EQ(status, 0) << File::ReadAllText(log.string());
+        ASSERT_TRUE(WholeOrAbsent(device, "patches", "0_1.pkg", &Version::patch));
+        ASSERT_TRUE(WholeOrAbsent(device, "packages", "voice.pkg", &Version::package));
+    } while (!Says(log, "drill: update done") && cleanRuns < 3);
     ASSERT_TRUE(Says(log, "drill: update done")) << File::ReadAllText(log.string());
     fs::path folder = device / "persistent/patches/1.0.0/kr";
     EXPECT_EQ(File::ReadAllText((folder / "patches/0_1.pkg").string()), versions[current].patch);
@@ -373,9 +381,11 @@ TEST_F(KillDrillTest, TwoHundredKillsAndThenACleanRunEndByteExact) {
     auto seconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count() /
         1000.0;
-    std::printf("kill drill: %d kills in %d rounds (%d ran to their end: %d whole, each followed "
-                "by a new version, %d reported a failure), a whole update %d ms, %.1f s in all\n",
-                killed, rounds, ended, published, failed, whole, seconds);
+    std::printf(
+        "kill drill: %d kills in %d rounds (%d ran to their end: %d whole, each followed "
+        "by a new version, %d reported a failure), a whole update %d ms, %d clean run(s), %.1f s "
+        "in all\n",
+        killed, rounds, ended, published, failed, whole, cleanRuns, seconds);
     for (const auto& [line, count] : failures) {
         std::printf("  %d x %s\n", count, line.c_str());
     }
