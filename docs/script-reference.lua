@@ -15725,6 +15725,7 @@ ResNotifyType = {
 ---@class ResPkg
 ---@field Name string
 ---@field Size integer
+---@field Sha256 string
 ---@field Path string
 ---@field IsNew boolean
 ResPkg = {}

@@ -37,14 +37,19 @@ public:
     /// `InvalidOperationError` before a manifest has loaded.
     std::vector<std::string> GetAllDependencies(std::string_view assetBundleName) override;
     /// The invalid hash before a manifest has loaded.
+    std::array<uint8_t, 32> GetAssetBundleSha256(std::string_view assetBundleName) override;
     Hash128 GetAssetBundleHash(std::string_view assetBundleName) override;
     void Dispose() override;
     /// Logs every bundle name of the manifest.
     void PrintAssetBundleManifest();
 
 private:
+    /// Fetches the manifest's signature when content is checked and the version is not cached
+    /// yet, then the manifest itself.
     void SendManifestRequest(std::string url, std::string version, Callback<void()> callback,
                              int timeout);
+    void SendManifestBody(std::string url, std::string version, Callback<void()> callback,
+                          int timeout, std::vector<uint8_t> signature);
     void OnManifestRequestDone(WebRequest& request, std::string url, std::string version,
                                Callback<void()> callback, int timeout);
     void BuildVariantMap();

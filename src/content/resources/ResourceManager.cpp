@@ -16,7 +16,12 @@
 #include "engine/core/Format.h"
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
+#include "engine/os/Digest.h"
+#include "engine/os/File.h"
+#include "engine/os/FileStream.h"
+#include "engine/os/ZipArchive.h"
 #include "engine/scene/GameObject.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
@@ -209,6 +214,38 @@ void ResourceManager::Initialize() {
     Mount(m_PackagePath, false, m_PackageOffset, m_PackageSize, "main");
     if (debugHooks.startNameLog) {
         debugHooks.startNameLog();
+    }
+}
+
+std::optional<std::string> ResourceManager::ReadPackageEntry(std::string_view name) {
+    // An entry this small is all that is ever read this way.
+    constexpr uint64_t kMaxEntrySize = 64 * 1024;
+    try {
+        if (m_PackagePath.empty() || !File::Exists(m_PackagePath)) {
+            return std::nullopt;
+        }
+        FileStream stream(m_PackagePath, FileStream::Mode::Read);
+        uint64_t length = m_PackageSize > 0 ? m_PackageSize : stream.Length() - m_PackageOffset;
+        uint64_t base = m_PackageOffset;
+        auto readAt = [&](uint64_t position, std::span<uint8_t> buffer) {
+            stream.Seek(base + position);
+            return stream.Read(buffer) == buffer.size();
+        };
+        ZipDirectory directory = ZipDirectory::Read(readAt, length);
+        const ZipEntry* entry = directory.Find(name);
+        if (entry == nullptr || entry->compression != ZipCompression::Stored ||
+            entry->size > kMaxEntrySize) {
+            return std::nullopt;
+        }
+        std::string text(entry->size, '\0');
+        auto bytes = std::span(reinterpret_cast<uint8_t*>(text.data()), text.size());
+        if (!readAt(directory.DataOffset(*entry), bytes)) {
+            return std::nullopt;
+        }
+        return text;
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+        return std::nullopt;
     }
 }
 
@@ -585,6 +622,23 @@ Ref<WebRequest> ResourceManager::CreateDownloadRequestIfNeeded(std::string_view 
     // A download ahead of need is only cached; it opens when a load takes it.
     Ref<WebRequest> request =
         WebRequestAssetBundle::GetAssetBundle(m_RemoteUrl + fileName, name, hash, true, loadBundle);
+    // Beyond its version, the signed manifest vouches for the bundle's bytes by their SHA-256.
+    auto* handler = dynamic_cast<DownloadHandlerAssetBundle*>(request->downloadHandler());
+    if (handler != nullptr && ContentSignature::Enabled()) {
+        std::array<uint8_t, 32> expected = m_AssetBundleManifest
+                                               ? m_AssetBundleManifest->GetAssetBundleSha256(name)
+                                               : std::array<uint8_t, 32>{};
+        std::string hex =
+            expected == std::array<uint8_t, 32>{} ? std::string() : Digest::Hex(expected);
+        handler->SetContentCheck([fileName, hex](std::span<const uint8_t> bytes) {
+            std::optional<std::string> refused =
+                ContentSignature::CheckDigest(fileName, Digest::Sha256(bytes), hex);
+            if (refused) {
+                Logger::LogError("[ResourceManager] " + *refused);
+            }
+            return refused;
+        });
+    }
     EngineWebRequestUtil::BasicSetup(*request);
     return request;
 }

@@ -87,6 +87,10 @@ public:
     static int32_t WebRequestMaxRetryCount;
     static ResourceDebugHooks debugHooks;
 
+    /// The text of an entry of the application's package, read from the package's own file
+    /// (never through the mounts, which patches override); absent when the package has no such
+    /// stored entry or cannot be read. The publisher's public key travels this way.
+    static std::optional<std::string> ReadPackageEntry(std::string_view name);
     static void Initialize();
     static void Deinitialize();
     static bool IsInitialized();

@@ -206,6 +206,9 @@ void ExtendsUpdater::StartOn(ExtendsDownloader& slot, const Ref<Package>& packag
     }
     slot.m_State = ExtendsState::Active;
     SegmentedDownloader* downloader = slot.m_Downloader.TryGet();
+    if (downloader) {
+        downloader->SetSha256(package->Sha256);
+    }
     bool started = refusal.empty() && downloader &&
                    downloader->StartDownload(urls, crcs, package->Size, package->Path, this,
                                              std::min(concurrencyTaskCount, MaxConcurrencyTasks));

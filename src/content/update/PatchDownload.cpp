@@ -13,9 +13,11 @@
 #include "engine/core/Number.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/FileStream.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/Logger.h"
 
@@ -317,7 +319,11 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
     }
 
     co_await GenCrc(patch);
-    if (patch->CurCrc == patch->Crc) {
+    std::optional<std::string> refused = DigestRefusal(*patch);
+    if (refused) {
+        Logger::LogError("[UpdateManager] " + *refused);
+    }
+    if (patch->CurCrc == patch->Crc && !refused) {
         UpdateManager::Notify([&](IUpdateListener& l) { l.OnPatchCrcFinish(patch->Name); });
         patch->Ready = true;
     } else {
@@ -329,6 +335,7 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
 
 Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
     patch->CurCrc = 0;
+    patch->CurSha256 = {};
     if (!File::Exists(patch->Path)) {
         co_return;
     }
@@ -336,6 +343,7 @@ Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
     Bytes buffer;
     buffer.data.resize(kReceiveBuffer);
     CRC32 crc;
+    Sha256Stream sha256;
     auto started = std::chrono::steady_clock::now();
     for (;;) {
         size_t got = m_CurrentStream->Read(std::span(buffer.data));
@@ -343,6 +351,7 @@ Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
             break;
         }
         crc.Update(std::span<const uint8_t>(buffer.data.data(), got));
+        sha256.Update(std::span<const uint8_t>(buffer.data.data(), got));
         if (std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(20)) {
             co_await NextFrame();
             started = std::chrono::steady_clock::now();
@@ -351,6 +360,11 @@ Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
     m_CurrentStream->Close();
     m_CurrentStream.reset();
     patch->CurCrc = crc.Final();
+    patch->CurSha256 = sha256.Final();
+}
+
+std::optional<std::string> UpdateManagerBehaviour::DigestRefusal(const Patch& patch) {
+    return ContentSignature::CheckDigest(patch.Name, patch.CurSha256, patch.Sha256);
 }
 
 } // namespace Vantor

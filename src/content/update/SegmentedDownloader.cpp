@@ -12,9 +12,11 @@
 #include "engine/core/Number.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/FileStream.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/Logger.h"
 
@@ -571,17 +573,41 @@ bool SegmentedDownloader::CheckSpeed(size_t mirror, int64_t speed) const {
 
 // --- Combining -----------------------------------------------------------------------------------
 
+bool SegmentedDownloader::HoldsSignedBytes(const std::string& path) {
+    if (!ContentSignature::Enabled()) {
+        return true;
+    }
+    Digest::Sha256Value digest = Digest::Sha256OfFile(path);
+    std::optional<std::string> problem =
+        ContentSignature::CheckDigest(m_FileName, digest, m_Sha256);
+    if (!problem) {
+        return true;
+    }
+    // The segments each matched their checksums, so none of them can be told from the others:
+    // all go, and the next try fetches the file anew.
+    Logger::LogError("[SegmentedDownloader] " + *problem);
+    Directory::Delete(SegmentFolder(), true);
+    ReportError(ErrorType::SegmentCRCError, 0, *problem);
+    return false;
+}
+
 Routine SegmentedDownloader::CombineFiles() {
     std::string folder = SegmentFolder();
     if (m_FileSize <= SEGMENT_SIZE) {
         Segment& only = *m_Segments.front();
         if (only.state == State::Finished) {
             // A whole "combine" from an earlier run.
+            if (!HoldsSignedBytes(folder + "/combine")) {
+                co_return;
+            }
             File::Move(folder + "/combine", m_OutputPath, true);
             Directory::Delete(folder, true);
             co_return;
         }
         co_await WaitUntil([&] { return only.state == State::Combine; });
+        if (!HoldsSignedBytes(folder + "/0")) {
+            co_return;
+        }
         File::Move(folder + "/0", m_OutputPath, true);
         only.state = State::Finished;
         Directory::Delete(folder, true);
@@ -624,9 +650,12 @@ Routine SegmentedDownloader::CombineFiles() {
     }
     m_OutFileStream->Close();
     m_OutFileStream.reset();
+    m_Buffers.push_back(std::move(buffer));
+    if (!HoldsSignedBytes(folder + "/combine")) {
+        co_return;
+    }
     File::Move(folder + "/combine", m_OutputPath, true);
     Directory::Delete(folder, true);
-    m_Buffers.push_back(std::move(buffer));
 }
 
 // --- Speed ---------------------------------------------------------------------------------------

@@ -104,6 +104,9 @@ public:
     bool StartDownload(const std::vector<std::string>& urls, const std::vector<uint32_t>& crcs,
                        int64_t fileSize, const std::string& outputPath, IListener* listener,
                        uint32_t concurrencyTaskCount = 10);
+    /// The SHA-256 (hexadecimal) that the signed list gives for the whole file, checked before
+    /// the file takes its name; set before `StartDownload`.
+    void SetSha256(std::string sha256) { m_Sha256 = std::move(sha256); }
     /// Stops everything, keeping the files for a later resume.
     void StopDownload();
     /// The finished file's length, or what its segment folder holds so far; 0 when none.
@@ -139,6 +142,9 @@ private:
     Routine DoStart();
     Routine Scheduler();
     Routine SegmentTask(Segment& segment);
+    /// Whether the whole file at `path` is what the signed list gives; otherwise it and the
+    /// segments are dropped and the failure reported.
+    bool HoldsSignedBytes(const std::string& path);
     Routine CombineFiles();
     Routine WatchSpeed();
 
@@ -155,6 +161,7 @@ private:
     std::vector<uint32_t> m_Crcs;
     int64_t m_FileSize = 0;
     std::string m_OutputPath;
+    std::string m_Sha256;
     IListener* m_Listener = nullptr;
     Handle<Object> m_ListenerObject; ///< Set when the listener is an object: tells when it goes.
     bool m_ListenerIsObject = false;

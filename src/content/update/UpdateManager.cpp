@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/config/TimeUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
@@ -177,7 +178,7 @@ void UpdateManager::Deinitialize() {
     s_StopPending = false;
     s_Deferred.clear();
     s_Data = nullptr;
-    // The run's results go with the manager, so that a later one starts from nothing.
+    // What a run found goes with the manager, so that a later one starts from nothing.
     s_PatchConfig = nullptr;
     s_PatchList.clear();
     s_ResPkgs.clear();
@@ -487,8 +488,19 @@ Routine UpdateManagerBehaviour::ReadRemotePatchesConfig() {
     } else {
         auto* buffer = static_cast<DownloadHandlerBuffer*>(request->downloadHandler());
         std::string body = buffer->text();
-        UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
-        if (UpdateManager::s_PatchConfig) {
+        std::vector<uint8_t> signature;
+        co_await ContentSignature::Fetch(url, signature, 30);
+        std::optional<std::string> refused =
+            ContentSignature::Check("Patches.json", std::span(buffer->data().data), signature);
+        if (refused) {
+            Logger::LogError(kPrefix + *refused);
+            UpdateManager::s_PatchesError = "SignatureError:" + *refused;
+        } else {
+            UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
+        }
+        if (refused) {
+            // Refused above: nothing of it is kept.
+        } else if (UpdateManager::s_PatchConfig) {
             // Kept as the local copy only once a patch list builds from it (see DoUpdate).
             m_FetchedList = std::move(body);
             CheckCRCAndCopyPkgs();
@@ -615,7 +627,7 @@ Routine UpdateManagerBehaviour::BuildNeedDownloadPatchList(std::vector<Ref<Patch
         patch->IsNew = false;
         if (FileLength(patch->Path) == int64_t(patch->Size)) {
             co_await GenCrc(patch);
-            patch->IsNew = patch->CurCrc != patch->Crc;
+            patch->IsNew = patch->CurCrc != patch->Crc || DigestRefusal(*patch).has_value();
         } else {
             patch->IsNew = true;
         }

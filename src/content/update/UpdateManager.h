@@ -132,6 +132,9 @@ public:
     /// Sets `patch.CurCrc` to the checksum of its file (0 when there is none), about 20 ms of
     /// work a frame.
     Routine GenCrc(Ref<Patch> patch);
+    /// Why the patch's file, as `GenCrc` read it, is not the one that the signed list names;
+    /// null when it is, or when content is not checked.
+    static std::optional<std::string> DigestRefusal(const Patch& patch);
 
 private:
     friend class UpdateManager;

@@ -109,6 +109,11 @@ bool DownloadHandlerAssetBundle::OnComplete(bool success) {
         return Fail(
             Format("the bytes of {} do not match its version {}", m_BundleName, m_Hash.ToString()));
     }
+    if (m_ContentCheck) {
+        if (std::optional<std::string> refused = m_ContentCheck(bytes)) {
+            return Fail(*refused);
+        }
+    }
     try {
         if (Caching::cacheRoot().empty() || !m_Hash.isValid()) {
             if (m_OpenBundle) {

@@ -30,6 +30,7 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/ProxyEvent.h"
 #include "shell/config/ShellSettings.h"
 #include "shell/config/StartupContants.h"
@@ -39,6 +40,29 @@
 #include "shell/text/Strings.h"
 
 namespace Vantor {
+
+namespace {
+
+/// Downloaded content is checked against the build configuration's key, else the key that the
+/// application's package carries; without either, only a build that accepts unsigned content
+/// uses any.
+void ConfigureContentSignature(const AppConfig* config) {
+    std::string key = config ? config->ContentKeyPem : std::string();
+    if (key.empty()) {
+        key = ResourceManager::ReadPackageEntry(ContentSignature::kKeyEntry).value_or("");
+    }
+    bool acceptUnsigned = config && config->AcceptUnsignedContent;
+    ContentSignature::Configure(key, acceptUnsigned);
+    if (!key.empty()) {
+        Logger::Log("[DefaultStartup] downloaded content must carry the publisher's signature");
+    } else if (acceptUnsigned) {
+        Logger::LogWarning("[DefaultStartup] no content key: unsigned downloads are accepted");
+    } else {
+        Logger::LogError("[DefaultStartup] no content key: every download will be refused");
+    }
+}
+
+} // namespace
 namespace {
 
 std::string Locale() {
@@ -147,6 +171,7 @@ Routine DefaultStartup::Init() {
     ResourceManager::SetLocale(Locale());
     ResourceManager::Initialize();
     ResourceManager::AppendHashToAssetBundleName = true;
+    ConfigureContentSignature(config);
     if (config && config->UsePAD && !config->InstallTime.empty()) {
         MountAssetPacks(config->InstallTime);
     }

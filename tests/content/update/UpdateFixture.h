@@ -31,6 +31,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ContentSignature.h"
 #include "support/net/FaultServer.h"
 
 namespace Vantor::UpdateTests {
@@ -176,6 +177,8 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { lines.emplace_back(message.message); });
         Clock::Set(&clock);
+        // The lists here are written by hand: unsigned, which these tests accept explicitly.
+        ContentSignature::Configure("", true);
         faults = std::make_unique<FaultServer>(root / "server");
         server = &faults->Server();
     }
@@ -186,6 +189,7 @@ protected:
         Engine::Shutdown();
         faults.reset();
         server = nullptr;
+        ContentSignature::Reset();
         Clock::Set(nullptr);
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);

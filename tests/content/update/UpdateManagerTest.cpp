@@ -2,6 +2,7 @@
 #include "content/update/ScriptUpdateListener.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Text.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/script/LuaState.h"
 #include "shell/config/AppConfig.h"
@@ -31,6 +32,8 @@ struct Published {
     std::string name;
     std::string bytes;
     bool automatic = false;
+    /// The SHA-256 that the list gives, when it is not the one of `bytes`.
+    std::string listedSha256 = {};
 };
 
 class UpdateManagerTest : public UpdateTest {
@@ -65,8 +68,9 @@ protected:
         for (size_t i = 0; i < patches.size(); ++i) {
             const Published& patch = patches[i];
             Publish("res/1.3.0/kr/" + patch.name, patch.bytes);
-            list += Format(R"({}{{"Name": "{}", "Size": "{}", "Crc": "{}"}})", i ? "," : "",
-                           patch.name, patch.bytes.size(), Crc(patch.bytes));
+            list += Format(R"({}{{"Name": "{}", "Size": "{}", "Crc": "{}", "Sha256": "{}"}})",
+                           i ? "," : "", patch.name, patch.bytes.size(), Crc(patch.bytes),
+                           Sha256Of(patch));
         }
         list += R"(], "Package": [)";
         for (size_t i = 0; i < packages.size(); ++i) {
@@ -80,11 +84,31 @@ protected:
                                            .substr(at, SegmentedDownloader::SEGMENT_SIZE)));
             }
             list += Format(R"({}{{"Name": "{}", "Size": "{}", "Crc": "{}", "Auto": "{}",
-                             "SegCrc": [{}]}})",
+                             "SegCrc": [{}], "Sha256": "{}"}})",
                            i ? "," : "", package.name, package.bytes.size(), Crc(package.bytes),
-                           package.automatic ? 1 : 0, segments);
+                           package.automatic ? 1 : 0, segments, Sha256Of(package));
         }
-        Publish("res/1.3.0/kr/Patches.json", list + "]}");
+        list += "]}";
+        Publish("res/1.3.0/kr/Patches.json", list);
+        if (signer) {
+            std::vector<uint8_t> signature =
+                Digest::Sign(signer->privateKeyPem,
+                             std::span(reinterpret_cast<const uint8_t*>(list.data()), list.size()));
+            Publish("res/1.3.0/kr/Patches.json.sig",
+                    std::string(signature.begin(), signature.end()));
+        }
+    }
+
+    static std::string Sha256Of(const Published& file) {
+        return file.listedSha256.empty() ? Digest::Hex(Digest::Sha256(std::string_view(file.bytes)))
+                                         : file.listedSha256;
+    }
+
+    /// Checks content as the player does, against `publisher`'s key, and signs the lists with
+    /// `signer`'s.
+    void SignWith(const Digest::SigningKey& key) {
+        ContentSignature::Configure(publisher.publicKeyPem, false);
+        signer = key;
     }
 
     /// Starts a run and steps until it has ended.
@@ -99,6 +123,8 @@ protected:
     }
 
     std::string home;
+    Digest::SigningKey publisher = Digest::NewSigningKey();
+    std::optional<Digest::SigningKey> signer;
     Ref<RecordingUpdateListener> listener = MakeRef<RecordingUpdateListener>();
     std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
 };
@@ -450,6 +476,83 @@ TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
         EXPECT_THAT(listener->calls, Contains("PkgError:late.pkg,4"));
     }
     faults->Clear();
+    AppConfigManager::m_clientCfg.reset();
+    AppConfig::Deinitialize();
+}
+
+TEST_F(UpdateManagerTest, AListIsUsedOnlyWithThePublishersSignature) {
+    std::string full = SeededBytes(4096, 3);
+    UpdateManager::Initialize();
+    struct Row {
+        const char* what;
+        std::optional<Digest::SigningKey> signer;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"unsigned", std::nullopt, "Patches.json: refused, it has no signature"},
+        {"another key", Digest::NewSigningKey(), "Patches.json: refused, its signature does not"},
+    };
+    int version = 20;
+    for (const Row& row : rows) {
+        SignWith(publisher);
+        signer = row.signer;
+        fs::remove(root / "server/res/1.3.0/kr/Patches.json.sig");
+        PublishList(1, {{"0_1.pkg", full}});
+        UpdateManager::CDNVersion = std::to_string(++version);
+        Run();
+        ASSERT_THAT(listener->calls.back(), HasSubstr("CheckPatchesError:SignatureError:"))
+            << row.what;
+        EXPECT_THAT(listener->calls.back(), HasSubstr(row.refusal)) << row.what;
+        EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath)) << row.what;
+        EXPECT_EQ(server->RequestCount("/res/1.3.0/kr/0_1.pkg"), 0u) << row.what;
+        EXPECT_TRUE(Logged(row.refusal)) << row.what;
+    }
+
+    SignWith(publisher);
+    PublishList(1, {{"0_1.pkg", full}});
+    UpdateManager::CDNVersion = std::to_string(++version);
+    Run();
+    EXPECT_EQ(listener->calls.back(), "Success:0_1.pkg*");
+    EXPECT_EQ(PatchFile("0_1.pkg"), full);
+}
+
+TEST_F(UpdateManagerTest, APatchThatMatchesItsChecksumButNotItsSignedDigestIsRefused) {
+    SignWith(publisher);
+    // The list says what the publisher made; the server holds other bytes of the same CRC-32,
+    // size and name, as a forger can make them.
+    std::string listed = Digest::Hex(Digest::Sha256(std::string_view("what was signed")));
+    PublishList(1, {{"0_1.pkg", SeededBytes(4096, 4), false, listed}});
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_THAT(listener->calls.back(), HasSubstr("CrcInvalid:0_1.pkg"));
+    EXPECT_FALSE(File::Exists(UpdateManager::PatchesPath + "0_1.pkg"));
+    EXPECT_TRUE(Logged("0_1.pkg: refused, its SHA-256 is not the one that the signed list gives"));
+}
+
+TEST_F(UpdateManagerTest, APackageThatMatchesItsSegmentsButNotItsSignedDigestNeverTakesItsName) {
+    Resources::SetRoot((root / "resources").string());
+    std::filesystem::create_directories(root / "resources");
+    std::ofstream(root / "resources/appconfig.asset.json")
+        << R"({"$type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
+    AppConfig::Initialize("vt", "ko-KR");
+    AppConfigManager::SetUseHttps(false);
+    ClientConfig config;
+    config.cdn_list = "one$" + server->HttpUrl("/").substr(7);
+    config.res_url = "res/";
+    AppConfigManager::m_clientCfg = config;
+    AppConfigManager::InitHomePath();
+
+    SignWith(publisher);
+    std::string listed = Digest::Hex(Digest::Sha256(std::string_view("what was signed")));
+    PublishList(2, {{"0_2.pkg", "two"}},
+                {{"big.pkg", SeededBytes(9 * 1024 * 1024, 6), true, listed}});
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_THAT(listener->calls, testing::Contains(HasSubstr("PkgError:big.pkg")));
+    EXPECT_THAT(listener->calls, testing::Not(testing::Contains(HasSubstr("Success:"))));
+    EXPECT_FALSE(File::Exists(UpdateManager::PackagesPath + "big.pkg"));
+    EXPECT_TRUE(Logged("big.pkg: refused, its SHA-256"));
+    UpdateManager::StopUpdate();
     AppConfigManager::m_clientCfg.reset();
     AppConfig::Deinitialize();
 }

@@ -29,8 +29,10 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
+#include "engine/os/Digest.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
+#include "shell/config/ContentSignature.h"
 #include "support/RunUntil.h"
 #include "tools/pack/Packer.h"
 
@@ -98,6 +100,9 @@ protected:
                 EXPECT_EQ(error.has_value(), event == DownloadEvent::DownloadFailed);
                 events.push_back({event, std::move(name), error.value_or("")});
             });
+        // Content is published signed and checked, as the player has it.
+        signingKey = Digest::NewSigningKey();
+        ContentSignature::Configure(signingKey.publicKeyPem, false);
     }
 
     void TearDown() override {
@@ -120,6 +125,7 @@ protected:
         AssetBundle::UnloadAllAssetBundles(true);
         Engine::Shutdown();
         Caching::SetCacheRoot("");
+        ContentSignature::Reset();
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
     }
@@ -140,6 +146,7 @@ protected:
         options.output = root / "out";
         options.appVersion = "1.0.0";
         options.resourceVersion = resourceVersion;
+        options.signingKeyPem = signingKey.privateKeyPem;
         PackResult result = Packer(options).Run();
         Packed packed;
         packed.package = result.packagePath;
@@ -211,6 +218,7 @@ protected:
     };
 
     fs::path root;
+    Digest::SigningKey signingKey;
     std::unique_ptr<LocalServer> server;
     std::vector<std::string> log;
     std::vector<std::string> errors;
