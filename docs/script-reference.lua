@@ -1012,15 +1012,13 @@ function AnimatorOverrideController:GetOverride(originalClip) end
 ---@param clip AnimationClip?
 function AnimatorOverrideController:SetOverride(originalClip, clip) end
 
----The clip that overrides the clip named `name`; none when it is not overridden.
----@param name string
+---@param arg1 string
 ---@return AnimationClip?
-function AnimatorOverrideController:LuaIndexGet(name) end
+function AnimatorOverrideController:LuaIndexGet(arg1) end
 
----Overrides the clip named `name` with `clip` (none: back to the original).
----@param name string
----@param clip AnimationClip?
-function AnimatorOverrideController:LuaIndexSet(name, clip) end
+---@param arg1 string
+---@param arg2 AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
 
 ---A named state of a layer: the clip that it plays and how fast.
 ---@class AnimatorState
@@ -4739,17 +4737,14 @@ function Camera:Render() end
 ---@return Tweener?
 function Camera:DOFieldOfView(end, duration) end
 
----`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
-----2 shows none; any other negative value is the mask itself (-1: all).
----@param maskIndex integer
----@param renderDefaultLayer boolean
----@param maskIndex2 integer
-function Camera:SetCameraCullingMask(maskIndex, renderDefaultLayer, maskIndex2) end
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 integer
+function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
 
----Sets or clears one layer of the mask.
----@param maskIndex integer
----@param isOpen boolean
-function Camera:SingleMaskSwitch(maskIndex, isOpen) end
+---@param arg1 integer
+---@param arg2 boolean
+function Camera:SingleMaskSwitch(arg1, arg2) end
 
 ---A blend as designers set it: its style, its length in seconds and, for the custom style, the
 ---curve from time 0..1 to the new camera's weight 0..1. Copied whole wherever it is used.
@@ -6554,11 +6549,9 @@ function Component:StopRoutine(routine) end
 
 function Component:StopAllRoutines() end
 
----Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
----when nil), then calls `callback`.
----@param to_yield any
----@param callback (fun())?
-function Component:YieldAndCallback(to_yield, callback) end
+---@param arg1 any
+---@param arg2 (fun())?
+function Component:YieldAndCallback(arg1, arg2) end
 
 ---The tweens whose target is this component (a transform's shortcuts, an interface element's
 ---fades...).
@@ -9567,36 +9560,30 @@ function GameBaseCollection:Report(collectType, extra_param) end
 ---@class GameLuaExtension
 GameLuaExtension = {}
 
----Sets the object's own active flag only when its state in the hierarchy differs.
----@param object GameObject?
----@param isActive boolean
-function GameLuaExtension.ActiveTrans(object, isActive) end
+---@param arg1 GameObject?
+---@param arg2 boolean
+function GameLuaExtension.ActiveTrans(arg1, arg2) end
 
----`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
-----2 shows none; any other negative value is the mask itself (-1: all).
----@param camera Camera?
----@param maskIndex integer
----@param renderDefaultLayer boolean
----@param maskIndex2 integer
-function GameLuaExtension.SetCameraCullingMask(camera, maskIndex, renderDefaultLayer, maskIndex2) end
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+---@param arg4 integer
+function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
 
----Sets or clears one layer of the mask.
----@param camera Camera?
----@param maskIndex integer
----@param isOpen boolean
-function GameLuaExtension.SingleMaskSwitch(camera, maskIndex, isOpen) end
+---@param arg1 Camera?
+---@param arg2 integer
+---@param arg3 boolean
+function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
 
----The clip that overrides the clip named `name`; none when it is not overridden.
----@param controller AnimatorOverrideController?
----@param name string
+---@param arg1 AnimatorOverrideController?
+---@param arg2 string
 ---@return AnimationClip?
-function GameLuaExtension.LuaIndexGet(controller, name) end
+function GameLuaExtension.LuaIndexGet(arg1, arg2) end
 
----Overrides the clip named `name` with `clip` (none: back to the original).
----@param controller AnimatorOverrideController?
----@param name string
----@param clip AnimationClip?
-function GameLuaExtension.LuaIndexSet(controller, name, clip) end
+---@param arg1 AnimatorOverrideController?
+---@param arg2 string
+---@param arg3 AnimationClip?
+function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
 
 ---A scene object: a named, layered, tagged holder of components, the first of which is always its
 ---`Transform`. An object made with `Create` lives in the active scene; one made detached (loaded
@@ -9659,9 +9646,8 @@ function GameObject.FindWithTag(tag) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(tag) end
 
----Sets the object's own active flag only when its state in the hierarchy differs.
----@param isActive boolean
-function GameObject:ActiveTrans(isActive) end
+---@param arg1 boolean
+function GameObject:ActiveTrans(arg1) end
 
 ---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
 ---@param type table
@@ -13081,6 +13067,7 @@ function LuaBehaviour.ClearCachedChunks() end
 
 ---Configuration tables from the configuration bundle.
 ---@class LuaConfigManager
+---@field LUA_PATH string
 LuaConfigManager = {}
 
 ---Runs the configuration chunk and gives its table, or none.
@@ -13117,36 +13104,42 @@ function LuaExtendBehaviour:SetParticleEvent(arg1) end
 ---@class LuaExtension
 LuaExtension = {}
 
----The address and byte length of the asset's bytes in the engine's memory; always true.
----@param asset TextAsset?
+---@param arg1 TextAsset?
 ---@return boolean
 ---@return integer
 ---@return integer
-function LuaExtension.GetTextAssetData(asset) end
+function LuaExtension.GetTextAssetData(arg1) end
 
----A retired read of a virtual-file-system file: it logs and gives none.
----@param path string?
----@return string?
-function LuaExtension.LoadFileFromVFS(path) end
-
----The script form: a function of the chunk, with `environment` as its globals if given.
----@param asset TextAsset?
----@param chunkName string
----@param environment any
+---@param arg1 TextAsset?
+---@param arg2 string
+---@return integer
 ---@return any
-function LuaExtension.LoadTextAsset(asset, chunkName, environment) end
+function LuaExtension.RawLoadTextAsset(arg1, arg2) end
 
----True for none and for a destroyed object; scripts call it as a method of any object.
----@param object Object?
+---@param arg1 string
+---@param arg2 string
+---@return integer
+---@return any
+function LuaExtension.RawLoadBytes(arg1, arg2) end
+
+---@param arg1 string?
+---@return string?
+function LuaExtension.LoadFileFromVFS(arg1) end
+
+---@param arg1 TextAsset?
+---@param arg2 string
+---@param arg3 any
+---@return any
+function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+
+---@param arg1 Object?
 ---@return boolean
-function LuaExtension.IsNull(object) end
+function LuaExtension.IsNull(arg1) end
 
----Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
----when nil), then calls `callback`.
----@param component Component?
----@param to_yield any
----@param callback (fun())?
-function LuaExtension.YieldAndCallback(component, to_yield, callback) end
+---@param arg1 Component?
+---@param arg2 any
+---@param arg3 (fun())?
+function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
 
 ---The host of the application's one Lua environment. It drives the game's scripts once a frame: the
 ---script-registered `update` action, the script behaviours in ascending update order, the
@@ -13176,56 +13169,49 @@ function LuaManager.RegisterForUpdate(arg1) end
 ---Script helpers around the environment: null tests, texture loads onto renderers, value tweens
 ---that call a script function, and the Lua root.
 ---@class LuaUtil
----@field isOpenLog boolean A flag that only scripts read and write.
+---@field isOpenLog boolean
 LuaUtil = {}
 
----True for nil and for an engine object that has been destroyed.
----@param value any
+---@param arg1 any
 ---@return boolean
-function LuaUtil.IsNull(value) end
+function LuaUtil.IsNull(arg1) end
 
----A synchronous load of a text asset through the resource manager, which refuses it.
----@param path string
+---@param arg1 string
 ---@return TextAsset?
-function LuaUtil.LoadTextAsset(path) end
+function LuaUtil.LoadTextAsset(arg1) end
 
----Loads a texture and hands it to `action` (none when the asset is no texture); a load that
----produced nothing calls nothing.
----@param path string
----@param action (fun(arg1: Texture?))?
-function LuaUtil.LoadTexture(path, action) end
+---@param arg1 string
+---@param arg2 (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(arg1, arg2) end
 
----The texture becomes the main texture of the transform's renderer's own material.
----@param path string
----@param transform Transform?
-function LuaUtil.LoadTextureSetMaterial(path, transform) end
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
 
----The same with the transform's particle-system renderer.
----@param path string
----@param transform Transform?
-function LuaUtil.LoadParticalTextureSetMaterial(path, transform) end
+---@param arg1 string
+---@param arg2 Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
 
----Tweens from `start` (fixed at the call) to `end`, calling `action` with every value.
----@param start number
----@param action (fun(arg1: number))?
----@param end number
----@param duration number
+---@param arg1 number
+---@param arg2 (fun(arg1: number))?
+---@param arg3 number
+---@param arg4 number
 ---@return Tweener?
-function LuaUtil.GlideWithFloat(start, action, end, duration) end
+function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
 
----@param start Vector2
----@param action (fun(arg1: Vector2))?
----@param end Vector2
----@param duration number
+---@param arg1 Vector2
+---@param arg2 (fun(arg1: Vector2))?
+---@param arg3 Vector2
+---@param arg4 number
 ---@return Tweener?
-function LuaUtil.GlideWithVector2(start, action, end, duration) end
+function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
 
----@param start Vector3
----@param action (fun(arg1: Vector3))?
----@param end Vector3
----@param duration number
+---@param arg1 Vector3
+---@param arg2 (fun(arg1: Vector3))?
+---@param arg3 Vector3
+---@param arg4 number
 ---@return Tweener?
-function LuaUtil.GlideWithVector3(start, action, end, duration) end
+function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
 
 ---@return string
 function LuaUtil.GetLuaRoot() end
@@ -14400,7 +14386,6 @@ function Object.DestroyImmediate(object) end
 ---@return Object?
 function Object.Instantiate(original) end
 
----True for none and for a destroyed object; scripts call it as a method of any object.
 ---@return boolean
 function Object:IsNull() end
 
@@ -14767,14 +14752,21 @@ PermissionControl = {}
 ---@param callback (fun(arg1: boolean))?
 function PermissionControl.ReqCameraPermission(callback) end
 
+---@overload fun(self: PermissionControl, callback: (fun(arg1: boolean))?)
 ---@param callback (fun(arg1: boolean))?
 function PermissionControl.ReqMicrophonePermission(callback) end
 
+---@overload fun(self: PermissionControl, callback: (fun(arg1: boolean))?)
 ---@param callback (fun(arg1: boolean))?
 function PermissionControl.ReqExtReadPermission(callback) end
 
+---@overload fun(self: PermissionControl, callback: (fun(arg1: boolean))?)
 ---@param callback (fun(arg1: boolean))?
 function PermissionControl.ReqExtWritePermission(callback) end
+
+---The four operations of this component's proxy, for scripts that hold the component.
+---@param callback (fun(arg1: boolean))?
+function PermissionControl:ReqCamPermission(callback) end
 
 ---Makes this component the shared one; the engine runs it when the component is made.
 function PermissionControl:Awake() end
@@ -15020,6 +15012,35 @@ function Physics2D.GetIgnoreLayerCollision(layer1, layer2) end
 ---@field uv List<Vector2>
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
+
+---Chinese characters to upper-case pinyin syllables without tones, from tables compiled into the
+---program. Each character has one fixed reading. Text is taken by code point: a character above
+---U+FFFF is one piece, never two halves.
+---@class PinyinHelper
+PinyinHelper = {}
+
+---A character of U+4E00..U+9FA5 with a reading, or the ideographic zero U+3007.
+---@param c integer
+---@return boolean
+function PinyinHelper.IsChinese(c) end
+
+---Each character's `GetPinyin`, with the separator between characters.
+---@param text string?
+---@param separator? string
+---@return string?
+function PinyinHelper.GetPinyin(text, separator) end
+
+---The first character of each character's pinyin, without separators.
+---@param text string?
+---@return string
+function PinyinHelper.GetPinyinInitials(text) end
+
+---The similar-sounding partner of a syllable in the nasal (0) or retroflex (1) table; the empty
+---text for another type or a syllable without a partner.
+---@param type integer
+---@param pinyin string
+---@return string
+function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 
 ---The extensible pipeline's settings: an indexed list of renderers (cameras choose one by index),
 ---what every camera may ask for, and the quality of shadows. Installing it with
