@@ -36,16 +36,22 @@
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "services/sdk/SimpleSDK.h"
 #include "shell/alltypes/AllServices.h"
 #include "shell/alltypes/AllTypes.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/ShellAutoplayTypes.h"
+#include "shell/config/AppConfig.h"
 #include "shell/startup/Startup.h"
 #include "stage/GameObjectManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/TrackBinds.h"
 
 namespace Vantor {
+
+/// The table that tools/script-docs writes at build time.
+std::span<const ScriptDoc> ScriptDocs();
+
 namespace {
 
 struct Options {
@@ -56,6 +62,8 @@ struct Options {
     std::string script;
     std::string caFile;
     bool scriptReference = false;
+    bool scriptGlobals = false;
+    bool scriptReferenceGaps = false;
     bool boot = false;
     std::string appVersion = "1.0.0";
     int width = 720;
@@ -64,6 +72,7 @@ struct Options {
     std::string autoplay;
     int autoplayRandom = 0;
     int autoplaySoak = 0;
+    std::string language;
 };
 
 /// Reads "WxH", each side 1 to 16384.
@@ -113,6 +122,24 @@ std::string DataFolderProblem(const std::filesystem::path& folder) {
     return {};
 }
 
+/// The checker's names: those of the game's script state, and those that the autoplay steps
+/// have beside them.
+void WriteCheckerGlobals(std::ostream& out) {
+    LuaState game;
+    game.Create();
+    RegisterNativeModules(game);
+    LuaManager::AddHostFunctions(game);
+    LuaState steps;
+    steps.Create();
+    RegisterNativeModules(steps);
+    Autoplay::AddStepHelpers(steps);
+    out << "-- The globals that scripts see, as luacheck standards; written by vantor-player "
+           "--script-globals.\nreturn {\n";
+    WriteScriptGlobals(out, "vantor", game);
+    WriteScriptGlobals(out, "autoplay", steps, &game);
+    out << "}\n";
+}
+
 /// Lua's own print, for a script run in the Lua host: the arguments' texts joined by tabs, on a
 /// line of standard output.
 constexpr const char* kStandardPrint = R"lua(
@@ -131,13 +158,31 @@ int Run(const Options& options) {
     RegisterAllTypes();
     RegisterShellAutoplayTypes();
     if (options.scriptReference) {
-        WriteScriptReference(std::cout);
+        WriteScriptReference(std::cout, ScriptDocs());
+        return 0;
+    }
+    if (options.scriptReferenceGaps) {
+        std::vector<std::string> gaps;
+        std::ostringstream discarded;
+        WriteScriptReference(discarded, ScriptDocs(), &gaps);
+        for (const std::string& gap : gaps) {
+            std::cout << gap << '\n';
+        }
+        return 0;
+    }
+    if (options.scriptGlobals) {
+        WriteCheckerGlobals(std::cout);
         return 0;
     }
     if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::cerr
             << "vantor-player: there is no display; pass --headless to run without a window\n";
         return 1;
+    }
+
+    if (!options.language.empty()) {
+        SimpleSDK::SetTesterLanguage(options.language);
+        AppConfig::SetTesterLanguage(SimpleSDK::DeviceLanguageOf(options.language));
     }
 
     // Every folder of the application lies under the data root unless set on its own.
@@ -369,9 +414,23 @@ int main(int argc, char** argv) {
                    "chapter and back, restarting the game in-process every N/10 rounds)")
         ->needs("--autoplay")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--language", options.language,
+                   "Play in this language (ko, en, ja, zh_TW ...) whatever the environment "
+                   "(LC_ALL, LC_MESSAGES, LANG) and the stored choice say; it is not stored")
+        ->check([](const std::string& code) {
+            return Vantor::SimpleSDK::DeviceLanguageOf(code).empty()
+                       ? std::string("not a language that the device layer knows")
+                       : std::string();
+        });
     app.add_option("--app-version", options.appVersion, "Application version (default 1.0.0)");
     app.add_flag("--script-reference", options.scriptReference,
                  "Print the script API as Lua language-server annotations");
+    app.add_flag("--script-reference-gaps", options.scriptReferenceGaps,
+                 "List the script API's types and members whose declaration names no parameter "
+                 "or carries no comment");
+    app.add_flag("--script-globals", options.scriptGlobals,
+                 "Print a luacheck configuration of every global, class and member that scripts "
+                 "see (tools/check-scripts uses it)");
     std::string size = "720x1280";
     app.add_option("--size", size, "Screen size WxH in pixels (default 720x1280)")
         ->check([&options](const std::string& text) {

@@ -1,6 +1,7 @@
 -- Boots to the start scene, asks for a repair and restarts from script, and boots to the start
--- scene again (with VANTOR_PROBE_ONCE set, it only prints the locale at the start scene). Prints, each time, the kept objects (the roots of the scene that survives loads,
--- each with the number of objects under it) and the managers' instance ids.
+-- scene again (with VANTOR_PROBE_ONCE set, it only prints the locale at the start scene).
+-- Prints, each time, the kept objects (the roots of the scene that survives loads, each with the
+-- number of objects under it) and the managers' instance ids.
 local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")
 local say, frames = steps.say, steps.frames
 

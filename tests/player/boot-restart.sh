@@ -2,7 +2,8 @@
 # Boots the player headless against the packed sample; at the start scene a script asks for a
 # repair and restarts, and the start-up runs again, with new managers and the same kept objects.
 # A second process on the same data, on a device set to another language, keeps the locale of
-# the first and reports none of the start-up steps again.
+# the first and reports none of the start-up steps again; a third, with --language, plays in
+# that language without storing it.
 set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7
 rm -rf "$work" && mkdir -p "$work/data/data" "$work/out/server"
@@ -67,3 +68,12 @@ again=$(comm -12 <(sent_ids restart) <(sent_ids second))
 [ -z "$again" ] || fail "the second process reported start-up steps again: $again" second
 grep -q "StartupCollection already sended, report skipped:1000" "$work/second.log" ||
     fail "the second process did not skip the first step" second
+
+# A tester's language wins over the device's and the stored locale for one run, and is not
+# stored: the next run is back on the stored one.
+VANTOR_PROBE_ONCE=1 run tester zh_CN.UTF-8 300 --script "$here/boot-restart.lua" --language ko
+grep -q "^locale: kr$" "$work/tester.log" || fail "--language ko did not set the locale" tester
+grep -q "\[Startup\] ProductCode:vt DeviceLanguage:ko-KR" "$work/tester.log" ||
+    fail "--language ko is not the device language" tester
+VANTOR_PROBE_ONCE=1 run after zh_CN.UTF-8 300 --script "$here/boot-restart.lua"
+grep -q "^locale: jp$" "$work/after.log" || fail "--language was stored" after

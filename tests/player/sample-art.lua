@@ -27,7 +27,8 @@ local function place(template, mark)
     return object
 end
 
-local garden = Object.Instantiate(load("assets/game/stages/garden/garden.template.json", GameObject))
+local garden =
+    Object.Instantiate(load("assets/game/stages/garden/garden.template.json", GameObject))
 local mira = place("assets/game/characters/mira/mira.template.json",
     garden.transform:Find("MarkMira"))
 local joon = place("assets/game/characters/joon/joon.template.json",

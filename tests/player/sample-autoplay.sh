@@ -2,7 +2,8 @@
 # Packs the sample, serves it on loopback and lets it play itself through with --autoplay, from
 # a fresh install: exit 0, a picture of each screen, none of a failure. With "window" last, the
 # player runs in a real window under a virtual X display instead of headless; arguments after
-# the mode go to the player (--autoplay-random N, --autoplay-soak N).
+# the mode go to the player (--autoplay-random N, --autoplay-soak N, --language CODE). The machine
+# names no language (LANG=C.UTF-8), so the sample plays in English unless --language says else.
 #   sample-autoplay.sh PLAYER PACK SERVE SAMPLE RESOURCES WORK [headless|window] [ARGUMENTS]
 set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 work=$6 mode=${7:-headless}
@@ -31,7 +32,14 @@ if [ "$mode" = window ]; then
     arguments=()
 fi
 set +e
-VANTOR_RESOURCES=$work/res "$player" --boot "${arguments[@]}" --data-dir "$work/data" \
+locale=en
+for ((i = 1; i < $#; i++)); do
+    if [ "${!i}" = --language ]; then
+        j=$((i + 1))
+        case ${!j} in ko*) locale=kr ;; ja*) locale=jp ;; en*) locale=en ;; esac
+    fi
+done
+env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 VANTOR_RESOURCES=$work/res "$player" --boot "${arguments[@]}" --data-dir "$work/data" \
     --ca-file "$work/ca.pem" --autoplay "$work/pictures" "$@" >"$work/player.log" 2>&1
 code=$?
 set -e
@@ -43,4 +51,5 @@ fail() {
 [ "$code" -eq 0 ] || fail "the sample did not play through (exit $code)"
 [ ! -e "$work/pictures/failed.png" ] || fail "a picture of a failure was written"
 ls "$work/pictures" | grep -q "^01-" || fail "no pictures"
+grep -q "\[flow\] .* texts in $locale " "$work/player.log" || fail "the texts were not in $locale"
 echo "pictures in $work/pictures:" $(ls "$work/pictures")

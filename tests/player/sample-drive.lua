@@ -1,6 +1,7 @@
 -- Plays the sample's front end as a player does, by pointer events on its buttons: the patch
 -- update, the login panel, the server list and the chapter list, where a locked chapter is
--- tapped and chapter 1 is opened and closed again. Writes a picture of each screen into VANTOR_PICTURES and ends the run there.
+-- tapped and chapter 1 is opened and closed again. Writes a picture of each screen into
+-- VANTOR_PICTURES and ends the run there.
 local pictures = os.getenv("VANTOR_PICTURES") or "."
 
 local steps = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/]*$") .. "steps.lua")

@@ -57,6 +57,8 @@ public:
     static const std::vector<Ref<LuaBehaviour>>& UpdateBehaviourList() noexcept {
         return updateBehaviours;
     }
+    /// Adds the host's globals to `lua`: `print`, and the helpers of the table `vantor`.
+    static void AddHostFunctions(LuaState& lua);
 
 protected:
     void Awake() override;
@@ -68,7 +70,6 @@ private:
     static void AddUpdateBehaviour(LuaBehaviour* behaviour);
     static void FlushPendingUpdateBehaviours();
     static void UpdateBehaviours(bool isLateUpdate);
-    static void AddHostFunctions(LuaState& lua);
 
     // Script forms of the loaders and of the environment.
     static void AddScriptLoader(ScriptValue loader);

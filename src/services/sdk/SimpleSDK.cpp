@@ -353,7 +353,21 @@ void SimpleSDK::Send(std::string_view json) {
     }
 }
 
+namespace {
+std::string& TesterLanguage() {
+    static std::string language;
+    return language;
+}
+} // namespace
+
+void SimpleSDK::SetTesterLanguage(std::string posixLocale) {
+    TesterLanguage() = std::move(posixLocale);
+}
+
 std::string SimpleSDK::GetDeviceLanguage() {
+    if (!TesterLanguage().empty()) {
+        return DeviceLanguageOf(TesterLanguage());
+    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && *value) {
             return DeviceLanguageOf(value);

@@ -82,8 +82,12 @@ public:
     void ShowLoginDialog() {}
     void DisableLoginDialog() {}
 
-    /// The device language as the SDK names it ("zh-Hans", "en-US"); empty when unknown.
+    /// The device language as the SDK names it ("zh-Hans", "en-US"), from the tester's language
+    /// when one is set, else from `LC_ALL`, `LC_MESSAGES` or `LANG`; empty when unknown.
     static std::string GetDeviceLanguage();
+    /// Sets the tester's language, a POSIX locale name or a bare code such as "ko"; empty, the
+    /// default, reads the environment again.
+    static void SetTesterLanguage(std::string posixLocale);
     /// The same for a POSIX locale name such as "ko_KR.UTF-8".
     static std::string DeviceLanguageOf(std::string_view posixLocale);
 

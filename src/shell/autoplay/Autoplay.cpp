@@ -355,7 +355,7 @@ void Autoplay::Start(const std::string& directory, StepsSource steps, InputSourc
     state.scatters.clear();
     state.lua = std::make_unique<LuaState>();
     state.lua->Create();
-    state.lua->Run(kPrelude, "=autoplay");
+    AddStepHelpers(*state.lua);
     state.logListener = Log::AddListener([](const LogMessage& message) {
         if (message.type == LogType::Error || message.type == LogType::Assert ||
             message.type == LogType::Exception) {
@@ -465,6 +465,10 @@ double Autoplay::seconds() {
 
 std::string Autoplay::step() {
     return State().step;
+}
+
+void Autoplay::AddStepHelpers(LuaState& lua) {
+    lua.Run(kPrelude, "=autoplay");
 }
 
 Vector2 Autoplay::Tap(std::string_view name) {

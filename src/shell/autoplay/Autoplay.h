@@ -9,6 +9,8 @@
 
 namespace Vantor {
 
+class LuaState;
+
 class InputSource;
 template <class T>
 class TypeBuilder;
@@ -82,6 +84,10 @@ public:
     static double seconds();
     /// The step that the run is at, as the steps last noted it.
     static std::string step();
+
+    /// Defines the helpers that the steps wait with (`Tap`, `WaitShown`, `Frames` ...) as
+    /// globals of `lua`.
+    static void AddStepHelpers(LuaState& lua);
 
     // The steps' API.
     /// Taps the centre of the one shown object called `name`: a touch down in the next frame and

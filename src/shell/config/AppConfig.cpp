@@ -146,7 +146,22 @@ bool AppConfig::SwitchToLocale(std::string_view targetLocale) {
     return true;
 }
 
+namespace {
+std::string& TesterLanguage() {
+    static std::string language;
+    return language;
+}
+} // namespace
+
+void AppConfig::SetTesterLanguage(std::string deviceLanguage) {
+    TesterLanguage() = std::move(deviceLanguage);
+}
+
 void AppConfig::SettleLocale(std::string_view deviceLanguage) {
+    if (std::string tester = DeviceLanguageToLocale(TesterLanguage()); IsSupported(tester)) {
+        currentLocale = std::move(tester);
+        return;
+    }
     currentLocale = SettingsStore::Instance().GetString(LOCALE_PREFS_KEY, "");
     if (IsSupported(currentLocale)) {
         return;

@@ -37,6 +37,10 @@ public:
     static void Deinitialize();
     /// The loaded copy, or null.
     static AppConfig* Instance();
+    /// A tester's device language for this run (the player's `--language`): it settles the
+    /// locale ahead of the stored one and is not stored, so the player's own choice survives the
+    /// run. Empty, the default, lets the stored locale win.
+    static void SetTesterLanguage(std::string deviceLanguage);
 
     /// The locale code for a device language tag ("zh-Hant-TW" gives "tw"); empty for a tag
     /// that it does not know, a bare code without a hyphen, or none.

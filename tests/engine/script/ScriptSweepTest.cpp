@@ -49,5 +49,69 @@ TEST_F(ScriptTest, TheReferenceDescribesTheWholeApiInAFixedOrder) {
     EXPECT_LT(text.find("---@class Zoo\n"), text.find("---@class Zoo.Ticket"));
 }
 
+TEST_F(ScriptTest, TheReferenceTakesNamesAndWordsFromTheDeclarations) {
+    const char* animal = "Vantor::ScriptSamples::Animal";
+    const ScriptDoc docs[] = {
+        {animal, "", 0, "", "An animal of the zoo. It walks on its legs."},
+        {animal, "legs", 0, "", "How many it walks on."},
+        {animal, "Add", 0, "a,b", "Adds two numbers."},
+        {animal, "Add", 1, "a", "Adds a half."},
+        {animal, "Make", 0, "name,extra", "Says the wrong count of names."},
+        {"Vantor::ScriptSamples::AnimalTools", "CountLegs", 0, "animal,extra", "Counts legs."},
+        {"Vantor::ScriptSamples::Mood", "Angry", 0, "", "Bites."},
+    };
+    std::ostringstream out;
+    WriteScriptReference(out, docs);
+    const std::string text = out.str();
+    for (const char* line : {
+             "\n---An animal of the zoo. It walks on its legs.\n---@class Animal\n",
+             "---@field legs integer How many it walks on.\n",
+             "---Adds two numbers.\n---@overload fun(self: Animal, a: number): number\n"
+             "---@param a integer\n---@param b? integer\n---@return integer\n"
+             "function Animal:Add(a, b) end\n",
+             // A table that names more or fewer parameters than the declaration has is ignored.
+             "---@param arg1 string\n---@return Animal?\nfunction Animal.Make(arg1) end\n",
+             // An extension's first parameter is the object that it is called on.
+             "---Counts legs.\n---@param extra integer\n---@return integer\n"
+             "function Animal:CountLegs(extra) end\n",
+             "    Calm = 0,\n    ---Bites.\n    Angry = 3,\n",
+         }) {
+        EXPECT_THAT(text, testing::HasSubstr(line));
+    }
+}
+
+TEST_F(ScriptTest, TheCheckersNamesAreTheGlobalsAndTheMembersOfEachClass) {
+    state.Run("Helper = function() end; Settings = {volume = 1, nested = {}}", "=test");
+    LuaState plain;
+    plain.Create();
+    std::ostringstream out;
+    WriteScriptGlobals(out, "test", state, &plain);
+    const std::string text = out.str();
+    EXPECT_THAT(text, testing::StartsWith("    test = {read_globals = {\n"));
+    for (const char* line : {
+             "        Helper = {},\n",
+             "        Settings = {fields = {\n            nested = {other_fields = true, },\n"
+             "            volume = {},\n        }},\n",
+         }) {
+        EXPECT_THAT(text, testing::HasSubstr(line));
+    }
+    // Lua's own library and the baseline's globals are known already; a method is read-only.
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("        string = ")));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("        Animal = ")));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("Speak = {read_only")));
+
+    std::ostringstream all;
+    WriteScriptGlobals(all, "test", state);
+    for (const char* line : {
+             "        Animal = {fields = {\n",
+             "            Make = {},\n",
+             "            Speak = {},\n",
+             "            population = {read_only = false, other_fields = true, },\n",
+             "            Angry = {},\n",
+         }) {
+        EXPECT_THAT(all.str(), testing::HasSubstr(line));
+    }
+}
+
 } // namespace
 } // namespace Vantor::ScriptSamples

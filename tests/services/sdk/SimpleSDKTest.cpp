@@ -186,6 +186,15 @@ TEST_F(SimpleSDKTest, DeviceLanguagesByTheSdksNames) {
     }
 }
 
+TEST_F(SimpleSDKTest, ATestersLanguageWinsOverTheEnvironment) {
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    SimpleSDK::SetTesterLanguage("ko");
+    EXPECT_EQ(SimpleSDK::GetDeviceLanguage(), "ko-KR");
+    SimpleSDK::SetTesterLanguage({});
+    EXPECT_EQ(SimpleSDK::GetDeviceLanguage(), "en-US");
+    unsetenv("LC_ALL");
+}
+
 TEST_F(SimpleSDKTest, SetValuesShadowAnswersAndAccountsStayOutOfTheSettingsFile) {
     SDKProxyManager::Initialize();
     SDKProxyManager::Set("Passport", "ann@example.org");

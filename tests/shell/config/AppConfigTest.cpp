@@ -61,6 +61,25 @@ TEST_F(AppConfigTest, SettlesTheLocaleFromTheStoreTheDeviceOrTheDefault) {
     }
 }
 
+TEST_F(AppConfigTest, ATestersLanguageWinsOverTheStoreAndIsNotStored) {
+    WriteResource("appconfig.asset.json",
+                  R"({"$type": "AppConfig", "DefaultLocale": "en",
+                      "SupportedLocales": ["en", "kr"]})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko-KR", "kr"}, // Ahead of the stored "en" and of the device's English.
+        {"pt-BR", "en"}, // One that the product does not support leaves the stored one.
+    };
+    for (const auto& [tester, locale] : cases) {
+        SettingsStore::Instance().SetString(AppConfig::LOCALE_PREFS_KEY, "en");
+        AppConfig::SetTesterLanguage(tester);
+        AppConfig::Initialize("vt", "en-US");
+        AppConfig::SetTesterLanguage({});
+        EXPECT_EQ(AppConfig::Instance()->Locale(), locale) << tester;
+        EXPECT_EQ(SettingsStore::Instance().GetString(AppConfig::LOCALE_PREFS_KEY), "en");
+        AppConfig::Deinitialize();
+    }
+}
+
 TEST_F(AppConfigTest, FallsBackToTheBuiltInAssetAndKeepsThePackagedOneUntouched) {
     WriteResource("appconfig.asset.json", R"({"$type": "AppConfig", "StartupFPS": 24})");
     WriteResource("prod.asset.json", R"({"$type": "AppConfig", "StartupFPS": 60,

@@ -142,7 +142,8 @@ local function Tick(c)
         local rig = CameraManager.GetPrefabCameraGameObject(
             CameraManager.GetPrefabGroupCurInstance(RIG_GROUP))
         if rig ~= nil and rig.name == ORBIT_RIG then
-            CameraManager.EnableControl(ORBIT_PATH, rig, StageManager.GetKeyGameObject(c.stageId, "focus"))
+            local focus = StageManager.GetKeyGameObject(c.stageId, "focus")
+            CameraManager.EnableControl(ORBIT_PATH, rig, focus)
             c.orbiting = true
         end
     end
@@ -194,11 +195,12 @@ function Chapter.Open(chapterId, onClosed)
             if c.finished then
                 return
             end
-            c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(SCREEN_PATH, GameObject, function(template)
+            local function shown(template)
                 if not c.finished then
                     ShowScreen(c, template)
                 end
-            end)
+            end
+            c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(SCREEN_PATH, GameObject, shown)
         end)
     end)
 end

@@ -15,7 +15,8 @@ function login.Run(done)
         end
         local data = message.eventData
         if type(data) == "string" then
-            ok, data = pcall(json.decode, data)
+            local decoded, value = pcall(json.decode, data)
+            data = decoded and value or nil
         end
         if type(data) ~= "table" then
             Logger.LogWarning("[flow] a login answer without data")

@@ -1,7 +1,6 @@
 -- The server choice: the list that the start-up fetched and unpacked into the game cache, one
 -- button "BtnServer<N>" for each server on "ScreenServers".
 local json = require("rapidjson")
-local lang = require("flow.lang")
 local ui = require("flow.ui")
 
 local servers = {}
