@@ -137,8 +137,14 @@ std::vector<Color32> Mesh::colors32() const {
 }
 
 void Mesh::SetColors32(std::span<const Color32> colors) {
-    std::vector<Color> converted(colors.begin(), colors.end());
-    SetColors(converted);
+    CheckReadable();
+    CheckChannel(colors.size(), "colours");
+    bool layout = colors.empty() != m_Colors.empty();
+    m_Colors.resize(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) {
+        m_Colors[i] = colors[i];
+    }
+    Changed(layout);
 }
 
 std::vector<Vector2> Mesh::GetUV(int channel) const {
@@ -638,7 +644,10 @@ bool Mesh::Upload() {
         uvAt[c] = stride;
         stride += m_UVs[c].empty() ? 0 : static_cast<size_t>(m_UVDimension[c]) * 4;
     }
-    std::vector<uint8_t> data(stride * count);
+    // Staging buffers kept from one upload to the next, so that a mesh refilled every frame
+    // allocates nothing once its sizes have been reached.
+    std::vector<uint8_t>& data = m_StagingVertices;
+    data.resize(stride * count);
     for (size_t i = 0; i < count; ++i) {
         uint8_t* vertex = data.data() + i * stride;
         std::memcpy(vertex, &m_Vertices[i], 12);
@@ -661,7 +670,8 @@ bool Mesh::Upload() {
     }
     // Indices, with each submesh's base vertex added and quads split into triangles.
     bool wide = m_IndexFormat == IndexFormat::UInt32 || count > 65536;
-    std::vector<uint32_t> indices;
+    std::vector<uint32_t>& indices = m_StagingIndices;
+    indices.clear();
     indices.reserve(m_Indices.size());
     m_GpuIndexStart.assign(m_SubMeshes.size() + 1, 0);
     m_Broken = false;
@@ -710,7 +720,8 @@ bool Mesh::Upload() {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
                      indices.data(), usage);
     } else {
-        std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        std::vector<uint16_t>& narrow = m_StagingNarrow;
+        narrow.assign(indices.begin(), indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * 2),
                      narrow.data(), usage);
     }
@@ -741,6 +752,12 @@ bool Mesh::Upload() {
     }
     m_Dirty = false;
     m_LayoutDirty = false;
+    if (!m_Dynamic) {
+        // A mesh uploaded once keeps no staging memory.
+        std::vector<uint8_t>().swap(m_StagingVertices);
+        std::vector<uint32_t>().swap(m_StagingIndices);
+        std::vector<uint16_t>().swap(m_StagingNarrow);
+    }
     GL::CheckError("uploading a mesh");
     return true;
 }

@@ -187,6 +187,10 @@ private:
     /// Where each submesh's indices start in the index buffer, after base vertices are added.
     std::vector<size_t> m_GpuIndexStart;
     bool m_GpuIndices32 = false;
+    // What an upload builds before it hands it over; dynamic meshes keep them.
+    std::vector<uint8_t> m_StagingVertices;
+    std::vector<uint32_t> m_StagingIndices;
+    std::vector<uint16_t> m_StagingNarrow;
 };
 
 } // namespace Vantor

@@ -20,6 +20,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/os/OsTypes.h"
 #include "engine/overlay/OverlayTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
@@ -67,6 +68,7 @@ void RegisterAllTypes() {
     RegisterAnimationTypes();
     RegisterTimelineTypes();
     RegisterGfxTypes();
+    RegisterParticleTypes();
     RegisterPipelineTypes();
     RegisterRenderPipelineTypes();
     RegisterContentLuaTypes();

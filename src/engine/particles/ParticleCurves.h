@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/Gradient.h"
+
+namespace Vantor {
+
+template <class T>
+class TypeBuilder;
+
+enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
+enum class ParticleSystemGradientMode {
+    Color = 0,
+    Gradient = 1,
+    TwoColors = 2,
+    TwoGradients = 3,
+    RandomColor = 4,
+};
+
+/// A value that a particle system reads over a span of time (its loop, or a particle's life,
+/// from 0 to 1): a constant, a curve times a multiplier, or random between two constants or two
+/// curves. The random pick is the caller's, so that one particle keeps the same pick all its
+/// life.
+struct MinMaxCurve {
+    static void Describe(TypeBuilder<MinMaxCurve>& type);
+
+    MinMaxCurve() = default;
+    explicit MinMaxCurve(float value) : constant(value), constantMax(value) {}
+    MinMaxCurve(float min, float max);
+    MinMaxCurve(float multiplier, const AnimationCurve& curve);
+    MinMaxCurve(float multiplier, const AnimationCurve& min, const AnimationCurve& max);
+
+    ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
+    float constant = 0.0f;
+    float constantMin = 0.0f;
+    float constantMax = 0.0f;
+    float curveMultiplier = 1.0f;
+    AnimationCurve curve;
+    AnimationCurve curveMin;
+    AnimationCurve curveMax;
+
+    /// The value at `time` (0 to 1) for the random pick `random` (0 to 1).
+    float Evaluate(float time, float random = 1.0f) const noexcept;
+    /// The largest value it can give anywhere: for bounds and horizons.
+    float Largest() const noexcept;
+
+    bool operator==(const MinMaxCurve&) const = default;
+};
+
+/// A colour read the same way: one colour, a gradient, random between two colours or two
+/// gradients, or a random point of one gradient.
+struct MinMaxGradient {
+    static void Describe(TypeBuilder<MinMaxGradient>& type);
+
+    MinMaxGradient() = default;
+    explicit MinMaxGradient(Color value) : color(value), colorMax(value) {}
+    MinMaxGradient(Color min, Color max);
+    explicit MinMaxGradient(const Gradient& value);
+
+    ParticleSystemGradientMode mode = ParticleSystemGradientMode::Color;
+    Color color = Color::white;
+    Color colorMin = Color::white;
+    Color colorMax = Color::white;
+    Gradient gradient;
+    Gradient gradientMin;
+    Gradient gradientMax;
+
+    Color Evaluate(float time, float random = 1.0f) const noexcept;
+
+    bool operator==(const MinMaxGradient&) const = default;
+};
+
+/// A well-spread value in [0, 1] for a particle's seed and a purpose, the same every time.
+float ParticleRandom(uint32_t seed, uint32_t purpose) noexcept;
+
+} // namespace Vantor
