@@ -19,6 +19,11 @@ namespace Vantor {
 
 /// Something a step found that a hook or a sub-emitter acts on after it: a particle as it was,
 /// in world space.
+/// Lets the system claim the modules it is made with.
+struct ParticleModuleAccess {
+    static void Claim(ParticleModule& module) { module.m_Claimed = true; }
+};
+
 struct ParticleSystem::Event {
     ParticleSystemSubEmitterType type;
     Particle particle;
@@ -276,6 +281,7 @@ ParticleSystem::ParticleSystem()
                          m_Trigger.Get(), m_SubEmitters.Get(), m_Lights.Get(),   m_Trails.Get()};
     for (Object* module : modules) {
         module->MarkAsEmbedded(); // Copied with the system, never shared.
+        ParticleModuleAccess::Claim(*static_cast<ParticleModule*>(module));
     }
 }
 

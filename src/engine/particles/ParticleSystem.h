@@ -101,8 +101,19 @@ struct ParticleSubEmitter {
 // The modules. Each is a live part of its system: `system.main.loop = false` changes the system.
 // A module holds settings only; the system reads them at every step.
 
+/// The base of the modules. A module made on its own (by a stored file or a copy) becomes the
+/// system's when set on it; one that already belongs to a system is copied instead.
+class ParticleModule : public Object {
+public:
+    static void Describe(TypeBuilder<ParticleModule>& type);
+
+private:
+    friend struct ParticleModuleAccess;
+    bool m_Claimed = false;
+};
+
 /// Timing, the values that particles are born with, and the simulation's space and speed.
-class ParticleMainModule final : public Object {
+class ParticleMainModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleMainModule>& type);
 
@@ -138,7 +149,7 @@ private:
 };
 
 /// How many particles come out: per second, per unit moved, and in bursts.
-class ParticleEmissionModule final : public Object {
+class ParticleEmissionModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleEmissionModule>& type);
 
@@ -155,7 +166,7 @@ public:
 
 /// Where particles are born and which way they leave. The shape sits at `position` with
 /// `rotation` (Euler degrees) in the system's space; cones open along +Z.
-class ParticleShapeModule final : public Object {
+class ParticleShapeModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleShapeModule>& type);
 
@@ -177,7 +188,7 @@ public:
 
 /// Velocity added over each particle's life (0 at birth, 1 at death), in the system's own space
 /// or in world space.
-class ParticleVelocityOverLifetimeModule final : public Object {
+class ParticleVelocityOverLifetimeModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleVelocityOverLifetimeModule>& type);
 
@@ -189,7 +200,7 @@ public:
 };
 
 /// Colour over each particle's life, times its start colour.
-class ParticleColorOverLifetimeModule final : public Object {
+class ParticleColorOverLifetimeModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleColorOverLifetimeModule>& type);
 
@@ -198,7 +209,7 @@ public:
 };
 
 /// Size over each particle's life, times its start size.
-class ParticleSizeOverLifetimeModule final : public Object {
+class ParticleSizeOverLifetimeModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleSizeOverLifetimeModule>& type);
 
@@ -211,7 +222,7 @@ public:
 };
 
 /// Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
-class ParticleRotationOverLifetimeModule final : public Object {
+class ParticleRotationOverLifetimeModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleRotationOverLifetimeModule>& type);
 
@@ -224,7 +235,7 @@ public:
 
 /// Particles bounce off planes (each the XZ plane of a transform, facing its up) or off the
 /// physics world's colliders on the layers of `collidesWith`.
-class ParticleCollisionModule final : public Object {
+class ParticleCollisionModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleCollisionModule>& type);
 
@@ -250,7 +261,7 @@ public:
 
 /// Colliders that particles are tested against after each step, with what happens to the
 /// particles inside, outside, entering or leaving them.
-class ParticleTriggerModule final : public Object {
+class ParticleTriggerModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleTriggerModule>& type);
 
@@ -272,7 +283,7 @@ public:
 };
 
 /// Child systems that this system's particles set off.
-class ParticleSubEmittersModule final : public Object {
+class ParticleSubEmittersModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleSubEmittersModule>& type);
 
@@ -293,7 +304,7 @@ private:
 };
 
 /// Lights that follow particles: copies of a template light, on a share of the particles.
-class ParticleLightsModule final : public Object {
+class ParticleLightsModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleLightsModule>& type);
 
@@ -309,7 +320,7 @@ public:
 };
 
 /// A ribbon behind each particle, drawn with the renderer's trail material.
-class ParticleTrailModule final : public Object {
+class ParticleTrailModule final : public ParticleModule {
 public:
     static void Describe(TypeBuilder<ParticleTrailModule>& type);
 
@@ -438,6 +449,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend struct ParticleModuleAccess;
     enum class State : uint8_t { Stopped, Playing, Paused };
     struct Event;
     struct TriggerHit {

@@ -1,5 +1,9 @@
 #include "engine/particles/ParticleTypes.h"
 
+#include <cmath>
+
+#include "engine/core/Format.h"
+
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Light.h"
 #include "engine/particles/ParticleSystem.h"
@@ -165,7 +169,7 @@ void ParticleSubEmitter::Describe(TypeBuilder<ParticleSubEmitter>& type) {
 
 void ParticleMainModule::Describe(TypeBuilder<ParticleMainModule>& type) {
     using M = ParticleMainModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("duration", &M::duration, Stored | Script)
         .Field("loop", &M::loop, Stored | Script)
         .Field("prewarm", &M::prewarm, Stored | Script)
@@ -192,7 +196,7 @@ void ParticleMainModule::Describe(TypeBuilder<ParticleMainModule>& type) {
 
 void ParticleEmissionModule::Describe(TypeBuilder<ParticleEmissionModule>& type) {
     using M = ParticleEmissionModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("rateOverTime", &M::rateOverTime, Stored | Script)
         .Field("rateOverDistance", &M::rateOverDistance, Stored | Script)
@@ -205,7 +209,7 @@ void ParticleEmissionModule::Describe(TypeBuilder<ParticleEmissionModule>& type)
 
 void ParticleShapeModule::Describe(TypeBuilder<ParticleShapeModule>& type) {
     using M = ParticleShapeModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("shapeType", &M::shapeType, Stored | Script)
         .Field("radius", &M::radius, Stored | Script)
@@ -221,7 +225,7 @@ void ParticleShapeModule::Describe(TypeBuilder<ParticleShapeModule>& type) {
 void ParticleVelocityOverLifetimeModule::Describe(
     TypeBuilder<ParticleVelocityOverLifetimeModule>& type) {
     using M = ParticleVelocityOverLifetimeModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("x", &M::x, Stored | Script)
         .Field("y", &M::y, Stored | Script)
@@ -231,14 +235,14 @@ void ParticleVelocityOverLifetimeModule::Describe(
 
 void ParticleColorOverLifetimeModule::Describe(TypeBuilder<ParticleColorOverLifetimeModule>& type) {
     using M = ParticleColorOverLifetimeModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("color", &M::color, Stored | Script);
 }
 
 void ParticleSizeOverLifetimeModule::Describe(TypeBuilder<ParticleSizeOverLifetimeModule>& type) {
     using M = ParticleSizeOverLifetimeModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("separateAxes", &M::separateAxes, Stored | Script)
         .Field("size", &M::size, Stored | Script)
@@ -250,7 +254,7 @@ void ParticleSizeOverLifetimeModule::Describe(TypeBuilder<ParticleSizeOverLifeti
 void ParticleRotationOverLifetimeModule::Describe(
     TypeBuilder<ParticleRotationOverLifetimeModule>& type) {
     using M = ParticleRotationOverLifetimeModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("separateAxes", &M::separateAxes, Stored | Script)
         .Field("x", &M::x, Stored | Script)
@@ -260,7 +264,7 @@ void ParticleRotationOverLifetimeModule::Describe(
 
 void ParticleCollisionModule::Describe(TypeBuilder<ParticleCollisionModule>& type) {
     using M = ParticleCollisionModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("type", &M::type, Stored | Script)
         .Field("bounce", &M::bounce, Stored | Script)
@@ -277,7 +281,7 @@ void ParticleCollisionModule::Describe(TypeBuilder<ParticleCollisionModule>& typ
 
 void ParticleTriggerModule::Describe(TypeBuilder<ParticleTriggerModule>& type) {
     using M = ParticleTriggerModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("inside", &M::inside, Stored | Script)
         .Field("outside", &M::outside, Stored | Script)
@@ -292,7 +296,7 @@ void ParticleTriggerModule::Describe(TypeBuilder<ParticleTriggerModule>& type) {
 
 void ParticleSubEmittersModule::Describe(TypeBuilder<ParticleSubEmittersModule>& type) {
     using M = ParticleSubEmittersModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("subEmitters", &M::subEmitters, Stored)
         .Property("subEmittersCount", &M::subEmittersCount, Script)
@@ -306,7 +310,7 @@ void ParticleSubEmittersModule::Describe(TypeBuilder<ParticleSubEmittersModule>&
 
 void ParticleLightsModule::Describe(TypeBuilder<ParticleLightsModule>& type) {
     using M = ParticleLightsModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("light", &M::light, Stored | Script)
         .Field("ratio", &M::ratio, Stored | Script)
@@ -319,13 +323,17 @@ void ParticleLightsModule::Describe(TypeBuilder<ParticleLightsModule>& type) {
 
 void ParticleTrailModule::Describe(TypeBuilder<ParticleTrailModule>& type) {
     using M = ParticleTrailModule;
-    type.Base<Object>()
+    type.Base<ParticleModule>()
         .Field("enabled", &M::enabled, Stored | Script)
         .Field("ratio", &M::ratio, Stored | Script)
         .Field("lifetime", &M::lifetime, Stored | Script)
         .Field("minVertexDistance", &M::minVertexDistance, Stored | Script)
         .Field("widthOverTrail", &M::widthOverTrail, Stored | Script)
         .Field("colorOverTrail", &M::colorOverTrail, Stored | Script);
+}
+
+void ParticleModule::Describe(TypeBuilder<ParticleModule>& type) {
+    type.Base<Object>().Abstract();
 }
 
 namespace {
@@ -346,41 +354,124 @@ void CopyModule(M* to, const M* from) {
     }
 }
 
-template <class M, M* (ParticleSystem::*Get)() const noexcept>
-void SetModule(ParticleSystem* system, M* module) {
-    CopyModule((system->*Get)(), module);
+bool Finite(const AnimationCurve& curve) {
+    for (const Keyframe& key : curve.keys()) {
+        if (!std::isfinite(key.time) || !std::isfinite(key.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// `ArgumentError` naming the field for a value that is not a number, or a negative one where
+/// `positive` asks for none.
+void CheckCurve(std::string_view field, const MinMaxCurve& curve, bool positive) {
+    bool finite = std::isfinite(curve.constant) && std::isfinite(curve.constantMin) &&
+                  std::isfinite(curve.constantMax) && std::isfinite(curve.curveMultiplier) &&
+                  Finite(curve.curve) && Finite(curve.curveMin) && Finite(curve.curveMax);
+    if (!finite) {
+        throw ArgumentError(Format("{}: every value and key must be a number", field));
+    }
+    if (!positive) {
+        return;
+    }
+    bool negative = false;
+    switch (curve.mode) {
+    case ParticleSystemCurveMode::Constant:
+        negative = curve.constant < 0.0f;
+        break;
+    case ParticleSystemCurveMode::TwoConstants:
+        negative = curve.constantMin < 0.0f || curve.constantMax < 0.0f;
+        break;
+    default:
+        for (const AnimationCurve* c : {&curve.curve, &curve.curveMin, &curve.curveMax}) {
+            for (const Keyframe& key : c->keys()) {
+                negative = negative || key.value * curve.curveMultiplier < 0.0f;
+            }
+        }
+        break;
+    }
+    if (negative) {
+        throw ArgumentError(Format("{}: a rate or a count cannot be negative", field));
+    }
+}
+
+/// Every curve of a module written whole is checked before it reaches the system.
+template <class M>
+void CheckModule(const M& module) {
+    for (const MemberInfo* field : TypeOf<M>().StoredFields()) {
+        if (field->valueType == &ValueTypeOf<MinMaxCurve>() && field->address) {
+            auto* curve = static_cast<const MinMaxCurve*>(
+                field->address(*field, const_cast<Object*>(static_cast<const Object*>(&module))));
+            CheckCurve(field->name, *curve, false);
+        }
+    }
+    if constexpr (std::is_same_v<M, ParticleEmissionModule>) {
+        CheckCurve("rateOverTime", module.rateOverTime, true);
+        CheckCurve("rateOverDistance", module.rateOverDistance, true);
+        for (size_t i = 0; i < module.bursts.size(); ++i) {
+            CheckCurve(Format("bursts[{}].count", i), module.bursts[i].count, true);
+        }
+    }
 }
 
 } // namespace
 
+/// Sets a module on a system: a module of no system's becomes this one's (so that a copy or a
+/// stored file fills the very module that the system reads), another system's is copied.
+struct ParticleModuleAccess {
+    template <class M, Ref<M> ParticleSystem::*Slot>
+    static void Set(ParticleSystem* system, M* module) {
+        Ref<M>& slot = system->*Slot;
+        if (module == nullptr || module == slot.Get()) {
+            return;
+        }
+        CheckModule(*module);
+        if (module->m_Claimed) {
+            CopyModule(slot.Get(), module);
+            return;
+        }
+        module->m_Claimed = true;
+        module->MarkAsEmbedded();
+        slot->m_Claimed = false;
+        slot = module;
+    }
+};
+
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
     using S = ParticleSystem;
     type.Base<Component>()
-        .Property("main", &S::main, &SetModule<ParticleMainModule, &S::main>, Stored | Script)
-        .Property("emission", &S::emission, &SetModule<ParticleEmissionModule, &S::emission>,
+        .Property("main", &S::main, &ParticleModuleAccess::Set<ParticleMainModule, &S::m_Main>,
                   Stored | Script)
-        .Property("shape", &S::shape, &SetModule<ParticleShapeModule, &S::shape>, Stored | Script)
+        .Property("emission", &S::emission,
+                  &ParticleModuleAccess::Set<ParticleEmissionModule, &S::m_Emission>,
+                  Stored | Script)
+        .Property("shape", &S::shape, &ParticleModuleAccess::Set<ParticleShapeModule, &S::m_Shape>,
+                  Stored | Script)
         .Property("velocityOverLifetime", &S::velocityOverLifetime,
-                  &SetModule<ParticleVelocityOverLifetimeModule, &S::velocityOverLifetime>,
+                  &ParticleModuleAccess::Set<ParticleVelocityOverLifetimeModule, &S::m_Velocity>,
                   Stored | Script)
         .Property("colorOverLifetime", &S::colorOverLifetime,
-                  &SetModule<ParticleColorOverLifetimeModule, &S::colorOverLifetime>,
+                  &ParticleModuleAccess::Set<ParticleColorOverLifetimeModule, &S::m_Color>,
                   Stored | Script)
         .Property("sizeOverLifetime", &S::sizeOverLifetime,
-                  &SetModule<ParticleSizeOverLifetimeModule, &S::sizeOverLifetime>, Stored | Script)
+                  &ParticleModuleAccess::Set<ParticleSizeOverLifetimeModule, &S::m_Size>,
+                  Stored | Script)
         .Property("rotationOverLifetime", &S::rotationOverLifetime,
-                  &SetModule<ParticleRotationOverLifetimeModule, &S::rotationOverLifetime>,
+                  &ParticleModuleAccess::Set<ParticleRotationOverLifetimeModule, &S::m_Rotation>,
                   Stored | Script)
-        .Property("collision", &S::collision, &SetModule<ParticleCollisionModule, &S::collision>,
+        .Property("collision", &S::collision,
+                  &ParticleModuleAccess::Set<ParticleCollisionModule, &S::m_Collision>,
                   Stored | Script)
-        .Property("trigger", &S::trigger, &SetModule<ParticleTriggerModule, &S::trigger>,
-                  Stored | Script)
+        .Property("trigger", &S::trigger,
+                  &ParticleModuleAccess::Set<ParticleTriggerModule, &S::m_Trigger>, Stored | Script)
         .Property("subEmitters", &S::subEmitters,
-                  &SetModule<ParticleSubEmittersModule, &S::subEmitters>, Stored | Script)
-        .Property("lights", &S::lights, &SetModule<ParticleLightsModule, &S::lights>,
+                  &ParticleModuleAccess::Set<ParticleSubEmittersModule, &S::m_SubEmitters>,
                   Stored | Script)
-        .Property("trails", &S::trails, &SetModule<ParticleTrailModule, &S::trails>,
-                  Stored | Script)
+        .Property("lights", &S::lights,
+                  &ParticleModuleAccess::Set<ParticleLightsModule, &S::m_Lights>, Stored | Script)
+        .Property("trails", &S::trails,
+                  &ParticleModuleAccess::Set<ParticleTrailModule, &S::m_Trails>, Stored | Script)
         .Field("randomSeed", &S::randomSeed, Stored | Script)
         .Field("useAutoRandomSeed", &S::useAutoRandomSeed, Stored | Script)
         .Method("Play", &S::Play, Script)
@@ -456,6 +547,7 @@ void RegisterParticleTypes() {
     registry.Register<Particle>();
     registry.Register<ParticleBurst>();
     registry.Register<ParticleSubEmitter>();
+    registry.Register<ParticleModule>();
     registry.Register<ParticleMainModule>();
     registry.Register<ParticleEmissionModule>();
     registry.Register<ParticleShapeModule>();

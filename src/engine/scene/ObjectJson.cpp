@@ -150,6 +150,11 @@ protected:
                 object->MarkAsEmbedded();
                 m_Embedded.emplace(&json, object.Get());
             }
+        } else if (IsOwning(type) && expected.CanCreate() && !expected.IsA<Component>() &&
+                   !expected.IsA<GameObject>()) {
+            // An owned object of the field's own class may leave its type out.
+            object = MakeObject(json, expected);
+            object->MarkAsEmbedded();
         } else {
             Fail("expected {\"ref\": id}, {\"asset\": path} or an object with a \"type\"");
         }
