@@ -22,6 +22,17 @@ GLenum GLTopology(MeshTopology topology) {
     }
 }
 
+/// Copies `values` into `to`, growing it by half again when it must grow: a mesh refilled every
+/// frame with counts that wander stops allocating once it has seen its largest.
+template <class T, class Range>
+void Refill(std::vector<T>& to, const Range& values) {
+    size_t count = static_cast<size_t>(std::end(values) - std::begin(values));
+    if (count > to.capacity()) {
+        to.reserve(std::max(count, to.capacity() + to.capacity() / 2));
+    }
+    to.assign(std::begin(values), std::end(values));
+}
+
 template <class T>
 void FitTo(std::vector<T>& channel, size_t count, const T& fill) {
     if (!channel.empty()) {
@@ -90,7 +101,7 @@ void Mesh::Changed(bool layout) {
 void Mesh::SetVertices(std::span<const Vector3> vertices) {
     CheckReadable();
     bool layout = vertices.size() != m_Vertices.size();
-    m_Vertices.assign(vertices.begin(), vertices.end());
+    Refill(m_Vertices, vertices);
     size_t count = m_Vertices.size();
     FitTo(m_Normals, count, Vector3(0.0f, 0.0f, 1.0f));
     FitTo(m_Tangents, count, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
@@ -107,7 +118,7 @@ void Mesh::SetNormals(std::span<const Vector3> normals) {
     CheckReadable();
     CheckChannel(normals.size(), "normals");
     bool layout = normals.empty() != m_Normals.empty();
-    m_Normals.assign(normals.begin(), normals.end());
+    Refill(m_Normals, normals);
     Changed(layout);
 }
 
@@ -115,7 +126,7 @@ void Mesh::SetTangents(std::span<const Vector4> tangents) {
     CheckReadable();
     CheckChannel(tangents.size(), "tangents");
     bool layout = tangents.empty() != m_Tangents.empty();
-    m_Tangents.assign(tangents.begin(), tangents.end());
+    Refill(m_Tangents, tangents);
     Changed(layout);
 }
 
@@ -123,7 +134,7 @@ void Mesh::SetColors(std::span<const Color> colors) {
     CheckReadable();
     CheckChannel(colors.size(), "colours");
     bool layout = colors.empty() != m_Colors.empty();
-    m_Colors.assign(colors.begin(), colors.end());
+    Refill(m_Colors, colors);
     Changed(layout);
 }
 
@@ -140,6 +151,9 @@ void Mesh::SetColors32(std::span<const Color32> colors) {
     CheckReadable();
     CheckChannel(colors.size(), "colours");
     bool layout = colors.empty() != m_Colors.empty();
+    if (colors.size() > m_Colors.capacity()) {
+        m_Colors.reserve(std::max(colors.size(), m_Colors.capacity() + m_Colors.capacity() / 2));
+    }
     m_Colors.resize(colors.size());
     for (size_t i = 0; i < colors.size(); ++i) {
         m_Colors[i] = colors[i];
@@ -184,7 +198,7 @@ void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) {
     }
     CheckChannel(uvs.size(), "texture coordinates");
     bool layout = uvs.empty() != m_UVs[channel].empty();
-    m_UVs[channel].assign(uvs.begin(), uvs.end());
+    Refill(m_UVs[channel], uvs);
     m_UVDimension[channel] = 4;
     Changed(layout);
 }
@@ -303,6 +317,11 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
     SubMeshDescriptor& descriptor = m_SubMeshes[static_cast<size_t>(submesh)];
     auto start = m_Indices.begin() + descriptor.indexStart;
     m_Indices.erase(start, start + descriptor.indexCount);
+    if (m_Indices.size() + indices.size() > m_Indices.capacity()) {
+        m_Indices.reserve(std::max(m_Indices.size() + indices.size(),
+                                   m_Indices.capacity() + m_Indices.capacity() / 2));
+        start = m_Indices.begin() + descriptor.indexStart;
+    }
     m_Indices.insert(m_Indices.begin() + descriptor.indexStart, indices.begin(), indices.end());
     int delta = static_cast<int>(indices.size()) - descriptor.indexCount;
     descriptor.indexCount = static_cast<int>(indices.size());
@@ -647,6 +666,9 @@ bool Mesh::Upload() {
     // Staging buffers kept from one upload to the next, so that a mesh refilled every frame
     // allocates nothing once its sizes have been reached.
     std::vector<uint8_t>& data = m_StagingVertices;
+    if (stride * count > data.capacity()) {
+        data.reserve(std::max(stride * count, data.capacity() + data.capacity() / 2));
+    }
     data.resize(stride * count);
     for (size_t i = 0; i < count; ++i) {
         uint8_t* vertex = data.data() + i * stride;
@@ -672,7 +694,9 @@ bool Mesh::Upload() {
     bool wide = m_IndexFormat == IndexFormat::UInt32 || count > 65536;
     std::vector<uint32_t>& indices = m_StagingIndices;
     indices.clear();
-    indices.reserve(m_Indices.size());
+    if (m_Indices.size() > indices.capacity()) {
+        indices.reserve(std::max(m_Indices.size(), indices.capacity() + indices.capacity() / 2));
+    }
     m_GpuIndexStart.assign(m_SubMeshes.size() + 1, 0);
     m_Broken = false;
     for (size_t s = 0; s < m_SubMeshes.size(); ++s) {
@@ -721,7 +745,7 @@ bool Mesh::Upload() {
                      indices.data(), usage);
     } else {
         std::vector<uint16_t>& narrow = m_StagingNarrow;
-        narrow.assign(indices.begin(), indices.end());
+        Refill(narrow, indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * 2),
                      narrow.data(), usage);
     }
@@ -752,8 +776,8 @@ bool Mesh::Upload() {
     }
     m_Dirty = false;
     m_LayoutDirty = false;
-    if (!m_Dynamic) {
-        // A mesh uploaded once keeps no staging memory.
+    if (!m_Dynamic && ++m_Uploads == 1) {
+        // A mesh uploaded once keeps no staging memory; one refilled again keeps it.
         std::vector<uint8_t>().swap(m_StagingVertices);
         std::vector<uint32_t>().swap(m_StagingIndices);
         std::vector<uint16_t>().swap(m_StagingNarrow);

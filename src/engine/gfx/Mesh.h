@@ -191,6 +191,7 @@ private:
     std::vector<uint8_t> m_StagingVertices;
     std::vector<uint32_t> m_StagingIndices;
     std::vector<uint16_t> m_StagingNarrow;
+    uint32_t m_Uploads = 0;
 };
 
 } // namespace Vantor

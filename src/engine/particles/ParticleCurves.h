@@ -44,6 +44,11 @@ struct MinMaxCurve {
 
     /// The value at `time` (0 to 1) for the random pick `random` (0 to 1).
     float Evaluate(float time, float random = 1.0f) const noexcept;
+    /// Whether the random pick changes the value.
+    bool UsesRandom() const noexcept {
+        return mode == ParticleSystemCurveMode::TwoCurves ||
+               mode == ParticleSystemCurveMode::TwoConstants;
+    }
     /// The largest value it can give anywhere: for bounds and horizons.
     float Largest() const noexcept;
 
@@ -69,6 +74,11 @@ struct MinMaxGradient {
     Gradient gradientMax;
 
     Color Evaluate(float time, float random = 1.0f) const noexcept;
+    bool UsesRandom() const noexcept {
+        return mode == ParticleSystemGradientMode::TwoColors ||
+               mode == ParticleSystemGradientMode::TwoGradients ||
+               mode == ParticleSystemGradientMode::RandomColor;
+    }
 
     bool operator==(const MinMaxGradient&) const = default;
 };

@@ -1133,11 +1133,16 @@ Vector3 ParticleSystem::CurrentSize(size_t i) const noexcept {
     if (!size.enabled) {
         return m_StartSize[i];
     }
-    float life = LifeFraction(m_StartLifetime[i], m_Remaining[i]);
-    float pick = ParticleRandom(m_Seed[i], SizeLife);
+    return SizeAt(i, LifeFraction(m_StartLifetime[i], m_Remaining[i]));
+}
+
+Vector3 ParticleSystem::SizeAt(size_t i, float life) const noexcept {
+    const ParticleSizeOverLifetimeModule& size = *m_Size;
     if (!size.separateAxes) {
+        float pick = size.size.UsesRandom() ? ParticleRandom(m_Seed[i], SizeLife) : 1.0f;
         return m_StartSize[i] * size.size.Evaluate(life, pick);
     }
+    float pick = ParticleRandom(m_Seed[i], SizeLife);
     return Vector3(m_StartSize[i].x * size.x.Evaluate(life, pick),
                    m_StartSize[i].y * size.y.Evaluate(life, pick),
                    m_StartSize[i].z * size.z.Evaluate(life, pick));
@@ -1147,8 +1152,19 @@ Color ParticleSystem::CurrentColor(size_t i) const noexcept {
     if (!m_Color->enabled) {
         return m_StartColor[i];
     }
+    return ColorAt(i, LifeFraction(m_StartLifetime[i], m_Remaining[i]));
+}
+
+Color ParticleSystem::ColorAt(size_t i, float life) const noexcept {
+    const MinMaxGradient& color = m_Color->color;
+    float pick = color.UsesRandom() ? ParticleRandom(m_Seed[i], ColorLife) : 1.0f;
+    return m_StartColor[i] * color.Evaluate(life, pick);
+}
+
+void ParticleSystem::CurrentLook(size_t i, Vector3& size, Color& color) const noexcept {
     float life = LifeFraction(m_StartLifetime[i], m_Remaining[i]);
-    return m_StartColor[i] * m_Color->color.Evaluate(life, ParticleRandom(m_Seed[i], ColorLife));
+    size = m_Size->enabled ? SizeAt(i, life) : m_StartSize[i];
+    color = m_Color->enabled ? ColorAt(i, life) : m_StartColor[i];
 }
 
 void ParticleSystem::TestTriggers() {
@@ -1431,53 +1447,53 @@ void ParticleSystem::DispatchEvents() {
     m_Dispatching.clear();
     if (!m_CollidedWith.empty()) {
         // Both sides hear of it: this system's object with what it hit, and what it hit with
-        // this system's object.
-        std::vector<Handle<GameObject>> hits;
-        hits.swap(m_CollidedWith);
-        Handle<GameObject> self(gameObject());
-        for (const Handle<GameObject>& other : hits) {
-            auto tell = [](GameObject* receiver, GameObject* about) {
-                if (receiver == nullptr || !receiver->activeInHierarchy()) {
-                    return;
-                }
-                std::vector<Ref<Component>> components(receiver->Components().begin(),
-                                                       receiver->Components().end());
-                for (const Ref<Component>& component : components) {
-                    if (auto* target = dynamic_cast<ParticleReceiver*>(component.Get());
-                        target && !component->IsDestroyed()) {
-                        try {
-                            target->OnParticleCollision(about);
-                        } catch (const std::exception& error) {
-                            Log::WriteException(error, component.Get());
-                        }
-                    }
-                }
-            };
-            tell(self.TryGet(), other.TryGet());
-            tell(other.TryGet(), self.TryGet());
+        // this system's object. The list is taken first: the hooks may start another step.
+        m_Hits.clear();
+        m_Hits.swap(m_CollidedWith);
+        GameObject* self = gameObject();
+        for (size_t i = 0; i < m_Hits.size(); ++i) {
+            Handle<GameObject> other = m_Hits[i];
+            Tell(self, other.TryGet(), false);
+            Tell(other.TryGet(), gameObject(), false);
         }
-        hits.clear();
-        if (m_CollidedWith.empty()) {
-            m_CollidedWith.swap(hits); // Keep the capacity for the next step.
-        }
+        m_Hits.clear();
     }
     if (m_TriggerCallback && gameObject()) {
         m_TriggerCallback = false;
         m_InTriggerCallback = true;
-        std::vector<Ref<Component>> components(gameObject()->Components().begin(),
-                                               gameObject()->Components().end());
-        for (const Ref<Component>& component : components) {
-            if (auto* target = dynamic_cast<ParticleReceiver*>(component.Get());
-                target && !component->IsDestroyed()) {
-                try {
-                    target->OnParticleTrigger();
-                } catch (const std::exception& error) {
-                    Log::WriteException(error, component.Get());
-                }
-            }
-        }
+        Tell(gameObject(), nullptr, true);
         m_InTriggerCallback = false;
     }
+}
+
+void ParticleSystem::Tell(GameObject* receiver, GameObject* about, bool trigger) {
+    if (receiver == nullptr || !receiver->activeInHierarchy()) {
+        return;
+    }
+    // A snapshot of the receivers, kept in a reused list: the hooks may add or destroy any.
+    size_t first = m_Receivers.size();
+    for (const Ref<Component>& component : receiver->Components()) {
+        if (dynamic_cast<ParticleReceiver*>(component.Get())) {
+            m_Receivers.push_back(component);
+        }
+    }
+    for (size_t i = first; i < m_Receivers.size(); ++i) {
+        Ref<Component> component = m_Receivers[i];
+        auto* target = dynamic_cast<ParticleReceiver*>(component.Get());
+        if (target == nullptr || component->IsDestroyed()) {
+            continue;
+        }
+        try {
+            if (trigger) {
+                target->OnParticleTrigger();
+            } else {
+                target->OnParticleCollision(about);
+            }
+        } catch (const std::exception& error) {
+            Log::WriteException(error, component.Get());
+        }
+    }
+    m_Receivers.resize(first);
 }
 
 } // namespace Vantor

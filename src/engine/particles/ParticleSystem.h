@@ -428,6 +428,8 @@ public:
     /// A particle's current size and colour, by index.
     Vector3 CurrentSize(size_t index) const noexcept;
     Color CurrentColor(size_t index) const noexcept;
+    /// Both at once.
+    void CurrentLook(size_t index, Vector3& size, Color& color) const noexcept;
     /// The trail of particle `index`, oldest point first: where the points are and their ages
     /// as a share of the trail's lifetime.
     int TrailOf(size_t index, const Vector3*& points, const float*& birth, int& start) const;
@@ -475,6 +477,7 @@ private:
     void UpdateTrails();
     void UpdateLights();
     void DispatchEvents();
+    void Tell(GameObject* receiver, GameObject* about, bool trigger);
     void QueueSubEmitters(ParticleSystemSubEmitterType type, size_t index);
     void EmitFromParent(const Particle& parent, ParticleSystemSubEmitterProperties inherit);
     void StartAsChild();
@@ -482,6 +485,8 @@ private:
     Particle ParticleAt(size_t index) const;
     void WriteParticle(size_t index, const Particle& particle);
     float LongestLife() const;
+    Vector3 SizeAt(size_t index, float life) const noexcept;
+    Color ColorAt(size_t index, float life) const noexcept;
     void ReleaseLights();
 
     Ref<ParticleMainModule> m_Main;
@@ -535,6 +540,8 @@ private:
     std::vector<Event> m_Dispatching;
     std::vector<TriggerHit> m_TriggerHits;
     std::vector<Handle<GameObject>> m_CollidedWith;
+    std::vector<Handle<GameObject>> m_Hits;
+    std::vector<Ref<Component>> m_Receivers;
     bool m_TriggerCallback = false;
     bool m_InTriggerCallback = false;
     std::vector<Ref<GameObject>> m_LightObjects;

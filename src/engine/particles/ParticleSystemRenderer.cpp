@@ -162,6 +162,17 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
         m_Mesh->MarkDynamic();
     }
     size_t count = static_cast<size_t>(system->particleCount());
+    size_t capacity = static_cast<size_t>(system->main()->maxParticles());
+    if (m_Reserved != capacity) {
+        // Sized with the system, so that particle counts that come and go never grow them.
+        m_Reserved = capacity;
+        m_Order.reserve(capacity);
+        m_Keys.reserve(capacity);
+        m_Vertices.reserve(capacity * 4);
+        m_Colors.reserve(capacity * 4);
+        m_UVs.reserve(capacity * 4);
+        m_Quads.reserve(capacity * 6);
+    }
     ParticleSystem::Arrays particles = system->arrays();
     Matrix4x4 toLocal = DrawMatrix().inverse();
     Transform* eyeTransform = camera ? camera->transform() : nullptr;
@@ -201,55 +212,21 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
     }
 
     m_Vertices.resize(count * 4);
-    m_UVs.resize(count * 4);
     m_Colors.resize(count * 4);
+    // Texture corners and quad indices are the same for every particle slot: only slots not
+    // filled before are written.
+    size_t valid = std::min(m_QuadsFilled, count);
+    m_UVs.resize(count * 4);
     m_Quads.resize(count * 6);
     static const Vector4 corners[4] = {{0.0f, 0.0f, 0.0f, 0.0f},
                                        {1.0f, 0.0f, 0.0f, 0.0f},
                                        {1.0f, 1.0f, 0.0f, 0.0f},
                                        {0.0f, 1.0f, 0.0f, 0.0f}};
-    for (size_t n = 0; n < count; ++n) {
-        size_t i = m_Order[n];
-        Vector3 p = particles.position[i];
-        Vector3 size = system->CurrentSize(i);
-        Color color = system->CurrentColor(i);
-        Vector3 a;
-        Vector3 b;
-        Vector3 c;
-        Vector3 d;
-        if (renderMode == ParticleSystemRenderMode::Stretch) {
-            Vector3 velocity = particles.velocity[i];
-            float speed = velocity.magnitude();
-            Vector3 axis = speed > 1e-6f ? velocity / speed : up;
-            Vector3 toEye = (eye - p);
-            Vector3 side = Vector3::Cross(axis, toEye).normalized() * (size.x * 0.5f);
-            float length = size.y * lengthScale + speed * velocityScale;
-            Vector3 tail = p - axis * length;
-            a = tail - side;
-            b = tail + side;
-            c = p + side;
-            d = p - side;
-        } else {
-            float angle = particles.rotation[i].z * Mathf::Deg2Rad;
-            float cs = std::cos(angle);
-            float sn = std::sin(angle);
-            Vector3 r = (right * cs + up * sn) * (size.x * 0.5f);
-            Vector3 u = (up * cs - right * sn) * (size.y * 0.5f);
-            a = p - r - u;
-            b = p + r - u;
-            c = p + r + u;
-            d = p - r + u;
-        }
-        size_t v = n * 4;
-        m_Vertices[v] = a;
-        m_Vertices[v + 1] = b;
-        m_Vertices[v + 2] = c;
-        m_Vertices[v + 3] = d;
+    for (size_t n = valid; n < count; ++n) {
+        int base = static_cast<int>(n * 4);
         for (size_t k = 0; k < 4; ++k) {
-            m_UVs[v + k] = corners[k];
-            m_Colors[v + k] = color;
+            m_UVs[n * 4 + k] = corners[k];
         }
-        int base = static_cast<int>(v);
         int* q = m_Quads.data() + n * 6;
         q[0] = base;
         q[1] = base + 2;
@@ -257,6 +234,49 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
         q[3] = base;
         q[4] = base + 3;
         q[5] = base + 2;
+    }
+    bool quadsChanged = valid != count || count != m_QuadsFilled;
+    m_QuadsFilled = count;
+    bool stretch = renderMode == ParticleSystemRenderMode::Stretch;
+    for (size_t n = 0; n < count; ++n) {
+        size_t i = m_Order[n];
+        Vector3 p = particles.position[i];
+        Vector3 size;
+        Color color;
+        system->CurrentLook(i, size, color);
+        Vector3* v = m_Vertices.data() + n * 4;
+        if (stretch) {
+            Vector3 velocity = particles.velocity[i];
+            float speed = velocity.magnitude();
+            Vector3 axis = speed > 1e-6f ? velocity / speed : up;
+            Vector3 side = Vector3::Cross(axis, eye - p).normalized() * (size.x * 0.5f);
+            float length = size.y * lengthScale + speed * velocityScale;
+            Vector3 tail = p - axis * length;
+            v[0] = tail - side;
+            v[1] = tail + side;
+            v[2] = p + side;
+            v[3] = p - side;
+        } else {
+            Vector3 r = right * (size.x * 0.5f);
+            Vector3 u = up * (size.y * 0.5f);
+            float degrees = particles.rotation[i].z;
+            if (degrees != 0.0f) {
+                float angle = degrees * Mathf::Deg2Rad;
+                float cs = std::cos(angle);
+                float sn = std::sin(angle);
+                r = (right * cs + up * sn) * (size.x * 0.5f);
+                u = (up * cs - right * sn) * (size.y * 0.5f);
+            }
+            v[0] = p - r - u;
+            v[1] = p + r - u;
+            v[2] = p + r + u;
+            v[3] = p - r + u;
+        }
+        Color* c = m_Colors.data() + n * 4;
+        c[0] = color;
+        c[1] = color;
+        c[2] = color;
+        c[3] = color;
     }
     (void)forward;
 
@@ -269,6 +289,14 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
         AddTrails(*system, style);
         trails = !m_TrailIndices.empty();
     }
+    if (!trails && !m_MeshHadTrails && !quadsChanged &&
+        static_cast<size_t>(m_Mesh->vertexCount()) == m_Vertices.size()) {
+        // The same quads as last time: only where they are and their colours change.
+        m_Mesh->SetVertices(m_Vertices);
+        m_Mesh->SetColors(m_Colors);
+        return m_Mesh.Get();
+    }
+    m_MeshHadTrails = trails;
     m_Mesh->Clear();
     m_Mesh->SetIndexFormat(m_Vertices.size() > 65535 ? IndexFormat::UInt32 : IndexFormat::UInt16);
     m_Mesh->SetVertices(m_Vertices);

@@ -61,6 +61,9 @@ private:
     std::vector<Vector3> m_TrailPoints;
     std::vector<float> m_TrailAlong;
     LineStrip m_Strip;
+    size_t m_QuadsFilled = 0;
+    size_t m_Reserved = 0;
+    bool m_MeshHadTrails = false;
 };
 
 /// Leaves a ribbon behind its object: the object's world position, sampled once a frame after
