@@ -10974,11 +10974,13 @@ LineAlignment = {
 ---@field loop boolean
 ---@field alignment LineAlignment
 ---@field textureMode LineTextureMode
----@field widthMultiplier number
 ---@field startWidth number
 ---@field endWidth number
 ---@field startColor Color
 ---@field endColor Color
+---@field widthCurve AnimationCurve
+---@field colorGradient Gradient
+---@field widthMultiplier number
 LineRenderer = {}
 
 ---@param arg1 integer
@@ -10996,6 +10998,9 @@ function LineRenderer.GetPositions(arg1) end
 ---@param arg1 LineRenderer?
 ---@param arg2 List<Vector3>
 function LineRenderer.SetPositions(arg1, arg2) end
+
+---@param arg1 number
+function LineRenderer:Simplify(arg1) end
 
 ---@return List<Vector3>
 function LineRenderer:GetPositions() end
@@ -12471,6 +12476,46 @@ MeshTopology = {
     Points = 5,
 }
 
+---@class MinMaxCurve
+---@field mode ParticleSystemCurveMode
+---@field constant number
+---@field constantMin number
+---@field constantMax number
+---@field curveMultiplier number
+---@field curve AnimationCurve
+---@field curveMin AnimationCurve
+---@field curveMax AnimationCurve
+---@overload fun(): MinMaxCurve
+---@overload fun(arg1: number): MinMaxCurve
+---@overload fun(arg1: number, arg2: number): MinMaxCurve
+---@overload fun(arg1: number, arg2: AnimationCurve): MinMaxCurve
+---@overload fun(arg1: number, arg2: AnimationCurve, arg3: AnimationCurve): MinMaxCurve
+MinMaxCurve = {}
+
+---@param arg1 number
+---@param arg2? number
+---@return number
+function MinMaxCurve:Evaluate(arg1, arg2) end
+
+---@class MinMaxGradient
+---@field mode ParticleSystemGradientMode
+---@field color Color
+---@field colorMin Color
+---@field colorMax Color
+---@field gradient Gradient
+---@field gradientMin Gradient
+---@field gradientMax Gradient
+---@overload fun(): MinMaxGradient
+---@overload fun(arg1: Color): MinMaxGradient
+---@overload fun(arg1: Color, arg2: Color): MinMaxGradient
+---@overload fun(arg1: Gradient): MinMaxGradient
+MinMaxGradient = {}
+
+---@param arg1 number
+---@param arg2? number
+---@return Color
+function MinMaxGradient:Evaluate(arg1, arg2) end
+
 ---@class MixingCamera : VirtualCameraBase
 ---@field weight0 number
 ---@field weight1 number
@@ -12838,6 +12883,393 @@ Package = {}
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
+
+---@class Particle
+---@field position Vector3
+---@field velocity Vector3
+---@field rotation3D Vector3
+---@field angularVelocity3D Vector3
+---@field startSize3D Vector3
+---@field startColor Color
+---@field startLifetime number
+---@field remainingLifetime number
+---@field randomSeed integer
+---@field rotation number
+---@field startSize number
+---@overload fun(): Particle
+Particle = {}
+
+---@param arg1 ParticleSystem?
+---@return number
+function Particle:GetCurrentSize(arg1) end
+
+---@param arg1 ParticleSystem?
+---@return Vector3
+function Particle:GetCurrentSize3D(arg1) end
+
+---@param arg1 ParticleSystem?
+---@return Color
+function Particle:GetCurrentColor(arg1) end
+
+---@class ParticleBurst
+---@field time number
+---@field count MinMaxCurve
+---@field cycleCount integer
+---@field repeatInterval number
+---@field probability number
+---@overload fun(): ParticleBurst
+ParticleBurst = {}
+
+---@class ParticleCollisionModule : ParticleModule
+---@field enabled boolean
+---@field type ParticleSystemCollisionType
+---@field bounce MinMaxCurve
+---@field dampen MinMaxCurve
+---@field lifetimeLoss MinMaxCurve
+---@field radiusScale number
+---@field collidesWith integer
+---@field sendCollisionMessages boolean
+---@field planeCount integer
+ParticleCollisionModule = {}
+
+---@param arg1 integer
+---@param arg2 Transform?
+function ParticleCollisionModule:SetPlane(arg1, arg2) end
+
+---@param arg1 integer
+---@return Transform?
+function ParticleCollisionModule:GetPlane(arg1) end
+
+---@class ParticleColorOverLifetimeModule : ParticleModule
+---@field enabled boolean
+---@field color MinMaxGradient
+ParticleColorOverLifetimeModule = {}
+
+---@class ParticleEmissionModule : ParticleModule
+---@field enabled boolean
+---@field rateOverTime MinMaxCurve
+---@field rateOverDistance MinMaxCurve
+---@field bursts List<ParticleBurst>
+---@field burstCount integer
+ParticleEmissionModule = {}
+
+---@param arg1 integer
+---@return ParticleBurst
+function ParticleEmissionModule:GetBurst(arg1) end
+
+---@param arg1 integer
+---@param arg2 ParticleBurst
+function ParticleEmissionModule:SetBurst(arg1, arg2) end
+
+---@param arg1 List<ParticleBurst>
+function ParticleEmissionModule:SetBursts(arg1) end
+
+---@class ParticleLightsModule : ParticleModule
+---@field enabled boolean
+---@field light Light?
+---@field ratio number
+---@field maxLights integer
+---@field useParticleColor boolean
+---@field sizeAffectsRange boolean
+---@field rangeMultiplier number
+---@field intensityMultiplier number
+ParticleLightsModule = {}
+
+---@class ParticleMainModule : ParticleModule
+---@field duration number
+---@field loop boolean
+---@field prewarm boolean
+---@field startDelay MinMaxCurve
+---@field startLifetime MinMaxCurve
+---@field startSpeed MinMaxCurve
+---@field startSize3D boolean
+---@field startSize MinMaxCurve
+---@field startSizeX MinMaxCurve
+---@field startSizeY MinMaxCurve
+---@field startSizeZ MinMaxCurve
+---@field startRotation3D boolean
+---@field startRotation MinMaxCurve
+---@field startRotationX MinMaxCurve
+---@field startRotationY MinMaxCurve
+---@field startRotationZ MinMaxCurve
+---@field startColor MinMaxGradient
+---@field gravityModifier MinMaxCurve
+---@field simulationSpace ParticleSystemSimulationSpace
+---@field simulationSpeed number
+---@field playOnAwake boolean
+---@field maxParticles integer
+ParticleMainModule = {}
+
+---@class ParticleModule : Object
+ParticleModule = {}
+
+---@class ParticleRotationOverLifetimeModule : ParticleModule
+---@field enabled boolean
+---@field separateAxes boolean
+---@field x MinMaxCurve
+---@field y MinMaxCurve
+---@field z MinMaxCurve
+ParticleRotationOverLifetimeModule = {}
+
+---@class ParticleShapeModule : ParticleModule
+---@field enabled boolean
+---@field shapeType ParticleSystemShapeType
+---@field radius number
+---@field radiusThickness number
+---@field angle number
+---@field arc number
+---@field position Vector3
+---@field rotation Vector3
+---@field scale Vector3
+---@field randomDirectionAmount number
+ParticleShapeModule = {}
+
+---@class ParticleSizeOverLifetimeModule : ParticleModule
+---@field enabled boolean
+---@field separateAxes boolean
+---@field size MinMaxCurve
+---@field x MinMaxCurve
+---@field y MinMaxCurve
+---@field z MinMaxCurve
+ParticleSizeOverLifetimeModule = {}
+
+---@class ParticleSubEmitter
+---@field emitter ParticleSystem?
+---@field type ParticleSystemSubEmitterType
+---@field properties ParticleSystemSubEmitterProperties
+---@field emitProbability number
+---@overload fun(): ParticleSubEmitter
+ParticleSubEmitter = {}
+
+---@class ParticleSubEmittersModule : ParticleModule
+---@field enabled boolean
+---@field subEmittersCount integer
+ParticleSubEmittersModule = {}
+
+---@param arg1 ParticleSystem?
+---@param arg2 ParticleSystemSubEmitterType
+---@param arg3 ParticleSystemSubEmitterProperties
+---@param arg4 number
+function ParticleSubEmittersModule:AddSubEmitter(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function ParticleSubEmittersModule:RemoveSubEmitter(arg1) end
+
+---@param arg1 integer
+---@return ParticleSystem?
+function ParticleSubEmittersModule:GetSubEmitterSystem(arg1) end
+
+---@param arg1 integer
+---@return ParticleSystemSubEmitterType
+function ParticleSubEmittersModule:GetSubEmitterType(arg1) end
+
+---@param arg1 integer
+---@return ParticleSystemSubEmitterProperties
+function ParticleSubEmittersModule:GetSubEmitterProperties(arg1) end
+
+---@param arg1 integer
+---@return number
+function ParticleSubEmittersModule:GetSubEmitterEmitProbability(arg1) end
+
+---@class ParticleSystem : Component
+---@field main ParticleMainModule?
+---@field emission ParticleEmissionModule?
+---@field shape ParticleShapeModule?
+---@field velocityOverLifetime ParticleVelocityOverLifetimeModule?
+---@field colorOverLifetime ParticleColorOverLifetimeModule?
+---@field sizeOverLifetime ParticleSizeOverLifetimeModule?
+---@field rotationOverLifetime ParticleRotationOverLifetimeModule?
+---@field collision ParticleCollisionModule?
+---@field trigger ParticleTriggerModule?
+---@field subEmitters ParticleSubEmittersModule?
+---@field lights ParticleLightsModule?
+---@field trails ParticleTrailModule?
+---@field randomSeed integer
+---@field useAutoRandomSeed boolean
+---@field isPlaying boolean
+---@field isPaused boolean
+---@field isStopped boolean
+---@field isEmitting boolean
+---@field particleCount integer
+---@field time number
+ParticleSystem = {}
+
+---@param arg1? boolean
+function ParticleSystem:Play(arg1) end
+
+---@param arg1? boolean
+function ParticleSystem:Pause(arg1) end
+
+---@param arg1? boolean
+---@param arg2? ParticleSystemStopBehavior
+function ParticleSystem:Stop(arg1, arg2) end
+
+---@param arg1? boolean
+function ParticleSystem:Clear(arg1) end
+
+---@param arg1 number
+---@param arg2? boolean
+---@param arg3? boolean
+---@param arg4? boolean
+function ParticleSystem:Simulate(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function ParticleSystem:Emit(arg1) end
+
+---@param arg1 integer
+---@param arg2 Particle
+function ParticleSystem:TriggerSubEmitter(arg1, arg2) end
+
+---@param arg1? boolean
+---@return boolean
+function ParticleSystem:IsAlive(arg1) end
+
+---@return integer
+---@return List<Particle>
+function ParticleSystem:GetParticles() end
+
+---@param arg1 List<Particle>
+---@param arg2? integer
+function ParticleSystem:SetParticles(arg1, arg2) end
+
+---@param arg1 ParticleSystemTriggerEventType
+---@return integer
+---@return List<Particle>
+function ParticleSystem:GetTriggerParticles(arg1) end
+
+---@enum ParticleSystemCollisionType
+ParticleSystemCollisionType = {
+    Planes = 0,
+    World = 1,
+}
+
+---@enum ParticleSystemCurveMode
+ParticleSystemCurveMode = {
+    Constant = 0,
+    Curve = 1,
+    TwoCurves = 2,
+    TwoConstants = 3,
+}
+
+---@enum ParticleSystemGradientMode
+ParticleSystemGradientMode = {
+    Color = 0,
+    Gradient = 1,
+    TwoColors = 2,
+    TwoGradients = 3,
+    RandomColor = 4,
+}
+
+---@enum ParticleSystemOverlapAction
+ParticleSystemOverlapAction = {
+    Ignore = 0,
+    Kill = 1,
+    Callback = 2,
+}
+
+---@enum ParticleSystemRenderMode
+ParticleSystemRenderMode = {
+    Billboard = 0,
+    Stretch = 1,
+}
+
+---@class ParticleSystemRenderer : Renderer
+---@field renderMode ParticleSystemRenderMode
+---@field sortMode ParticleSystemSortMode
+---@field lengthScale number
+---@field velocityScale number
+---@field trailMaterial Material?
+ParticleSystemRenderer = {}
+
+---@enum ParticleSystemShapeType
+ParticleSystemShapeType = {
+    Sphere = 0,
+    Hemisphere = 1,
+    Cone = 4,
+    Box = 5,
+    Circle = 10,
+}
+
+---@enum ParticleSystemSimulationSpace
+ParticleSystemSimulationSpace = {
+    Local = 0,
+    World = 1,
+}
+
+---@enum ParticleSystemSortMode
+ParticleSystemSortMode = {
+    None = 0,
+    Distance = 1,
+    OldestInFront = 2,
+    YoungestInFront = 3,
+}
+
+---@enum ParticleSystemStopBehavior
+ParticleSystemStopBehavior = {
+    StopEmittingAndClear = 0,
+    StopEmitting = 1,
+}
+
+---@enum ParticleSystemSubEmitterProperties
+ParticleSystemSubEmitterProperties = {
+    InheritNothing = 0,
+    InheritColor = 1,
+    InheritSize = 2,
+    InheritRotation = 4,
+    InheritEverything = 7,
+}
+
+---@enum ParticleSystemSubEmitterType
+ParticleSystemSubEmitterType = {
+    Birth = 0,
+    Collision = 1,
+    Death = 2,
+    Trigger = 3,
+    Manual = 4,
+}
+
+---@enum ParticleSystemTriggerEventType
+ParticleSystemTriggerEventType = {
+    Inside = 0,
+    Outside = 1,
+    Enter = 2,
+    Exit = 3,
+}
+
+---@class ParticleTrailModule : ParticleModule
+---@field enabled boolean
+---@field ratio number
+---@field lifetime MinMaxCurve
+---@field minVertexDistance number
+---@field widthOverTrail MinMaxCurve
+---@field colorOverTrail MinMaxGradient
+ParticleTrailModule = {}
+
+---@class ParticleTriggerModule : ParticleModule
+---@field enabled boolean
+---@field inside ParticleSystemOverlapAction
+---@field outside ParticleSystemOverlapAction
+---@field enter ParticleSystemOverlapAction
+---@field exit ParticleSystemOverlapAction
+---@field radiusScale number
+---@field colliderCount integer
+ParticleTriggerModule = {}
+
+---@param arg1 integer
+---@param arg2 Component?
+function ParticleTriggerModule:SetCollider(arg1, arg2) end
+
+---@param arg1 integer
+---@return Component?
+function ParticleTriggerModule:GetCollider(arg1) end
+
+---@class ParticleVelocityOverLifetimeModule : ParticleModule
+---@field enabled boolean
+---@field x MinMaxCurve
+---@field y MinMaxCurve
+---@field z MinMaxCurve
+---@field space ParticleSystemSimulationSpace
+ParticleVelocityOverLifetimeModule = {}
 
 ---@class Patch : ResPkg
 ---@field Crc integer
@@ -18923,6 +19355,24 @@ function TrackAsset:GetChildTracks() end
 ---@field key Object?
 ---@field value Object?
 TrackBinding = {}
+
+---@class TrailRenderer : Renderer
+---@field time number
+---@field minVertexDistance number
+---@field widthCurve AnimationCurve
+---@field widthMultiplier number
+---@field colorGradient Gradient
+---@field alignment LineAlignment
+---@field textureMode LineTextureMode
+---@field emitting boolean
+---@field positionCount integer
+TrailRenderer = {}
+
+function TrailRenderer:Clear() end
+
+---@param arg1 integer
+---@return Vector3
+function TrailRenderer:GetPosition(arg1) end
 
 ---@class TranformContraint : Behaviour
 ---@field OT Transform?
