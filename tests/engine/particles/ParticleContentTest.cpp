@@ -36,10 +36,10 @@ protected:
 
 // Every module of one effect, with its sparks, floor, zone and lamp below it.
 const char* const kEffect = R"json(
-{"type": "GameObject", "name": "Effect", "active": false,
+{"$type": "GameObject", "name": "Effect", "active": false,
  "components": [
-   {"type": "Transform"},
-   {"type": "ParticleSystem", "useAutoRandomSeed": false, "randomSeed": 5,
+   {"$type": "Transform"},
+   {"$type": "ParticleSystem", "useAutoRandomSeed": false, "randomSeed": 5,
     "main": {"duration": 2, "startLifetime": {"mode": "TwoConstants", "constantMin": 1,
                                               "constantMax": 2},
              "startSpeed": {"constant": 3}, "maxParticles": 200, "simulationSpace": "World"},
@@ -52,24 +52,24 @@ const char* const kEffect = R"json(
     "sizeOverLifetime": {"enabled": true,
                          "size": {"mode": "Curve", "curve": {"keys": [{"time": 0, "value": 1},
                                                                       {"time": 1, "value": 0}]}}},
-    "subEmitters": {"enabled": true, "subEmitters": [{"emitter": {"ref": 2}, "type": "Death"}]},
-    "collision": {"enabled": true, "planes": [{"ref": 3}], "sendCollisionMessages": true},
-    "trigger": {"enabled": true, "colliders": [{"ref": 4}], "enter": "Callback"},
-    "lights": {"enabled": true, "light": {"ref": 5}, "ratio": 0.5, "maxLights": 4},
+    "subEmitters": {"enabled": true, "subEmitters": [{"emitter": {"$ref": 2}, "type": "Death"}]},
+    "collision": {"enabled": true, "planes": [{"$ref": 3}], "sendCollisionMessages": true},
+    "trigger": {"enabled": true, "colliders": [{"$ref": 4}], "enter": "Callback"},
+    "lights": {"enabled": true, "light": {"$ref": 5}, "ratio": 0.5, "maxLights": 4},
     "trails": {"enabled": true, "lifetime": {"constant": 0.3}}},
-   {"type": "ParticleSystemRenderer", "sortMode": "Distance", "renderMode": "Stretch"}],
+   {"$type": "ParticleSystemRenderer", "sortMode": "Distance", "renderMode": "Stretch"}],
  "children": [
-   {"type": "GameObject", "name": "Sparks",
-    "components": [{"type": "Transform"},
-                   {"type": "ParticleSystem", "id": 2,
+   {"$type": "GameObject", "name": "Sparks",
+    "components": [{"$type": "Transform"},
+                   {"$type": "ParticleSystem", "$id": 2,
                     "emission": {"bursts": [{"count": {"constant": 4}}]}}]},
-   {"type": "GameObject", "name": "Floor",
-    "components": [{"type": "Transform", "id": 3, "localPosition": [0, -2, 0]}]},
-   {"type": "GameObject", "name": "Zone",
-    "components": [{"type": "Transform", "localPosition": [0, 0, 1]},
-                   {"type": "SphereCollider", "id": 4}]},
-   {"type": "GameObject", "name": "Lamp",
-    "components": [{"type": "Transform"}, {"type": "Light", "id": 5, "range": 3}]}]}
+   {"$type": "GameObject", "name": "Floor",
+    "components": [{"$type": "Transform", "$id": 3, "localPosition": [0, -2, 0]}]},
+   {"$type": "GameObject", "name": "Zone",
+    "components": [{"$type": "Transform", "localPosition": [0, 0, 1]},
+                   {"$type": "SphereCollider", "$id": 4}]},
+   {"$type": "GameObject", "name": "Lamp",
+    "components": [{"$type": "Transform"}, {"$type": "Light", "$id": 5, "range": 3}]}]}
 )json";
 
 TEST_F(ParticleContent, ATemplateSetsEveryModuleByName) {
@@ -121,8 +121,8 @@ TEST_F(ParticleContent, BadTemplatesNameTheFileAndTheField) {
          "startSize"},
     };
     for (const Case& test : cases) {
-        std::string text = std::string(R"({"type": "GameObject", "components": [)"
-                                       R"({"type": "Transform"}, {"type": "ParticleSystem", )") +
+        std::string text = std::string(R"({"$type": "GameObject", "components": [)"
+                                       R"({"$type": "Transform"}, {"$type": "ParticleSystem", )") +
                            test.module + "}]}";
         try {
             ObjectJson::Load(text, "bad.template.json");
