@@ -1,5 +1,7 @@
 #include "engine/gfx/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
@@ -112,6 +114,40 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
     FitTo(m_BoneWeights, count, BoneWeight());
     RecalculateBounds();
     Changed(layout);
+}
+
+Mesh::VertexArrays Mesh::WriteVertices(size_t count) {
+    CheckReadable();
+    bool layout = count != m_Vertices.size() || m_Colors.empty();
+    if (count > m_Vertices.capacity()) {
+        m_Vertices.reserve(std::max(count, m_Vertices.capacity() + m_Vertices.capacity() / 2));
+    }
+    if (count > m_Colors.capacity()) {
+        m_Colors.reserve(std::max(count, m_Colors.capacity() + m_Colors.capacity() / 2));
+    }
+    m_Vertices.resize(count);
+    m_Colors.resize(count);
+    FitTo(m_Normals, count, Vector3(0.0f, 0.0f, 1.0f));
+    FitTo(m_Tangents, count, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    for (auto& uv : m_UVs) {
+        FitTo(uv, count, Vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    FitTo(m_BoneWeights, count, BoneWeight());
+    Changed(layout);
+    return {m_Vertices, m_Colors};
+}
+
+void Mesh::Reserve(size_t vertices, size_t indices) {
+    CheckReadable();
+    m_Vertices.reserve(vertices);
+    m_Colors.reserve(vertices);
+    m_UVs[0].reserve(vertices);
+    m_Indices.reserve(indices);
+    m_StagingIndices.reserve(indices);
+    if (vertices <= 65536) {
+        m_StagingNarrow.reserve(indices);
+    }
+    m_ReservedVertices = std::max(m_ReservedVertices, vertices);
 }
 
 void Mesh::SetNormals(std::span<const Vector3> normals) {
@@ -344,6 +380,32 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
     descriptor.bounds = bounds;
     if (calculateBounds) {
         RecalculateBounds();
+    }
+    Changed(true);
+}
+
+void Mesh::SetBuiltTriangles(std::span<const int> triangles, int submesh) {
+    CheckReadable();
+    CheckSubMesh(submesh);
+    if (triangles.size() % 3 != 0) {
+        throw ArgumentError(
+            Format("mesh \"{}\": {} indices do not make whole triangles", name, triangles.size()));
+    }
+    SubMeshDescriptor& descriptor = m_SubMeshes[static_cast<size_t>(submesh)];
+    auto start = m_Indices.begin() + descriptor.indexStart;
+    m_Indices.erase(start, start + descriptor.indexCount);
+    if (m_Indices.size() + triangles.size() > m_Indices.capacity()) {
+        m_Indices.reserve(std::max(m_Indices.size() + triangles.size(),
+                                   m_Indices.capacity() + m_Indices.capacity() / 2));
+    }
+    m_Indices.insert(m_Indices.begin() + descriptor.indexStart, triangles.begin(), triangles.end());
+    int delta = static_cast<int>(triangles.size()) - descriptor.indexCount;
+    descriptor.indexCount = static_cast<int>(triangles.size());
+    descriptor.topology = MeshTopology::Triangles;
+    descriptor.baseVertex = 0;
+    descriptor.bounds = m_Bounds;
+    for (size_t i = static_cast<size_t>(submesh) + 1; i < m_SubMeshes.size(); ++i) {
+        m_SubMeshes[i].indexStart += delta;
     }
     Changed(true);
 }
@@ -667,7 +729,8 @@ bool Mesh::Upload() {
     // allocates nothing once its sizes have been reached.
     std::vector<uint8_t>& data = m_StagingVertices;
     if (stride * count > data.capacity()) {
-        data.reserve(std::max(stride * count, data.capacity() + data.capacity() / 2));
+        data.reserve(std::max(
+            {stride * count, stride * m_ReservedVertices, data.capacity() + data.capacity() / 2}));
     }
     data.resize(stride * count);
     for (size_t i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Gradient.h"
+#include "engine/core/Mathf.h"
 
 namespace Vantor {
 
@@ -43,7 +44,19 @@ struct MinMaxCurve {
     AnimationCurve curveMax;
 
     /// The value at `time` (0 to 1) for the random pick `random` (0 to 1).
-    float Evaluate(float time, float random = 1.0f) const noexcept;
+    float Evaluate(float time, float random = 1.0f) const noexcept {
+        switch (mode) {
+        case ParticleSystemCurveMode::Curve:
+            return curve.Evaluate(time) * curveMultiplier;
+        case ParticleSystemCurveMode::TwoCurves:
+            return Mathf::Lerp(curveMin.Evaluate(time), curveMax.Evaluate(time), random) *
+                   curveMultiplier;
+        case ParticleSystemCurveMode::TwoConstants:
+            return Mathf::Lerp(constantMin, constantMax, random);
+        default:
+            return constant;
+        }
+    }
     /// Whether the random pick changes the value.
     bool UsesRandom() const noexcept {
         return mode == ParticleSystemCurveMode::TwoCurves ||
@@ -73,7 +86,20 @@ struct MinMaxGradient {
     Gradient gradientMin;
     Gradient gradientMax;
 
-    Color Evaluate(float time, float random = 1.0f) const noexcept;
+    Color Evaluate(float time, float random = 1.0f) const noexcept {
+        switch (mode) {
+        case ParticleSystemGradientMode::Gradient:
+            return gradient.Evaluate(time);
+        case ParticleSystemGradientMode::TwoColors:
+            return Color::Lerp(colorMin, colorMax, random);
+        case ParticleSystemGradientMode::TwoGradients:
+            return Color::Lerp(gradientMin.Evaluate(time), gradientMax.Evaluate(time), random);
+        case ParticleSystemGradientMode::RandomColor:
+            return gradient.Evaluate(random);
+        default:
+            return color;
+        }
+    }
     bool UsesRandom() const noexcept {
         return mode == ParticleSystemGradientMode::TwoColors ||
                mode == ParticleSystemGradientMode::TwoGradients ||
@@ -84,6 +110,15 @@ struct MinMaxGradient {
 };
 
 /// A well-spread value in [0, 1] for a particle's seed and a purpose, the same every time.
-float ParticleRandom(uint32_t seed, uint32_t purpose) noexcept;
+inline float ParticleRandom(uint32_t seed, uint32_t purpose) noexcept {
+    // A 32-bit finaliser over the seed and the purpose: cheap, and well spread for neighbours.
+    uint32_t h = seed * 0x9E3779B1u ^ (purpose + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return static_cast<float>(h >> 8) * (1.0f / 16777215.0f);
+}
 
 } // namespace Vantor

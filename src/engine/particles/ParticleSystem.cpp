@@ -83,6 +83,25 @@ float LifeFraction(float startLifetime, float remaining) noexcept {
     return Mathf::Clamp01(1.0f - remaining / startLifetime);
 }
 
+Vector3 SizeOverLife(const ParticleSizeOverLifetimeModule& size, Vector3 start, uint32_t seed,
+                     float life) noexcept {
+    if (!size.separateAxes) {
+        if (size.size.mode == ParticleSystemCurveMode::Curve) {
+            return start * (size.size.curve.Evaluate(life) * size.size.curveMultiplier);
+        }
+        float pick = size.size.UsesRandom() ? ParticleRandom(seed, SizeLife) : 1.0f;
+        return start * size.size.Evaluate(life, pick);
+    }
+    float pick = ParticleRandom(seed, SizeLife);
+    return Vector3(start.x * size.x.Evaluate(life, pick), start.y * size.y.Evaluate(life, pick),
+                   start.z * size.z.Evaluate(life, pick));
+}
+
+Color ColorOverLife(const MinMaxGradient& color, Color start, uint32_t seed, float life) noexcept {
+    float pick = color.UsesRandom() ? ParticleRandom(seed, ColorLife) : 1.0f;
+    return start * color.Evaluate(life, pick);
+}
+
 bool Has(ParticleSystemSubEmitterProperties set, ParticleSystemSubEmitterProperties flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
 }
@@ -727,7 +746,9 @@ void ParticleSystem::Advance(float dt) {
                 spin.y += rotation.y.Evaluate(life, ParticleRandom(seed, AngularY));
             }
         }
-        m_Rotation3[i] += spin * dt;
+        if (spin.x != 0.0f || spin.y != 0.0f || spin.z != 0.0f) {
+            m_Rotation3[i] += spin * dt; // Most particles do not spin: their angles stay put.
+        }
     }
 }
 
@@ -1137,15 +1158,7 @@ Vector3 ParticleSystem::CurrentSize(size_t i) const noexcept {
 }
 
 Vector3 ParticleSystem::SizeAt(size_t i, float life) const noexcept {
-    const ParticleSizeOverLifetimeModule& size = *m_Size;
-    if (!size.separateAxes) {
-        float pick = size.size.UsesRandom() ? ParticleRandom(m_Seed[i], SizeLife) : 1.0f;
-        return m_StartSize[i] * size.size.Evaluate(life, pick);
-    }
-    float pick = ParticleRandom(m_Seed[i], SizeLife);
-    return Vector3(m_StartSize[i].x * size.x.Evaluate(life, pick),
-                   m_StartSize[i].y * size.y.Evaluate(life, pick),
-                   m_StartSize[i].z * size.z.Evaluate(life, pick));
+    return SizeOverLife(*m_Size, m_StartSize[i], m_Seed[i], life);
 }
 
 Color ParticleSystem::CurrentColor(size_t i) const noexcept {
@@ -1156,15 +1169,29 @@ Color ParticleSystem::CurrentColor(size_t i) const noexcept {
 }
 
 Color ParticleSystem::ColorAt(size_t i, float life) const noexcept {
-    const MinMaxGradient& color = m_Color->color;
-    float pick = color.UsesRandom() ? ParticleRandom(m_Seed[i], ColorLife) : 1.0f;
-    return m_StartColor[i] * color.Evaluate(life, pick);
+    return ColorOverLife(m_Color->color, m_StartColor[i], m_Seed[i], life);
 }
 
 void ParticleSystem::CurrentLook(size_t i, Vector3& size, Color& color) const noexcept {
     float life = LifeFraction(m_StartLifetime[i], m_Remaining[i]);
     size = m_Size->enabled ? SizeAt(i, life) : m_StartSize[i];
     color = m_Color->enabled ? ColorAt(i, life) : m_StartColor[i];
+}
+
+void ParticleSystem::CurrentLooks(size_t first, size_t count, Vector3* sizes,
+                                  Color* colors) const noexcept {
+    const ParticleSizeOverLifetimeModule& size = *m_Size;
+    const MinMaxGradient& color = m_Color->color;
+    const bool sizeEnabled = size.enabled;
+    const bool colorEnabled = m_Color->enabled;
+    for (size_t n = 0; n < count; ++n) {
+        size_t i = first + n;
+        float life = LifeFraction(m_StartLifetime[i], m_Remaining[i]);
+        sizes[n] =
+            sizeEnabled ? SizeOverLife(size, m_StartSize[i], m_Seed[i], life) : m_StartSize[i];
+        colors[n] =
+            colorEnabled ? ColorOverLife(color, m_StartColor[i], m_Seed[i], life) : m_StartColor[i];
+    }
 }
 
 void ParticleSystem::TestTriggers() {

@@ -168,10 +168,9 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
         m_Reserved = capacity;
         m_Order.reserve(capacity);
         m_Keys.reserve(capacity);
-        m_Vertices.reserve(capacity * 4);
-        m_Colors.reserve(capacity * 4);
         m_UVs.reserve(capacity * 4);
         m_Quads.reserve(capacity * 6);
+        m_Mesh->Reserve(capacity * 4, capacity * 6);
     }
     ParticleSystem::Arrays particles = system->arrays();
     Matrix4x4 toLocal = DrawMatrix().inverse();
@@ -186,11 +185,12 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
                                    : Vector3::forward;
 
     // The order of drawing, back to front.
-    m_Order.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        m_Order[i] = static_cast<uint32_t>(i);
-    }
-    if (sortMode != ParticleSystemSortMode::None) {
+    bool sorted = sortMode != ParticleSystemSortMode::None;
+    if (sorted) {
+        m_Order.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            m_Order[i] = static_cast<uint32_t>(i);
+        }
         m_Keys.resize(count);
         for (size_t i = 0; i < count; ++i) {
             float age = particles.startLifetime[i] - particles.remainingLifetime[i];
@@ -211,8 +211,6 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
         });
     }
 
-    m_Vertices.resize(count * 4);
-    m_Colors.resize(count * 4);
     // Texture corners and quad indices are the same for every particle slot: only slots not
     // filled before are written.
     size_t valid = std::min(m_QuadsFilled, count);
@@ -237,26 +235,69 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
     }
     bool quadsChanged = valid != count || count != m_QuadsFilled;
     m_QuadsFilled = count;
+    // Trails follow the particles in the same vertex arrays, as a second submesh.
+    m_TrailIndices.clear();
+    m_Strip.Clear();
+    bool trails = system->trails()->enabled && trailMaterial() != nullptr;
+    if (trails) {
+        LineStrip::Style style;
+        style.eye = eye;
+        AddTrails(*system, style, static_cast<int>(count * 4));
+        trails = !m_TrailIndices.empty();
+    }
+    size_t vertexCount = count * 4 + (trails ? m_Strip.vertices.size() : 0);
+    // The same quads as last time keep their indices and texture corners: only where they are
+    // and their colours change.
+    bool rebuild = trails || m_MeshHadTrails || quadsChanged ||
+                   static_cast<size_t>(m_Mesh->vertexCount()) != vertexCount;
+    if (rebuild) {
+        m_Mesh->Clear();
+    }
+    // Written straight into the mesh's own arrays.
+    Mesh::VertexArrays out = m_Mesh->WriteVertices(vertexCount);
+    Vector3* vertices = out.vertices.data();
+    Color* vertexColors = out.colors.data();
+
     bool stretch = renderMode == ParticleSystemRenderMode::Stretch;
-    for (size_t n = 0; n < count; ++n) {
-        size_t i = m_Order[n];
-        Vector3 p = particles.position[i];
-        Vector3 size;
-        Color color;
-        system->CurrentLook(i, size, color);
-        Vector3* v = m_Vertices.data() + n * 4;
-        if (stretch) {
-            Vector3 velocity = particles.velocity[i];
-            float speed = velocity.magnitude();
-            Vector3 axis = speed > 1e-6f ? velocity / speed : up;
-            Vector3 side = Vector3::Cross(axis, eye - p).normalized() * (size.x * 0.5f);
-            float length = size.y * lengthScale + speed * velocityScale;
-            Vector3 tail = p - axis * length;
-            v[0] = tail - side;
-            v[1] = tail + side;
-            v[2] = p + side;
-            v[3] = p - side;
+    Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+    Vector3 high = -low;
+    // Sizes and colours come a batch at a time, in drawing order; each mode then has a loop
+    // of its own.
+    constexpr size_t kBatch = 256;
+    Vector3 sizes[kBatch];
+    Color colors[kBatch];
+    for (size_t begin = 0; begin < count; begin += kBatch) {
+        size_t batch = std::min(kBatch, count - begin);
+        if (sorted) {
+            for (size_t k = 0; k < batch; ++k) {
+                system->CurrentLook(m_Order[begin + k], sizes[k], colors[k]);
+            }
         } else {
+            system->CurrentLooks(begin, batch, sizes, colors);
+        }
+        for (size_t k = 0; k < batch; ++k) {
+            size_t n = begin + k;
+            size_t i = sorted ? m_Order[n] : n;
+            Vector3 p = particles.position[i];
+            Vector3 size = sizes[k];
+            Vector3* v = vertices + n * 4;
+            if (stretch) {
+                Vector3 velocity = particles.velocity[i];
+                float speed = velocity.magnitude();
+                Vector3 axis = speed > 1e-6f ? velocity / speed : up;
+                Vector3 side = Vector3::Cross(axis, eye - p).normalized() * (size.x * 0.5f);
+                float length = size.y * lengthScale + speed * velocityScale;
+                Vector3 tail = p - axis * length;
+                v[0] = tail - side;
+                v[1] = tail + side;
+                v[2] = p + side;
+                v[3] = p - side;
+                for (int corner = 0; corner < 4; ++corner) {
+                    low = Vector3::Min(low, v[corner]);
+                    high = Vector3::Max(high, v[corner]);
+                }
+                continue;
+            }
             Vector3 r = right * (size.x * 0.5f);
             Vector3 u = up * (size.y * 0.5f);
             float degrees = particles.rotation[i].z;
@@ -271,53 +312,55 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
             v[1] = p + r - u;
             v[2] = p + r + u;
             v[3] = p - r + u;
+            // The corners reach |r| + |u| from the centre along each axis.
+            Vector3 reach(Mathf::Abs(r.x) + Mathf::Abs(u.x), Mathf::Abs(r.y) + Mathf::Abs(u.y),
+                          Mathf::Abs(r.z) + Mathf::Abs(u.z));
+            low = Vector3::Min(low, p - reach);
+            high = Vector3::Max(high, p + reach);
         }
-        Color* c = m_Colors.data() + n * 4;
-        c[0] = color;
-        c[1] = color;
-        c[2] = color;
-        c[3] = color;
+        Color* c = vertexColors + begin * 4;
+        for (size_t k = 0; k < batch; ++k) {
+            c[k * 4] = colors[k];
+            c[k * 4 + 1] = colors[k];
+            c[k * 4 + 2] = colors[k];
+            c[k * 4 + 3] = colors[k];
+        }
     }
     (void)forward;
 
-    // Trails follow the particles in the same vertex arrays, as a second submesh.
-    m_TrailIndices.clear();
-    bool trails = system->trails()->enabled && trailMaterial() != nullptr;
     if (trails) {
-        LineStrip::Style style;
-        style.eye = eye;
-        AddTrails(*system, style);
-        trails = !m_TrailIndices.empty();
+        std::copy(m_Strip.vertices.begin(), m_Strip.vertices.end(), vertices + count * 4);
+        std::copy(m_Strip.colors.begin(), m_Strip.colors.end(), vertexColors + count * 4);
+        for (const Vector3& point : m_Strip.vertices) {
+            low = Vector3::Min(low, point);
+            high = Vector3::Max(high, point);
+        }
     }
-    if (!trails && !m_MeshHadTrails && !quadsChanged &&
-        static_cast<size_t>(m_Mesh->vertexCount()) == m_Vertices.size()) {
-        // The same quads as last time: only where they are and their colours change.
-        m_Mesh->SetVertices(m_Vertices);
-        m_Mesh->SetColors(m_Colors);
+    Bounds bounds;
+    bounds.SetMinMax(low, high);
+    m_Mesh->SetBounds(bounds);
+    if (!rebuild) {
         return m_Mesh.Get();
     }
     m_MeshHadTrails = trails;
-    m_Mesh->Clear();
-    m_Mesh->SetIndexFormat(m_Vertices.size() > 65535 ? IndexFormat::UInt32 : IndexFormat::UInt16);
-    m_Mesh->SetVertices(m_Vertices);
+    m_Mesh->SetIndexFormat(vertexCount > 65535 ? IndexFormat::UInt32 : IndexFormat::UInt16);
     m_Mesh->SetUVs(0, m_UVs);
-    m_Mesh->SetColors(m_Colors);
+    // The quads and trail strips are built here from the vertex count, so their indices are
+    // not checked again.
+    m_Mesh->SetSubMeshCount(trails ? 2 : 1);
+    m_Mesh->SetBuiltTriangles(m_Quads, 0);
     if (trails) {
-        m_Mesh->SetSubMeshCount(2);
-        m_Mesh->SetTriangles(m_Quads, 0, false);
-        m_Mesh->SetTriangles(m_TrailIndices, 1, false);
-    } else {
-        m_Mesh->SetTriangles(m_Quads, 0, false);
+        m_Mesh->SetBuiltTriangles(m_TrailIndices, 1);
     }
     return m_Mesh.Get();
 }
 
-void ParticleSystemRenderer::AddTrails(const ParticleSystem& system, const LineStrip::Style& base) {
+void ParticleSystemRenderer::AddTrails(const ParticleSystem& system, const LineStrip::Style& base,
+                                       int offset) {
     const ParticleTrailModule& module = *system.trails();
     size_t count = static_cast<size_t>(system.particleCount());
     ParticleSystem::Arrays particles = system.arrays();
     float now = static_cast<float>(system.simulationTime());
-    m_Strip.Clear();
     for (size_t i = 0; i < count; ++i) {
         const Vector3* points = nullptr;
         const float* birth = nullptr;
@@ -361,10 +404,7 @@ void ParticleSystemRenderer::AddTrails(const ParticleSystem& system, const LineS
         }
         m_Strip.Add(m_TrailPoints, m_TrailAlong, style);
     }
-    int offset = static_cast<int>(m_Vertices.size());
-    m_Vertices.insert(m_Vertices.end(), m_Strip.vertices.begin(), m_Strip.vertices.end());
     m_UVs.insert(m_UVs.end(), m_Strip.uvs.begin(), m_Strip.uvs.end());
-    m_Colors.insert(m_Colors.end(), m_Strip.colors.begin(), m_Strip.colors.end());
     for (int index : m_Strip.indices) {
         m_TrailIndices.push_back(index + offset);
     }

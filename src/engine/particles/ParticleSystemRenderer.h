@@ -47,13 +47,12 @@ public:
 
 private:
     ParticleSystem* System() const;
-    void AddTrails(const ParticleSystem& system, const LineStrip::Style& base);
+    /// Builds the trails into `m_Strip`, their vertices to follow the first `offset`.
+    void AddTrails(const ParticleSystem& system, const LineStrip::Style& base, int offset);
 
     mutable Handle<ParticleSystem> m_System;
     Ref<Mesh> m_Mesh;
-    std::vector<Vector3> m_Vertices;
     std::vector<Vector4> m_UVs;
-    std::vector<Color> m_Colors;
     std::vector<int> m_Quads;
     std::vector<int> m_TrailIndices;
     std::vector<uint32_t> m_Order;
