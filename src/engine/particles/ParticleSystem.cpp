@@ -419,6 +419,8 @@ void ParticleSystem::Reserve(size_t capacity) {
     m_Events.reserve(capacity + 64);
     m_Dispatching.reserve(capacity + 64);
     m_TriggerHits.reserve(capacity);
+    m_CollidedWith.reserve(capacity);
+    m_Hits.reserve(capacity);
 }
 
 void ParticleSystem::Restart() {

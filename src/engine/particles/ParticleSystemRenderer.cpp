@@ -166,6 +166,7 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
     if (m_Reserved != capacity) {
         // Sized with the system, so that particle counts that come and go never grow them.
         m_Reserved = capacity;
+        m_TrailPointsReserved = 0;
         m_Order.reserve(capacity);
         m_Keys.reserve(capacity);
         m_UVs.reserve(capacity * 4);
@@ -240,6 +241,7 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
     m_Strip.Clear();
     bool trails = system->trails()->enabled && trailMaterial() != nullptr;
     if (trails) {
+        ReserveTrails(count, capacity);
         LineStrip::Style style;
         style.eye = eye;
         AddTrails(*system, style, static_cast<int>(count * 4));
@@ -353,6 +355,25 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
         m_Mesh->SetBuiltTriangles(m_TrailIndices, 1);
     }
     return m_Mesh.Get();
+}
+
+void ParticleSystemRenderer::ReserveTrails(size_t count, size_t capacity) {
+    // Every trail can hold its whole length, so the buffers follow the particle count alone, with
+    // room to spare and never past what the largest count could need.
+    constexpr size_t kPoints = ParticleTrailModule::kMaxPoints + 1;
+    size_t points = count * kPoints;
+    if (points <= m_TrailPointsReserved) {
+        return;
+    }
+    points = std::min(points + points / 2, capacity * kPoints);
+    m_TrailPointsReserved = points;
+    m_Strip.vertices.reserve(points * 2);
+    m_Strip.uvs.reserve(points * 2);
+    m_Strip.colors.reserve(points * 2);
+    m_Strip.indices.reserve(points * 6);
+    m_TrailIndices.reserve(points * 6);
+    m_UVs.reserve(capacity * 4 + points * 2);
+    m_Mesh->Reserve(capacity * 4 + points * 2, capacity * 6 + points * 6);
 }
 
 void ParticleSystemRenderer::AddTrails(const ParticleSystem& system, const LineStrip::Style& base,

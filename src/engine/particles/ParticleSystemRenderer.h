@@ -47,6 +47,8 @@ public:
 
 private:
     ParticleSystem* System() const;
+    /// Sizes the trail buffers for `count` particles of a system of `capacity`.
+    void ReserveTrails(size_t count, size_t capacity);
     /// Builds the trails into `m_Strip`, their vertices to follow the first `offset`.
     void AddTrails(const ParticleSystem& system, const LineStrip::Style& base, int offset);
 
@@ -62,6 +64,7 @@ private:
     LineStrip m_Strip;
     size_t m_QuadsFilled = 0;
     size_t m_Reserved = 0;
+    size_t m_TrailPointsReserved = 0;
     bool m_MeshHadTrails = false;
 };
 

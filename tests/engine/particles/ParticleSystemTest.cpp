@@ -395,3 +395,80 @@ TEST_F(Particles, ParticleTrailsKeepPointsForTheirShareOfLife) {
 
 } // namespace
 } // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+/// The particle mesh is rebuilt in place every frame; whatever the counts, trails, order and
+/// mode, its arrays agree, its indices stay within its vertices and its bounds hold them all.
+TEST_F(Particles, TheParticleMeshAgreesWithItselfAsCountsComeAndGo) {
+    struct Case {
+        ParticleSystemSortMode sort;
+        ParticleSystemRenderMode mode;
+        bool trails;
+    };
+    const Case cases[] = {
+        {ParticleSystemSortMode::None, ParticleSystemRenderMode::Billboard, false},
+        {ParticleSystemSortMode::None, ParticleSystemRenderMode::Billboard, true},
+        {ParticleSystemSortMode::Distance, ParticleSystemRenderMode::Billboard, true},
+        {ParticleSystemSortMode::OldestInFront, ParticleSystemRenderMode::Stretch, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sort " << static_cast<int>(c.sort) << ", mode "
+                                        << static_cast<int>(c.mode) << ", trails " << c.trails);
+        ParticleSystem* system = MakeSystem();
+        auto* renderer = system->gameObject()->AddComponent<ParticleSystemRenderer>();
+        renderer->sortMode = c.sort;
+        renderer->renderMode = c.mode;
+        renderer->velocityScale = 0.1f;
+        renderer->SetTrailMaterial(ParticleSystemRenderer::DefaultMaterial());
+        system->main()->SetMaxParticles(300); // More than 256, the batch of looks.
+        system->main()->startLifetime = MinMaxCurve(0.2f, 0.9f);
+        system->main()->startRotation = MinMaxCurve(0.0f, 3.0f);
+        system->emission()->rateOverTime = MinMaxCurve(600.0f);
+        system->sizeOverLifetime()->enabled = true;
+        system->sizeOverLifetime()->size =
+            MinMaxCurve(1.0f, AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 2.0f));
+        system->trails()->enabled = c.trails;
+        system->trails()->lifetime = MinMaxCurve(0.3f);
+        system->Play();
+        int largest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frame();
+            if (frame == 60) {
+                system->Stop(); // The count falls from here.
+            }
+            Mesh* mesh = renderer->MeshForDraw(nullptr);
+            int count = system->particleCount();
+            largest = std::max(largest, count);
+            if (count == 0) {
+                EXPECT_EQ(mesh, nullptr);
+                continue;
+            }
+            ASSERT_NE(mesh, nullptr);
+            int vertices = mesh->vertexCount();
+            EXPECT_EQ(mesh->colors().size(), static_cast<size_t>(vertices));
+            EXPECT_EQ(mesh->GetUVs(0).size(), static_cast<size_t>(vertices));
+            EXPECT_EQ(mesh->GetTriangles(0).size(), static_cast<size_t>(count) * 6);
+            if (!c.trails) {
+                EXPECT_EQ(vertices, count * 4);
+                EXPECT_EQ(mesh->subMeshCount(), 1);
+            }
+            for (int s = 0; s < mesh->subMeshCount(); ++s) {
+                for (int index : mesh->GetTriangles(s)) {
+                    ASSERT_TRUE(index >= 0 && index < vertices) << "index " << index;
+                }
+            }
+            Bounds bounds = mesh->bounds();
+            bounds.Expand(1e-3f);
+            for (const Vector3& v : mesh->vertices()) {
+                ASSERT_TRUE(bounds.Contains(v)) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(largest, 256);
+        system->gameObject()->SetActive(false);
+    }
+}
+
+} // namespace
+} // namespace Vantor
