@@ -1186,13 +1186,26 @@ void ParticleSystem::CurrentLooks(size_t first, size_t count, Vector3* sizes,
     const MinMaxGradient& color = m_Color->color;
     const bool sizeEnabled = size.enabled;
     const bool colorEnabled = m_Color->enabled;
+    // A single curve and a single gradient, the usual case, are read straight.
+    const bool sizeCurve =
+        sizeEnabled && !size.separateAxes && size.size.mode == ParticleSystemCurveMode::Curve;
+    const bool colorGradient = colorEnabled && color.mode == ParticleSystemGradientMode::Gradient;
     for (size_t n = 0; n < count; ++n) {
         size_t i = first + n;
         float life = LifeFraction(m_StartLifetime[i], m_Remaining[i]);
-        sizes[n] =
-            sizeEnabled ? SizeOverLife(size, m_StartSize[i], m_Seed[i], life) : m_StartSize[i];
-        colors[n] =
-            colorEnabled ? ColorOverLife(color, m_StartColor[i], m_Seed[i], life) : m_StartColor[i];
+        if (sizeCurve) {
+            sizes[n] =
+                m_StartSize[i] * (size.size.curve.Evaluate(life) * size.size.curveMultiplier);
+        } else {
+            sizes[n] =
+                sizeEnabled ? SizeOverLife(size, m_StartSize[i], m_Seed[i], life) : m_StartSize[i];
+        }
+        if (colorGradient) {
+            colors[n] = m_StartColor[i] * color.gradient.Evaluate(life);
+        } else {
+            colors[n] = colorEnabled ? ColorOverLife(color, m_StartColor[i], m_Seed[i], life)
+                                     : m_StartColor[i];
+        }
     }
 }
 
