@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/asset/TextAsset.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/script/LuaState.h"
@@ -104,7 +105,7 @@ private:
 
 /// A script behaviour that also hands the script its enable, disable, trigger, collision and
 /// particle-collision events.
-class LuaExtendBehaviour : public LuaBehaviour, public PhysicsReceiver {
+class LuaExtendBehaviour : public LuaBehaviour, public PhysicsReceiver, public ParticleReceiver {
 public:
     static void Describe(TypeBuilder<LuaExtendBehaviour>& type);
 
@@ -130,7 +131,7 @@ public:
     void OnTriggerEnter2D(Collider2D* other) override;
     void OnTriggerExit2D(Collider2D* other) override;
     /// A particle system's particles hit `other`.
-    void OnParticleCollision(GameObject* other);
+    void OnParticleCollision(GameObject* other) override;
 
 protected:
     void OnEnable() override;

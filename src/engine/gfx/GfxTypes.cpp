@@ -1244,13 +1244,17 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
         .Field("loop", &LineRenderer::loop, Stored | Script)
         .Field("alignment", &LineRenderer::alignment, Stored | Script)
         .Field("textureMode", &LineRenderer::textureMode, Stored | Script)
-        .Field("widthMultiplier", &LineRenderer::widthMultiplier, Stored | Script)
         .Property("startWidth", &LineRenderer::startWidth, &LineRenderer::SetStartWidth,
                   Stored | Script)
         .Property("endWidth", &LineRenderer::endWidth, &LineRenderer::SetEndWidth, Stored | Script)
         .Property("startColor", &LineRenderer::startColor, &LineRenderer::SetStartColor,
                   Stored | Script)
-        .Property("endColor", &LineRenderer::endColor, &LineRenderer::SetEndColor, Stored | Script);
+        .Property("endColor", &LineRenderer::endColor, &LineRenderer::SetEndColor, Stored | Script)
+        .Field("widthCurve", &LineRenderer::widthCurve, Stored | Script)
+        .Field("colorGradient", &LineRenderer::colorGradient, Stored | Script)
+        // After the start and end widths, whose setters reset it.
+        .Field("widthMultiplier", &LineRenderer::widthMultiplier, Stored | Script)
+        .Method("Simplify", &LineRenderer::Simplify, Script);
 }
 
 void Describe(TypeBuilder<SkinQuality>& type) {

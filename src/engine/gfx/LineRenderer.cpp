@@ -1,6 +1,9 @@
 #include "engine/gfx/LineRenderer.h"
 
+#include <cmath>
+
 #include "engine/core/Format.h"
+#include "engine/core/Mathf.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -108,64 +111,137 @@ Mesh* LineRenderer::MeshForDraw(const Camera* camera) {
         m_Mesh->name = "Line";
         m_Mesh->MarkDynamic();
     }
-    std::vector<Vector3> points = m_Positions;
+    m_Points.assign(m_Positions.begin(), m_Positions.end());
     if (loop) {
-        points.push_back(points.front());
+        m_Points.push_back(m_Points.front());
     }
     Matrix4x4 toLocal = DrawMatrix().inverse();
-    Vector3 eye = camera && camera->transform()
-                      ? toLocal.MultiplyPoint3x4(camera->transform()->position())
-                      : Vector3(0.0f, 0.0f, -10.0f);
-    Vector3 facing = Vector3::back;
+    LineStrip::Style style;
+    style.width = &widthCurve;
+    style.widthMultiplier = widthMultiplier;
+    style.color = &colorGradient;
+    style.alignment = alignment;
+    style.textureMode = textureMode;
+    if (camera && camera->transform()) {
+        style.eye = toLocal.MultiplyPoint3x4(camera->transform()->position());
+    }
     if (alignment == LineAlignment::TransformZ && transform()) {
-        facing = toLocal.MultiplyVector(transform()->forward()).normalized();
+        style.facing = toLocal.MultiplyVector(transform()->forward()).normalized();
     }
-    // Distances along the line, for the width, the colour and the texture.
-    std::vector<float> along(points.size(), 0.0f);
-    for (size_t i = 1; i < points.size(); ++i) {
-        along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+    m_Strip.Clear();
+    m_Strip.Add(m_Points, {}, style);
+    m_Strip.ApplyTo(*m_Mesh);
+    return m_Mesh.Get();
+}
+
+void LineRenderer::Simplify(float tolerance) {
+    size_t count = m_Positions.size();
+    if (count < 3) {
+        return;
     }
-    float total = std::max(along.back(), 1e-6f);
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colors;
-    std::vector<int> triangles;
-    for (size_t i = 0; i < points.size(); ++i) {
-        Vector3 previous = points[i > 0 ? i - 1 : i];
-        Vector3 next = points[i + 1 < points.size() ? i + 1 : i];
-        Vector3 tangent = (next - previous).normalized();
-        Vector3 normal = alignment == LineAlignment::View ? (eye - points[i]).normalized() : facing;
-        Vector3 side = Vector3::Cross(tangent, normal).normalized();
-        float t = along[i] / total;
-        float half = widthCurve.Evaluate(t) * widthMultiplier * 0.5f;
-        vertices.push_back(points[i] - side * half);
-        vertices.push_back(points[i] + side * half);
-        float u =
-            textureMode == LineTextureMode::Tile ? along[i] / std::max(widthMultiplier, 1e-6f) : t;
-        uvs.emplace_back(u, 0.0f);
-        uvs.emplace_back(u, 1.0f);
-        Color c = colorGradient.Evaluate(t);
-        colors.push_back(c);
-        colors.push_back(c);
-        if (i + 1 < points.size()) {
-            int base = static_cast<int>(i) * 2;
-            triangles.insert(triangles.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
+    float limit = std::max(tolerance, 0.0f);
+    m_Keep.assign(count, 0);
+    m_Keep.front() = 1;
+    m_Keep.back() = 1;
+    // Spans still to look at, as pairs of kept points; a stack in place of recursion, so that a
+    // long line cannot overflow the call stack.
+    std::vector<std::pair<size_t, size_t>> spans{{0, count - 1}};
+    while (!spans.empty()) {
+        auto [first, last] = spans.back();
+        spans.pop_back();
+        Vector3 a = m_Positions[first];
+        Vector3 chord = m_Positions[last] - a;
+        float length = chord.sqrMagnitude();
+        float farthest = -1.0f;
+        size_t at = first;
+        for (size_t i = first + 1; i < last; ++i) {
+            Vector3 p = m_Positions[i] - a;
+            // Distance to the chord as a segment, so that a point beyond its ends counts.
+            float t = length > 0.0f ? Mathf::Clamp01(Vector3::Dot(p, chord) / length) : 0.0f;
+            float distance = (p - chord * t).magnitude();
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest > limit) {
+            m_Keep[at] = 1;
+            spans.emplace_back(first, at);
+            spans.emplace_back(at, last);
         }
     }
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (m_Keep[i]) {
+            m_Positions[kept++] = m_Positions[i];
+        }
+    }
+    m_Positions.resize(kept);
+}
+
+void LineStrip::Clear() {
+    vertices.clear();
+    uvs.clear();
+    colors.clear();
+    indices.clear();
+}
+
+void LineStrip::Add(std::span<const Vector3> points, std::span<const float> along,
+                    const Style& style) {
+    size_t count = points.size();
+    if (count < 2) {
+        return;
+    }
+    // Distances along the line, for the width, the colour and the texture.
+    m_Along.resize(count);
+    m_Along[0] = 0.0f;
+    for (size_t i = 1; i < count; ++i) {
+        m_Along[i] = m_Along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+    }
+    float total = std::max(m_Along.back(), 1e-6f);
+    int base = static_cast<int>(vertices.size());
+    for (size_t i = 0; i < count; ++i) {
+        Vector3 previous = points[i > 0 ? i - 1 : i];
+        Vector3 next = points[i + 1 < count ? i + 1 : i];
+        Vector3 tangent = (next - previous).normalized();
+        Vector3 normal = style.alignment == LineAlignment::View
+                             ? (style.eye - points[i]).normalized()
+                             : style.facing;
+        Vector3 side = Vector3::Cross(tangent, normal).normalized();
+        float t = i < along.size() ? along[i] : m_Along[i] / total;
+        if (!std::isfinite(t)) {
+            t = 0.0f;
+        }
+        float width = (style.width ? style.width->Evaluate(t) : 1.0f) * style.widthMultiplier;
+        float half = std::isfinite(width) ? width * 0.5f : 0.0f;
+        vertices.push_back(points[i] - side * half);
+        vertices.push_back(points[i] + side * half);
+        float u = style.textureMode == LineTextureMode::Tile
+                      ? m_Along[i] / std::max(style.widthMultiplier, 1e-6f)
+                      : t;
+        uvs.emplace_back(u, 0.0f, 0.0f, 0.0f);
+        uvs.emplace_back(u, 1.0f, 0.0f, 0.0f);
+        Color c = (style.color ? style.color->Evaluate(t) : Color::white) * style.tint;
+        colors.push_back(c);
+        colors.push_back(c);
+    }
     // Drawn from both sides: the strip's winding depends on the direction it runs.
-    size_t single = triangles.size();
-    for (size_t i = 0; i < single; i += 3) {
-        triangles.insert(triangles.end(), {triangles[i], triangles[i + 2], triangles[i + 1]});
+    for (size_t i = 0; i + 1 < count; ++i) {
+        int v = base + static_cast<int>(i) * 2;
+        indices.insert(indices.end(),
+                       {v, v + 1, v + 3, v, v + 3, v + 2, v, v + 3, v + 1, v, v + 2, v + 3});
     }
-    m_Mesh->Clear();
+}
+
+void LineStrip::ApplyTo(Mesh& mesh) const {
+    mesh.Clear();
     if (vertices.size() > 65535) {
-        m_Mesh->SetIndexFormat(IndexFormat::UInt32);
+        mesh.SetIndexFormat(IndexFormat::UInt32);
     }
-    m_Mesh->SetVertices(vertices);
-    m_Mesh->SetUV(0, uvs);
-    m_Mesh->SetColors(colors);
-    m_Mesh->SetTriangles(triangles);
-    return m_Mesh.Get();
+    mesh.SetVertices(vertices);
+    mesh.SetUVs(0, uvs);
+    mesh.SetColors(colors);
+    mesh.SetTriangles(indices);
 }
 
 } // namespace Vantor

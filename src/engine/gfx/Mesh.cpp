@@ -1,5 +1,7 @@
 #include "engine/gfx/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
@@ -20,6 +22,17 @@ GLenum GLTopology(MeshTopology topology) {
     default:
         return GL_TRIANGLES; // Quads are split into triangles on upload.
     }
+}
+
+/// Copies `values` into `to`, growing it by half again when it must grow: a mesh refilled every
+/// frame with counts that wander stops allocating once it has seen its largest.
+template <class T, class Range>
+void Refill(std::vector<T>& to, const Range& values) {
+    size_t count = static_cast<size_t>(std::end(values) - std::begin(values));
+    if (count > to.capacity()) {
+        to.reserve(std::max(count, to.capacity() + to.capacity() / 2));
+    }
+    to.assign(std::begin(values), std::end(values));
 }
 
 template <class T>
@@ -90,7 +103,7 @@ void Mesh::Changed(bool layout) {
 void Mesh::SetVertices(std::span<const Vector3> vertices) {
     CheckReadable();
     bool layout = vertices.size() != m_Vertices.size();
-    m_Vertices.assign(vertices.begin(), vertices.end());
+    Refill(m_Vertices, vertices);
     size_t count = m_Vertices.size();
     FitTo(m_Normals, count, Vector3(0.0f, 0.0f, 1.0f));
     FitTo(m_Tangents, count, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
@@ -103,11 +116,45 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
     Changed(layout);
 }
 
+Mesh::VertexArrays Mesh::WriteVertices(size_t count) {
+    CheckReadable();
+    bool layout = count != m_Vertices.size() || m_Colors.empty();
+    if (count > m_Vertices.capacity()) {
+        m_Vertices.reserve(std::max(count, m_Vertices.capacity() + m_Vertices.capacity() / 2));
+    }
+    if (count > m_Colors.capacity()) {
+        m_Colors.reserve(std::max(count, m_Colors.capacity() + m_Colors.capacity() / 2));
+    }
+    m_Vertices.resize(count);
+    m_Colors.resize(count);
+    FitTo(m_Normals, count, Vector3(0.0f, 0.0f, 1.0f));
+    FitTo(m_Tangents, count, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    for (auto& uv : m_UVs) {
+        FitTo(uv, count, Vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    FitTo(m_BoneWeights, count, BoneWeight());
+    Changed(layout);
+    return {m_Vertices, m_Colors};
+}
+
+void Mesh::Reserve(size_t vertices, size_t indices) {
+    CheckReadable();
+    m_Vertices.reserve(vertices);
+    m_Colors.reserve(vertices);
+    m_UVs[0].reserve(vertices);
+    m_Indices.reserve(indices);
+    m_StagingIndices.reserve(indices);
+    if (vertices <= 65536) {
+        m_StagingNarrow.reserve(indices);
+    }
+    m_ReservedVertices = std::max(m_ReservedVertices, vertices);
+}
+
 void Mesh::SetNormals(std::span<const Vector3> normals) {
     CheckReadable();
     CheckChannel(normals.size(), "normals");
     bool layout = normals.empty() != m_Normals.empty();
-    m_Normals.assign(normals.begin(), normals.end());
+    Refill(m_Normals, normals);
     Changed(layout);
 }
 
@@ -115,7 +162,7 @@ void Mesh::SetTangents(std::span<const Vector4> tangents) {
     CheckReadable();
     CheckChannel(tangents.size(), "tangents");
     bool layout = tangents.empty() != m_Tangents.empty();
-    m_Tangents.assign(tangents.begin(), tangents.end());
+    Refill(m_Tangents, tangents);
     Changed(layout);
 }
 
@@ -123,7 +170,7 @@ void Mesh::SetColors(std::span<const Color> colors) {
     CheckReadable();
     CheckChannel(colors.size(), "colours");
     bool layout = colors.empty() != m_Colors.empty();
-    m_Colors.assign(colors.begin(), colors.end());
+    Refill(m_Colors, colors);
     Changed(layout);
 }
 
@@ -137,8 +184,17 @@ std::vector<Color32> Mesh::colors32() const {
 }
 
 void Mesh::SetColors32(std::span<const Color32> colors) {
-    std::vector<Color> converted(colors.begin(), colors.end());
-    SetColors(converted);
+    CheckReadable();
+    CheckChannel(colors.size(), "colours");
+    bool layout = colors.empty() != m_Colors.empty();
+    if (colors.size() > m_Colors.capacity()) {
+        m_Colors.reserve(std::max(colors.size(), m_Colors.capacity() + m_Colors.capacity() / 2));
+    }
+    m_Colors.resize(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) {
+        m_Colors[i] = colors[i];
+    }
+    Changed(layout);
 }
 
 std::vector<Vector2> Mesh::GetUV(int channel) const {
@@ -178,7 +234,7 @@ void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) {
     }
     CheckChannel(uvs.size(), "texture coordinates");
     bool layout = uvs.empty() != m_UVs[channel].empty();
-    m_UVs[channel].assign(uvs.begin(), uvs.end());
+    Refill(m_UVs[channel], uvs);
     m_UVDimension[channel] = 4;
     Changed(layout);
 }
@@ -297,6 +353,11 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
     SubMeshDescriptor& descriptor = m_SubMeshes[static_cast<size_t>(submesh)];
     auto start = m_Indices.begin() + descriptor.indexStart;
     m_Indices.erase(start, start + descriptor.indexCount);
+    if (m_Indices.size() + indices.size() > m_Indices.capacity()) {
+        m_Indices.reserve(std::max(m_Indices.size() + indices.size(),
+                                   m_Indices.capacity() + m_Indices.capacity() / 2));
+        start = m_Indices.begin() + descriptor.indexStart;
+    }
     m_Indices.insert(m_Indices.begin() + descriptor.indexStart, indices.begin(), indices.end());
     int delta = static_cast<int>(indices.size()) - descriptor.indexCount;
     descriptor.indexCount = static_cast<int>(indices.size());
@@ -319,6 +380,32 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
     descriptor.bounds = bounds;
     if (calculateBounds) {
         RecalculateBounds();
+    }
+    Changed(true);
+}
+
+void Mesh::SetBuiltTriangles(std::span<const int> triangles, int submesh) {
+    CheckReadable();
+    CheckSubMesh(submesh);
+    if (triangles.size() % 3 != 0) {
+        throw ArgumentError(
+            Format("mesh \"{}\": {} indices do not make whole triangles", name, triangles.size()));
+    }
+    SubMeshDescriptor& descriptor = m_SubMeshes[static_cast<size_t>(submesh)];
+    auto start = m_Indices.begin() + descriptor.indexStart;
+    m_Indices.erase(start, start + descriptor.indexCount);
+    if (m_Indices.size() + triangles.size() > m_Indices.capacity()) {
+        m_Indices.reserve(std::max(m_Indices.size() + triangles.size(),
+                                   m_Indices.capacity() + m_Indices.capacity() / 2));
+    }
+    m_Indices.insert(m_Indices.begin() + descriptor.indexStart, triangles.begin(), triangles.end());
+    int delta = static_cast<int>(triangles.size()) - descriptor.indexCount;
+    descriptor.indexCount = static_cast<int>(triangles.size());
+    descriptor.topology = MeshTopology::Triangles;
+    descriptor.baseVertex = 0;
+    descriptor.bounds = m_Bounds;
+    for (size_t i = static_cast<size_t>(submesh) + 1; i < m_SubMeshes.size(); ++i) {
+        m_SubMeshes[i].indexStart += delta;
     }
     Changed(true);
 }
@@ -638,7 +725,14 @@ bool Mesh::Upload() {
         uvAt[c] = stride;
         stride += m_UVs[c].empty() ? 0 : static_cast<size_t>(m_UVDimension[c]) * 4;
     }
-    std::vector<uint8_t> data(stride * count);
+    // Staging buffers kept from one upload to the next, so that a mesh refilled every frame
+    // allocates nothing once its sizes have been reached.
+    std::vector<uint8_t>& data = m_StagingVertices;
+    if (stride * count > data.capacity()) {
+        data.reserve(std::max(
+            {stride * count, stride * m_ReservedVertices, data.capacity() + data.capacity() / 2}));
+    }
+    data.resize(stride * count);
     for (size_t i = 0; i < count; ++i) {
         uint8_t* vertex = data.data() + i * stride;
         std::memcpy(vertex, &m_Vertices[i], 12);
@@ -661,8 +755,11 @@ bool Mesh::Upload() {
     }
     // Indices, with each submesh's base vertex added and quads split into triangles.
     bool wide = m_IndexFormat == IndexFormat::UInt32 || count > 65536;
-    std::vector<uint32_t> indices;
-    indices.reserve(m_Indices.size());
+    std::vector<uint32_t>& indices = m_StagingIndices;
+    indices.clear();
+    if (m_Indices.size() > indices.capacity()) {
+        indices.reserve(std::max(m_Indices.size(), indices.capacity() + indices.capacity() / 2));
+    }
     m_GpuIndexStart.assign(m_SubMeshes.size() + 1, 0);
     m_Broken = false;
     for (size_t s = 0; s < m_SubMeshes.size(); ++s) {
@@ -710,7 +807,8 @@ bool Mesh::Upload() {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
                      indices.data(), usage);
     } else {
-        std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        std::vector<uint16_t>& narrow = m_StagingNarrow;
+        Refill(narrow, indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * 2),
                      narrow.data(), usage);
     }
@@ -741,6 +839,12 @@ bool Mesh::Upload() {
     }
     m_Dirty = false;
     m_LayoutDirty = false;
+    if (!m_Dynamic && ++m_Uploads == 1) {
+        // A mesh uploaded once keeps no staging memory; one refilled again keeps it.
+        std::vector<uint8_t>().swap(m_StagingVertices);
+        std::vector<uint32_t>().swap(m_StagingIndices);
+        std::vector<uint16_t>().swap(m_StagingNarrow);
+    }
     GL::CheckError("uploading a mesh");
     return true;
 }

@@ -109,6 +109,24 @@ public:
     void Clear(bool keepVertexLayout = true);
     /// Meshes changed every frame keep their GPU buffers and refill them.
     void MarkDynamic() noexcept { m_Dynamic = true; }
+    /// Sizes the arrays, and the buffers an upload fills, for up to `vertices` vertices (with
+    /// colours and one channel of texture coordinates) and `indices` indices, so that a mesh
+    /// refilled every frame within those counts allocates nothing.
+    void Reserve(size_t vertices, size_t indices);
+    /// Positions and colours to be written in place.
+    struct VertexArrays {
+        std::span<Vector3> vertices;
+        std::span<Color> colors;
+    };
+    /// For builders that remake the mesh every frame: sizes the positions and colours for
+    /// `count` vertices (other channels follow the count as with `SetVertices`) and hands them
+    /// over to be filled in place before the next draw, with no copy. The bounds are the
+    /// caller's to set once the vertices are written.
+    VertexArrays WriteVertices(size_t count);
+    /// `SetTriangles` for indices that the caller made itself and knows to be within the
+    /// vertices: the indices are not looked at one by one, and the submesh's bounds are the
+    /// mesh's. An upload still draws nothing from a mesh whose indices are out of range.
+    void SetBuiltTriangles(std::span<const int> triangles, int submesh);
     bool isReadable() const noexcept { return m_Readable; }
     void UploadMeshData(bool markNoLongerReadable);
 
@@ -187,6 +205,12 @@ private:
     /// Where each submesh's indices start in the index buffer, after base vertices are added.
     std::vector<size_t> m_GpuIndexStart;
     bool m_GpuIndices32 = false;
+    // What an upload builds before it hands it over; dynamic meshes keep them.
+    std::vector<uint8_t> m_StagingVertices;
+    std::vector<uint32_t> m_StagingIndices;
+    std::vector<uint16_t> m_StagingNarrow;
+    size_t m_ReservedVertices = 0;
+    uint32_t m_Uploads = 0;
 };
 
 } // namespace Vantor

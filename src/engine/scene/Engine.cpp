@@ -253,6 +253,7 @@ void Engine::Step() {
     RunStage(FrameStage::Tweens);
     RunStage(FrameStage::Directors);
     RunStage(FrameStage::CameraBrains);
+    RunStage(FrameStage::Particles);
     RunHookList(Hook::LateUpdate);
     RunStage(FrameStage::LateUpdates);
     RunStage(FrameStage::Layout);

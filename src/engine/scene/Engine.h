@@ -21,6 +21,7 @@ enum class FrameStage : uint8_t {
     Tweens,
     Directors, ///< Timeline directors and animators.
     CameraBrains,
+    Particles, ///< Playing particle systems advance.
     LateUpdates,
     Layout, ///< Layout and canvas rebuild.
     Render,

@@ -20,6 +20,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/os/OsTypes.h"
 #include "engine/overlay/OverlayTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes() {
     registry.InModule("Animation", &RegisterAnimationTypes);
     registry.InModule("Timeline", &RegisterTimelineTypes);
     registry.InModule("Gfx", &RegisterGfxTypes);
+    registry.InModule("Particles", &RegisterParticleTypes);
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
     registry.InModule("ContentLua", &RegisterContentLuaTypes);

@@ -4,10 +4,14 @@
 #include "content/lua/HostServices.h"
 #include "content/lua/LuaHotFixMode.h"
 #include "engine/os/File.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/scene/Transform.h"
 
 namespace Vantor::LuaHostTests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -125,6 +129,31 @@ TEST_F(LuaHostTest, AnExtendedBehaviourHearsEnableAfterAwakeAndDisable) {
     EXPECT_THAT(Calls(Lua()), ElementsAre("awake", "enable", "disable", "hit target"));
     Object::DestroyImmediate(extended.Get());
     EXPECT_FALSE(extended->luaOnEnable);
+}
+
+TEST_F(LuaHostTest, ParticlesThatHitSomethingReachTheScript) {
+    RegisterParticleTypes();
+    Run("calls = {}");
+    auto extended = Spawn<LuaExtendBehaviour>(Script(R"lua(
+        function OnParticleCollision(other) table.insert(calls, "hit " .. other.name) end
+    )lua"));
+    Ref<GameObject> floor = GameObject::Create("floor");
+    floor->transform()->SetPosition(Vector3(0, -1, 0));
+    GameObject* object = extended->gameObject();
+    object->transform()->SetEulerAngles(Vector3(90, 0, 0)); // Shooting down.
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    system->shape()->enabled = false;
+    system->main()->startSpeed = MinMaxCurve(10.0f);
+    system->collision()->enabled = true;
+    system->collision()->sendCollisionMessages = true;
+    system->collision()->SetPlane(0, floor->transform());
+    system->Emit(1);
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+    }
+    EXPECT_THAT(Calls(Lua()), Contains("hit floor"));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(LuaHostTest, ScriptPathsAndTheScriptAsset) {

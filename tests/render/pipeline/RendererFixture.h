@@ -36,6 +36,11 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         RegisterRenderPipelineTypes();
+        // The scene target's size and scale are the renderers' own, and tests change them.
+        QKSceneForwardRenderer::s_SceneCameraRTWidth = -1;
+        QKSceneForwardRenderer::s_SceneCameraRTHeight = -1;
+        QKSceneForwardRenderer::s_SceneCameraRTScale = 1.0f;
+        QKSceneCamera::s_Scale = 1.0f;
         m_Scene = MakeRef<QKSceneForwardRendererData>();
         m_RT = MakeRef<QKRTSceneForwardRendererData>();
         m_UI = MakeRef<QKUIForwardRendererData>();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the particle systems, their modules and records, and the trail renderer.
+void RegisterParticleTypes();
+
+} // namespace Vantor
