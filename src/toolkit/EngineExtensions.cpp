@@ -2,8 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 
 namespace Vantor::QKToolKit::Utilities {
+
+const EnumMember* Detail::FindEnumMemberNamed(const TypeInfo& type, std::string_view text,
+                                              bool ignoreCase) {
+    for (const EnumMember& member : type.EnumMembers()) {
+        if (ignoreCase ? EqualsIgnoreCase(member.name, text) : member.name == text) {
+            return &member;
+        }
+    }
+    return nullptr;
+}
 
 void Detail::ThrowShrunk(size_t index, size_t count) {
     throw IndexError(Format("index {} is outside the list, which shrank to {}", index, count));

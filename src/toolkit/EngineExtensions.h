@@ -92,6 +92,9 @@ std::string TextOf(const T& item) {
 }
 
 [[noreturn]] void ThrowShrunk(size_t index, size_t count);
+/// The member of a described enumeration that `text` names, case-blind when asked; null when
+/// none does or the enumeration is not described.
+const EnumMember* FindEnumMemberNamed(const TypeInfo& type, std::string_view text, bool ignoreCase);
 
 } // namespace Detail
 
@@ -100,6 +103,17 @@ std::string TextOf(const T& item) {
 /// is a null pointer where a function accepts one.
 class EngineExtensions {
 public:
+    // Enumerations.
+
+    /// The member of the described enumeration `E` that `text` names, compared case-blind when
+    /// `ignoreCase`; `defaultValue` when no member has that name (numbers are no names).
+    template <class E>
+    requires std::is_enum_v<E>
+    static E ToEnum(std::string_view text, bool ignoreCase, E defaultValue) {
+        const EnumMember* member = Detail::FindEnumMemberNamed(TypeOf<E>(), text, ignoreCase);
+        return member != nullptr ? static_cast<E>(member->value) : defaultValue;
+    }
+
     // Dictionaries.
 
     template <Detail::Dictionary M, class K, class V>

@@ -6,6 +6,7 @@
 #include "engine/os/OsTypes.h"
 #include "engine/reflect/Registry.h"
 #include "toolkit/Constant.h"
+#include "toolkit/EngineExtensions.h"
 #include "toolkit/Utils.h"
 
 namespace Vantor::QKToolKit::Utilities {
@@ -72,6 +73,29 @@ TEST(Utils, WalksEnumerations) {
                         RuntimePlatform::IPhonePlayer, RuntimePlatform::OSXPlayer,
                         RuntimePlatform::WindowsPlayer, RuntimePlatform::LinuxPlayer}));
     Utils::ForeachEnum<RuntimePlatform>({});
+}
+
+TEST(Utils, ReadsEnumerationsByName) {
+    RegisterOsTypes();
+    struct Row {
+        const char* text;
+        bool ignoreCase;
+        RuntimePlatform expected;
+    };
+    const Row rows[] = {
+        {"Android", false, RuntimePlatform::Android},
+        {"android", false, RuntimePlatform::OSXPlayer},
+        {"android", true, RuntimePlatform::Android},
+        {"ANDROID", true, RuntimePlatform::Android},
+        {"", true, RuntimePlatform::OSXPlayer},
+        {"Androi", true, RuntimePlatform::OSXPlayer},
+        {"11", true, RuntimePlatform::OSXPlayer},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(EngineExtensions::ToEnum(row.text, row.ignoreCase, RuntimePlatform::OSXPlayer),
+                  row.expected);
+    }
 }
 
 TEST(Utils, MakesFilledTexturesAndFindsTheLocalAddress) {
