@@ -438,7 +438,7 @@ void InputManager::SetKeyDown(KeyCode key) {
 }
 
 bool InputManager::isGyroAvailable() {
-    return Input::gyro() != nullptr;
+    return Input::gyroSupported();
 }
 
 Vector3 InputManager::GetGyroRotationRateUnbiased() {
