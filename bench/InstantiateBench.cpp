@@ -28,10 +28,10 @@ constexpr int ObjectCount = 20;
 
 /// One scene object of the template: a transform, and a Blinker that points at its parent.
 std::string Entry(int id, int parent, const std::string& children) {
-    std::string partner = parent ? Format(R"({{"ref": {}}})", parent) : "null";
-    return Format(R"({{"type": "GameObject", "id": {0}, "name": "object{0}",
-        "components": [{{"type": "Transform", "localPosition": [{0}, 0, 0]}},
-                       {{"type": "Blinker", "period": 0.5, "partner": {1}}}],
+    std::string partner = parent ? Format(R"({{"$ref": {}}})", parent) : "null";
+    return Format(R"({{"$type": "GameObject", "$id": {0}, "name": "object{0}",
+        "components": [{{"$type": "Transform", "localPosition": [{0}, 0, 0]}},
+                       {{"$type": "Blinker", "period": 0.5, "partner": {1}}}],
         "children": [{2}]}})",
                   id, partner, children);
 }

@@ -61,13 +61,13 @@ public:
             {"key": "lamp", "path": "assets/lamp/lamp.asset", "position": [1, 0, 0]},
             {"key": "cam", "path": "assets/lamp/lamp.asset", "position": [0, 0, -10]}])";
         Write(assets / "game/luabasic/stages/Pooled.asset.json",
-              std::string(R"({"type": "StageConfigData", )") + items +
+              std::string(R"({"$type": "StageConfigData", )") + items +
                   R"(, "m_BoolProperties": [{"key": "enablePool", "value": true}]})");
         Write(assets / "game/luabasic/stages/Fresh.asset.json",
-              std::string(R"({"type": "StageConfigData", )") + items + "}");
+              std::string(R"({"$type": "StageConfigData", )") + items + "}");
         Write(assets / "lamp/lamp.template.json",
-              R"({"type": "GameObject", "name": "lamp", "children": [
-                  {"type": "GameObject", "name": "shade"}, {"type": "GameObject", "name": "bulb"}]})");
+              R"({"$type": "GameObject", "name": "lamp", "children": [
+                  {"$type": "GameObject", "name": "shade"}, {"$type": "GameObject", "name": "bulb"}]})");
         m_Server = Bench::ServePackedContent(m_Folder / "source", m_Folder, "1",
                                              [this](const auto& done) { RunUntil(done); });
         bool lua = false;

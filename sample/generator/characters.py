@@ -184,7 +184,7 @@ def lantern_mesh(lit):
 
 
 def material(name, glossiness=0.15, emission=None, color=None, shader="Vantor/Lit"):
-    doc = {"type": "Material", "name": name, "shaderName": shader,
+    doc = {"$type": "Material", "name": name, "shaderName": shader,
            "floats": {"_Glossiness": glossiness}}
     colors = {}
     if color is not None:
@@ -197,11 +197,11 @@ def material(name, glossiness=0.15, emission=None, color=None, shader="Vantor/Li
 
 
 def transform(position=(0, 0, 0), euler=(0, 0, 0), entry_id=None):
-    t = {"type": "Transform", "localPosition": [round(c, 4) for c in position]}
+    t = {"$type": "Transform", "localPosition": [round(c, 4) for c in position]}
     if any(euler):
         t["localRotation"] = [round(c, 5) for c in mk.quaternion_euler(euler)]
     if entry_id is not None:
-        t["id"] = entry_id
+        t["$id"] = entry_id
     return t
 
 
@@ -210,20 +210,20 @@ def renderer_object(name, mesh_path, materials, position=(0, 0, 0), euler=(0, 0,
     t = transform(position, euler)
     if scale != 1.0:
         t["localScale"] = [scale, scale, scale]
-    return {"type": "GameObject", "name": name, "components": [
+    return {"$type": "GameObject", "name": name, "components": [
         t,
-        {"type": "MeshFilter", "sharedMesh": {"asset": mesh_path}},
-        {"type": "MeshRenderer", "sharedMaterials": materials,
+        {"$type": "MeshFilter", "sharedMesh": {"$asset": mesh_path}},
+        {"$type": "MeshRenderer", "sharedMaterials": materials,
          "shadowCastingMode": "On" if shadows else "Off"}]}
 
 
 def lantern_object(folder, look):
     lit = look["lantern_lit"]
-    flame = {"type": "GameObject", "name": "Flame", "active": lit, "components": [
+    flame = {"$type": "GameObject", "name": "Flame", "active": lit, "components": [
         transform((0, 0, 0))]}
-    light = {"type": "GameObject", "name": "Glow", "components": [
+    light = {"$type": "GameObject", "name": "Glow", "components": [
         transform((-0.06, -0.17, 0.0)),
-        {"type": "Light", "lightType": "Point", "color": list(P["amber"]), "intensity": 0.3,
+        {"$type": "Light", "type": "Point", "color": list(P["amber"]), "intensity": 0.3,
          "range": 1.8, "shadows": "None"}]}
     glowing = material(f"{look['name']}GlassLit", 0.6, shade(P["amber"], P["ink"], 0.15))
     dark = material(f"{look['name']}Glass", 0.7, None, shade(P["slate"], P["ink"], 0.45))
@@ -236,7 +236,7 @@ def lantern_object(folder, look):
     # Held at the hand: undo the forearm's and upper arm's rest turn, so that it hangs.
     upper = REST_POSE["UpperArm.L"]
     lower = REST_POSE["LowerArm.L"]
-    return {"type": "GameObject", "name": "Lantern", "components": [
+    return {"$type": "GameObject", "name": "Lantern", "components": [
         transform((-0.015, -0.27, 0.0), (-(upper[0] + lower[0]), 0, -upper[2]))],
         "children": children}
 
@@ -249,7 +249,7 @@ def template(key, look):
         parent_at = BONE_AT[next(p for n, p, _ in BONES if n == name) or name]
         at = BONE_AT[name]
         local = at if name == "Hips" else mk.sub(at, parent_at)
-        obj = {"type": "GameObject", "name": name,
+        obj = {"$type": "GameObject", "name": name,
                "components": [transform(local, REST_POSE.get(name, (0, 0, 0)), ids[name])]}
         children = [bone_object(n) for n, parent, _ in BONES if parent == name]
         if name == "LowerArm.L":
@@ -258,16 +258,16 @@ def template(key, look):
             obj["children"] = children
         return obj
 
-    body = {"type": "GameObject", "name": "Body", "components": [
-        {"type": "Transform"},
-        {"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": f"{folder}/{key}.mesh.json"},
-         "bones": [{"ref": ids[name]} for name, _, _ in BONES], "rootBone": {"ref": ids["Hips"]},
+    body = {"$type": "GameObject", "name": "Body", "components": [
+        {"$type": "Transform"},
+        {"$type": "SkinnedMeshRenderer", "sharedMesh": {"$asset": f"{folder}/{key}.mesh.json"},
+         "bones": [{"$ref": ids[name]} for name, _, _ in BONES], "rootBone": {"$ref": ids["Hips"]},
          "updateWhenOffscreen": True,
          "sharedMaterials": [material(f"{look['name']}Body", 0.2)]}]}
-    return {"type": "GameObject", "name": look["name"], "components": [
-        {"type": "Transform"},
-        {"type": "Animator",
-         "runtimeAnimatorController": {"asset": f"{folder}/{key}.controller.asset.json"}}],
+    return {"$type": "GameObject", "name": look["name"], "components": [
+        {"$type": "Transform"},
+        {"$type": "Animator",
+         "runtimeAnimatorController": {"$asset": f"{folder}/{key}.controller.asset.json"}}],
         "children": [body, bone_object("Hips")]}
 
 
@@ -303,7 +303,7 @@ def wave_keys(length, amplitude, cycles=1, phase=0.0, steps=8):
 def clips(key, look):
     tempo = 1.0 if key == "mira" else 1.15  # Joon moves a little slower.
     idle_length = 3.2 * tempo
-    idle = {"type": "AnimationClip", "name": "idle", "wrapMode": "Loop", "frameRate": 30,
+    idle = {"$type": "AnimationClip", "name": "idle", "wrapMode": "Loop", "frameRate": 30,
             "curves": pose_curves(idle_length, {
                 ("Spine", "x"): wave_keys(idle_length, 1.6),
                 ("Head", "z"): wave_keys(idle_length, 2.0, 1, 0.25),
@@ -313,7 +313,7 @@ def clips(key, look):
             }) + [curve("Hips", "localPosition.y",
                         [(t, 0.86 + v) for t, v in wave_keys(idle_length, 0.006, 2)])]}
     talk_length = 2.4 * tempo
-    talk = {"type": "AnimationClip", "name": "talk", "wrapMode": "Loop", "frameRate": 30,
+    talk = {"$type": "AnimationClip", "name": "talk", "wrapMode": "Loop", "frameRate": 30,
             "curves": pose_curves(talk_length, {
                 ("Head", "x"): [(0, 0), (0.3 * tempo, 7), (0.6 * tempo, 1), (0.9 * tempo, 6),
                                 (1.3 * tempo, 0), (1.8 * tempo, 4), (talk_length, 0)],
@@ -327,7 +327,7 @@ def clips(key, look):
                                       (1.4 * tempo, -58), (talk_length, 0)],
             })}
     wave_length = 1.8
-    wave = {"type": "AnimationClip", "name": "wave", "wrapMode": "Loop", "frameRate": 30,
+    wave = {"$type": "AnimationClip", "name": "wave", "wrapMode": "Loop", "frameRate": 30,
             "curves": pose_curves(wave_length, {
                 ("UpperArm.R", "z"): [(0, 0), (0.3, 140), (1.5, 140), (wave_length, 0)],
                 ("UpperArm.R", "x"): [(0, 0), (0.3, -15), (1.5, -15), (wave_length, 0)],
@@ -341,9 +341,9 @@ def clips(key, look):
 
 def controller(key):
     folder = f"assets/game/characters/{key}"
-    return {"type": "AnimatorController", "name": f"{key}.controller", "layers": [
+    return {"$type": "AnimatorController", "name": f"{key}.controller", "layers": [
         {"name": "Base Layer", "defaultState": "idle", "states": [
-            {"name": state, "motion": {"asset": f"{folder}/{state}.asset.json"}}
+            {"name": state, "motion": {"$asset": f"{folder}/{state}.asset.json"}}
             for state in ("idle", "talk", "wave")]}]}
 
 

@@ -226,7 +226,7 @@ class MeshBuilder:
     def document(self, name, bone_positions=None):
         """The mesh as a mesh document; `bone_positions` gives each bone's place at rest (bones
         carry no turn at rest, so a bind pose is a move back from there)."""
-        doc = {"type": "Mesh", "name": name,
+        doc = {"$type": "Mesh", "name": name,
                "vertices": [[round(c, 4) for c in p] for p in self.positions],
                "normals": [[round(c, 3) for c in n] for n in self.normals],
                "colors": [[round(c, 3) for c in col] for col in self.colors]}

@@ -191,28 +191,28 @@ def template():
         renderer_object("Plants", mesh("plants"), [material("Leaves", 0.08)]),
         renderer_object("Props", mesh("props"), [material("Wood", 0.25)]),
         renderer_object("LampGlass", mesh("lamp_glass"), [glass], shadows=False),
-        {"type": "GameObject", "name": "Moonlight", "components": [
+        {"$type": "GameObject", "name": "Moonlight", "components": [
             transform((0, 8, 0), (48, 28, 0)),
-            {"type": "Light", "lightType": "Directional",
+            {"$type": "Light", "type": "Directional",
              "color": list(shade(P["cream"], P["slate"], 0.25)), "intensity": 0.9,
              "shadows": "Soft", "shadowStrength": 0.75, "shadowBias": 0.04,
              "shadowNormalBias": 0.3}]},
         # The night sky's light from behind and above, in place of a brighter ambient.
-        {"type": "GameObject", "name": "SkyFill", "components": [
+        {"$type": "GameObject", "name": "SkyFill", "components": [
             transform((0, 8, 0), (35, 200, 0)),
-            {"type": "Light", "lightType": "Directional", "color": list(P["teal"]),
+            {"$type": "Light", "type": "Directional", "color": list(P["teal"]),
              "intensity": 0.35, "shadows": "None"}]},
-        {"type": "GameObject", "name": "MarkMira", "components": [
+        {"$type": "GameObject", "name": "MarkMira", "components": [
             transform((-0.55, 0.03, 0.1), (0, 160, 0))]},
-        {"type": "GameObject", "name": "MarkJoon", "components": [
+        {"$type": "GameObject", "name": "MarkJoon", "components": [
             transform((0.6, 0.03, 0.25), (0, 200, 0))]},
     ]
     for i, (x, z) in enumerate(POSTS):
-        children.append({"type": "GameObject", "name": f"Lamp{i + 1}", "components": [
+        children.append({"$type": "GameObject", "name": f"Lamp{i + 1}", "components": [
             transform((x, 1.97, z)),
-            {"type": "Light", "lightType": "Point", "color": list(P["amber"]), "intensity": 1.4,
+            {"$type": "Light", "type": "Point", "color": list(P["amber"]), "intensity": 1.4,
              "range": 4.5, "shadows": "None"}]})
-    return {"type": "GameObject", "name": "Garden", "components": [{"type": "Transform"}],
+    return {"$type": "GameObject", "name": "Garden", "components": [{"$type": "Transform"}],
             "children": children}
 
 

@@ -341,14 +341,14 @@ def write_atlas(folder, sprites, width, write_json, write_bytes):
         c, border = sprites[sprite]
         # Sprite rectangles count from the bottom left of the picture.
         rect = [x, atlas.height - y - c.height, c.width, c.height]
-        document = {"type": "Sprite", "name": sprite, "texture": {"asset": picture},
+        document = {"$type": "Sprite", "name": sprite, "texture": {"$asset": picture},
                     "rect": rect, "normalizedPivot": [0.5, 0.5], "pixelsPerUnit": 100}
         if any(border):
             document["border"] = [round(v) for v in border]
         path = f"{folder}/{sprite}.sprite.json"
         write_json(path, document)
-        listed.append({"asset": path})
-    write_json(f"{folder}/{name}.asset.json", {"type": "Atlas", "spriteList": listed})
+        listed.append({"$asset": path})
+    write_json(f"{folder}/{name}.asset.json", {"$type": "Atlas", "spriteList": listed})
     return atlas
 
 

@@ -32,31 +32,31 @@ protected:
         StagePackedTest::WriteFiles(source);
         const fs::path game = source / "assets/game";
         WriteText(game / "animator/animation_idle.anim.json",
-                  R"({"type": "AnimationClip", "curves": [)" + HipsCurve("y", 0, 0, 1) + "]}");
+                  R"({"$type": "AnimationClip", "curves": [)" + HipsCurve("y", 0, 0, 1) + "]}");
         WriteText(game / "animator/animation_temp.anim.json",
-                  R"({"type": "AnimationClip", "curves": [)" + HipsCurve("y", 5, 5, 1) + "]}");
-        WriteText(game / "animator/templatebase.asset.json", R"({"type": "AnimatorController",
+                  R"({"$type": "AnimationClip", "curves": [)" + HipsCurve("y", 5, 5, 1) + "]}");
+        WriteText(game / "animator/templatebase.asset.json", R"({"$type": "AnimatorController",
             "layers": [{"name": "Base", "defaultState": "Idle", "states": [
                 {"name": "Idle",
-                 "motion": {"asset": "assets/game/animator/animation_idle.anim.json"}},
+                 "motion": {"$asset": "assets/game/animator/animation_idle.anim.json"}},
                 {"name": "Temp",
-                 "motion": {"asset": "assets/game/animator/animation_temp.anim.json"}}]}]})");
+                 "motion": {"$asset": "assets/game/animator/animation_temp.anim.json"}}]}]})");
         WriteText(game / "animator/animatoroverridecontrollertemp.overridecontroller.json",
-                  R"({"type": "AnimatorOverrideController", "runtimeAnimatorController":
-                      {"asset": "assets/game/animator/templatebase.asset.json"}})");
+                  R"({"$type": "AnimatorOverrideController", "runtimeAnimatorController":
+                      {"$asset": "assets/game/animator/templatebase.asset.json"}})");
         WriteText(game / "anim/wave/Wave.anim.json",
-                  R"({"type": "AnimationClip", "curves": [)" + HipsCurve("x", 0, 1, 0.5f) + "]}");
+                  R"({"$type": "AnimationClip", "curves": [)" + HipsCurve("x", 0, 1, 0.5f) + "]}");
         WriteText(game / "anim/idle/idle.anim.json",
-                  R"({"type": "AnimationClip", "wrapMode": "Loop", "curves": [)" +
+                  R"({"$type": "AnimationClip", "wrapMode": "Loop", "curves": [)" +
                       HipsCurve("y", 2, 2, 1) + "]}");
-        WriteText(game / "hero/stand.asset.json", R"({"type": "AnimatorController",
+        WriteText(game / "hero/stand.asset.json", R"({"$type": "AnimatorController",
             "layers": [{"name": "Base", "states": [{"name": "Stand", "motion":
-                {"type": "AnimationClip", "curves": [)" +
+                {"$type": "AnimationClip", "curves": [)" +
                                                       HipsCurve("z", 3, 3, 1) + "]}}]}]}");
-        WriteText(game / "hero/hero.template.json", R"({"type": "GameObject", "name": "hero",
-            "components": [{"type": "Animator", "runtimeAnimatorController":
-                {"asset": "assets/game/hero/stand.asset.json"}}],
-            "children": [{"type": "GameObject", "name": "Hips"}]})");
+        WriteText(game / "hero/hero.template.json", R"({"$type": "GameObject", "name": "hero",
+            "components": [{"$type": "Animator", "runtimeAnimatorController":
+                {"$asset": "assets/game/hero/stand.asset.json"}}],
+            "children": [{"$type": "GameObject", "name": "Hips"}]})");
     }
     void SetUp() override {
         StagePackedTest::SetUp();
@@ -219,7 +219,7 @@ TEST(AnimationEventsTest, EventsReachTheirDelegatesAndTheNameListsLoad) {
     EXPECT_THAT(heard, testing::ElementsAre("step", "npc", "flow 3"));
 
     Ref<AnimNamConfigAsset> names = ObjectJson::Load<AnimNamConfigAsset>(
-        R"({"type": "AnimNamConfigAsset", "configs": {"flist": ["a", "b"], "mlist": ["c"]}})",
+        R"({"$type": "AnimNamConfigAsset", "configs": {"flist": ["a", "b"], "mlist": ["c"]}})",
         "names.asset.json");
     EXPECT_EQ(names->configs, (NameConfigData{{"a", "b"}, {"c"}}));
     Engine::Shutdown();

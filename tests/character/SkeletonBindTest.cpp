@@ -18,20 +18,20 @@ protected:
         StagePackedTest::WriteFiles(source);
         const fs::path assets = source / "assets";
         WriteText(assets / "game/luabasic/configs/skeleton_bind_database.asset.json",
-                  R"({"type": "SkeletonBindDatabase", "m_BindNames": [
+                  R"({"$type": "SkeletonBindDatabase", "m_BindNames": [
                       "Bip001 Head", "", "bp_hand_r", "shangzuichun", "bp_stand_head",
                       "Bip001 L Hand", "bip001 neck"]})");
-        WriteText(assets / "hero/hero.template.json", R"({"type": "GameObject", "name": "hero",
-            "components": [{"type": "SkeletonBindHelper"}],
-            "children": [{"type": "GameObject", "name": "Bip001", "children": [
-                {"type": "GameObject", "name": "Bip001 Neck"},
-                {"type": "GameObject", "name": " Bip001 Head ",
-                 "components": [{"type": "Transform", "localPosition": [0, 2, 0]}],
-                 "children": [{"type": "GameObject", "name": "shangzuichun",
-                     "components": [{"type": "Transform", "localPosition": [0, 0, 0.25]}]}]},
-                {"type": "GameObject", "name": "bp_hand_r",
-                 "components": [{"type": "Transform", "localPosition": [1, 1, 0]}]}]}]})");
-        WriteText(assets / "hat/hat.template.json", R"({"type": "GameObject", "name": "hat"})");
+        WriteText(assets / "hero/hero.template.json", R"({"$type": "GameObject", "name": "hero",
+            "components": [{"$type": "SkeletonBindHelper"}],
+            "children": [{"$type": "GameObject", "name": "Bip001", "children": [
+                {"$type": "GameObject", "name": "Bip001 Neck"},
+                {"$type": "GameObject", "name": " Bip001 Head ",
+                 "components": [{"$type": "Transform", "localPosition": [0, 2, 0]}],
+                 "children": [{"$type": "GameObject", "name": "shangzuichun",
+                     "components": [{"$type": "Transform", "localPosition": [0, 0, 0.25]}]}]},
+                {"$type": "GameObject", "name": "bp_hand_r",
+                 "components": [{"$type": "Transform", "localPosition": [1, 1, 0]}]}]}]})");
+        WriteText(assets / "hat/hat.template.json", R"({"$type": "GameObject", "name": "hat"})");
     }
     void SetUp() override {
         StagePackedTest::SetUp();
@@ -192,7 +192,7 @@ TEST_F(SkeletonBindTest, WithoutADatabaseFillFindsNothing) {
 // and its full skeleton comes back when it is restored.
 TEST_F(SkeletonBindTest, ModelsFlattenToTheManifestsPointsAndComeBack) {
     Ref<SkeletonManifest> manifest = ObjectJson::Load<SkeletonManifest>(
-        R"({"type": "SkeletonManifest", "bpPaths": ["Bip001/bp_hand_r", "Bip001/nothing"]})",
+        R"({"$type": "SkeletonManifest", "bpPaths": ["Bip001/bp_hand_r", "Bip001/nothing"]})",
         "manifest.asset.json");
     lua.SetGlobal("manifest", manifest.Get());
     Run(R"lua(
@@ -221,16 +221,16 @@ namespace {
 
 TEST(CharacterContentTest, DesignerFieldsLoadFromTemplatesAndAssets) {
     RegisterCharacterTypes();
-    Ref<GameObject> hero = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "hero",
+    Ref<GameObject> hero = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "hero",
         "components": [
-            {"type": "SkeletonBindHelper", "bindNames": ["Bip001 Head", "bp_hit"],
-             "binds": [{"ref": 1}], "extraBindNames": ["bp_hand_r"], "extraBinds": [{"ref": 2}]},
-            {"type": "RoleMountDefine", "bp_hit": {"ref": 3}, "bp_hand_r": {"ref": 3}}],
+            {"$type": "SkeletonBindHelper", "bindNames": ["Bip001 Head", "bp_hit"],
+             "binds": [{"$ref": 1}], "extraBindNames": ["bp_hand_r"], "extraBinds": [{"$ref": 2}]},
+            {"$type": "RoleMountDefine", "bp_hit": {"$ref": 3}, "bp_hand_r": {"$ref": 3}}],
         "children": [
-            {"type": "GameObject", "id": 3, "name": "Bip001 Head",
-             "components": [{"type": "Transform", "id": 1}]},
-            {"type": "GameObject", "name": "hand",
-             "components": [{"type": "Transform", "id": 2}]}]})",
+            {"$type": "GameObject", "$id": 3, "name": "Bip001 Head",
+             "components": [{"$type": "Transform", "$id": 1}]},
+            {"$type": "GameObject", "name": "hand",
+             "components": [{"$type": "Transform", "$id": 2}]}]})",
                                                         "hero.template.json");
     auto* helper = hero->GetComponent<SkeletonBindHelper>();
     ASSERT_NE(helper, nullptr);
@@ -244,7 +244,7 @@ TEST(CharacterContentTest, DesignerFieldsLoadFromTemplatesAndAssets) {
     EXPECT_FALSE(mounts->bp_foot_l);
 
     Ref<SkeletonManifest> manifest = ObjectJson::Load<SkeletonManifest>(
-        R"({"type": "SkeletonManifest", "bpPaths": ["Bip001/Bip001 Head", "bp_hit"]})",
+        R"({"$type": "SkeletonManifest", "bpPaths": ["Bip001/Bip001 Head", "bp_hit"]})",
         "hero.asset.json");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->bpPaths, (std::vector<std::string>{"Bip001/Bip001 Head", "bp_hit"}));

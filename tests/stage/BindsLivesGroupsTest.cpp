@@ -188,14 +188,14 @@ TEST_F(BindsLivesGroupsTest, GroupsKeepEachObjectOnceAndDropDestroyedOnesOnAWalk
 }
 
 TEST_F(BindsLivesGroupsTest, TemplateComponentsRegisterTheirObjectsWhileTheyExist) {
-    Ref<GameObject> prop = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "prop",
-        "components": [{"type": "GameObjectComp", "key": "prop"},
-                       {"type": "GameObjectGroupComp", "key": "lamps"},
-                       {"type": "GameObjectComps", "m_Items": [
-                           {"desc": "the shade", "key": "shade", "gameObject": {"ref": 1}},
-                           {"key": "", "gameObject": {"ref": 1}},
+    Ref<GameObject> prop = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "prop",
+        "components": [{"$type": "GameObjectComp", "key": "prop"},
+                       {"$type": "GameObjectGroupComp", "key": "lamps"},
+                       {"$type": "GameObjectComps", "m_Items": [
+                           {"desc": "the shade", "key": "shade", "gameObject": {"$ref": 1}},
+                           {"key": "", "gameObject": {"$ref": 1}},
                            {"key": "nothing"}]}],
-        "children": [{"type": "GameObject", "id": 1, "name": "shade"}]})",
+        "children": [{"$type": "GameObject", "$id": 1, "name": "shade"}]})",
                                                         "prop.template.json");
     lua.SetGlobal("template", prop.Get());
     EXPECT_EQ(Run(R"lua(

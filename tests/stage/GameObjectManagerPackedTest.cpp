@@ -14,8 +14,8 @@ protected:
     void RegisterTypes() override { RegisterStageTypes(); }
     void WriteFiles(const fs::path& source) override {
         WriteText(source / "assets/game/props/crate.template.json",
-                  R"({"type": "GameObject", "name": "crate",
-                      "children": [{"type": "GameObject", "name": "lid"}]})");
+                  R"({"$type": "GameObject", "name": "crate",
+                      "children": [{"$type": "GameObject", "name": "lid"}]})");
         WriteText(source / "assets/game/props/readme.txt", "props");
     }
     void TearDown() override {

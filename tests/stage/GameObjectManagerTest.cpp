@@ -26,8 +26,8 @@ protected:
         Clock::Set(&m_Clock);
         Time::Reset();
         lua.Create();
-        crate = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "crate",
-            "children": [{"type": "GameObject", "name": "lid"}]})",
+        crate = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "crate",
+            "children": [{"$type": "GameObject", "name": "lid"}]})",
                                              "crate.template.json");
         lua.SetGlobal("crate", crate.Get());
         Run(R"lua(

@@ -9,15 +9,15 @@ namespace {
 
 TEST(PointListTest, PointsAreFoundByKeyWithTheOwnTransformForOthers) {
     RegisterStageTypes();
-    Ref<GameObject> prop = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "prop",
-        "components": [{"type": "PointList", "items": [
-            {"key": "muzzle", "point": {"ref": 1}}, {"key": "", "point": {"ref": 1}},
-            {"key": "grip"}, {"key": "prop"}, {"key": "stock", "point": {"ref": 2}}]}],
-        "children": [{"type": "GameObject", "name": "muzzle",
-                      "components": [{"type": "Transform", "id": 1}]},
-                     {"type": "GameObject", "name": "stock",
-                      "components": [{"type": "Transform", "id": 2}],
-                      "children": [{"type": "GameObject", "name": "grip", "active": false}]}]})",
+    Ref<GameObject> prop = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "prop",
+        "components": [{"$type": "PointList", "items": [
+            {"key": "muzzle", "point": {"$ref": 1}}, {"key": "", "point": {"$ref": 1}},
+            {"key": "grip"}, {"key": "prop"}, {"key": "stock", "point": {"$ref": 2}}]}],
+        "children": [{"$type": "GameObject", "name": "muzzle",
+                      "components": [{"$type": "Transform", "$id": 1}]},
+                     {"$type": "GameObject", "name": "stock",
+                      "components": [{"$type": "Transform", "$id": 2}],
+                      "children": [{"$type": "GameObject", "name": "grip", "active": false}]}]})",
                                                         "prop.template.json");
     Ref<GameObject> made = Instantiate<GameObject>(prop.Get());
     auto* points = made->GetComponent<PointList>();
@@ -59,12 +59,12 @@ TEST(PointListTest, ARepeatedKeyEndsTheRegistration) {
         }
     });
     Log::SetOutput([](LogType, std::string_view) {});
-    Ref<GameObject> prop = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "prop",
-        "components": [{"type": "PointList", "items": [
-            {"key": "a", "point": {"ref": 1}}, {"key": "a", "point": {"ref": 1}},
-            {"key": "b", "point": {"ref": 1}}]}],
-        "children": [{"type": "GameObject", "name": "tip",
-                      "components": [{"type": "Transform", "id": 1}]}]})",
+    Ref<GameObject> prop = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "prop",
+        "components": [{"$type": "PointList", "items": [
+            {"key": "a", "point": {"$ref": 1}}, {"key": "a", "point": {"$ref": 1}},
+            {"key": "b", "point": {"$ref": 1}}]}],
+        "children": [{"$type": "GameObject", "name": "tip",
+                      "components": [{"$type": "Transform", "$id": 1}]}]})",
                                                         "prop.template.json");
     Ref<GameObject> made = Instantiate<GameObject>(prop.Get());
     auto* points = made->GetComponent<PointList>();

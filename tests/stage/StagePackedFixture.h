@@ -23,7 +23,7 @@ protected:
     void WriteFiles(const fs::path& source) override {
         const fs::path assets = source / "assets";
         // A stage of three items and typed values; "lit" is given twice and "" never counts.
-        WriteText(assets / "game/luabasic/stages/Room.asset.json", R"({"type": "StageConfigData",
+        WriteText(assets / "game/luabasic/stages/Room.asset.json", R"({"$type": "StageConfigData",
             "desc": "a room to photograph", "group": "rooms",
             "items": [
                 {"key": "floor", "position": [0, -1, 0]},
@@ -37,19 +37,19 @@ protected:
             "m_StringProperties": [{"key": "title", "value": "hall"}],
             "m_VectorProperties": [{"key": "tint", "value": [1, 0.5, 0, 1]}]})");
         WriteText(assets / "game/luabasic/stages/Yard.asset.json",
-                  R"({"type": "StageConfigData", "group": "outside",
+                  R"({"$type": "StageConfigData", "group": "outside",
             "items": [{"key": "cam", "path": "Assets/Cam/Cam.asset", "position": [0, 0, -10]},
                       {"key": "shed", "position": [0, 0, 4], "active": false}]})");
         WriteText(assets / "game/luabasic/stages/Bare.asset.json",
-                  R"({"type": "StageConfigData", "group": "rooms",
+                  R"({"$type": "StageConfigData", "group": "rooms",
             "items": [{"key": "cam"}]})");
         WriteText(assets / "lamp/lamp.template.json",
-                  R"({"type": "GameObject", "name": "lamp",
-            "components": [{"type": "BindableComponent"}]})");
+                  R"({"$type": "GameObject", "name": "lamp",
+            "components": [{"$type": "BindableComponent"}]})");
         WriteText(assets / "cam/cam.template.json",
-                  R"({"type": "GameObject", "name": "cam",
-            "children": [{"type": "GameObject", "name": "lens", "active": false,
-                "components": [{"type": "Camera", "clearFlags": "SolidColor",
+                  R"({"$type": "GameObject", "name": "cam",
+            "children": [{"$type": "GameObject", "name": "lens", "active": false,
+                "components": [{"$type": "Camera", "clearFlags": "SolidColor",
                     "backgroundColor": [0, 0, 1, 1], "orthographic": true,
                     "orthographicSize": 2}]}]})");
     }

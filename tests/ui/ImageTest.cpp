@@ -234,11 +234,11 @@ TEST_F(ImageTest, GrayDrawsGreyOnRegionsOfAnAtlasPicture) {
     std::vector<Asset> assets = {
         {folder + "common.png", "Texture2D", SolidPng(16, 4, Color(0.9f, 0.1f, 0.1f, 1.0f))},
         {folder + "common.asset", "Atlas",
-         Text(R"({"type": "Atlas", "spriteList": [{"asset": "ui/atlas/common/a.sprite.json"},
-                                                   {"asset": "ui/atlas/common/b.sprite.json"}]})")}};
+         Text(R"({"$type": "Atlas", "spriteList": [{"$asset": "ui/atlas/common/a.sprite.json"},
+                                                   {"$asset": "ui/atlas/common/b.sprite.json"}]})")}};
     for (const auto& [name, x] : {std::pair{"a", 0}, std::pair{"b", 8}}) {
         assets.push_back({folder + name + ".sprite.json", "Sprite",
-                          Text(Format(R"({{"type": "Sprite", "name": "{}", "texture": {{"asset":
+                          Text(Format(R"({{"$type": "Sprite", "name": "{}", "texture": {{"$asset":
                               "ui/atlas/common/common.png"}}, "rect": [{}, 0, 8, 4]}})",
                                       name, x))});
     }

@@ -271,19 +271,19 @@ TEST_F(ListExtras, AScrollbarThatWouldResizeTheViewportIsRefused) {
 TEST_F(ListExtras, AListAndItsScrollerLoadFromATemplate) {
     Ref<GameObject> root = Element("Canvas");
     root->AddComponent<Canvas>();
-    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "List",
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "List",
         "components": [
-            {"type": "RectTransform", "sizeDelta": [200, 200]},
-            {"type": "ListScroller", "content": {"ref": 2}, "movementType": "Clamped",
+            {"$type": "RectTransform", "sizeDelta": [200, 200]},
+            {"$type": "ListScroller", "content": {"$ref": 2}, "movementType": "Clamped",
              "verticalScrollbarVisibility": "AutoHide"},
-            {"type": "LoopListView2", "ArrangeType": "BottomToTop", "mDistanceForNew1": 25,
-             "mItemPrefabDataList": [{"mItemPrefab": {"ref": 3}, "mPadding": 6,
+            {"$type": "LoopListView2", "ArrangeType": "BottomToTop", "mDistanceForNew1": 25,
+             "mItemPrefabDataList": [{"mItemPrefab": {"$ref": 3}, "mPadding": 6,
                                       "mInitCreateCount": 2, "mStartPosOffset": 5}]}],
         "children": [
-            {"type": "GameObject", "name": "Content",
-             "components": [{"type": "RectTransform", "id": 2}]},
-            {"type": "GameObject", "id": 3, "name": "Row", "active": false,
-             "components": [{"type": "RectTransform", "sizeDelta": [180, 30]}]}]})",
+            {"$type": "GameObject", "name": "Content",
+             "components": [{"$type": "RectTransform", "$id": 2}]},
+            {"$type": "GameObject", "$id": 3, "name": "Row", "active": false,
+             "components": [{"$type": "RectTransform", "sizeDelta": [180, 30]}]}]})",
                                                           "list.template.json");
     Ref<Object> made = Instantiate(stored.Get(), root->transform());
     auto* object = static_cast<GameObject*>(made.Get());
@@ -454,7 +454,7 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
     Mount({AtlasBundle("ui/atlas/list", {{"odd", Color::red}, {"even", Color::blue}}),
            {std::string(Strings::ASSET_PATH),
             {{std::string(Strings::ASSET_PATH), "Strings",
-              Text(R"({"type": "Strings", "Keys": ["item_0"], "Values": ["first"]})")}}}});
+              Text(R"({"$type": "Strings", "Keys": ["item_0"], "Values": ["first"]})")}}}});
     bool loaded = false;
     Strings::Reload([&] { loaded = true; });
     ASSERT_TRUE(FramesUntil([&] { return loaded; }));

@@ -25,11 +25,11 @@ protected:
     void LoadStrings() {
         Mount({{std::string(Strings::ASSET_PATH),
                 {{std::string(Strings::ASSET_PATH), "Strings",
-                  Text(R"({"type": "Strings", "Keys": ["ui_ok", "ui_long"],
+                  Text(R"({"$type": "Strings", "Keys": ["ui_ok", "ui_long"],
                            "Values": ["OK", "A much longer label"]})")}}},
                {"ui/mat/outline.mat.json",
                 {{"ui/mat/outline.mat.json", "Material",
-                  Text(R"({"type": "Material", "shaderName": "UI/Default"})")}}}});
+                  Text(R"({"$type": "Material", "shaderName": "UI/Default"})")}}}});
         // The source-text map lives in the Lua bundles, which these tests do without.
         Strings::sourceMapReader = [](std::string_view) { return std::optional<std::string>(); };
         bool loaded = false;
@@ -69,8 +69,8 @@ TEST_F(TextTest, AKeyShowsItsTextUnlessAScriptTextCameFirst) {
 
 TEST_F(TextTest, AStoredKeyIsLookedUpWhenTheTextIsCreatedNotWhenItIsRead) {
     Ref<GameObject> label = ObjectJson::Load<GameObject>(
-        R"({"type": "GameObject", "name": "Label", "layer": 5, "components": [
-            {"type": "RectTransform"}, {"type": "UIText", "TextKey": "ui_ok"}]})",
+        R"({"$type": "GameObject", "name": "Label", "layer": 5, "components": [
+            {"$type": "RectTransform"}, {"$type": "UIText", "TextKey": "ui_ok"}]})",
         "label.template.json");
     EXPECT_THAT(errors, IsEmpty()) << "reading the template asks no string table";
     LoadStrings();

@@ -142,10 +142,10 @@ protected:
         for (const auto& [sprite, color] : sprites) {
             std::string path = folder + "/" + sprite + ".png";
             assets.push_back({path, "Sprite", SolidPng(8, 4, color)});
-            list += Format("{}{{\"asset\": \"{}\"}}", list.empty() ? "" : ", ", path);
+            list += Format("{}{{\"$asset\": \"{}\"}}", list.empty() ? "" : ", ", path);
         }
-        assets.push_back(
-            {atlasPath, "Atlas", Text(Format(R"({{"type": "Atlas", "spriteList": [{}]}})", list))});
+        assets.push_back({atlasPath, "Atlas",
+                          Text(Format(R"({{"$type": "Atlas", "spriteList": [{}]}})", list))});
         return {atlasPath, assets};
     }
 

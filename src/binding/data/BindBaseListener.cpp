@@ -9,9 +9,7 @@ namespace Vantor {
 void BindBaseListener::Describe(TypeBuilder<BindBaseListener>& type) {
     type.Base<Behaviour>()
         .Implements<IBindableListener>()
-        .Field("id", &BindBaseListener::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("dataKey", &BindBaseListener::id, Stored)
+        .Field("id", &BindBaseListener::id, Stored | Script)
         .Property("curData", &BindBaseListener::curData, Script);
 }
 

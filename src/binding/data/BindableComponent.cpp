@@ -7,9 +7,7 @@ namespace Vantor {
 
 void BindableComponent::Describe(TypeBuilder<BindableComponent>& type) {
     type.Base<Behaviour>()
-        .Field("id", &BindableComponent::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("dataKey", &BindableComponent::id, Stored)
+        .Field("id", &BindableComponent::id, Stored | Script)
         .Property("data", &BindableComponent::data, Script);
 }
 

@@ -370,9 +370,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
         .Property("sprite", &Self::sprite, &Self::SetSprite, Stored | Script)
         .Property("overrideSprite", &Self::overrideSprite, &Self::SetOverrideSprite, Script)
         .Property("activeSprite", &Self::activeSprite, Script)
-        .Property("type", &Self::type, &Self::SetType, Script)
-        // Stored under another name: "type" names an entry's class in stored content.
-        .Property("imageType", &Self::type, &Self::SetType, Stored)
+        .Property("type", &Self::type, &Self::SetType, Stored | Script)
         .Property("preserveAspect", &Self::preserveAspect, &Self::SetPreserveAspect,
                   Stored | Script)
         .Property("fillCenter", &Self::fillCenter, &Self::SetFillCenter, Stored | Script)

@@ -1041,9 +1041,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 
 void Light::Describe(TypeBuilder<Light>& type) {
     type.Base<Behaviour>()
-        .Field("type", &Light::type, Script)
-        // Stored under another name: "type" names an entry's class in stored content.
-        .Field("lightType", &Light::type, Stored)
+        .Field("type", &Light::type, Stored | Script)
         .Field("color", &Light::color, Stored | Script)
         .Field("intensity", &Light::intensity, Stored | Script)
         .Field("range", &Light::range, Stored | Script)

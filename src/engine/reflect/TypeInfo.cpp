@@ -247,6 +247,12 @@ void TypeInfo::Finish() {
     for (const MemberInfo* member : m_OwnMembers) {
         if ((member->kind == MemberKind::Field || member->kind == MemberKind::Property) &&
             member->Has(Stored) && !member->IsStatic()) {
+            // Stored files spell their own keys with a leading "$", so that no field takes one.
+            if (member->name.starts_with('$')) {
+                throw InvalidOperationError(
+                    Format("{}.{}: a stored field's name may not start with \"$\"", m_FullName,
+                           member->name));
+            }
             m_StoredFields.push_back(member);
         }
     }

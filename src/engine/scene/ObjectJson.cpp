@@ -26,8 +26,31 @@ Installed& Hooks() {
     return installed;
 }
 
-constexpr std::string_view ObjectKeys[] = {"type", "id"};
-constexpr std::string_view GameObjectKeys[] = {"type", "id", "active", "components", "children"};
+constexpr std::string_view TypeKey = ObjectJson::TypeKey;
+constexpr std::string_view IdKey = ObjectJson::IdKey;
+constexpr std::string_view RefKey = ObjectJson::RefKey;
+constexpr std::string_view AssetKey = ObjectJson::AssetKey;
+
+constexpr std::string_view ObjectKeys[] = {TypeKey, IdKey};
+constexpr std::string_view GameObjectKeys[] = {TypeKey, IdKey, "active", "components", "children"};
+
+/// The format's keys as they were spelt before they took their "$", which content written then
+/// still uses.
+struct OldKey {
+    std::string_view old;
+    std::string_view now;
+};
+constexpr OldKey OldKeys[] = {
+    {"type", TypeKey}, {"id", IdKey}, {"ref", RefKey}, {"asset", AssetKey}};
+
+bool StoresField(const TypeInfo& type, std::string_view name) {
+    for (const MemberInfo* field : type.StoredFields()) {
+        if (field->name == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// Members of classes take the object as an `Object*`.
 void* SelfOf(const Object& object) {
@@ -118,40 +141,31 @@ protected:
                         json.KindName()));
         }
         Ref<Object> object;
-        if (const JsonValue* ref = json.Find("ref")) {
-            OnlyKey(json, "ref");
+        if (const JsonValue* ref = json.Find(RefKey)) {
+            OnlyKey(json, RefKey);
             object = ResolveId(*ref);
             if (!object) {
                 type.storeObject(at, nullptr);
                 return;
             }
-        } else if (const JsonValue* asset = json.Find("asset")) {
-            OnlyKey(json, "asset");
+        } else if (const JsonValue* asset = json.Find(AssetKey)) {
+            OnlyKey(json, AssetKey);
             object = ResolveAsset(*asset, expected);
-        } else if (const TypeInfo* own = OwnTypeField(json, expected)) {
-            // A record whose own "type" field is stored (an entry's kind) names no class: it is
-            // the declared class, and "type" is read as its field.
-            if (!IsOwning(type)) {
-                Fail("an embedded object needs an owning reference (a Ref); this one only refers "
-                     "to objects");
+        } else if (!IsOwning(type)) {
+            RefuseOldKeys(json, expected);
+            if (!json.Contains(TypeKey)) {
+                Fail(Format("expected {{\"{}\": id}} or {{\"{}\": path}}", RefKey, AssetKey));
             }
-            object = MakeObject(json, *own);
-            object->MarkAsEmbedded();
-        } else if (json.Contains("type")) {
-            if (!IsOwning(type)) {
-                Fail("an embedded object needs an owning reference (a Ref); this one only refers "
-                     "to objects");
-            }
-            auto cached = m_Embedded.find(&json);
-            if (cached != m_Embedded.end()) {
-                object = cached->second;
-            } else {
-                object = MakeObject(json, ReadType(json, expected));
-                object->MarkAsEmbedded();
-                m_Embedded.emplace(&json, object.Get());
-            }
+            Fail("an embedded object needs an owning reference (a Ref); this one only refers "
+                 "to objects");
+        } else if (auto cached = m_Embedded.find(&json); cached != m_Embedded.end()) {
+            object = cached->second;
         } else {
-            Fail("expected {\"ref\": id}, {\"asset\": path} or an object with a \"type\"");
+            const TypeInfo& own =
+                json.Contains(TypeKey) ? ReadType(json, expected) : OwnClass(json, expected);
+            object = MakeObject(json, own);
+            object->MarkAsEmbedded();
+            m_Embedded.emplace(&json, object.Get());
         }
         try {
             type.storeObject(at, object.Get());
@@ -161,29 +175,38 @@ protected:
     }
 
 private:
-    static bool NamesClass(const JsonValue& name) {
-        if (!name.IsString()) {
-            return false;
+    /// An embedded object that names no class is of the field's own, when that can be made.
+    const TypeInfo& OwnClass(const JsonValue& json, const TypeInfo& expected) {
+        RefuseOldKeys(json, expected);
+        if (!expected.CanCreate() || expected.IsA<Component>()) {
+            Fail(Format("expected {{\"{}\": id}}, {{\"{}\": path}} or an object with a \"{}\"",
+                        RefKey, AssetKey, TypeKey));
         }
-        const TypeInfo* named = Registry::Instance().FindByName(name.AsString());
-        return named != nullptr && named->IsObjectClass();
+        return expected;
     }
 
-    /// The declared class itself, when it can be made, stores a field named "type", and the
-    /// object's "type" names no class that could stand for it.
-    static const TypeInfo* OwnTypeField(const JsonValue& json, const TypeInfo& expected) {
-        const JsonValue* name = json.Find("type");
-        if (name == nullptr || !expected.CanCreate() || expected.IsA<Component>()) {
-            return nullptr;
+    /// Fails at the first key of the format's old spelling that `type` does not store as a
+    /// field of that name, naming the key's new spelling, so that older content can be mended
+    /// from the message alone. Also refuses a "$" key that the format does not have.
+    void RefuseOldKeys(const JsonValue& json, const TypeInfo& type) {
+        if (!json.IsObject()) {
+            return;
         }
-        bool stores = false;
-        for (const MemberInfo* field : expected.StoredFields()) {
-            stores = stores || field->name == "type";
+        for (const JsonMember& member : json.Members()) {
+            for (const OldKey& key : OldKeys) {
+                if (member.key == key.old && !StoresField(type, key.old)) {
+                    JsonPath::Scope scope(Path(), member.key);
+                    Fail(Format("the format's key \"{}\" is now spelt \"{}\"", key.old, key.now));
+                }
+            }
+            if (member.key.starts_with('$') && member.key != TypeKey && member.key != IdKey &&
+                member.key != RefKey && member.key != AssetKey) {
+                JsonPath::Scope scope(Path(), member.key);
+                Fail(Format("\"{}\" is not a key of the format, whose keys are \"{}\", \"{}\", "
+                            "\"{}\" and \"{}\"",
+                            member.key, TypeKey, IdKey, RefKey, AssetKey));
+            }
         }
-        if (!stores) {
-            return nullptr;
-        }
-        return NamesClass(*name) ? nullptr : &expected;
     }
 
     struct Retry {
@@ -195,13 +218,14 @@ private:
 
     const TypeInfo& ReadType(const JsonValue& json, const TypeInfo& expected) {
         if (!json.IsObject()) {
-            Fail(Format("expected an object with a \"type\", got {}", json.KindName()));
+            Fail(Format("expected an object with a \"{}\", got {}", TypeKey, json.KindName()));
         }
-        const JsonValue* name = json.Find("type");
+        const JsonValue* name = json.Find(TypeKey);
         if (name == nullptr) {
-            Fail("an object needs a \"type\"");
+            RefuseOldKeys(json, expected);
+            Fail(Format("an object needs a \"{}\"", TypeKey));
         }
-        JsonPath::Scope scope(Path(), "type");
+        JsonPath::Scope scope(Path(), TypeKey);
         if (!name->IsString()) {
             Fail(Format("expected a type name, got {}", name->KindName()));
         }
@@ -221,7 +245,7 @@ private:
     /// A scene object with its hierarchy, or any other object but a component.
     Ref<Object> MakeObject(const JsonValue& json, const TypeInfo& type) {
         if (type.IsA<Component>()) {
-            JsonPath::Scope scope(Path(), "type");
+            JsonPath::Scope scope(Path(), TypeKey);
             Fail("a component is stored in the \"components\" of its scene object");
         }
         if (type.IsA<GameObject>()) {
@@ -278,7 +302,7 @@ private:
             Component* component = nullptr;
             if (type.IsA<Transform>()) {
                 // Every scene object is made with its transform; the entry fills it.
-                JsonPath::Scope scope(Path(), "type");
+                JsonPath::Scope scope(Path(), TypeKey);
                 if (std::exchange(hadTransform, true)) {
                     Fail("an object has exactly one Transform");
                 }
@@ -294,7 +318,7 @@ private:
                 try {
                     component = owner.AddComponent(type);
                 } catch (const std::exception& error) {
-                    JsonPath::Scope scope(Path(), "type");
+                    JsonPath::Scope scope(Path(), TypeKey);
                     Fail(MessageOf(error));
                 }
             }
@@ -304,11 +328,11 @@ private:
     }
 
     void ReadId(const JsonValue& json, Object& object) {
-        const JsonValue* id = json.Find("id");
+        const JsonValue* id = json.Find(IdKey);
         if (id == nullptr) {
             return;
         }
-        JsonPath::Scope scope(Path(), "id");
+        JsonPath::Scope scope(Path(), IdKey);
         if (!id->IsInteger() || id->IsLargeUnsigned()) {
             Fail(Format("expected an integer id, got {}", id->KindName()));
         }
@@ -320,11 +344,11 @@ private:
     /// The object's own fields, noting each one whose reading met an id not yet defined.
     void ReadObjectFields(const JsonValue& json, Object& object, const TypeInfo& type,
                           std::span<const std::string_view> reserved) {
+        RefuseOldKeys(json, type);
         CheckFieldNames(json, type, reserved);
         for (const MemberInfo* field : type.StoredFields()) {
             const JsonValue* value = json.Find(field->name);
-            // A "type" that named the object's class is not also its field's value.
-            if (value == nullptr || (field->name == "type" && NamesClass(*value))) {
+            if (value == nullptr) {
                 continue;
             }
             JsonPath::Scope scope(Path(), field->name);
@@ -341,7 +365,7 @@ private:
     Ref<Object> ResolveId(const JsonValue& ref) {
         int64_t id = 0;
         {
-            JsonPath::Scope scope(Path(), "ref");
+            JsonPath::Scope scope(Path(), RefKey);
             if (!ref.IsInteger() || ref.IsLargeUnsigned()) {
                 Fail(Format("expected an integer id, got {}", ref.KindName()));
             }
@@ -359,7 +383,7 @@ private:
     }
 
     Ref<Object> ResolveAsset(const JsonValue& asset, const TypeInfo& expected) {
-        JsonPath::Scope scope(Path(), "asset");
+        JsonPath::Scope scope(Path(), AssetKey);
         if (!asset.IsString()) {
             Fail(Format("expected an asset path, got {}", asset.KindName()));
         }
@@ -435,7 +459,7 @@ protected:
         }
         if (auto id = m_Ids.find(object); id != m_Ids.end()) {
             JsonValue ref = JsonValue::Object();
-            ref["ref"] = id->second;
+            ref[RefKey] = id->second;
             return ref;
         }
         std::string path = AssetPathOf(*object);
@@ -443,7 +467,7 @@ protected:
             Fail(Format("{} is outside the document and is not an asset", object->ToString()));
         }
         JsonValue asset = JsonValue::Object();
-        asset["asset"] = std::move(path);
+        asset[AssetKey] = std::move(path);
         return asset;
     }
 
@@ -496,9 +520,9 @@ private:
             }
         }
         JsonValue entry = JsonValue::Object();
-        entry["type"] = Json::TypeName(type);
+        entry[TypeKey] = Json::TypeName(type);
         if (auto id = m_Ids.find(&object); id != m_Ids.end()) {
-            entry["id"] = id->second;
+            entry[IdKey] = id->second;
         }
         WriteFields(entry, SelfOf(object), type);
         if (auto* scene = dynamic_cast<const GameObject*>(&object)) {

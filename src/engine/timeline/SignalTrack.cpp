@@ -12,9 +12,7 @@ void SignalAsset::Describe(TypeBuilder<SignalAsset>& type) {
 void SignalEmitter::Describe(TypeBuilder<SignalEmitter>& type) {
     type.Base<Marker>()
         .Implements<INotification>()
-        .Field("asset", &SignalEmitter::asset, Script)
-        // Stored under another name: in stored files "asset" is the key of a reference by path.
-        .Field("signal", &SignalEmitter::asset, Stored)
+        .Field("asset", &SignalEmitter::asset, Stored | Script)
         .Field("retroactive", &SignalEmitter::retroactive, Stored | Script)
         .Field("emitOnce", &SignalEmitter::emitOnce, Stored | Script);
 }

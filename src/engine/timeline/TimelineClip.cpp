@@ -38,9 +38,7 @@ void TimelineClip::Describe(TypeBuilder<TimelineClip>& type) {
     using C = TimelineClip;
     type.Base<Object>()
         .Field("displayName", &C::displayName, Stored | Script)
-        // Stored under another name: in stored files "asset" is the key of a reference by path.
-        .Field("clipAsset", &C::asset, Stored)
-        .Field("asset", &C::asset, Script)
+        .Field("asset", &C::asset, Stored | Script)
         .Property("start", &C::start, &C::SetStart, Stored | Script)
         .Property("duration", &C::duration, &C::SetDuration, Stored | Script)
         .Property("clipIn", &C::clipIn, &C::SetClipIn, Stored | Script)

@@ -495,9 +495,7 @@ void PlayableCustomNestedPlayBehaviour::Describe(
     type.Base<PlayableBehaviour>()
         .Field("key", &B::key, Stored | Script)
         .Field("path", &B::path, Stored | Script)
-        .Field("id", &B::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("nestedId", &B::id, Stored)
+        .Field("id", &B::id, Stored | Script)
         .Field("start", &B::start, Stored | Script)
         .Field("end", &B::end, Stored | Script)
         .Field("hasPlay", &B::hasPlay, Script)
@@ -509,9 +507,7 @@ void PlayableCustomNestedPlayBehaviour::Describe(
 void PlayableTimeControlAsset::Describe(TypeBuilder<PlayableTimeControlAsset>& type) {
     type.Base<PlayableAsset>()
         .Constructor<>()
-        .Field("id", &PlayableTimeControlAsset::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("controlId", &PlayableTimeControlAsset::id, Stored)
+        .Field("id", &PlayableTimeControlAsset::id, Stored | Script)
         .Field("template", &PlayableTimeControlAsset::templateBehaviour, Stored | Script);
 }
 
@@ -541,9 +537,7 @@ void PlayableCustomNestedPlayAsset::Describe(TypeBuilder<PlayableCustomNestedPla
         .Constructor<>()
         .Field("key", &A::key, Stored | Script)
         .Field("path", &A::path, Stored | Script)
-        .Field("id", &A::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("nestedId", &A::id, Stored)
+        .Field("id", &A::id, Stored | Script)
         .Field("start", &A::start, Script)
         .Field("end", &A::end, Script);
 }

@@ -98,10 +98,7 @@ void SkipMarker::Describe(TypeBuilder<SkipMarker>& type) {
 }
 
 void TimeMarker::Describe(TypeBuilder<TimeMarker>& type) {
-    type.Base<Marker>()
-        .Field("id", &TimeMarker::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("markId", &TimeMarker::id, Stored);
+    type.Base<Marker>().Field("id", &TimeMarker::id, Stored | Script);
 }
 
 void CustomMarker::Describe(TypeBuilder<CustomMarker>& type) {

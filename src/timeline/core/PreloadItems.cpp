@@ -443,9 +443,7 @@ void PreloadPlayableInstance::Describe(TypeBuilder<PreloadPlayableInstance>& typ
 void PreloadRoleInstantiate::Describe(TypeBuilder<PreloadRoleInstantiate>& type) {
     using P = PreloadRoleInstantiate;
     type.Base<PlayablePreloadBehaviour>()
-        .Field("id", &P::id, Script)
-        // Stored files keep "id" for local ids, so the field is stored under another name.
-        .Field("roleId", &P::id, Stored)
+        .Field("id", &P::id, Stored | Script)
         .Field("key", &P::key, Stored | Script)
         .Field("localPosition", &P::localPosition, Stored | Script)
         .Field("localPositionRuntimeKey", &P::localPositionRuntimeKey, Stored | Script)

@@ -527,9 +527,7 @@ void RotationPlayableAsset::Describe(TypeBuilder<RotationPlayableAsset>& type) {
     using A = RotationPlayableAsset;
     type.Base<PlayableAsset>()
         .Constructor<>()
-        // Stored under another name: in stored files "type" names the class.
-        .Field("rotateType", &A::type, Stored)
-        .Field("type", &A::type, Script)
+        .Field("type", &A::type, Stored | Script)
         .Field("orbitalPointRef", &A::orbitalPointRef, Stored | Script)
         .Field("rotations", &A::rotations, Stored | Script)
         .Field("autoRestore", &A::autoRestore, Stored | Script);

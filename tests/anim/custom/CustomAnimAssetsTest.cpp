@@ -63,11 +63,11 @@ TEST_F(CustomAnimAssetsTest, CurvesAreReadUpToTheirLastKey) {
 }
 
 TEST_F(CustomAnimAssetsTest, AnAssetLoadsFromJsonAndIsLookedUpByUid) {
-    Ref<AnimAsset> asset = ObjectJson::Load<AnimAsset>(R"({"type": "AnimAsset", "curves": [
+    Ref<AnimAsset> asset = ObjectJson::Load<AnimAsset>(R"({"$type": "AnimAsset", "curves": [
         {"type": "PositionX", "name": "icon", "uid": "a1",
          "defaultActTime": 2, "defaultDelayTime": 0.5, "maxTime": 1, "relativeAnim": true,
          "curve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}},
-        {"type": "AnimCurve", "uid": "a2", "defaultActTime": 1}]})",
+        {"$type": "AnimCurve", "uid": "a2", "defaultActTime": 1}]})",
                                                        "pop.asset.json");
     ASSERT_EQ(asset->curves.size(), 2u);
     EXPECT_EQ(asset->GetAnimByUid("a1")->name, "icon");

@@ -232,15 +232,15 @@ TEST_F(CustomAnimControllerTest, TargetsComeFromRecordsRegistrationsOrTheEntryBe
 }
 
 TEST_F(CustomAnimControllerTest, AStoredTemplatePlaysFromLua) {
-    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject",
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"$type": "GameObject",
         "name": "panel", "active": false,
-        "components": [{"type": "CustomAnimController", "playOnEnable": true,
+        "components": [{"$type": "CustomAnimController", "playOnEnable": true,
             "endAction": "Hide",
-            "asset": {"type": "AnimAsset", "curves": [{"type": "ScaleX", "uid": "s",
+            "asset": {"$type": "AnimAsset", "curves": [{"type": "ScaleX", "uid": "s",
                 "name": "grow", "defaultActTime": 1, "maxTime": 1,
                 "curve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 3}]}}]},
-            "animInfos": [{"animUid": "s", "obj": {"ref": 1}, "actionTime": 0.5}]}],
-        "children": [{"type": "GameObject", "id": 1, "name": "badge"}]})",
+            "animInfos": [{"animUid": "s", "obj": {"$ref": 1}, "actionTime": 0.5}]}],
+        "children": [{"$type": "GameObject", "$id": 1, "name": "badge"}]})",
                                                           "panel.template.json");
     Ref<GameObject> panel = Instantiate<GameObject>(stored.Get());
     LuaState lua;

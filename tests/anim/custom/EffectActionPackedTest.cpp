@@ -24,14 +24,14 @@ protected:
     void WriteFiles(const fs::path& source) override {
         // A star that rises by 2 over 1 s and hides at its group's end.
         WriteText(source / "assets/game/ui/fx/star.template.json",
-                  R"({"type": "GameObject", "name": "star",
-            "components": [{"type": "TweenGroup"},
-                {"type": "TweenTransformEX", "duration": 1, "enablePosition": true,
+                  R"({"$type": "GameObject", "name": "star",
+            "components": [{"$type": "TweenGroup"},
+                {"$type": "TweenTransformEX", "duration": 1, "enablePosition": true,
                  "enablePositionY": true, "startPosition": [0, 4, 0],
                  "endPosition": [0, 6, 0]}]})");
         WriteText(source / "assets/game/ui/fx/bare.template.json",
-                  R"({"type": "GameObject", "name": "bare",
-            "components": [{"type": "RectTransform"}]})");
+                  R"({"$type": "GameObject", "name": "bare",
+            "components": [{"$type": "RectTransform"}]})");
     }
     void SetUp() override {
         PackedContentTest::SetUp();

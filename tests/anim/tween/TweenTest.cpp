@@ -228,13 +228,13 @@ TEST_F(TweenGroupTest, PauseSpeedAndSeeksDriveTracksAndTimer) {
 
 TEST_F(TweenGroupTest, QualityChildrenDecideWhichTracksCount) {
     // A template names its quality children.
-    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "q",
-        "active": false, "components": [{"type": "TweenGroup", "m_highGo": {"ref": 1},
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "q",
+        "active": false, "components": [{"$type": "TweenGroup", "m_highGo": {"$ref": 1},
         "playOnEnable": false}],
-        "children": [{"type": "GameObject", "id": 1, "name": "high",
-            "components": [{"type": "ProbeTrack", "duration": 5}]},
-            {"type": "GameObject", "name": "low", "components": [{"type": "ProbeTrack"}]},
-            {"type": "GameObject", "name": "old", "components": [{"type": "OldProbeTrack",
+        "children": [{"$type": "GameObject", "$id": 1, "name": "high",
+            "components": [{"$type": "ProbeTrack", "duration": 5}]},
+            {"$type": "GameObject", "name": "low", "components": [{"$type": "ProbeTrack"}]},
+            {"$type": "GameObject", "name": "old", "components": [{"$type": "OldProbeTrack",
              "duration": 9}]}]})",
                                                           "q.template.json");
     TweenManager::effectQuality = EffectQuality::Low;

@@ -215,8 +215,8 @@ TEST_F(ComputedBindingsTest, EveryItemOfAnEventPlaysItsSoundAndLaterItemsGetNoHa
 
 TEST_F(ComputedBindingsTest, EventsMakeTemplateInstancesUnderFreshRootsAndLeaveNoLoad) {
     Mount({{"fx/star.template.json",
-            {{"fx/star.template.json", "GameObject", Text(R"({"type": "GameObject", "name": "star",
-                       "components": [{"type": "Transform", "localPosition": [5, 5, 5]}]})")}}}});
+            {{"fx/star.template.json", "GameObject", Text(R"({"$type": "GameObject", "name": "star",
+                       "components": [{"$type": "Transform", "localPosition": [5, 5, 5]}]})")}}}});
     auto* maker = Spawn<BindEventsToInstantiate>();
     maker->m_Items = {{"", "burst", "fx/star.template.json", Vector3(0, 2, 0), {}},
                       {"", "burst", "", Vector3(), {}}}; // No template: skipped.
@@ -245,7 +245,7 @@ TEST_F(ComputedBindingsTest, EventsMakeTemplateInstancesUnderFreshRootsAndLeaveN
 
 TEST_F(ComputedBindingsTest, ADisabledMakerMakesNothingAndDropsItsInstances) {
     Mount({{"fx/star.template.json",
-            {{"fx/star.template.json", "GameObject", Text(R"({"type": "GameObject"})")}}}});
+            {{"fx/star.template.json", "GameObject", Text(R"({"$type": "GameObject"})")}}}});
     auto* maker = Spawn<BindEventsToInstantiate>();
     maker->m_Items = {{"", "burst", "fx/star.template.json", Vector3(), {}}};
     BindableObjectManager::BindDataToGameObject(maker->gameObject(), data);

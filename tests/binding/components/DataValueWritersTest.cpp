@@ -165,7 +165,7 @@ TEST_F(DataValueWritersTest, EnabledStateIsWrittenInvertedWhenAsked) {
 
 TEST_F(DataValueWritersTest, ProfilesApplyBeforeTheFirstFrameWithTheOverrideWinning) {
     Ref<BindableProfileAsset> asset = ObjectJson::Load<BindableProfileAsset>(
-        R"({"type": "BindableProfileAsset", "profile": {"m_Ints": [{"key": "a", "value": 1},
+        R"({"$type": "BindableProfileAsset", "profile": {"m_Ints": [{"key": "a", "value": 1},
                                                                   {"key": "b", "value": 1}]}})",
         "profile.asset.json");
     auto* apply = Spawn<SetBindableObjectValue>();

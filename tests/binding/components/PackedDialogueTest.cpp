@@ -15,34 +15,34 @@ namespace {
 
 /// The panel is a button: a tap hurries the typewriter ("CloseTypeWriter"), whose end of line
 /// ("LineOver") counts as the step's progress. Questions show without a typewriter.
-constexpr const char* kTypedLine = R"({"type": "GameObject", "name": "Line", "layer": 5,
+constexpr const char* kTypedLine = R"({"$type": "GameObject", "name": "Line", "layer": 5,
     "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.3],
+        {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.3],
          "sizeDelta": [0, 0]},
-        {"type": "Canvas"}, {"type": "GraphicRaycaster"},
-        {"type": "BindableComponent"},
-        {"type": "Image", "color": [0.1, 0.12, 0.3, 1]},
-        {"type": "Button"},
-        {"type": "TriggerEventOnButtonClick", "key": "CloseTypeWriter"},
-        {"type": "BindEventToSetIntValue", "key": "LineOver", "propName": "Progress",
+        {"$type": "Canvas"}, {"$type": "GraphicRaycaster"},
+        {"$type": "BindableComponent"},
+        {"$type": "Image", "color": [0.1, 0.12, 0.3, 1]},
+        {"$type": "Button"},
+        {"$type": "TriggerEventOnButtonClick", "key": "CloseTypeWriter"},
+        {"$type": "BindEventToSetIntValue", "key": "LineOver", "propName": "Progress",
          "value": 1}],
     "children": [
-        {"type": "GameObject", "name": "Content", "layer": 5, "components": [
-            {"type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.62, 0.9],
+        {"$type": "GameObject", "name": "Content", "layer": 5, "components": [
+            {"$type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.62, 0.9],
              "sizeDelta": [0, 0]},
-            {"type": "Text", "color": [1, 1, 1, 1], "fontSize": 64, "raycastTarget": false},
-            {"type": "BindStringToText", "key": "Content", "typeWriter": true,
+            {"$type": "Text", "color": [1, 1, 1, 1], "fontSize": 64, "raycastTarget": false},
+            {"$type": "BindStringToText", "key": "Content", "typeWriter": true,
              "typeWriterSpeed": 0.05, "typeWriterWaitTime": 60,
              "typeWriterOverEvent": "LineOver"}]},
-        {"type": "GameObject", "name": "Question", "layer": 5, "components": [
-            {"type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.62, 0.9],
+        {"$type": "GameObject", "name": "Question", "layer": 5, "components": [
+            {"$type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.62, 0.9],
              "sizeDelta": [0, 0]},
-            {"type": "Text", "color": [1, 0.9, 0.5, 1], "fontSize": 64, "raycastTarget": false},
-            {"type": "BindStringToText", "key": "txtquestion"}]},
-        {"type": "GameObject", "name": "Portrait", "layer": 5, "components": [
-            {"type": "RectTransform", "anchorMin": [0.66, 0.08], "anchorMax": [0.96, 0.92],
+            {"$type": "Text", "color": [1, 0.9, 0.5, 1], "fontSize": 64, "raycastTarget": false},
+            {"$type": "BindStringToText", "key": "txtquestion"}]},
+        {"$type": "GameObject", "name": "Portrait", "layer": 5, "components": [
+            {"$type": "RectTransform", "anchorMin": [0.66, 0.08], "anchorMax": [0.96, 0.92],
              "sizeDelta": [0, 0]},
-            {"type": "RawImage", "raycastTarget": false}]}]})";
+            {"$type": "RawImage", "raycastTarget": false}]}]})";
 
 class TypedDialogueTest : public PackedDialogueTest {
 protected:

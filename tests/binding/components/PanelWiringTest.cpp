@@ -19,32 +19,32 @@ using testing::IsEmpty;
 // when it turns true, a picture named by the data, the interface camera given to the canvas, and
 // a button whose stored call shows a badge.
 constexpr const char* kPanel = R"({
-  "type": "GameObject", "name": "Panel",
+  "$type": "GameObject", "name": "Panel",
   "components": [
-    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-    {"type": "Canvas"},
-    {"type": "BindUICameraToCanvas"},
-    {"type": "BindComputedBoolFromInt", "key": "done", "baseKey": "clicks",
+    {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    {"$type": "Canvas"},
+    {"$type": "BindUICameraToCanvas"},
+    {"$type": "BindComputedBoolFromInt", "key": "done", "baseKey": "clicks",
      "m_ValueRules": [{"desc": "enough", "compare": "Great", "compareValue": 2, "targetValue": true},
                       {"compare": "Less", "compareValue": 3, "targetValue": false}]},
-    {"type": "BindComputedEventFromBoolChanged", "baseKey": "done",
+    {"$type": "BindComputedEventFromBoolChanged", "baseKey": "done",
      "m_ValueRules": [{"targetValue": true, "eventKey": "finished"}]}
   ],
   "children": [
-    {"type": "GameObject", "name": "Picture",
+    {"$type": "GameObject", "name": "Picture",
      "components": [
-       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-       {"type": "RawImage"},
-       {"type": "BindStringToRawImageTexture", "key": "picture"}]},
-    {"type": "GameObject", "name": "Button",
+       {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       {"$type": "RawImage"},
+       {"$type": "BindStringToRawImageTexture", "key": "picture"}]},
+    {"$type": "GameObject", "name": "Button",
      "components": [
-       {"type": "RectTransform", "sizeDelta": [40, 40]},
-       {"type": "Button"},
-       {"type": "BindEngineEventOnButton", "onClickEvent": {"calls": [
-          {"target": {"ref": 9}, "method": "SetActive", "mode": "Bool", "boolArgument": true}]}}]},
-    {"type": "GameObject", "id": 9, "name": "Badge", "active": false,
-     "components": [{"type": "RectTransform", "sizeDelta": [20, 20]},
-                    {"type": "Image", "color": [1, 0, 0, 1]}]}
+       {"$type": "RectTransform", "sizeDelta": [40, 40]},
+       {"$type": "Button"},
+       {"$type": "BindEngineEventOnButton", "onClickEvent": {"calls": [
+          {"target": {"$ref": 9}, "method": "SetActive", "mode": "Bool", "boolArgument": true}]}}]},
+    {"$type": "GameObject", "$id": 9, "name": "Badge", "active": false,
+     "components": [{"$type": "RectTransform", "sizeDelta": [20, 20]},
+                    {"$type": "Image", "color": [1, 0, 0, 1]}]}
   ]
 })";
 

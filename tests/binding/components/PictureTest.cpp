@@ -24,20 +24,20 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         RegisterBindingComponentTypes();
-        board = Instantiate(ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "board",
-            "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+        board = Instantiate(ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "board",
+            "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}],
             "children": [
-                {"type": "GameObject", "name": "left", "components": [
-                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1],
+                {"$type": "GameObject", "name": "left", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1],
                      "sizeDelta": [0, 0]},
-                    {"type": "RawImage"},
-                    {"type": "BindVectorToRawImageUVRect", "key": "part"}]},
-                {"type": "GameObject", "name": "right", "components": [
-                    {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1],
+                    {"$type": "RawImage"},
+                    {"$type": "BindVectorToRawImageUVRect", "key": "part"}]},
+                {"$type": "GameObject", "name": "right", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1],
                      "sizeDelta": [0, 0]},
-                    {"type": "RawImage"},
-                    {"type": "BindObjectToRawImageTexture", "key": "photo"},
-                    {"type": "BindColorToGraphicColor", "key": "tint"}]}]})",
+                    {"$type": "RawImage"},
+                    {"$type": "BindObjectToRawImageTexture", "key": "photo"},
+                    {"$type": "BindColorToGraphicColor", "key": "tint"}]}]})",
                                                          "board.template.json"));
         Ref<GameObject> eye = GameObject::Create("eye");
         auto* camera = eye->AddComponent<Camera>();

@@ -142,7 +142,7 @@ TEST_F(StringLookListenersTest, PropertyNamesCountAsTheyWereWhenTheTargetWasFoun
 TEST_F(StringLookListenersTest, ALoadedMaterialTakesOnlyItsSlot) {
     Mount({{"mat/gold.mat.json",
             {{"mat/gold.mat.json", "Material",
-              Text(R"({"type": "Material", "shaderName": "Vantor/Unlit"})")}}}});
+              Text(R"({"$type": "Material", "shaderName": "Vantor/Unlit"})")}}}});
     MeshRenderer* renderer = RendererWith({"a", "b"});
     std::string second = renderer->sharedMaterials()[1]->name;
     auto* swap = renderer->gameObject()->AddComponent<BindStringToRendererMaterial>();

@@ -29,43 +29,43 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kCard = R"({"type": "GameObject", "name": "card",
+constexpr const char* kCard = R"({"$type": "GameObject", "name": "card",
     "components": [
-        {"type": "Transform", "id": 9},
-        {"type": "Button"},
-        {"type": "TriggerEventOnButtonClick", "key": "tap"},
-        {"type": "BindEventToSetIntValue", "key": "tap", "propName": "clicks", "value": 1},
-        {"type": "BindEventToEngineEvent", "key": "tap", "onEvent": {"calls": [
-            {"target": {"ref": 7}, "method": "Trigger"}]}},
-        {"type": "TriggerEventOnPointerEvent", "id": 7, "key": "fired"},
-        {"type": "BindStringToPrefabInstance", "key": "icon"},
-        {"type": "BindEventToInstantiate", "key": "burst", "prefabPath": "Assets/Game/Props/Spark.template",
-         "parentNode": {"ref": 9}, "instancePropName": "spark"}],
+        {"$type": "Transform", "$id": 9},
+        {"$type": "Button"},
+        {"$type": "TriggerEventOnButtonClick", "key": "tap"},
+        {"$type": "BindEventToSetIntValue", "key": "tap", "propName": "clicks", "value": 1},
+        {"$type": "BindEventToEngineEvent", "key": "tap", "onEvent": {"calls": [
+            {"target": {"$ref": 7}, "method": "Trigger"}]}},
+        {"$type": "TriggerEventOnPointerEvent", "$id": 7, "key": "fired"},
+        {"$type": "BindStringToPrefabInstance", "key": "icon"},
+        {"$type": "BindEventToInstantiate", "key": "burst", "prefabPath": "Assets/Game/Props/Spark.template",
+         "parentNode": {"$ref": 9}, "instancePropName": "spark"}],
     "children": [
-        {"type": "GameObject", "name": "badge", "components": [
-            {"type": "BindIntToGameObjectActive", "key": "clicks", "activeValues": [2, 3]}]},
-        {"type": "GameObject", "name": "picture", "components": [
-            {"type": "RawImage"}, {"type": "BindObjectToRawImageTexture", "key": "photo"}]},
-        {"type": "GameObject", "name": "shots", "components": [
-            {"type": "BindIntToVirtualCameraActive", "key": "clicks", "m_Items": [
-                {"value": 1, "camera": {"ref": 1}, "blend": {"style": "Cut", "time": 0}},
-                {"value": 2, "camera": {"ref": 2}, "blend": {"style": "Cut", "time": 0},
+        {"$type": "GameObject", "name": "badge", "components": [
+            {"$type": "BindIntToGameObjectActive", "key": "clicks", "activeValues": [2, 3]}]},
+        {"$type": "GameObject", "name": "picture", "components": [
+            {"$type": "RawImage"}, {"$type": "BindObjectToRawImageTexture", "key": "photo"}]},
+        {"$type": "GameObject", "name": "shots", "components": [
+            {"$type": "BindIntToVirtualCameraActive", "key": "clicks", "m_Items": [
+                {"value": 1, "camera": {"$ref": 1}, "blend": {"style": "Cut", "time": 0}},
+                {"value": 2, "camera": {"$ref": 2}, "blend": {"style": "Cut", "time": 0},
                  "activeEvent": "wide"}]}],
          "children": [
-            {"type": "GameObject", "name": "close", "components": [
-                {"type": "VirtualCamera", "id": 1}]},
-            {"type": "GameObject", "name": "wide", "components": [
-                {"type": "VirtualCamera", "id": 2}]}]}]})";
+            {"$type": "GameObject", "name": "close", "components": [
+                {"$type": "VirtualCamera", "$id": 1}]},
+            {"$type": "GameObject", "name": "wide", "components": [
+                {"$type": "VirtualCamera", "$id": 2}]}]}]})";
 
 class TemplateWiringTest : public PackedContentTest {
 protected:
     void RegisterTypes() override { RegisterBindingComponentTypes(); }
     void WriteFiles(const fs::path& source) override {
         WriteText(source / "assets/game/props/star.template.json",
-                  R"({"type": "GameObject", "name": "star",
-                      "components": [{"type": "BindableComponent"}]})");
+                  R"({"$type": "GameObject", "name": "star",
+                      "components": [{"$type": "BindableComponent"}]})");
         WriteText(source / "assets/game/props/spark.template.json",
-                  R"({"type": "GameObject", "name": "spark"})");
+                  R"({"$type": "GameObject", "name": "spark"})");
     }
     void SetUp() override {
         PackedContentTest::SetUp();

@@ -219,12 +219,12 @@ TEST_F(BindableObjectManagerTest, BindableComponentOwnsItsDataAndSharesKeyData) 
 
 TEST_F(BindableObjectManagerTest, ATemplatesComponentsBindItsCopiesWhenTheyAreMade) {
     Ref<GameObject> card = ObjectJson::Load<GameObject>(R"({
-        "type": "GameObject", "name": "card",
-        "components": [{"type": "BindableComponent"}],
+        "$type": "GameObject", "name": "card",
+        "components": [{"$type": "BindableComponent"}],
         "children": [
-            {"type": "GameObject", "name": "label", "components": [{"type": "RecordingListener"}]},
-            {"type": "GameObject", "name": "badge",
-             "components": [{"type": "RecordingListener", "dataKey": "party"}]}]
+            {"$type": "GameObject", "name": "label", "components": [{"$type": "RecordingListener"}]},
+            {"$type": "GameObject", "name": "badge",
+             "components": [{"$type": "RecordingListener", "id": "party"}]}]
     })",
                                                         "card.json");
 

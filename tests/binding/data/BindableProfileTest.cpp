@@ -98,7 +98,7 @@ TEST_F(BindableProfileTest, ADeletedObjectTakesNothing) {
 
 TEST_F(BindableProfileTest, TheEmbeddedProfileWinsOverTheSharedAsset) {
     auto asset = ObjectJson::Load<BindableProfileAsset>(R"({
-        "type": "BindableProfileAsset",
+        "$type": "BindableProfileAsset",
         "profile": {"desc": "shared", "m_Ints": [{"desc": "hp", "key": "k", "value": 1}],
                     "m_Strings": [{"key": "name", "value": "Ada"}]}
     })",
@@ -121,8 +121,8 @@ TEST_F(BindableProfileTest, AssetsAndMistakesInStoredProfiles) {
         return path == "ui/icon" ? Ref<Object>(texture) : nullptr;
     });
     auto asset = ObjectJson::Load<BindableProfileAsset>(R"({
-        "type": "BindableProfileAsset",
-        "profile": {"m_Assets": [{"key": "icon", "value": {"asset": "ui/icon"}}],
+        "$type": "BindableProfileAsset",
+        "profile": {"m_Assets": [{"key": "icon", "value": {"$asset": "ui/icon"}}],
                     "m_Vectors": [{"key": "v", "value": [1, 2, 3, 4]}]}
     })",
                                                         "icons.json");
@@ -131,10 +131,11 @@ TEST_F(BindableProfileTest, AssetsAndMistakesInStoredProfiles) {
     EXPECT_EQ(data->GetAsset("icon"), texture);
     EXPECT_EQ(data->GetVector("v"), Vector4(1, 2, 3, 4));
 
-    EXPECT_THROW(ObjectJson::Load<BindableProfileAsset>(
-                     R"({"type": "BindableProfileAsset", "profile": {"m_Ints": [{"value": "x"}]}})",
-                     "bad.json"),
-                 Error);
+    EXPECT_THROW(
+        ObjectJson::Load<BindableProfileAsset>(
+            R"({"$type": "BindableProfileAsset", "profile": {"m_Ints": [{"value": "x"}]}})",
+            "bad.json"),
+        Error);
 }
 
 } // namespace

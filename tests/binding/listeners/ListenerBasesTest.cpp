@@ -149,7 +149,7 @@ struct KindCase {
 
 TEST_F(ListenerBasesTest, EachKindPushesAtBindAndFollowsChangesWithItsOwnOldValue) {
     Ref<GameObject> hero = GameObject::Create("hero");
-    Ref<Object> texture = ObjectJson::Load(R"({"type": "GameObject", "name": "a"})", "a.json");
+    Ref<Object> texture = ObjectJson::Load(R"({"$type": "GameObject", "name": "a"})", "a.json");
     auto setInt = [](BindableObject& d) { d.SetInt("k", 3); };
     auto setFloat = [](BindableObject& d) { d.SetFloat("k", 0.5f); };
     auto setBool = [](BindableObject& d) { d.SetBool("k", true); };
@@ -393,9 +393,9 @@ TEST_F(ListenerBasesTest, ChangeListenerHearsThePresentObjectAndLaterChangesOfIt
 }
 
 TEST_F(ListenerBasesTest, FieldsLoadFromJsonAndTriggersRunFromLua) {
-    Ref<GameObject> root = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "b",
-        "components": [{"type": "BindEventTrigger", "key": "tap", "triggerOnce": true,
-                        "hasCooldown": true, "cooldownTime": 2, "dataKey": "ui"}]})",
+    Ref<GameObject> root = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "b",
+        "components": [{"$type": "BindEventTrigger", "key": "tap", "triggerOnce": true,
+                        "hasCooldown": true, "cooldownTime": 2, "id": "ui"}]})",
                                                         "b.template.json");
     auto* trigger = root->GetComponent<BindEventTrigger>();
     ASSERT_NE(trigger, nullptr);

@@ -65,7 +65,7 @@ protected:
         std::string folder = std::string(std::getenv("VANTOR_TEST_DIR")) + "/resources";
         fs::create_directories(folder);
         JsonValue json = JsonValue::Object();
-        json.Set("type", JsonValue("AppConfig"));
+        json.Set("$type", JsonValue("AppConfig"));
         json.Set("QuickTestKeyPem", JsonValue(keyPem));
         File::WriteAllText(folder + "/appconfig.asset.json", json.Write());
         Resources::SetRoot(folder);

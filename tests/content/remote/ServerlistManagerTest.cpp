@@ -54,7 +54,8 @@ protected:
         AppConfig::Deinitialize();
         Resources::Clear();
         std::ofstream(root / "resources" / "appconfig.asset.json")
-            << R"({"type": "AppConfig", "UseServerListUpdate": )" << (on ? "true" : "false") << "}";
+            << R"({"$type": "AppConfig", "UseServerListUpdate": )" << (on ? "true" : "false")
+            << "}";
         AppConfig::Initialize("vt", "zh-CN");
     }
 

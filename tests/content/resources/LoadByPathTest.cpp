@@ -15,17 +15,18 @@ class LoadByPathTest : public PackedContentTest {
 protected:
     void WriteFiles(const fs::path& source) override {
         const fs::path game = source / "assets/game";
-        WriteText(game / "anim/hero/Wave.anim.json", R"({"type": "AnimationClip",
+        WriteText(game / "anim/hero/Wave.anim.json", R"({"$type": "AnimationClip",
             "curves": [{"path": "", "component": "Transform", "property": "localPosition.x",
                         "curve": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}}]})");
-        WriteText(game / "animator/base.asset.json", R"({"type": "AnimatorController",
+        WriteText(game / "animator/base.asset.json", R"({"$type": "AnimatorController",
             "layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Temp"}]}]})");
         WriteText(game / "animator/animatoroverridecontrollertemp.overridecontroller.json",
-                  R"({"type": "AnimatorOverrideController",
-            "runtimeAnimatorController": {"asset": "assets/game/animator/base.asset.json"}})");
+                  R"({"$type": "AnimatorOverrideController",
+            "runtimeAnimatorController": {"$asset": "assets/game/animator/base.asset.json"}})");
         WriteText(source / "assets/audios/en/hello.wav", Wav(0.2));
-        WriteText(game / "props/crate.template.json", R"({"type": "GameObject", "name": "crate"})");
-        WriteText(game / "props/crate.asset.json", R"({"type": "AnimationClip"})");
+        WriteText(game / "props/crate.template.json",
+                  R"({"$type": "GameObject", "name": "crate"})");
+        WriteText(game / "props/crate.asset.json", R"({"$type": "AnimationClip"})");
     }
     void SetUp() override {
         PackedContentTest::SetUp();

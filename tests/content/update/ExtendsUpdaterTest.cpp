@@ -19,7 +19,7 @@ protected:
         Resources::SetRoot((root / "resources").string());
         fs::create_directories(root / "resources");
         std::ofstream(root / "resources/appconfig.asset.json")
-            << R"({"type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
+            << R"({"$type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
         AppConfig::Initialize("vt", "ko-KR");
         AppConfigManager::SetUseHttps(false);
         ClientConfig config;

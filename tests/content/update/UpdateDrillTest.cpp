@@ -32,7 +32,7 @@ protected:
         device = root / "device";
         fs::create_directories(device / "resources");
         std::ofstream(device / "resources/appconfig.asset.json")
-            << R"({"type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
+            << R"({"$type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
         patch = SeededBytes(3 * 1024 * 1024, 11);
         package = SeededBytes(20 * 1024 * 1024 + 777, 12);
         std::string segments;

@@ -296,7 +296,7 @@ TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     Resources::SetRoot((root / "resources").string());
     std::filesystem::create_directories(root / "resources");
     std::ofstream(root / "resources/appconfig.asset.json")
-        << R"({"type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
+        << R"({"$type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
     AppConfig::Initialize("vt", "ko-KR");
     AppConfigManager::SetUseHttps(false);
     ClientConfig config;

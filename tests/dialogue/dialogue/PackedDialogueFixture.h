@@ -29,8 +29,8 @@ using DovuDurizuvizu::DialogueUIManager;
 
 /// One dialogue clip of the talk timeline.
 inline std::string ClipJson(double start, int step, const std::string& fields) {
-    return Format(R"({{"type": "TimelineClip", "start": {}, "duration": 1,
-        "clipAsset": {{"type": "DialoguePlayableAsset", "step": {}{}}}}})",
+    return Format(R"({{"$type": "TimelineClip", "start": {}, "duration": 1,
+        "asset": {{"$type": "DialoguePlayableAsset", "step": {}{}}}}})",
                   start, step, fields.empty() ? "" : ", " + fields);
 }
 
@@ -79,14 +79,14 @@ protected:
         StagePackedTest::WriteFiles(source);
         const fs::path game = source / "assets/game";
         WriteText(game / "luabasic/configs/dialog/dialogueprofile.asset.json",
-                  R"({"type": "DialogueProfile",
+                  R"({"$type": "DialogueProfile",
             "m_Items": [
                 {"type": "Default", "path": "Assets/Game/UI/Dialogue/Line.template",
-                 "handler": {"type": "DialogueUIHandlerDefault"}},
+                 "handler": {"$type": "DialogueUIHandlerDefault"}},
                 {"type": "SelectOption", "path": "Assets/Game/UI/Dialogue/Line.template",
-                 "handler": {"type": "DialogueUIHandlerSelectOption"}},
+                 "handler": {"$type": "DialogueUIHandlerSelectOption"}},
                 {"type": "CutBlack", "path": "Assets/Game/UI/Dialogue/Black.template",
-                 "handler": {"type": "DialogueUIHandlerCutBlack"}}],
+                 "handler": {"$type": "DialogueUIHandlerCutBlack"}}],
             "m_RoleDefines": [{"roleID": "female",
                                "roleRTPrefabPath": "Assets/Game/UI/Dialogue/RoleRT.template"}],
             "expressAnimations": [{"id": 0, "animation": "idle"},
@@ -108,12 +108,12 @@ protected:
                        "english_name": "Gardener", "dubber": "A"},
                       {"key_npc_id": 8, "name": ""}])");
         WriteText(game / "ui/dialogue/line.template.json", LineTemplate());
-        WriteText(game / "ui/dialogue/black.template.json", R"({"type": "GameObject",
-            "name": "Black", "components": [{"type": "RectTransform"},
-                {"type": "BindableComponent"}]})");
-        WriteText(game / "ui/dialogue/rolert.template.json", R"({"type": "GameObject",
-            "name": "RoleRT", "components": [{"type": "BindableComponent"},
-                {"type": "Camera", "clearFlags": "SolidColor",
+        WriteText(game / "ui/dialogue/black.template.json", R"({"$type": "GameObject",
+            "name": "Black", "components": [{"$type": "RectTransform"},
+                {"$type": "BindableComponent"}]})");
+        WriteText(game / "ui/dialogue/rolert.template.json", R"({"$type": "GameObject",
+            "name": "RoleRT", "components": [{"$type": "BindableComponent"},
+                {"$type": "Camera", "clearFlags": "SolidColor",
                  "backgroundColor": [0.85, 0.75, 0.55, 1], "orthographic": true,
                  "orthographicSize": 1}]})");
         std::string clips =
@@ -126,30 +126,30 @@ protected:
             ClipJson(5, 6, "") + "," + ClipJson(8, 7, R"("uiType": "SelectOption")") + "," +
             ClipJson(9, 8, "");
         WriteText(game / "timelines/talk.template.json",
-                  R"({"type": "GameObject", "name": "Talk",
-            "components": [{"type": "PlayableDirector", "playOnAwake": false,
-              "playableAsset": {"type": "TimelineAsset", "name": "talk", "tracks": [
-                {"type": "DialoguePlayableTrack", "name": "talk", "clips": [)" +
+                  R"({"$type": "GameObject", "name": "Talk",
+            "components": [{"$type": "PlayableDirector", "playOnAwake": false,
+              "playableAsset": {"$type": "TimelineAsset", "name": "talk", "tracks": [
+                {"$type": "DialoguePlayableTrack", "name": "talk", "clips": [)" +
                       clips + R"(]},
-                {"type": "DialogueSelectOptionTrack", "name": "options", "clips": [
-                  {"type": "TimelineClip", "start": 2, "duration": 1,
-                   "clipAsset": {"type": "DialogueSelectOptionAsset", "key": "10",
+                {"$type": "DialogueSelectOptionTrack", "name": "options", "clips": [
+                  {"$type": "TimelineClip", "start": 2, "duration": 1,
+                   "asset": {"$type": "DialogueSelectOptionAsset", "key": "10",
                                  "gotoTimeFrame": 120}}]},
-                {"type": "ActivationTrack", "name": "Lamp", "clips": [
-                  {"type": "TimelineClip", "start": 0, "duration": 12,
-                   "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
+                {"$type": "ActivationTrack", "name": "Lamp", "clips": [
+                  {"$type": "TimelineClip", "start": 0, "duration": 12,
+                   "asset": {"$type": "ActivationPlayableAsset"}}]}]}}]})");
         // Two black cuts in a row share one template instance.
         WriteText(game / "timelines/cuts.template.json",
-                  R"({"type": "GameObject", "name": "Cuts",
-            "components": [{"type": "PlayableDirector", "playOnAwake": false,
-              "playableAsset": {"type": "TimelineAsset", "name": "cuts", "tracks": [
-                {"type": "DialoguePlayableTrack", "name": "talk", "stayOnLastClip": false,
+                  R"({"$type": "GameObject", "name": "Cuts",
+            "components": [{"$type": "PlayableDirector", "playOnAwake": false,
+              "playableAsset": {"$type": "TimelineAsset", "name": "cuts", "tracks": [
+                {"$type": "DialoguePlayableTrack", "name": "talk", "stayOnLastClip": false,
                  "clips": [)" +
                       ClipJson(0, 20, R"("uiType": "CutBlack")") + "," +
                       ClipJson(1, 21, R"("uiType": "CutBlack")") + R"(]},
-                {"type": "ActivationTrack", "name": "Lamp", "clips": [
-                  {"type": "TimelineClip", "start": 0, "duration": 4,
-                   "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
+                {"$type": "ActivationTrack", "name": "Lamp", "clips": [
+                  {"$type": "TimelineClip", "start": 0, "duration": 4,
+                   "asset": {"$type": "ActivationPlayableAsset"}}]}]}}]})");
     }
     void SetUp() override {
         StagePackedTest::SetUp();
@@ -187,21 +187,21 @@ protected:
 
     /// The template of the plain lines and the questions: a panel, its text and a portrait.
     virtual std::string LineTemplate() const {
-        return R"({"type": "GameObject", "name": "Line", "layer": 5,
+        return R"({"$type": "GameObject", "name": "Line", "layer": 5,
             "components": [
-                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.3],
+                {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.3],
                  "sizeDelta": [0, 0]},
-                {"type": "BindableComponent"},
-                {"type": "Image", "color": [0.1, 0.12, 0.3, 1]}],
+                {"$type": "BindableComponent"},
+                {"$type": "Image", "color": [0.1, 0.12, 0.3, 1]}],
             "children": [
-                {"type": "GameObject", "name": "Content", "layer": 5, "components": [
-                    {"type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.62, 0.9],
+                {"$type": "GameObject", "name": "Content", "layer": 5, "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.62, 0.9],
                      "sizeDelta": [0, 0]},
-                    {"type": "Text", "color": [1, 1, 1, 1], "fontSize": 64}]},
-                {"type": "GameObject", "name": "Portrait", "layer": 5, "components": [
-                    {"type": "RectTransform", "anchorMin": [0.66, 0.08], "anchorMax": [0.96, 0.92],
+                    {"$type": "Text", "color": [1, 1, 1, 1], "fontSize": 64}]},
+                {"$type": "GameObject", "name": "Portrait", "layer": 5, "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.66, 0.08], "anchorMax": [0.96, 0.92],
                      "sizeDelta": [0, 0]},
-                    {"type": "RawImage"}]}]})";
+                    {"$type": "RawImage"}]}]})";
     }
 
     ManualClock m_Clock;

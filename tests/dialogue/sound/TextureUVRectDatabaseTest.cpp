@@ -6,7 +6,7 @@
 namespace Vantor::ResourceTests {
 namespace {
 
-constexpr std::string_view kDatabase = R"({"type": "TextureUVRectDatabase", "groups": [
+constexpr std::string_view kDatabase = R"({"$type": "TextureUVRectDatabase", "groups": [
     {"id": "cards", "items": [
         {"key": "ace", "uvRect": {"x": 0, "y": 0, "width": 0.25, "height": 0.5}},
         {"key": "ace", "uvRect": {"x": 0.5, "y": 0.5, "width": 0.25, "height": 0.5}}]},
@@ -19,7 +19,7 @@ protected:
         SoundTest::WriteFiles(source);
         WriteText(source / "assets/game/ui/cards.asset.json", kDatabase);
         WriteText(source / "assets/game/ui/words.asset.json",
-                  R"({"type": "TextureUVRectDatabase"})");
+                  R"({"$type": "TextureUVRectDatabase"})");
     }
 };
 

@@ -145,8 +145,8 @@ TEST_F(UISFXPlayerTest, AnAnimationPlaysItEachTimeItPassesTheMark) {
 }
 
 TEST_F(UISFXPlayerTest, DesignerFieldsLoadFromJson) {
-    Ref<GameObject> loaded = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "b",
-        "components": [{"type": "UISFXPlayer", "playEvent": "OnEnable", "sfxName": "zap",
+    Ref<GameObject> loaded = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "b",
+        "components": [{"$type": "UISFXPlayer", "playEvent": "OnEnable", "sfxName": "zap",
                         "delayTime": 0.25, "customAnimTime": 2}]})",
                                                           "b.template.json");
     auto* player = loaded->GetComponent<UISFXPlayer>();

@@ -172,10 +172,10 @@ TEST_F(Animators, EventsCallMethodsByNameWithTheirParameter) {
 }
 
 TEST_F(Animators, StoredControllersLoadAndBadOnesPlayNothing) {
-    auto controller = ObjectJson::Load<AnimatorController>(R"({"type": "AnimatorController",
+    auto controller = ObjectJson::Load<AnimatorController>(R"({"$type": "AnimatorController",
         "layers": [{"name": "Base", "defaultState": "Lift", "states": [
             {"name": "Empty"},
-            {"name": "Lift", "speed": 2, "tag": "moving", "motion": {"type": "AnimationClip",
+            {"name": "Lift", "speed": 2, "tag": "moving", "motion": {"$type": "AnimationClip",
                 "curves": [{"path": "Hips", "component": "Transform",
                             "property": "localPosition.y",
                             "curve": {"keys": [{"time": 0, "value": 0},
@@ -189,7 +189,7 @@ TEST_F(Animators, StoredControllersLoadAndBadOnesPlayNothing) {
     m_Animator->Update(0.25f);
     EXPECT_FLOAT_EQ(m_Character.hips->localPosition().y, 0.0f);
     EXPECT_THROW(ObjectJson::Load<AnimatorController>(
-                     R"({"type": "AnimatorController", "layers": [{"states": 3}]})", "bad.json"),
+                     R"({"$type": "AnimatorController", "layers": [{"states": 3}]})", "bad.json"),
                  Error);
     EXPECT_THAT(m_Messages, testing::IsEmpty());
 }

@@ -15,17 +15,17 @@ std::string Curve(const std::string& path, const std::string& component,
 }
 
 TEST_F(Clips, AStoredClipPosesTransformsAndRegisteredValues) {
-    std::string json =
-        Format(R"({{"type": "AnimationClip", "name": "walk", "wrapMode": "Loop", "curves": [{}]}})",
-               Curve("", "Transform", "localPosition.x", 0, 4) + "," +
-                   Curve("Arm", "Transform", "localEulerAngles.z", 0, 90) + "," +
-                   Curve("Arm", "Transform", "localScale.y", 1, 3) + "," +
-                   Curve("Arm", "Receiver", "glow", 0, 10) + "," +
-                   Curve("Arm", "Receiver", "offset.z", 0, -2) + "," +
-                   Curve("Arm", "Receiver", "flag", 0, 1) + "," +
-                   Curve("Missing", "Transform", "localPosition.x", 0, 9) + "," +
-                   Curve("", "Receiver", "nothing", 0, 9) + "," +
-                   Curve("Arm", "Transform", "position.q", 0, 9));
+    std::string json = Format(
+        R"({{"$type": "AnimationClip", "name": "walk", "wrapMode": "Loop", "curves": [{}]}})",
+        Curve("", "Transform", "localPosition.x", 0, 4) + "," +
+            Curve("Arm", "Transform", "localEulerAngles.z", 0, 90) + "," +
+            Curve("Arm", "Transform", "localScale.y", 1, 3) + "," +
+            Curve("Arm", "Receiver", "glow", 0, 10) + "," +
+            Curve("Arm", "Receiver", "offset.z", 0, -2) + "," +
+            Curve("Arm", "Receiver", "flag", 0, 1) + "," +
+            Curve("Missing", "Transform", "localPosition.x", 0, 9) + "," +
+            Curve("", "Receiver", "nothing", 0, 9) + "," +
+            Curve("Arm", "Transform", "position.q", 0, 9));
     Ref<AnimationClip> clip = ObjectJson::Load<AnimationClip>(json, "walk.json");
     Ref<GameObject> hero = GameObject::Create("Hero");
     Ref<GameObject> arm = GameObject::Create("Arm");

@@ -36,10 +36,10 @@ public:
 };
 
 constexpr const char* kDoor = R"({
-    "type": "GameObject", "id": 1, "name": "Door",
-    "components": [{"type": "Speaker", "line": {"asset": "Assets/Shared/Greeting.txt"},
-                    "tint": {"asset": "assets/shared/warm.asset.json"}, "knob": {"ref": 2}}],
-    "children": [{"type": "GameObject", "id": 2, "name": "Knob"}]
+    "$type": "GameObject", "$id": 1, "name": "Door",
+    "components": [{"$type": "Speaker", "line": {"$asset": "Assets/Shared/Greeting.txt"},
+                    "tint": {"$asset": "assets/shared/warm.asset.json"}, "knob": {"$ref": 2}}],
+    "children": [{"$type": "GameObject", "$id": 2, "name": "Knob"}]
 })";
 
 class TemplateTest : public AssetTest {
@@ -52,17 +52,17 @@ protected:
         m_Shared = MakeBundle(
             "assets/shared.bundle",
             {{"assets/shared/greeting.txt", "TextAsset", "hello"},
-             {"assets/shared/warm.asset.json", "Tint", R"({"type": "Tint", "strength": 0.75})"}});
+             {"assets/shared/warm.asset.json", "Tint", R"({"$type": "Tint", "strength": 0.75})"}});
         m_Doors = MakeBundle(
             "assets/ui/doors.bundle",
             {{"assets/ui/door.template.json", "GameObject", kDoor, {"assets/shared.bundle"}},
              {"assets/ui/broken.template.json", "GameObject",
-              R"({"type": "GameObject", "components": [{"type": "Speaker",
-                                   "line": {"asset": "assets/shared/none.txt"}}]})"},
+              R"({"$type": "GameObject", "components": [{"$type": "Speaker",
+                                   "line": {"$asset": "assets/shared/none.txt"}}]})"},
              {"assets/ui/lobby.scene.json", "Scene",
-              R"({"objects": [{"type": "GameObject", "name": "Lobby",
-                                   "components": [{"type": "Speaker",
-                                   "line": {"asset": "assets/shared/greeting.txt"}}]}]})"}});
+              R"({"objects": [{"$type": "GameObject", "name": "Lobby",
+                                   "components": [{"$type": "Speaker",
+                                   "line": {"$asset": "assets/shared/greeting.txt"}}]}]})"}});
     }
     std::vector<uint8_t> m_Shared;
     std::vector<uint8_t> m_Doors;
@@ -171,7 +171,7 @@ TEST_F(TemplateTest, BuiltInTemplatesLoadByPath) {
     std::filesystem::create_directories(root / "assets" / "shared");
     WriteBytes(root / "assets" / "shared" / "greeting.txt", ToBytes("built in"));
     WriteBytes(root / "assets" / "shared" / "warm.asset.json",
-               ToBytes(R"({"type": "Tint", "strength": 0.5})"));
+               ToBytes(R"({"$type": "Tint", "strength": 0.5})"));
     Ref<Object> door = Resources::Load("ui/door", &TypeOf<GameObject>());
     ASSERT_TRUE(door);
     auto* speaker = static_cast<GameObject*>(door.Get())->GetComponent<Speaker>();
@@ -179,7 +179,7 @@ TEST_F(TemplateTest, BuiltInTemplatesLoadByPath) {
     EXPECT_EQ(speaker->tint->strength, 0.5f);
     EXPECT_EQ(Resources::Load("assets/shared/warm", &TypeOf<Tint>()), speaker->tint);
     // A document written back names the assets by their paths.
-    EXPECT_THAT(ObjectJson::Write(*door), HasSubstr(R"("asset": "assets/shared/greeting.txt")"));
+    EXPECT_THAT(ObjectJson::Write(*door), HasSubstr(R"("$asset": "assets/shared/greeting.txt")"));
 }
 
 } // namespace

@@ -25,27 +25,27 @@ protected:
 
 TEST_F(Content, ARigLoadsFromItsDocument) {
     constexpr std::string_view document = R"({
-        "type": "GameObject", "name": "Rig",
-        "components": [{"type": "Transform", "id": 11},
-                       {"type": "CameraTargetGroup", "positionMode": "GroupAverage",
-                        "targets": [{"target": {"ref": 12}, "weight": 2, "radius": 1},
-                                    {"target": {"ref": 13}, "weight": 2, "radius": 1}]},
-                       {"type": "SmoothPath", "looped": true, "resolution": 8,
+        "$type": "GameObject", "name": "Rig",
+        "components": [{"$type": "Transform", "$id": 11},
+                       {"$type": "CameraTargetGroup", "positionMode": "GroupAverage",
+                        "targets": [{"target": {"$ref": 12}, "weight": 2, "radius": 1},
+                                    {"target": {"$ref": 13}, "weight": 2, "radius": 1}]},
+                       {"$type": "SmoothPath", "looped": true, "resolution": 8,
                         "waypoints": [{"position": [0, 0, 0], "roll": 5},
                                       {"position": [0, 0, 6]}]}],
         "children": [
-            {"type": "GameObject", "id": 2, "name": "Left",
-             "components": [{"type": "Transform", "id": 12, "localPosition": [-2, 0, 10]}]},
-            {"type": "GameObject", "id": 3, "name": "Right",
-             "components": [{"type": "Transform", "id": 13, "localPosition": [2, 0, 10]}]},
-            {"type": "GameObject", "name": "Close",
-             "components": [{"type": "VirtualCamera", "priority": 30, "lookAt": {"ref": 11},
-                             "followOffset": [0, 0, -4], "follow": {"ref": 11},
+            {"$type": "GameObject", "$id": 2, "name": "Left",
+             "components": [{"$type": "Transform", "$id": 12, "localPosition": [-2, 0, 10]}]},
+            {"$type": "GameObject", "$id": 3, "name": "Right",
+             "components": [{"$type": "Transform", "$id": 13, "localPosition": [2, 0, 10]}]},
+            {"$type": "GameObject", "name": "Close",
+             "components": [{"$type": "VirtualCamera", "priority": 30, "lookAt": {"$ref": 11},
+                             "followOffset": [0, 0, -4], "follow": {"$ref": 11},
                              "lens": {"fieldOfView": 25, "nearClipPlane": 1,
                                       "farClipPlane": 90}}]}],
-        "id": 1})";
-    constexpr std::string_view brainDocument = R"({"type": "GameObject", "name": "Eye",
-        "components": [{"type": "Camera"}, {"type": "CameraBrain",
+        "$id": 1})";
+    constexpr std::string_view brainDocument = R"({"$type": "GameObject", "name": "Eye",
+        "components": [{"$type": "Camera"}, {"$type": "CameraBrain",
             "defaultBlend": {"style": "Custom", "time": 0.75, "customCurve": {
                 "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}}]})";
     Ref<GameObject> stored = LoadObject(document, "rig.json");

@@ -75,8 +75,8 @@ TEST_F(ArcCanvas, TheWidthIsLaidAlongTheArc) {
 }
 
 TEST_F(ArcCanvas, SettingsLoadFromContentAndScriptsAnimateThem) {
-    Ref<Object> loaded = ObjectJson::Load(R"({"type": "GameObject", "name": "Curved",
-        "components": [{"type": "ArcCanvasSettings", "angle": 60, "useAnimAngle": true,
+    Ref<Object> loaded = ObjectJson::Load(R"({"$type": "GameObject", "name": "Curved",
+        "components": [{"$type": "ArcCanvasSettings", "angle": 60, "useAnimAngle": true,
                         "animAngle": 12}]})",
                                           "curved.json");
     auto* curved = dynamic_cast<GameObject*>(loaded.Get());

@@ -12,47 +12,47 @@ namespace {
 /// to 195), a caption, and a hidden template below it whose item is a toggle with a check mark
 /// and a label.
 constexpr const char* Stored = R"({
-    "type": "GameObject", "name": "Dropdown",
+    "$type": "GameObject", "name": "Dropdown",
     "components": [
-        {"type": "RectTransform", "sizeDelta": [160, 30], "anchoredPosition": [0, 60]},
-        {"type": "Image", "id": 1, "color": [1, 1, 1, 1]},
-        {"type": "Dropdown", "targetGraphic": {"ref": 1}, "template": {"ref": 2},
-         "captionText": {"ref": 3}, "itemText": {"ref": 4}, "alphaFadeSpeed": 0.1,
+        {"$type": "RectTransform", "sizeDelta": [160, 30], "anchoredPosition": [0, 60]},
+        {"$type": "Image", "$id": 1, "color": [1, 1, 1, 1]},
+        {"$type": "Dropdown", "targetGraphic": {"$ref": 1}, "template": {"$ref": 2},
+         "captionText": {"$ref": 3}, "itemText": {"$ref": 4}, "alphaFadeSpeed": 0.1,
          "options": [{"text": "Mina"}, {"text": "Leo"}, {"text": "Ada"}], "value": 1}
     ],
     "children": [
-        {"type": "GameObject", "name": "Label", "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+        {"$type": "GameObject", "name": "Label", "components": [
+            {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
              "sizeDelta": [-20, 0]},
-            {"type": "Text", "id": 3, "color": [0, 0, 0, 1], "fontSize": 18}]},
-        {"type": "GameObject", "name": "Template", "active": false, "components": [
-            {"type": "RectTransform", "id": 2, "anchorMin": [0, 0], "anchorMax": [1, 0],
+            {"$type": "Text", "$id": 3, "color": [0, 0, 0, 1], "fontSize": 18}]},
+        {"$type": "GameObject", "name": "Template", "active": false, "components": [
+            {"$type": "RectTransform", "$id": 2, "anchorMin": [0, 0], "anchorMax": [1, 0],
              "pivot": [0.5, 1], "sizeDelta": [0, 150], "anchoredPosition": [0, 2]},
-            {"type": "Image", "color": [0.5, 0.5, 0.5, 1]}],
+            {"$type": "Image", "color": [0.5, 0.5, 0.5, 1]}],
          "children": [
-            {"type": "GameObject", "name": "Content", "components": [
-                {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+            {"$type": "GameObject", "name": "Content", "components": [
+                {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                  "pivot": [0.5, 1], "sizeDelta": [0, 28]}],
              "children": [
-                {"type": "GameObject", "name": "Item", "components": [
-                    {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5],
+                {"$type": "GameObject", "name": "Item", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5],
                      "sizeDelta": [-8, 20]},
-                    {"type": "Toggle", "targetGraphic": {"ref": 5}, "graphic": {"ref": 6},
+                    {"$type": "Toggle", "targetGraphic": {"$ref": 5}, "graphic": {"$ref": 6},
                      "toggleTransition": 0}],
                  "children": [
-                    {"type": "GameObject", "name": "Item Background", "components": [
-                        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                    {"$type": "GameObject", "name": "Item Background", "components": [
+                        {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                          "sizeDelta": [0, 0]},
-                        {"type": "Image", "id": 5, "color": [1, 1, 1, 1]}]},
-                    {"type": "GameObject", "name": "Item Checkmark", "components": [
-                        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                        {"$type": "Image", "$id": 5, "color": [1, 1, 1, 1]}]},
+                    {"$type": "GameObject", "name": "Item Checkmark", "components": [
+                        {"$type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
                          "sizeDelta": [12, 12], "anchoredPosition": [10, 0]},
-                        {"type": "Image", "id": 6, "color": [0, 0.6, 0, 1],
+                        {"$type": "Image", "$id": 6, "color": [0, 0.6, 0, 1],
                          "raycastTarget": false}]},
-                    {"type": "GameObject", "name": "Item Label", "components": [
-                        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                    {"$type": "GameObject", "name": "Item Label", "components": [
+                        {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                          "sizeDelta": [-30, 0], "anchoredPosition": [10, 0]},
-                        {"type": "Text", "id": 4, "color": [0, 0, 0, 1], "fontSize": 18,
+                        {"$type": "Text", "$id": 4, "color": [0, 0, 0, 1], "fontSize": 18,
                          "verticalOverflow": 1, "alignment": 3, "raycastTarget": false}]}
                  ]}
              ]}

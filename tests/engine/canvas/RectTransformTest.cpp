@@ -205,15 +205,15 @@ TEST_F(RectTransforms, MovedUnderAnotherParentItKeepsItsLayoutUnlessTheWorldPlac
 
 TEST_F(RectTransforms, LoadFromStoredContentAndCopy) {
     const char* json = R"({
-        "type": "GameObject", "name": "Panel",
+        "$type": "GameObject", "name": "Panel",
         "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
              "sizeDelta": [-10, -10]},
-            {"type": "Image", "color": [1, 0, 0, 1], "raycastTarget": false}
+            {"$type": "Image", "color": [1, 0, 0, 1], "raycastTarget": false}
         ],
         "children": [
-            {"type": "GameObject", "name": "Label",
-             "components": [{"type": "RectTransform", "sizeDelta": [30, 12],
+            {"$type": "GameObject", "name": "Label",
+             "components": [{"$type": "RectTransform", "sizeDelta": [30, 12],
                              "anchoredPosition": [4, 5]}]}
         ]
     })";

@@ -91,16 +91,16 @@ protected:
 
 TEST_F(ScrollView, ADesignerSetsItUpInStoredContent) {
     Ref<GameObject> loaded = ObjectJson::Load<GameObject>(R"({
-        "type": "GameObject", "name": "Stored View",
+        "$type": "GameObject", "name": "Stored View",
         "components": [
-            {"type": "RectTransform", "sizeDelta": [100, 80]},
-            {"type": "ScrollRect", "content": {"ref": 1}, "horizontal": false,
+            {"$type": "RectTransform", "sizeDelta": [100, 80]},
+            {"$type": "ScrollRect", "content": {"$ref": 1}, "horizontal": false,
              "movementType": "Clamped", "elasticity": 0.3, "inertia": false,
              "decelerationRate": 0.5, "scrollSensitivity": 12,
              "verticalScrollbarVisibility": "AutoHideAndExpandViewport",
              "verticalScrollbarSpacing": -3}],
-        "children": [{"type": "GameObject", "name": "Content",
-                      "components": [{"type": "RectTransform", "id": 1}]}]
+        "children": [{"$type": "GameObject", "name": "Content",
+                      "components": [{"$type": "RectTransform", "$id": 1}]}]
     })",
                                                           "view.json");
     auto* stored = loaded->GetComponent<ScrollRect>();
@@ -119,8 +119,8 @@ TEST_F(ScrollView, ADesignerSetsItUpInStoredContent) {
     EXPECT_EQ(stored->viewRect(), RectOf(loaded.Get())) << "no viewport: its own rectangle";
 
     Ref<GameObject> module = ObjectJson::Load<GameObject>(R"({
-        "type": "GameObject", "name": "Input",
-        "components": [{"type": "StandaloneInputModule", "horizontalAxis": "Pad X",
+        "$type": "GameObject", "name": "Input",
+        "components": [{"$type": "StandaloneInputModule", "horizontalAxis": "Pad X",
                         "submitButton": "Fire1", "inputActionsPerSecond": 4,
                         "repeatDelay": 0.25}]
     })",

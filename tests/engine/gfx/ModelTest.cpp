@@ -112,13 +112,13 @@ TEST_F(Models, AStoredMeshKeepsItsTrianglesBonesAndBindPoses) {
 
     // Bind poses are 16 numbers column by column; an index past the vertices is bad content.
     Ref<Mesh> moved = ObjectJson::Load<Mesh>(
-        R"({"type": "Mesh", "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+        R"({"$type": "Mesh", "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
             "bindposes": [[1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -2, 0, 1]]})",
         "moved.mesh.json");
     EXPECT_EQ(moved->bindposes()[0].MultiplyPoint(Vector3(0, 2, 0)), Vector3::zero);
     try {
         ObjectJson::Load<Mesh>(
-            R"({"type": "Mesh", "vertices": [[0, 0, 0]], "triangles": [0, 1, 2]})",
+            R"({"$type": "Mesh", "vertices": [[0, 0, 0]], "triangles": [0, 1, 2]})",
             "bad.mesh.json");
         ADD_FAILURE() << "an index past the vertices was taken";
     } catch (const ParseError& error) {

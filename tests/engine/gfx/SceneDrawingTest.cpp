@@ -38,8 +38,8 @@ protected:
     /// A directional light with soft shadows, as stored content gives it.
     Light* MakeSun(Vector3 euler) {
         Ref<GameObject> stored =
-            ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "Sun",
-            "components": [{"type": "Light", "lightType": "Directional", "shadows": "Soft",
+            ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "Sun",
+            "components": [{"$type": "Light", "type": "Directional", "shadows": "Soft",
                             "intensity": 1}]})",
                                          "sun.template.json");
         m_SunObject = Ref<GameObject>(static_cast<GameObject*>(Instantiate(stored.Get()).Get()));

@@ -48,7 +48,7 @@ TEST(Sprites, ADocumentNamesARegionOfItsTexture) {
         return path == "ui/sheet.png" ? sheet : nullptr;
     });
     Ref<Sprite> button = ObjectJson::Load<Sprite>(
-        R"({"type": "Sprite", "name": "button", "texture": {"asset": "ui/sheet.png"},
+        R"({"$type": "Sprite", "name": "button", "texture": {"$asset": "ui/sheet.png"},
             "rect": [16, 0, 32, 32], "normalizedPivot": [0.5, 0], "pixelsPerUnit": 32,
             "border": [4, 8, 4, 8]})",
         "button.sprite.json");
@@ -57,7 +57,7 @@ TEST(Sprites, ADocumentNamesARegionOfItsTexture) {
     EXPECT_EQ(button->pivot(), Vector2(16, 0));
     EXPECT_EQ(button->innerUV(), Vector4(20.0f / 64, 8.0f / 32, 44.0f / 64, 24.0f / 32));
     Ref<Sprite> whole = ObjectJson::Load<Sprite>(
-        R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}})", "whole.sprite.json");
+        R"({"$type": "Sprite", "texture": {"$asset": "ui/sheet.png"}})", "whole.sprite.json");
     EXPECT_EQ(whole->rect(), Rect(0, 0, 64, 32)) << "without a rectangle: the whole texture";
     EXPECT_EQ(whole->name, "sheet");
     Ref<Texture2D> small = Solid(16, 16, Color::white, "small");
@@ -65,12 +65,12 @@ TEST(Sprites, ADocumentNamesARegionOfItsTexture) {
     EXPECT_EQ(button->texture(), sheet.Get());
 
     const std::pair<const char*, const char*> bad[] = {
-        {R"({"type": "Sprite", "rect": [0, 0, 8, 8]})", "$.rect"},
-        {R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}, "rect": [40, 0, 32, 32]})",
+        {R"({"$type": "Sprite", "rect": [0, 0, 8, 8]})", "$.rect"},
+        {R"({"$type": "Sprite", "texture": {"$asset": "ui/sheet.png"}, "rect": [40, 0, 32, 32]})",
          "$.rect"},
-        {R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}, "border": [40, 0, 40, 0]})",
+        {R"({"$type": "Sprite", "texture": {"$asset": "ui/sheet.png"}, "border": [40, 0, 40, 0]})",
          "$.border"},
-        {R"({"type": "Sprite", "texture": {"asset": "ui/sheet.png"}, "pixelsPerUnit": 0})",
+        {R"({"$type": "Sprite", "texture": {"$asset": "ui/sheet.png"}, "pixelsPerUnit": 0})",
          "$.pixelsPerUnit"},
     };
     for (const auto& [text, where] : bad) {

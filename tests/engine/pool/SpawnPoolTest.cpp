@@ -273,12 +273,12 @@ TEST_F(SpawnPoolTest, SpawningDuringACanvasRebuildDestroysNothing) {
 
 TEST_F(SpawnPoolTest, APoolLoadsFromItsDocument) {
     constexpr std::string_view document = R"({
-        "type": "GameObject", "name": "Pools",
-        "components": [{"type": "SpawnPool", "poolName": "Icons", "dontReparent": false,
-                        "prefabPools": [{"prefab": {"ref": 2}, "preloadAmount": 3,
+        "$type": "GameObject", "name": "Pools",
+        "components": [{"$type": "SpawnPool", "poolName": "Icons", "dontReparent": false,
+                        "prefabPools": [{"prefab": {"$ref": 2}, "preloadAmount": 3,
                                          "limitInstances": true, "limitAmount": 4}]}],
-        "children": [{"type": "GameObject", "id": 2, "name": "Icon", "active": false,
-                      "components": [{"type": "Lamp"}]}]})";
+        "children": [{"$type": "GameObject", "$id": 2, "name": "Icon", "active": false,
+                      "components": [{"$type": "Lamp"}]}]})";
     Ref<GameObject> stored = ObjectJson::Load<GameObject>(document, "pools.json");
     Ref<GameObject> placed = Instantiate(stored);
     SpawnPool* pool = PoolManager::Get("Icons");

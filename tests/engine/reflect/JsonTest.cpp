@@ -235,7 +235,7 @@ TEST_F(JsonTest, WritingAnObjectReferenceOutsideAnObjectDocumentFails) {
     EXPECT_EQ(Json::ToJson(holder), R"({"object":null})");
     holder.object = MakeRef<Object>();
     EXPECT_THROW(Json::ToJson(holder), InvalidOperationError);
-    EXPECT_THROW(Json::FromJson<Holder>(R"({"object": {"ref": 1}})"), ParseError);
+    EXPECT_THROW(Json::FromJson<Holder>(R"({"object": {"$ref": 1}})"), ParseError);
 }
 
 } // namespace

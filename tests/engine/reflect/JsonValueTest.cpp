@@ -63,9 +63,9 @@ TEST(JsonValue, WritesTextThatReadsBackTheSame) {
 
 TEST(JsonValue, IndentsButKeepsShortFlatContainersOnOneLine) {
     JsonValue value = JsonValue::Parse(
-        R"({"type": "Transform", "p": {"x": 0, "y": 1, "z": 0}, "list": [], "kids": [{"a": [1, 2]}]})");
+        R"({"$type": "Transform", "p": {"x": 0, "y": 1, "z": 0}, "list": [], "kids": [{"a": [1, 2]}]})");
     EXPECT_EQ(value.Write(true), R"({
-  "type": "Transform",
+  "$type": "Transform",
   "p": {"x": 0, "y": 1, "z": 0},
   "list": [],
   "kids": [

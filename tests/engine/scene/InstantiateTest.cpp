@@ -10,13 +10,13 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view Crate = R"({
-    "type": "GameObject", "name": "Crate",
-    "components": [{"type": "Holder", "other": {"ref": 2}, "list": [{"ref": 3}, null],
-                    "byName": {"lid": {"ref": 4}}, "maybe": {"ref": 3},
-                    "shape": {"type": "Circle", "id": 6, "name": "circle", "radius": 3},
-                    "sameShape": {"ref": 6}}],
-    "children": [{"type": "GameObject", "id": 3, "name": "Lid",
-                  "components": [{"type": "Transform", "id": 4}, {"type": "HookRecorder", "id": 2}]}]})";
+    "$type": "GameObject", "name": "Crate",
+    "components": [{"$type": "Holder", "other": {"$ref": 2}, "list": [{"$ref": 3}, null],
+                    "byName": {"lid": {"$ref": 4}}, "maybe": {"$ref": 3},
+                    "shape": {"$type": "Circle", "$id": 6, "name": "circle", "radius": 3},
+                    "sameShape": {"$ref": 6}}],
+    "children": [{"$type": "GameObject", "$id": 3, "name": "Lid",
+                  "components": [{"$type": "Transform", "$id": 4}, {"$type": "HookRecorder", "$id": 2}]}]})";
 
 void ExpectNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -26,7 +26,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 
 TEST_F(StoredContentTest, ATemplateCopiesRemapInsideReferencesAndKeepOutsideOnes) {
     Ref<GameObject> crate = ObjectJson::Load<GameObject>(Crate, "crate.json");
-    Ref<Palette> palette = ObjectJson::Load<Palette>(R"({"type": "Palette"})", "pal.json");
+    Ref<Palette> palette = ObjectJson::Load<Palette>(R"({"$type": "Palette"})", "pal.json");
     Ref<GameObject> outside = GameObject::Create("outside");
     auto* original = crate->GetComponent<Holder>();
     original->outside = outside;
@@ -145,9 +145,9 @@ TEST_F(StoredContentTest, ComponentsAndDataAssetsCopyAndWrongCallsFail) {
     EXPECT_EQ(copied->total, 7.0f);
     EXPECT_EQ(copied->gameObject()->name, "Owner(Clone)");
 
-    Ref<Palette> palette = ObjectJson::Load<Palette>(R"({"type": "Palette", "name": "pal",
-        "shapes": [{"type": "Circle", "name": "c"}, {"type": "Square", "id": 2, "name": "s"}],
-        "favourite": {"ref": 2}})",
+    Ref<Palette> palette = ObjectJson::Load<Palette>(R"({"$type": "Palette", "name": "pal",
+        "shapes": [{"$type": "Circle", "name": "c"}, {"$type": "Square", "$id": 2, "name": "s"}],
+        "favourite": {"$ref": 2}})",
                                                      "pal.json");
     g_Calls.clear();
     Ref<Palette> copy = Instantiate(palette);

@@ -11,14 +11,14 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view Door = R"({
-    "type": "GameObject", "id": 1, "name": "Door", "active": true, "layer": 0, "tag": "Untagged",
+    "$type": "GameObject", "$id": 1, "name": "Door", "active": true, "layer": 0, "tag": "Untagged",
     "components": [
-        {"type": "Transform", "localPosition": [0, 1, 0]},
-        {"type": "HideAfterDelay", "id": 2, "delay": 2.5, "target": {"ref": 3},
-         "onHidden": {"calls": [{"target": {"ref": 4}, "method": "Say", "mode": "String",
+        {"$type": "Transform", "localPosition": [0, 1, 0]},
+        {"$type": "HideAfterDelay", "$id": 2, "delay": 2.5, "target": {"$ref": 3},
+         "onHidden": {"calls": [{"target": {"$ref": 4}, "method": "Say", "mode": "String",
                                  "stringArgument": "bye"}]}}],
-    "children": [{"type": "GameObject", "id": 3, "name": "Leaf",
-                  "components": [{"type": "HookRecorder", "id": 4, "tag": "leaf"}]}]})";
+    "children": [{"$type": "GameObject", "$id": 3, "name": "Leaf",
+                  "components": [{"$type": "HookRecorder", "$id": 4, "tag": "leaf"}]}]})";
 
 TEST_F(StoredContentTest, LoadsATemplateThatStaysAsleepAndWritesItBack) {
     Ref<GameObject> door = ObjectJson::Load<GameObject>(Door, "door.json");
@@ -46,12 +46,13 @@ TEST_F(StoredContentTest, LoadsATemplateThatStaysAsleepAndWritesItBack) {
         keys.push_back(member.key);
     }
     EXPECT_THAT(keys,
-                ElementsAre("type", "name", "layer", "tag", "active", "components", "children"));
-    EXPECT_EQ(tree["components"][1].Write(),
-              R"({"type":"HideAfterDelay","name":"","enabled":true,"delay":2.5,"target":{"ref":1},)"
-              R"("onHidden":{"calls":[{"target":{"ref":2},"method":"Say","mode":"String",)"
-              R"("boolArgument":false,"intArgument":0,"floatArgument":0.0,)"
-              R"("stringArgument":"bye","objectArgument":null}]}})");
+                ElementsAre("$type", "name", "layer", "tag", "active", "components", "children"));
+    EXPECT_EQ(
+        tree["components"][1].Write(),
+        R"({"$type":"HideAfterDelay","name":"","enabled":true,"delay":2.5,"target":{"$ref":1},)"
+        R"("onHidden":{"calls":[{"target":{"$ref":2},"method":"Say","mode":"String",)"
+        R"("boolArgument":false,"intArgument":0,"floatArgument":0.0,)"
+        R"("stringArgument":"bye","objectArgument":null}]}})");
     std::string text = ObjectJson::Write(*door);
     Ref<GameObject> again = ObjectJson::Load<GameObject>(text, "again.json");
     EXPECT_EQ(ObjectJson::Write(*again), text);
@@ -63,47 +64,48 @@ TEST_F(StoredContentTest, BadDocumentsNameTheFileAndThePathAndLeaveNothingBehind
         std::string message;
     };
     const Case cases[] = {
-        {R"({"type": "Nope"})", "t.json: $.type: unknown type \"Nope\""},
-        {R"({"type": "GameObject", "nmae": "x"})",
+        {R"({"$type": "Nope"})", "t.json: $[\"$type\"]: unknown type \"Nope\""},
+        {R"({"$type": "GameObject", "nmae": "x"})",
          "t.json: $.nmae: GameObject has no stored field \"nmae\""},
-        {R"({"type": "GameObject", "components": [{"type": "Transform"},
-            {"type": "HideAfterDelay", "delay": "soon"}]})",
+        {R"({"$type": "GameObject", "components": [{"$type": "Transform"},
+            {"$type": "HideAfterDelay", "delay": "soon"}]})",
          "t.json: $.components[1].delay: expected a number, got a string"},
-        {R"({"type": "GameObject", "components": [{"type": "HideAfterDelay", "target": {"ref": 9}}]})",
+        {R"({"$type": "GameObject", "components": [{"$type": "HideAfterDelay", "target": {"$ref": 9}}]})",
          "t.json: $.components[0].target: no object in this document has id 9"},
-        {R"({"type": "GameObject", "components": [{"type": "Transform", "id": 5},
-            {"type": "HideAfterDelay", "target": {"ref": 5}}]})",
+        {R"({"$type": "GameObject", "components": [{"$type": "Transform", "$id": 5},
+            {"$type": "HideAfterDelay", "target": {"$ref": 5}}]})",
          "t.json: $.components[1].target: expected GameObject, got Transform"},
-        {R"({"type": "GameObject", "components": [{"type": "HideAfterDelay",
-            "target": {"ref": 1, "name": "x"}}]})",
-         "t.json: $.components[0].target.name: unexpected key \"name\" beside \"ref\""},
-        {R"({"type": "GameObject", "id": 1, "children": [{"type": "GameObject", "id": 1}]})",
-         "t.json: $.children[0].id: the id 1 is used twice"},
-        {R"({"type": "GameObject", "children": [{"name": "x"}]})",
-         "t.json: $.children[0]: an object needs a \"type\""},
-        {R"({"type": "GameObject", "children": [{"type": "Palette"}]})",
-         "t.json: $.children[0].type: Palette is not a GameObject"},
-        {R"({"type": "GameObject", "components": [{"type": "Transform"}, {"type": "Transform"}]})",
-         "t.json: $.components[1].type: an object has exactly one Transform"},
-        {R"({"type": "HideAfterDelay"})",
-         "t.json: $.type: a component is stored in the \"components\" of its scene object"},
-        {R"({"type": "GameObject", "layer": 40})", "t.json: $.layer: a layer is 0 to 31, not 40"},
-        {R"({"type": "GameObject", "active": 1})",
+        {R"({"$type": "GameObject", "components": [{"$type": "HideAfterDelay",
+            "target": {"$ref": 1, "name": "x"}}]})",
+         "t.json: $.components[0].target.name: unexpected key \"name\" beside \"$ref\""},
+        {R"({"$type": "GameObject", "$id": 1, "children": [{"$type": "GameObject", "$id": 1}]})",
+         "t.json: $.children[0][\"$id\"]: the id 1 is used twice"},
+        {R"({"$type": "GameObject", "children": [{"name": "x"}]})",
+         "t.json: $.children[0]: an object needs a \"$type\""},
+        {R"({"$type": "GameObject", "children": [{"$type": "Palette"}]})",
+         "t.json: $.children[0][\"$type\"]: Palette is not a GameObject"},
+        {R"({"$type": "GameObject", "components": [{"$type": "Transform"}, {"$type": "Transform"}]})",
+         "t.json: $.components[1][\"$type\"]: an object has exactly one Transform"},
+        {R"({"$type": "HideAfterDelay"})",
+         "t.json: $[\"$type\"]: a component is stored in the \"components\" of its scene object"},
+        {R"({"$type": "GameObject", "layer": 40})", "t.json: $.layer: a layer is 0 to 31, not 40"},
+        {R"({"$type": "GameObject", "active": 1})",
          "t.json: $.active: expected a boolean, got an integer"},
-        {R"({"type": "Palette", "last": {"type": "Circle"}})",
+        {R"({"$type": "Palette", "last": {"$type": "Circle"}})",
          "t.json: $.last: an embedded object needs an owning reference (a Ref); this one only "
          "refers to objects"},
-        {R"({"type": "Palette", "favourite": {"type": "Holder"}})",
-         "t.json: $.favourite.type: Holder is not a Shape"},
-        {R"({"type": "Palette", "favourite": {"asset": "x.json"}})",
-         "t.json: $.favourite.asset: no asset resolver is installed to find \"x.json\""},
-        {R"({"type": "Palette", "shapes": [{"type": "Circle", "radius": "big"}]})",
+        {R"({"$type": "Palette", "favourite": {"$type": "Holder"}})",
+         "t.json: $.favourite[\"$type\"]: Holder is not a Shape"},
+        {R"({"$type": "Palette", "favourite": {"$asset": "x.json"}})",
+         "t.json: $.favourite[\"$asset\"]: no asset resolver is installed to find \"x.json\""},
+        {R"({"$type": "Palette", "shapes": [{"$type": "Circle", "radius": "big"}]})",
          "t.json: $.shapes[0].radius: expected a number, got a string"},
-        {R"({"type": "GameObject", "components": [{"type": "Holder",
-            "byName": {"a": {"ref": 1}}}], "children": [{"type": "GameObject", "id": 1}]})",
+        {R"({"$type": "GameObject", "components": [{"$type": "Holder",
+            "byName": {"a": {"$ref": 1}}}], "children": [{"$type": "GameObject", "$id": 1}]})",
          "t.json: $.components[0].byName.a: expected Transform, got GameObject"},
-        {R"({"objects": []})", "t.json: $: an object needs a \"type\""},
-        {R"({"type": "GameObject",)", "t.json: line 1, column 23: expected a key in double quotes"},
+        {R"({"objects": []})", "t.json: $: an object needs a \"$type\""},
+        {R"({"$type": "GameObject",)",
+         "t.json: line 1, column 24: expected a key in double quotes"},
     };
     size_t alive = GameObject::All().size();
     for (const Case& row : cases) {
@@ -132,8 +134,18 @@ TEST_F(StoredContentTest, MangledDocumentsFailCleanly) {
         std::string mangled = text;
         for (int edits = 1 + next() % 3; edits > 0; --edits) {
             size_t at = next() % mangled.size();
-            const char* pieces[] = {"{", "}", "[", "]",    "\"",           ",",
-                                    ":", "1", "-", "null", "{\"ref\": 1}", "{\"type\": \"Circle\"}",
+            const char* pieces[] = {"{",
+                                    "}",
+                                    "[",
+                                    "]",
+                                    "\"",
+                                    ",",
+                                    ":",
+                                    "1",
+                                    "-",
+                                    "null",
+                                    "{\"$ref\": 1}",
+                                    "{\"$type\": \"Circle\"}",
                                     "3"};
             if (next() % 2) {
                 mangled.erase(at, 1 + next() % 4);
@@ -152,10 +164,10 @@ TEST_F(StoredContentTest, MangledDocumentsFailCleanly) {
 
 TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) {
     Ref<Palette> palette = ObjectJson::Load<Palette>(R"({
-        "type": "Palette", "name": "pal", "tint": [1, 0, 0],
-        "shapes": [{"type": "Circle", "name": "c", "radius": 2},
-                   {"type": "Square", "id": 5, "name": "s", "corners": 3}],
-        "favourite": {"ref": 5}, "last": {"ref": 5}})",
+        "$type": "Palette", "name": "pal", "tint": [1, 0, 0],
+        "shapes": [{"$type": "Circle", "name": "c", "radius": 2},
+                   {"$type": "Square", "$id": 5, "name": "s", "corners": 3}],
+        "favourite": {"$ref": 5}, "last": {"$ref": 5}})",
                                                      "pal.json");
     ASSERT_EQ(palette->shapes.size(), 2u);
     auto* circle = dynamic_cast<Circle*>(palette->shapes[0].Get());
@@ -176,7 +188,7 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
     std::string text = ObjectJson::Write(*palette, false);
     EXPECT_THAT(g_Calls,
                 ElementsAre("pal.OnBeforeSerialize", "c.OnBeforeSerialize", "s.OnBeforeSerialize"));
-    EXPECT_NE(text.find(R"("favourite":{"ref":1},"last":{"ref":1})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("favourite":{"$ref":1},"last":{"$ref":1})"), std::string::npos) << text;
     EXPECT_EQ(ObjectJson::Write(*ObjectJson::Load(text, "again.json"), false), text);
 
     // Another document refers to the palette by its asset path.
@@ -187,35 +199,79 @@ TEST_F(StoredContentTest, DataAssetsHoldPolymorphicSubAssetsAndAssetReferences) 
     ObjectJson::SetAssetPathFinder([&](const Object& object) {
         return &object == palette.Get() ? std::string("assets/game/pal.json") : std::string();
     });
-    Ref<GameObject> holder = ObjectJson::Load<GameObject>(R"({"type": "GameObject",
-        "components": [{"type": "Holder", "palette": {"asset": "assets/game/pal.json"}}]})",
+    Ref<GameObject> holder = ObjectJson::Load<GameObject>(R"({"$type": "GameObject",
+        "components": [{"$type": "Holder", "palette": {"$asset": "assets/game/pal.json"}}]})",
                                                           "h.json");
     EXPECT_EQ(holder->GetComponent<Holder>()->palette, palette);
     EXPECT_NE(
-        ObjectJson::Write(*holder, false).find(R"("palette":{"asset":"assets/game/pal.json"})"),
+        ObjectJson::Write(*holder, false).find(R"("palette":{"$asset":"assets/game/pal.json"})"),
         std::string::npos);
     try {
-        ObjectJson::Load(R"({"type": "GameObject", "components": [{"type": "Holder",
-            "palette": {"asset": "assets/game/gone.json"}}]})",
+        ObjectJson::Load(R"({"$type": "GameObject", "components": [{"$type": "Holder",
+            "palette": {"$asset": "assets/game/gone.json"}}]})",
                          "h.json");
         ADD_FAILURE();
     } catch (const ParseError& error) {
-        EXPECT_EQ(error.Message(),
-                  "h.json: $.components[0].palette.asset: no Palette at \"assets/game/gone.json\"");
+        EXPECT_EQ(
+            error.Message(),
+            "h.json: $.components[0].palette[\"$asset\"]: no Palette at \"assets/game/gone.json\"");
     }
 }
 
-TEST_F(StoredContentTest, ARecordWhoseTypeFieldIsStoredIsTheDeclaredClass) {
-    Ref<Brush> brush = ObjectJson::Load<Brush>(R"({"type": "Brush", "strokes": [
-        {"type": 3, "width": 2}, {"type": "Stroke", "width": 5}]})",
+TEST_F(StoredContentTest, FieldsNamedLikeTheOldKeysLoadUnderTheirOwnNames) {
+    Ref<Brush> brush = ObjectJson::Load<Brush>(R"({"$type": "Brush", "strokes": [
+        {"type": 3, "width": 2}, {"$type": "Stroke", "$id": 7, "type": 4}]})",
                                                "brush.json");
     ASSERT_EQ(brush->strokes.size(), 2u);
-    EXPECT_EQ(brush->strokes[0]->type, 3);
+    EXPECT_EQ(brush->strokes[0]->type, 3); // Without "$type", the field's own class.
     EXPECT_EQ(brush->strokes[0]->width, 2.0f);
-    EXPECT_EQ(brush->strokes[1]->width, 5.0f); // A class name still names the class.
-    // Classes that store no "type" of their own keep needing one that names a class.
-    EXPECT_THROW(ObjectJson::Load(R"({"type": "Palette", "shapes": [{"type": 3}]})", "p.json"),
-                 ParseError);
+    EXPECT_EQ(brush->strokes[1]->type, 4);
+    JsonValue tree = ObjectJson::ToTree(*brush);
+    EXPECT_EQ(tree["strokes"][0].Write(), R"({"$type":"Stroke","name":"","type":3,"width":2.0})");
+    EXPECT_EQ(ObjectJson::Write(*ObjectJson::Load<Brush>(ObjectJson::Write(*brush), "again.json")),
+              ObjectJson::Write(*brush));
+}
+
+TEST_F(StoredContentTest, AKeyInItsOldSpellingNamesTheNewOne) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"type": "GameObject"})",
+         "t.json: $.type: the format's key \"type\" is now spelt \"$type\""},
+        {R"({"$type": "GameObject", "components": [{"type": "Transform"}]})",
+         "t.json: $.components[0].type: the format's key \"type\" is now spelt \"$type\""},
+        {R"({"$type": "Palette", "shapes": [{"type": "Circle"}]})",
+         "t.json: $.shapes[0].type: the format's key \"type\" is now spelt \"$type\""},
+        {R"({"$type": "GameObject", "children": [{"$type": "GameObject", "id": 3}]})",
+         "t.json: $.children[0].id: the format's key \"id\" is now spelt \"$id\""},
+        {R"({"$type": "GameObject", "components": [{"$type": "HideAfterDelay",
+            "target": {"ref": 3}}]})",
+         "t.json: $.components[0].target.ref: the format's key \"ref\" is now spelt \"$ref\""},
+        {R"({"$type": "Palette", "favourite": {"asset": "x.json"}})",
+         "t.json: $.favourite.asset: the format's key \"asset\" is now spelt \"$asset\""},
+        {R"({"$type": "Palette", "last": {"asset": "x.json"}})",
+         "t.json: $.last.asset: the format's key \"asset\" is now spelt \"$asset\""},
+        {R"({"$type": "GameObject", "$name": "x"})",
+         "t.json: $[\"$name\"]: \"$name\" is not a key of the format, whose keys are "
+         "\"$type\", \"$id\", \"$ref\" and \"$asset\""},
+    };
+    for (const Case& row : cases) {
+        try {
+            ObjectJson::Load(row.text, "t.json");
+            ADD_FAILURE() << "loaded: " << row.text;
+        } catch (const ParseError& error) {
+            EXPECT_EQ(error.Message(), row.message);
+        }
+    }
+    try {
+        ObjectJson::LoadSceneObjects(R"({"objects": [{"type": "GameObject"}]})", "s.json");
+        ADD_FAILURE();
+    } catch (const ParseError& error) {
+        EXPECT_EQ(error.Message(),
+                  "s.json: $.objects[0].type: the format's key \"type\" is now spelt \"$type\"");
+    }
 }
 
 TEST_F(StoredContentTest, WritingRefusesAReferenceOutOfTheDocument) {
@@ -235,12 +291,12 @@ TEST_F(StoredContentTest, ScenesLoadFromAFolderAndWakeOnceAllRootsAreIn) {
     auto folder = std::filesystem::path(getenv("VANTOR_TEST_DIR")) / "scenes";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Main.json") << R"({"objects": [
-        {"type": "GameObject", "name": "First", "components": [{"type": "HookRecorder", "tag": "a"},
-            {"type": "HideAfterDelay", "target": {"ref": 2}}]},
-        {"type": "GameObject", "id": 2, "name": "Second",
-         "components": [{"type": "HookRecorder", "tag": "b"}]},
-        {"type": "GameObject", "name": "Sleeper", "active": false,
-         "components": [{"type": "HookRecorder", "tag": "z"}]}]})";
+        {"$type": "GameObject", "name": "First", "components": [{"$type": "HookRecorder", "tag": "a"},
+            {"$type": "HideAfterDelay", "target": {"$ref": 2}}]},
+        {"$type": "GameObject", "$id": 2, "name": "Second",
+         "components": [{"$type": "HookRecorder", "tag": "b"}]},
+        {"$type": "GameObject", "name": "Sleeper", "active": false,
+         "components": [{"$type": "HookRecorder", "tag": "z"}]}]})";
     ObjectJson::UseSceneFolder(folder);
 
     SceneManager::LoadScene("Main");
@@ -259,8 +315,8 @@ TEST_F(StoredContentTest, ScenesLoadFromAFolderAndWakeOnceAllRootsAreIn) {
 
     // And back to a scene file.
     std::string text = ObjectJson::WriteScene(*scene, false);
-    EXPECT_EQ(text.rfind(R"({"objects":[{"type":"GameObject","name":"First")", 0), 0u) << text;
-    EXPECT_NE(text.find(R"("target":{"ref":1})"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind(R"({"objects":[{"$type":"GameObject","name":"First")", 0), 0u) << text;
+    EXPECT_NE(text.find(R"("target":{"$ref":1})"), std::string::npos) << text;
     EXPECT_EQ(ObjectJson::LoadSceneObjects(text, "again.json").size(), 3u);
 }
 

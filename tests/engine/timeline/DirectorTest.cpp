@@ -11,10 +11,10 @@
 namespace Vantor::TimelineTest {
 namespace {
 
-const char* kShow = R"({"type": "TimelineAsset", "name": "show", "tracks": [
-    {"type": "ActivationTrack", "name": "Lamp", "clips": [
-        {"type": "TimelineClip", "start": 0.25, "duration": 0.5,
-         "clipAsset": {"type": "ActivationPlayableAsset"}}]}]})";
+const char* kShow = R"({"$type": "TimelineAsset", "name": "show", "tracks": [
+    {"$type": "ActivationTrack", "name": "Lamp", "clips": [
+        {"$type": "TimelineClip", "start": 0.25, "duration": 0.5,
+         "asset": {"$type": "ActivationPlayableAsset"}}]}]})";
 
 class DirectorTest : public TimelineFixture {
 protected:
@@ -44,13 +44,13 @@ TEST_F(DirectorTest, CopiesOfATemplateShareItsTimelineAndBindTheirOwnObjects) {
         }
         return nullptr;
     });
-    Ref<GameObject> stage = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "id": 1,
-        "name": "Stage", "components": [{"type": "PlayableDirector", "extrapolationMode": "Hold",
-            "playableAsset": {"asset": "timelines/show.json"},
-            "sceneBindings": [{"key": {"asset": "timelines/show.json#Lamp"},
-                               "value": {"ref": 2}}],
-            "exposedReferences": [{"name": "lamp", "value": {"ref": 2}}]}],
-        "children": [{"type": "GameObject", "id": 2, "name": "Lamp", "active": false}]})",
+    Ref<GameObject> stage = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "$id": 1,
+        "name": "Stage", "components": [{"$type": "PlayableDirector", "extrapolationMode": "Hold",
+            "playableAsset": {"$asset": "timelines/show.json"},
+            "sceneBindings": [{"key": {"$asset": "timelines/show.json#Lamp"},
+                               "value": {"$ref": 2}}],
+            "exposedReferences": [{"name": "lamp", "value": {"$ref": 2}}]}],
+        "children": [{"$type": "GameObject", "$id": 2, "name": "Lamp", "active": false}]})",
                                                          "stage.json");
     // Detached, the template's director does not play.
     EXPECT_EQ(DirectorOf(stage.Get())->playableGraph(), nullptr);
@@ -78,12 +78,12 @@ TEST_F(DirectorTest, CopiesOfATemplateShareItsTimelineAndBindTheirOwnObjects) {
 }
 
 TEST_F(DirectorTest, AnEmbeddedTimelineIsCopiedWithItsBindings) {
-    Ref<GameObject> stage = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "id": 1,
-        "name": "Stage", "components": [{"type": "PlayableDirector", "playOnAwake": false,
-            "playableAsset": {"type": "TimelineAsset", "tracks": [
-                {"type": "ActivationTrack", "id": 10, "name": "Lamp"}]},
-            "sceneBindings": [{"key": {"ref": 10}, "value": {"ref": 2}}]}],
-        "children": [{"type": "GameObject", "id": 2, "name": "Lamp"}]})",
+    Ref<GameObject> stage = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "$id": 1,
+        "name": "Stage", "components": [{"$type": "PlayableDirector", "playOnAwake": false,
+            "playableAsset": {"$type": "TimelineAsset", "tracks": [
+                {"$type": "ActivationTrack", "$id": 10, "name": "Lamp"}]},
+            "sceneBindings": [{"key": {"$ref": 10}, "value": {"$ref": 2}}]}],
+        "children": [{"$type": "GameObject", "$id": 2, "name": "Lamp"}]})",
                                                          "stage.json");
     Ref<GameObject> copy = Instantiate(stage);
     PlayableDirector* original = DirectorOf(stage.Get());
@@ -275,8 +275,8 @@ TEST_F(DirectorTest, BadContentIsReportedAndPlaysWhatItCan) {
     // asset plays nothing either; the rest plays.
     PlayableDirector* director =
         MakeDirector(LoadTimeline(Timeline({Track("LogTrack", "mix",
-                                                  {R"({"type": "TimelineClip", "duration": 1,
-                                          "clipAsset": {"type": "BrokenAsset"}})",
+                                                  {R"({"$type": "TimelineClip", "duration": 1,
+                                          "asset": {"$type": "BrokenAsset"}})",
                                                    LogClip("A", 0, 1)}),
                                             Track("LogTrack", "mix2", {LogClip("B", 0, 1)})})),
                      {"Hero", "Villain"});
@@ -293,7 +293,7 @@ TEST_F(DirectorTest, BadContentIsReportedAndPlaysWhatItCan) {
 
     // Content that names a class that does not exist, or a clip that cannot play, is refused
     // when it loads.
-    EXPECT_THROW(LoadTimeline(Timeline({Track("LogTrack", "mix", {R"({"type": "Nope"})"})})),
+    EXPECT_THROW(LoadTimeline(Timeline({Track("LogTrack", "mix", {R"({"$type": "Nope"})"})})),
                  ParseError);
     EXPECT_THROW(LoadTimeline(Timeline(
                      {Track("LogTrack", "mix", {LogClip("A", 0, 1, R"("timeScale": 0)")})})),

@@ -389,31 +389,31 @@ TEST_F(StockTracks, EveryStockKindLoadsFromJsonAndWritesBackTheSame) {
     ObjectJson::SetAssetPathFinder([&](const Object& object) {
         return &object == open.Get() ? std::string("signals/open.json") : std::string();
     });
-    const char* text = R"({"type": "TimelineAsset", "durationMode": "FixedLength",
-        "fixedDuration": 3, "markers": [{"type": "SignalEmitter", "time": 2.5,
-            "signal": {"asset": "signals/open.json"}}],
+    const char* text = R"({"$type": "TimelineAsset", "durationMode": "FixedLength",
+        "fixedDuration": 3, "markers": [{"$type": "SignalEmitter", "time": 2.5,
+            "asset": {"$asset": "signals/open.json"}}],
         "tracks": [
-        {"type": "GroupTrack", "name": "stage", "children": [
-            {"type": "ActivationTrack", "name": "lamp", "postPlaybackState": "Revert",
-             "clips": [{"type": "TimelineClip", "start": 1, "duration": 0.5,
-                        "easeInDuration": 0.25, "clipAsset": {"type": "ActivationPlayableAsset"}}]},
-            {"type": "ControlTrack", "name": "control", "muted": true, "clips": [
-                {"type": "TimelineClip", "displayName": "child", "duration": 2,
-                 "clipAsset": {"type": "ControlPlayableAsset",
+        {"$type": "GroupTrack", "name": "stage", "children": [
+            {"$type": "ActivationTrack", "name": "lamp", "postPlaybackState": "Revert",
+             "clips": [{"$type": "TimelineClip", "start": 1, "duration": 0.5,
+                        "easeInDuration": 0.25, "asset": {"$type": "ActivationPlayableAsset"}}]},
+            {"$type": "ControlTrack", "name": "control", "muted": true, "clips": [
+                {"$type": "TimelineClip", "displayName": "child", "duration": 2,
+                 "asset": {"$type": "ControlPlayableAsset",
                      "sourceGameObject": {"exposedName": "child"}, "postPlayback": "Inactive",
                      "searchHierarchy": true}}]}]},
-        {"type": "SignalTrack", "name": "signals", "markers": [
-            {"type": "SignalEmitter", "time": 0.5, "signal": {"asset": "signals/open.json"},
+        {"$type": "SignalTrack", "name": "signals", "markers": [
+            {"$type": "SignalEmitter", "time": 0.5, "asset": {"$asset": "signals/open.json"},
              "retroactive": true, "emitOnce": true}]},
-        {"type": "AnimationTrack", "name": "walk", "clips": [
-            {"type": "TimelineClip", "duration": 1, "timeScale": 2, "clipIn": 0.5,
+        {"$type": "AnimationTrack", "name": "walk", "clips": [
+            {"$type": "TimelineClip", "duration": 1, "timeScale": 2, "clipIn": 0.5,
              "mixOutCurve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
-             "clipAsset": {"type": "AnimationPlayableAsset", "clip": {"type": "AnimationClip",
+             "asset": {"$type": "AnimationPlayableAsset", "clip": {"$type": "AnimationClip",
                  "curves": [{"component": "Transform", "property": "localPosition.y",
                              "curve": {"keys": [{"time": 0, "value": 0},
                                                 {"time": 1, "value": 2}]}}]}}}]},
-        {"type": "VirtualCameraTrack", "name": "shots", "clips": [
-            {"type": "TimelineClip", "duration": 1, "clipAsset": {"type": "VirtualCameraShot",
+        {"$type": "VirtualCameraTrack", "name": "shots", "clips": [
+            {"$type": "TimelineClip", "duration": 1, "asset": {"$type": "VirtualCameraShot",
                 "virtualCamera": {"exposedName": "cam"}}}]}]})";
     Ref<TimelineAsset> timeline = LoadTimeline(text);
 

@@ -162,9 +162,9 @@ public:
 /// JSON for a clip of a `LogAsset` whose behaviour is tagged `tag`; `extra` adds clip fields.
 inline std::string LogClip(const std::string& tag, double start, double duration,
                            const std::string& extra = {}, const std::string& behaviour = {}) {
-    return Format(R"({{"type": "TimelineClip", "displayName": "{0}", "start": {1},
-        "duration": {2}{3}, "clipAsset": {{"type": "LogAsset", "template":
-        {{"type": "LogBehaviour", "tag": "{0}"{4}}}}}}})",
+    return Format(R"({{"$type": "TimelineClip", "displayName": "{0}", "start": {1},
+        "duration": {2}{3}, "asset": {{"$type": "LogAsset", "template":
+        {{"$type": "LogBehaviour", "tag": "{0}"{4}}}}}}})",
                   tag, start, duration, extra.empty() ? "" : ", " + extra,
                   behaviour.empty() ? "" : ", " + behaviour);
 }
@@ -175,7 +175,7 @@ inline std::string Track(const std::string& type, const std::string& name,
     for (const std::string& clip : clips) {
         list += (list.empty() ? "" : ", ") + clip;
     }
-    return Format(R"({{"type": "{}", "name": "{}", "clips": [{}]{}}})", type, name, list,
+    return Format(R"({{"$type": "{}", "name": "{}", "clips": [{}]{}}})", type, name, list,
                   extra.empty() ? "" : ", " + extra);
 }
 
@@ -184,7 +184,7 @@ inline std::string Timeline(const std::vector<std::string>& tracks, const std::s
     for (const std::string& track : tracks) {
         list += (list.empty() ? "" : ", ") + track;
     }
-    return Format(R"({{"type": "TimelineAsset", "name": "timeline", "tracks": [{}]{}}})", list,
+    return Format(R"({{"$type": "TimelineAsset", "name": "timeline", "tracks": [{}]{}}})", list,
                   extra.empty() ? "" : ", " + extra);
 }
 

@@ -260,7 +260,7 @@ TEST_F(Composition, TheBlurPassSoftensAnEdgeAndSaysWhenItHasNoShader) {
 
 TEST_F(Composition, RendererDataLoadsFromItsDocumentAndRemakesTheRendererWhenChanged) {
     Ref<QKSceneForwardRendererData> data = ObjectJson::Load<QKSceneForwardRendererData>(
-        R"({"type": "QKSceneForwardRendererData", "m_OpaqueLayerMask": 3,
+        R"({"$type": "QKSceneForwardRendererData", "m_OpaqueLayerMask": 3,
             "m_TransparentLayerMask": 4, "m_ShadowTransparentReceive": false,
             "m_DefaultStencilState": {"overrideStencilState": true, "stencilReference": 2,
                                       "stencilCompareFunction": 3, "passOperation": 2}})",

@@ -102,8 +102,8 @@ protected:
         std::string base = server->HttpUrl("");
         std::ofstream(root / "resources" / "simplesdk.asset.json")
             << R"({
-            "type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
-            "Configs": [{"type": "SimpleSDK", "ProductCode": "vt", "PCUseParamType": "QKPC",
+            "$type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
+            "Configs": [{"$type": "SimpleSDK", "ProductCode": "vt", "PCUseParamType": "QKPC",
                 "paramPC": {"channelCode": "pc-ch", "appID": "pc-app", "appKey": "pc-key"},
                 "Key": "sdk-key", "VQKey": "vq-key", "VQDomain": ")" +
                    base + R"(",

@@ -108,12 +108,12 @@ protected:
         }
         for (const char* name : {"QrCodePay", "QrCodePay_iOS"}) {
             std::ofstream(root / "resources" / (std::string(name) + ".template.json"))
-                << R"({"type": "GameObject", "name": "Pay", "components": [
-                       {"type": "RecordingPayPanel", "payID": "128"}]})";
+                << R"({"$type": "GameObject", "name": "Pay", "components": [
+                       {"$type": "RecordingPayPanel", "payID": "128"}]})";
         }
         std::ofstream(root / "resources" / "QrCodeLogin.template.json")
-            << R"({"type": "GameObject", "name": "QrLogin", "components": [
-                   {"type": "RecordingLoginPanel"}]})";
+            << R"({"$type": "GameObject", "name": "QrLogin", "components": [
+                   {"$type": "RecordingLoginPanel"}]})";
         Resources::Clear();
 
         server = std::make_unique<LocalServer>(LocalServer::Options{.https = false});
@@ -163,8 +163,8 @@ protected:
         }
         std::string base = server->HttpUrl("");
         std::ofstream(root / "resources" / "simplesdk.asset.json") << R"({
-            "type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
-            "Configs": [{"type": "SimpleSDK", "ProductCode": "vt", "SDKChannelCode": "vt",
+            "$type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
+            "Configs": [{"$type": "SimpleSDK", "ProductCode": "vt", "SDKChannelCode": "vt",
                 "PCUseParamType": ")" + std::string(kind) + R"(",
                 "paramPC": {"channelCode": "pc-ch", "appID": "pc-app", "appKey": "pc-key",
                             "platformFlag": "pc", "ADCode": "ad-pc"},

@@ -70,8 +70,8 @@ protected:
         SDKProxyManager::Deinitialize();
         Engine::Step();
         std::ofstream(root / "resources" / "simplesdk.asset.json") << Format(
-            R"({{"type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
-                "Configs": [{{"type": "SimpleSDK", "ProductCode": "vt", "ProductId": 77,
+            R"({{"$type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
+                "Configs": [{{"$type": "SimpleSDK", "ProductCode": "vt", "ProductId": 77,
                     "PCUseParamType": "{}", "paramPC": {{"ADCode": "ad-7"}},
                     "collectBaseUrl": "{}", "collectSDKUrl": "{}", "collectGameUrl": "{}"}}]}})",
             kind, server->HttpUrl("/_pb.gif"), server->HttpUrl("/_pe.gif"),

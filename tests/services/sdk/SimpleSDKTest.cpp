@@ -28,10 +28,10 @@ using testing::IsEmpty;
 
 /// A build's standalone settings: the second record is active.
 constexpr const char* kSettings = R"({
-    "type": "SimpleSDKConfig", "ActiveConfigIndex": 1,
+    "$type": "SimpleSDKConfig", "ActiveConfigIndex": 1,
     "Configs": [
-        {"type": "SimpleSDK", "ProductCode": "unused"},
-        {"type": "SimpleSDK", "ProductCode": "vt", "ProductId": 1234, "PCUseParamType": "PC",
+        {"$type": "SimpleSDK", "ProductCode": "unused"},
+        {"$type": "SimpleSDK", "ProductCode": "vt", "ProductId": 1234, "PCUseParamType": "PC",
          "paramPC": {"channelCode": "pc-ch", "appID": "pc-app", "ADCode": "ad-pc"},
          "paramAndroid": {"channelCode": "an-ch", "patchPath": "https://127.0.0.1/9901/p"},
          "collectBaseUrl": "http://127.0.0.1:9/_pb.gif"}
@@ -123,8 +123,8 @@ TEST_F(SimpleSDKTest, TheBridgeTakesTheActiveRecordWithoutANativeSdk) {
 }
 
 TEST_F(SimpleSDKTest, AnIndexOutsideTheListIsAnError) {
-    WriteSettings(R"({"type": "SimpleSDKConfig", "ActiveConfigIndex": 2,
-                      "Configs": [{"type": "SimpleSDK"}]})");
+    WriteSettings(R"({"$type": "SimpleSDKConfig", "ActiveConfigIndex": 2,
+                      "Configs": [{"$type": "SimpleSDK"}]})");
     EXPECT_THROW(SimpleSDKConfig::Load(), IndexError);
     std::filesystem::remove(root / "resources" / "simplesdk.asset.json");
     Resources::Clear();
@@ -241,7 +241,7 @@ TEST_F(SimpleSDKTest, TheLoginPanelGoesOnceTheLoginSucceeds) {
     Send("doLogin"); // No panel template among the resources: an error, nothing shown.
     EXPECT_TRUE(Logged("[StandaloneSDKManager] there is no built-in SimpleLoginPanel"));
     std::ofstream(root / "resources" / "SimpleLoginPanel.template.json")
-        << R"({"type": "GameObject", "name": "SimpleLoginPanel"})";
+        << R"({"$type": "GameObject", "name": "SimpleLoginPanel"})";
     Resources::Clear();
     Send("doLogin");
     StandaloneSDKManager* manager = StandaloneSDKManager::instance();

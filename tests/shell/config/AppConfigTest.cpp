@@ -22,7 +22,7 @@ class AppConfigTest : public ConfigTest {};
 
 TEST_F(AppConfigTest, SettlesTheLocaleFromTheStoreTheDeviceOrTheDefault) {
     WriteResource("appconfig.asset.json",
-                  R"({"type": "AppConfig", "DefaultLocale": "cn",
+                  R"({"$type": "AppConfig", "DefaultLocale": "cn",
                       "SupportedLocales": ["cn", "tw"]})");
     struct Case {
         const char* stored; ///< Null: none.
@@ -62,8 +62,8 @@ TEST_F(AppConfigTest, SettlesTheLocaleFromTheStoreTheDeviceOrTheDefault) {
 }
 
 TEST_F(AppConfigTest, FallsBackToTheBuiltInAssetAndKeepsThePackagedOneUntouched) {
-    WriteResource("appconfig.asset.json", R"({"type": "AppConfig", "StartupFPS": 24})");
-    WriteResource("prod.asset.json", R"({"type": "AppConfig", "StartupFPS": 60,
+    WriteResource("appconfig.asset.json", R"({"$type": "AppConfig", "StartupFPS": 24})");
+    WriteResource("prod.asset.json", R"({"$type": "AppConfig", "StartupFPS": 60,
                                           "DomainList": ["a", "b"]})");
     AppConfig::Initialize("prod", "en-US");
     EXPECT_EQ(AppConfig::Instance()->StartupFPS, 60);

@@ -124,7 +124,7 @@ protected:
             list += (list.empty() ? "\"" : ", \"") + domain + "\"";
         }
         WriteResource("appconfig.asset.json",
-                      R"({"type": "AppConfig", "SupportedLocales": ["cn", "kr"],
+                      R"({"$type": "AppConfig", "SupportedLocales": ["cn", "kr"],
                           "DefaultLocale": "kr", "DomainList": [)" +
                           list + "]}");
         AppConfig::Initialize(product, "ko-KR");

@@ -30,13 +30,13 @@ public:
 };
 
 constexpr const char* kTemplate = R"({
-    "type": "GameObject", "id": 1, "name": "SysModal",
-    "components": [{"type": "SysModalLogic", "contentTxt": {"ref": 2}, "leftTxt": {"ref": 3},
-                    "rightTxt": {"ref": 4}, "leftBtn": {"ref": 3}, "rightBtn": {"ref": 4}}],
+    "$type": "GameObject", "$id": 1, "name": "SysModal",
+    "components": [{"$type": "SysModalLogic", "contentTxt": {"$ref": 2}, "leftTxt": {"$ref": 3},
+                    "rightTxt": {"$ref": 4}, "leftBtn": {"$ref": 3}, "rightBtn": {"$ref": 4}}],
     "children": [
-        {"type": "GameObject", "name": "Content", "components": [{"type": "Label", "id": 2}]},
-        {"type": "GameObject", "name": "Left", "components": [{"type": "Label", "id": 3}]},
-        {"type": "GameObject", "name": "Right", "components": [{"type": "Label", "id": 4}]}]
+        {"$type": "GameObject", "name": "Content", "components": [{"$type": "Label", "$id": 2}]},
+        {"$type": "GameObject", "name": "Left", "components": [{"$type": "Label", "$id": 3}]},
+        {"$type": "GameObject", "name": "Right", "components": [{"$type": "Label", "$id": 4}]}]
 })";
 
 class SysModalTest : public ConfigTest {

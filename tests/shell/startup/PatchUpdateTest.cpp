@@ -154,7 +154,7 @@ protected:
     void Configure() {
         Resources::SetRoot((root / "resources").string());
         WriteFile(root / "resources/appconfig.asset.json",
-                  R"({"type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})");
+                  R"({"$type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})");
         Resources::Clear();
         AppConfig::Initialize("vt", "ko-KR");
         AppConfigManager::SetUseHttps(false);
@@ -328,7 +328,7 @@ TEST_F(PatchUpdateTest, AStartupThatTheStartSceneDestroyedStillListensAndMounts)
 TEST_F(PatchUpdateTest, TheStartSceneLoadIsGivenBackOnceTheSceneHasLoaded) {
     WriteSource("zero");
     WriteFile(root / "source/assets/game/scenes/start.scene.json",
-              R"({"objects": [{"type": "GameObject", "name": "Start"}]})");
+              R"({"objects": [{"$type": "GameObject", "name": "Start"}]})");
     PackResult application = Pack(0, false);
     server = std::make_unique<LocalServer>(
         LocalServer::Options{.root = root / "out/server", .https = false});

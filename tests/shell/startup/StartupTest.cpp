@@ -54,8 +54,8 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { lines.push_back(std::string(message.message)); });
         NativeBridge::Install(MakeRef<RecordingNativeBridge>(false));
-        Write("simplesdk.asset.json", R"({"type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
-            "Configs": [{"type": "SimpleSDK", "ProductCode": "vt", "ProductId": 7}]})");
+        Write("simplesdk.asset.json", R"({"$type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
+            "Configs": [{"$type": "SimpleSDK", "ProductCode": "vt", "ProductId": 7}]})");
         WriteAppConfig(true);
         SceneManager::SetBuildScenes({"scenes/start.scene", "scenes/empty.scene"});
         SceneManager::SetSceneLoader([this](Scene& scene, std::string_view path) {
@@ -85,7 +85,7 @@ protected:
     }
     void WriteAppConfig(bool useLog) {
         Write("appconfig.asset.json",
-              std::string(R"({"type": "AppConfig", "SupportedLocales": ["cn", "kr"],
+              std::string(R"({"$type": "AppConfig", "SupportedLocales": ["cn", "kr"],
                   "DefaultLocale": "kr", "StartupLockScreen": true, "UseLog": )") +
                   (useLog ? "true" : "false") + "}");
     }
@@ -166,8 +166,8 @@ TEST_F(StartupTest, ARestartBootsAgainWithNewManagers) {
 }
 
 TEST_F(StartupTest, EachStartReplacesTheLoginBackgroundOfTheOneBefore) {
-    Write("loginbg.template.json", R"({"type": "GameObject", "name": "loginbg"})");
-    Write("startup_kr.template.json", R"({"type": "GameObject", "name": "screen"})");
+    Write("loginbg.template.json", R"({"$type": "GameObject", "name": "loginbg"})");
+    Write("startup_kr.template.json", R"({"$type": "GameObject", "name": "screen"})");
     SceneManager::SetSceneLoader([](Scene& scene, std::string_view path) {
         if (path == "scenes/start.scene") {
             GameObject::Create("StartupLoader", &scene)->AddComponent<StartupLoader>();

@@ -13,7 +13,7 @@ protected:
     void RegisterTypes() override { RegisterStageCameraTypes(); }
     void WriteFiles(const fs::path& source) override {
         WriteText(source / "assets/game/rigs/close.template.json",
-                  R"({"type": "GameObject", "name": "close"})");
+                  R"({"$type": "GameObject", "name": "close"})");
         WriteText(source / "assets/game/rigs/readme.txt", "rigs");
     }
     void TearDown() override {

@@ -69,12 +69,12 @@ protected:
     }
 
     static Ref<GameObject> Rig(const std::string& name, const std::string& blend) {
-        return ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": ")" + name +
+        return ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": ")" + name +
                                                 R"(", "active": false, "components": [
-                {"type": "CameraBlendDefinitionComp", "blend": )" +
+                {"$type": "CameraBlendDefinitionComp", "blend": )" +
                                                 blend + R"(}],
-                "children": [{"type": "GameObject", "name": "eye",
-                    "components": [{"type": "VirtualCamera", "priority": 1}]}]})",
+                "children": [{"$type": "GameObject", "name": "eye",
+                    "components": [{"$type": "VirtualCamera", "priority": 1}]}]})",
                                             name + ".template.json");
     }
     /// One frame of a quarter second; scripts see its number as `frame`.
@@ -335,12 +335,12 @@ TEST(CameraPriorityTest, TheLastGivenWins) {
 // The volumes of an object, an inactive one among them, take over each time it is enabled, and
 // the pipeline applies them lowest priority first.
 TEST_F(CameraManagerTest, VolumesOfAnEnabledObjectTakeTheNextPriority) {
-    Ref<GameObject> look = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "name": "look",
-        "components": [{"type": "AutoVolumePriorityController"}],
+    Ref<GameObject> look = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "look",
+        "components": [{"$type": "AutoVolumePriorityController"}],
         "children": [
-            {"type": "GameObject", "name": "a", "components": [{"type": "Volume", "priority": 50}]},
-            {"type": "GameObject", "name": "b", "active": false,
-             "components": [{"type": "Volume", "weight": 0.5}]}]})",
+            {"$type": "GameObject", "name": "a", "components": [{"$type": "Volume", "priority": 50}]},
+            {"$type": "GameObject", "name": "b", "active": false,
+             "components": [{"$type": "Volume", "weight": 0.5}]}]})",
                                                         "look.template.json");
     m_Lua.SetGlobal("look", look.Get());
     EXPECT_EQ(Run(R"lua(

@@ -109,10 +109,10 @@ TEST_F(SceneComponents, SmallComponentsFromScripts) {
 TEST_F(SceneComponents, AnInterfaceTemplateCarriesItsStageConfigurations) {
     RegisterStageTypes();
     Ref<Object> loaded = ObjectJson::Load(R"({
-        "type": "GameObject", "name": "Shop",
-        "components": [{"type": "UIConfig", "stageCfgs": [
-            {"type": "StageConfigData", "desc": "counter", "group": "shop"},
-            {"type": "StageConfigData", "desc": "window"}]}]})",
+        "$type": "GameObject", "name": "Shop",
+        "components": [{"$type": "UIConfig", "stageCfgs": [
+            {"$type": "StageConfigData", "desc": "counter", "group": "shop"},
+            {"$type": "StageConfigData", "desc": "window"}]}]})",
                                           "shop.template.json");
     auto* shop = dynamic_cast<GameObject*>(loaded.Get());
     ASSERT_NE(shop, nullptr);

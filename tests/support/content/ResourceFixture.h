@@ -120,7 +120,7 @@ protected:
         WriteText(source / "assets/game/config/settings.json", R"({"volume": 3})");
         WriteText(source / "assets/ui/words.txt", "hello");
         WriteText(source / "assets/game/scenes/start.scene.json",
-                  R"({"objects": [{"type": "GameObject", "name": "Start"}]})");
+                  R"({"objects": [{"$type": "GameObject", "name": "Start"}]})");
     }
 
     Packed Pack(const fs::path& source, std::string resourceVersion) {

@@ -90,23 +90,23 @@ TEST_F(DirectorComponentsTest, AnObjectIsDestroyedWhenItsDirectorStopsAtItsEnd) 
 }
 
 TEST_F(DirectorComponentsTest, DesignerEventListsFollowTheDirectorAndTheBus) {
-    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "id": 1,
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "$id": 1,
         "name": "Stage", "components": [
-          {"type": "PlayableDirector", "playOnAwake": false},
-          {"type": "PlayableDirectorEventTrigger",
-           "onStartEvent": {"calls": [{"target": {"ref": 2}, "method": "SetActive",
+          {"$type": "PlayableDirector", "playOnAwake": false},
+          {"$type": "PlayableDirectorEventTrigger",
+           "onStartEvent": {"calls": [{"target": {"$ref": 2}, "method": "SetActive",
                                        "mode": "Bool", "boolArgument": true}]},
-           "onStopEvent": {"calls": [{"target": {"ref": 2}, "method": "SetActive",
+           "onStopEvent": {"calls": [{"target": {"$ref": 2}, "method": "SetActive",
                                       "mode": "Bool", "boolArgument": false}]}},
-          {"type": "EventPlayHandler", "eventKey": "ready",
-           "onEvent": {"calls": [{"target": {"ref": 3}, "method": "SetActive",
+          {"$type": "EventPlayHandler", "eventKey": "ready",
+           "onEvent": {"calls": [{"target": {"$ref": 3}, "method": "SetActive",
                                   "mode": "Bool", "boolArgument": true}]}},
-          {"type": "EventPlayHandler", "eventKey": "ready", "enabled": false,
-           "onEvent": {"calls": [{"target": {"ref": 4}, "method": "SetActive",
+          {"$type": "EventPlayHandler", "eventKey": "ready", "enabled": false,
+           "onEvent": {"calls": [{"target": {"$ref": 4}, "method": "SetActive",
                                   "mode": "Bool", "boolArgument": true}]}}],
-        "children": [{"type": "GameObject", "id": 2, "name": "Lamp", "active": false},
-                     {"type": "GameObject", "id": 3, "name": "Heard", "active": false},
-                     {"type": "GameObject", "id": 4, "name": "Deaf", "active": false}]})",
+        "children": [{"$type": "GameObject", "$id": 2, "name": "Lamp", "active": false},
+                     {"$type": "GameObject", "$id": 3, "name": "Heard", "active": false},
+                     {"$type": "GameObject", "$id": 4, "name": "Deaf", "active": false}]})",
                                                           "stage.json");
     ASSERT_TRUE(stored);
     // Loaded, the object is a detached template; its copy lives in the scene.

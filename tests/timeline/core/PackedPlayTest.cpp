@@ -18,15 +18,15 @@ protected:
     }
     void WriteFiles(const fs::path& source) override {
         WriteText(source / "assets/game/props/crate.template.json",
-                  R"({"type": "GameObject", "name": "crate"})");
+                  R"({"$type": "GameObject", "name": "crate"})");
         WriteText(source / "assets/game/props/readme.txt", "props");
         WriteText(source / "assets/game/timelines/show.template.json",
-                  R"({"type": "GameObject", "name": "Show",
-                      "components": [{"type": "PlayableDirector", "playOnAwake": false,
-                        "playableAsset": {"type": "TimelineAsset", "name": "show", "tracks": [
-                          {"type": "ActivationTrack", "name": "Lamp", "clips": [
-                            {"type": "TimelineClip", "start": 0, "duration": 1,
-                             "clipAsset": {"type": "ActivationPlayableAsset"}}]}]}}]})");
+                  R"({"$type": "GameObject", "name": "Show",
+                      "components": [{"$type": "PlayableDirector", "playOnAwake": false,
+                        "playableAsset": {"$type": "TimelineAsset", "name": "show", "tracks": [
+                          {"$type": "ActivationTrack", "name": "Lamp", "clips": [
+                            {"$type": "TimelineClip", "start": 0, "duration": 1,
+                             "asset": {"$type": "ActivationPlayableAsset"}}]}]}}]})");
     }
     void TearDown() override {
         PlayableManager::Clear();

@@ -16,25 +16,25 @@ namespace {
 class StoredContentTest : public PlaybackTest {};
 
 TEST_F(StoredContentTest, TracksClipsMarkersAndComponentsLoadTheirDesignerFields) {
-    Ref<TimelineAsset> timeline = ObjectJson::Load<TimelineAsset>(R"({"type": "TimelineAsset",
-        "name": "story", "markers": [{"type": "SkipMarker", "time": 2},
-                                     {"type": "TimeMarker", "time": 1, "markId": "there"}],
+    Ref<TimelineAsset> timeline = ObjectJson::Load<TimelineAsset>(R"({"$type": "TimelineAsset",
+        "name": "story", "markers": [{"$type": "SkipMarker", "time": 2},
+                                     {"$type": "TimeMarker", "time": 1, "id": "there"}],
         "tracks": [
-          {"type": "PlayableManagerTrack", "name": "Control", "clips": [
-            {"type": "TimelineClip", "start": 1, "duration": 1, "clipAsset":
-              {"type": "PlayableTimeControlAsset", "controlId": "hold", "template":
-                {"type": "PlayableTimeControlBehaviour", "controlType": "Pause",
+          {"$type": "PlayableManagerTrack", "name": "Control", "clips": [
+            {"$type": "TimelineClip", "start": 1, "duration": 1, "asset":
+              {"$type": "PlayableTimeControlAsset", "id": "hold", "template":
+                {"$type": "PlayableTimeControlBehaviour", "controlType": "Pause",
                  "pausePoint": "End", "propType": "IntProp", "canControlIntProp": "step",
                  "intComparion": "Less", "intValue": 3, "gotoTimeMark": "there",
                  "gotoTime": 45}}},
-            {"type": "TimelineClip", "start": 3, "duration": 1, "clipAsset":
-              {"type": "PlayableStopAsset", "stopDuration": 0.5}},
-            {"type": "TimelineClip", "start": 2, "duration": 1, "clipAsset":
-              {"type": "PlayableCustomNestedPlayAsset", "key": "k", "path": "p", "nestedId": "i"}}]},
-          {"type": "EventPlayableTrack", "name": "Events", "resetEventKey": "again", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1, "clipAsset":
-              {"type": "EventPlayAsset", "template":
-                {"type": "EventPlayableBehaviour", "key": "shout", "emitOnce": false}}}]}]})",
+            {"$type": "TimelineClip", "start": 3, "duration": 1, "asset":
+              {"$type": "PlayableStopAsset", "stopDuration": 0.5}},
+            {"$type": "TimelineClip", "start": 2, "duration": 1, "asset":
+              {"$type": "PlayableCustomNestedPlayAsset", "key": "k", "path": "p", "id": "i"}}]},
+          {"$type": "EventPlayableTrack", "name": "Events", "resetEventKey": "again", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1, "asset":
+              {"$type": "EventPlayAsset", "template":
+                {"$type": "EventPlayableBehaviour", "key": "shout", "emitOnce": false}}}]}]})",
                                                                   "story.json");
     ASSERT_TRUE(timeline);
     ASSERT_EQ(timeline->outputTrackCount(), 2);
@@ -68,23 +68,23 @@ TEST_F(StoredContentTest, TracksClipsMarkersAndComponentsLoadTheirDesignerFields
     EXPECT_NE(dynamic_cast<SkipMarker*>(timeline->markers()[0].Get()), nullptr);
     EXPECT_EQ(dynamic_cast<TimeMarker*>(timeline->markers()[1].Get())->id, "there");
 
-    Ref<GameObject> stage = ObjectJson::Load<GameObject>(R"({"type": "GameObject", "id": 1,
+    Ref<GameObject> stage = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "$id": 1,
         "name": "Stage", "components": [
-          {"type": "PreloadPrefabInstance", "path": "Props/Cup", "key": "cup",
+          {"$type": "PreloadPrefabInstance", "path": "Props/Cup", "key": "cup",
            "bindPoint": "hand", "localPosition": {"x": 1, "y": 2, "z": 3},
            "startActive": false, "alwaysAnimate": true, "isCloneData": true},
-          {"type": "PreloadRoleInstantiate", "roleId": "heroine", "key": "role"},
-          {"type": "PreloadCloneGameObject", "sourceKey": "hero", "root": {"ref": 3}},
-          {"type": "PreloadPlayableInstance", "path": "Timelines/Inset"},
-          {"type": "PreloadAnimationClip", "key": "wave", "path": "Anims/Wave",
+          {"$type": "PreloadRoleInstantiate", "id": "heroine", "key": "role"},
+          {"$type": "PreloadCloneGameObject", "sourceKey": "hero", "root": {"$ref": 3}},
+          {"$type": "PreloadPlayableInstance", "path": "Timelines/Inset"},
+          {"$type": "PreloadAnimationClip", "key": "wave", "path": "Anims/Wave",
            "desc": "the greeting"},
-          {"type": "PreloadGameObjectPrefab", "path": "Props/Cup"},
-          {"type": "EventPlayTrigger", "eventKey": "ready", "triggerType": "Start"},
-          {"type": "EventPlayHandler", "eventKey": "ready"},
-          {"type": "GameObjectBindToPlayableDirector", "m_BindItems": [
+          {"$type": "PreloadGameObjectPrefab", "path": "Props/Cup"},
+          {"$type": "EventPlayTrigger", "eventKey": "ready", "triggerType": "Start"},
+          {"$type": "EventPlayHandler", "eventKey": "ready"},
+          {"$type": "GameObjectBindToPlayableDirector", "m_BindItems": [
              {"type": "Animation", "sourceKey": "Hero", "gameObjectKey": "hero"}]}],
-        "children": [{"type": "GameObject", "id": 2, "name": "Root",
-                      "components": [{"type": "Transform", "id": 3}]}]})",
+        "children": [{"$type": "GameObject", "$id": 2, "name": "Root",
+                      "components": [{"$type": "Transform", "$id": 3}]}]})",
                                                          "stage.json");
     ASSERT_TRUE(stage);
     auto* instance = stage->GetComponent<PreloadPrefabInstance>();

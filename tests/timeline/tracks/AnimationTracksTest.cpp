@@ -43,10 +43,10 @@ private:
 };
 
 TEST_F(AnimationTracksTest, ATrackNamedAfterADataCharacterPosesItsSkeletonAndLeavesNothing) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "AnimationTrack", "name": "Hero", "clips": [
-            {"type": "TimelineClip", "displayName": "greet", "start": 0, "duration": 1,
-             "clipAsset": {"type": "AnimationPlayableAsset"}}]}]})");
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "AnimationTrack", "name": "Hero", "clips": [
+            {"$type": "TimelineClip", "displayName": "greet", "start": 0, "duration": 1,
+             "asset": {"$type": "AnimationPlayableAsset"}}]}]})");
     PlayableDirector* director = Director(timeline);
     BindableObject* data = BindableObject::New();
     data->SetGameObject("Hero", Handle<GameObject>(hero.root.Get()));

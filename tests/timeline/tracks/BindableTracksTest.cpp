@@ -5,41 +5,41 @@
 namespace Vantor::TrackTests {
 namespace {
 
-const char* kValues = R"({"type": "TimelineAsset", "tracks": [
-    {"type": "BindableSetBoolTrack", "name": "Hero", "key": "flag", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "BindableSetBoolClip",
-                       "template": {"type": "BindableSetBoolBehaviour", "value": true}}},
-        {"type": "TimelineClip", "start": 0.5, "duration": 1,
-         "clipAsset": {"type": "BindableSetBoolClip",
-                       "template": {"type": "BindableSetBoolBehaviour", "value": false}}}]},
-    {"type": "BindableSetIntTrack", "name": "Hero", "key": "count", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "BindableSetIntClip",
-                       "template": {"type": "BindableSetIntBehaviour", "value": 7}}}]},
-    {"type": "BindableSetFloatTrack", "name": "Hero", "key": "amount", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "BindableSetFloatClip",
-                       "template": {"type": "BindableSetFloatBehaviour", "value": 2}}},
-        {"type": "TimelineClip", "start": 2, "duration": 1,
-         "clipAsset": {"type": "BindableSetFloatClip",
-                       "template": {"type": "BindableSetFloatBehaviour", "value": 4}}}]},
-    {"type": "BindableEventTrack", "name": "Hero", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "BindableEventClip",
-                       "template": {"type": "BindableEventBehaviour", "key": "a"}}},
-        {"type": "TimelineClip", "start": 0.5, "duration": 1,
-         "clipAsset": {"type": "BindableEventClip",
-                       "template": {"type": "BindableEventBehaviour", "key": "b"}}},
-        {"type": "TimelineClip", "start": 2, "duration": 0.5,
-         "clipAsset": {"type": "BindableEventClip",
-                       "template": {"type": "BindableEventBehaviour", "key": "c"}}},
-        {"type": "TimelineClip", "start": 2.75, "duration": 0.5,
-         "clipAsset": {"type": "BindableEventClip",
-                       "template": {"type": "BindableEventBehaviour", "key": "c"}}},
-        {"type": "TimelineClip", "start": 3.5, "duration": 0.5,
-         "clipAsset": {"type": "BindableEventClip",
-                       "template": {"type": "BindableEventBehaviour", "key": ""}}}]}]})";
+const char* kValues = R"({"$type": "TimelineAsset", "tracks": [
+    {"$type": "BindableSetBoolTrack", "name": "Hero", "key": "flag", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "BindableSetBoolClip",
+                       "template": {"$type": "BindableSetBoolBehaviour", "value": true}}},
+        {"$type": "TimelineClip", "start": 0.5, "duration": 1,
+         "asset": {"$type": "BindableSetBoolClip",
+                       "template": {"$type": "BindableSetBoolBehaviour", "value": false}}}]},
+    {"$type": "BindableSetIntTrack", "name": "Hero", "key": "count", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "BindableSetIntClip",
+                       "template": {"$type": "BindableSetIntBehaviour", "value": 7}}}]},
+    {"$type": "BindableSetFloatTrack", "name": "Hero", "key": "amount", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "BindableSetFloatClip",
+                       "template": {"$type": "BindableSetFloatBehaviour", "value": 2}}},
+        {"$type": "TimelineClip", "start": 2, "duration": 1,
+         "asset": {"$type": "BindableSetFloatClip",
+                       "template": {"$type": "BindableSetFloatBehaviour", "value": 4}}}]},
+    {"$type": "BindableEventTrack", "name": "Hero", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "BindableEventClip",
+                       "template": {"$type": "BindableEventBehaviour", "key": "a"}}},
+        {"$type": "TimelineClip", "start": 0.5, "duration": 1,
+         "asset": {"$type": "BindableEventClip",
+                       "template": {"$type": "BindableEventBehaviour", "key": "b"}}},
+        {"$type": "TimelineClip", "start": 2, "duration": 0.5,
+         "asset": {"$type": "BindableEventClip",
+                       "template": {"$type": "BindableEventBehaviour", "key": "c"}}},
+        {"$type": "TimelineClip", "start": 2.75, "duration": 0.5,
+         "asset": {"$type": "BindableEventClip",
+                       "template": {"$type": "BindableEventBehaviour", "key": "c"}}},
+        {"$type": "TimelineClip", "start": 3.5, "duration": 0.5,
+         "asset": {"$type": "BindableEventClip",
+                       "template": {"$type": "BindableEventBehaviour", "key": ""}}}]}]})";
 
 class BindableTracksTest : public TrackFixture {
 protected:

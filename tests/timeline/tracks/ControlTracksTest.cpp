@@ -48,10 +48,10 @@ protected:
 };
 
 TEST_F(ControlTracksTest, AStateClipKeepsOneStateTimelinePlaying) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "StateControlTimelineTrack", "name": "States", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 10,
-             "clipAsset": {"type": "StateControlTimelineAsset", "startValue": "idle",
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "StateControlTimelineTrack", "name": "States", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 10,
+             "asset": {"$type": "StateControlTimelineAsset", "startValue": "idle",
                            "loopPlay": true, "states": [
                  {"desc": "standing", "value": "idle", "directorRef": {"exposedName": "idle"}},
                  {"value": "walk", "directorRef": {"exposedName": "walk"}}]}}]}]})");
@@ -91,10 +91,10 @@ TEST_F(ControlTracksTest, AStateClipKeepsOneStateTimelinePlaying) {
 }
 
 TEST_F(ControlTracksTest, AnEventClipStartsChildrenThatFollowTheParentsPause) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "EventControlTimelineTrack", "name": "Events", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 10,
-             "clipAsset": {"type": "EventControlTimelineAsset", "startEvent": "begin",
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "EventControlTimelineTrack", "name": "Events", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 10,
+             "asset": {"$type": "EventControlTimelineAsset", "startEvent": "begin",
                            "stopAllEvent": "cut", "events": [
                  {"eventKey": "begin", "directorRef": {"exposedName": "intro"},
                   "stopEvent": "introDone"},
@@ -140,18 +140,18 @@ TEST_F(ControlTracksTest, AnEventClipStartsChildrenThatFollowTheParentsPause) {
 }
 
 TEST_F(ControlTracksTest, ANestedTimelineIsBoundByTheSameRulesAndPlaysInStep) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "NestedTimelineTrack", "name": "Face", "clips": [
-            {"type": "TimelineClip", "start": 1, "duration": 1,
-             "clipAsset": {"type": "NestedTimelineClip", "directorRef": {"exposedName": "child"},
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "NestedTimelineTrack", "name": "Face", "clips": [
+            {"$type": "TimelineClip", "start": 1, "duration": 1,
+             "asset": {"$type": "NestedTimelineClip", "directorRef": {"exposedName": "child"},
                            "m_SubTimelineLength": 1}},
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "NestedTimelineClip",
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "NestedTimelineClip",
                            "directorRef": {"exposedName": "nobody"}}}]}]})");
-    TimelineAsset* inner = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "ActivationTrack", "name": "Lamp", "clips": [
-            {"type": "TimelineClip", "start": 0.5, "duration": 0.5,
-             "clipAsset": {"type": "ActivationPlayableAsset"}}]}]})",
+    TimelineAsset* inner = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "ActivationTrack", "name": "Lamp", "clips": [
+            {"$type": "TimelineClip", "start": 0.5, "duration": 0.5,
+             "asset": {"$type": "ActivationPlayableAsset"}}]}]})",
                                 "inner");
     GameObject* stage = Spawn("Stage");
     auto* director = stage->AddComponent<PlayableDirector>();
@@ -184,10 +184,10 @@ TEST_F(ControlTracksTest, ANestedTimelineIsBoundByTheSameRulesAndPlaysInStep) {
 }
 
 TEST_F(ControlTracksTest, DirectorsThatNestEachOtherAreEachBoundOnce) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "NestedTimelineTrack", "name": "Ring", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "NestedTimelineClip",
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "NestedTimelineTrack", "name": "Ring", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "NestedTimelineClip",
                            "directorRef": {"exposedName": "other"}}}]}]})");
     auto* first = Spawn("First")->AddComponent<PlayableDirector>();
     auto* second = Spawn("Second")->AddComponent<PlayableDirector>();
@@ -206,17 +206,17 @@ TEST_F(ControlTracksTest, DirectorsThatNestEachOtherAreEachBoundOnce) {
 }
 
 TEST_F(ControlTracksTest, CameraClipsAskForTheirRigOncePerGraph) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "CameraPlayableTrack", "name": "Cameras", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "CameraPlayableAsset", "group": 2, "syncLoad": true,
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "CameraPlayableTrack", "name": "Cameras", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "CameraPlayableAsset", "group": 2, "syncLoad": true,
                            "pathRuntimeKey": "rigPath", "positionRef": {"exposedName": "pose"},
                            "positionRuntimeKey": "Pose"}},
-            {"type": "TimelineClip", "start": 1, "duration": 1,
-             "clipAsset": {"type": "CameraPlayableAsset", "path": "rigs/close"}}]},
-        {"type": "CameraPlayableTrack", "name": "CameraTrack", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "CameraPlayableAsset", "pathRuntimeKey": "rigPath"}}]}]})");
+            {"$type": "TimelineClip", "start": 1, "duration": 1,
+             "asset": {"$type": "CameraPlayableAsset", "path": "rigs/close"}}]},
+        {"$type": "CameraPlayableTrack", "name": "CameraTrack", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "CameraPlayableAsset", "pathRuntimeKey": "rigPath"}}]}]})");
     BindableObject* data = BindableObject::New();
     data->SetString("rigPath", SharedText("rigs/wide"));
     GameObject* pose = Spawn("Pose");
@@ -271,7 +271,7 @@ TEST_F(ControlTracksTest, AVirtualCameraTrackIsBoundToThePlaysBrain) {
 
 TEST_F(ControlTracksTest, ConstantEventsCarryTheirItemsOnAnOwnedDataObject) {
     Ref<EventConstantAsset> asset = ObjectJson::Load<EventConstantAsset>(
-        R"({"type": "EventConstantAsset", "template": {"type": "EventConstantBehaviour",
+        R"({"$type": "EventConstantAsset", "template": {"$type": "EventConstantBehaviour",
             "key": "score", "floatItems": [{"key": "v", "value": 1.5}, {"key": "", "value": 9}],
             "intItems": [{"key": "v", "value": 3}, {"key": "n", "value": 1},
                          {"key": "n", "value": 2}],

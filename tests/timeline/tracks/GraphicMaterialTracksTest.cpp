@@ -24,11 +24,11 @@
 namespace Vantor::TrackTests {
 namespace {
 
-const char* kMaterials = R"({"type": "TimelineAsset", "tracks": [
-    {"type": "GraphicMaterialPlayableTrack", "name": "Badge", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 0.5,
-         "clipAsset": {"type": "GraphicMaterialPlayableAsset", "template": {
-             "type": "GraphicMaterialPlayableBehaviour",
+const char* kMaterials = R"({"$type": "TimelineAsset", "tracks": [
+    {"$type": "GraphicMaterialPlayableTrack", "name": "Badge", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 0.5,
+         "asset": {"$type": "GraphicMaterialPlayableAsset", "template": {
+             "$type": "GraphicMaterialPlayableBehaviour",
              "floatProperties": [
                  {"desc": "drawn nowhere", "propName": "_Progress", "curve": {"keys": [
                      {"time": 0, "value": 0, "outTangent": 1},
@@ -38,9 +38,9 @@ const char* kMaterials = R"({"type": "TimelineAsset", "tracks": [
                  {"propName": "_MainTex_ST",
                   "curveX": {"keys": [{"time": 0, "value": 1}]},
                   "curveY": {"keys": [{"time": 0, "value": 1}]}}]}}},
-        {"type": "TimelineClip", "start": 0.5, "duration": 0.5,
-         "clipAsset": {"type": "GraphicShaderTexturePlayableAsset", "template": {
-             "type": "GraphicShaderTexturePlayableBehaviour"}}}]}]})";
+        {"$type": "TimelineClip", "start": 0.5, "duration": 0.5,
+         "asset": {"$type": "GraphicShaderTexturePlayableAsset", "template": {
+             "$type": "GraphicShaderTexturePlayableBehaviour"}}}]}]})";
 
 class GraphicMaterialTracksTest : public DrawingTest {
 protected:

@@ -9,44 +9,44 @@
 namespace Vantor::TrackTests {
 namespace {
 
-const char* kMotion = R"({"type": "TimelineAsset", "tracks": [
-    {"type": "PositionPlayableTrack", "name": "Box", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "PositionPlayableAsset", "positions": [
+const char* kMotion = R"({"$type": "TimelineAsset", "tracks": [
+    {"$type": "PositionPlayableTrack", "name": "Box", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "PositionPlayableAsset", "positions": [
              {"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 2, 0]}]}}]},
-    {"type": "PositionPlayableTrack", "name": "Orbiter", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "RotationPlayableAsset", "rotateType": "Orbital",
+    {"$type": "PositionPlayableTrack", "name": "Orbiter", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "RotationPlayableAsset", "type": "Orbital",
                        "orbitalPointRef": {"exposedName": "point"},
                        "rotations": [{"time": 0, "value": [0, 0, 0]},
                                      {"time": 1, "value": [0, 90, 0]}]}}]},
-    {"type": "PositionPlayableTrack", "name": "Cart", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "DollyCartPlayableAsset", "pathRef": {"exposedName": "rail"},
+    {"$type": "PositionPlayableTrack", "name": "Cart", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "DollyCartPlayableAsset", "pathRef": {"exposedName": "rail"},
                        "pathRuntimeKey": "Rail", "controlAngle": false}}]},
-    {"type": "PositionPlayableTrack", "name": "Stray", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "DollyCartPlayableAsset", "pathRef": {"exposedName": "lost"},
+    {"$type": "PositionPlayableTrack", "name": "Stray", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "DollyCartPlayableAsset", "pathRef": {"exposedName": "lost"},
                        "pathRuntimeKey": "Nowhere"}}]},
-    {"type": "PositionPlayableTrack", "name": "Walker", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "WayPointPathPlayableAsset", "smoothPath": false,
+    {"$type": "PositionPlayableTrack", "name": "Walker", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "WayPointPathPlayableAsset", "smoothPath": false,
                        "controlAngle": false,
                        "wayPoints": [{"key": "A", "offset": [0, 0, 1]},
                                      {"key": "Missing", "offset": [0, 0, 0]}]}}]},
-    {"type": "PositionPlayableTrack", "name": "Jumper", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "TransferPlayableAsset", "pointRef": {"exposedName": "spot"},
+    {"$type": "PositionPlayableTrack", "name": "Jumper", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "TransferPlayableAsset", "pointRef": {"exposedName": "spot"},
                        "pointRuntimeKey": "Spot"}}]},
-    {"type": "PositionPlayableTrack", "name": "Follower", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "SyncTransformPlayableAsset",
+    {"$type": "PositionPlayableTrack", "name": "Follower", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "SyncTransformPlayableAsset",
                        "sourceRef": {"exposedName": "leader"}, "sourceRuntimeKey": "Leader",
                        "posOffset": [0, 0, 1], "angleOffset": [0, 90, 0]}}]},
-    {"type": "RectTransformMovePlayableTrack", "name": "Panel", "clips": [
-        {"type": "TimelineClip", "start": 0, "duration": 1,
-         "clipAsset": {"type": "RectTransformMovePlayableAsset", "template": {
-             "type": "RectTransformMovePlayableBehaviour", "pivot": [0, 0],
+    {"$type": "RectTransformMovePlayableTrack", "name": "Panel", "clips": [
+        {"$type": "TimelineClip", "start": 0, "duration": 1,
+         "asset": {"$type": "RectTransformMovePlayableAsset", "template": {
+             "$type": "RectTransformMovePlayableBehaviour", "pivot": [0, 0],
              "posXCurve": {"keys": [{"time": 0, "value": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1}]}}}}]}]})";
 
 class MotionTracksTest : public TrackFixture {
@@ -132,14 +132,14 @@ TEST_F(MotionTracksTest, EachClipMovesItsTransformAndLeavesNothingBehind) {
 }
 
 TEST_F(MotionTracksTest, OnePositionKeyHoldsTheOffsetWithoutRestoringWhenAskedNotTo) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "PositionPlayableTrack", "name": "BoxTrack", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "PositionPlayableAsset", "autoRestore": false,
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "PositionPlayableTrack", "name": "BoxTrack", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "PositionPlayableAsset", "autoRestore": false,
                            "positions": [{"time": 0.5, "value": [1, 0, 0]}]}}]},
-        {"type": "PositionPlayableTrack", "name": "Empty", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "PositionPlayableAsset"}}]}]})");
+        {"$type": "PositionPlayableTrack", "name": "Empty", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "PositionPlayableAsset"}}]}]})");
     GameObject* stage = Spawn("Stage");
     auto* director = stage->AddComponent<PlayableDirector>();
     director->playOnAwake = false;

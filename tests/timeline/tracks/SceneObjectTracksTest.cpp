@@ -39,14 +39,14 @@ protected:
 };
 
 TEST_F(SceneObjectTracksTest, MountsGoOnTheirPointsAndComeBack) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "MountPlayableTrack", "name": "Mounts", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "MountPlayableAsset", "runtimeKey": "Sword",
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "MountPlayableTrack", "name": "Mounts", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "MountPlayableAsset", "runtimeKey": "Sword",
                            "parentRuntimeKey": "Hero", "parentPointKey": "Hand",
                            "posOffset": [0, 1, 0], "scale": [2, 2, 2]}},
-            {"type": "TimelineClip", "start": 1, "duration": 1,
-             "clipAsset": {"type": "MountPlayableAsset", "runtimeKey": "Shield",
+            {"$type": "TimelineClip", "start": 1, "duration": 1,
+             "asset": {"$type": "MountPlayableAsset", "runtimeKey": "Shield",
                            "parentUseGlobal": true, "parentRuntimeKey": "Rack",
                            "parentPointKey": "NoSuchPoint", "angleOffset": [0, 90, 0]}}]}]})");
     BindableObject* data = BindableObject::New();
@@ -90,22 +90,22 @@ TEST_F(SceneObjectTracksTest, MountsGoOnTheirPointsAndComeBack) {
 }
 
 TEST_F(SceneObjectTracksTest, AnEmbeddedObjectHoldsTheDirectorUntilItsEventIsRaised) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "EmbedGameObjectTrack", "name": "Embeds", "clips": [
-            {"type": "TimelineClip", "displayName": "show", "start": 1, "duration": 1,
-             "clipAsset": {"type": "EmbedGameObjectAsset", "playType": "Active",
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "EmbedGameObjectTrack", "name": "Embeds", "clips": [
+            {"$type": "TimelineClip", "displayName": "show", "start": 1, "duration": 1,
+             "asset": {"$type": "EmbedGameObjectAsset", "playType": "Active",
                            "gameObjectRef": {"exposedName": "show"},
                            "playEventKey": "ShowStarted"}},
-            {"type": "TimelineClip", "displayName": "dance", "start": 2.5, "duration": 1,
-             "clipAsset": {"type": "EmbedGameObjectAsset", "playType": "Active",
+            {"$type": "TimelineClip", "displayName": "dance", "start": 2.5, "duration": 1,
+             "asset": {"$type": "EmbedGameObjectAsset", "playType": "Active",
                            "waitEvent": "Active",
                            "gameObjectRef": {"exposedName": "dance"}}},
-            {"type": "TimelineClip", "displayName": "made", "start": 4, "duration": 0.5,
-             "clipAsset": {"type": "EmbedGameObjectAsset", "playType": "Create",
+            {"$type": "TimelineClip", "displayName": "made", "start": 4, "duration": 0.5,
+             "asset": {"$type": "EmbedGameObjectAsset", "playType": "Create",
                            "prefabPath": "Effects/Unloaded"}}]},
-        {"type": "ActivationTrack", "name": "LongTrack", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 5,
-             "clipAsset": {"type": "ActivationPlayableAsset"}}]}]})");
+        {"$type": "ActivationTrack", "name": "LongTrack", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 5,
+             "asset": {"$type": "ActivationPlayableAsset"}}]}]})");
     BindableObject* data = BindableObject::New();
     GameObject* show = Spawn("Show");
     show->SetActive(false);
@@ -168,21 +168,21 @@ TEST_F(SceneObjectTracksTest, AWaitingEmbedShowsAndFiresNothingPastItsStartAndGo
     EventPlayManager::Register("after", noteAfter);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.waitEvent);
-        std::string json = R"({"type": "TimelineAsset", "tracks": [
-            {"type": "EmbedGameObjectTrack", "name": "Embeds", "clips": [
-                {"type": "TimelineClip", "displayName": "show", "start": 1.05, "duration": 0.95,
-                 "clipAsset": {"type": "EmbedGameObjectAsset", "playType": "Active",
+        std::string json = R"({"$type": "TimelineAsset", "tracks": [
+            {"$type": "EmbedGameObjectTrack", "name": "Embeds", "clips": [
+                {"$type": "TimelineClip", "displayName": "show", "start": 1.05, "duration": 0.95,
+                 "asset": {"$type": "EmbedGameObjectAsset", "playType": "Active",
                                "waitEvent": "WAIT", "gameObjectRef": {"exposedName": "show"}}}]},
-            {"type": "EventPlayableTrack", "name": "Events", "clips": [
-                {"type": "TimelineClip", "start": 1.1, "duration": 0.1, "clipAsset":
-                  {"type": "EventPlayAsset", "template":
-                    {"type": "EventPlayableBehaviour", "key": "past"}}},
-                {"type": "TimelineClip", "start": 2.05, "duration": 0.1, "clipAsset":
-                  {"type": "EventPlayAsset", "template":
-                    {"type": "EventPlayableBehaviour", "key": "after"}}}]},
-            {"type": "AnimationTrack", "name": "Walk", "clips": [
-                {"type": "TimelineClip", "start": 0, "duration": 4, "clipAsset":
-                  {"type": "AnimationPlayableAsset", "clip": {"type": "AnimationClip",
+            {"$type": "EventPlayableTrack", "name": "Events", "clips": [
+                {"$type": "TimelineClip", "start": 1.1, "duration": 0.1, "asset":
+                  {"$type": "EventPlayAsset", "template":
+                    {"$type": "EventPlayableBehaviour", "key": "past"}}},
+                {"$type": "TimelineClip", "start": 2.05, "duration": 0.1, "asset":
+                  {"$type": "EventPlayAsset", "template":
+                    {"$type": "EventPlayableBehaviour", "key": "after"}}}]},
+            {"$type": "AnimationTrack", "name": "Walk", "clips": [
+                {"$type": "TimelineClip", "start": 0, "duration": 4, "asset":
+                  {"$type": "AnimationPlayableAsset", "clip": {"$type": "AnimationClip",
                     "name": "Walk", "curves": [{"path": "", "component": "Transform",
                       "property": "localPosition.x", "curve": {"keys": [
                         {"time": 0, "value": 0, "outTangent": 1},
@@ -222,17 +222,17 @@ TEST_F(SceneObjectTracksTest, AWaitingEmbedShowsAndFiresNothingPastItsStartAndGo
 }
 
 TEST_F(SceneObjectTracksTest, KeyedObjectsAreSwitchedAndMadeThroughTheRegistry) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "GameObjectPlayableTrack", "name": "Objects", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "GameObjectActiveAsset", "key": "Lamp", "mutexKey": "Dark",
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "GameObjectPlayableTrack", "name": "Objects", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "GameObjectActiveAsset", "key": "Lamp", "mutexKey": "Dark",
                            "postAction": "Revert"}},
-            {"type": "TimelineClip", "start": 0.5, "duration": 1,
-             "clipAsset": {"type": "GameObjectCreateAsset", "key": "Made",
+            {"$type": "TimelineClip", "start": 0.5, "duration": 1,
+             "asset": {"$type": "GameObjectCreateAsset", "key": "Made",
                            "parentRuntimeKey": "Hero", "parentPointKey": "Arm/Hand",
                            "posOffset": [0, 0, 1]}},
-            {"type": "TimelineClip", "start": 0.5, "duration": 2,
-             "clipAsset": {"type": "GameObjectCreateAsset", "key": "Chair",
+            {"$type": "TimelineClip", "start": 0.5, "duration": 2,
+             "asset": {"$type": "GameObjectCreateAsset", "key": "Chair",
                            "path": "Props/Chair", "parentRuntimeKey": "Nowhere"}}]}]})");
     BindableObject* data = BindableObject::New();
     GameObject* lamp = Spawn("Lamp");
@@ -276,10 +276,10 @@ TEST_F(SceneObjectTracksTest, KeyedObjectsAreSwitchedAndMadeThroughTheRegistry) 
 }
 
 TEST_F(SceneObjectTracksTest, APausedTimelineDoesNotRevert) {
-    TimelineAsset* timeline = Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "GameObjectPlayableTrack", "name": "Objects", "clips": [
-            {"type": "TimelineClip", "start": 0, "duration": 1,
-             "clipAsset": {"type": "GameObjectActiveAsset", "key": "Lamp", "active": false,
+    TimelineAsset* timeline = Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "GameObjectPlayableTrack", "name": "Objects", "clips": [
+            {"$type": "TimelineClip", "start": 0, "duration": 1,
+             "asset": {"$type": "GameObjectActiveAsset", "key": "Lamp", "active": false,
                            "postAction": "Revert"}}]}]})");
     GameObject* lamp = Spawn("Lamp");
     GameObjectManager::Add("Lamp", lamp);

@@ -91,17 +91,17 @@ TEST_F(TrackBindsTest, ADerivedTrackClassIsLeftAsAuthored) {
               "nil nil");
 }
 
-const char* kAnimated = R"({"type": "TimelineAsset", "tracks": [
-    {"type": "AnimationTrack", "name": "Hero", "clips": [
-        {"type": "TimelineClip", "displayName": "walk", "start": 0, "duration": 1,
-         "clipAsset": {"type": "AnimationPlayableAsset"}},
-        {"type": "TimelineClip", "displayName": "recordIdle", "start": 1, "duration": 1,
-         "clipAsset": {"type": "AnimationPlayableAsset"}},
-        {"type": "TimelineClip", "displayName": "RECORD", "start": 2, "duration": 1,
-         "clipAsset": {"type": "AnimationPlayableAsset"}}]},
-    {"type": "AnimationTrack", "name": "Hero", "clips": [
-        {"type": "TimelineClip", "displayName": "wave", "start": 0, "duration": 1,
-         "clipAsset": {"type": "AnimationPlayableAsset"}}]}]})";
+const char* kAnimated = R"({"$type": "TimelineAsset", "tracks": [
+    {"$type": "AnimationTrack", "name": "Hero", "clips": [
+        {"$type": "TimelineClip", "displayName": "walk", "start": 0, "duration": 1,
+         "asset": {"$type": "AnimationPlayableAsset"}},
+        {"$type": "TimelineClip", "displayName": "recordIdle", "start": 1, "duration": 1,
+         "asset": {"$type": "AnimationPlayableAsset"}},
+        {"$type": "TimelineClip", "displayName": "RECORD", "start": 2, "duration": 1,
+         "asset": {"$type": "AnimationPlayableAsset"}}]},
+    {"$type": "AnimationTrack", "name": "Hero", "clips": [
+        {"$type": "TimelineClip", "displayName": "wave", "start": 0, "duration": 1,
+         "asset": {"$type": "AnimationPlayableAsset"}}]}]})";
 
 TEST_F(TrackBindsTest, AnimationClipsTakeTheirAnimationAndTimingFromTheData) {
     Load(kAnimated);
@@ -181,10 +181,10 @@ TEST_F(TrackBindsTest, AnAuthoredOrAnimatorlessAnimationTrack) {
 }
 
 TEST_F(TrackBindsTest, WrittenClipTimesStayInTheLoadedTimeline) {
-    Load(R"({"type": "TimelineAsset", "tracks": [
-        {"type": "ControlTrack", "name": "Control", "clips": [
-            {"type": "TimelineClip", "displayName": "child", "start": 0, "duration": 1,
-             "clipAsset": {"type": "ControlPlayableAsset",
+    Load(R"({"$type": "TimelineAsset", "tracks": [
+        {"$type": "ControlTrack", "name": "Control", "clips": [
+            {"$type": "TimelineClip", "displayName": "child", "start": 0, "duration": 1,
+             "asset": {"$type": "ControlPlayableAsset",
                            "sourceGameObject": {"exposedName": "child"}}}]}]})");
     EXPECT_EQ(Run(R"lua(
         local stage = GameObject("Stage")
