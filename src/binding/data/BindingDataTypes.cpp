@@ -46,6 +46,7 @@ void RegisterBindingDataTypes() {
     registry.Register<BindableActionManager>();
     registry.Finish();
     ClassState::AddReset(&BindableObject::ResetClassState);
+    ClassState::AddReset(&BindableObjectManager::ResetClassState);
 }
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -435,6 +436,12 @@ bool InputManager::GetKeyDown(KeyCode key) {
 
 void InputManager::SetKeyDown(KeyCode key) {
     keyCodes.push_back(key);
+}
+
+void InputManager::KeepClassState() {
+    ClassState::Keep(s_ActiveInput);
+    ClassState::Keep(s_Instance);
+    ClassState::Keep(keyCodes);
 }
 
 bool InputManager::isGyroAvailable() {
