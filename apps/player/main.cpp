@@ -10,9 +10,7 @@
 #include <thread>
 
 #include "content/lua/BundleManager.h"
-#include "dialogue/dialogue/DialogueTypes.h"
-#include "engine/asset/AssetBundle.h"
-#include "engine/asset/AssetImporters.h"
+#include "content/lua/LuaManager.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -38,13 +36,13 @@
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "shell/alltypes/AllServices.h"
 #include "shell/alltypes/AllTypes.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/ShellAutoplayTypes.h"
 #include "shell/startup/Startup.h"
 #include "stage/GameObjectManager.h"
 #include "timeline/core/TimelineCoreTypes.h"
-#include "timeline/tracks/StandardTrackServices.h"
 #include "timeline/tracks/TrackBinds.h"
 
 namespace Vantor {
@@ -115,6 +113,20 @@ std::string DataFolderProblem(const std::filesystem::path& folder) {
     return {};
 }
 
+/// Lua's own print, for a script run in the Lua host: the arguments' texts joined by tabs, on a
+/// line of standard output.
+constexpr const char* kStandardPrint = R"lua(
+    local select, tostring, stdout = select, tostring, io.stdout
+    print = function(...)
+        local texts = {}
+        for i = 1, select("#", ...) do
+            texts[i] = tostring((select(i, ...)))
+        end
+        stdout:write(table.concat(texts, "\t"), "\n")
+        stdout:flush()
+    end
+)lua";
+
 int Run(const Options& options) {
     RegisterAllTypes();
     RegisterShellAutoplayTypes();
@@ -139,21 +151,8 @@ int Run(const Options& options) {
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());
-    // Scenes that no loaded bundle holds come from the built-in resources: the start-up screen
-    // is build scene 0, and an empty scene is 1.
-    AssetBundle::InstallSceneLoader([](Scene& scene, std::string_view path) {
-        std::string file = Resources::root() + "/" + std::string(path) + ".scene.json";
-        std::string text = ReadFile(file);
-        const SceneImporter* importer = AssetImporters::FindSceneImporter();
-        if (importer == nullptr) {
-            throw NotSupportedError("nothing imports scenes");
-        }
-        AssetSource source{
-            file,    path,
-            "Scene", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-            nullptr, nullptr};
-        (*importer)(scene, source);
-    });
+    // Every service that a library takes from one above it, in one list.
+    InstallAllServices();
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);
@@ -199,9 +198,6 @@ int Run(const Options& options) {
         AudioSystem::OpenOutput();
     }
 
-    LuaState lua;
-    lua.Create();
-    RegisterNativeModules(lua);
     // The shell's start-up runs before the first scene: crash agent, SDK, configuration.
     Startup::InstallHook();
     // The scene object manager's follow actions, once the first scene has loaded.
@@ -209,8 +205,6 @@ int Run(const Options& options) {
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
-    InstallStandardTrackServices();
-    InstallDialoguePlaybackServices();
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
@@ -219,15 +213,34 @@ int Run(const Options& options) {
     }
     Engine::Start();
 
+    // A booting game starts its Lua host late and a restart closes it, so a script that drives
+    // the boot keeps a state of its own; any other script runs in the host, as game scripts do.
+    LuaState driver;
+    LuaState* scriptState = nullptr;
     std::optional<ScriptCoroutine> runner;
     std::string outcome = "running";
     if (!options.script.empty()) {
-        runner.emplace(lua, ReadFile(options.script), options.script);
-        // The script runs with the frame's updates.
+        if (options.boot) {
+            driver.Create();
+            RegisterNativeModules(driver);
+            scriptState = &driver;
+        } else {
+            LuaManager::Initialize();
+            scriptState = LuaManager::LuaEnv();
+            // The host's own print writes nothing; a script run is read on standard output.
+            scriptState->Run(kStandardPrint, "=print");
+        }
+        runner.emplace(*scriptState, ReadFile(options.script), options.script);
+        // The script runs with the frame's updates, beside everything the host drives.
         Engine::AddStageHandler(FrameStage::Updates, [&] {
-            if (outcome == "running") {
-                outcome = runner->Resume();
+            if (outcome != "running") {
+                return;
             }
+            if (!options.boot && LuaManager::LuaEnv() != scriptState) {
+                outcome = "the Lua host was shut down before the script ended";
+                return;
+            }
+            outcome = runner->Resume();
         });
     }
 
@@ -251,7 +264,9 @@ int Run(const Options& options) {
             manualClock.Advance(options.fixedStep);
         }
         Engine::Step();
-        lua.Tick();
+        if (driver.IsOpen()) {
+            driver.Tick();
+        }
         if (outcome != "running") {
             if (outcome != "done") {
                 std::cerr << outcome << '\n';
@@ -303,7 +318,7 @@ int Run(const Options& options) {
     Autoplay::Stop();
     Display::Shutdown();
     runner.reset();
-    lua.Close();
+    driver.Close();
     SettingsStore::Instance().SaveIfChanged();
     Clock::Set(nullptr);
     return exitCode;
@@ -326,8 +341,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", options.dataDir,
                    "Folder for settings and downloads (default: the XDG data folder)");
-    app.add_option("--script", options.script,
-                   "Run FILE as a coroutine in an empty scene; coroutine.yield() waits a frame")
+    app.add_option(
+           "--script", options.script,
+           "Run FILE as a coroutine in the Lua host, in an empty scene (with --boot, beside the "
+           "start-up, in a state of its own); coroutine.yield() waits a frame")
         ->check(CLI::ExistingFile);
     app.add_option("--ca-file", options.caFile,
                    "Trust this certificate authority too, beside the system's")

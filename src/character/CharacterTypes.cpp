@@ -23,7 +23,9 @@ void RegisterCharacterTypes() {
     registry.Register<AnimEvents>();
     registry.Register<AnimNamConfigAsset>();
     registry.Finish();
-    // The script helpers below this library play one-off clips through its component.
+}
+
+void InstallCharacterClipPlayback() {
     CommonUtil::SetClipPlayback({
         .loadClip =
             [](GameObject& go, std::string_view clipPath) {

@@ -27,6 +27,7 @@ protected:
     void RegisterTypes() override {
         StagePackedTest::RegisterTypes();
         RegisterCharacterTypes();
+        InstallCharacterClipPlayback();
     }
     void WriteFiles(const fs::path& source) override {
         StagePackedTest::WriteFiles(source);

@@ -4,16 +4,15 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
 
 namespace {
 
-MeshCollider::MeshReader& Reader() {
-    static MeshCollider::MeshReader reader;
-    return reader;
-}
+// Filled by the mesh layer, above this one, at the application's start-up.
+ServiceSlot<MeshCollider::MeshReader> meshReader("MeshCollider.meshReader");
 
 const PhysicsMesh& EmptyMesh() {
     static const PhysicsMesh empty;
@@ -69,7 +68,7 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
 }
 
 void MeshCollider::SetMeshReader(MeshReader reader) {
-    Reader() = std::move(reader);
+    meshReader.Install(std::move(reader));
 }
 
 const PhysicsMesh& MeshCollider::mesh() const noexcept {
@@ -98,11 +97,11 @@ void MeshCollider::SetSharedMesh(Object* mesh) {
         ShapeChanged();
         return;
     }
-    if (!Reader()) {
+    if (!meshReader.filled()) {
         throw InvalidOperationError(
             "a mesh collider cannot read mesh objects: no mesh reader is installed");
     }
-    PhysicsMesh triangles = Reader()(*mesh);
+    PhysicsMesh triangles = meshReader.get()(*mesh);
     SetMesh(std::move(triangles));
     m_SharedMesh = mesh;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -29,9 +30,11 @@ struct SceneState {
     Ref<Scene> keptScene;
     Scene* active = nullptr;
     std::vector<std::string> buildScenes;
-    SceneManager::SceneLoader loader;
     std::deque<PendingLoad> pending;
 };
+
+// Filled by the asset layer, above this one, at the application's start-up.
+ServiceSlot<SceneManager::SceneLoader> sceneLoader("SceneManager.sceneLoader");
 
 SceneState& State() {
     static SceneState state;
@@ -153,7 +156,7 @@ void SceneManager::Describe(TypeBuilder<SceneManager>& type) {
 }
 
 void SceneManager::SetSceneLoader(SceneLoader loader) {
-    State().loader = std::move(loader);
+    sceneLoader.Install(std::move(loader));
 }
 
 void SceneManager::SetBuildScenes(std::vector<std::string> paths) {
@@ -318,8 +321,8 @@ void SceneManager::RunLoad(PendingLoad& load) {
         }
     }
     try {
-        if (state.loader) {
-            state.loader(*scene, load.path);
+        if (sceneLoader.filled()) {
+            sceneLoader.get()(*scene, load.path);
         }
     } catch (const std::exception& error) {
         Log::WriteException(error);

@@ -1,6 +1,7 @@
 #include "shell/config/ConfigServices.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/ServiceSlot.h"
 #include "shell/core/Logger.h"
 
 namespace Vantor {
@@ -21,10 +22,7 @@ public:
     void SetReportSwitches(bool, bool, bool, bool) override {}
 };
 
-std::shared_ptr<IConfigServices>& Installed() {
-    static std::shared_ptr<IConfigServices> services;
-    return services;
-}
+ServiceSlot<std::shared_ptr<IConfigServices>> installed("IConfigServices.services");
 
 } // namespace
 
@@ -65,14 +63,14 @@ void ExceptionErrorCodes::Describe(TypeBuilder<ExceptionErrorCodes>& type) {
 
 IConfigServices& IConfigServices::Current() {
     static LoggingConfigServices standIn;
-    if (Installed()) {
-        return *Installed();
+    if (installed.filled()) {
+        return *installed.get();
     }
     return standIn;
 }
 
 void IConfigServices::Install(std::shared_ptr<IConfigServices> services) {
-    Installed() = std::move(services);
+    installed.Install(std::move(services));
 }
 
 } // namespace Vantor

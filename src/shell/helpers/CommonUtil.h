@@ -282,6 +282,7 @@ public:
     struct ClipPlayback {
         std::function<void(GameObject&, std::string_view)> loadClip;
         std::function<void(GameObject&)> resetToOriginal;
+        explicit operator bool() const noexcept { return loadClip && resetToOriginal; }
     };
     static void SetClipPlayback(ClipPlayback playback);
     /// Frames of the first clip named `clip`, ignoring case, rounded up; 0 when there is none.
@@ -306,6 +307,7 @@ public:
     struct ScoreSource {
         std::function<float(std::string_view)> fromTable;
         std::function<float()> fromBuiltIn;
+        explicit operator bool() const noexcept { return fromTable && fromBuiltIn; }
     };
     static void SetScoreSource(ScoreSource source);
     static inline float deviceScore = -1.0f; ///< Below 0 until computed.

@@ -9,6 +9,7 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Text.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
@@ -159,14 +160,15 @@ Toggle* CommonUtil::GetActiveToggleByToggleGroup(ToggleGroup* tggroup) {
 }
 
 namespace {
-CommonUtil::ClipPlayback& InstalledClipPlayback() {
-    static CommonUtil::ClipPlayback playback;
-    return playback;
+ServiceSlot<CommonUtil::ClipPlayback> clipPlayback("CommonUtil.clipPlayback");
+
+const CommonUtil::ClipPlayback& InstalledClipPlayback() {
+    return clipPlayback.get();
 }
 } // namespace
 
 void CommonUtil::SetClipPlayback(ClipPlayback playback) {
-    InstalledClipPlayback() = std::move(playback);
+    clipPlayback.Install(std::move(playback));
 }
 
 void CommonUtil::LoadClipToAnimator(GameObject* go, std::string_view clipPath) {
@@ -246,14 +248,15 @@ void CommonUtil::Vibrate() {
 }
 
 namespace {
-CommonUtil::ScoreSource& InstalledScoreSource() {
-    static CommonUtil::ScoreSource source;
-    return source;
+ServiceSlot<CommonUtil::ScoreSource> scoreSource("CommonUtil.scoreSource");
+
+const CommonUtil::ScoreSource& InstalledScoreSource() {
+    return scoreSource.get();
 }
 } // namespace
 
 void CommonUtil::SetScoreSource(ScoreSource source) {
-    InstalledScoreSource() = std::move(source);
+    scoreSource.Install(std::move(source));
 }
 
 void CommonUtil::RefreshPerformanceScore(std::string_view deviceScoreMap) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Error.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/os/Application.h"
 #include "engine/os/Regex.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -14,10 +15,7 @@
 namespace Vantor {
 namespace {
 
-SDKProxyManager::ProxyLoader& StandaloneLoader() {
-    static SDKProxyManager::ProxyLoader loader;
-    return loader;
-}
+ServiceSlot<SDKProxyManager::ProxyLoader> standaloneLoader("SDKProxyManager.standaloneProxyLoader");
 
 std::string WriteEventObject(std::string_view eventName, JsonValue eventData) {
     return ProxyEventObject{std::string(eventName), std::move(eventData)}.ToJson();
@@ -67,7 +65,7 @@ void SDKProxyManager::Initialize() {
     m_ProxyObject = android;
     m_SDKProxy = android.Get();
     if (!android->InitializeHandler()) {
-        ProxyLoader& loader = StandaloneLoader();
+        const ProxyLoader& loader = standaloneLoader.get();
         if (!loader) {
             throw InvalidOperationError("[SDKProxyManager] no native SDK and no standalone SDK");
         }
@@ -146,7 +144,7 @@ std::string SDKProxyManager::MaskCredentials(std::string_view message) {
 }
 
 void SDKProxyManager::SetStandaloneProxyLoader(ProxyLoader loader) {
-    StandaloneLoader() = std::move(loader);
+    standaloneLoader.Install(std::move(loader));
 }
 
 void SDKProxyManager::OnMsgFromSDKProxy(std::string_view strMsg) {

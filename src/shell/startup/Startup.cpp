@@ -7,9 +7,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "services/score/PerformanceScore.h"
-#include "services/sdk/SimpleSDK.h"
-#include "shell/analytics/Collections.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/AppRepair.h"
@@ -34,13 +31,6 @@ void Startup::Describe(TypeBuilder<Startup>& type) {
 
 void Startup::BeforeSceneLoad() {
     CrashReporter::Initialize();
-
-    // The layers above the bridge stand in for what it lacks: the standalone SDK for a machine
-    // without the native one, the collections for the configuration's reports, and the device
-    // score for the helpers.
-    SimpleSDKConfig::InstallAsStandalone();
-    CollectionManager::InstallConfigServices();
-    PerformanceScore::InstallAsDeviceScore();
     SDKProxyManager::Initialize();
 
     std::string productCode = SDKProxyManager::Get("ProductCode");

@@ -22,6 +22,9 @@
 
 namespace Vantor {
 
+ServiceSlot<IPlaybackDialogue*> PlaybackServices::m_Dialogue("PlaybackServices.dialogue");
+ServiceSlot<IPlaybackAnimationQuery*> PlaybackServices::m_Animation("PlaybackServices.animation");
+
 // Static forms: each forwards to the current manager; while the engine shuts down there is none
 // and they do nothing.
 
@@ -226,7 +229,8 @@ void PlayableManager::SetParent(int32_t id, GameObject* parent, const Vector3& p
         request->hasParent = true;
     } else if (Instance* instance = manager->FindInstance(id)) {
         if (GameObject* go = instance->gameObject.TryGet()) {
-            go->transform()->SetParent(parent->transform(), true);
+            // Local values are kept, so the play's scale stays relative to its new parent.
+            go->transform()->SetParent(parent->transform(), false);
             go->transform()->SetLocalPosition(position);
             go->transform()->SetLocalEulerAngles(angle);
         }

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ServiceSlot.h"
+
 namespace Vantor {
 
 class GameObject;
 class PlayableDirector;
-class Transform;
 
 /// What playback asks of the dialogue, which sits above it: the dialogue installs it at start-up.
 class IPlaybackDialogue {
@@ -33,30 +34,19 @@ public:
     virtual std::string GetQueryAnimationName(int32_t index) = 0;
 };
 
-/// Bind points on characters, which the character library finds on its skeletons.
-class IPlaybackBindPoints {
-public:
-    virtual ~IPlaybackBindPoints() = default;
-    /// The named bind point of a skeleton among the target's active children, or null.
-    virtual Transform* FindBind(Transform* target, const std::string& name) = 0;
-};
-
-/// Where playback finds the services installed from above. Without one, the queries find
-/// nothing: no dialogue skip time, no clip, no skeleton bind point, and a role character stays with
-/// its preload item.
+/// Where playback finds the services installed from above, by the application's start-up.
+/// Without one, the queries find nothing: no dialogue skip time, no clip, and a role character
+/// stays with its preload item.
 class PlaybackServices {
 public:
-    static void Install(IPlaybackDialogue* dialogue) noexcept { m_Dialogue = dialogue; }
-    static void Install(IPlaybackAnimationQuery* query) noexcept { m_Animation = query; }
-    static void Install(IPlaybackBindPoints* bindPoints) noexcept { m_BindPoints = bindPoints; }
-    static IPlaybackDialogue* dialogue() noexcept { return m_Dialogue; }
-    static IPlaybackAnimationQuery* animation() noexcept { return m_Animation; }
-    static IPlaybackBindPoints* bindPoints() noexcept { return m_BindPoints; }
+    static void Install(IPlaybackDialogue* dialogue) noexcept { m_Dialogue.Install(dialogue); }
+    static void Install(IPlaybackAnimationQuery* query) noexcept { m_Animation.Install(query); }
+    static IPlaybackDialogue* dialogue() noexcept { return m_Dialogue.get(); }
+    static IPlaybackAnimationQuery* animation() noexcept { return m_Animation.get(); }
 
 private:
-    static inline IPlaybackDialogue* m_Dialogue = nullptr;
-    static inline IPlaybackAnimationQuery* m_Animation = nullptr;
-    static inline IPlaybackBindPoints* m_BindPoints = nullptr;
+    static ServiceSlot<IPlaybackDialogue*> m_Dialogue;
+    static ServiceSlot<IPlaybackAnimationQuery*> m_Animation;
 };
 
 } // namespace Vantor

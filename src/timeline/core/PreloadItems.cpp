@@ -2,6 +2,7 @@
 
 #include "binding/data/BindableObject.h"
 #include "binding/data/BindableObjectManager.h"
+#include "character/SkeletonBind.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,16 @@ bool ReadString(BindableObject* data, const std::string& key, std::string& value
 
 bool ReadVector(BindableObject* data, const std::string& key, Vector3& value) {
     return data && !key.empty() && data->GetVector3(key, value);
+}
+
+/// Keeps a vector override of the data in `value`, and marks it held; a missing entry leaves an
+/// earlier override in force.
+void ReadPoseOverride(BindableObject* data, const std::string& key, Vector3& value, bool& held) {
+    Vector3 read;
+    if (ReadVector(data, key, read)) {
+        value = read;
+        held = true;
+    }
 }
 
 GameObject* ReadObject(BindableObject* data, const std::string& key) {
@@ -126,8 +137,10 @@ Transform* PreloadPrefabInstance::FindPoint(Transform* target, const std::string
     if (Transform* found = target->Find(pointName)) {
         return found;
     }
-    if (IPlaybackBindPoints* bindPoints = PlaybackServices::bindPoints()) {
-        if (Transform* bind = bindPoints->FindBind(target, pointName)) {
+    auto* helper = static_cast<SkeletonBindHelper*>(
+        target->gameObject()->GetComponentInChildren(TypeOf<SkeletonBindHelper>()));
+    if (helper != nullptr) {
+        if (Transform* bind = helper->FindBind(pointName)) {
             return bind;
         }
     }
@@ -135,10 +148,8 @@ Transform* PreloadPrefabInstance::FindPoint(Transform* target, const std::string
 }
 
 void PreloadPrefabInstance::OnBegin(PlayableManager* manager, int32_t, BindableObject* data) {
-    // Overrides hold for one play: a pooled object played again starts from the designer's values.
-    m_RuntimeBindPoint.clear();
-    m_HasRuntimeLocalPosition = false;
-    m_HasRuntimeLocalAngle = false;
+    // The path's override holds for this play; the others stay with the component, so that a
+    // pooled object played again with data that lacks an entry keeps the earlier override.
     std::string chosen = path;
     std::string runtime;
     if (!pathRuntimeKey.empty() && ReadString(data, pathRuntimeKey, runtime)) {
@@ -147,12 +158,9 @@ void PreloadPrefabInstance::OnBegin(PlayableManager* manager, int32_t, BindableO
     if (!bindPointRuntimeKey.empty() && ReadString(data, bindPointRuntimeKey, runtime)) {
         m_RuntimeBindPoint = runtime;
     }
-    if (ReadVector(data, localPositionRuntimeKey, m_RuntimeLocalPosition)) {
-        m_HasRuntimeLocalPosition = true;
-    }
-    if (ReadVector(data, localAngleRuntimeKey, m_RuntimeLocalAngle)) {
-        m_HasRuntimeLocalAngle = true;
-    }
+    ReadPoseOverride(data, localPositionRuntimeKey, m_RuntimeLocalPosition,
+                     m_HasRuntimeLocalPosition);
+    ReadPoseOverride(data, localAngleRuntimeKey, m_RuntimeLocalAngle, m_HasRuntimeLocalAngle);
     m_ResID = manager ? manager->LoadResource(chosen, &TypeOf<GameObject>()) : -1;
 }
 
@@ -290,8 +298,9 @@ void PreloadRoleInstantiate::OnBegin(PlayableManager*, int32_t, BindableObject* 
         m_IsReady = true;
         return;
     }
-    m_HasRuntimeLocalPosition = ReadVector(data, localPositionRuntimeKey, m_RuntimeLocalPosition);
-    m_HasRuntimeLocalAngle = ReadVector(data, localAngleRuntimeKey, m_RuntimeLocalAngle);
+    ReadPoseOverride(data, localPositionRuntimeKey, m_RuntimeLocalPosition,
+                     m_HasRuntimeLocalPosition);
+    ReadPoseOverride(data, localAngleRuntimeKey, m_RuntimeLocalAngle, m_HasRuntimeLocalAngle);
     if (m_PreloadData) {
         m_PreloadData->Delete();
     }

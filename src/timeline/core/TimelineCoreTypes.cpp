@@ -1,6 +1,7 @@
 #include "timeline/core/TimelineCoreTypes.h"
 
 #include "binding/data/BindingDataTypes.h"
+#include "character/CharacterTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "stage/StageTypes.h"
@@ -17,6 +18,7 @@ namespace Vantor {
 
 void RegisterTimelineCoreTypes() {
     RegisterStageTypes();
+    RegisterCharacterTypes();
     RegisterBindingDataTypes();
     RegisterTimelineTypes();
     Registry& registry = Registry::Instance();

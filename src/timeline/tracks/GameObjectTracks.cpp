@@ -1,6 +1,7 @@
 #include "timeline/tracks/GameObjectTracks.h"
 
 #include "binding/data/BindableObject.h"
+#include "character/SkeletonBind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -121,9 +122,24 @@ Transform* GameObjectCreateBehaviour::GetRuntimeParent(BindableObject* data) {
 }
 
 GameObject* GameObjectCreateBehaviour::FindPoint(GameObject* target, const std::string& pointKey) {
-    if (!Vantor::IsAlive(target) || pointKey.empty()) {
-        return Vantor::IsAlive(target) ? target : nullptr;
+    if (!Vantor::IsAlive(target)) {
+        return nullptr;
     }
+    // A character's points are named from the object that carries its bind helper.
+    auto* helper = static_cast<SkeletonBindHelper*>(
+        target->GetComponentInChildren(TypeOf<SkeletonBindHelper>(), true));
+    if (helper != nullptr) {
+        target = helper->gameObject();
+    }
+    if (pointKey.empty()) {
+        return target;
+    }
+    if (helper != nullptr) {
+        if (Transform* bind = helper->FindBind(pointKey)) {
+            return bind->gameObject();
+        }
+    }
+    // A child name or a path below the target, not a search of the whole subtree.
     if (Transform* child = target->transform()->Find(pointKey)) {
         return child->gameObject();
     }

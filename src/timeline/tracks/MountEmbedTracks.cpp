@@ -2,6 +2,7 @@
 
 #include "binding/data/BindableObject.h"
 #include "binding/data/BindableObjectManager.h"
+#include "character/SkeletonBind.h"
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
 #include "engine/core/Text.h"
@@ -145,6 +146,13 @@ Transform* MountPlayableBehaviour::FindPoint(Transform* target, const std::strin
     }
     if (pointKey.empty()) {
         return target;
+    }
+    auto* helper = static_cast<SkeletonBindHelper*>(
+        target->gameObject()->GetComponentInChildren(TypeOf<SkeletonBindHelper>(), true));
+    if (helper != nullptr) {
+        if (Transform* bind = helper->FindBind(pointKey)) {
+            return bind;
+        }
     }
     if (Transform* found = TransformUtil::Search(target, pointKey)) {
         return found;

@@ -3,6 +3,8 @@
 #include "stage/cameras/CameraManager.h"
 #include "timeline/core/EventPlayManager.h"
 #include "timeline/core/PlayableManager.h"
+#include "timeline/core/PlaybackServices.h"
+#include "timeline/tracks/AnimationTracks.h"
 #include "timeline/tracks/TrackServices.h"
 
 namespace Vantor {
@@ -72,13 +74,27 @@ public:
     CameraBrain* enabledVcamBrain() override { return CameraManager::enabledVcamBrain(); }
 };
 
+/// The animation track library's clip query, as the playable manager forwards it.
+class AnimationQuery final : public IPlaybackAnimationQuery {
+public:
+    int32_t QueryAnimationTrackClips(PlayableDirector* director,
+                                     const std::string& trackName) override {
+        return AnimationPlayableExtension::QueryAnimationTrackClips(director, trackName);
+    }
+    std::string GetQueryAnimationName(int32_t index) override {
+        return AnimationPlayableExtension::GetQueryAnimationName(index);
+    }
+};
+
 } // namespace
 
 void InstallStandardTrackServices() {
     static EventBus bus;
     static Plays plays;
     static Cameras cameras;
+    static AnimationQuery animations;
     TrackServices::Install(&bus, &plays, &cameras);
+    PlaybackServices::Install(&animations);
 }
 
 } // namespace Vantor

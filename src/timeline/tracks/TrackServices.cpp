@@ -4,6 +4,10 @@
 
 namespace Vantor {
 
+ServiceSlot<ITrackEventBus*> TrackServices::m_Bus("TrackServices.bus");
+ServiceSlot<ITrackPlays*> TrackServices::m_Plays("TrackServices.plays");
+ServiceSlot<ITrackCameras*> TrackServices::m_Cameras("TrackServices.cameras");
+
 namespace {
 
 template <class T>
@@ -17,21 +21,21 @@ T& Require(T* service, const char* what) {
 } // namespace
 
 void TrackServices::Install(ITrackEventBus* bus, ITrackPlays* plays, ITrackCameras* cameras) {
-    m_Bus = bus;
-    m_Plays = plays;
-    m_Cameras = cameras;
+    m_Bus.Install(bus);
+    m_Plays.Install(plays);
+    m_Cameras.Install(cameras);
 }
 
 ITrackEventBus& TrackServices::bus() {
-    return Require(m_Bus, "event bus");
+    return Require(m_Bus.get(), "event bus");
 }
 
 ITrackPlays& TrackServices::plays() {
-    return Require(m_Plays, "playable manager");
+    return Require(m_Plays.get(), "playable manager");
 }
 
 ITrackCameras& TrackServices::cameras() {
-    return Require(m_Cameras, "camera manager");
+    return Require(m_Cameras.get(), "camera manager");
 }
 
 } // namespace Vantor

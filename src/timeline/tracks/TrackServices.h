@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Vector3.h"
 
 namespace Vantor {
@@ -69,12 +70,12 @@ public:
     static ITrackEventBus& bus();
     static ITrackPlays& plays();
     static ITrackCameras& cameras();
-    static bool HasCameras() noexcept { return m_Cameras != nullptr; }
+    static bool HasCameras() noexcept { return m_Cameras.filled(); }
 
 private:
-    static inline ITrackEventBus* m_Bus = nullptr;
-    static inline ITrackPlays* m_Plays = nullptr;
-    static inline ITrackCameras* m_Cameras = nullptr;
+    static ServiceSlot<ITrackEventBus*> m_Bus;
+    static ServiceSlot<ITrackPlays*> m_Plays;
+    static ServiceSlot<ITrackCameras*> m_Cameras;
 };
 
 } // namespace Vantor

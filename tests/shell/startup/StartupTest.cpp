@@ -21,6 +21,8 @@
 #include "engine/script/LuaState.h"
 #include "engine/webview/WebView.h"
 #include "engine/webview/WebViewTypes.h"
+#include "services/score/PerformanceScore.h"
+#include "services/sdk/SimpleSDK.h"
 #include "shell/analytics/Collections.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
@@ -54,6 +56,10 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { lines.push_back(std::string(message.message)); });
         NativeBridge::Install(MakeRef<RecordingNativeBridge>(false));
+        // What the application's start-up installs before the hook runs.
+        SimpleSDKConfig::InstallAsStandalone();
+        CollectionManager::InstallConfigServices();
+        PerformanceScore::InstallAsDeviceScore();
         Write("simplesdk.asset.json", R"({"$type": "SimpleSDKConfig", "ActiveConfigIndex": 0,
             "Configs": [{"$type": "SimpleSDK", "ProductCode": "vt", "ProductId": 7}]})");
         WriteAppConfig(true);
@@ -69,6 +75,7 @@ protected:
         AppConfig::Deinitialize();
         CollectionManager::Reset();
         IConfigServices::Install(nullptr);
+        SDKProxyManager::SetStandaloneProxyLoader(nullptr);
         CrashAgent::Reset();
         Engine::Shutdown();
         SceneManager::SetSceneLoader(nullptr);

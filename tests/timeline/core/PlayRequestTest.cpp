@@ -319,6 +319,26 @@ TEST_F(PlayRequestTest, ParentsPosesCamerasAndRebindsReachThePlayedObject) {
               "2");
 }
 
+TEST_F(PlayRequestTest, ALivePlayMovedUnderAParentKeepsItsLocalPose) {
+    Run(R"lua(
+        seat = GameObject("Seat")
+        seat.transform.position = Vector3(10, 0, 0)
+        seat.transform.localScale = Vector3(2, 2, 2)
+        id = PlayableManager.Play("Timelines/Show", false)
+    )lua");
+    Frame();
+    EXPECT_EQ(Run(R"lua(
+        local go = PlayableManager.GetGameObjectFromID(id)
+        go.transform.localScale = Vector3(3, 3, 3)
+        PlayableManager.SetParent(id, seat, Vector3(1, 0, 0), Vector3(0, 90, 0))
+        local t = go.transform
+        assert(t.parent == seat.transform)
+        return string.format("%g %g %g", t.localScale.x, t.localPosition.x, t.position.x)
+    )lua"),
+              "3 1 12");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(PlayRequestTest, RecordsThatScriptsDeleteLeaveTheirListsBeforeTheyAreReused) {
     EXPECT_EQ(Run(R"lua(
         local first = PlayableManager.Play("Timelines/Show", false)

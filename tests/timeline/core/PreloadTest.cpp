@@ -92,6 +92,39 @@ TEST_F(PreloadTest, ARoleWaitsForTheScriptsCharacterAndIsHandedBackOnce) {
     EXPECT_TRUE(Vantor::IsAlive(ScriptCast<GameObject*>(character.at(0))));
 }
 
+TEST_F(PreloadTest, ARolesPoseOverrideOutlastsAPlayWhoseDataLacksIt) {
+    Run(R"lua(
+        PlayableManager.preloadRoleInstantiateAction = function(data)
+            data:SetGameObject("Instance", GameObject("Character"))
+            data:SetBool("IsReady", true)
+        end
+        stage = MakeShow("Stage", 1)
+        local role = stage:AddComponent(PreloadRoleInstantiate)
+        role.id, role.key, role.localAngleRuntimeKey = "heroine", "role", "turn"
+        function PlayRole(turn)
+            local data = BindableObject.New()
+            if turn then data:SetVector3("turn", turn) end
+            id = PlayableManager.PlayGameObject(stage, false, false, data)
+        end
+        function Turned()
+            local y = PlayableManager.GetDataFromID(id):GetGameObject("role").transform
+                .localEulerAngles.y
+            PlayableManager.Stop(id)
+            return string.format("%.0f", y)
+        end
+    )lua");
+    std::vector<std::string> turns;
+    for (const char* play :
+         {"PlayRole(Vector3(0, 90, 0))", "PlayRole()", "PlayRole(Vector3(0, 45, 0))"}) {
+        Run(play);
+        Frames(2);
+        turns.push_back(Run("return Turned()"));
+        Frame();
+    }
+    EXPECT_THAT(turns, testing::ElementsAre("90", "90", "45"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(PreloadTest, ANestedPlayItemWaitsForTheNestedPlayAndEndsItWithTheOuterOne) {
     Run(R"lua(
         inner = MakeShow("Inner", 1)
