@@ -11541,6 +11541,7 @@ function LuaBehaviour:SafeInvoke(arg1) end
 function LuaBehaviour.ClearCachedChunks() end
 
 ---@class LuaConfigManager
+---@field LUA_PATH string
 LuaConfigManager = {}
 
 ---@param arg1 string
@@ -11577,6 +11578,18 @@ LuaExtension = {}
 ---@return integer
 ---@return integer
 function LuaExtension.GetTextAssetData(arg1) end
+
+---@param arg1 TextAsset?
+---@param arg2 string
+---@return integer
+---@return any
+function LuaExtension.RawLoadTextAsset(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return integer
+---@return any
+function LuaExtension.RawLoadBytes(arg1, arg2) end
 
 ---@param arg1 string?
 ---@return string?
@@ -13088,14 +13101,20 @@ PermissionControl = {}
 ---@param arg1 (fun(arg1: boolean))?
 function PermissionControl.ReqCameraPermission(arg1) end
 
+---@overload fun(self: PermissionControl, arg1: (fun(arg1: boolean))?)
 ---@param arg1 (fun(arg1: boolean))?
 function PermissionControl.ReqMicrophonePermission(arg1) end
 
+---@overload fun(self: PermissionControl, arg1: (fun(arg1: boolean))?)
 ---@param arg1 (fun(arg1: boolean))?
 function PermissionControl.ReqExtReadPermission(arg1) end
 
+---@overload fun(self: PermissionControl, arg1: (fun(arg1: boolean))?)
 ---@param arg1 (fun(arg1: boolean))?
 function PermissionControl.ReqExtWritePermission(arg1) end
+
+---@param arg1 (fun(arg1: boolean))?
+function PermissionControl:ReqCamPermission(arg1) end
 
 function PermissionControl:Awake() end
 
@@ -13298,6 +13317,27 @@ function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
 ---@field uv List<Vector2>
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
+
+---@class PinyinHelper
+PinyinHelper = {}
+
+---@param arg1 integer
+---@return boolean
+function PinyinHelper.IsChinese(arg1) end
+
+---@param arg1 string?
+---@param arg2? string
+---@return string?
+function PinyinHelper.GetPinyin(arg1, arg2) end
+
+---@param arg1 string?
+---@return string
+function PinyinHelper.GetPinyinInitials(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return string
+function PinyinHelper.GetSimilarPinyin(arg1, arg2) end
 
 ---@class PipelineAsset : RenderPipelineAsset
 ---@field rendererDataList List<ScriptableRendererData?>

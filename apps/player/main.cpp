@@ -381,6 +381,8 @@ int main(int argc, char** argv) {
         });
     app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as a PNG");
     CLI11_PARSE(app, argc, argv);
+    Vantor::Application::SetCommandLineArgs(std::vector<std::string>(argv, argv + argc));
+    Vantor::Application::SetBatchMode(options.headless);
     try {
         return Vantor::Run(options);
     } catch (const std::exception& error) {

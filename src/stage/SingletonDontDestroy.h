@@ -5,6 +5,7 @@
 #include "engine/reflect/Handle.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Component.h"
+#include "toolkit/SingletonCore.h"
 
 namespace Vantor {
 
@@ -16,9 +17,6 @@ enum class KeptSingletonPlace : uint8_t {
     OwnRoot,             ///< A root object of its own, kept across scene loads by the engine.
 };
 
-/// A new scene object named after the class (without its namespace) with a component of it;
-/// null while the engine shuts down.
-Component* MakeKeptSingleton(const TypeInfo& type);
 /// Keeps the new singleton's object across scene loads.
 void KeepSingleton(Component& singleton, KeptSingletonPlace place);
 /// Destroys the scene object of a second instance, at once.

@@ -444,7 +444,9 @@ void StageManager::Photo::Delete() {
 
 void StageManager::Photo::Create() {
     Camera* camera = m_Cam.TryGet();
-    if (!Vantor::IsAlive(camera)) {
+    // No texture has a size of 0 or below: such a photo holds no picture, as one without a
+    // camera does.
+    if (!Vantor::IsAlive(camera) || width <= 0 || height <= 0) {
         return;
     }
     m_RenderTexture = RenderTexture::GetTemporary(width, height, 0);
@@ -882,21 +884,13 @@ void StageManager::Update() {
 
 int32_t StageManager::DoTakePhoto(int32_t id, const std::string& texturePropName, int32_t width,
                                   int32_t height) {
-    if (width <= 0 || height <= 0) {
-        // Checked before anything is released, so that a photo keeps its picture.
-        throw ArgumentError(
-            Format("StageManager.TakePhoto: the size must be positive, not {}x{}", width, height));
-    }
     for (size_t i = m_Photos.size(); i-- > 0;) {
         Photo& photo = *m_Photos[i];
         if (photo.stageId != id) {
             continue;
         }
-        if (!photo.m_Cam) {
-            // Its camera is gone: the old picture stays as it was rather than being dropped for
-            // nothing.
-            return ERROR_ID;
-        }
+        // Released first in every case: a photo whose camera is gone, or taken at no size, holds
+        // no picture afterwards rather than an old one.
         photo.Release();
         photo.width = width;
         photo.height = height;

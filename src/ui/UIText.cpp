@@ -167,11 +167,15 @@ void UIText::Awake() {
 }
 
 void UIText::SetText(const std::string& value) {
-    // A text stored on a template arrives before the component is created and does not count
-    // as assigned: the key still decides what the label shows.
-    if (HasAwoken()) {
-        m_UpdateText = true;
-    }
+    m_UpdateText = true;
+    StoreText(value);
+}
+
+void UIText::LoadText(const std::string& value) {
+    StoreText(value);
+}
+
+void UIText::StoreText(const std::string& value) {
     if (value.empty()) {
         if (m_TextValue.empty()) {
             return;
@@ -207,7 +211,8 @@ void UIText::SetTextKey(const std::string& key) {
         return;
     }
     m_TextKey = key;
-    SetText("");
+    // Cleared for the key, which is not a text assigned over it.
+    StoreText("");
     // A key stored on a template is read before the text exists, also where no string table
     // ever loads (the packer checks templates): the text looks it up once it is created.
     if (HasAwoken()) {

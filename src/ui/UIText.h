@@ -89,7 +89,11 @@ public:
     Callback<void(std::string)> TextChangeCallback;
 
     const std::string& text() const override { return m_TextValue; }
+    /// Counts as assigned: a text set before the component is created wins over the key.
     void SetText(const std::string& value) override;
+    /// A stored text, from a template or a copy, does not count as assigned: the key still
+    /// decides what the label shows.
+    void LoadText(const std::string& value) override;
     const std::string& TextKey() const noexcept { return m_TextKey; }
     void SetTextKey(const std::string& key);
     static const std::string& Locale();
@@ -109,6 +113,7 @@ protected:
     void Awake() override;
 
 private:
+    void StoreText(const std::string& value);
     void RefreshPreferredSize();
 
     std::string m_TextKey;

@@ -38,7 +38,8 @@ TEST(PlayerServices, TheStartUpFillsEverySlotThatALibraryDeclares) {
     // The walk sees the slots of every library that the player loads.
     EXPECT_THAT(names, IsSupersetOf({"PlaybackServices.animation", "PlaybackServices.dialogue",
                                      "TrackServices.plays", "MeshCollider.meshReader",
-                                     "CommonUtil.clipPlayback", "SceneManager.sceneLoader"}));
+                                     "CommonUtil.clipPlayback", "SceneManager.sceneLoader",
+                                     "ITouchSource.source"}));
 }
 
 TEST(PlayerServices, ScriptsQueryTheClipsOfAPlaysAnimationTrack) {

@@ -269,20 +269,25 @@ TEST_F(StageManagerTest, PhotosKeepTheirIdsAndTheirNames) {
         local again = StageManager.TakePhoto(room, "_B", 16, 8)
         local photos = StageManager.current.photos
         local first = photos[0]
-        -- A bad size is refused before the old picture is let go.
-        local refused, message = pcall(StageManager.TakePhoto, room, "_B", 0, 8)
-        assert(not refused and tostring(message):find("size must be positive"), message)
+        -- At no size the photo keeps its id and holds no picture; a later size gives it one.
+        assert(StageManager.TakePhoto(room, "_B", 0, 8) == a and first.renderTexture == nil)
+        assert(Shader.GetGlobalTexture(Shader.PropertyToID("_B")) == nil)
+        assert(StageManager.TakePhoto(room, "_B", 16, -1) == a and first.renderTexture == nil)
+        assert(StageManager.TakePhoto(room, "_B", 16, 8) == a)
         assert(first.renderTexture ~= nil and first.width == 16)
         local name = Shader.PropertyToID("_A")
         assert(Shader.GetGlobalTexture(name) == photos[1].renderTexture)
         -- Releasing the older one leaves the newer texture published.
         StageManager.RemovePhoto(again)
         local kept = Shader.GetGlobalTexture(name) == photos[0].renderTexture
-        -- A photo whose camera is gone is left as it was.
+        -- Retaken once its camera is gone, a photo keeps its id, lets its old picture go and
+        -- publishes nothing.
         Object.DestroyImmediate(StageManager.GetKeyGameObject(yard, "cam"))
-        local texture = photos[0].renderTexture
-        local retake = StageManager.TakePhoto(yard, "_C", 2, 2)
-        assert(photos[0].renderTexture == texture and photos[0].width == 4)
+        assert(Shader.GetGlobalTexture(name) == photos[0].renderTexture)
+        local retake = StageManager.TakePhoto(yard, "_C", 2, 2) - b
+        assert(photos[0].renderTexture == nil and photos[0].width == 2)
+        assert(Shader.GetGlobalTexture(name) == nil)
+        assert(Shader.GetGlobalTexture(Shader.PropertyToID("_C")) == nil)
         StageManager.Delete(yard)
         StageManager.Simulate()
         local survives = photos.Count
@@ -291,7 +296,7 @@ TEST_F(StageManagerTest, PhotosKeepTheirIdsAndTheirNames) {
             " " .. retake .. " " .. survives .. " " .. photos.Count .. " " ..
             tostring(Shader.GetGlobalTexture(name))
     )lua"),
-              "1 0 16 true -1 1 0 nil");
+              "1 0 16 true 0 1 0 nil");
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectJson.h"
+#include "engine/script/LuaState.h"
 #include "engine/text/Font.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/UIMaterials.h"
@@ -78,6 +79,30 @@ TEST_F(TextTest, AStoredKeyIsLookedUpWhenTheTextIsCreatedNotWhenItIsRead) {
     shown->transform()->SetParent(canvas->transform(), false);
     EXPECT_EQ(shown->GetComponent<UIText>()->text(), "OK");
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(TextTest, AScriptTextOnAnInactiveTemplateWinsOverTheKeyWhenItWakes) {
+    LoadStrings();
+    // A list template: hidden under the canvas, with a stored source text beside its key.
+    Ref<GameObject> item = ObjectJson::Load<GameObject>(
+        R"({"$type": "GameObject", "name": "Item", "active": false, "components": [
+            {"$type": "RectTransform"}, {"$type": "UIText", "TextKey": "ui_ok", "text": "Source"}]})",
+        "item.template.json");
+    item->transform()->SetParent(canvas->transform(), false);
+    Ref<GameObject> copy = Instantiate(item);
+    copy->transform()->SetParent(canvas->transform(), false);
+
+    LuaState lua;
+    lua.Create();
+    lua.SetGlobal("label", item->GetComponent<UIText>());
+    lua.Run("label.text = 'Set by a script'", "=test");
+    item->SetActive(true);
+    EXPECT_EQ(item->GetComponent<UIText>()->text(), "Set by a script");
+    // A stored text, in the template or in a copy of it, is no assigned text: the key shows.
+    copy->SetActive(true);
+    EXPECT_EQ(copy->GetComponent<UIText>()->text(), "OK");
+    EXPECT_THAT(errors, IsEmpty());
+    lua.Close();
 }
 
 TEST_F(TextTest, TheChangeCallbackHearsEachNewTextAndIsDroppedWhenItThrows) {

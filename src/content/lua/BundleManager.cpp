@@ -365,7 +365,9 @@ void GameEntry::OnBeforeEnterGame() {
 // --- LuaConfigManager ----------------------------------------------------------------------------
 
 void LuaConfigManager::Describe(TypeBuilder<LuaConfigManager>& type) {
-    type.Method("LoadLuaTable", &LuaConfigManager::LoadLuaTable, Script);
+    type.Method("LoadLuaTable", &LuaConfigManager::LoadLuaTable, Script)
+        .Property(
+            "LUA_PATH", +[] { return std::string(LUA_PATH); }, Script);
 }
 
 ScriptValue LuaConfigManager::LoadLuaTable(std::string_view name) {

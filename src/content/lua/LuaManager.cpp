@@ -31,19 +31,20 @@ int HostPrint(lua_State* L) {
     if (lua_getglobal(L, "tostring") == LUA_TNIL) {
         return luaL_error(L, "can not get tostring in print:");
     }
+    const int tostring = count + 1;
     luaL_Buffer buffer;
     luaL_buffinit(L, &buffer);
     for (int i = 1; i <= count; ++i) {
-        lua_pushvalue(L, count + 1);
-        lua_pushvalue(L, i);
-        lua_call(L, 1, 1);
-        size_t length = 0;
-        const char* text = lua_tolstring(L, -1, &length);
-        if (text == nullptr) {
-            return luaL_error(L, "'tostring' must return a string to 'print'");
-        }
+        // A buffer that grows replaces the box on top of the stack: nothing may lie above it
+        // then, so the tab goes in before the argument's text is pushed.
         if (i > 1) {
             luaL_addchar(&buffer, '\t');
+        }
+        lua_pushvalue(L, tostring);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1)) {
+            return luaL_error(L, "'tostring' must return a string to 'print'");
         }
         luaL_addvalue(&buffer);
     }

@@ -1,5 +1,7 @@
 #include "content/lua/LuaUtil.h"
 
+#include <lua.hpp>
+
 #include "content/lua/HostServices.h"
 #include "content/lua/LuaManager.h"
 #include "content/lua/ResourceDebugHelper.h"
@@ -148,6 +150,8 @@ Ref<Tweener> LuaUtil::GlideWithVector3(Vector3 start, Callback<void(Vector3)> ac
 
 void LuaExtension::Describe(TypeBuilder<LuaExtension>& type) {
     type.Method("GetTextAssetData", &LuaExtension::GetTextAssetData, Script)
+        .Method("RawLoadTextAsset", &LuaExtension::RawLoadTextAssetInScript, Script)
+        .Method("RawLoadBytes", &LuaExtension::RawLoadBytesInScript, Script)
         .Method("LoadFileFromVFS", &LuaExtension::LoadFileFromVFS, Script)
         .Method("LoadTextAsset", &LuaExtension::LoadTextAssetFunction, Script)
         .Method("IsNull", &LuaExtension::IsNull, Script | Extension)
@@ -170,6 +174,38 @@ int LuaExtension::RawLoadTextAsset(lua_State* L, const TextAsset& asset,
 
 int LuaExtension::RawLoadBytes(lua_State* L, const Bytes& bytes, std::string_view chunkName) {
     return LuaState::LoadChunk(L, bytes.data, chunkName);
+}
+
+namespace {
+
+/// Loads `source` onto the running environment's stack and takes back what the load pushed.
+int32_t LoadInScript(std::span<const uint8_t> source, std::string_view chunkName,
+                     ScriptValue& loaded) {
+    LuaState* lua = LuaManager::LuaEnv();
+    if (lua == nullptr || lua->Raw() == nullptr) {
+        throw InvalidOperationError("[LuaExtension] the Lua environment is not running");
+    }
+    lua_State* L = lua->Raw();
+    int top = lua_gettop(L);
+    int status = LuaState::LoadChunk(L, source, chunkName);
+    loaded = LuaState::Read<ScriptValue>(L, -1);
+    lua_settop(L, top);
+    return status;
+}
+
+} // namespace
+
+int32_t LuaExtension::RawLoadTextAssetInScript(TextAsset* asset, std::string_view chunkName,
+                                               ScriptValue& loaded) {
+    if (asset == nullptr) {
+        throw ArgumentNullError("RawLoadTextAsset: the text asset is none");
+    }
+    return LoadInScript(asset->bytes(), chunkName, loaded);
+}
+
+int32_t LuaExtension::RawLoadBytesInScript(const Bytes& bytes, std::string_view chunkName,
+                                           ScriptValue& loaded) {
+    return LoadInScript(bytes.data, chunkName, loaded);
 }
 
 std::optional<Bytes> LuaExtension::LoadFileFromVFS(const std::optional<std::string>& path) {

@@ -65,6 +65,12 @@ public:
     /// Loads the asset's bytes in place as a chunk onto the stack; Lua's load status.
     static int RawLoadTextAsset(lua_State* L, const TextAsset& asset, std::string_view chunkName);
     static int RawLoadBytes(lua_State* L, const Bytes& bytes, std::string_view chunkName);
+    /// The script forms, on the running environment's state: a script holds no other. What the
+    /// load pushed comes back after the status: the chunk's function, or the message.
+    static int32_t RawLoadTextAssetInScript(TextAsset* asset, std::string_view chunkName,
+                                            ScriptValue& loaded);
+    static int32_t RawLoadBytesInScript(const Bytes& bytes, std::string_view chunkName,
+                                        ScriptValue& loaded);
     /// A retired read of a virtual-file-system file: it logs and gives none.
     static std::optional<Bytes> LoadFileFromVFS(const std::optional<std::string>& path);
     /// Compiles the asset's bytes in place into a chunk that loads fresh closures.

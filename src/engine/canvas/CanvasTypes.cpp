@@ -399,7 +399,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
     type.Base<MaskableGraphic>()
         .Implements<ILayoutElement>()
         .Property("font", &Self::font, &Self::SetFont, Stored | Script)
-        .Property("text", &Self::text, &Self::SetText, Stored | Script)
+        .Property("text", &Self::text, &Self::LoadText, Stored | Script)
         .Property("supportRichText", &Self::supportRichText, &Self::SetSupportRichText,
                   Stored | Script)
         .Property("fontSize", &Self::fontSize, &Self::SetFontSize, Stored | Script)

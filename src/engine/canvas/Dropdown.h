@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ class Dropdown : public Selectable,
                  public ISubmitHandler,
                  public ICancelHandler {
 public:
+    /// What a kind of option adds to the text and image, carried with the option through the
+    /// dropdown's list so that the option keeps its kind (see the toolkit's `OptionDataEx`).
+    struct OptionDataExtra {
+        virtual ~OptionDataExtra() = default;
+    };
+
     /// One option: a text, an image, or both.
     struct OptionData {
         static void Describe(TypeBuilder<OptionData>& type);
@@ -65,6 +72,8 @@ public:
 
         std::string text;
         Ref<Sprite> image;
+        /// Neither stored nor seen by scripts.
+        std::shared_ptr<const OptionDataExtra> extra;
         bool operator==(const OptionData&) const = default;
     };
 

@@ -22,6 +22,9 @@ public:
     void SetFont(Font* font);
     virtual const std::string& text() const { return m_Text; }
     virtual void SetText(const std::string& text);
+    /// What loading and copying a stored text call. A subclass that tells a stored text from one
+    /// that code assigns overrides it; here it is `SetText`.
+    virtual void LoadText(const std::string& text) { SetText(text); }
     bool supportRichText() const noexcept { return m_RichText; }
     void SetSupportRichText(bool value);
     int fontSize() const noexcept { return m_FontSize; }

@@ -1,8 +1,9 @@
 #include "engine/core/Error.h"
 
-#include <cstdlib>
 #include <execinfo.h>
-#include <memory>
+#include <iterator>
+
+#include "engine/core/StackTrace.h"
 
 namespace Vantor {
 
@@ -16,17 +17,8 @@ Error::Error(std::string_view typeName, std::string message)
 }
 
 std::string Error::Trace() const {
-    std::string trace;
     // The first frame is this constructor's; it says nothing to the reader.
-    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(m_Frames, m_FrameCount),
-                                                         &std::free);
-    for (int i = 1; symbols && i < m_FrameCount; ++i) {
-        trace += "  at ";
-        trace += symbols.get()[i];
-        trace += '\n';
-    }
-    trace += m_Added;
-    return trace;
+    return SymbolisedFrames(m_Frames + 1, m_FrameCount - 1) + m_Added;
 }
 
 void Error::AddTrace(std::string_view line) {

@@ -89,6 +89,8 @@ struct ApplicationState {
     std::optional<NetworkReachability> reachability;
     int targetFrameRate = -1;
     bool runInBackground = false;
+    bool batchMode = false;
+    std::vector<std::string> commandLineArgs;
     std::unordered_set<std::string> madeFolders;
     std::vector<int> openers; ///< Handlers started by `OpenURL` that have not been reaped.
     int reaper = 0;
@@ -356,6 +358,22 @@ int Application::targetFrameRate() {
 
 void Application::SetTargetFrameRate(int frameRate) {
     State().targetFrameRate = frameRate <= 0 ? -1 : frameRate;
+}
+
+bool Application::isBatchMode() {
+    return State().batchMode;
+}
+
+void Application::SetBatchMode(bool batchMode) {
+    State().batchMode = batchMode;
+}
+
+const std::vector<std::string>& Application::commandLineArgs() {
+    return State().commandLineArgs;
+}
+
+void Application::SetCommandLineArgs(std::vector<std::string> arguments) {
+    State().commandLineArgs = std::move(arguments);
 }
 
 bool Application::runInBackground() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantor {
 
@@ -108,6 +109,13 @@ public:
     /// The frame rate that the loop aims for; -1 for the platform's default.
     static int targetFrameRate();
     static void SetTargetFrameRate(int frameRate);
+    /// Whether the application runs without a window or graphics (a headless or tool run).
+    static bool isBatchMode();
+    static void SetBatchMode(bool batchMode);
+    /// The process's command-line arguments, its program name first; set by the program at
+    /// start.
+    static const std::vector<std::string>& commandLineArgs();
+    static void SetCommandLineArgs(std::vector<std::string> arguments);
     /// Whether the loop keeps running while the window is in the background.
     static bool runInBackground();
     static void SetRunInBackground(bool run);

@@ -363,6 +363,7 @@ void JsonReader::ReadStruct(const JsonValue& json, void* at, const ValueType& ty
             JsonPath::Scope scope(m_Path, i);
             ReadMember(json[i], at, *fields[i]);
         }
+        info.AfterRead(at);
         return;
     }
     ReadFields(json, at, info);
@@ -377,6 +378,7 @@ void JsonReader::ReadFields(const JsonValue& json, void* self, const TypeInfo& t
             ReadMember(*value, self, *field);
         }
     }
+    type.AfterRead(self);
 }
 
 void JsonReader::CheckFieldNames(const JsonValue& json, const TypeInfo& type,
@@ -565,6 +567,7 @@ JsonValue JsonWriter::WriteStruct(const void* at, const ValueType& type) {
 
 void JsonWriter::WriteFields(JsonValue& object, const void* self, const TypeInfo& type) {
     void* mutableSelf = const_cast<void*>(self);
+    type.BeforeWrite(mutableSelf);
     for (const MemberInfo* field : type.StoredFields()) {
         if (!field->IsReadable()) {
             continue;

@@ -97,7 +97,47 @@ std::vector<const TypeInfo*> Registry::DerivedFrom(const TypeInfo& base) const {
     return types;
 }
 
+RegistryModule& Registry::ModuleNamed(std::string_view name) {
+    for (auto& module : m_Modules) {
+        if (module->name == name) {
+            return *module;
+        }
+    }
+    m_Modules.push_back(std::make_unique<RegistryModule>());
+    m_Modules.back()->name = name;
+    return *m_Modules.back();
+}
+
+void Registry::EnterModule(std::string_view name) {
+    m_ModuleStack.push_back(&ModuleNamed(name));
+}
+
+void Registry::LeaveModule() {
+    m_ModuleStack.pop_back();
+}
+
+std::vector<const RegistryModule*> Registry::Modules() const {
+    std::vector<const RegistryModule*> modules;
+    modules.reserve(m_Modules.size());
+    for (const auto& module : m_Modules) {
+        modules.push_back(module.get());
+    }
+    return modules;
+}
+
+const RegistryModule* Registry::FindModule(std::string_view name) const {
+    for (const auto& module : m_Modules) {
+        if (module->name == name) {
+            return module.get();
+        }
+    }
+    return nullptr;
+}
+
 void Registry::Described(TypeInfo& type) {
+    RegistryModule& module = m_ModuleStack.empty() ? ModuleNamed("Vantor") : *m_ModuleStack.back();
+    type.m_Module = &module;
+    module.types.push_back(&type);
     m_Types.push_back(&type);
     m_ByName.try_emplace(type.Name(), &type);
     m_ByFullName.try_emplace(type.FullName(), &type);

@@ -12,6 +12,13 @@ namespace Vantor {
 template <class T>
 class TypeBuilder;
 
+/// One registration of types, as one library's `RegisterTypes` makes it: a name and its types
+/// in registration order. Modules are listed in the order they were first entered.
+struct RegistryModule {
+    std::string name;
+    std::vector<const TypeInfo*> types;
+};
+
 /// The process-wide table of described types. Each library adds its types in one explicit
 /// `RegisterTypes` function; a type asked for before it is described gets an empty entry that its
 /// description fills later, so nothing depends on the order of static initialisation.
@@ -40,6 +47,22 @@ public:
     /// Every described type that is, or derives from, `base`, in registration order.
     std::vector<const TypeInfo*> DerivedFrom(const TypeInfo& base) const;
 
+    /// Runs `registerTypes` with the types it describes put in the module `name` (made when
+    /// new). Types described outside any module belong to the module "Vantor"; a type already
+    /// described keeps its module.
+    template <class F>
+    void InModule(std::string_view name, F&& registerTypes) {
+        EnterModule(name);
+        struct Leave {
+            Registry& registry;
+            ~Leave() { registry.LeaveModule(); }
+        } leave{*this};
+        registerTypes();
+    }
+    /// The modules in a fixed order: the order in which they were first entered.
+    std::vector<const RegistryModule*> Modules() const;
+    const RegistryModule* FindModule(std::string_view name) const;
+
     /// Settles names, inheritance and member tables. Run after a batch of registrations; cheap
     /// when nothing changed.
     void Finish();
@@ -47,6 +70,12 @@ public:
 private:
     Registry() = default;
     void Described(TypeInfo& type);
+    void EnterModule(std::string_view name);
+    void LeaveModule();
+    RegistryModule& ModuleNamed(std::string_view name);
+
+    std::vector<std::unique_ptr<RegistryModule>> m_Modules;
+    std::vector<RegistryModule*> m_ModuleStack;
 
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> m_Entries;
     std::vector<const TypeInfo*> m_Types;

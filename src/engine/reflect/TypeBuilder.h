@@ -313,6 +313,53 @@ public:
         return *this;
     }
 
+    /// Creation through a default constructor that is not public: the class befriends
+    /// `TypeBuilder<T>`.
+    TypeBuilder& NonPublicConstructor() requires std::is_base_of_v<Object, T> {
+        m_Type.m_CreateNonPublic = [] { return Ref<Object>(new T()); };
+        return *this;
+    }
+
+    /// Marks the type as serialisable: copying its stored fields copies it whole.
+    TypeBuilder& Serializable() {
+        m_Type.m_Serializable = true;
+        return *this;
+    }
+
+    /// Hooks that the stored form calls: `Before` ahead of writing the stored fields, `After`
+    /// once they have been read.
+    template <auto Before, auto After>
+    TypeBuilder& SerializationHooks() {
+        m_Type.m_BeforeWrite = [](void* self) { (HookSelf(self)->*Before)(); };
+        m_Type.m_AfterRead = [](void* self) { (HookSelf(self)->*After)(); };
+        return *this;
+    }
+
+    /// Describes a generic type definition: `T` stands for the template with placeholder
+    /// arguments. It is listed but never made.
+    TypeBuilder& GenericDefinition() {
+        m_Type.m_OpenGeneric = true;
+        m_Type.m_Abstract = true;
+        return *this;
+    }
+
+    /// Describes `T` as made from the generic definition `D` with the type arguments `A...`.
+    template <class D, class... A>
+    TypeBuilder& MadeFrom() {
+        m_Type.m_GenericDefinition = &Registry::Instance().Entry(typeid(D));
+        m_Type.m_GenericArguments = {&Registry::Instance().Entry(typeid(A))...};
+        return *this;
+    }
+
+    /// A generic method made concrete for the type arguments `A...`: one registration per
+    /// argument list, all under the method's one name.
+    template <class... A, class F>
+    TypeBuilder& GenericMethod(std::string_view name, F function, uint32_t flags) {
+        Method(name, function, flags);
+        m_Type.m_Storage.back()->genericArguments = {&Registry::Instance().Entry(typeid(A))...};
+        return *this;
+    }
+
     TypeBuilder& Attribute(Ref<Object> attribute) {
         m_Type.m_OwnAttributes.push_back(std::move(attribute));
         return *this;
@@ -454,6 +501,14 @@ public:
     void Close() {}
 
 private:
+    static T* HookSelf(void* self) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<T*>(static_cast<Object*>(self));
+        } else {
+            return static_cast<T*>(self);
+        }
+    }
+
     template <class G, class S>
     struct PropertyValueOf {
         template <class F>

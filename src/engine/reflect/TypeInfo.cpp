@@ -114,6 +114,16 @@ Ref<Object> TypeInfo::Create() const {
     return m_Create();
 }
 
+Ref<Object> TypeInfo::Create(bool nonPublic) const {
+    if (!nonPublic || m_Create != nullptr) {
+        return Create();
+    }
+    if (!CanCreate(true)) {
+        throw InvalidOperationError(Format("{} cannot be created", m_FullName));
+    }
+    return m_CreateNonPublic();
+}
+
 std::span<const MemberInfo* const> TypeInfo::FindMembers(std::string_view name) const {
     auto found = m_ByName.find(name);
     if (found == m_ByName.end()) {

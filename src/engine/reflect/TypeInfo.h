@@ -65,6 +65,7 @@ struct ParamInfo {
 };
 
 class TypeInfo;
+struct RegistryModule;
 
 /// One field, property, method or constructor of a described type.
 class MemberInfo {
@@ -90,6 +91,8 @@ public:
     const ValueType* result = nullptr;
     std::vector<ParamInfo> params;
     Invoker invoke = nullptr;
+    /// A generic method made concrete: the type arguments it was made with, in order.
+    std::vector<const TypeInfo*> genericArguments;
 
     bool Has(uint32_t flag) const noexcept { return (flags & flag) != 0; }
     bool IsStatic() const noexcept { return Has(Static); }
@@ -160,6 +163,37 @@ public:
     bool CanCreate() const noexcept { return m_Create != nullptr && !m_Abstract; }
     /// A new instance of a concrete class; raises for abstract or uncreatable ones.
     Ref<Object> Create() const;
+    /// Also through a default constructor that is not public (described with
+    /// `NonPublicConstructor`).
+    bool CanCreate(bool nonPublic) const noexcept {
+        return !m_Abstract && (m_Create != nullptr || (nonPublic && m_CreateNonPublic != nullptr));
+    }
+    Ref<Object> Create(bool nonPublic) const;
+
+    /// The registration (one library's `RegisterTypes`) that described the type.
+    const RegistryModule* Module() const noexcept { return m_Module; }
+    /// A generic type definition, which stands for its made types and is never made itself.
+    bool IsGenericTypeDefinition() const noexcept { return m_OpenGeneric; }
+    /// For a type made from a generic definition: that definition and the type arguments.
+    const TypeInfo* GenericTypeDefinition() const noexcept { return m_GenericDefinition; }
+    std::span<const TypeInfo* const> GenericArguments() const noexcept {
+        return m_GenericArguments;
+    }
+    /// Marked as serialisable: its stored fields make a complete copy of it.
+    bool IsSerializable() const noexcept { return m_Serializable; }
+    /// A record's hooks around its stored form: before its fields are written and after they
+    /// were read (`self` as for the JSON readers: an `Object*` for a class, the value's address
+    /// for a struct).
+    void BeforeWrite(void* self) const {
+        if (m_BeforeWrite) {
+            m_BeforeWrite(self);
+        }
+    }
+    void AfterRead(void* self) const {
+        if (m_AfterRead) {
+            m_AfterRead(self);
+        }
+    }
 
     /// Own members, in declaration order.
     std::span<const MemberInfo* const> OwnMembers() const noexcept { return m_OwnMembers; }
@@ -184,6 +218,8 @@ public:
 
     /// Class-level attributes, own and then inherited.
     std::span<const Ref<Object>> Attributes() const noexcept { return m_Attributes; }
+    /// The attributes given by this type's own description.
+    std::span<const Ref<Object>> OwnAttributes() const noexcept { return m_OwnAttributes; }
 
     /// For interfaces: the implementation inside an object, or null when it has none.
     void* CastObject(Object* object) const;
@@ -208,6 +244,14 @@ private:
     std::vector<const TypeInfo*> m_Interfaces;
     const ValueType* m_Value = nullptr;
     Ref<Object> (*m_Create)() = nullptr;
+    Ref<Object> (*m_CreateNonPublic)() = nullptr;
+    const RegistryModule* m_Module = nullptr;
+    const TypeInfo* m_GenericDefinition = nullptr;
+    std::vector<const TypeInfo*> m_GenericArguments;
+    bool m_OpenGeneric = false;
+    bool m_Serializable = false;
+    void (*m_BeforeWrite)(void* self) = nullptr;
+    void (*m_AfterRead)(void* self) = nullptr;
     void* (*m_CastObject)(Object*) = nullptr;
     std::vector<std::unique_ptr<MemberInfo>> m_Storage;
     std::vector<const MemberInfo*> m_OwnMembers;

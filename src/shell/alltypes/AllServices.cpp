@@ -17,6 +17,7 @@
 #include "services/score/PerformanceScore.h"
 #include "services/sdk/SimpleSDK.h"
 #include "shell/analytics/Collections.h"
+#include "stage/input/InputManager.h"
 #include "timeline/tracks/StandardTrackServices.h"
 
 namespace Vantor {
@@ -80,6 +81,9 @@ void InstallAllServices() {
     CollectionManager::InstallConfigServices();
     PerformanceScore::InstallAsDeviceScore();
     InstallCharacterClipPlayback();
+    // The script helpers read the touches of the input service's active virtual input
+    // (ITouchSource.source).
+    InputManager::InstallAsTouchSource();
 
     // Timeline: the tracks' event bus, plays and cameras (TrackServices.bus, .plays, .cameras)
     // and the animation clip query of playback (PlaybackServices.animation); the dialogue's

@@ -24,6 +24,7 @@
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
+#include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
@@ -44,56 +45,62 @@
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 #include "timeline/tracks/TimelineTracksTypes.h"
+#include "toolkit/ToolkitTypes.h"
+#include "toolkit/pinyin/ToolkitPinyinTypes.h"
 #include "ui/UITypes.h"
 
 namespace Vantor {
 
 void RegisterAllTypes() {
-    RegisterCoreTypes();
-    RegisterSceneTypes();
-    RegisterNetTypes();
-    RegisterOsTypes();
-    RegisterAssetTypes();
-    RegisterPhysicsTypes();
-    RegisterShellConfigTypes();
-    RegisterShellHelpersTypes();
-    RegisterShellNativeTypes();
-    RegisterShellConsoleTypes();
-    RegisterShellTextTypes();
-    RegisterResourceTypes();
-    RegisterAudioTypes();
-    RegisterTweenTypes();
-    RegisterPoolTypes();
-    RegisterAnimationTypes();
-    RegisterTimelineTypes();
-    RegisterGfxTypes();
-    RegisterPipelineTypes();
-    RegisterRenderPipelineTypes();
-    RegisterContentLuaTypes();
-    RegisterTextTypes();
-    RegisterOverlayTypes();
-    RegisterWebViewTypes();
-    RegisterCameraTypes();
-    RegisterCanvasTypes();
-    RegisterUpdateTypes();
-    RegisterRemoteTypes();
-    RegisterBindingDataTypes();
-    RegisterShellStartupTypes();
-    RegisterStageInputTypes();
-    RegisterAnimCustomTypes();
-    RegisterStageTypes();
-    RegisterStageCameraTypes();
-    RegisterCharacterTypes();
-    RegisterTimelineCoreTypes();
-    RegisterTimelineTracksTypes();
-    RegisterDialogueSoundTypes();
-    RegisterDialogueTypes();
-    RegisterUITypes();
-    RegisterBindingListenerTypes();
-    RegisterBindingComponentTypes();
-    RegisterServicesSdkTypes();
-    RegisterServicesQrTypes();
-    RegisterServicesScoreTypes();
+    // One module a library, in this fixed order: listings by module follow it.
+    Registry& registry = Registry::Instance();
+    registry.InModule("Core", &RegisterCoreTypes);
+    registry.InModule("Scene", &RegisterSceneTypes);
+    registry.InModule("Net", &RegisterNetTypes);
+    registry.InModule("Os", &RegisterOsTypes);
+    registry.InModule("Asset", &RegisterAssetTypes);
+    registry.InModule("Physics", &RegisterPhysicsTypes);
+    registry.InModule("ShellConfig", &RegisterShellConfigTypes);
+    registry.InModule("ShellHelpers", &RegisterShellHelpersTypes);
+    registry.InModule("ShellNative", &RegisterShellNativeTypes);
+    registry.InModule("ShellConsole", &RegisterShellConsoleTypes);
+    registry.InModule("ShellText", &RegisterShellTextTypes);
+    registry.InModule("Resource", &RegisterResourceTypes);
+    registry.InModule("Audio", &RegisterAudioTypes);
+    registry.InModule("Tween", &RegisterTweenTypes);
+    registry.InModule("Pool", &RegisterPoolTypes);
+    registry.InModule("Animation", &RegisterAnimationTypes);
+    registry.InModule("Timeline", &RegisterTimelineTypes);
+    registry.InModule("Gfx", &RegisterGfxTypes);
+    registry.InModule("Pipeline", &RegisterPipelineTypes);
+    registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
+    registry.InModule("ContentLua", &RegisterContentLuaTypes);
+    registry.InModule("Text", &RegisterTextTypes);
+    registry.InModule("Overlay", &RegisterOverlayTypes);
+    registry.InModule("WebView", &RegisterWebViewTypes);
+    registry.InModule("Camera", &RegisterCameraTypes);
+    registry.InModule("Canvas", &RegisterCanvasTypes);
+    registry.InModule("Update", &RegisterUpdateTypes);
+    registry.InModule("Remote", &RegisterRemoteTypes);
+    registry.InModule("BindingData", &RegisterBindingDataTypes);
+    registry.InModule("ShellStartup", &RegisterShellStartupTypes);
+    registry.InModule("StageInput", &RegisterStageInputTypes);
+    registry.InModule("AnimCustom", &RegisterAnimCustomTypes);
+    registry.InModule("Stage", &RegisterStageTypes);
+    registry.InModule("StageCamera", &RegisterStageCameraTypes);
+    registry.InModule("Character", &RegisterCharacterTypes);
+    registry.InModule("TimelineCore", &RegisterTimelineCoreTypes);
+    registry.InModule("TimelineTracks", &RegisterTimelineTracksTypes);
+    registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);
+    registry.InModule("Dialogue", &RegisterDialogueTypes);
+    registry.InModule("UI", &RegisterUITypes);
+    registry.InModule("BindingListener", &RegisterBindingListenerTypes);
+    registry.InModule("BindingComponent", &RegisterBindingComponentTypes);
+    registry.InModule("ServicesSdk", &RegisterServicesSdkTypes);
+    registry.InModule("ServicesQr", &RegisterServicesQrTypes);
+    registry.InModule("ServicesScore", &RegisterServicesScoreTypes);
+    registry.InModule("Toolkit", &RegisterToolkitTypes);
+    registry.InModule("ToolkitPinyin", &RegisterToolkitPinyinTypes);
 }
 
 } // namespace Vantor

@@ -196,6 +196,8 @@ public:
     static bool SafeDeleteFileInFolder(std::string_view path, bool recursive);
     static bool SafeDeleteFile(std::string_view path);
     static bool SafeCopyFile(std::string_view oriPath, std::string_view targetPath);
+    /// Copies over the target as `SafeCopyFile` does, but raises what fails instead of logging.
+    static void CopyFileOver(std::string_view oriPath, std::string_view targetPath);
 
     // Plain state.
 

@@ -232,25 +232,31 @@ bool AppConfigManager::SafeDeleteFile(std::string_view path) {
 
 bool AppConfigManager::SafeCopyFile(std::string_view oriPath, std::string_view targetPath) {
     try {
-        // A source that is only queued is copied from its pending bytes.
-        if (const WriteData* pending = FindPending(oriPath)) {
-            Bytes bytes = pending->bytes;
-            DropPendingWrites(targetPath, false);
-            bool written = false;
-            DoWriteFile(targetPath, bytes,
-                        Callback<void(bool)>([&written](bool success) { written = success; }));
-            return written;
-        }
-        if (!File::Exists(oriPath)) {
+        if (FindPending(oriPath) == nullptr && !File::Exists(oriPath)) {
             return false;
         }
-        DropPendingWrites(targetPath, false);
-        File::Copy(oriPath, targetPath, true);
+        CopyFileOver(oriPath, targetPath);
         return true;
     } catch (const std::exception&) {
         Logger::LogException(std::current_exception());
         return false;
     }
+}
+
+void AppConfigManager::CopyFileOver(std::string_view oriPath, std::string_view targetPath) {
+    // A source that is only queued is copied from its pending bytes.
+    if (const WriteData* pending = FindPending(oriPath)) {
+        Bytes bytes = pending->bytes;
+        DropPendingWrites(targetPath, false);
+        size_t slash = targetPath.rfind('/');
+        if (slash != std::string_view::npos && slash > 0) {
+            Directory::Create(targetPath.substr(0, slash));
+        }
+        File::WriteAllBytesAtomic(targetPath, bytes.data);
+        return;
+    }
+    DropPendingWrites(targetPath, false);
+    File::Copy(oriPath, targetPath, true);
 }
 
 } // namespace Vantor

@@ -73,6 +73,11 @@ void SysModalLogic::Awake() {
 }
 
 void SysModalLogic::OnDestroy() {
+    for (Component* target : {leftBtn.TryGet(), rightBtn.TryGet()}) {
+        if (auto* button = dynamic_cast<Button*>(target)) {
+            button->onClick.Clear();
+        }
+    }
     m_clickCallback = nullptr;
 }
 

@@ -1,30 +1,12 @@
 #pragma once
 
-#include <atomic>
-#include <mutex>
 #include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Ref.h"
+#include "toolkit/SingletonCore.h"
 
 namespace Vantor {
-
-namespace Detail {
-
-/// The class-level state of one closed `Singleton` type.
-struct SingletonState {
-    /// The shared instance; null until the first `GetSington`, then kept for the process.
-    std::atomic<void*> instance = nullptr;
-    /// Guards creation.
-    std::recursive_mutex syslock;
-    bool creating = false;
-};
-
-/// Makes the instance under the lock unless another thread just did. A constructor that asks for
-/// its own instance raises `InvalidOperationError` instead of recursing.
-void* CreateSingleton(SingletonState& state, void* (*make)(), const std::type_info& type);
-
-} // namespace Detail
 
 /// The base of a plain object of which the process has one, made on first use with T's
 /// parameterless constructor and kept until the process ends (its destructor never runs). Safe

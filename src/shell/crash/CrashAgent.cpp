@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/StackTrace.h"
 #include "engine/core/Text.h"
 #include "engine/os/Regex.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -458,13 +459,17 @@ std::string CrashAgent::CleanStackTrace(std::string_view stackTrace, std::string
                 ReplaceAll(line.substr(0, at), ":", ".") + "(at " + line.substr(assets + 1) + "\n";
         }
     }
+    MoveLuaTraceback(cleaned, reason);
+    return cleaned;
+}
+
+void CrashAgent::MoveLuaTraceback(std::string& stackTrace, std::string& reason) {
     size_t traceback = reason.find("stack traceback:");
     if (reason.find('\n') != std::string::npos && traceback != std::string::npos && traceback > 0) {
         std::string frames = Trim(ReplaceAll(reason.substr(traceback + 16), "\t", ""));
         reason = reason.substr(0, traceback);
-        cleaned = frames + "\n" + cleaned;
+        stackTrace = frames + "\n" + stackTrace;
     }
-    return cleaned;
 }
 
 void CrashAgent::Post(bool uncaught, std::string name, std::string reason, std::string stackTrace) {
@@ -475,13 +480,18 @@ void CrashAgent::Post(bool uncaught, std::string name, std::string reason, std::
         name = name + "   |   " + _titlePrefix;
     }
     if (stackTrace.empty()) {
-        stackTrace = "Empty";
-    } else {
-        try {
+        // A plain logged error has no trace of its own: the report shows where it was logged.
+        stackTrace = CurrentStackTrace();
+    }
+    try {
+        if (stackTrace.empty()) {
+            stackTrace = "Empty";
+            MoveLuaTraceback(stackTrace, reason);
+        } else {
             stackTrace = CleanStackTrace(stackTrace, reason);
-        } catch (...) {
-            PrintLog(LogSeverity::LogWarning, "Error to parse the stack trace");
         }
+    } catch (...) {
+        PrintLog(LogSeverity::LogWarning, "Error to parse the stack trace");
     }
     PrintLog(LogSeverity::LogError,
              Format("ReportException: {} {}\n*********\n{}\n*********", name, reason, stackTrace));

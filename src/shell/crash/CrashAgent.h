@@ -92,6 +92,8 @@ private:
     static void ReportExceptionObject(const std::exception& exception, std::string_view message,
                                       bool uncaught);
     static void Post(bool uncaught, std::string name, std::string reason, std::string stackTrace);
+    /// Cuts a Lua traceback out of `reason` and puts its frames in front of `stackTrace`.
+    static void MoveLuaTraceback(std::string& stackTrace, std::string& reason);
     static bool CallNative(std::string_view method, std::initializer_list<NativeValue> args);
 
     static constexpr std::string_view _pluginVersion = "1.5.1";

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "shell/helpers/CommonUtil.h"
+#include "shell/helpers/TouchSource.h"
 
 namespace Vantor {
 
@@ -49,8 +50,9 @@ std::vector<RaycastHit> CommonUtil::RayCastHit(const Ray& _ray, float _distance)
 void CommonUtil::GetTouchXY(int index, float& x, float& y) {
     x = 0.0f;
     y = 0.0f;
-    if (Input::touchCount() > 0) {
-        const Touch touch = Input::GetTouch(index);
+    ITouchSource& touches = ITouchSource::Current();
+    if (touches.TouchCount() > 0) {
+        const Touch touch = touches.GetTouch(index);
         x = touch.position.x;
         y = touch.position.y;
     }

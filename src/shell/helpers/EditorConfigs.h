@@ -124,6 +124,12 @@ public:
     enum class ConfigType : int32_t { AssetsCheck = 0 };
     static void MenuHandler(std::string_view listName, ConfigType configType, std::string_view ext);
     static Ref<Object> FindConfig(ConfigType configType, std::string_view ext);
+    /// The same for an entry of the menu (a `SomeConfigsMenuConfig::Menu`, which is declared
+    /// below this class and so is a parameter of the template).
+    template <class Menu>
+    static Ref<Object> FindConfig(const Menu& menu) {
+        return FindConfig(menu.configType, menu.ext);
+    }
 };
 void Describe(TypeBuilder<SomeConfigs::ConfigType>& type);
 

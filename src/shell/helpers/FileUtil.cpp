@@ -138,7 +138,14 @@ bool FileUtil::CopyFile(std::string_view oldFilePath, std::string_view newFilePa
         throw Error("File is invalid.");
     }
     RequirePath(newFilePath);
-    return AppConfigManager::SafeCopyFile(oldFilePath, newFilePath);
+    try {
+        AppConfigManager::CopyFileOver(oldFilePath, newFilePath);
+    } catch (const std::exception& error) {
+        // A failed copy is the caller's failure: an album save must not answer a path that
+        // holds nothing.
+        throw Error("File is invalid." + std::string(error.what()));
+    }
+    return true;
 }
 
 bool FileUtil::DeleteFile(std::string_view filePath) {

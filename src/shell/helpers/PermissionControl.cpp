@@ -91,7 +91,27 @@ void PermissionControl::Describe(TypeBuilder<PermissionControl>& type) {
         .Method("ReqMicrophonePermission", &PermissionControl::ReqMicrophonePermission, Script)
         .Method("ReqExtReadPermission", &PermissionControl::ReqExtReadPermission, Script)
         .Method("ReqExtWritePermission", &PermissionControl::ReqExtWritePermission, Script)
+        .Method("ReqCamPermission", &PermissionControl::ProxyReqCamPermission, Script)
+        .Method("ReqMicrophonePermission", &PermissionControl::ProxyReqMicrophonePermission, Script)
+        .Method("ReqExtReadPermission", &PermissionControl::ProxyReqExtReadPermission, Script)
+        .Method("ReqExtWritePermission", &PermissionControl::ProxyReqExtWritePermission, Script)
         .Method("Awake", &PermissionControl::Awake, Script);
+}
+
+void PermissionControl::ProxyReqCamPermission(Callback<void(bool)> callback) {
+    mProxy->ReqCamPermission(std::move(callback));
+}
+
+void PermissionControl::ProxyReqMicrophonePermission(Callback<void(bool)> callback) {
+    mProxy->ReqMicrophonePermission(std::move(callback));
+}
+
+void PermissionControl::ProxyReqExtReadPermission(Callback<void(bool)> callback) {
+    mProxy->ReqExtReadPermission(std::move(callback));
+}
+
+void PermissionControl::ProxyReqExtWritePermission(Callback<void(bool)> callback) {
+    mProxy->ReqExtWritePermission(std::move(callback));
 }
 
 void PermissionControl::Awake() {

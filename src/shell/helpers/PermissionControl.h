@@ -44,6 +44,13 @@ public:
     static void ReqExtReadPermission(Callback<void(bool)> callback);
     static void ReqExtWritePermission(Callback<void(bool)> callback);
 
+    /// The four operations of this component's proxy, for scripts that hold the component.
+    /// Scripts call them by the proxy's names; in C++ those names are the static requests'.
+    void ProxyReqCamPermission(Callback<void(bool)> callback);
+    void ProxyReqMicrophonePermission(Callback<void(bool)> callback);
+    void ProxyReqExtReadPermission(Callback<void(bool)> callback);
+    void ProxyReqExtWritePermission(Callback<void(bool)> callback);
+
     /// Makes this component the shared one; the engine runs it when the component is made.
     void Awake() override;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
+#include "shell/helpers/TouchSource.h"
 
 namespace Vantor {
 
@@ -416,6 +417,21 @@ void InputManager::UnRegisterVirtualButton(const std::string& name) {
 }
 VirtualAxis* InputManager::VirtualAxisReference(const std::string& name) {
     return activeInput().VirtualAxisReference(name);
+}
+
+namespace {
+
+/// The shell's helpers see the touches of whichever virtual input is active when they ask.
+class ActiveInputTouches final : public ITouchSource {
+public:
+    int TouchCount() override { return InputManager::touchCount(); }
+    Touch GetTouch(int index) override { return InputManager::GetTouch(index); }
+};
+
+} // namespace
+
+void InputManager::InstallAsTouchSource() {
+    ITouchSource::Install(std::make_shared<ActiveInputTouches>());
 }
 
 bool InputManager::anyKeyDown() {

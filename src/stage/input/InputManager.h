@@ -259,6 +259,8 @@ public:
         activeInput().SetTouch(position, phase, index);
     }
     static Touch GetTouch(int index) { return activeInput().GetTouch(index); }
+    /// Makes the active virtual input the touches that the shell's script helpers read.
+    static void InstallAsTouchSource();
     static void ResetVirtualTouch() { activeInput().ResetVirtualTouch(); }
     static bool anyKeyDown();
     static bool GetKeyDown(KeyCode key);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/LuaValue.h"
@@ -158,7 +159,9 @@ void HotKey::Start() {
 }
 
 void HotKey::Update() {
-    if (!InputManager::anyKeyDown()) {
+    // The engine's own keys: a key that a script queues on the input facade stays there for the
+    // script's own `GetKeyDown`.
+    if (!Input::anyKeyDown()) {
         return;
     }
     float now = Time::realtimeSinceStartup();
@@ -167,7 +170,7 @@ void HotKey::Update() {
     }
     mcurTime = now;
     for (size_t i = 0; i < _keyCodes.size(); ++i) {
-        if (InputManager::GetKeyDown(_keyCodes[i])) {
+        if (Input::GetKeyDown(_keyCodes[i])) {
             OnKeyDown(static_cast<int32_t>(_keyCodes[i]));
         }
     }

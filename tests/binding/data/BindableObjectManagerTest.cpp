@@ -242,6 +242,19 @@ TEST_F(BindableObjectManagerTest, ATemplatesComponentsBindItsCopiesWhenTheyAreMa
                             Format("label bind {}", b->id), Format("badge bind {}", party->id)));
 }
 
+TEST_F(BindableObjectManagerTest, AComponentStoredWithAKeyHoldsTheSharedKeyData) {
+    // The component's field "id" beside the document's own "$id".
+    Ref<GameObject> card = ObjectJson::Load<GameObject>(R"({"$type": "GameObject", "name": "card",
+        "components": [{"$type": "BindableComponent", "$id": 2, "id": "party"}]})",
+                                                        "card.json");
+    Ref<GameObject> copy = Instantiate(card);
+
+    auto* component = copy->GetComponent<BindableComponent>();
+    EXPECT_EQ(component->id, "party");
+    EXPECT_EQ(component->data(), BindableObjectManager::GetKeyData("party"));
+    EXPECT_EQ(ObjectJson::ToTree(*card)["components"][1]["id"].AsString(), "party");
+}
+
 TEST_F(BindableObjectManagerTest, ADestroyedListenerIsUnbound) {
     Ref<GameObject> card = Spawn("card");
     BindableObject* data = BindableObject::New();

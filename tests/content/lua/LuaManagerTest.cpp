@@ -150,6 +150,28 @@ TEST_F(LuaHostTest, PrintWritesNothingButAFailingToStringRaises) {
     )lua");
 }
 
+TEST_F(LuaHostTest, PrintTakesLongAndOddLengthsWhereverTheBufferFills) {
+    // The joined text passes the buffer's first size at every length around it, at a tab as
+    // well as inside an argument.
+    Run(R"lua(
+        for _, n in ipairs({1, 1022, 1023, 1024, 1025, 2047, 3000, 4095, 5000, 70001}) do
+            local long = string.rep("a", n)
+            assert(select('#', print("x", long, "y")) == 0)
+            assert(select('#', print(long, "b")) == 0)
+            assert(select('#', print(long, long, 1.5, nil, long)) == 0)
+            local named = setmetatable({}, {__tostring = function() return long end})
+            assert(select('#', print(named, "z", named)) == 0)
+        end
+        local saved = tostring
+        tostring = function(v) return 12 end
+        assert(select('#', print(string.rep("b", 1024), 2)) == 0)
+        tostring = function(v) return {} end
+        local ok, message = pcall(print, "a")
+        tostring = saved
+        assert(not ok and message:find("must return a string"), message)
+    )lua");
+}
+
 TEST_F(LuaHostTest, NativeModulesOpenOnFirstRequire) {
     Run(R"lua(
         assert(package.loaded["pb"] == nil)
@@ -175,6 +197,14 @@ TEST_F(LuaHostTest, HostHelpersReadTextAssetsInPlaceAndSampleMarkersDoNothing) {
     )lua");
     Object::DestroyImmediate(asset.Get());
     Run("assert(select('#', vantor.textasset_tostring(asset)) == 0)");
+
+    // Long texts, whose length passes every buffer's first size.
+    std::string longText(70001, 'z');
+    Lua().SetGlobal("long", Script(longText));
+    Run(R"lua(
+        assert(vantor.textasset_tostring(long) == string.rep("z", 70001))
+        assert(select('#', vantor.begin_sample(string.rep("s", 5000))) == 0)
+    )lua");
 }
 
 TEST_F(LuaHostTest, ScriptLoadersAnswerBytesOrChunksInTheOrderAdded) {
@@ -196,6 +226,10 @@ TEST_F(LuaHostTest, ScriptLoadersAnswerBytesOrChunksInTheOrderAdded) {
             if name == "chunk" then return function() return "from chunk" end end
             if name == "failing" then return "could not read it" end
         end)
+        LuaManager.AddLoader(function(name)
+            if name == "long" then return "return '" .. string.rep("y", 70001) .. "'" end
+        end)
+        assert(require("long") == string.rep("y", 70001))
         assert(require("native") == "from native")
         assert(require("bytes") == "from bytes")
         assert(require("chunk") == "from chunk")

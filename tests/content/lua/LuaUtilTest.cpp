@@ -135,6 +135,18 @@ TEST_F(LuaHostTest, TextAssetsCompileInPlaceAndTheRetiredLoadsFailAsKept) {
         assert(chunk() == 42)
         local ok, address, length = LuaExtension.GetTextAssetData(asset)
         assert(ok and address ~= 0 and length == 16)
+        -- The raw loads answer Lua's status and then the chunk, or the message.
+        local status, chunk = LuaExtension.RawLoadTextAsset(asset, "double")
+        value = 4
+        assert(status == 0 and chunk() == 8, status)
+        status, chunk = LuaExtension.RawLoadBytes("return ...", "=bytes")
+        assert(status == 0 and chunk(5) == 5)
+        local failed, message = LuaExtension.RawLoadBytes("return (", "=broken")
+        assert(failed ~= 0 and message:find("broken"), message)
+        local long = string.rep("x", 70001)
+        status, chunk = LuaExtension.RawLoadBytes("return '" .. long .. "'", "=long")
+        assert(status == 0 and chunk() == long)
+        assert(LuaConfigManager.LUA_PATH == "assets/game/lua/")
         assert(LuaExtension.LoadFileFromVFS(nil) == nil)
         assert(LuaExtension.LoadFileFromVFS("a.bytes") == nil)
         local loaded, message = pcall(LuaUtil.LoadTextAsset, "Assets/Game/X.txt")

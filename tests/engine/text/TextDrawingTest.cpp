@@ -100,12 +100,13 @@ protected:
     }
     /// The share of lit pixels in a unit's quad, and the colour they add up to.
     float InkIn(int unit, Color* sum = nullptr) const {
+        // Checked: a unit of a line that the layout cut off has no quad to read.
         const auto& v = m_Generator.verts();
         auto at = static_cast<size_t>(unit) * 4;
-        int x0 = static_cast<int>(v[at].position.x) + kWidth / 2;
-        int x1 = static_cast<int>(v[at + 1].position.x) + kWidth / 2;
-        int y1 = static_cast<int>(v[at].position.y) + kHeight / 2;
-        int y0 = static_cast<int>(v[at + 3].position.y) + kHeight / 2;
+        int x0 = static_cast<int>(v.at(at).position.x) + kWidth / 2;
+        int x1 = static_cast<int>(v.at(at + 1).position.x) + kWidth / 2;
+        int y1 = static_cast<int>(v.at(at).position.y) + kHeight / 2;
+        int y0 = static_cast<int>(v.at(at + 3).position.y) + kHeight / 2;
         int lit = 0, all = 0;
         Color total{0, 0, 0, 0};
         for (int y = std::max(0, y0); y < std::min(kHeight, y1); ++y) {
@@ -162,21 +163,30 @@ TEST_F(TextDrawing, LatinKoreanAndChineseGlyphsLandInTheirQuads) {
     struct Case {
         const char* picture;
         std::string text;
+        int fontSize;
     };
+    // The paragraph is set smaller, so that all of its lines fit the picture: a line that the
+    // layout cuts off has no quads at all.
     const Case cases[] = {
-        {"text-latin", "Vantor text"},
-        {"text-korean", "한국어 글자"},
-        {"text-chinese", "中文字体"},
-        {"text-mixed", "Hi 안녕 你好"},
-        {"text-paragraph", "The <b>quick</b> <i>brown</i> <size=30>fox</size> jumps. 다람쥐 헌 "
-                           "쳇바퀴에 타고파. 我能吞下玻璃而不伤身体。"},
+        {"text-latin", "Vantor text", 48},
+        {"text-korean", "한국어 글자", 48},
+        {"text-chinese", "中文字体", 48},
+        {"text-mixed", "Hi 안녕 你好", 48},
+        {"text-paragraph",
+         "The <b>quick</b> <i>brown</i> <size=24>fox</size> jumps. 다람쥐 헌 "
+         "쳇바퀴에 타고파. 我能吞下玻璃而不伤身体。",
+         30},
     };
     for (const Case& c : cases) {
+        m_Settings.fontSize = c.fontSize;
         Draw(c.text, c.picture);
+        ASSERT_EQ(m_Generator.characterCountVisible(), m_Generator.characterCount()) << c.picture;
+        ASSERT_EQ(m_Generator.verts().size(), static_cast<size_t>(m_Generator.characterCount()) * 4)
+            << c.picture;
         for (int unit = 0; unit < m_Generator.characterCount(); ++unit) {
             // Spaces and tags draw nothing.
-            if (m_Generator.verts()[unit * 4].position ==
-                m_Generator.verts()[unit * 4 + 2].position) {
+            if (m_Generator.verts().at(unit * 4).position ==
+                m_Generator.verts().at(unit * 4 + 2).position) {
                 continue;
             }
             float ink = InkIn(unit);

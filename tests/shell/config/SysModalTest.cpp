@@ -225,5 +225,28 @@ TEST_F(SysModalTest, TheBuiltInDialogShowsItsTextsAndItsButtonsClick) {
     EXPECT_EQ(GameObject::Find("SysModal"), nullptr) << "closed by the click";
 }
 
+TEST_F(SysModalTest, TheDialogTakesItsListenersOffTheButtonsWhenItGoes) {
+    RegisterCanvasTypes();
+    Ref<GameObject> buttons = GameObject::Create("Buttons");
+    Ref<Button> left(buttons->AddComponent<Button>());
+    Ref<Button> right(buttons->AddComponent<Button>());
+    int others = 0;
+    right->onClick.Add([&] { ++others; });
+    Ref<GameObject> modal = GameObject::Create("SysModal");
+    modal->SetActive(false);
+    auto* logic = modal->AddComponent<SysModalLogic>();
+    logic->leftBtn = left.Get();
+    logic->rightBtn = right.Get();
+    modal->SetActive(true);
+    EXPECT_EQ(left->onClick.Count(), 1u);
+    EXPECT_EQ(right->onClick.Count(), 2u);
+
+    Object::DestroyImmediate(logic);
+    EXPECT_TRUE(left->onClick.Empty());
+    EXPECT_TRUE(right->onClick.Empty()) << "all of them, as the dialog's buttons are its own";
+    right->onClick();
+    EXPECT_EQ(others, 0);
+}
+
 } // namespace
 } // namespace Vantor::ConfigTests

@@ -165,13 +165,28 @@ TEST_F(CrashAgentTest, StackTraceLinesAreCleaned) {
     EXPECT_EQ(reason, "plain");
 }
 
-TEST_F(CrashAgentTest, NamesCarryTheTitlePrefixAndEmptyTracesSayEmpty) {
+TEST_F(CrashAgentTest, NamesCarryTheTitlePrefix) {
     CrashAgent::SetTitlePrefix("qa");
-    CrashAgent::ReportException("Boom", "it broke", "");
+    CrashAgent::ReportException("Boom", "it broke", "x");
     std::vector<Posted> posted = PostedExceptions();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].name, "Boom   |   qa");
-    EXPECT_EQ(posted[0].stackTrace, "Empty");
+}
+
+TEST_F(CrashAgentTest, AReportWithoutATraceTakesTheCurrentOne) {
+    // A plain logged error, and an explicit report whose Lua traceback still leaves the reason.
+    Logger::LogError("no trace of its own");
+    CrashAgent::ReportException("LuaError", "boom\nstack traceback:\n\tui/main.lua:3: in f", "");
+    std::vector<Posted> posted = PostedExceptions();
+    ASSERT_EQ(posted.size(), 2u);
+    for (const Posted& report : posted) {
+        EXPECT_NE(report.stackTrace, "Empty");
+        EXPECT_THAT(report.stackTrace, HasSubstr("at "));
+        // Where it was logged from: the agent's report path is among the frames.
+        EXPECT_THAT(report.stackTrace, HasSubstr("vantor_shell_crash"));
+    }
+    EXPECT_EQ(posted[1].reason, "boom\n");
+    EXPECT_THAT(posted[1].stackTrace, StartsWith("ui/main.lua:3: in f\nat "));
 }
 
 TEST_F(CrashAgentTest, AnAutomaticReportThatQuitsIsTheLast) {

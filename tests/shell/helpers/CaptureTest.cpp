@@ -197,6 +197,8 @@ TEST_F(CaptureTest, ARenderTextureIsSavedInTheFolderThatTheSettingsName) {
     EXPECT_EQ(saved->width(), 8);
     EXPECT_EQ(saved->height(), 4);
     EXPECT_TRUE(Near(saved->GetPixel(1, 1), Color(1, 0, 0, 1)));
+    // The settings outlive the test in this process: the next test finds the built-in folder.
+    SettingsStore::Instance().DeleteKey(CommonUtil::SAVE_FOLDER_KEY);
 }
 
 TEST_F(CaptureTest, ReadingALocalPictureNeverFails) {

@@ -27,6 +27,13 @@ TEST_F(EditorConfigsTest, RelevanceEntriesAreKeptOnce) {
     EXPECT_TRUE(group.DataList[0].relevanceConfigs.empty());
 }
 
+TEST_F(EditorConfigsTest, TheConfigurationMenuFindsNothingInTheApplication) {
+    SomeConfigsMenuConfig::Menu menu{"checks", SomeConfigs::ConfigType::AssetsCheck, ".asset"};
+    SomeConfigs::MenuHandler(menu.listName, menu.configType, menu.ext);
+    EXPECT_EQ(SomeConfigs::FindConfig(menu), nullptr);
+    EXPECT_EQ(SomeConfigs::FindConfig(menu.configType, menu.ext), nullptr);
+}
+
 TEST_F(EditorConfigsTest, ScriptsMakeAndFillTheSceneExportAsset) {
     EXPECT_EQ(Lua(R"(
         local asset = SceneExportAsset()

@@ -7,6 +7,7 @@
 
 #include "HelpersFixture.h"
 #include "engine/os/File.h"
+#include "shell/helpers/CommonUtil.h"
 
 namespace Vantor::HelpersTests {
 namespace {
@@ -85,8 +86,6 @@ TEST_F(FileUtilTest, FailedOperationsAnswerFalse) {
          [&] { return FileUtil::WriteFileSync(PathOf("block/a.txt"), B("abc"), 0, 3); }},
         {"WriterTextureSync",
          [&] { return FileUtil::WriterTextureSync(PathOf("block/a.png"), picture.Get()); }},
-        {"CopyFile",
-         [&] { return FileUtil::CopyFile(PathOf("source.txt"), PathOf("block/copy.txt")); }},
         {"CreateFolder", [&] { return FileUtil::CreateFolder(PathOf("block/sub")); }},
         {"DeleteFile", [] { return FileUtil::DeleteFile("/proc/version"); }},
         {"DelectFolder", [&] { return FileUtil::DelectFolder(PathOf("link")); }},
@@ -98,6 +97,18 @@ TEST_F(FileUtilTest, FailedOperationsAnswerFalse) {
         EXPECT_FALSE(log.empty()) << "the failure is logged";
     }
     EXPECT_TRUE(FileUtil::HasFolder(PathOf("link")));
+
+    std::string cacheHome = std::exchange(AppConfigManager::GameCacheHomePath, PathOf("cache/"));
+    // A copy that fails raises, with the failure's own text after the one of a bad file, and so
+    // does the album save that copies: it answers no path that holds nothing.
+    EXPECT_THAT(LuaError("FileUtil.CopyFile(dir .. '/source.txt', dir .. '/block/copy.txt')"),
+                HasSubstr("File is invalid.IOError: cannot copy"));
+    EXPECT_THAT(LuaError("CommonUtil.LocalAlbumSave(dir .. '/source.txt', 'no/such/a.png')"),
+                HasSubstr("File is invalid.IOError: cannot copy"));
+    std::string saved = CommonUtil::LocalAlbumSave(PathOf("source.txt"), "/a.png");
+    EXPECT_EQ(saved, CommonUtil::GetLocalAlbumDirectory() + "a.png");
+    EXPECT_EQ(File::ReadAllText(saved), "x");
+    AppConfigManager::GameCacheHomePath = cacheHome;
 
     // Folders: created once, deleted with their content, false when missing.
     EXPECT_TRUE(FileUtil::CreateFolder(PathOf("box/inner")));

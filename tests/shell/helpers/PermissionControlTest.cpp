@@ -82,5 +82,23 @@ TEST_F(PermissionControlTest, WithoutAControlARequestIsAnError) {
     EXPECT_THROW(PermissionControl::ReqExtReadPermission([](bool) {}), InvalidOperationError);
 }
 
+TEST_F(PermissionControlTest, ScriptsReachTheProxyOfAComponentTheyHold) {
+    Ref<GameObject> host = GameObject::Create("permissions");
+    state.SetGlobal("control", host->AddComponent<PermissionControl>());
+    Lua(R"(
+        answers = {}
+        local function note(name) return function(granted) answers[#answers + 1] = name end end
+        control:ReqCamPermission(note("camera"))
+        control:ReqMicrophonePermission(note("microphone"))
+        control:ReqExtReadPermission(note("read"))
+        control:ReqExtWritePermission(note("write"))
+        -- The static requests keep their names beside the instance ones.
+        PermissionControl.ReqMicrophonePermission(note("static"))
+    )");
+    Frames(1);
+    EXPECT_EQ(Lua("return table.concat(answers, ' ')"), "camera microphone read write static");
+    EXPECT_EQ(bridge->CountOf("com.vantor.core.Permissions", "hasPermission"), 5u);
+}
+
 } // namespace
 } // namespace Vantor::HelpersTests

@@ -30,6 +30,7 @@
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/crash/CrashAgent.h"
+#include "shell/helpers/TouchSource.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "shell/startup/QEBStartup.h"
 #include "shell/startup/ShellStartupTypes.h"
@@ -76,6 +77,7 @@ protected:
         CollectionManager::Reset();
         IConfigServices::Install(nullptr);
         SDKProxyManager::SetStandaloneProxyLoader(nullptr);
+        ITouchSource::Install(nullptr);
         CrashAgent::Reset();
         Engine::Shutdown();
         SceneManager::SetSceneLoader(nullptr);

@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/script/LuaState.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
+#include "shell/helpers/CommonUtil.h"
+#include "shell/helpers/TouchSource.h"
 #include "stage/input/DeviceOrientation.h"
 #include "stage/input/InputDatabase.h"
 #include "stage/input/InputManager.h"
@@ -31,6 +33,7 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         RegisterStageInputTypes();
+        Input::Reset(); // No touch of an earlier test is still down.
         Input::SetSource(&m_Input);
         m_LogId =
             Log::AddListener([this](std::string_view message, std::string_view, LogType type) {
@@ -45,6 +48,8 @@ protected:
         m_Database->onDoubleClickEvent.Add([this](Vector2 at) { Note("double", at); });
     }
     void TearDown() override {
+        InputManager::ResetVirtualTouch();
+        ITouchSource::Install(nullptr);
         Application::SetIsMobilePlatform(false);
         Log::RemoveListener(m_LogId);
         Input::SetSource(nullptr);
@@ -216,7 +221,36 @@ TEST_F(InputComponents, HotKeysPassTheirFilterAtMostTwiceASecond) {
     }
     press(KeyCode::Return);
     EXPECT_EQ(lua.Run("return table.concat(heard, ' ')", "=test")[0].ToString(), "27 27");
+
+    // A key that a script queues on the input facade is the script's: the hot keys ask the
+    // engine, and leave it for the script's own `GetKeyDown`. A second on, past the interval.
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+    }
+    lua.Run("InputManager.SetKeyDown(KeyCode.Escape)", "=test");
+    Frame();
+    EXPECT_TRUE(InputManager::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(lua.Run("return table.concat(heard, ' ')", "=test")[0].ToString(), "27 27");
     lua.Close();
+}
+
+TEST_F(InputComponents, TheScriptHelpersReadTheActiveInputsTouches) {
+    InputManager::InstallAsTouchSource();
+    auto touchXY = [] {
+        float x = -1;
+        float y = -1;
+        CommonUtil::GetTouchXY(0, x, y);
+        return Format("{:g} {:g}", x, y);
+    };
+    EXPECT_EQ(touchXY(), "0 0");
+    // An injected touch is seen, though the device has none.
+    InputManager::SetTouch({40, 30}, TouchPhase::Began, 0);
+    EXPECT_EQ(touchXY(), "40 30");
+    // Once the simulation ends, the device's touches are read again through the same input.
+    InputManager::ResetVirtualTouch();
+    Push(InputEvent::Touch(InputEventType::TouchDown, 0, {200, 150}));
+    Frame();
+    EXPECT_EQ(touchXY(), "200 150");
 }
 
 TEST_F(InputComponents, ATouchPadWithoutTravelRestsAtItsMiddle) {

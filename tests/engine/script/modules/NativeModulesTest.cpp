@@ -82,6 +82,72 @@ TEST_F(ModuleTest, EveryFunctionSurvivesJunkArguments) {
     state.CollectGarbage();
 }
 
+// Long inputs of lengths around the buffers' sizes, as text, as formats and as names: every
+// function returns or raises a Lua error, and what round trips comes back whole.
+TEST_F(ModuleTest, EveryFunctionTakesLongInputs) {
+    auto results = Lua(R"lua(
+        local lengths = {1023, 1024, 1025, 3000, 4095, 4096, 5000, 16385, 70001}
+        local longs = {}
+        for _, n in ipairs(lengths) do
+            longs[#longs + 1] = string.rep("a", n)
+            longs[#longs + 1] = string.rep("\0\255", n // 2) .. "x"
+        end
+        local subjects = {}
+        for _, name in ipairs({"pb", "pb.buffer", "pb.conv", "pb.slice", "zlib", "lz4",
+                               "rapidjson", "pack", "struct", "timeouts", "timeout", "fixmath16",
+                               "sqlite3"}) do
+            subjects[#subjects + 1] = require(name)
+        end
+        local db = require("sqlite3").open(":memory:")
+        subjects[#subjects + 1] = db
+        subjects[#subjects + 1] = db:prepare("select ?1 as a")
+        subjects[#subjects + 1] = require("pb.buffer").new(longs[1])
+        subjects[#subjects + 1] = require("pb.slice").new(longs[2])
+        subjects[#subjects + 1] = require("zlib").deflater()
+        subjects[#subjects + 1] = require("zlib").inflater()
+        local calls = 0
+        for _, value in ipairs(subjects) do
+            local functions = type(value) == "table" and value or getmetatable(value).__index
+            for key, f in pairs(functions) do
+                if type(f) == "function" and key ~= "close" and key ~= "finalize" then
+                    for _, long in ipairs(longs) do
+                        calls = calls + 4
+                        pcall(f, long)
+                        pcall(f, value, long)
+                        pcall(f, value, long, long)
+                        pcall(f, long, long, long)
+                    end
+                end
+            end
+        end
+
+        local json = require("rapidjson")
+        local zlib, lz4 = require("zlib"), require("lz4")
+        local pack, struct = require("pack"), require("struct")
+        for _, long in ipairs(longs) do
+            assert(zlib.decompress(zlib.compress(long)) == long)
+            assert(lz4.decompress(lz4.compress(long)) == long)
+            assert(lz4.frame_decompress(lz4.frame_compress(long)) == long)
+            assert(struct.unpack("s4", struct.pack("s4", long)) == long)
+            assert(pack.unpack("c" .. #long, long)[1] == long)
+            local name = string.rep("z", #long)
+            local ok, message = pcall(zlib.compress, "x", nil, name)
+            assert(not ok and message:find(name, 1, true), "the option's name is in the message")
+        end
+        local text = longs[#longs - 1]
+        assert(json.decode(json.encode({[text] = {text, text}}))[text][2] == text)
+        local statement = db:prepare("select ?1 || ?1 as a")
+        for row in statement:rows({text}) do
+            assert(row.a == text .. text)
+        end
+        assert(struct.unpack(string.rep("i1", 300), string.rep("\1", 300)) == 1)
+        return calls
+    )lua");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_GT(ScriptCast<int>(results[0]), 1000);
+    state.CollectGarbage();
+}
+
 // Finalizers run wherever Lua allocates, in the middle of a native call too: one that closes the
 // database that a loop reads must not pull the statement from under it.
 TEST_F(ModuleTest, AFinalizerThatClosesTheDatabaseMidCallIsHarmless) {

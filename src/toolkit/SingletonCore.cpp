@@ -1,8 +1,10 @@
-#include "shell/core/Singleton.h"
+#include "toolkit/SingletonCore.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace Vantor::Detail {
 
@@ -26,6 +28,20 @@ void* CreateSingleton(SingletonState& state, void* (*make)(), const std::type_in
     state.creating = false;
     state.instance.store(made, std::memory_order_release);
     return made;
+}
+
+Component* MakeKeptSingleton(const TypeInfo& type) {
+    // Objects made while the engine tears the scenes down would outlive them.
+    if (Engine::IsShuttingDown()) {
+        return nullptr;
+    }
+    Ref<GameObject> made = GameObject::Create(type.Name());
+    try {
+        return made->AddComponent(type);
+    } catch (...) {
+        Object::DestroyImmediate(made.Get());
+        throw;
+    }
 }
 
 } // namespace Vantor::Detail

@@ -1,0 +1,15 @@
+#include "toolkit/ToolkitTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "toolkit/AssetBundleInfo.h"
+
+namespace Vantor {
+
+void RegisterToolkitTypes() {
+    using namespace QKToolKit::Utilities;
+    Registry& registry = Registry::Instance();
+    registry.Register<AssetBundleInfo>();
+    registry.Register<AssetBundleNodeGroup>();
+}
+
+} // namespace Vantor

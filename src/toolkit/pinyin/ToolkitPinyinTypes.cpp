@@ -1,0 +1,12 @@
+#include "toolkit/pinyin/ToolkitPinyinTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "toolkit/pinyin/PinyinHelper.h"
+
+namespace Vantor {
+
+void RegisterToolkitPinyinTypes() {
+    Registry::Instance().Register<Hanzor::PinyinHelper>();
+}
+
+} // namespace Vantor
