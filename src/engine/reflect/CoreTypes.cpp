@@ -11,6 +11,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
@@ -393,6 +394,7 @@ void RegisterCoreTypes() {
     registry.Register<Bounds>();
     registry.Finish();
     ClassState::AddReset(&SettingsStore::ResetClassState);
+    ClassState::AddReset(&Time::ResetClassState);
 }
 
 } // namespace Vantor
