@@ -41,8 +41,10 @@ if(VANTOR_FUZZ)
         message(FATAL_ERROR "VANTOR_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
     endif()
     # Warnings are the normal build's to fail on; clang's own set differs from GCC's.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                        -Wno-error)
+    # UBSan's check of function types cannot be emitted for coroutines by Debian's clang 14
+    # ("Cannot represent a difference across sections"), so it is left out.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-omit-frame-pointer -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -12898,7 +12898,7 @@ PatchDownloadHandler = {}
 PatchesConfig = {}
 
 ---@param arg1 string?
----@param arg2 string?
+---@param arg2? string?
 ---@return PatchesConfig?
 function PatchesConfig.FromJSON(arg1, arg2) end
 
@@ -15725,6 +15725,7 @@ ResNotifyType = {
 ---@class ResPkg
 ---@field Name string
 ---@field Size integer
+---@field Sha256 string
 ---@field Path string
 ---@field IsNew boolean
 ResPkg = {}
@@ -15809,7 +15810,7 @@ function ResourceDownloader.RequestHandle:IsValid() end
 ---@field AppendHashToAssetBundleName boolean
 ---@field CheckNameCallback (fun(arg1: string))?
 ---@field BundleLoadCallback (fun(arg1: string))?
----@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string)>
+---@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string?)>
 ---@field ShouldLoadBundleWithMissingDependencies (fun(arg1: string, arg2: List<string>): boolean)?
 ResourceManager = {}
 

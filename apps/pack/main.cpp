@@ -1,14 +1,50 @@
 // vantor-pack: checks a source folder and writes the application folder and the content server's
 // tree from it.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
+#include "engine/os/Digest.h"
+#include "engine/os/File.h"
 #include "shell/alltypes/AllTypes.h"
 #include "shell/config/AppConfigManager.h"
 #include "tools/pack/Packer.h"
+
+namespace {
+
+/// Writes a new key pair; the private key is made readable by its owner alone before it holds
+/// anything.
+int MakeKey(const std::string& path) {
+    try {
+        Vantor::Digest::SigningKey key = Vantor::Digest::NewSigningKey();
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            fmt::print(stderr, "vantor-pack: cannot create {}: {}\n", path, std::strerror(errno));
+            return 1;
+        }
+        bool written = ::write(fd, key.privateKeyPem.data(), key.privateKeyPem.size()) ==
+                       static_cast<ssize_t>(key.privateKeyPem.size());
+        written = ::close(fd) == 0 && written;
+        if (!written) {
+            fmt::print(stderr, "vantor-pack: cannot write {}\n", path);
+            return 1;
+        }
+        Vantor::File::WriteAllText(path + ".pub", key.publicKeyPem);
+        fmt::print("{}\n{}.pub\n", path, path);
+        return 0;
+    } catch (const Vantor::Error& error) {
+        fmt::print(stderr, "vantor-pack: {}\n", error.Message());
+        return 1;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Checks a source folder (holding \"assets\") and writes <out>/app/main.pkg and "
@@ -18,10 +54,8 @@ int main(int argc, char** argv) {
     std::string source;
     std::string output;
     bool quiet = false;
-    app.add_option("source", source, "The source folder")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-    app.add_option("-o,--out", output, "The output folder")->required();
+    app.add_option("source", source, "The source folder")->check(CLI::ExistingDirectory);
+    app.add_option("-o,--out", output, "The output folder");
     app.add_option("--app-version", options.appVersion, "The application version (V)")
         ->capture_default_str();
     app.add_option("--resource-version", options.resourceVersion, "The resource version (R)")
@@ -44,8 +78,42 @@ int main(int argc, char** argv) {
     app.add_option("--key-suffix", Vantor::AppConfigManager::SecretKeySuffix,
                    "The remote key's suffix")
         ->capture_default_str();
+    std::string signKeyFile;
+    std::string makeKey;
+    app.add_option("--sign-key", signKeyFile,
+                   "The publisher's Ed25519 private key (PEM) that signs the output; without it "
+                   "the key comes from the environment variable VANTOR_SIGN_KEY (the PEM text), "
+                   "and without that the output is unsigned")
+        ->check(CLI::ExistingFile);
+    app.add_option("--make-key", makeKey,
+                   "Write a new Ed25519 key pair: the private key to FILE (readable by its owner "
+                   "only) and the public key to FILE.pub; then stop");
     app.add_flag("-q,--quiet", quiet, "Print only errors and the summary");
     CLI11_PARSE(app, argc, argv);
+    if (!makeKey.empty()) {
+        return MakeKey(makeKey);
+    }
+    if (source.empty()) {
+        fmt::print(stderr, "vantor-pack: the source folder is required\n");
+        return 1;
+    }
+    if (output.empty()) {
+        fmt::print(stderr, "vantor-pack: --out is required\n");
+        return 1;
+    }
+    try {
+        if (!signKeyFile.empty()) {
+            options.signingKeyPem = Vantor::File::ReadAllText(signKeyFile);
+        } else if (const char* key = std::getenv("VANTOR_SIGN_KEY"); key && *key) {
+            options.signingKeyPem = key;
+        }
+        if (!options.signingKeyPem.empty()) {
+            Vantor::Digest::PublicKeyOf(options.signingKeyPem); // Fails early on a bad key.
+        }
+    } catch (const Vantor::Error& error) {
+        fmt::print(stderr, "vantor-pack: the signing key: {}\n", error.Message());
+        return 1;
+    }
     options.source = source;
     options.output = output;
     options.remoteKey = product + Vantor::AppConfigManager::SecretKeySeparator + projectId +

@@ -335,6 +335,8 @@ LoopListViewItem2* LoopListView2::CallFactory(int index) {
         return nullptr;
     }
     Factory factory = mOnGetItemByIndex;
+    // The factory may destroy this list: its memory stays until the end of the frame, and the
+    // calls below this one see that and stop.
     // A failing factory ends the list at that index for now; the list itself stays whole.
     try {
         return factory(this, index);
@@ -370,7 +372,8 @@ LoopListViewItem2* LoopListView2::GetNewItemByIndex(int index) {
         }
     }
     mPreShowIndex = -1;
-    if (!item || !item->IsAlive()) {
+    // The factory may have destroyed the list, its object or its content: then it stops here.
+    if (Broken() || !item || !item->IsAlive() || !item->CachedRectTransform()) {
         return nullptr;
     }
     if (mCurSelectIndex != -1) {
@@ -574,8 +577,16 @@ void LoopListView2::UpdateContentSize() {
     }
 }
 
+bool LoopListView2::Broken() const {
+    return IsDestroyed() || !gameObject() || gameObject()->IsDestroyed() || !mContainerTrans;
+}
+
 float LoopListView2::MainOf(LoopListViewItem2* item) const {
-    Vector2 p = item->CachedRectTransform()->anchoredPosition();
+    RectTransform* rect = item->CachedRectTransform();
+    if (!rect) {
+        return 0.0f; // Destroyed with the content by a callback; the list stops at its next check.
+    }
+    Vector2 p = rect->anchoredPosition();
     return IsVertList() ? p.y : p.x;
 }
 
@@ -777,7 +788,7 @@ void LoopListView2::UpdateListView(float distanceForRecycle0, float distanceForR
                                    float distanceForNew0, float distanceForNew1) {
     ++mListUpdateCheckFrameCount;
     bool vertical = IsVertList();
-    for (int steps = 1;; ++steps) {
+    for (int steps = 1; !Broken(); ++steps) {
         bool changed = vertical ? UpdateForVertList(distanceForRecycle0, distanceForRecycle1,
                                                     distanceForNew0, distanceForNew1)
                                 : UpdateForHorizontalList(distanceForRecycle0, distanceForRecycle1,
@@ -1011,6 +1022,9 @@ bool LoopListView2::AddAtStart() {
 // --- Jumps and refreshes ---------------------------------------------------------------------
 
 void LoopListView2::MovePanelToItemIndex(int itemIndex, float offset) {
+    if (Broken()) {
+        return;
+    }
     ResetAllElems(true);
     if (Vantor::ScrollRect* scroller = mScrollRect.TryGet()) {
         scroller->StopMovement();
@@ -1139,6 +1153,9 @@ void LoopListView2::RefreshItemByItemIndex(int itemIndex) {
         return;
     }
     Ref<LoopListViewItem2> old = mItemList[static_cast<size_t>(at)];
+    if (!old->CachedRectTransform()) {
+        return;
+    }
     Vector3 pos = old->CachedRectTransform()->anchoredPosition3D();
     RecycleItemTmp(old.Get());
     mItemList.erase(mItemList.begin() + at);
@@ -1181,6 +1198,9 @@ void LoopListView2::RefreshAllShownItem() {
 void LoopListView2::RefreshAllShownItemWithFirstIndex(int firstItemIndex) {
     int count = static_cast<int>(mItemList.size());
     if (count == 0) {
+        return;
+    }
+    if (!mItemList.front()->CachedRectTransform()) {
         return;
     }
     Vector3 pos = mItemList.front()->CachedRectTransform()->anchoredPosition3D();
@@ -1617,7 +1637,9 @@ void LoopListView2::OnItemPrefabChanged(const std::string& prefabName) {
     Vector3 firstPos;
     if (!mItemList.empty()) {
         firstIndex = mItemList.front()->mItemIndex;
-        firstPos = mItemList.front()->CachedRectTransform()->anchoredPosition3D();
+        if (RectTransform* rect = mItemList.front()->CachedRectTransform()) {
+            firstPos = rect->anchoredPosition3D();
+        }
     }
     RecycleAllItem();
     ResetAllElems(true);
@@ -1847,7 +1869,7 @@ void LoopListView2::OnEndDrag(PointerEventData& eventData) {
 }
 
 void LoopListView2::Update() {
-    if (!mListViewInited) {
+    if (!mListViewInited || Broken()) {
         return;
     }
     Vantor::ScrollRect* scroller = mScrollRect.TryGet();

@@ -276,6 +276,8 @@ private:
     float CrossOf(LoopListViewItem2* item, int index) const;
     float GetGridItemPosX(LoopListViewItem2* item, int index) const;
     float GetGridItemPosY(LoopListViewItem2* item, int index) const;
+    /// Whether a callback destroyed the list, its object or its content.
+    bool Broken() const;
     float MainOf(LoopListViewItem2* item) const;
     /// The item's edges in the viewport's space: left, bottom, right, top.
     Vector4 EdgesInViewPort(LoopListViewItem2* item);

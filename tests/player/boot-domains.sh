@@ -8,6 +8,7 @@ set -euo pipefail
 player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
 rm -rf "$work" && mkdir -p "$work"
 . "$(dirname "$0")/local-server.sh"
+use_signing_key "$work/publisher"
 
 # Serves $1 as server $2 (its log $2-serve.log, its authority $2-ca.pem); sets `port` to the
 # port taken.

@@ -8,6 +8,7 @@ player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7
 rm -rf "$work" && mkdir -p "$work/data/data" "$work/out/server"
 cp -r "$source" "$work/source"
 . "$(dirname "$0")/local-server.sh"
+use_signing_key "$work/publisher"
 start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
 local_resources "$resources" "$work/res" agreed
 local_content "$work/source"

@@ -10,6 +10,7 @@ rm -rf "$work" && mkdir -p "$work/data/data"
 cp -r "$source" "$work/source"
 mkdir -p "$work/out/server"
 . "$(dirname "$0")/local-server.sh"
+use_signing_key "$work/publisher"
 start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
 # The same built-in resources with the configuration domains on this run's port.
 local_resources "$resources" "$work/res"

@@ -38,3 +38,12 @@ agree_privacy() {
 local_content() {
     sed -i "s/127.0.0.1:8443/127.0.0.1:$port/" "$1/remote/version/vt/client/pc/1/cc.pkg/cc.json"
 }
+
+# A publisher's key of this run in $1.pem: every pack that follows signs what it publishes, and
+# the player checks downloads against the public key that the application's package carries.
+use_signing_key() {
+    rm -f "$1.pem" "$1.pem.pub"
+    "$pack" --make-key "$1.pem" >/dev/null
+    VANTOR_SIGN_KEY=$(cat "$1.pem")
+    export VANTOR_SIGN_KEY
+}

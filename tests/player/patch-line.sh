@@ -9,6 +9,7 @@ player=$1 pack=$2 serve=$3 source=$4 resources=$5 here=$6 work=$7 pictures=$8
 rm -rf "$work" && mkdir -p "$work/out/server" "$work/data/data" "$pictures/patch-line"
 cp -r "$source" "$work/source"
 . "$(dirname "$0")/local-server.sh"
+use_signing_key "$work/publisher"
 start_server "$work/out/server" "$work/serve.log" "$work/ca.pem"
 fail() {
     echo "$1" >&2
@@ -65,6 +66,7 @@ echo "$fetched" >"$work/fetched.txt"
 grep -q "^GET /streaming/StreamingAssets/main/main_1.0.0_1\(?[^ ]*\)\? 200$" <<<"$fetched" ||
     fail "the new manifest was not fetched" patched
 grep -q "^GET /1.0.0/en/0_1.pkg\(?[^ ]*\)\? 20[06]$" <<<"$fetched" || fail "patch 1 was not fetched" patched
-if grep -vE "^GET /(version/|streaming/StreamingAssets/main/main_1.0.0_1[? ]|1.0.0/en/(Patches.json|0_1.pkg)[? ])" <<<"$fetched"; then
+# Each signed file comes with its signature beside it.
+if grep -vE "^GET /(version/|streaming/StreamingAssets/main/main_1.0.0_1(\.sig)?[? ]|1.0.0/en/(Patches.json(\.sig)?|0_1.pkg)[? ])" <<<"$fetched"; then
     fail "the patched start fetched other content" patched
 fi

@@ -666,5 +666,64 @@ TEST_F(ListViewTest, AScriptDrivesTenThousandItemsInEveryDirectionAndAsAGrid) {
     state.Close();
 }
 
+// An item callback may destroy the list, its object or its content at any call: the list stops
+// cleanly and nothing reads what was destroyed.
+TEST_F(ListExtras, AFactoryThatDestroysItsListStopsIt) {
+    enum class When { Init, Move, Scroll };
+    enum class Victim { List, Object, Content };
+    struct Case {
+        When when;
+        Victim victim;
+    };
+    const Case cases[] = {
+        {When::Init, Victim::List},    {When::Init, Victim::Object},
+        {When::Init, Victim::Content}, {When::Move, Victim::List},
+        {When::Move, Victim::Object},  {When::Move, Victim::Content},
+        {When::Scroll, Victim::List},  {When::Scroll, Victim::Content},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << int(row.when) << " " << int(row.victim));
+        bool armed = row.when == When::Init;
+        int calls = 0;
+        Build(100, 0, [&](LoopListView2* owner, int index) -> LoopListViewItem2* {
+            ++calls;
+            LoopListViewItem2* item = owner->NewListViewItem("Cell");
+            if (armed && calls > 1) {
+                armed = false;
+                switch (row.victim) {
+                case Victim::List:
+                    Object::DestroyImmediate(owner);
+                    break;
+                case Victim::Object:
+                    Object::DestroyImmediate(owner->gameObject());
+                    break;
+                case Victim::Content:
+                    Object::DestroyImmediate(owner->ContainerTrans()->gameObject());
+                    break;
+                }
+            }
+            if (item) {
+                item->mUserIntData1 = index;
+            }
+            return item;
+        });
+        if (row.when == When::Move) {
+            armed = true;
+            calls = 0;
+            list->MovePanelToItemIndex(50, 0.0f);
+        } else if (row.when == When::Scroll) {
+            armed = true;
+            calls = 0;
+            Scroll(400);
+        }
+        Frame();
+        Frame();
+        EXPECT_FALSE(armed);
+        if (object) {
+            Object::DestroyImmediate(object.Get());
+        }
+    }
+}
+
 } // namespace
 } // namespace Vantor

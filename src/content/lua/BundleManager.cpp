@@ -298,12 +298,13 @@ std::string BundleManager::GetRemoteUrl() {
            "streaming/StreamingAssets/main/";
 }
 
-void BundleManager::OnDownloadError(DownloadEvent kind, std::string bundleName, std::string error) {
+void BundleManager::OnDownloadError(DownloadEvent kind, std::string bundleName,
+                                    std::optional<std::string> error) {
     if (kind != DownloadEvent::DownloadFailed) {
         return;
     }
-    Log::Error(Format("[GameEntry] OnDownloadError {} bundleName: {} errorType: {}", error,
-                      bundleName, Kind(kind)));
+    Log::Error(Format("[GameEntry] OnDownloadError {} bundleName: {} errorType: {}",
+                      error.value_or(""), bundleName, Kind(kind)));
     auto now = static_cast<float>(Now());
     if (std::abs(now - lastCDNChangeTime) > static_cast<float>(LowSpeedChangeCDNCoolDownTime)) {
         lastCDNChangeTime = now;

@@ -65,7 +65,8 @@ public:
     /// A content-delivery address picked at random, with the resource path.
     static std::string GetRemoteUrl();
     /// The server switch, for every event of the resource manager's download events.
-    static void OnDownloadError(DownloadEvent kind, std::string bundleName, std::string error);
+    static void OnDownloadError(DownloadEvent kind, std::string bundleName,
+                                std::optional<std::string> error);
 
 private:
     static std::optional<Bytes> BundleCode(const std::string& path);

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
@@ -181,6 +182,14 @@ Routine ActivityManager::DownloadActivityList() {
         // What does not unpack is no activity list: it must not replace the cached one.
         if (!RemotePackage::IsReadable(body.data)) {
             error = "the activity package is not a readable archive";
+        } else {
+            std::vector<uint8_t> signature;
+            co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+            if (std::optional<std::string> refused = ContentSignature::Check(
+                    RemotePackage::FileNameOf(address), body.data, signature)) {
+                Logger::LogError("[ActivityManager] " + *refused);
+                error = *refused;
+            }
         }
     }
     if (!error.empty() || request->result() != WebRequestResult::Success) {

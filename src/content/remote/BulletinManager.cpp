@@ -9,6 +9,7 @@
 #include "engine/os/ZipArchive.h"
 #include "engine/scene/GameObject.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
 
@@ -150,6 +151,14 @@ Routine BulletinManager::DownloadBulletin() {
     if (!RemotePackage::IsReadable(body.data)) {
         OnDownLoadActivityListFailed("the bulletin package from " + address +
                                      " is not a readable archive");
+        co_return;
+    }
+    std::vector<uint8_t> signature;
+    co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+    if (std::optional<std::string> refused =
+            ContentSignature::Check(RemotePackage::FileNameOf(address), body.data, signature)) {
+        Logger::LogError("[BulletinManager] " + *refused);
+        OnDownLoadActivityListFailed(*refused);
         co_return;
     }
     WriteActivityListZipFile(body);

@@ -30,4 +30,10 @@ Bytes BodyOf(WebRequest& request) {
     return buffer ? buffer->data() : Bytes{};
 }
 
+std::string FileNameOf(std::string_view address) {
+    std::string_view path = address.substr(0, address.find_first_of("?#"));
+    size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 } // namespace Vantor::RemotePackage

@@ -27,6 +27,8 @@ bool IsReadable(std::span<const uint8_t> bytes);
 Bytes ReadEntry(const ZipArchive& archive, const ZipEntry& entry);
 /// The body that a buffered request received.
 Bytes BodyOf(WebRequest& request);
+/// The file name at the end of an address's path ("server_list.pkg"), for messages.
+std::string FileNameOf(std::string_view address);
 
 } // namespace RemotePackage
 } // namespace Vantor

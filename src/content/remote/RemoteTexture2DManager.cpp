@@ -127,7 +127,7 @@ Routine RemoteTexture2DManager::DoDownload(std::string url, std::string localPat
     std::string source;
     bool fromFile = AppConfigManager::IsFileExists(localPath);
     if (fromFile) {
-        source = "file://" + localPath;
+        source = FileUrl(localPath);
         Log::Info("[RemoteTexture2DManager] load from local file: " + source);
         // Through the file store, so that a copy still waiting in the write queue is found.
         try {

@@ -13,6 +13,7 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/config/ShellSettings.h"
 #include "shell/core/Logger.h"
@@ -154,6 +155,14 @@ Routine ServerlistManager::DoDownloadServerlistZip() {
     // A list that would not unpack must not replace the cached one, nor be recorded as current.
     if (!RemotePackage::IsReadable(body.data)) {
         Fail(address, "the server list package is not a readable archive");
+        co_return;
+    }
+    std::vector<uint8_t> signature;
+    co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+    if (std::optional<std::string> refused =
+            ContentSignature::Check(RemotePackage::FileNameOf(address), body.data, signature)) {
+        Logger::LogError("[ServerlistManager] " + *refused);
+        Fail(address, *refused);
         co_return;
     }
     // The version is recorded only once the package is on the disk, so that an exit before the

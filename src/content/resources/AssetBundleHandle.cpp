@@ -47,7 +47,11 @@ Ref<AssetBundleHandle> AssetBundleHandle::FromDownload(std::string bundleName, H
     auto handle = MakeRef<AssetBundleHandle>(std::move(bundleName));
     handle->m_Hash = hash;
     handle->SendWebRequest();
-    ResourceManager::AnnounceDownload(DownloadEvent::DownloadStart, handle->m_BundleName, {});
+    // A bundle that turned out to need no download (mounted meanwhile) announces nothing.
+    if (handle->m_IsDoingWebRequest) {
+        ResourceManager::AnnounceDownload(DownloadEvent::DownloadStart, handle->m_BundleName,
+                                          std::nullopt);
+    }
     return handle;
 }
 
@@ -95,7 +99,10 @@ void AssetBundleHandle::Update() {
     if (!m_WebRequestHandle) {
         m_IsDone = false;
         SendWebRequest();
-        ResourceManager::AnnounceDownload(DownloadEvent::DownloadRetry, m_BundleName, {});
+        if (m_IsDoingWebRequest) {
+            ResourceManager::AnnounceDownload(DownloadEvent::DownloadRetry, m_BundleName,
+                                              std::nullopt);
+        }
         return;
     }
     Ref<ResourceDownloader::RequestHandle> request = m_WebRequestHandle;

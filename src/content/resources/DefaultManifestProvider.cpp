@@ -1,5 +1,6 @@
 #include "content/resources/DefaultManifestProvider.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "content/resources/ResourceManager.h"
@@ -11,7 +12,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequest.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/Logger.h"
 
@@ -78,14 +81,63 @@ void DefaultManifestProvider::LoadManifestFromVFS() {
 
 void DefaultManifestProvider::LoadManifestFromRemote(std::string_view url, std::string_view version,
                                                      Callback<void()> callback, int timeout) {
+    m_Failures = 0;
+    m_Retry.Stop();
     SendManifestRequest(std::string(url), std::string(version), std::move(callback), timeout);
 }
 
 void DefaultManifestProvider::SendManifestRequest(std::string url, std::string version,
                                                   Callback<void()> callback, int timeout) {
+    Hash128 hash = Hash128::Compute(std::string_view(version));
+    if (!ContentSignature::Enabled() || Caching::IsVersionCached(kManifestBundle, hash)) {
+        // A cached version was checked when it came.
+        SendManifestBody(std::move(url), std::move(version), std::move(callback), timeout, {});
+        return;
+    }
+    Ref<WebRequest> request = WebRequest::Get(ContentSignature::SignatureUrl(url));
+    EngineWebRequestUtil::BasicSetup(*request);
+    request->SetTimeout(timeout);
+    if (m_Request) {
+        m_Request->Dispose();
+    }
+    m_Request = request;
+    Ref<WebRequestAsyncOperation> sent = request->SendWebRequest();
+    Ref<DefaultManifestProvider> self(this);
+    WebRequest* sentRequest = request.Get();
+    sent->completed.Add([self, sentRequest, url = std::move(url), version = std::move(version),
+                         callback = std::move(callback), timeout](AsyncOperation*) {
+        if (self->m_Request.Get() != sentRequest) {
+            return; // Replaced by a later load, or disposed.
+        }
+        std::vector<uint8_t> signature;
+        auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(sentRequest->downloadHandler());
+        if (sentRequest->result() == WebRequestResult::Success && buffer != nullptr &&
+            sentRequest->responseCode() < 400) {
+            signature = buffer->data().data;
+        } else {
+            Logger::LogWarning("[ResourceManager] no signature for the manifest at " + url + ": " +
+                               sentRequest->error());
+        }
+        self->SendManifestBody(url, version, callback, timeout, std::move(signature));
+    });
+}
+
+void DefaultManifestProvider::SendManifestBody(std::string url, std::string version,
+                                               Callback<void()> callback, int timeout,
+                                               std::vector<uint8_t> signature) {
     // The version's text names it in the cache, so that one version is fetched once.
     Ref<WebRequest> request = WebRequestAssetBundle::GetAssetBundle(
         url, kManifestBundle, Hash128::Compute(std::string_view(version)), false);
+    if (auto* handler = dynamic_cast<DownloadHandlerAssetBundle*>(request->downloadHandler());
+        handler != nullptr && ContentSignature::Enabled()) {
+        std::string file = url.substr(0, url.find_first_of("?#"));
+        file = file.substr(file.rfind('/') + 1);
+        handler->SetContentCheck(
+            [file, signature = std::move(signature)](std::span<const uint8_t> bytes) {
+                // A refusal fails the download, whose error the load logs with the address.
+                return ContentSignature::Check(file, bytes, signature);
+            });
+    }
     request->SetTimeout(timeout);
     EngineWebRequestUtil::BasicSetup(*request);
     if (m_Request) {
@@ -117,12 +169,20 @@ void DefaultManifestProvider::OnManifestRequestDone(WebRequest& request, std::st
         }
         ResourceManager::AnnounceDownload(DownloadEvent::DownloadFailed, url, error);
         if (m_Request.Get() == &request) {
-            SendManifestRequest(std::move(url), std::move(version), std::move(callback), timeout);
+            // Asked again after a wait that doubles from 1 s to 60 s: a damaged manifest is not
+            // fetched at frame rate.
+            float delay = std::min(60.0f, float(1 << std::min(m_Failures, 6)));
+            ++m_Failures;
+            m_Retry = RoutineScheduler::Start(RetryLater(Ref<DefaultManifestProvider>(this), delay,
+                                                         std::move(url), std::move(version),
+                                                         std::move(callback), timeout),
+                                              nullptr);
         }
         return;
     }
     Ref<AssetBundle> bundle = handler->TakeAssetBundle();
     m_Request = nullptr;
+    m_Failures = 0;
     m_AssetBundleManifest = TakeManifest(bundle.Get());
     BuildVariantMap();
     callback();
@@ -193,12 +253,30 @@ DefaultManifestProvider::GetAllDependencies(std::string_view assetBundleName) {
     return m_AssetBundleManifest->GetAllDependencies(assetBundleName);
 }
 
+std::array<uint8_t, 32>
+DefaultManifestProvider::GetAssetBundleSha256(std::string_view assetBundleName) {
+    const AssetBundleManifest::Bundle* bundle =
+        m_AssetBundleManifest ? m_AssetBundleManifest->FindBundle(assetBundleName) : nullptr;
+    return bundle ? bundle->sha256 : std::array<uint8_t, 32>{};
+}
+
 Hash128 DefaultManifestProvider::GetAssetBundleHash(std::string_view assetBundleName) {
     return m_AssetBundleManifest ? m_AssetBundleManifest->GetAssetBundleHash(assetBundleName)
                                  : Hash128();
 }
 
+Routine DefaultManifestProvider::RetryLater(Ref<DefaultManifestProvider> self, float seconds,
+                                            std::string url, std::string version,
+                                            Callback<void()> callback, int timeout) {
+    const WebRequest* failed = self->m_Request.Get();
+    co_await RealSeconds(seconds);
+    if (self->m_Request.Get() == failed && failed != nullptr) {
+        self->SendManifestRequest(std::move(url), std::move(version), std::move(callback), timeout);
+    }
+}
+
 void DefaultManifestProvider::Dispose() {
+    m_Retry.Stop();
     m_BundleVariantMap.clear();
     if (m_Request) {
         Ref<WebRequest> request = std::move(m_Request);

@@ -7,6 +7,7 @@
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/reflect/Object.h"
+#include "engine/scene/Routine.h"
 
 namespace Vantor {
 
@@ -36,20 +37,30 @@ public:
     /// `InvalidOperationError` before a manifest has loaded.
     std::vector<std::string> GetAllDependencies(std::string_view assetBundleName) override;
     /// The invalid hash before a manifest has loaded.
+    std::array<uint8_t, 32> GetAssetBundleSha256(std::string_view assetBundleName) override;
     Hash128 GetAssetBundleHash(std::string_view assetBundleName) override;
     void Dispose() override;
     /// Logs every bundle name of the manifest.
     void PrintAssetBundleManifest();
 
 private:
+    /// Fetches the manifest's signature when content is checked and the version is not cached
+    /// yet, then the manifest itself.
     void SendManifestRequest(std::string url, std::string version, Callback<void()> callback,
                              int timeout);
+    void SendManifestBody(std::string url, std::string version, Callback<void()> callback,
+                          int timeout, std::vector<uint8_t> signature);
     void OnManifestRequestDone(WebRequest& request, std::string url, std::string version,
                                Callback<void()> callback, int timeout);
     void BuildVariantMap();
+    static Routine RetryLater(Ref<DefaultManifestProvider> self, float seconds, std::string url,
+                              std::string version, Callback<void()> callback, int timeout);
 
     Ref<AssetBundleManifest> m_AssetBundleManifest;
     Ref<WebRequest> m_Request;
+    /// The wait before the next try after a failure, and how many failed in a row.
+    RoutineHandle m_Retry;
+    int m_Failures = 0;
     /// From a bundle name to the variant to use; shared by every provider.
     static std::unordered_map<std::string, std::string> m_BundleVariantMap;
     /// From a bundle's name without its ending to the bundle; empty for a name that several

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,9 @@ public:
     virtual std::vector<std::string> GetAllDependencies(std::string_view assetBundleName) = 0;
     /// The invalid hash for a bundle that the manifest does not hold.
     virtual Hash128 GetAssetBundleHash(std::string_view assetBundleName) = 0;
+    /// The SHA-256 of a bundle's bytes that the signed manifest gives; all zero for none (a
+    /// download of it is then refused while content is checked).
+    virtual std::array<uint8_t, 32> GetAssetBundleSha256(std::string_view) { return {}; }
     virtual void Dispose() = 0;
 };
 

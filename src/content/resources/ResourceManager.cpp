@@ -17,7 +17,12 @@
 #include "engine/core/Format.h"
 #include "engine/net/WebRequest.h"
 #include "engine/os/Application.h"
+#include "engine/os/Digest.h"
+#include "engine/os/File.h"
+#include "engine/os/FileStream.h"
+#include "engine/os/ZipArchive.h"
 #include "engine/scene/GameObject.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 #include "shell/core/Logger.h"
@@ -69,7 +74,8 @@ bool ResourceManager::UnloadMode = false;
 bool ResourceManager::AppendHashToAssetBundleName = false;
 Callback<void(std::string)> ResourceManager::CheckNameCallback;
 Callback<void(std::string)> ResourceManager::BundleLoadCallback;
-Event<void(DownloadEvent, std::string, std::string)> ResourceManager::DownloadEventCallback;
+Event<void(DownloadEvent, std::string, std::optional<std::string>)>
+    ResourceManager::DownloadEventCallback;
 Callback<bool(std::string, std::vector<std::string>)>
     ResourceManager::ShouldLoadBundleWithMissingDependencies;
 int32_t ResourceManager::WebRequestMaxRetryCount = -1;
@@ -226,6 +232,38 @@ void ResourceManager::Initialize() {
     Mount(m_PackagePath, false, m_PackageOffset, m_PackageSize, "main");
     if (debugHooks.startNameLog) {
         debugHooks.startNameLog();
+    }
+}
+
+std::optional<std::string> ResourceManager::ReadPackageEntry(std::string_view name) {
+    // An entry this small is all that is ever read this way.
+    constexpr uint64_t kMaxEntrySize = 64 * 1024;
+    try {
+        if (m_PackagePath.empty() || !File::Exists(m_PackagePath)) {
+            return std::nullopt;
+        }
+        FileStream stream(m_PackagePath, FileStream::Mode::Read);
+        uint64_t length = m_PackageSize > 0 ? m_PackageSize : stream.Length() - m_PackageOffset;
+        uint64_t base = m_PackageOffset;
+        auto readAt = [&](uint64_t position, std::span<uint8_t> buffer) {
+            stream.Seek(base + position);
+            return stream.Read(buffer) == buffer.size();
+        };
+        ZipDirectory directory = ZipDirectory::Read(readAt, length);
+        const ZipEntry* entry = directory.Find(name);
+        if (entry == nullptr || entry->compression != ZipCompression::Stored ||
+            entry->size > kMaxEntrySize) {
+            return std::nullopt;
+        }
+        std::string text(entry->size, '\0');
+        auto bytes = std::span(reinterpret_cast<uint8_t*>(text.data()), text.size());
+        if (!readAt(directory.DataOffset(*entry), bytes)) {
+            return std::nullopt;
+        }
+        return text;
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+        return std::nullopt;
     }
 }
 
@@ -463,6 +501,41 @@ AssetBundleHandle* ResourceManager::LoadAssetBundleInternal(const std::string& n
     return handle.Get();
 }
 
+std::optional<Bytes> ResourceManager::ReadCompressedEntry(const std::string& name,
+                                                          uint64_t compressedSize) {
+    PhysFSFileStream stream(name, PhysFSFileMode::Read);
+    auto declared = static_cast<uint64_t>(std::max<int64_t>(stream.Length(), 0));
+    // The size that an entry declares is not trusted: it may not exceed what its compressed
+    // bytes can sensibly hold, and memory grows only with the bytes that really come.
+    uint64_t bound = compressedSize * MaxInflateRatio + (uint64_t(1) << 20);
+    if (compressedSize > 0 && declared > bound) {
+        Fail(Format("[ResourceManager] {} declares {} bytes, more than its {} compressed bytes "
+                    "may hold",
+                    name, declared, compressedSize));
+        return std::nullopt;
+    }
+    constexpr uint64_t piece = uint64_t(1) << 20;
+    Bytes bytes;
+    uint64_t read = 0;
+    while (read < declared) {
+        uint64_t want = std::min(piece, declared - read);
+        bytes.data.resize(static_cast<size_t>(read + want));
+        int64_t got =
+            stream.Read(bytes.data, static_cast<int64_t>(read), static_cast<int64_t>(want));
+        if (got <= 0) {
+            break;
+        }
+        read += static_cast<uint64_t>(got);
+    }
+    stream.Close();
+    if (read != declared) {
+        Fail(Format("[ResourceManager] Error reading {} {} readed, {} expected", name, read,
+                    declared));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 Ref<AssetBundleCreateRequest>
 ResourceManager::LoadAssetBundleFromVFSAsync(std::string_view bundleName) {
     std::string realFile;
@@ -477,18 +550,12 @@ ResourceManager::LoadAssetBundleFromVFSAsync(std::string_view bundleName) {
     std::string name(bundleName);
     Warn("[ResourceManager] [Async]" + name + " will load from memory");
     try {
-        PhysFSFileStream stream(name, PhysFSFileMode::Read);
-        Bytes bytes;
-        bytes.data.resize(static_cast<size_t>(stream.Length()));
-        int64_t read = stream.Read(bytes.data, 0, static_cast<int64_t>(bytes.data.size()));
-        stream.Close();
         // A short read would open a truncated bundle: it fails here as the synchronous open does.
-        if (read != static_cast<int64_t>(bytes.data.size())) {
-            Fail(Format("[ResourceManager] Error reading {} {} readed, {} expected", name, read,
-                        bytes.data.size()));
+        std::optional<Bytes> bytes = ReadCompressedEntry(name, length);
+        if (!bytes) {
             return nullptr;
         }
-        return AssetBundle::LoadFromMemoryAsync(std::move(bytes));
+        return AssetBundle::LoadFromMemoryAsync(std::move(*bytes));
     } catch (const std::exception& error) {
         const auto* own = dynamic_cast<const Error*>(&error);
         Fail("[ResourceManager] Exception " + (own ? own->Message() : std::string(error.what())));
@@ -507,17 +574,11 @@ Ref<AssetBundle> ResourceManager::LoadAssetBundleFromVFS(std::string_view name) 
     if (state == static_cast<int32_t>(PhysFSFileState::Compressed)) {
         Warn("[ResourceManager] [Sync]" + text + " will load from memory");
         try {
-            PhysFSFileStream stream(text, PhysFSFileMode::Read);
-            Bytes bytes;
-            bytes.data.resize(static_cast<size_t>(stream.Length()));
-            int64_t read = stream.Read(bytes.data, 0, static_cast<int64_t>(bytes.data.size()));
-            stream.Close();
-            if (read != static_cast<int64_t>(bytes.data.size())) {
-                Fail(Format("[ResourceManager] Error reading {} {} readed, {} expected", text, read,
-                            bytes.data.size()));
+            std::optional<Bytes> bytes = ReadCompressedEntry(text, length);
+            if (!bytes) {
                 return nullptr;
             }
-            return AssetBundle::LoadFromMemory(std::move(bytes));
+            return AssetBundle::LoadFromMemory(std::move(*bytes));
         } catch (const PhysFSException& error) {
             Fail("[ResourceManager] PhysFSException " + error.Message());
             return nullptr;
@@ -579,6 +640,23 @@ Ref<WebRequest> ResourceManager::CreateDownloadRequestIfNeeded(std::string_view 
     // A download ahead of need is only cached; it opens when a load takes it.
     Ref<WebRequest> request =
         WebRequestAssetBundle::GetAssetBundle(m_RemoteUrl + fileName, name, hash, true, loadBundle);
+    // Beyond its version, the signed manifest vouches for the bundle's bytes by their SHA-256.
+    auto* handler = dynamic_cast<DownloadHandlerAssetBundle*>(request->downloadHandler());
+    if (handler != nullptr && ContentSignature::Enabled()) {
+        std::array<uint8_t, 32> expected = m_AssetBundleManifest
+                                               ? m_AssetBundleManifest->GetAssetBundleSha256(name)
+                                               : std::array<uint8_t, 32>{};
+        std::string hex =
+            expected == std::array<uint8_t, 32>{} ? std::string() : Digest::Hex(expected);
+        handler->SetContentCheck([fileName, hex](std::span<const uint8_t> bytes) {
+            std::optional<std::string> refused =
+                ContentSignature::CheckDigest(fileName, Digest::Sha256(bytes), hex);
+            if (refused) {
+                Logger::LogError("[ResourceManager] " + *refused);
+            }
+            return refused;
+        });
+    }
     EngineWebRequestUtil::BasicSetup(*request);
     return request;
 }
@@ -934,7 +1012,7 @@ int32_t ResourceManager::ActiveLoadOperationsCount(bool dumpToConsole) {
 }
 
 void ResourceManager::AnnounceDownload(DownloadEvent event, const std::string& name,
-                                       const std::string& error) {
+                                       const std::optional<std::string>& error) {
     DownloadEventCallback(event, name, error);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/reflect/Callback.h"
 #include "engine/reflect/Event.h"
 #include "engine/reflect/Handle.h"
+#include "engine/reflect/ValueType.h"
 #include "engine/scene/Component.h"
 
 namespace Vantor {
@@ -77,7 +78,8 @@ public:
     /// Called with each bundle name that is requested for the first time.
     static Callback<void(std::string)> BundleLoadCallback;
     /// Told about bundle and manifest downloads: (event, bundle name or address, error text).
-    static Event<void(DownloadEvent, std::string, std::string)> DownloadEventCallback;
+    static Event<void(DownloadEvent, std::string, std::optional<std::string>)>
+        DownloadEventCallback;
     /// Lets a load go on although some dependencies failed: (bundle name, failed names).
     static Callback<bool(std::string, std::vector<std::string>)>
         ShouldLoadBundleWithMissingDependencies;
@@ -85,6 +87,10 @@ public:
     static int32_t WebRequestMaxRetryCount;
     static ResourceDebugHooks debugHooks;
 
+    /// The text of an entry of the application's package, read from the package's own file
+    /// (never through the mounts, which patches override); absent when the package has no such
+    /// stored entry or cannot be read. The publisher's public key travels this way.
+    static std::optional<std::string> ReadPackageEntry(std::string_view name);
     static void Initialize();
     static void Deinitialize();
     static bool IsInitialized();
@@ -164,8 +170,15 @@ public:
     static Ref<AssetBundleCreateRequest> LoadAssetBundleFromVFSAsync(std::string_view bundleName);
     static void ReleaseOperation(LoadOperation* op);
     static void ReleaseBundle(AssetBundleHandle* handle);
+    /// Tells `DownloadEventCallback`; a start or retry passes no error (nil to scripts).
+    /// Inflated bytes per compressed byte above which an entry's declared size is refused.
+    static constexpr uint64_t MaxInflateRatio = 64;
+    /// Reads a compressed entry of the virtual file system in pieces; null (logged) when it
+    /// declares more than its compressed size may hold or brings fewer bytes than it declares.
+    static std::optional<Bytes> ReadCompressedEntry(const std::string& name,
+                                                    uint64_t compressedSize);
     static void AnnounceDownload(DownloadEvent event, const std::string& name,
-                                 const std::string& error);
+                                 const std::optional<std::string>& error);
     /// The handle of a bundle name, or null.
     static AssetBundleHandle* FindHandle(std::string_view name);
 

@@ -1,4 +1,5 @@
 #include "content/update/ExtendsUpdater.h"
+#include "content/update/UpdateManager.h"
 
 #include <algorithm>
 
@@ -90,6 +91,16 @@ void ExtendsUpdater::Describe(TypeBuilder<ExtendsUpdater>& type) {
 
 ExtendsUpdater* ExtendsUpdater::Create(const std::string& name, uint32_t concurrencyTaskCount,
                                        int32_t downloaderCount) {
+    if (downloaderCount < 0 || downloaderCount > MaxDownloaders) {
+        throw ArgumentError(Format("ExtendsUpdater.Create: downloaderCount must be from 0 to {}, "
+                                   "not {}",
+                                   MaxDownloaders, downloaderCount));
+    }
+    if (concurrencyTaskCount > MaxConcurrencyTasks) {
+        throw ArgumentError(Format("ExtendsUpdater.Create: concurrencyTaskCount must be from 0 to "
+                                   "{}, not {}",
+                                   MaxConcurrencyTasks, concurrencyTaskCount));
+    }
     Ref<GameObject> object = GameObject::Create(name);
     auto* updater = object->AddComponent<ExtendsUpdater>();
     updater->concurrencyTaskCount = concurrencyTaskCount;
@@ -106,6 +117,14 @@ void ExtendsUpdater::Initialize() {
     std::string listPath = AppConfigManager::PatchesJsonPath();
     if (File::Exists(listPath)) {
         m_PatchesConfig = PatchesConfig::FromJSON(File::ReadAllText(listPath), std::nullopt);
+    }
+    // The count may have been set by a script after `Create`: the slots stay bounded.
+    if (downloaderCount < 0 || downloaderCount > MaxDownloaders) {
+        Logger::LogError(Format("[ExtendsUpdater] downloaderCount {} is not from 0 to {}; {} slots "
+                                "are made",
+                                downloaderCount, MaxDownloaders,
+                                std::clamp(downloaderCount, 0, MaxDownloaders)));
+        downloaderCount = std::clamp(downloaderCount, 0, MaxDownloaders);
     }
     for (int32_t i = 0; i < downloaderCount; ++i) {
         Ref<GameObject> object = GameObject::Create("entendDownloader_" + Vantor::ToString(i));
@@ -187,9 +206,12 @@ void ExtendsUpdater::StartOn(ExtendsDownloader& slot, const Ref<Package>& packag
     }
     slot.m_State = ExtendsState::Active;
     SegmentedDownloader* downloader = slot.m_Downloader.TryGet();
+    if (downloader) {
+        downloader->SetSha256(package->Sha256);
+    }
     bool started = refusal.empty() && downloader &&
                    downloader->StartDownload(urls, crcs, package->Size, package->Path, this,
-                                             concurrencyTaskCount);
+                                             std::min(concurrencyTaskCount, MaxConcurrencyTasks));
     if (!started) {
         // Nothing was written: reporting it as finished would let the run succeed without it.
         slot.m_State = ExtendsState::Wait;
@@ -390,6 +412,20 @@ void ExtendsUpdater::OnDownloadFinish(const std::string& fileName, int64_t size)
 void ExtendsUpdater::OnDownloadError(const std::string& fileName,
                                      SegmentedDownloader::ErrorType type, int64_t code,
                                      const std::string& error) {
+    for (const Ref<ExtendsDownloader>& slot : m_Downloaders) {
+        SegmentedDownloader* downloader = slot->m_Downloader.TryGet();
+        if (slot->m_State == ExtendsState::Active && slot->m_FileName == fileName && downloader &&
+            downloader->failed()) {
+            // The download gave up: the package is stopped, to be resumed, and not finished.
+            slot->m_State = ExtendsState::Wait;
+            if (slot->m_Ower) {
+                m_DownloadUnFinished.push_back(slot->m_Ower);
+            }
+            ++m_RefusedCount;
+            UpdateUsableDownloaders();
+            break;
+        }
+    }
     onExtendsDownloadError(fileName, type, code, error);
 }
 
@@ -443,34 +479,30 @@ void ExtendDownloadHandler::Disconnect() {
 }
 
 void ExtendDownloadHandler::OnStart(const std::string& fileName) {
-    if (IUpdateListener* listener = m_UpdateListener.Get()) {
-        listener->OnNodePkgDownloadStart(fileName);
-    }
+    UpdateManager::Notify([&](IUpdateListener& l) { l.OnNodePkgDownloadStart(fileName); });
 }
 
 void ExtendDownloadHandler::OnProgress(const std::string& fileName, float, int64_t curBytes,
                                        int64_t totalBytes, int64_t speed) {
-    if (IUpdateListener* listener = m_UpdateListener.Get()) {
-        listener->OnNodePkgDownloadProgress(fileName, curBytes, totalBytes, speed);
-    }
+    UpdateManager::Notify([&](IUpdateListener& l) {
+        l.OnNodePkgDownloadProgress(fileName, curBytes, totalBytes, speed);
+    });
 }
 
 void ExtendDownloadHandler::OnError(const std::string& fileName,
                                     SegmentedDownloader::ErrorType type, int64_t code,
                                     const std::string& error) {
     if (ExtendsUpdater* updater = m_ExtendsUpdater.TryGet();
-        updater && updater->refusedCount() > 0) {
+        updater && updater->refusedCount() > 0 && !m_Failed) {
         m_Failed = true;
+        m_Failure = error;
     }
-    if (IUpdateListener* listener = m_UpdateListener.Get()) {
-        listener->OnNodePkgDownloadError(fileName, type, code, error);
-    }
+    UpdateManager::Notify(
+        [&](IUpdateListener& l) { l.OnNodePkgDownloadError(fileName, type, code, error); });
 }
 
 void ExtendDownloadHandler::OnFinish(const std::string& fileName, int64_t size) {
-    if (IUpdateListener* listener = m_UpdateListener.Get()) {
-        listener->OnNodePkgDownloadFinish(fileName, size);
-    }
+    UpdateManager::Notify([&](IUpdateListener& l) { l.OnNodePkgDownloadFinish(fileName, size); });
 }
 
 } // namespace Vantor

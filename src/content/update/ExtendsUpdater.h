@@ -53,6 +53,10 @@ public:
     static void Describe(TypeBuilder<ExtendsUpdater>& type);
 
     /// A new scene object called `name` with an updater.
+    /// The most slots, and segment tasks per slot, that an updater takes.
+    static constexpr int32_t MaxDownloaders = 64;
+    static constexpr uint32_t MaxConcurrencyTasks = 64;
+
     static ExtendsUpdater* Create(const std::string& name, uint32_t concurrencyTaskCount,
                                   int32_t downloaderCount);
 
@@ -132,6 +136,8 @@ public:
     bool isDone() const;
     /// Whether a package could not even start (a bad checksum list): the run then fails.
     bool failed() const noexcept { return m_Failed; }
+    /// Why, when `failed`.
+    const std::string& failure() const noexcept { return m_Failure; }
     void Dispose();
 
 private:
@@ -146,6 +152,7 @@ private:
     Handle<ExtendsUpdater> m_ExtendsUpdater;
     InterfaceRef<IUpdateListener> m_UpdateListener;
     bool m_Failed = false;
+    std::string m_Failure;
 };
 
 } // namespace Vantor

@@ -2,7 +2,9 @@
 #include "content/update/PatchDownload.h"
 #include "content/update/FileLength.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "content/update/CRC32.h"
@@ -11,9 +13,11 @@
 #include "engine/core/Number.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/FileStream.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/Logger.h"
 
@@ -24,6 +28,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kReceiveBuffer = 1024 * 1024;
+/// Seconds without a byte after which a transfer counts as dropped.
+constexpr double kStallSeconds = 30.0;
+/// Failures in a row of the same bytes after which a patch gives up.
+constexpr int kMaxFailures = 5;
+
+} // namespace
+
+float RetryDelay(int failures) {
+    return static_cast<float>(std::min(60.0, std::ldexp(1.0, std::clamp(failures, 1, 7) - 1)));
+}
+
+namespace {
 
 /// The first byte of a "Content-Range: bytes a-b/n" answer, or -1.
 int64_t RangeStart(const std::optional<std::string>& header) {
@@ -97,9 +113,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
     patch->Ready = false;
     std::string url =
         UpdateManager::GetResUrl() + "/" + patch->Name + "?v=" + UpdateManager::CDNVersion;
-    auto listener = [] { return UpdateManager::UpdateListener.Get(); };
-    if (auto* l = listener()) {
-        l->OnPatchDownloadStart(patch->Name, url);
+    if (!UpdateManager::Notify(
+            [&](IUpdateListener& l) { l.OnPatchDownloadStart(patch->Name, url); })) {
+        co_return;
     }
 
     if (!File::Exists(patch->Path)) {
@@ -113,20 +129,25 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
         const Ref<HeadRequestHandler>& probe = guard.probe;
         co_await WaitWhile([&] { return probe->keepWaiting(); });
         std::optional<std::string> header = probe->ContentLength();
-        if (!header) {
-            if (auto* l = listener()) {
-                l->OnPatchDownloadError(patch->Name, true, UpdateError::NetworkError,
-                                        "Failed to get Content-Length " + url);
-            }
+        if (!header || probe->www->responseCode() >= 400) {
+            // Say what the server answered: an error page has a length, but not the patch's.
+            std::string answer =
+                probe->www->responseCode() != 0
+                    ? Format(" (status {})", probe->www->responseCode())
+                    : (probe->www->error().empty() ? "" : " (" + probe->www->error() + ")");
+            UpdateManager::Notify([&](IUpdateListener& l) {
+                l.OnPatchDownloadError(patch->Name, true, UpdateError::NetworkError,
+                                       "Failed to get Content-Length " + url + answer);
+            });
             co_return;
         }
         int64_t contentLength = TryParseInt64(*header).value_or(0);
         if (contentLength != int64_t(patch->Size)) {
-            if (auto* l = listener()) {
-                l->OnPatchDownloadError(
+            UpdateManager::Notify([&](IUpdateListener& l) {
+                l.OnPatchDownloadError(
                     patch->Name, true, UpdateError::NetworkError,
                     Format("Content-Length != patch.Size {} {}", contentLength, url));
-            }
+            });
             co_return;
         }
         Logger::Log(Format("[UpdateManager] patch size:{} {}", contentLength, patch->Name));
@@ -139,9 +160,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
             File::Delete(partial);
         } else if (found >= 0) {
             startBytes = found;
-            if (auto* l = listener()) {
-                l->OnPatchDownloadFromBreakPoint(patch->Name, startBytes);
-            }
+            UpdateManager::Notify([&](IUpdateListener& l) {
+                l.OnPatchDownloadFromBreakPoint(patch->Name, startBytes);
+            });
         }
         m_CurrentStream = std::make_shared<FileStream>(partial, FileStream::Mode::Append);
         int64_t downloadedSize = 0;
@@ -151,6 +172,7 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
         int32_t lowSpeedCount = 0;
         Bytes buffer;
         buffer.data.resize(kReceiveBuffer);
+        int failures = 0;
 
         for (;;) {
             if (startBytes >= contentLength) {
@@ -158,9 +180,9 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                 m_CurrentStream.reset();
                 if (startBytes == contentLength) {
                     File::Move(partial, patch->Path, true);
-                    if (auto* l = listener()) {
-                        l->OnPatchDownloadFinish(patch->Name, patch->Size);
-                    }
+                    UpdateManager::Notify([&](IUpdateListener& l) {
+                        l.OnPatchDownloadFinish(patch->Name, patch->Size);
+                    });
                 }
                 break;
             }
@@ -194,21 +216,21 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                     stream->Write(
                         std::span<const uint8_t>(bytes.data.data(), static_cast<size_t>(length)));
                 } catch (const std::exception& error) {
-                    if (auto* l = listener()) {
-                        l->OnPatchDownloadError(patch->Name, true, UpdateError::FileWriteError,
-                                                error.what());
-                    }
+                    UpdateManager::Notify([&](IUpdateListener& l) {
+                        l.OnPatchDownloadError(patch->Name, true, UpdateError::FileWriteError,
+                                               error.what());
+                    });
                     // Whatever part of the chunk reached the disk is cut off again.
                     stream->Truncate(static_cast<uint64_t>(startBytes));
                     stream->Seek(static_cast<uint64_t>(startBytes));
                     return false;
                 }
-                if (auto* l = listener()) {
-                    l->OnPatchReceiveData(patch->Name, length);
-                }
+                // A stop asked for by the callback ends the transfer; it takes effect later.
+                bool goOn = UpdateManager::Notify(
+                    [&](IUpdateListener& l) { l.OnPatchReceiveData(patch->Name, length); });
                 startBytes += length;
                 downloadedSize += length;
-                return true;
+                return goOn;
             };
 
             RoutineHandle sampler = StartRoutine(Updater([&] {
@@ -223,63 +245,97 @@ Routine UpdateManagerBehaviour::DownloadPatch(Ref<Patch> patch) {
                 downloadedSize = 0;
                 elapsedMilliseconds = 0;
                 int64_t speed = (speeds[0] + speeds[1] + speeds[2] + speeds[3] + speeds[4]) / 5;
-                if (auto* l = listener()) {
-                    l->OnPatchDownloadProgress(patch->Name, startBytes, contentLength, speed);
-                }
+                UpdateManager::Notify([&](IUpdateListener& l) {
+                    l.OnPatchDownloadProgress(patch->Name, startBytes, contentLength, speed);
+                });
                 if (speed < int64_t(UpdateManager::LOW_SPEED_LIMIT)) {
                     if (++lowSpeedCount >= int32_t(UpdateManager::LOW_SPEED_COUNT)) {
-                        if (auto* l = listener()) {
-                            l->OnPatchDownloadError(
+                        UpdateManager::Notify([&](IUpdateListener& l) {
+                            l.OnPatchDownloadError(
                                 patch->Name, false, UpdateError::NetworkError,
                                 Format("LowSpeedError speed {}K/s url {}",
                                        Vantor::ToString(double(speed) / 1024.0, "F2"), url));
-                        }
+                        });
                         lowSpeedCount = 0;
                     }
                 } else {
                     lowSpeedCount = 0;
                 }
             }));
-            co_await request->SendWebRequest();
+            int64_t before = startBytes;
+            request->SendWebRequest();
+            // A body that stops coming is a network error, not a wait without end.
+            double lastBytesAt = Time::realtimeSinceStartupAsDouble();
+            int64_t lastBytes = startBytes;
+            bool stalled = false;
+            while (!request->isDone()) {
+                co_await NextFrame();
+                double now = Time::realtimeSinceStartupAsDouble();
+                if (startBytes != lastBytes) {
+                    lastBytes = startBytes;
+                    lastBytesAt = now;
+                } else if (now - lastBytesAt >= kStallSeconds && !request->isDone()) {
+                    stalled = true;
+                    request->Abort();
+                }
+            }
             sampler.Stop();
             handler->ReceiveDataAction = nullptr;
             buffer = handler->TakeBuffer();
             m_CurrentDownload = nullptr;
 
-            bool failed = request->result() == WebRequestResult::ConnectionError ||
+            bool failed = stalled || request->result() == WebRequestResult::ConnectionError ||
                           request->result() == WebRequestResult::ProtocolError ||
                           request->responseCode() >= 400;
-            if (failed) {
+            // An answer that brings no bytes (an empty 200, a part that starts elsewhere) is a
+            // failure too: asked again at once it would be asked at frame rate for ever.
+            bool empty = startBytes == before && startBytes < contentLength;
+            if (failed || empty) {
                 std::string text =
-                    Format("{} {} {}", request->responseCode(), url, request->error());
-                Logger::LogWarning("[UpdateManager] GET Error " + text);
-                if (auto* l = listener()) {
-                    l->OnPatchDownloadError(patch->Name, false, UpdateError::NetworkError, text);
-                }
+                    stalled  ? Format("{} {} no bytes for {} s", request->responseCode(), url,
+                                      kStallSeconds)
+                    : failed ? Format("{} {} {}", request->responseCode(), url, request->error())
+                             : Format("{} {} the answer brought no bytes from {}",
+                                      request->responseCode(), url, startBytes);
                 request->Dispose();
-                co_await RealSeconds(1.0f);
+                Logger::LogWarning("[UpdateManager] GET Error " + text);
+                // Failures of the same bytes are counted; a few in a row end the run, with the
+                // user told. Each retry waits twice as long as the one before.
+                bool last = ++failures >= kMaxFailures;
+                UpdateManager::Notify([&](IUpdateListener& l) {
+                    l.OnPatchDownloadError(patch->Name, last, UpdateError::NetworkError, text);
+                });
+                if (last) {
+                    m_CurrentStream->Close();
+                    m_CurrentStream.reset();
+                    co_return;
+                }
+                co_await RealSeconds(RetryDelay(failures));
             } else {
+                failures = 0;
                 request->Dispose();
             }
         }
     }
 
     co_await GenCrc(patch);
-    if (patch->CurCrc == patch->Crc) {
-        if (auto* l = listener()) {
-            l->OnPatchCrcFinish(patch->Name);
-        }
+    std::optional<std::string> refused = DigestRefusal(*patch);
+    if (refused) {
+        Logger::LogError("[UpdateManager] " + *refused);
+    }
+    if (patch->CurCrc == patch->Crc && !refused) {
+        UpdateManager::Notify([&](IUpdateListener& l) { l.OnPatchCrcFinish(patch->Name); });
         patch->Ready = true;
     } else {
         File::Delete(patch->Path);
-        if (auto* l = listener()) {
-            l->OnPatchCrcInvalid(patch->Name, patch->CurCrc);
-        }
+        UpdateManager::Notify(
+            [&](IUpdateListener& l) { l.OnPatchCrcInvalid(patch->Name, patch->CurCrc); });
     }
 }
 
 Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
     patch->CurCrc = 0;
+    patch->CurSha256 = {};
     if (!File::Exists(patch->Path)) {
         co_return;
     }
@@ -287,6 +343,7 @@ Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
     Bytes buffer;
     buffer.data.resize(kReceiveBuffer);
     CRC32 crc;
+    Sha256Stream sha256;
     auto started = std::chrono::steady_clock::now();
     for (;;) {
         size_t got = m_CurrentStream->Read(std::span(buffer.data));
@@ -294,6 +351,7 @@ Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
             break;
         }
         crc.Update(std::span<const uint8_t>(buffer.data.data(), got));
+        sha256.Update(std::span<const uint8_t>(buffer.data.data(), got));
         if (std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(20)) {
             co_await NextFrame();
             started = std::chrono::steady_clock::now();
@@ -302,6 +360,11 @@ Routine UpdateManagerBehaviour::GenCrc(Ref<Patch> patch) {
     m_CurrentStream->Close();
     m_CurrentStream.reset();
     patch->CurCrc = crc.Final();
+    patch->CurSha256 = sha256.Final();
+}
+
+std::optional<std::string> UpdateManagerBehaviour::DigestRefusal(const Patch& patch) {
+    return ContentSignature::CheckDigest(patch.Name, patch.CurSha256, patch.Sha256);
 }
 
 } // namespace Vantor

@@ -52,4 +52,8 @@ protected:
 /// Calls an action at once and then once a frame until the routine is stopped.
 Routine Updater(std::function<void()> action);
 
+/// Seconds to wait before the next try after `failures` failures in a row of the same bytes:
+/// 1, 2, 4 and so on, at most 60.
+float RetryDelay(int failures);
+
 } // namespace Vantor

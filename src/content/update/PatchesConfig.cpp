@@ -25,6 +25,7 @@ struct PackagesJSONItem {
     std::string Crc = "0";
     std::string Auto = "0";
     std::vector<std::string> SegCrc;
+    std::string Sha256;
 
     bool operator==(const PackagesJSONItem&) const = default;
     static void Describe(TypeBuilder<PackagesJSONItem>& type) {
@@ -32,7 +33,8 @@ struct PackagesJSONItem {
             .Field("Size", &PackagesJSONItem::Size, Stored)
             .Field("Crc", &PackagesJSONItem::Crc, Stored)
             .Field("Auto", &PackagesJSONItem::Auto, Stored)
-            .Field("SegCrc", &PackagesJSONItem::SegCrc, Stored);
+            .Field("SegCrc", &PackagesJSONItem::SegCrc, Stored)
+            .Field("Sha256", &PackagesJSONItem::Sha256, Stored);
     }
 };
 
@@ -40,12 +42,14 @@ struct PatchesJSONItem {
     std::string Name;
     std::string Size = "0";
     std::string Crc = "0";
+    std::string Sha256;
 
     bool operator==(const PatchesJSONItem&) const = default;
     static void Describe(TypeBuilder<PatchesJSONItem>& type) {
         type.Field("Name", &PatchesJSONItem::Name, Stored)
             .Field("Size", &PatchesJSONItem::Size, Stored)
-            .Field("Crc", &PatchesJSONItem::Crc, Stored);
+            .Field("Crc", &PatchesJSONItem::Crc, Stored)
+            .Field("Sha256", &PatchesJSONItem::Sha256, Stored);
     }
 };
 
@@ -105,6 +109,7 @@ void RegisterShapesOnce() {
 void ResPkg::Describe(TypeBuilder<ResPkg>& type) {
     type.Field("Name", &ResPkg::Name, Script)
         .Field("Size", &ResPkg::Size, Script)
+        .Field("Sha256", &ResPkg::Sha256, Script)
         .Field("Path", &ResPkg::Path, Script)
         .Field("IsNew", &ResPkg::IsNew, Script);
 }
@@ -142,6 +147,7 @@ void PatchesConfig::Describe(TypeBuilder<PatchesConfig>& type) {
         .Field("Packages", &PatchesConfig::Packages, Script)
         .Field("Patches", &PatchesConfig::Patches, Script)
         .Method("FromJSON", &PatchesConfig::FromJSON, Script)
+        .Defaults(std::optional<std::string>())
         .Method("FindPatchByName", &PatchesConfig::FindPatchByName, Script);
 }
 
@@ -172,6 +178,7 @@ Ref<PatchesConfig> PatchesConfig::FromJSON(const std::optional<std::string>& tex
             package->Name = RequirePlainFileName(item.Name);
             package->Size = ParseUInt32(item.Size, "the size of a package");
             package->SegCrc = item.SegCrc;
+            package->Sha256 = item.Sha256;
             package->Path = packagesFolder + item.Name;
             package->Auto = ParseInt32(item.Auto, "Auto");
             package->Crc = ParseUInt32(item.Crc, "the checksum of a package");
@@ -182,6 +189,7 @@ Ref<PatchesConfig> PatchesConfig::FromJSON(const std::optional<std::string>& tex
             patch->Name = item.Name;
             patch->Crc = ParseUInt32(item.Crc, "the checksum of a patch");
             patch->Size = ParseUInt32(item.Size, "the size of a patch");
+            patch->Sha256 = item.Sha256;
             patch->Path = patchesFolder + item.Name;
             patch->Version = Patch::VersionFromName(item.Name);
             if (config->Patches.Contains(item.Name)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
 
     std::string Name; ///< The file name on the server and on disk.
     uint32_t Size = 0;
+    /// The SHA-256 of the file in hexadecimal, which the signed list vouches for; empty in a
+    /// list that gives none.
+    std::string Sha256;
     std::string Path; ///< The full local path.
     /// The patch had to be fetched in this run (missing, wrong size or wrong checksum); always
     /// false for packages.
@@ -45,10 +49,11 @@ class Patch final : public ResPkg {
 public:
     static void Describe(TypeBuilder<Patch>& type);
 
-    uint32_t Crc = 0;    ///< As listed.
-    int32_t Version = 0; ///< From the name.
-    uint32_t CurCrc = 0; ///< Of the local file; 0 until computed.
-    bool Ready = false;  ///< The local file passed its check in this run.
+    uint32_t Crc = 0;                    ///< As listed.
+    int32_t Version = 0;                 ///< From the name.
+    uint32_t CurCrc = 0;                 ///< Of the local file; 0 until computed.
+    std::array<uint8_t, 32> CurSha256{}; ///< Of the local file, computed with `CurCrc`.
+    bool Ready = false;                  ///< The local file passed its check in this run.
 
     /// The version that a patch name carries: split at every "_" and ".", the middle of three
     /// parts or the first of two; 0 for any other count. `FormatError` when that part is not a

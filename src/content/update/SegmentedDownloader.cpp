@@ -7,13 +7,16 @@
 #include <filesystem>
 
 #include "content/update/CRC32.h"
+#include "content/update/PatchDownload.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/FileStream.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/core/Logger.h"
 
@@ -131,6 +134,7 @@ bool SegmentedDownloader::StartDownload(const std::vector<std::string>& urls,
                                         const std::string& outputPath, IListener* listener,
                                         uint32_t concurrencyTaskCount) {
     m_IsDone = false;
+    m_Failed = false;
     StopDownload();
     m_Urls = urls;
     m_Crcs = crcs;
@@ -374,6 +378,10 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
     size_t mirror = static_cast<size_t>(m_Counter) % m_Urls.size();
     ++m_Counter;
     int64_t base = int64_t(segment.index) * SEGMENT_SIZE;
+    // Failures of the same bytes: a segment whose checksum keeps failing, or answers that keep
+    // bringing nothing. Each retry waits twice as long as the one before; a few end the download.
+    int crcFailures = 0;
+    int emptyFailures = 0;
 
     for (;;) {
         // Open: the checksum covers what is on disk, and new bytes are appended to it.
@@ -407,11 +415,16 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                     segment.state = State::Combine;
                     co_return;
                 }
-                ReportError(ErrorType::SegmentCRCError, 0,
-                            Format("segment:{} crc:{}", segment.index, crc.Final()));
+                std::string text = Format("segment:{} crc:{}", segment.index, crc.Final());
                 File::Delete(partialPath);
                 segment.currSize = 0;
                 m_CurrentSize -= segment.totalSize;
+                if (++crcFailures >= MAX_FAILURES) {
+                    GiveUp(ErrorType::SegmentCRCError, 0, text);
+                    co_return;
+                }
+                ReportError(ErrorType::SegmentCRCError, 0, text);
+                co_await RealSeconds(RetryDelay(crcFailures));
                 break; // Back to the opening, from byte 0.
             }
 
@@ -475,6 +488,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
             };
             m_WebRequests.push_back(request);
             request->SendWebRequest();
+            int64_t sizeBefore = segment.currSize;
 
             double checkedAt = Time::realtimeSinceStartupAsDouble();
             int64_t checkedSize = segment.currSize;
@@ -504,13 +518,26 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
             std::string error = aborted ? std::string() : request->error();
             long code = request->responseCode();
             request->Dispose();
+            bool delivered = segment.currSize != sizeBefore;
+            emptyFailures = delivered ? 0 : emptyFailures + 1;
+            std::string text =
+                error.empty() ? Format("code:{} url:{}\nsegment:{}\nerror:the answer brought no "
+                                       "bytes",
+                                       code, address, segment.index)
+                              : Format("code:{} url:{}\nsegment:{}\nerror:{}", code, address,
+                                       segment.index, error);
+            if (emptyFailures >= MAX_FAILURES) {
+                GiveUp(ErrorType::WebRequestError, code, text);
+                co_return;
+            }
             if (aborted) {
-                co_await RealSeconds(1.0f);
+                co_await RealSeconds(RetryDelay(std::max(emptyFailures, 1)));
             } else if (!error.empty()) {
-                ReportError(ErrorType::WebRequestError, code,
-                            Format("code:{} url:{}\nsegment:{}\nerror:{}", code, address,
-                                   segment.index, error));
-                co_await RealSeconds(1.0f);
+                ReportError(ErrorType::WebRequestError, code, text);
+                co_await RealSeconds(RetryDelay(std::max(emptyFailures, 1)));
+            } else if (!delivered) {
+                ReportError(ErrorType::WebRequestError, code, text);
+                co_await RealSeconds(RetryDelay(emptyFailures));
             }
         }
     }
@@ -546,17 +573,41 @@ bool SegmentedDownloader::CheckSpeed(size_t mirror, int64_t speed) const {
 
 // --- Combining -----------------------------------------------------------------------------------
 
+bool SegmentedDownloader::HoldsSignedBytes(const std::string& path) {
+    if (!ContentSignature::Enabled()) {
+        return true;
+    }
+    Digest::Sha256Value digest = Digest::Sha256OfFile(path);
+    std::optional<std::string> problem =
+        ContentSignature::CheckDigest(m_FileName, digest, m_Sha256);
+    if (!problem) {
+        return true;
+    }
+    // The segments each matched their checksums, so none of them can be told from the others:
+    // all go, and the next try fetches the file anew.
+    Logger::LogError("[SegmentedDownloader] " + *problem);
+    Directory::Delete(SegmentFolder(), true);
+    ReportError(ErrorType::SegmentCRCError, 0, *problem);
+    return false;
+}
+
 Routine SegmentedDownloader::CombineFiles() {
     std::string folder = SegmentFolder();
     if (m_FileSize <= SEGMENT_SIZE) {
         Segment& only = *m_Segments.front();
         if (only.state == State::Finished) {
             // A whole "combine" from an earlier run.
+            if (!HoldsSignedBytes(folder + "/combine")) {
+                co_return;
+            }
             File::Move(folder + "/combine", m_OutputPath, true);
             Directory::Delete(folder, true);
             co_return;
         }
         co_await WaitUntil([&] { return only.state == State::Combine; });
+        if (!HoldsSignedBytes(folder + "/0")) {
+            co_return;
+        }
         File::Move(folder + "/0", m_OutputPath, true);
         only.state = State::Finished;
         Directory::Delete(folder, true);
@@ -599,9 +650,12 @@ Routine SegmentedDownloader::CombineFiles() {
     }
     m_OutFileStream->Close();
     m_OutFileStream.reset();
+    m_Buffers.push_back(std::move(buffer));
+    if (!HoldsSignedBytes(folder + "/combine")) {
+        co_return;
+    }
     File::Move(folder + "/combine", m_OutputPath, true);
     Directory::Delete(folder, true);
-    m_Buffers.push_back(std::move(buffer));
 }
 
 // --- Speed ---------------------------------------------------------------------------------------
@@ -666,6 +720,14 @@ void SegmentedDownloader::ReportFinish() {
     if (m_Listener && (!m_ListenerIsObject || m_ListenerObject)) {
         m_Listener->OnDownloadFinish(m_FileName, m_FileSize);
     }
+}
+
+void SegmentedDownloader::GiveUp(ErrorType type, int64_t code, const std::string& error) {
+    Logger::LogError("[SegmentedDownloader] " + m_FileName + " gives up: " + error);
+    // Stopped from inside a task, which ends at once: the listener may start it again.
+    StopDownload();
+    m_Failed = true;
+    ReportError(type, code, error);
 }
 
 void SegmentedDownloader::ReportError(ErrorType type, int64_t code, const std::string& error) {

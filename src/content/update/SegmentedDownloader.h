@@ -31,6 +31,8 @@ public:
     static constexpr uint32_t SEGMENT_SIZE = 8 * 1024 * 1024;
     static constexpr uint32_t LOW_SPEED_LIMIT = 10240;
     static constexpr uint32_t LOW_SPEED_COUNT = 5;
+    /// Failures in a row of the same bytes after which a download gives up.
+    static constexpr int MAX_FAILURES = 5;
     static constexpr float SPEED_TOLERANCE = 0.2f;
     static constexpr double RATE_LIMIT_MIN = 1000;
     static constexpr double RATE_LIMIT_MAX = 100000;
@@ -102,6 +104,9 @@ public:
     bool StartDownload(const std::vector<std::string>& urls, const std::vector<uint32_t>& crcs,
                        int64_t fileSize, const std::string& outputPath, IListener* listener,
                        uint32_t concurrencyTaskCount = 10);
+    /// The SHA-256 (hexadecimal) that the signed list gives for the whole file, checked before
+    /// the file takes its name; set before `StartDownload`.
+    void SetSha256(std::string sha256) { m_Sha256 = std::move(sha256); }
     /// Stops everything, keeping the files for a later resume.
     void StopDownload();
     /// The finished file's length, or what its segment folder holds so far; 0 when none.
@@ -109,6 +114,8 @@ public:
 
     float progress() const noexcept { return m_Progress; }
     bool isDone() const noexcept { return m_IsDone; }
+    /// Whether the download gave up on bytes that kept failing; its last error said why.
+    bool failed() const noexcept { return m_Failed; }
     double currentRateLimit() const noexcept { return m_CurrentRateLimit; }
     void SetCurrentRateLimit(double limit) noexcept { m_CurrentRateLimit = limit; }
     /// Milliseconds of receive and copy work per frame to aim for; 0 (the default) is off.
@@ -135,6 +142,9 @@ private:
     Routine DoStart();
     Routine Scheduler();
     Routine SegmentTask(Segment& segment);
+    /// Whether the whole file at `path` is what the signed list gives; otherwise it and the
+    /// segments are dropped and the failure reported.
+    bool HoldsSignedBytes(const std::string& path);
     Routine CombineFiles();
     Routine WatchSpeed();
 
@@ -142,6 +152,8 @@ private:
     void ReportStart();
     void ReportFinish();
     void ReportError(ErrorType type, int64_t code, const std::string& error);
+    /// Stops the download for good and reports the error that ended it.
+    void GiveUp(ErrorType type, int64_t code, const std::string& error);
     void ReportProgress(float progress, int64_t speed);
 
     std::string m_FileName;
@@ -149,6 +161,7 @@ private:
     std::vector<uint32_t> m_Crcs;
     int64_t m_FileSize = 0;
     std::string m_OutputPath;
+    std::string m_Sha256;
     IListener* m_Listener = nullptr;
     Handle<Object> m_ListenerObject; ///< Set when the listener is an object: tells when it goes.
     bool m_ListenerIsObject = false;
@@ -167,6 +180,7 @@ private:
     std::vector<NodeSpeedTracker> m_SpeedTrackers;
     float m_Progress = 0;
     bool m_IsDone = false;
+    bool m_Failed = false;
     double m_CurrentRateLimit = 0;
     int32_t m_TargetTimeSlice = 0;
 };

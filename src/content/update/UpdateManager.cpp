@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/config/TimeUtil.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
@@ -39,6 +40,12 @@ bool IsErrorResponse(const WebRequest& request) {
     return request.result() == WebRequestResult::ConnectionError ||
            request.result() == WebRequestResult::ProtocolError || request.responseCode() >= 400;
 }
+
+/// Aborts a routine's request when the routine ends, also when a stop destroys it mid-wait.
+struct DisposeOnExit {
+    Ref<WebRequest> request;
+    ~DisposeOnExit() { request->Dispose(); }
+};
 
 std::string RequestErrorText(const WebRequest& request, const std::string& url) {
     return Format("{} {} {}", request.responseCode(), url, request.error());
@@ -100,6 +107,9 @@ std::vector<Ref<Patch>> UpdateManager::s_PatchList;
 std::vector<Ref<ResPkg>> UpdateManager::s_ResPkgs;
 std::string UpdateManager::s_LastAppVersion;
 Handle<GameObject> UpdateManager::s_GameObject;
+int UpdateManager::s_ListenerDepth = 0;
+bool UpdateManager::s_StopPending = false;
+std::vector<std::function<void()>> UpdateManager::s_Deferred;
 
 void Describe(TypeBuilder<UpdateError>& type) {
     type.Value("NetworkError", UpdateError::NetworkError)
@@ -174,8 +184,30 @@ void UpdateManager::Initialize() {
     }
 }
 
+bool UpdateManager::DeferInsideCallback(std::function<void()> action) {
+    GameObject* object = s_GameObject.TryGet();
+    auto* behaviour = object ? object->GetComponent<UpdateManagerBehaviour>() : nullptr;
+    if (s_ListenerDepth == 0 || behaviour == nullptr) {
+        return false;
+    }
+    s_StopPending = true;
+    s_Deferred.push_back(std::move(action));
+    behaviour->ScheduleDeferred();
+    return true;
+}
+
 void UpdateManager::Deinitialize() {
+    if (DeferInsideCallback([] { Deinitialize(); })) {
+        return;
+    }
+    s_StopPending = false;
+    s_Deferred.clear();
     s_Data = nullptr;
+    // What a run found goes with the manager, so that a later one starts from nothing.
+    s_PatchConfig = nullptr;
+    s_PatchList.clear();
+    s_ResPkgs.clear();
+    s_PatchesError.reset();
     CheckPatchesDelegate = nullptr;
     if (GameObject* object = s_GameObject.TryGet()) {
         Object::Destroy(object);
@@ -184,15 +216,24 @@ void UpdateManager::Deinitialize() {
 }
 
 void UpdateManager::StartUpdate() {
-    RequireObject("StartUpdate").SendMessage("OnStartUpdate");
+    GameObject& object = RequireObject("StartUpdate");
+    if (!DeferInsideCallback([] { StartUpdate(); })) {
+        object.SendMessage("OnStartUpdate");
+    }
 }
 
 void UpdateManager::StopUpdate() {
-    RequireObject("StopUpdate").SendMessage("OnStopUpdate");
+    GameObject& object = RequireObject("StopUpdate");
+    if (!DeferInsideCallback([] { StopUpdate(); })) {
+        object.SendMessage("OnStopUpdate");
+    }
 }
 
 void UpdateManager::Reset() {
-    RequireObject("Reset").SendMessage("OnReset");
+    GameObject& object = RequireObject("Reset");
+    if (!DeferInsideCallback([] { Reset(); })) {
+        object.SendMessage("OnReset");
+    }
 }
 
 void UpdateManager::CheckPatches() {
@@ -228,6 +269,10 @@ void UpdateManagerBehaviour::OnDestroy() {
 }
 
 void UpdateManagerBehaviour::ForceStop() {
+    // A stop from outside every callback supersedes what a callback asked for.
+    m_DeferredScheduled = false;
+    UpdateManager::s_StopPending = false;
+    UpdateManager::s_Deferred.clear();
     // The request first: its receive function refers to the routine stopped next.
     if (m_CurrentDownload) {
         m_CurrentDownload->Dispose();
@@ -246,16 +291,31 @@ void UpdateManagerBehaviour::ForceStop() {
 
 void UpdateManagerBehaviour::OnStartUpdate() {
     ForceStop();
-    if (IUpdateListener* listener = Listener()) {
-        listener->OnCheckPatches();
+    if (UpdateManager::Notify([](IUpdateListener& l) { l.OnCheckPatches(); })) {
+        StartRoutine(DoUpdate());
     }
-    StartRoutine(DoUpdate());
 }
 
 void UpdateManagerBehaviour::OnStopUpdate() {
     ForceStop();
-    if (IUpdateListener* listener = Listener()) {
-        listener->OnUpdateStop();
+    UpdateManager::Notify([](IUpdateListener& l) { l.OnUpdateStop(); });
+}
+
+void UpdateManagerBehaviour::ScheduleDeferred() {
+    if (!m_DeferredScheduled) {
+        m_DeferredScheduled = true;
+        StartRoutine(ApplyDeferred());
+    }
+}
+
+Routine UpdateManagerBehaviour::ApplyDeferred() {
+    co_await NextFrame();
+    std::vector<std::function<void()>> actions = std::move(UpdateManager::s_Deferred);
+    UpdateManager::s_Deferred.clear();
+    // This routine is stopped with the others and runs on to its end, which has no wait.
+    ForceStop();
+    for (const std::function<void()>& action : actions) {
+        action();
     }
 }
 
@@ -266,6 +326,19 @@ void UpdateManagerBehaviour::OnReset() {
         UpdateManager::s_Data->Save();
     }
     AppConfigManager::SafeDeleteDirectory(UpdateManager::PatchesPath);
+    ForgetLocalPatchesConfig();
+}
+
+void UpdateManagerBehaviour::ForgetLocalPatchesConfig() {
+    try {
+        File::Delete(UpdateManager::PatchesJsonPath);
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+    }
+    if (UpdateManager::s_Data && !UpdateManager::s_Data->PatchesResVersion.empty()) {
+        UpdateManager::s_Data->PatchesResVersion.clear();
+        UpdateManager::s_Data->Save();
+    }
 }
 
 void UpdateManagerBehaviour::OnCheckPatches() {
@@ -279,13 +352,13 @@ Routine UpdateManagerBehaviour::DoUpdate() {
     if (!data) {
         throw InvalidOperationError("UpdateManager.StartUpdate comes after Initialize");
     }
-    // A listener that goes away ends the run at its next callback.
-    auto listener = [] {
-        IUpdateListener* listener = UpdateManager::UpdateListener.Get();
-        if (listener == nullptr) {
+    // A listener that goes away ends the run at its next callback; so does a stop asked for
+    // inside one.
+    auto notify = [](auto call) {
+        if (!UpdateManager::UpdateListener.Get()) {
             throw InvalidOperationError("UpdateManager has no UpdateListener");
         }
-        return listener;
+        return UpdateManager::Notify(call);
     };
 
     UpdateManager::s_PatchConfig = nullptr;
@@ -302,13 +375,18 @@ Routine UpdateManagerBehaviour::DoUpdate() {
         data->MaxResVersionFirstDownload = 0;
         data->Save();
     }
-    listener()->OnUpdateLocalResVersion(data->LocalResVersion);
+    if (!notify([&](IUpdateListener& l) { l.OnUpdateLocalResVersion(data->LocalResVersion); })) {
+        co_return;
+    }
 
+    m_FetchedList.reset();
     if (!ReadLocalPatchesConfig()) {
         co_await ReadRemotePatchesConfig();
     }
     if (!UpdateManager::s_PatchConfig) {
-        listener()->OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+        notify([](IUpdateListener& l) {
+            l.OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+        });
         co_return;
     }
     if (!BuildPatchList()) {
@@ -317,16 +395,28 @@ Routine UpdateManagerBehaviour::DoUpdate() {
         data->LocalResVersion = 0;
         data->MaxResVersionFirstDownload = 0;
         data->Save();
-        listener()->OnUpdateLocalResVersion(0);
-        if (!BuildPatchList()) {
-            listener()->OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+        if (!notify([](IUpdateListener& l) { l.OnUpdateLocalResVersion(0); })) {
             co_return;
         }
+        if (!BuildPatchList()) {
+            // A list that cannot be used is not kept, so that a mended server is asked again.
+            ForgetLocalPatchesConfig();
+            notify([](IUpdateListener& l) {
+                l.OnCheckPatchesError(UpdateManager::s_PatchesError.value_or(""));
+            });
+            co_return;
+        }
+    }
+    if (m_FetchedList) {
+        File::WriteAllTextAtomic(UpdateManager::PatchesJsonPath, *m_FetchedList);
+        data->PatchesResVersion = UpdateManager::CDNVersion;
+        data->Save();
+        m_FetchedList.reset();
     }
     UpdateManager::s_PatchesError.reset();
     Ref<PatchesConfig> config = UpdateManager::s_PatchConfig;
     if (config->Packages.empty() && UpdateManager::s_PatchList.empty()) {
-        listener()->OnNoPatch();
+        notify([](IUpdateListener& l) { l.OnNoPatch(); });
         co_return;
     }
 
@@ -337,27 +427,40 @@ Routine UpdateManagerBehaviour::DoUpdate() {
     int64_t patchBytes = GetNeedDownloadPatchSize(patches);
 
     // The listener's routine gives no answer: the run goes on when it ends.
-    RoutineHandle confirm = listener()->OnShouldStartDownload(packageBytes, patchBytes);
+    RoutineHandle confirm;
+    if (!notify([&](IUpdateListener& l) {
+            confirm = l.OnShouldStartDownload(packageBytes, patchBytes);
+        })) {
+        co_return;
+    }
     co_await confirm;
 
     if (!packages.empty()) {
-        listener()->OnPkgStartUpdate();
+        if (!notify([](IUpdateListener& l) { l.OnPkgStartUpdate(); })) {
+            co_return;
+        }
         m_ExtendHandler = MakeRef<ExtendDownloadHandler>(UpdateManager::UpdateListener, packages);
         while (!m_ExtendHandler->isDone()) {
             co_await NextFrame();
         }
         bool failed = m_ExtendHandler->failed();
+        std::string failure = m_ExtendHandler->failure();
         m_ExtendHandler->Dispose();
         m_ExtendHandler = nullptr;
         if (failed) {
-            co_return; // A package that could not start was reported; the content is not whole.
+            // A package that cannot start leaves the content incomplete: the list is unusable,
+            // and the run ends as one with an unusable list does.
+            notify([&](IUpdateListener& l) { l.OnCheckPatchesError("PackageError:" + failure); });
+            co_return;
         }
-        listener()->OnPkgCompleteUpdate();
+        if (!notify([](IUpdateListener& l) { l.OnPkgCompleteUpdate(); })) {
+            co_return;
+        }
     }
 
     for (const Ref<Patch>& patch : patches) {
         co_await DownloadPatch(patch);
-        if (!patch->Ready) {
+        if (!patch->Ready || UpdateManager::stopPending()) {
             co_return; // The download has already said why.
         }
         UpdateLocalPatchVersion(*patch);
@@ -372,7 +475,7 @@ Routine UpdateManagerBehaviour::DoUpdate() {
     for (const Ref<Patch>& patch : UpdateManager::s_PatchList) {
         UpdateManager::s_ResPkgs.push_back(patch);
     }
-    listener()->OnPatchUpdateSuccess(UpdateManager::s_ResPkgs);
+    notify([](IUpdateListener& l) { l.OnPatchUpdateSuccess(UpdateManager::s_ResPkgs); });
 }
 
 bool UpdateManagerBehaviour::ReadLocalPatchesConfig() {
@@ -397,7 +500,9 @@ Routine UpdateManagerBehaviour::ReadRemotePatchesConfig() {
     std::string url =
         UpdateManager::GetPatchesJsonUrl() + "/Patches.json?v=" + UpdateManager::CDNVersion;
     Logger::Log(kPrefix + url);
-    Ref<WebRequest> request = WebRequest::Get(url);
+    // A stop ends this routine during the wait: the request goes with it.
+    DisposeOnExit guard{WebRequest::Get(url)};
+    const Ref<WebRequest>& request = guard.request;
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(30);
     co_await request->SendWebRequest();
@@ -408,11 +513,21 @@ Routine UpdateManagerBehaviour::ReadRemotePatchesConfig() {
     } else {
         auto* buffer = static_cast<DownloadHandlerBuffer*>(request->downloadHandler());
         std::string body = buffer->text();
-        UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
-        if (UpdateManager::s_PatchConfig) {
-            File::WriteAllTextAtomic(UpdateManager::PatchesJsonPath, body);
-            UpdateManager::s_Data->PatchesResVersion = UpdateManager::CDNVersion;
-            UpdateManager::s_Data->Save();
+        std::vector<uint8_t> signature;
+        co_await ContentSignature::Fetch(url, signature, 30);
+        std::optional<std::string> refused =
+            ContentSignature::Check("Patches.json", std::span(buffer->data().data), signature);
+        if (refused) {
+            Logger::LogError(kPrefix + *refused);
+            UpdateManager::s_PatchesError = "SignatureError:" + *refused;
+        } else {
+            UpdateManager::s_PatchConfig = PatchesConfig::FromJSON(body, std::nullopt);
+        }
+        if (refused) {
+            // Refused above: nothing of it is kept.
+        } else if (UpdateManager::s_PatchConfig) {
+            // Kept as the local copy only once a patch list builds from it (see DoUpdate).
+            m_FetchedList = std::move(body);
             CheckCRCAndCopyPkgs();
         } else {
             UpdateManager::s_PatchesError = "JsonParseError:" + body;
@@ -465,6 +580,8 @@ bool UpdateManagerBehaviour::FirstPatch(int32_t version) {
     Ref<Patch> patch = UpdateManager::s_PatchConfig->FindPatchByName(name);
     if (!patch) {
         Logger::Log(std::string(kPrefix) + "fail to find patch:" + name);
+        // Named, so that the run's error says what the list lacks.
+        UpdateManager::s_PatchesError = "BuildPatchListError:" + name + " not found";
         return false;
     }
     Logger::Log(std::string(kPrefix) + "add patch:" + name);
@@ -480,9 +597,7 @@ bool UpdateManagerBehaviour::BuildPatchList() {
     auto& data = *UpdateManager::s_Data;
     UpdateManager::s_PatchesError.reset();
     UpdateManager::s_PatchList.clear();
-    if (IUpdateListener* listener = Listener()) {
-        listener->OnUpdateMaxResVersion(config->MaxVersion);
-    }
+    UpdateManager::Notify([&](IUpdateListener& l) { l.OnUpdateMaxResVersion(config->MaxVersion); });
     Logger::Log(Format("{}local res version:{} max version:{}", kPrefix, data.LocalResVersion,
                        config->MaxVersion));
     bool result = true;
@@ -537,7 +652,7 @@ Routine UpdateManagerBehaviour::BuildNeedDownloadPatchList(std::vector<Ref<Patch
         patch->IsNew = false;
         if (FileLength(patch->Path) == int64_t(patch->Size)) {
             co_await GenCrc(patch);
-            patch->IsNew = patch->CurCrc != patch->Crc;
+            patch->IsNew = patch->CurCrc != patch->Crc || DigestRefusal(*patch).has_value();
         } else {
             patch->IsNew = true;
         }
@@ -570,7 +685,9 @@ Routine UpdateManagerBehaviour::DoCheckPatches() {
     }
     std::string url = UpdateManager::GetPatchesJsonUrl() +
                       "/Patches.json?v=" + Vantor::ToString(TimeUtil::GetCurUnixTime());
-    Ref<WebRequest> request = WebRequest::Get(url);
+    // A stop ends this routine during the wait: the request goes with it.
+    DisposeOnExit guard{WebRequest::Get(url)};
+    const Ref<WebRequest>& request = guard.request;
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(UpdateManager::CheckPatchesTimeout);
     co_await request->SendWebRequest();
@@ -613,9 +730,8 @@ void UpdateManagerBehaviour::UpdateLocalPatchVersion(const Patch& patch) {
     if (data.LocalResVersion < patch.Version) {
         data.LocalResVersion = patch.Version;
         data.Save();
-        if (IUpdateListener* listener = Listener()) {
-            listener->OnUpdateLocalResVersion(patch.Version);
-        }
+        UpdateManager::Notify(
+            [&](IUpdateListener& l) { l.OnUpdateLocalResVersion(patch.Version); });
     }
 }
 

@@ -53,6 +53,31 @@ public:
     static std::string GetResUrl();
     static std::string GetPatchesJsonUrl();
 
+    /// Calls the listener, if there is one, unless a stop asked for inside an earlier callback
+    /// waits to take effect; says whether the run goes on. Every callback of a run comes
+    /// through here, so that a callback may call any of the functions above: a stop, reset,
+    /// restart or deinitialisation asked for inside one takes effect at the next frame, after
+    /// the callback and the code that made it have returned.
+    template <class F>
+    static bool Notify(F&& call) {
+        if (s_StopPending) {
+            return false;
+        }
+        if (IUpdateListener* listener = UpdateListener.Get()) {
+            ++s_ListenerDepth;
+            try {
+                call(*listener);
+            } catch (...) {
+                --s_ListenerDepth;
+                throw;
+            }
+            --s_ListenerDepth;
+        }
+        return !s_StopPending;
+    }
+    /// Whether the current run has been stopped from inside a callback.
+    static bool stopPending() noexcept { return s_StopPending; }
+
     // Set by the scripts.
     static InterfaceRef<IUpdateListener> UpdateListener;
     static std::string CDNVersion;
@@ -76,6 +101,12 @@ private:
     friend class UpdateManagerBehaviour;
 
     static GameObject& RequireObject(std::string_view function);
+    /// Inside a callback: keeps `action` for the next frame, ends the run's callbacks, and says
+    /// true.
+    static bool DeferInsideCallback(std::function<void()> action);
+    static int s_ListenerDepth;
+    static bool s_StopPending;
+    static std::vector<std::function<void()>> s_Deferred;
 
     static Ref<UpdateCacheDataConfig> s_Data;
     static Ref<PatchesConfig> s_PatchConfig;
@@ -104,14 +135,21 @@ public:
     /// Sets `patch.CurCrc` to the checksum of its file (0 when there is none), about 20 ms of
     /// work a frame.
     Routine GenCrc(Ref<Patch> patch);
+    /// Why the patch's file, as `GenCrc` read it, is not the one that the signed list names;
+    /// null when it is, or when content is not checked.
+    static std::optional<std::string> DigestRefusal(const Patch& patch);
 
 private:
+    friend class UpdateManager;
+
     void OnDestroy() override;
     void ForceStop();
 
     Routine DoUpdate();
     bool ReadLocalPatchesConfig();
     Routine ReadRemotePatchesConfig();
+    /// Deletes the local copy of the list and forgets which server version it came from.
+    void ForgetLocalPatchesConfig();
     void CheckCRCAndCopyPkgs();
     bool BuildPatchList();
     bool FirstPatch(int32_t version);
@@ -119,13 +157,17 @@ private:
     Routine BuildNeedDownloadPatchList(std::vector<Ref<Patch>>& list);
     static int64_t GetNeedDownloadPatchSize(const std::vector<Ref<Patch>>& list);
     Routine DoCheckPatches();
+    /// Runs what callbacks asked for, once they have returned.
+    Routine ApplyDeferred();
+    void ScheduleDeferred();
+    bool m_DeferredScheduled = false;
     void UpdateLocalPatchVersion(const Patch& patch);
-
-    IUpdateListener* Listener() const { return UpdateManager::UpdateListener.Get(); }
 
     Ref<WebRequest> m_CurrentDownload;
     std::shared_ptr<FileStream> m_CurrentStream;
     Ref<ExtendDownloadHandler> m_ExtendHandler;
+    /// The text of the list fetched in this run, until a patch list builds from it.
+    std::optional<std::string> m_FetchedList;
 };
 
 } // namespace Vantor

@@ -344,6 +344,8 @@ int PhysFS_DLL::PHYSFS_getDirectFile(const char* filename, uint8_t* realFile, in
         const ZipEntry* entry = mount->zip ? mount->zip->Find(filename) : nullptr;
         if (entry == nullptr || entry->compression != ZipCompression::Stored ||
             entry->isEncrypted) {
+            // The compressed size tells a reader how much a declared size may be believed.
+            *length = entry ? entry->compressedSize : 0;
             return -2;
         }
         std::optional<uint64_t> data = DataOffset(*mount->zip, *entry);

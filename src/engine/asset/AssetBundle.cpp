@@ -14,6 +14,11 @@ namespace Vantor {
 
 namespace {
 
+std::string DamagedText(std::string_view bundle, std::string_view path) {
+    return Format("bundle \"{}\": asset \"{}\" is damaged: its bytes do not match their checksum",
+                  bundle, path);
+}
+
 /// Bytes of CRC-32 computed in one step of an asynchronous open.
 constexpr size_t kCrcStep = size_t(1) << 20;
 
@@ -307,9 +312,7 @@ std::span<const uint8_t> AssetBundle::CheckedPayload(size_t entry) {
     std::span<const uint8_t> payload = Payload(stored);
     if (!m_Checked[entry]) {
         if (!PayloadCheck::Verify(payload, stored.checksum)) {
-            throw FormatError(Format("bundle \"{}\": asset \"{}\" is damaged: its bytes do not "
-                                     "match their checksum",
-                                     name, stored.path));
+            throw FormatError(DamagedText(name, stored.path));
         }
         m_Checked[entry] = true;
     }
@@ -678,11 +681,16 @@ bool AssetBundleRequest::Step() {
         if (!hashed) {
             return false;
         }
-        if (m_Check->Matches()) {
-            m_Bundle->MarkChecked(entry);
-        }
+        bool matches = m_Check->Matches();
         m_Check.reset();
-        // A mismatch is reported by the load below, with the asset's name.
+        if (!matches) {
+            // The same bytes would fail again: the asset is reported once and skipped.
+            m_Error = DamagedText(m_Bundle->name, m_Bundle->m_Index.entries[entry].path);
+            Log::Error(m_Error, m_Bundle.Get());
+            ++m_Next;
+            return false;
+        }
+        m_Bundle->MarkChecked(entry);
         return false;
     }
     try {

@@ -15,7 +15,9 @@ namespace Vantor {
 namespace {
 
 constexpr char kManifestMagic[8] = {'V', 'N', 'T', 'M', 'N', 'F', 'S', '1'};
-constexpr uint32_t kManifestVersion = 1;
+// Version 2 adds each bundle's SHA-256, which a signed manifest vouches for; version 1 is still
+// read, its bundles without one.
+constexpr uint32_t kManifestVersion = 2;
 constexpr size_t kManifestHeader = 24;
 
 /// Reads the manifest's little-endian fields, checking every length against what is left.
@@ -44,6 +46,11 @@ public:
     uint64_t U64() {
         uint64_t low = U32();
         return low | uint64_t(U32()) << 32;
+    }
+    void Bytes(std::span<uint8_t> out) {
+        Need(out.size());
+        std::memcpy(out.data(), m_Bytes.data() + m_At, out.size());
+        m_At += out.size();
     }
     std::string Text() {
         uint32_t length = U32();
@@ -104,19 +111,20 @@ Ref<AssetBundleManifest> AssetBundleManifest::Parse(std::span<const uint8_t> byt
     reader.U32();
     reader.U32();
     uint32_t version = reader.U32();
-    if (version != kManifestVersion) {
+    if (version < 1 || version > kManifestVersion) {
         reader.Fail(Format("manifest format version {} is not supported (this build reads "
-                           "version {})",
+                           "versions 1 to {})",
                            version, kManifestVersion));
     }
+    bool digests = version >= 2;
     uint32_t count = reader.U32();
     uint64_t checksum = reader.U64();
     if (BundleChecksum(bytes.subspan(kManifestHeader)) != checksum) {
         reader.Fail("the manifest's checksum does not match: it is damaged");
     }
     // A bundle takes at least 29 bytes (a one-byte name, no variant, the hash, no dependencies),
-    // which bounds what a hostile count can reserve.
-    if (count > reader.Left() / 29) {
+    // and 32 more with its SHA-256, which bounds what a hostile count can reserve.
+    if (count > reader.Left() / (digests ? 61 : 29)) {
         reader.Fail(Format("the manifest claims {} bundles, more than it can hold", count));
     }
     auto manifest = MakeRef<AssetBundleManifest>();
@@ -127,6 +135,9 @@ Ref<AssetBundleManifest> AssetBundleManifest::Parse(std::span<const uint8_t> byt
         bundle.variant = reader.Text();
         bundle.hash.high = reader.U64();
         bundle.hash.low = reader.U64();
+        if (digests) {
+            reader.Bytes(bundle.sha256);
+        }
         uint32_t dependencies = reader.U32();
         if (dependencies > reader.Left() / 4) {
             reader.Fail(Format("bundle \"{}\" claims more dependencies than the manifest holds",
@@ -231,11 +242,13 @@ Hash128 AssetBundleManifest::GetAssetBundleHash(std::string_view name) const {
 }
 
 void ManifestWriter::AddBundle(std::string name, Hash128 hash, std::string variant,
-                               std::vector<std::string> dependencies) {
+                               std::vector<std::string> dependencies,
+                               const std::array<uint8_t, 32>& sha256) {
     AssetBundleManifest::Bundle bundle;
     bundle.name = std::move(name);
     bundle.variant = std::move(variant);
     bundle.hash = hash;
+    bundle.sha256 = sha256;
     m_Bundles.push_back(std::move(bundle));
     m_Dependencies.push_back(std::move(dependencies));
 }
@@ -266,6 +279,7 @@ std::vector<uint8_t> ManifestWriter::Write() const {
         PutText(body, bundle.variant);
         PutU64(body, bundle.hash.high);
         PutU64(body, bundle.hash.low);
+        body.insert(body.end(), bundle.sha256.begin(), bundle.sha256.end());
         std::vector<std::string> dependencies = m_Dependencies[index];
         std::sort(dependencies.begin(), dependencies.end());
         dependencies.erase(std::unique(dependencies.begin(), dependencies.end()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@ public:
         std::string name;
         std::string variant; ///< Empty for a bundle that is no variant.
         Hash128 hash;
+        /// The SHA-256 of the bundle's bytes; all zero when the manifest gives none.
+        std::array<uint8_t, 32> sha256{};
         std::vector<uint32_t> dependencies; ///< Direct ones, as indices into `Bundles()`.
     };
 
@@ -54,7 +58,8 @@ public:
     /// Adds a bundle; `variant` is the part of the name after its last "." when the bundle is a
     /// locale variant. Its dependencies must be added as bundles too before writing.
     void AddBundle(std::string name, Hash128 hash, std::string variant = "",
-                   std::vector<std::string> dependencies = {});
+                   std::vector<std::string> dependencies = {},
+                   const std::array<uint8_t, 32>& sha256 = {});
 
     /// The manifest's stored form.
     std::vector<uint8_t> Write() const;

@@ -4,6 +4,8 @@
 
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/Caching.h"
+#include "engine/asset/Hash128.h"
+#include "engine/asset/SharedBytes.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/net/WebRequest.h"
@@ -74,6 +76,23 @@ bool DownloadHandlerAssetBundle::OnComplete(bool success) {
         return false;
     }
     if (m_FromCache) {
+        // A cached file damaged on disk would fail at every start: it is checked as a downloaded
+        // one is, and one that fails goes, so that the next try fetches it again.
+        if (m_CheckContentHash) {
+            std::string path = Caching::GetCachedPath(m_BundleName, m_Hash);
+            Ref<SharedBytes> bytes;
+            try {
+                bytes = path.empty() ? nullptr : SharedBytes::MapFile(path);
+            } catch (const Error&) {
+                bytes = nullptr;
+            }
+            if (!bytes || Hash128::Compute(bytes->Bytes()) != m_Hash) {
+                bytes = nullptr;
+                Caching::ClearCachedVersion(m_BundleName, m_Hash);
+                return Fail(Format("the cached {} does not match its version {}", m_BundleName,
+                                   m_Hash.ToString()));
+            }
+        }
         if (m_OpenBundle) {
             m_Bundle = Caching::LoadFromCache(m_BundleName, m_Hash);
             if (!m_Bundle) {
@@ -89,6 +108,11 @@ bool DownloadHandlerAssetBundle::OnComplete(bool success) {
     if (m_CheckContentHash && Hash128::Compute(bytes) != m_Hash) {
         return Fail(
             Format("the bytes of {} do not match its version {}", m_BundleName, m_Hash.ToString()));
+    }
+    if (m_ContentCheck) {
+        if (std::optional<std::string> refused = m_ContentCheck(bytes)) {
+            return Fail(*refused);
+        }
     }
     try {
         if (Caching::cacheRoot().empty() || !m_Hash.isValid()) {
@@ -118,27 +142,6 @@ bool DownloadHandlerAssetBundle::OnComplete(bool success) {
         return Fail(error.Message());
     }
 }
-
-namespace {
-
-/// A local file's address: every byte but letters, digits, "/", "-", "_", "." and "~" escaped,
-/// as the cache's folder names hold "%".
-std::string FileUrl(const std::string& path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
-}
-
-} // namespace
 
 void WebRequestAssetBundle::Describe(TypeBuilder<WebRequestAssetBundle>& type) {
     type.Method("GetAssetBundle", &WebRequestAssetBundle::GetAssetBundle, Script).Defaults(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,11 @@ public:
     /// Unloads a bundle that was opened and never taken.
     void DiscardAssetBundle();
 
+    /// Looks at downloaded bytes before they are cached or opened: a reason given fails the
+    /// download with it. A version read from the cache was looked at when it came.
+    using ContentCheck = std::function<std::optional<std::string>(std::span<const uint8_t>)>;
+    void SetContentCheck(ContentCheck check) { m_ContentCheck = std::move(check); }
+
 protected:
     bool OnResponse(long status, std::optional<uint64_t> contentLength) override;
     bool OnData(std::span<const uint8_t> data) override;
@@ -57,6 +63,7 @@ private:
     bool m_Succeeded = false;
     std::vector<uint8_t> m_Data;
     Ref<AssetBundle> m_Bundle;
+    ContentCheck m_ContentCheck;
 };
 
 /// Builds bundle downloads.

@@ -516,7 +516,9 @@ void Dropdown::OnSelectItem(Toggle* toggle) {
         return;
     }
     SetValue(index);
-    Hide();
+    if (!IsDestroyed()) { // The value's listeners may have destroyed the dropdown.
+        Hide();
+    }
 }
 
 // --- Events and lifetime ---------------------------------------------------------------------

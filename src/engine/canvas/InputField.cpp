@@ -429,27 +429,39 @@ void InputField::DeleteSelection() {
 }
 
 void InputField::Insert(char32_t c) {
+    if (InsertUnits(c)) {
+        Changed(true);
+    }
+}
+
+bool InputField::InsertUnits(char32_t c) {
     if (readOnly) {
-        return;
+        return false;
     }
     std::u16string units = Units(c);
     size_t kept = m_Units.size() - static_cast<size_t>(std::abs(m_Anchor - m_Focus));
     if (m_CharacterLimit > 0 && kept + units.size() > static_cast<size_t>(m_CharacterLimit)) {
-        return;
+        return false;
     }
     int at = std::min(m_Anchor, m_Focus);
     if (!IsValidChar(c, at)) {
-        return;
+        return false;
     }
     DeleteSelection();
     m_Units.insert(static_cast<size_t>(m_Focus), units);
     m_Anchor = m_Focus = m_Focus + static_cast<int>(units.size());
-    Changed(true);
+    return true;
 }
 
 void InputField::Backspace() {
+    if (EraseBefore()) {
+        Changed(true);
+    }
+}
+
+bool InputField::EraseBefore() {
     if (readOnly) {
-        return;
+        return false;
     }
     if (HasSelection()) {
         DeleteSelection();
@@ -461,9 +473,9 @@ void InputField::Backspace() {
         m_Units.erase(from, m_Focus - from);
         m_Anchor = m_Focus = from;
     } else {
-        return;
+        return false;
     }
-    Changed(true);
+    return true;
 }
 
 void InputField::ForwardDelete() {
@@ -523,22 +535,31 @@ void InputField::SelectAll() {
 }
 
 void InputField::Append(const std::string& input) {
+    // The text, the label and the listeners are brought up to date once for the whole input,
+    // not once a character: appending stays linear in the input's length.
     std::string valid = MakeValidUtf8(input);
+    bool changed = false;
     for (size_t at = 0; at < valid.size();) {
         char32_t c = DecodeUtf8(valid, at);
         if (c == U'\b') {
-            Backspace();
+            changed |= EraseBefore();
         } else if (c == U'\n' || c == U'\r') {
             if (m_LineType == LineType::MultiLineNewline) {
-                Insert(U'\n');
+                changed |= InsertUnits(U'\n');
             } else {
+                if (changed) {
+                    Changed(true);
+                }
                 onSubmit(m_Text);
                 DeactivateInputField();
                 return;
             }
         } else {
-            Insert(c);
+            changed |= InsertUnits(c);
         }
+    }
+    if (changed) {
+        Changed(true);
     }
 }
 

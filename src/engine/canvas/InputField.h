@@ -133,6 +133,10 @@ private:
     void Insert(char32_t c);
     void DeleteSelection();
     void Backspace();
+    /// `Insert` and `Backspace` without bringing the text and the label up to date; whether
+    /// anything changed.
+    bool InsertUnits(char32_t c);
+    bool EraseBefore();
     void ForwardDelete();
     void Move(int step, bool shift);
     bool HasSelection() const { return m_Anchor != m_Focus; }

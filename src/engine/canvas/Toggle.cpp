@@ -113,8 +113,13 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     if (std::find(m_Toggles.begin(), m_Toggles.end(), Handle<Toggle>(toggle)) == m_Toggles.end()) {
         throw std::invalid_argument("the toggle is not in this toggle group");
     }
+    // A toggle's callback may destroy other toggles or the group: those are skipped, and the
+    // memory of each stays until the end of the frame.
     for (Toggle* other : Toggles()) {
-        if (other != toggle) {
+        if (IsDestroyed()) {
+            return;
+        }
+        if (other != toggle && !other->IsDestroyed()) {
             if (sendCallback) {
                 other->SetIsOn(false);
             } else {
@@ -147,7 +152,7 @@ void ToggleGroup::EnsureValidState() {
     if (on.size() > 1) {
         Toggle* first = GetFirstActiveToggle();
         for (Toggle* toggle : on) {
-            if (toggle != first) {
+            if (toggle != first && !toggle->IsDestroyed() && !IsDestroyed()) {
                 toggle->SetIsOn(false);
             }
         }
@@ -187,6 +192,9 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool allowed = m_AllowSwitchOff;
     m_AllowSwitchOff = true;
     for (Toggle* toggle : Toggles()) {
+        if (toggle->IsDestroyed() || IsDestroyed()) {
+            continue;
+        }
         if (sendCallback) {
             toggle->SetIsOn(false);
         } else {

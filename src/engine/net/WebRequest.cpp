@@ -1,13 +1,16 @@
 #include "engine/net/WebRequest.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <curl/curl.h>
+#include <filesystem>
 #include <fstream>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sstream>
 
 #include "engine/core/Clock.h"
@@ -18,6 +21,22 @@
 #include "engine/scene/Engine.h"
 
 namespace Vantor {
+
+std::string FileUrl(std::string_view path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string absolute = std::filesystem::absolute(std::filesystem::path(path)).string();
+    std::string url = "file://";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
 
 namespace {
 
@@ -79,11 +98,35 @@ ExtraAuthority& Authority() {
 
 /// Called by libcurl with each new TLS context: the system's authorities are loaded, ours join
 /// them. Certificates are still checked as always.
-CURLcode AddExtraAuthority(CURL*, void* context, void*) {
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+CURLcode PrepareTls(CURL* easy, void* context, void*) {
+    auto* ssl = static_cast<SSL_CTX*>(context);
+    X509_STORE* store = SSL_CTX_get_cert_store(ssl);
     for (X509* certificate : Authority().certificates) {
         // A store that already holds it says so; that is no failure.
         X509_STORE_add_cert(store, certificate);
+    }
+    // The server's name is checked against the certificate's subject-alternative names only: a
+    // certificate without them is not accepted on its common name.
+    char* address = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
+    std::string host;
+    if (CURLU* url = curl_url(); url != nullptr) {
+        char* part = nullptr;
+        if (address != nullptr && curl_url_set(url, CURLUPART_URL, address, 0) == CURLUE_OK &&
+            curl_url_get(url, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+            host = part;
+            curl_free(part);
+        }
+        curl_url_cleanup(url);
+    }
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    X509_VERIFY_PARAM* param = SSL_CTX_get0_param(ssl);
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT |
+                                               X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    if (!host.empty() && X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) != 1) {
+        X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
     }
     ERR_clear_error();
     return CURLE_OK;
@@ -235,10 +278,10 @@ std::optional<std::string> WebRequest::Transfer::Prepare(bool freshConnection) {
     if (freshConnection) {
         set(CURLOPT_FRESH_CONNECT, 1L);
     }
+    if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &PrepareTls) != CURLE_OK) {
+        return "This build cannot check certificates as it must";
+    }
     if (!Authority().certificates.empty()) {
-        if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraAuthority) != CURLE_OK) {
-            return "This build cannot add a certificate authority";
-        }
         // A shared, cached store would keep the authority after it is taken away.
         set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
     }

@@ -20,6 +20,10 @@ namespace Vantor {
 
 class WebRequest;
 
+/// The "file://" address of a local file: the path made absolute (a relative one would read as
+/// a host name), every byte but letters, digits, "/", "-", "_", "." and "~" escaped.
+std::string FileUrl(std::string_view path);
+
 /// How a web request ended. The values are fixed: scripts compare them.
 enum class WebRequestResult : int32_t {
     InProgress = 0,

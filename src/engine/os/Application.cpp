@@ -1,6 +1,7 @@
 #include "engine/os/Application.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -257,6 +258,11 @@ std::string Application::dataRoot() {
 }
 
 void Application::SetDataRoot(std::string path) {
+    // Made absolute once, so that no path or file address built from it depends on the
+    // working folder.
+    if (!path.empty()) {
+        path = std::filesystem::absolute(path).lexically_normal().string();
+    }
     State().dataRoot = Folder(std::move(path));
 }
 

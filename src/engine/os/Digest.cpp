@@ -209,6 +209,43 @@ Digest::SigningKey Digest::NewSigningKey() {
     return {ToPem(key.get(), true), ToPem(key.get(), false)};
 }
 
+std::string Digest::PublicKeyOf(std::string_view privateKeyPem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> text(
+        BIO_new_mem_buf(privateKeyPem.data(), static_cast<int>(privateKeyPem.size())), &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        text ? PEM_read_bio_PrivateKey(text.get(), nullptr, nullptr, nullptr) : nullptr,
+        &EVP_PKEY_free);
+    if (!key) {
+        throw FormatError("the private key is not a PEM private key");
+    }
+    return ToPem(key.get(), false);
+}
+
+Sha256Stream::Sha256Stream() : m_Context(EVP_MD_CTX_new()) {
+    auto* context = static_cast<EVP_MD_CTX*>(m_Context);
+    if (context == nullptr || EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(context);
+        throw InvalidOperationError("no SHA-256 could be started");
+    }
+}
+
+Sha256Stream::~Sha256Stream() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_Context));
+}
+
+void Sha256Stream::Update(std::span<const uint8_t> bytes) {
+    EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_Context), bytes.data(), bytes.size());
+}
+
+Digest::Sha256Value Sha256Stream::Final() {
+    auto* context = static_cast<EVP_MD_CTX*>(m_Context);
+    Digest::Sha256Value value{};
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context, value.data(), &length);
+    EVP_DigestInit_ex(context, EVP_sha256(), nullptr);
+    return value;
+}
+
 std::vector<uint8_t> Digest::Sign(std::string_view privateKeyPem, std::span<const uint8_t> bytes) {
     std::unique_ptr<BIO, decltype(&BIO_free)> text(
         BIO_new_mem_buf(privateKeyPem.data(), static_cast<int>(privateKeyPem.size())), &BIO_free);

@@ -45,6 +45,8 @@ public:
         std::string publicKeyPem;
     };
     static SigningKey NewSigningKey();
+    /// The PEM public key of a PEM private key; `FormatError` when it does not read.
+    static std::string PublicKeyOf(std::string_view privateKeyPem);
     /// The signature of `bytes` with a PEM private key, as `VerifySignature` checks it.
     static std::vector<uint8_t> Sign(std::string_view privateKeyPem,
                                      std::span<const uint8_t> bytes);
@@ -55,6 +57,22 @@ public:
     static std::string Hex(const std::array<uint8_t, N>& bytes, HexCase letters = HexCase::Lower) {
         return Hex(std::span<const uint8_t>(bytes), letters);
     }
+};
+
+/// A SHA-256 over bytes given in pieces, for files read a block a frame.
+class Sha256Stream {
+public:
+    Sha256Stream();
+    ~Sha256Stream();
+    Sha256Stream(const Sha256Stream&) = delete;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+
+    void Update(std::span<const uint8_t> bytes);
+    /// The digest of everything given; the stream starts again empty.
+    Digest::Sha256Value Final();
+
+private:
+    void* m_Context;
 };
 
 } // namespace Vantor

@@ -25,6 +25,21 @@ std::vector<PendingDestroy>& Pending() {
     return pending;
 }
 
+/// Objects destroyed during this frame, kept as memory until its end.
+std::vector<Ref<Object>>& Kept() {
+    static std::vector<Ref<Object>> kept;
+    return kept;
+}
+
+void ReleaseKept() {
+    // Releasing one may destroy others (its components), which join the list meanwhile.
+    while (!Kept().empty()) {
+        std::vector<Ref<Object>> batch = std::move(Kept());
+        Kept().clear();
+        batch.clear();
+    }
+}
+
 /// Clears the callbacks and events that the object's description lists, so that script
 /// functions that captured the object no longer keep it, or themselves, alive.
 void DropCallbacks(Object& object) {
@@ -92,7 +107,9 @@ void Object::DestroyImmediate(Object* object) {
         Log::Error(Format("{} cannot be destroyed on its own", object->ToString()), object);
         return;
     }
-    Ref<Object> keep(object); // Memory never goes during one of the object's own calls.
+    // Memory never goes during one of the object's own calls, nor during a call of a caller
+    // further up that a callback destroyed: it stays until the end of the frame.
+    KeepUntilEndOfFrame(object);
     object->m_Destroying = true;
     object->OnDestroyObject();
     object->m_Destroyed = true;
@@ -102,9 +119,16 @@ void Object::DestroyImmediate(Object* object) {
     DropCallbacks(*object);
 }
 
+void Object::KeepUntilEndOfFrame(Object* object) {
+    if (object != nullptr) {
+        Kept().emplace_back(object);
+    }
+}
+
 void Object::RunDeferredDestroys() {
     auto& pending = Pending();
     if (pending.empty()) {
+        ReleaseKept();
         return;
     }
     double now = Time::timeAsDouble();
@@ -118,6 +142,7 @@ void Object::RunDeferredDestroys() {
             ++i;
         }
     }
+    ReleaseKept();
 }
 
 void Object::RunAllPendingDestroys() {
@@ -127,6 +152,7 @@ void Object::RunAllPendingDestroys() {
         pending.erase(pending.begin());
         DestroyImmediate(object.Get());
     }
+    ReleaseKept();
 }
 
 bool Object::IsPendingDestroy(const Object* object) {

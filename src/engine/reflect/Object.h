@@ -68,6 +68,9 @@ public:
     static void Destroy(Object* object, float delay = 0.0f);
     /// Destroys now: runs the destroy hooks, then marks the object and drops its callbacks.
     static void DestroyImmediate(Object* object);
+    /// Keeps an object's memory until the frame's deferred destroys. Every destroy does this, so
+    /// that a call that a callback destroyed its object in the middle of can end without it.
+    static void KeepUntilEndOfFrame(Object* object);
     /// Runs the destroys that are due; the frame calls it once at its end.
     static void RunDeferredDestroys();
     /// Destroys everything that is still pending, due or not (at quit).

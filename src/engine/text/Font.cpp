@@ -189,18 +189,26 @@ bool Rasterise(FontFace& face, uint32_t glyph, int pixelSize, FontStyle style, i
         }
         return g->bitmap.buffer[by * g->bitmap.pitch + bx];
     };
-    for (int row = 0; row < height; ++row) {
+    if (!rimBitmap) {
+        // Without a rim the box is the fill's own bitmap: its rows copy straight across, which
+        // is most of the work for the big sizes that a size tag asks for.
+        for (int row = 0; row < height; ++row) {
+            const uint8_t* source =
+                fillBitmap->bitmap.buffer + static_cast<ptrdiff_t>(row) * fillBitmap->bitmap.pitch;
+            uint8_t* texel = face.scratch.data() + static_cast<size_t>(row) * width * 4;
+            for (int col = 0; col < width; ++col, texel += 4) {
+                texel[0] = texel[1] = texel[2] = 255;
+                texel[3] = source[col];
+            }
+        }
+    }
+    for (int row = 0; rimBitmap != nullptr && row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             int x = x0 + col;
             int y = y0 - row;
             int f = coverage(fillBitmap, x, y);
             int r = coverage(rimBitmap, x, y);
             uint8_t* texel = face.scratch.data() + (static_cast<size_t>(row) * width + col) * 4;
-            if (!rimBitmap) {
-                texel[0] = texel[1] = texel[2] = 255;
-                texel[3] = static_cast<uint8_t>(f);
-                continue;
-            }
             // White fill over a black rim, stored straight: alpha is their union.
             int alpha = f + (255 - f) * r / 255;
             int value = alpha > 0 ? std::min(255, f * 255 / alpha) : 0;

@@ -52,7 +52,7 @@ int GlyphAtlas::Add(uint64_t key, int width, int height, int left, int top,
             const uint8_t* from = rgbaTopDown.data() + static_cast<size_t>(row) * width * 4;
             int textureRow = glyph.y + height - 1 - row;
             uint8_t* to =
-                m_Pixels.data() + (static_cast<size_t>(textureRow) * m_Width + glyph.x) * 4;
+                m_Pixels.data.data() + (static_cast<size_t>(textureRow) * m_Width + glyph.x) * 4;
             std::memcpy(to, from, static_cast<size_t>(width) * 4);
         }
         m_Dirty = true;
@@ -98,10 +98,10 @@ void GlyphAtlas::Grow() {
     std::vector<uint8_t> pixels(static_cast<size_t>(newWidth) * newHeight * 4, 0);
     for (int row = 0; row < m_Height; ++row) {
         std::memcpy(pixels.data() + static_cast<size_t>(row) * newWidth * 4,
-                    m_Pixels.data() + static_cast<size_t>(row) * m_Width * 4,
+                    m_Pixels.data.data() + static_cast<size_t>(row) * m_Width * 4,
                     static_cast<size_t>(m_Width) * 4);
     }
-    m_Pixels = std::move(pixels);
+    m_Pixels.data = std::move(pixels);
     m_Width = newWidth;
     m_Height = newHeight;
     m_Dirty = true;
@@ -109,13 +109,13 @@ void GlyphAtlas::Grow() {
 }
 
 void GlyphAtlas::Restart() {
-    m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height * 4, 0);
+    m_Pixels.data.assign(static_cast<size_t>(m_Width) * m_Height * 4, 0);
     m_Shelves.clear();
     m_Slots.clear();
     m_ByKey.clear();
     // The solid block in the first corner, for quads that draw no glyph.
     for (int row = 0; row < kSolidSize; ++row) {
-        std::memset(m_Pixels.data() + static_cast<size_t>(row) * m_Width * 4, 255,
+        std::memset(m_Pixels.data.data() + static_cast<size_t>(row) * m_Width * 4, 255,
                     static_cast<size_t>(kSolidSize) * 4);
     }
     m_Shelves.push_back({0, kSolidSize + kPadding, kSolidSize + kPadding});
@@ -141,7 +141,8 @@ bool GlyphAtlas::Flush() {
         if (m_Texture->width() != m_Width || m_Texture->height() != m_Height) {
             m_Texture->Reinitialize(m_Width, m_Height);
         }
-        m_Texture->LoadRawTextureData(Bytes{m_Pixels});
+        // Every glyph added sends the atlas again: from its own pixels, without a copy between.
+        m_Texture->LoadRawTextureData(m_Pixels);
         m_Texture->Apply(false);
     }
     m_Dirty = false;

@@ -50,7 +50,8 @@ private:
     int m_Width = kStartSize;
     int m_Height = kStartSize;
     /// RGBA, bottom row first, as the texture keeps it.
-    std::vector<uint8_t> m_Pixels;
+    /// RGBA rows; held as the texture takes them, so that a flush copies them only once.
+    Bytes m_Pixels;
     struct Shelf {
         int y = 0, height = 0, used = 0;
     };

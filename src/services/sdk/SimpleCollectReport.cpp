@@ -14,6 +14,7 @@
 #include "services/sdk/QrCodeMobileAppInfo.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
+#include "shell/config/EngineWebRequestUtil.h"
 #include "shell/config/ProxyEvent.h"
 #include "shell/core/Logger.h"
 #include "shell/sdk/SDKProxyManager.h"
@@ -333,7 +334,8 @@ void SimpleSDKObject::StartCollectionReport(PCUseSDKType kind, std::string_view 
 }
 
 void SimpleSDKObject::SDKCollectionReport(std::string_view url, std::string_view json) {
-    StartRoutine(DoSDKCollectionReport(std::string(url), std::string(json)));
+    // Beacons describe the player and the device: over HTTPS unless a setting says otherwise.
+    StartRoutine(DoSDKCollectionReport(EngineWebRequestUtil::ReportUrl(url), std::string(json)));
 }
 
 Routine SimpleSDKObject::DoSDKCollectionReport(std::string url, std::string json) {

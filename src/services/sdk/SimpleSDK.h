@@ -61,9 +61,9 @@ public:
     int QrCodeCheckInterval = 5;
     std::string QrCodePlatformID = "7409";
     /// Beacon addresses: plain HTTP, as the collector speaks.
-    std::string collectBaseUrl = "http://127.0.0.1:8080/_pb.gif";
-    std::string collectSDKUrl = "http://127.0.0.1:8080/_pe.gif";
-    std::string collectGameUrl = "http://127.0.0.1:8080/_pg.gif";
+    std::string collectBaseUrl = "https://127.0.0.1:8080/_pb.gif";
+    std::string collectSDKUrl = "https://127.0.0.1:8080/_pe.gif";
+    std::string collectGameUrl = "https://127.0.0.1:8080/_pg.gif";
     /// Every value set through `Set`, answered first by `Get`.
     OrderedMap<std::string, std::string> sdkParams;
 

@@ -116,11 +116,13 @@ void SimpleSDKObject::Describe(TypeBuilder<SimpleSDKObject>& type) {
 }
 
 void SimpleSDKObject::Initialize() {
-    ZQ_LOG_INFO_CALL(Logger::Log("[SimpleSDKObject] DeviceID: " +
-                                 EscapeUri(SystemInfo::deviceUniqueIdentifier())));
     if (s_Object) {
         return;
     }
+    // The device identifier follows the player across accounts: it stays out of the shipped
+    // log, which debug lines never reach.
+    ZQ_LOG_DEBUG_CALL(Logger::LogDebug("[SimpleSDKObject] DeviceID: " +
+                                       EscapeUri(SystemInfo::deviceUniqueIdentifier())));
     Ref<GameObject> object = GameObject::Create("SimpleSDKObject");
     object->AddComponent<SimpleSDKObject>();
     DontDestroyOnLoadRoot::Add(object.Get());
@@ -377,14 +379,33 @@ std::string SimpleSDKObject::PrefKey(std::string_view name) {
     return std::string(PREFS_KEY) + _productCode + "." + std::string(name);
 }
 
+// The passport is the login e-mail: it is kept beside the password in the credential store (in
+// memory for the run where there is none), never in the settings file.
 std::string SimpleSDKObject::Passport() {
-    return SettingsStore::Instance().GetString(PrefKey("Passport"));
+    std::string key = PrefKey("Passport");
+    if (std::optional<std::string> stored = CredentialStore::Get(key)) {
+        return *stored;
+    }
+    // Earlier builds kept it in the settings in the clear: it moves over on first read.
+    SettingsStore& settings = SettingsStore::Instance();
+    if (!settings.HasKey(key)) {
+        return {};
+    }
+    std::string passport = settings.GetString(key);
+    CredentialStore::Set(key, passport);
+    settings.DeleteKey(key);
+    settings.Save();
+    return passport;
 }
 
 void SimpleSDKObject::SetPassport(std::string_view passport) {
+    std::string key = PrefKey("Passport");
+    CredentialStore::Set(key, passport);
     SettingsStore& settings = SettingsStore::Instance();
-    settings.SetString(PrefKey("Passport"), passport);
-    settings.Save();
+    if (settings.HasKey(key)) {
+        settings.DeleteKey(key);
+        settings.Save();
+    }
 }
 
 std::string SimpleSDKObject::Password() {

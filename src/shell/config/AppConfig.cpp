@@ -74,6 +74,8 @@ void AppConfig::Describe(TypeBuilder<AppConfig>& type) {
         .Field("ResDebugVFS", &AppConfig::ResDebugVFS, Stored | Script)
         .Field("ResDebugAssets", &AppConfig::ResDebugAssets, Stored | Script)
         .Field("QuickTestKeyPem", &AppConfig::QuickTestKeyPem, Stored)
+        .Field("ContentKeyPem", &AppConfig::ContentKeyPem, Stored)
+        .Field("AcceptUnsignedContent", &AppConfig::AcceptUnsignedContent, Stored)
         .Field("h5ChannelCode", &AppConfig::h5ChannelCode, Stored | Script);
 }
 

@@ -80,6 +80,12 @@ public:
     /// The PEM public key that signs quick-test archives of Lua files; empty, none is accepted.
     /// Not visible to scripts, which the archives override.
     std::string QuickTestKeyPem;
+    /// The publisher's public key (PEM) that downloaded content must be signed with; when
+    /// empty, the key that the application's package carries ("content-key.pem").
+    std::string ContentKeyPem;
+    /// Without any key, use downloaded content that carries no signature (tests, and a
+    /// developer's own unsigned content); a build that has a key checks everything regardless.
+    bool AcceptUnsignedContent = false;
     std::string currentLocale; ///< Run time only.
     std::string productCode;   ///< Run time only.
     std::string h5ChannelCode;

@@ -14,6 +14,7 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/EngineWebRequestUtil.h"
 #include "shell/config/ShellSettings.h"
 #include "shell/config/StartupContants.h"
@@ -175,7 +176,17 @@ Routine AppConfigManager::DoLoadRemoteClientCfg() {
         services.ReportStartupStep(StartupContants::receive_w001);
         bool hadText = false;
         bool parsed = false;
-        TakeClientConfigFrom(BodyOf(*request), hadText, parsed);
+        std::vector<uint8_t> signature;
+        co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+        if (std::optional<std::string> refused =
+                ContentSignature::Check("cc.pkg", BodyOf(*request), signature)) {
+            // A refused package counts as one that does not read.
+            Logger::LogError("[AppConfigManager] " + *refused + " (from " + address + ")");
+            IConfigServices::Current().ReportException(ExceptionErrorCodes::w001, address,
+                                                       *refused);
+        } else {
+            TakeClientConfigFrom(BodyOf(*request), hadText, parsed);
+        }
         // An unreadable archive falls back on a configuration loaded earlier.
         bool valid = parsed || (!hadText && m_clientCfg.has_value());
         if (FinishClientConfigLoad(valid)) {
@@ -288,7 +299,13 @@ Routine AppConfigManager::DoGetAgeConfig() {
                                                    request->error());
     } else {
         std::span<const uint8_t> body = BodyOf(*request);
-        std::optional<std::string> text = ReadAgePackageText(body);
+        std::vector<uint8_t> signature;
+        co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+        std::optional<std::string> refused = ContentSignature::Check("age.pkg", body, signature);
+        if (refused) {
+            Logger::LogError("[AppConfigManager] " + *refused + " (from " + address + ")");
+        }
+        std::optional<std::string> text = refused ? std::nullopt : ReadAgePackageText(body);
         // Only a package that reads is cached and recorded; otherwise the next start asks
         // again and the record held stays.
         if (text && AgeConfig::FromJson(*text)) {

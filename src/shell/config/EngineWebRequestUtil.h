@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vantor {
 
@@ -19,6 +20,13 @@ public:
     /// so a server whose certificate does not validate fails with a connection error. Callers set
     /// their own time-out afterwards.
     static void BasicSetup(WebRequest& www);
+
+    /// The settings-store key that lets reports (analytics beacons, error-log uploads) travel
+    /// over plain HTTP when it holds 1.
+    static constexpr const char* kPlainHttpReportsKey = "ReportsOverPlainHttp";
+    /// A report's address as it is sent: an "http://" address goes over HTTPS unless the setting
+    /// above allows plain HTTP.
+    static std::string ReportUrl(std::string_view url);
 };
 
 } // namespace Vantor

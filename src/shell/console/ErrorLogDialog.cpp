@@ -22,6 +22,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "shell/config/EngineWebRequestUtil.h"
 
 namespace Vantor {
 
@@ -148,7 +149,7 @@ std::string OtherHint(const std::string& entry) {
 
 } // namespace
 
-std::string ErrorLogDialog::server_url = "http://127.0.0.1:8088/BugReceiver";
+std::string ErrorLogDialog::server_url = "https://127.0.0.1:8088/BugReceiver";
 std::map<std::string, std::vector<std::string>> ErrorLogDialog::contacts = {
     {"guide", {"引导策划", "客户端"}},
     {"story", {"剧情策划"}},
@@ -455,6 +456,7 @@ Routine ErrorLogDialog::UploadRoutine() {
     }
     screen = nullptr;
 
+    std::string receiver = EngineWebRequestUtil::ReportUrl(server_url);
     auto failed = [](const Ref<WebRequest>& request) {
         if (request->result() == WebRequestResult::Success) {
             return false;
@@ -462,15 +464,15 @@ Routine ErrorLogDialog::UploadRoutine() {
         Log::Error(Format("error {}", request->error()));
         return true;
     };
-    Ref<WebRequest> image = WebRequest::Put(
-        server_url,
-        std::string_view(reinterpret_cast<const char*>(jpeg.data.data()), jpeg.data.size()));
+    Ref<WebRequest> image =
+        WebRequest::Put(receiver, std::string_view(reinterpret_cast<const char*>(jpeg.data.data()),
+                                                   jpeg.data.size()));
     image->SetRequestHeader("fileName", imageName);
     co_await image->SendWebRequest();
     if (failed(image)) {
         co_return;
     }
-    Ref<WebRequest> text = WebRequest::Put(server_url, log);
+    Ref<WebRequest> text = WebRequest::Put(receiver, log);
     text->SetRequestHeader("fileName", logName);
     co_await text->SendWebRequest();
     if (failed(text)) {
@@ -488,7 +490,7 @@ Routine ErrorLogDialog::UploadRoutine() {
     form.AddField("ShortDesc", Utf16Substring(trimmed, 0, 10));
     form.AddField("DetailDesc", logName);
     form.AddField("ImagePath", imageName);
-    Ref<WebRequest> report = WebRequest::Post(server_url, form);
+    Ref<WebRequest> report = WebRequest::Post(receiver, form);
     co_await report->SendWebRequest();
     if (failed(report)) {
         co_return;

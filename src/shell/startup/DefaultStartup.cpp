@@ -1,5 +1,7 @@
 #include "shell/startup/DefaultStartup.h"
 
+#include <algorithm>
+
 #include "content/lua/BundleManager.h"
 #include "content/lua/ResourceDebugHelper.h"
 #include "content/remote/ServerlistManager.h"
@@ -28,6 +30,7 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/ProxyEvent.h"
 #include "shell/config/ShellSettings.h"
 #include "shell/config/StartupContants.h"
@@ -37,6 +40,29 @@
 #include "shell/text/Strings.h"
 
 namespace Vantor {
+
+namespace {
+
+/// Downloaded content is checked against the build configuration's key, else the key that the
+/// application's package carries; without either, only a build that accepts unsigned content
+/// uses any.
+void ConfigureContentSignature(const AppConfig* config) {
+    std::string key = config ? config->ContentKeyPem : std::string();
+    if (key.empty()) {
+        key = ResourceManager::ReadPackageEntry(ContentSignature::kKeyEntry).value_or("");
+    }
+    bool acceptUnsigned = config && config->AcceptUnsignedContent;
+    ContentSignature::Configure(key, acceptUnsigned);
+    if (!key.empty()) {
+        Logger::Log("[DefaultStartup] downloaded content must carry the publisher's signature");
+    } else if (acceptUnsigned) {
+        Logger::LogWarning("[DefaultStartup] no content key: unsigned downloads are accepted");
+    } else {
+        Logger::LogError("[DefaultStartup] no content key: every download will be refused");
+    }
+}
+
+} // namespace
 namespace {
 
 std::string Locale() {
@@ -145,6 +171,7 @@ Routine DefaultStartup::Init() {
     ResourceManager::SetLocale(Locale());
     ResourceManager::Initialize();
     ResourceManager::AppendHashToAssetBundleName = true;
+    ConfigureContentSignature(config);
     if (config && config->UsePAD && !config->InstallTime.empty()) {
         MountAssetPacks(config->InstallTime);
     }
@@ -580,6 +607,16 @@ std::string DefaultStartup::ManifestNameFor(std::string_view resVersions,
     }
     if (!found || resVersion.empty()) {
         throw InvalidOperationError("[DefaultStartup] res_version is null");
+    }
+    // The version becomes part of the manifest's address and of request paths.
+    bool plain = std::all_of(resVersion.begin(), resVersion.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               c == '.' || c == '_' || c == '-';
+    });
+    if (!plain || resVersion.find("..") != std::string::npos) {
+        throw InvalidOperationError(Format("[DefaultStartup] res_version \"{}\" is not plain: "
+                                           "letters, digits, \".\", \"_\" and \"-\" only",
+                                           resVersion));
     }
     currentVersion = std::string(appVersion) + "." + resVersion;
     return "main_" + std::string(appVersion) + "_" + resVersion;

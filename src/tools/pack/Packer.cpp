@@ -20,6 +20,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
 #include "engine/core/Text.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/ZipArchive.h"
 #include "engine/reflect/CoreTypes.h"
@@ -44,6 +45,9 @@ namespace {
 constexpr std::string_view kAssetsFolder = "assets";
 constexpr std::string_view kServerFolder = "server/streaming/StreamingAssets/main";
 constexpr std::string_view kPackageName = "main.pkg";
+/// Where the application's package carries the publisher's public key; the client's content
+/// signature rule reads the same name.
+constexpr std::string_view ContentKeyEntry = "content-key.pem";
 
 /// Pictures, sounds, fonts and models travel as their bytes until their importers exist.
 constexpr std::string_view kRawEndings[] = {".png", ".jpg", ".jpeg", ".ogg",  ".wav", ".mp3",
@@ -455,6 +459,7 @@ PackResult Packer::Run() {
         }
         std::vector<uint8_t> bytes = writer.Write();
         packed.hash = Hash128::Compute(bytes);
+        Digest::Sha256Value sha256 = Digest::Sha256(std::span<const uint8_t>(bytes));
         packed.fileName = HashedFileName(name, packed.hash);
         packed.dependencies.assign(dependencies.begin(), dependencies.end());
         fs::path path = server / packed.fileName;
@@ -465,7 +470,7 @@ PackResult Packer::Run() {
             WriteFileAtomically(path, bytes);
             packed.written = true;
         }
-        manifest.AddBundle(name, packed.hash, "", packed.dependencies);
+        manifest.AddBundle(name, packed.hash, "", packed.dependencies, sha256);
         mounted.emplace(packed.fileName, std::move(bytes));
         result.bundles.push_back(std::move(packed));
     }
@@ -475,11 +480,12 @@ PackResult Packer::Run() {
     std::vector<uint8_t> manifestBytes = manifest.WriteBundle();
     result.manifestPath = server / manifestName;
     WriteIfChanged(result.manifestPath, manifestBytes);
+    WriteSignature(result.manifestPath, manifestBytes, m_Options.signingKeyPem);
     mounted.emplace(manifestName, std::move(manifestBytes));
 
     PatchPublisher publisher(m_Options.output / "server" / m_Options.appVersion /
                                  m_Options.patchLocale,
-                             m_Options.appVersion);
+                             m_Options.appVersion, m_Options.signingKeyPem);
     if (m_Options.patch) {
         std::vector<std::string> before =
             patchVersion > 1 ? MountedFiles(server / ManifestFileName(m_Options.appVersion,
@@ -492,6 +498,12 @@ PackResult Packer::Run() {
         for (auto& [name, bytes] : mounted) {
             package.Add(name, std::move(bytes), ZipCompression::Stored);
         }
+        if (!m_Options.signingKeyPem.empty()) {
+            std::string publicKey = Digest::PublicKeyOf(m_Options.signingKeyPem);
+            package.Add(std::string(ContentKeyEntry),
+                        std::vector<uint8_t>(publicKey.begin(), publicKey.end()),
+                        ZipCompression::Stored);
+        }
         result.packagePath = m_Options.output / "app" / kPackageName;
         WriteIfChanged(result.packagePath, package.Finish());
         publisher.ClearPatches();
@@ -499,7 +511,7 @@ PackResult Packer::Run() {
     publisher.SetPackages(m_Options.source / "packages");
     result.updates = publisher.Finish();
     for (fs::path& file : PublishRemote(m_Options.source / "remote", m_Options.output / "server",
-                                        m_Options.remoteKey)) {
+                                        m_Options.remoteKey, m_Options.signingKeyPem)) {
         result.updates.push_back(std::move(file));
     }
     return result;

@@ -50,6 +50,11 @@ struct PackOptions {
     /// product code, the separator, the project identifier and the suffix, as the client builds
     /// it.
     std::string remoteKey;
+    /// The publisher's Ed25519 private key in PEM. When set, the patch list, the manifest and
+    /// the remote packages get their signatures beside them ("<file>.sig"), and the
+    /// application's package carries the public key as its entry "content-key.pem". Empty
+    /// publishes unsigned content, which only a client set to accept it uses.
+    std::string signingKeyPem;
     /// Called before each step: the step's number from 1, their count, and what it works on.
     std::function<void(size_t step, size_t count, std::string_view what)> progress;
 };

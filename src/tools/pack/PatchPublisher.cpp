@@ -9,6 +9,7 @@
 #include "engine/asset/BundleWriter.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/ZipArchive.h"
 #include "engine/reflect/JsonValue.h"
@@ -41,9 +42,10 @@ std::string Decimal(uint64_t value) {
 
 } // namespace
 
-PatchPublisher::PatchPublisher(fs::path folder, std::string appVersion)
+PatchPublisher::PatchPublisher(fs::path folder, std::string appVersion, std::string signingKeyPem)
     : m_Folder(std::move(folder))
-    , m_AppVersion(std::move(appVersion)) {
+    , m_AppVersion(std::move(appVersion))
+    , m_SigningKey(std::move(signingKeyPem)) {
     fs::path list = m_Folder / "Patches.json";
     if (!fs::is_regular_file(list)) {
         return;
@@ -54,7 +56,12 @@ PatchPublisher::PatchPublisher(fs::path folder, std::string appVersion)
     }
     m_MaxVersion = config->MaxVersion;
     for (const auto& [name, patch] : config->Patches) {
-        m_Patches.push_back({name, patch->Size, patch->Crc});
+        std::string sha256 = patch->Sha256;
+        // A list written before digests were listed gets them from the files it names.
+        if (sha256.empty() && fs::is_regular_file(m_Folder / name)) {
+            sha256 = Digest::Hex(Digest::Sha256OfFile((m_Folder / name).string()));
+        }
+        m_Patches.push_back({name, patch->Size, patch->Crc, sha256});
     }
 }
 
@@ -69,6 +76,7 @@ PublishedFile PatchPublisher::WriteZip(const std::string& name,
     file.name = name;
     file.size = bytes.size();
     file.crc = CRC32::GetCRC32(bytes);
+    file.sha256 = Digest::Hex(Digest::Sha256(std::span<const uint8_t>(bytes)));
     for (uint64_t at = 0; at < bytes.size(); at += kSegmentSize) {
         uint64_t length = std::min<uint64_t>(kSegmentSize, bytes.size() - at);
         file.segmentCrcs.push_back(CRC32::GetCRC32(std::span(bytes).subspan(at, length)));
@@ -163,6 +171,7 @@ std::vector<fs::path> PatchPublisher::Finish() {
         item.Set("Name", JsonValue(file.name));
         item.Set("Size", JsonValue(Decimal(file.size)));
         item.Set("Crc", JsonValue(Decimal(file.crc)));
+        item.Set("Sha256", JsonValue(file.sha256));
         item.Set("Auto", JsonValue(file.automatic ? "1" : "0"));
         JsonValue segments = JsonValue::Array();
         for (uint32_t crc : file.segmentCrcs) {
@@ -178,13 +187,17 @@ std::vector<fs::path> PatchPublisher::Finish() {
         item.Set("Name", JsonValue(file.name));
         item.Set("Size", JsonValue(Decimal(file.size)));
         item.Set("Crc", JsonValue(Decimal(file.crc)));
+        item.Set("Sha256", JsonValue(file.sha256));
         patches.Append(std::move(item));
     }
     json.Set("Patch", std::move(patches));
     std::string text = json.Write(true);
-    if (WriteIfChanged(m_Folder / "Patches.json",
-                       std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) {
+    auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (WriteIfChanged(m_Folder / "Patches.json", bytes)) {
         m_Written.push_back(m_Folder / "Patches.json");
+    }
+    if (WriteSignature(m_Folder / "Patches.json", bytes, m_SigningKey)) {
+        m_Written.push_back(m_Folder / "Patches.json.sig");
     }
     return m_Written;
 }

@@ -13,6 +13,7 @@ struct PublishedFile {
     std::string name;
     uint64_t size = 0;
     uint32_t crc = 0;
+    std::string sha256;                ///< Hexadecimal.
     bool automatic = false;            ///< Packages: fetched by every update.
     std::vector<uint32_t> segmentCrcs; ///< Packages: one checksum per 8 MiB.
 };
@@ -21,7 +22,9 @@ struct PublishedFile {
 /// "Patches.json", the numbered patches and the named packages (see docs/pack.md).
 class PatchPublisher {
 public:
-    PatchPublisher(std::filesystem::path folder, std::string appVersion);
+    /// `signingKeyPem`, a PEM private key, signs "Patches.json"; empty leaves it unsigned.
+    PatchPublisher(std::filesystem::path folder, std::string appVersion,
+                   std::string signingKeyPem = {});
 
     /// The highest patch version already listed; 0 when there is no list.
     int32_t MaxVersion() const noexcept { return m_MaxVersion; }
@@ -47,6 +50,7 @@ private:
 
     std::filesystem::path m_Folder;
     std::string m_AppVersion;
+    std::string m_SigningKey;
     int32_t m_MaxVersion = 0;
     std::vector<PublishedFile> m_Patches;
     std::vector<PublishedFile> m_Packages;

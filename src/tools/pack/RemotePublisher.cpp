@@ -48,7 +48,7 @@ std::vector<uint8_t> EntryBytes(const fs::path& file, const std::string& key) {
 } // namespace
 
 std::vector<fs::path> PublishRemote(const fs::path& remoteRoot, const fs::path& serverRoot,
-                                    const std::string& key) {
+                                    const std::string& key, const std::string& signingKeyPem) {
     std::vector<fs::path> written;
     if (!fs::is_directory(remoteRoot)) {
         return written;
@@ -83,7 +83,11 @@ std::vector<fs::path> PublishRemote(const fs::path& remoteRoot, const fs::path& 
             zip.Add(file.generic_string(), EntryBytes(remoteRoot / package / file, key),
                     ZipCompression::Deflate);
         }
-        WriteNoting(serverRoot / package, zip.Finish(), written);
+        std::vector<uint8_t> bytes = zip.Finish();
+        WriteNoting(serverRoot / package, bytes, written);
+        if (WriteSignature(serverRoot / package, bytes, signingKeyPem)) {
+            written.push_back(fs::path(serverRoot / package) += ".sig");
+        }
     }
     for (const fs::path& file : plain) {
         WriteNoting(serverRoot / file, File::ReadAllBytes((remoteRoot / file).string()), written);

@@ -18,6 +18,7 @@
 #include "engine/net/server/LocalServer.h"
 #include "engine/os/File.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ContentSignature.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor::LuaHostTests {
@@ -51,6 +52,8 @@ protected:
     void SetUp() override {
         LuaHostTest::SetUp();
         LuaManager::Deinitialize();
+        // The game is packed here unsigned, which these tests accept explicitly.
+        ContentSignature::Configure("", true);
         RegisterPackTypes();
         RegisterResourceTypes();
         root = fs::path(std::getenv("VANTOR_TEST_DIR")) / "game";
@@ -92,6 +95,7 @@ protected:
         File::WriteAllTextAtomic(home + "lua/init.lua", "mainRan = true");
     }
     void TearDown() override {
+        ContentSignature::Reset();
         LuaHotFixMode::Enabled = false;
         BundleManager::Deinitialize();
         BundleManager::LuaBasicBundleOp = nullptr;

@@ -26,6 +26,7 @@
 #include "engine/scene/Engine.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 
 namespace Vantor::RemoteTests {
 
@@ -79,6 +80,8 @@ protected:
         });
         Clock::Set(&clock);
         IConfigServices::Install(services);
+        // The packages here are made by hand: unsigned, which these tests accept explicitly.
+        ContentSignature::Configure("", true);
         AppConfigManager::InitHomePath();
         cache = AppConfigManager::GameCacheHomePath;
         server = std::make_unique<LocalServer>(
@@ -92,6 +95,7 @@ protected:
         AppConfigManager::m_toWriteList.clear();
         AppConfigManager::m_writingList.clear();
         IConfigServices::Install(nullptr);
+        ContentSignature::Reset();
         Clock::Set(nullptr);
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);

@@ -1,4 +1,9 @@
 #include "support/content/ResourceFixture.h"
+#include "support/net/FaultServer.h"
+
+#include <cstring>
+
+#include "engine/os/ZipArchive.h"
 
 namespace Vantor::ResourceTests {
 namespace {
@@ -220,7 +225,8 @@ TEST_F(ContentTest, ABundleMissingEverywhereCannotBeOpenedWithoutAServer) {
 class DownloadFaultTest : public ContentTest {};
 
 TEST_F(DownloadFaultTest, CorruptBytesAreRefusedAndRetriedUntilTheLimit) {
-    server->AddFault("/" + current.bundles[kLuaMain].fileName, ServerFault::Corrupt(64, 8));
+    FaultServer faults(*server);
+    faults.Always("/" + current.bundles[kLuaMain].fileName, ServerFault::Corrupt(64, 8));
     Start(package, current.manifest);
     ResourceManager::WebRequestMaxRetryCount = 2;
     Object* got = nullptr;
@@ -245,7 +251,7 @@ TEST_F(DownloadFaultTest, CorruptBytesAreRefusedAndRetriedUntilTheLimit) {
     EXPECT_EQ(AssetBundle::FindLoaded(kLuaMain), nullptr);
 
     // Asked again once the server is mended: the download starts over.
-    server->ClearFaults();
+    faults.Clear();
     Ref<LoadAssetOperation> again = ResourceManager::LoadAssetAsync(kLuaMain, "init", nullptr);
     ASSERT_TRUE(RunUntilDone(*again));
     EXPECT_EQ(TextOf(again->GetAsset()), "return 'two'");
@@ -278,9 +284,23 @@ TEST_F(DownloadFaultTest, AFileMountedBetweenRetriesIsOpenedFromThePackage) {
     EXPECT_EQ(TextOf(op->GetAsset()), "return 'two'");
 }
 
-TEST_F(DownloadFaultTest, AFailedManifestDownloadIsRetriedAtOnceAndAnnounced) {
-    server->AddFault("/" + current.manifest, ServerFault::ErrorPage(500).Times(2));
-    Start(package, current.manifest);
+// A manifest that fails (an error page, or a damaged one answered 200) is announced each time and
+// asked for again after a wait that doubles from 1 s, never at frame rate.
+TEST_F(DownloadFaultTest, AFailedManifestDownloadIsRetriedAfterADoublingWait) {
+    FaultServer faults(*server);
+    faults.Script("/" + current.manifest,
+                  {ServerFault::ErrorPage(500), ServerFault::EmptyOk(), ServerFault::Cut(20)});
+    ManualClock clock(5.0);
+    Clock::Set(&clock);
+    std::vector<double> failedAt;
+    ResourceManager::DownloadEventCallback.Add(
+        [&](DownloadEvent event, std::string, std::optional<std::string>) {
+            if (event == DownloadEvent::DownloadFailed) {
+                failedAt.push_back(clock.Now());
+            }
+        });
+    Start(package, current.manifest, &clock);
+    Clock::Set(nullptr);
     int failed = 0;
     for (const DownloadNote& note : events) {
         if (note.event == DownloadEvent::DownloadFailed) {
@@ -288,7 +308,11 @@ TEST_F(DownloadFaultTest, AFailedManifestDownloadIsRetriedAtOnceAndAnnounced) {
             EXPECT_EQ(note.name, server->HttpUrl("/" + current.manifest));
         }
     }
-    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(faults.Count("/" + current.manifest), 4u);
+    ASSERT_EQ(failedAt.size(), 3u);
+    EXPECT_GE(failedAt[1] - failedAt[0], 1.0);
+    EXPECT_GE(failedAt[2] - failedAt[1], 2.0);
     EXPECT_TRUE(Logged("[ResourceManager] [LoadManifestFromRemote] "));
     EXPECT_NE(ResourceManager::ManifestProvider(), nullptr);
 }
@@ -368,6 +392,49 @@ TEST_F(ContentTest, ARoutineWaitsForALoad) {
         ResourceManager::LoadAssetAsync(kLuaBasic, "initfirst", &TypeOf<TextAsset>())));
     ASSERT_TRUE(RunUntil([&] { return waiter->finished; }));
     EXPECT_EQ(TextOf(waiter->got.Get()), "return 'first'");
+}
+
+// A compressed entry is believed only as far as its compressed bytes can go: one that declares
+// far more is refused before anything is allocated, and one whose bytes end early is an error.
+TEST_F(ResourceTest, ACompressedEntryThatDeclaresTooMuchIsRefused) {
+    ZipWriter zip;
+    zip.AddText("lying.bundle", std::string(1 << 16, 'x'));
+    zip.AddText("short.bundle", std::string(1 << 16, 'y'));
+    std::vector<uint8_t> bytes = zip.Finish();
+    // Each entry's size, in its local and central headers, is made to lie.
+    auto lie = [&](uint32_t signature, size_t field, size_t nameField, std::string_view name,
+                   uint32_t size) {
+        for (size_t at = 0; at + 46 < bytes.size(); ++at) {
+            uint32_t seen;
+            std::memcpy(&seen, &bytes[at], 4);
+            uint16_t nameLength;
+            std::memcpy(&nameLength, &bytes[at + nameField], 2);
+            size_t nameAt = signature == 0x02014b50 ? at + 46 : at + 30;
+            if (seen == signature && nameLength == name.size() &&
+                nameAt + name.size() <= bytes.size() &&
+                std::string_view(reinterpret_cast<const char*>(&bytes[nameAt]), name.size()) ==
+                    name) {
+                std::memcpy(&bytes[at + field], &size, 4);
+            }
+        }
+    };
+    for (auto [name, size] : {std::pair<std::string_view, uint32_t>{"lying.bundle", 1u << 30},
+                              {"short.bundle", (1u << 16) + 100}}) {
+        lie(0x04034b50, 22, 26, name, size);
+        lie(0x02014b50, 24, 28, name, size);
+    }
+    fs::path package = root / "lying.pkg";
+    std::ofstream(package, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(PhysFS::Initialize());
+    ASSERT_TRUE(ResourceManager::Mount(package.string(), false, 0, 0, "lying"));
+
+    EXPECT_EQ(ResourceManager::LoadAssetBundleFromVFS("lying.bundle"), nullptr);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("lying.bundle declares 1073741824 bytes")));
+    EXPECT_EQ(ResourceManager::LoadAssetBundleFromVFSAsync("short.bundle"), nullptr);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Error reading short.bundle")));
+    PhysFS::Deinitialize();
 }
 
 } // namespace

@@ -183,5 +183,62 @@ TEST_F(ExtendsUpdaterTest, ScriptsFetchOptionalPackages) {
     state.Close();
 }
 
+// A listener may destroy the updater from inside any of its events: the downloads stop, and
+// nothing reads what was destroyed.
+TEST_F(ExtendsUpdaterTest, AListenerThatDestroysTheUpdaterStopsIt) {
+    for (const char* event : {"start", "progress", "error", "finish"}) {
+        SCOPED_TRACE(event);
+        fs::remove_all(UpdateManager::PackagesPath);
+        faults->Clear();
+        if (std::string(event) == "error") {
+            faults->Script("/a/res/1.3.0/kr/a", {ServerFault::ErrorPage(503)});
+            faults->Script("/b/res/1.3.0/kr/a", {ServerFault::ErrorPage(503)});
+        }
+        ExtendsUpdater* updater = Make(2);
+        Handle<ExtendsUpdater> alive(updater);
+        bool destroyed = false;
+        auto destroy = [&] {
+            if (!destroyed) {
+                destroyed = true;
+                Object::DestroyImmediate(alive->gameObject());
+            }
+        };
+        std::string which = event;
+        if (which == "start") {
+            updater->onExtendsDownloadStart.Add([&](const std::string&) { destroy(); });
+        } else if (which == "progress") {
+            updater->onExtendsDownloadProgress.Add(
+                [&](const std::string&, float, int64_t, int64_t, int64_t) { destroy(); });
+        } else if (which == "error") {
+            updater->onExtendsDownloadError.Add([&](const std::string&,
+                                                    SegmentedDownloader::ErrorType, int64_t,
+                                                    const std::string&) { destroy(); });
+        } else {
+            updater->onExtendsDownloadFinish.Add([&](const std::string&, int64_t) { destroy(); });
+        }
+        updater->AddDownload("a");
+        updater->AddDownload("b");
+        ASSERT_TRUE(StepUntil([&] { return destroyed; }, 20000));
+        for (int i = 0; i < 200; ++i) {
+            Step();
+        }
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+    }
+}
+
+TEST_F(ExtendsUpdaterTest, CreateRefusesCountsItCannotHold) {
+    LuaState state;
+    state.Create();
+    for (const char* call : {"ExtendsUpdater.Create('many', 10, 2147483647)",
+                             "ExtendsUpdater.Create('negative', 10, -1)",
+                             "ExtendsUpdater.Create('tasks', 4294967295, 1)"}) {
+        SCOPED_TRACE(call);
+        EXPECT_THAT([&] { state.Run(call, "create"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("ExtendsUpdater.Create: ")));
+    }
+    state.Close();
+}
+
 } // namespace
 } // namespace Vantor::UpdateTests

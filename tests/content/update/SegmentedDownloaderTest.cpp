@@ -191,5 +191,48 @@ TEST_F(SegmentedDownloaderTest, ReportsFailedRequestsAndRetries) {
     EXPECT_THAT(listener.texts, Contains(HasSubstr("code:503")));
 }
 
+// Bytes that keep failing are asked for again after 1, 2, 4 and 8 seconds, and then no more: the
+// download gives up with its error instead of fetching the same bytes for ever.
+TEST_F(SegmentedDownloaderTest, GivesUpOnBytesThatKeepFailing) {
+    struct Case {
+        const char* name;
+        ServerFault fault;
+        Error last;
+    };
+    const Case cases[] = {
+        {"damaged segment", ServerFault::Corrupt(1000), Error::SegmentCRCError},
+        {"empty 200", ServerFault::EmptyOk(), Error::WebRequestError},
+        {"empty 206", ServerFault::Short(0), Error::WebRequestError},
+        {"error page", ServerFault::ErrorPage(503), Error::WebRequestError},
+    };
+    PublishOnMirrors(12 * kMiB);
+    urls.resize(1);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        faults->Clear();
+        faults->OnRange("/m0/big.pkg", 8 * kMiB, row.fault); // The second segment only.
+        listener = {};
+        fs::remove_all(output + ".seg");
+        size_t before = faults->Count("/m0/big.pkg");
+        ASSERT_TRUE(Start());
+        double startedAt = clock.Now();
+        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }));
+        EXPECT_FALSE(downloader->isDone());
+        EXPECT_EQ(listener.errors.back(), row.last);
+        // One request for the first segment, five for the second.
+        EXPECT_EQ(faults->Count("/m0/big.pkg") - before, 6u);
+        EXPECT_GE(clock.Now() - startedAt, 15.0);
+        for (int i = 0; i < 3000; ++i) {
+            Step();
+        }
+        EXPECT_EQ(faults->Count("/m0/big.pkg") - before, 6u) << "nothing after giving up";
+    }
+    // Mended, the same download starts again and finishes.
+    faults->Clear();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+}
+
 } // namespace
 } // namespace Vantor::UpdateTests

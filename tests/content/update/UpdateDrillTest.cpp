@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "UpdateFixture.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/Process.h"
 
@@ -41,14 +42,26 @@ protected:
                 R"({}"{}")", at ? "," : "",
                 Crc(std::string_view(package).substr(at, SegmentedDownloader::SEGMENT_SIZE)));
         }
+        auto sha256 = [](const std::string& bytes) {
+            return Digest::Hex(Digest::Sha256(std::string_view(bytes)));
+        };
         std::string list = Format(
-            R"({{"MaxVersion": "1", "Patch": [{{"Name": "0_1.pkg", "Size": "{}", "Crc": "{}"}}],
+            R"({{"MaxVersion": "1", "Patch": [{{"Name": "0_1.pkg", "Size": "{}", "Crc": "{}",
+                                               "Sha256": "{}"}}],
                 "Package": [{{"Name": "big.pkg", "Size": "{}", "Crc": "{}", "Auto": "1",
-                              "SegCrc": [{}]}}]}})",
-            patch.size(), Crc(patch), package.size(), Crc(package), segments);
+                              "SegCrc": [{}], "Sha256": "{}"}}]}})",
+            patch.size(), Crc(patch), sha256(patch), package.size(), Crc(package), segments,
+            sha256(package));
+        // Published signed, as the packer does; the drill checks against the public key.
+        Digest::SigningKey key = Digest::NewSigningKey();
+        std::ofstream(device / "content-key.pem") << key.publicKeyPem;
+        std::vector<uint8_t> signature =
+            Digest::Sign(key.privateKeyPem,
+                         std::span(reinterpret_cast<const uint8_t*>(list.data()), list.size()));
         for (const char* mirror : {"a", "b"}) {
             std::string folder = Format("{}/res/1.3.0/kr/", mirror);
             Publish(folder + "Patches.json", list);
+            Publish(folder + "Patches.json.sig", std::string(signature.begin(), signature.end()));
             Publish(folder + "0_1.pkg", patch);
             Publish(folder + "big.pkg", package);
         }

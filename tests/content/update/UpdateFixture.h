@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -30,6 +31,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ContentSignature.h"
+#include "support/net/FaultServer.h"
 
 namespace Vantor::UpdateTests {
 
@@ -57,7 +60,10 @@ public:
         return {};
     }
     void OnNoPatch() override { Add("NoPatch"); }
-    void OnPatchReceiveData(const std::string&, int64_t size) override { received += size; }
+    void OnPatchReceiveData(const std::string&, int64_t size) override {
+        received += size;
+        Inside("ReceiveData");
+    }
     void OnPatchDownloadStart(const std::string& patch, const std::string&) override {
         Add("PatchDownloadStart:" + patch);
     }
@@ -66,6 +72,7 @@ public:
     }
     void OnPatchDownloadProgress(const std::string&, int64_t, int64_t, int64_t) override {
         ++progressReports;
+        Inside("Progress");
     }
     void OnPatchDownloadError(const std::string& patch, bool notifyUser, UpdateError error,
                               const std::string& errorDesc) override {
@@ -92,7 +99,9 @@ public:
     void OnPkgStartUpdate() override { Add("PkgStartUpdate"); }
     void OnPkgCompleteUpdate() override { Add("PkgCompleteUpdate"); }
     void OnNodePkgDownloadStart(const std::string& pkg) override { Add("PkgStart:" + pkg); }
-    void OnNodePkgDownloadProgress(const std::string&, int64_t, int64_t, int64_t) override {}
+    void OnNodePkgDownloadProgress(const std::string&, int64_t, int64_t, int64_t) override {
+        Inside("PkgProgress");
+    }
     void OnNodePkgDownloadError(const std::string& pkg, SegmentedDownloader::ErrorType type,
                                 int64_t, const std::string&) override {
         Add(Format("PkgError:{},{}", pkg, int(type)));
@@ -114,13 +123,28 @@ public:
         return false;
     }
 
+    /// Called once, inside the first callback of that name ("ReceiveData", "Progress",
+    /// "PkgProgress", or the name of a recorded call such as "PatchDownloadStart").
+    std::string insideOf;
+    std::function<void()> inside;
+
     std::vector<std::string> calls;
     std::vector<std::string> errors;
     int64_t received = 0;
     int progressReports = 0;
 
 private:
-    void Add(std::string call) { calls.push_back(std::move(call)); }
+    void Add(std::string call) {
+        calls.push_back(call);
+        Inside(call.substr(0, call.find(':')));
+    }
+    void Inside(std::string_view callback) {
+        if (inside && callback == insideOf) {
+            std::function<void()> action = std::move(inside);
+            inside = nullptr;
+            action();
+        }
+    }
 };
 
 /// Bytes that are the same for the same seed.
@@ -153,15 +177,19 @@ protected:
         m_Listener = Log::AddListener(
             [this](const LogMessage& message) { lines.emplace_back(message.message); });
         Clock::Set(&clock);
-        server = std::make_unique<LocalServer>(LocalServer::Options{.root = root / "server"});
-        server->Start();
+        // The lists here are written by hand: unsigned, which these tests accept explicitly.
+        ContentSignature::Configure("", true);
+        faults = std::make_unique<FaultServer>(root / "server");
+        server = &faults->Server();
     }
 
     void TearDown() override {
         UpdateManager::Deinitialize();
         UpdateManager::UpdateListener = nullptr;
         Engine::Shutdown();
-        server->Stop();
+        faults.reset();
+        server = nullptr;
+        ContentSignature::Reset();
         Clock::Set(nullptr);
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
@@ -204,7 +232,9 @@ protected:
 
     fs::path root;
     ManualClock clock{10.0};
-    std::unique_ptr<LocalServer> server;
+    /// The content server; `server` is the loopback server underneath, for plain use.
+    std::unique_ptr<FaultServer> faults;
+    LocalServer* server = nullptr;
     std::vector<std::string> lines;
 
 private:

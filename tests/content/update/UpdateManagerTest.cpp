@@ -1,6 +1,8 @@
 #include "UpdateFixture.h"
 #include "content/update/ScriptUpdateListener.h"
 #include "engine/asset/Resources.h"
+#include "engine/core/Text.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/script/LuaState.h"
 #include "shell/config/AppConfig.h"
@@ -9,6 +11,7 @@
 namespace Vantor::UpdateTests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -29,6 +32,8 @@ struct Published {
     std::string name;
     std::string bytes;
     bool automatic = false;
+    /// The SHA-256 that the list gives, when it is not the one of `bytes`.
+    std::string listedSha256 = {};
 };
 
 class UpdateManagerTest : public UpdateTest {
@@ -63,8 +68,9 @@ protected:
         for (size_t i = 0; i < patches.size(); ++i) {
             const Published& patch = patches[i];
             Publish("res/1.3.0/kr/" + patch.name, patch.bytes);
-            list += Format(R"({}{{"Name": "{}", "Size": "{}", "Crc": "{}"}})", i ? "," : "",
-                           patch.name, patch.bytes.size(), Crc(patch.bytes));
+            list += Format(R"({}{{"Name": "{}", "Size": "{}", "Crc": "{}", "Sha256": "{}"}})",
+                           i ? "," : "", patch.name, patch.bytes.size(), Crc(patch.bytes),
+                           Sha256Of(patch));
         }
         list += R"(], "Package": [)";
         for (size_t i = 0; i < packages.size(); ++i) {
@@ -78,11 +84,31 @@ protected:
                                            .substr(at, SegmentedDownloader::SEGMENT_SIZE)));
             }
             list += Format(R"({}{{"Name": "{}", "Size": "{}", "Crc": "{}", "Auto": "{}",
-                             "SegCrc": [{}]}})",
+                             "SegCrc": [{}], "Sha256": "{}"}})",
                            i ? "," : "", package.name, package.bytes.size(), Crc(package.bytes),
-                           package.automatic ? 1 : 0, segments);
+                           package.automatic ? 1 : 0, segments, Sha256Of(package));
         }
-        Publish("res/1.3.0/kr/Patches.json", list + "]}");
+        list += "]}";
+        Publish("res/1.3.0/kr/Patches.json", list);
+        if (signer) {
+            std::vector<uint8_t> signature =
+                Digest::Sign(signer->privateKeyPem,
+                             std::span(reinterpret_cast<const uint8_t*>(list.data()), list.size()));
+            Publish("res/1.3.0/kr/Patches.json.sig",
+                    std::string(signature.begin(), signature.end()));
+        }
+    }
+
+    static std::string Sha256Of(const Published& file) {
+        return file.listedSha256.empty() ? Digest::Hex(Digest::Sha256(std::string_view(file.bytes)))
+                                         : file.listedSha256;
+    }
+
+    /// Checks content as the player does, against `publisher`'s key, and signs the lists with
+    /// `signer`'s.
+    void SignWith(const Digest::SigningKey& key) {
+        ContentSignature::Configure(publisher.publicKeyPem, false);
+        signer = key;
     }
 
     /// Starts a run and steps until it has ended.
@@ -97,6 +123,8 @@ protected:
     }
 
     std::string home;
+    Digest::SigningKey publisher = Digest::NewSigningKey();
+    std::optional<Digest::SigningKey> signer;
     Ref<RecordingUpdateListener> listener = MakeRef<RecordingUpdateListener>();
     std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
 };
@@ -148,7 +176,25 @@ TEST_F(UpdateManagerTest, ANameMissingFromTheListStartsAgainAsAFirstDownload) {
     UpdateManager::CDNVersion = "9";
     PublishList(9, {{"0_7.pkg", "seven"}, {"8.pkg", "8"}});
     Run();
-    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:");
+    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:BuildPatchListError:0_9.pkg not found");
+
+    // Neither does one without its full patch; and a list that does not build is not kept.
+    for (const char* max : {"-1", "2147483647"}) {
+        SCOPED_TRACE(max);
+        Publish("res/1.3.0/kr/Patches.json",
+                Format(R"({{"MaxVersion": "{}", "Patch": [], "Package": []}})", max));
+        Run();
+        EXPECT_EQ(listener->calls.back(),
+                  Format("CheckPatchesError:BuildPatchListError:0_{}.pkg not found", max));
+        EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath));
+    }
+    // Once the server is mended, the same server version fetches the list again.
+    PublishList(9, {{"0_9.pkg", "nine"}});
+    Run();
+    EXPECT_EQ(listener->calls.back(), "Success:0_9.pkg*");
+    EXPECT_TRUE(File::Exists(UpdateManager::PatchesJsonPath));
+    UpdateManager::Reset();
+    EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath));
 }
 
 TEST_F(UpdateManagerTest, NothingToFetchAndNoListAreReported) {
@@ -292,6 +338,73 @@ TEST_F(UpdateManagerTest, ResetForgetsThePatchesAndStopEndsTheRun) {
 }
 
 // The packages marked automatic come first, in list order, then the patches: the order to mount.
+// Any update call from inside any callback is safe: it takes effect once the callback has
+// returned, and the run ends with the one callback that call gives.
+TEST_F(UpdateManagerTest, ACallbackMayStopResetOrRestartTheRun) {
+    std::string full = SeededBytes(3 * 1024 * 1024, 3);
+    PublishList(1, {{"0_1.pkg", full}});
+    struct Case {
+        const char* callback;
+        const char* call;
+        const char* last; ///< The run's last call, or "" when nothing follows the call.
+    };
+    const Case cases[] = {
+        {"ReceiveData", "StopUpdate", "UpdateStop"},
+        {"ReceiveData", "Reset", ""},
+        {"ReceiveData", "StartUpdate", "Success:0_1.pkg"},
+        {"ReceiveData", "Deinitialize", ""},
+        {"Progress", "StopUpdate", "UpdateStop"},
+        {"Progress", "StartUpdate", "Success:0_1.pkg"},
+        {"Progress", "Deinitialize", ""},
+        {"PatchDownloadStart", "Reset", ""},
+        {"MaxResVersion", "StopUpdate", "UpdateStop"},
+        {"CrcFinish", "StartUpdate", "Success:0_1.pkg"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.callback) + " " + row.call);
+        UpdateManager::Initialize();
+        UpdateManager::Reset();
+        listener->calls.clear();
+        listener->insideOf = row.callback;
+        std::string call = row.call;
+        listener->inside = [call] {
+            if (call == "StopUpdate") {
+                UpdateManager::StopUpdate();
+            } else if (call == "Reset") {
+                UpdateManager::Reset();
+            } else if (call == "StartUpdate") {
+                UpdateManager::StartUpdate();
+            } else {
+                UpdateManager::Deinitialize();
+            }
+        };
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil([&] { return !listener->inside; }, 20000));
+        size_t atCall = listener->calls.size();
+        std::string last = row.last;
+        auto endings = [&] {
+            return std::count_if(
+                listener->calls.begin() + static_cast<ptrdiff_t>(atCall), listener->calls.end(),
+                [&](const std::string& call) { return !last.empty() && call.rfind(last, 0) == 0; });
+        };
+        for (int i = 0; i < 3000 && (last.empty() || endings() == 0); ++i) {
+            Step();
+        }
+        for (int i = 0; i < 100; ++i) {
+            Step();
+        }
+        if (last.empty()) {
+            EXPECT_EQ(listener->calls.size(), atCall) << listener->calls.back();
+        } else {
+            EXPECT_EQ(endings(), 1);
+            EXPECT_EQ(listener->calls.back().rfind(last, 0), 0u) << listener->calls.back();
+        }
+        if (std::string(row.last) == "UpdateStop") {
+            EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+        }
+    }
+}
+
 TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     Resources::SetRoot((root / "resources").string());
     std::filesystem::create_directories(root / "resources");
@@ -317,6 +430,129 @@ TEST_F(UpdateManagerTest, AutomaticPackagesComeWithTheRunInMountOrder) {
     EXPECT_EQ(listener->calls.back(), "Success:big.pkg,0_2.pkg*");
     EXPECT_EQ(File::ReadAllText(UpdateManager::PackagesPath + "big.pkg"), big);
     EXPECT_EQ(server->RequestCount("/res/1.3.0/kr/big.pkg"), 3u); // One request per segment.
+
+    // A package that cannot be had ends the run with its one last callback, whether it cannot
+    // start (a checksum list that does not fit its size) or its bytes keep failing their check.
+    struct Case {
+        const char* name;
+        bool damaged;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"refused", false, "CheckPatchesError:PackageError:the download of late.pkg cannot start"},
+        {"damaged", true, "CheckPatchesError:PackageError:segment:0 crc:"},
+    };
+    int version = 8;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        UpdateManager::CDNVersion = Format("{}", version++);
+        PublishList(2, {{"0_2.pkg", "two"}}, {{"late.pkg", "late bytes", true}});
+        if (!row.damaged) {
+            std::string list =
+                File::ReadAllText((root / "server/res/1.3.0/kr/Patches.json").string());
+            Publish(
+                "res/1.3.0/kr/Patches.json",
+                Replace(list, Format(R"("SegCrc": ["{}"])", Crc("late bytes")), R"("SegCrc": [])"));
+        }
+        faults->Clear();
+        if (row.damaged) {
+            faults->Always("/res/1.3.0/kr/late.pkg", ServerFault::Corrupt(2));
+        }
+        auto terminal = [&] {
+            return std::count_if(listener->calls.begin(), listener->calls.end(),
+                                 [](const std::string& call) {
+                                     return call.rfind("CheckPatchesError:", 0) == 0 ||
+                                            call.rfind("Success:", 0) == 0;
+                                 });
+        };
+        listener->calls.clear();
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil([&] { return terminal() > 0; }));
+        for (int i = 0; i < 2000; ++i) {
+            Step();
+        }
+        EXPECT_EQ(terminal(), 1);
+        EXPECT_THAT(listener->calls.back(), testing::StartsWith(row.error));
+        EXPECT_THAT(listener->calls, Contains("PkgError:late.pkg,4"));
+    }
+    faults->Clear();
+    AppConfigManager::m_clientCfg.reset();
+    AppConfig::Deinitialize();
+}
+
+TEST_F(UpdateManagerTest, AListIsUsedOnlyWithThePublishersSignature) {
+    std::string full = SeededBytes(4096, 3);
+    UpdateManager::Initialize();
+    struct Row {
+        const char* what;
+        std::optional<Digest::SigningKey> signer;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"unsigned", std::nullopt, "Patches.json: refused, it has no signature"},
+        {"another key", Digest::NewSigningKey(), "Patches.json: refused, its signature does not"},
+    };
+    int version = 20;
+    for (const Row& row : rows) {
+        SignWith(publisher);
+        signer = row.signer;
+        fs::remove(root / "server/res/1.3.0/kr/Patches.json.sig");
+        PublishList(1, {{"0_1.pkg", full}});
+        UpdateManager::CDNVersion = std::to_string(++version);
+        Run();
+        ASSERT_THAT(listener->calls.back(), HasSubstr("CheckPatchesError:SignatureError:"))
+            << row.what;
+        EXPECT_THAT(listener->calls.back(), HasSubstr(row.refusal)) << row.what;
+        EXPECT_FALSE(File::Exists(UpdateManager::PatchesJsonPath)) << row.what;
+        EXPECT_EQ(server->RequestCount("/res/1.3.0/kr/0_1.pkg"), 0u) << row.what;
+        EXPECT_TRUE(Logged(row.refusal)) << row.what;
+    }
+
+    SignWith(publisher);
+    PublishList(1, {{"0_1.pkg", full}});
+    UpdateManager::CDNVersion = std::to_string(++version);
+    Run();
+    EXPECT_EQ(listener->calls.back(), "Success:0_1.pkg*");
+    EXPECT_EQ(PatchFile("0_1.pkg"), full);
+}
+
+TEST_F(UpdateManagerTest, APatchThatMatchesItsChecksumButNotItsSignedDigestIsRefused) {
+    SignWith(publisher);
+    // The list says what the publisher made; the server holds other bytes of the same CRC-32,
+    // size and name, as a forger can make them.
+    std::string listed = Digest::Hex(Digest::Sha256(std::string_view("what was signed")));
+    PublishList(1, {{"0_1.pkg", SeededBytes(4096, 4), false, listed}});
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_THAT(listener->calls.back(), HasSubstr("CrcInvalid:0_1.pkg"));
+    EXPECT_FALSE(File::Exists(UpdateManager::PatchesPath + "0_1.pkg"));
+    EXPECT_TRUE(Logged("0_1.pkg: refused, its SHA-256 is not the one that the signed list gives"));
+}
+
+TEST_F(UpdateManagerTest, APackageThatMatchesItsSegmentsButNotItsSignedDigestNeverTakesItsName) {
+    Resources::SetRoot((root / "resources").string());
+    std::filesystem::create_directories(root / "resources");
+    std::ofstream(root / "resources/appconfig.asset.json")
+        << R"({"$type": "AppConfig", "SupportedLocales": ["kr"], "DefaultLocale": "kr"})";
+    AppConfig::Initialize("vt", "ko-KR");
+    AppConfigManager::SetUseHttps(false);
+    ClientConfig config;
+    config.cdn_list = "one$" + server->HttpUrl("/").substr(7);
+    config.res_url = "res/";
+    AppConfigManager::m_clientCfg = config;
+    AppConfigManager::InitHomePath();
+
+    SignWith(publisher);
+    std::string listed = Digest::Hex(Digest::Sha256(std::string_view("what was signed")));
+    PublishList(2, {{"0_2.pkg", "two"}},
+                {{"big.pkg", SeededBytes(9 * 1024 * 1024, 6), true, listed}});
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_THAT(listener->calls, testing::Contains(HasSubstr("PkgError:big.pkg")));
+    EXPECT_THAT(listener->calls, testing::Not(testing::Contains(HasSubstr("Success:"))));
+    EXPECT_FALSE(File::Exists(UpdateManager::PackagesPath + "big.pkg"));
+    EXPECT_TRUE(Logged("big.pkg: refused, its SHA-256"));
+    UpdateManager::StopUpdate();
     AppConfigManager::m_clientCfg.reset();
     AppConfig::Deinitialize();
 }
@@ -402,6 +638,86 @@ TEST_F(UpdateManagerTest, AScriptListenerHearsTheRunAfterTheListenerItWraps) {
     EXPECT_EQ(listener->calls.size(), wrappedCalls);
     UpdateManager::UpdateListener = nullptr;
     state.Close();
+}
+
+// A patch body that keeps failing is asked for after 1, 2, 4 and 8 seconds and then given up,
+// with the user told; a body that stalls after its headers is dropped after 30 s and resumed.
+TEST_F(UpdateManagerTest, APatchGivesUpOnBytesThatKeepFailing) {
+    std::string full = SeededBytes(200000, 4);
+    PublishList(1, {{"0_1.pkg", full}});
+    std::string path = "/res/1.3.0/kr/0_1.pkg";
+    auto ranged = [](const ServerRequest& request) { return bool(request.Header("Range")); };
+    struct Case {
+        const char* name;
+        ServerFault fault;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"error page", ServerFault::ErrorPage(503), "503 "},
+        {"empty 200", ServerFault::EmptyOk(), "brought no bytes"},
+        {"empty 206", ServerFault::Short(0), "brought no bytes"},
+        {"stall after the headers", ServerFault::Stall(-1, 0), "no bytes for 30 s"},
+    };
+    UpdateManager::Initialize();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        UpdateManager::Reset();
+        faults->Clear();
+        faults->When(path, ranged, row.fault);
+        listener->calls.clear();
+        listener->errors.clear();
+        size_t before = faults->Count(path);
+        UpdateManager::StartUpdate();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                clock.Advance(0.02); // Quicker through the waits; the loopback is not timed here.
+                return listener->Ended();
+            },
+            400000));
+        EXPECT_EQ(listener->calls.back(), "PatchDownloadError:0_1.pkg,0");
+        EXPECT_EQ(faults->Count(path) - before, 6u) << "the probe and five tries";
+        std::vector<std::string> failures;
+        for (const std::string& error : listener->errors) {
+            if (error.find("LowSpeedError") == std::string::npos) {
+                failures.push_back(error);
+            }
+        }
+        ASSERT_EQ(failures.size(), 5u);
+        EXPECT_THAT(failures.back(), HasSubstr(row.error));
+        EXPECT_THAT(failures.front(), testing::StartsWith("0_1.pkg,false,0,"));
+        EXPECT_THAT(failures.back(), testing::StartsWith("0_1.pkg,true,0,"));
+    }
+
+    // Stalled once, the body is resumed by the next try.
+    UpdateManager::Reset();
+    faults->Clear();
+    server->Stop(); // Ends the stalls of the last row.
+    server->Start();
+    UpdateManager::ResCDNUrl = server->HttpUrl("/");
+    UpdateManager::PatchesUrl = server->HttpUrl("/");
+    faults->When(path, ranged, ServerFault::Stall(-1, 1000).Times(1));
+    listener->calls.clear();
+    listener->errors.clear();
+    UpdateManager::StartUpdate();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            clock.Advance(0.02);
+            return listener->Ended();
+        },
+        400000));
+    EXPECT_EQ(listener->calls.back(), "Success:0_1.pkg*");
+    EXPECT_THAT(listener->errors, Contains(HasSubstr("no bytes for 30 s")));
+    EXPECT_EQ(PatchFile("0_1.pkg"), full);
+}
+
+TEST_F(UpdateManagerTest, AProbeAnsweredWithAnErrorSaysItsStatus) {
+    PublishList(1, {{"0_1.pkg", "one"}});
+    faults->Always("/res/1.3.0/kr/0_1.pkg", ServerFault::ErrorPage(503));
+    UpdateManager::Initialize();
+    Run();
+    EXPECT_EQ(listener->calls.back(), "PatchDownloadError:0_1.pkg,0");
+    EXPECT_THAT(listener->errors.back(), HasSubstr("Failed to get Content-Length "));
+    EXPECT_THAT(listener->errors.back(), HasSubstr("(status 503)"));
 }
 
 } // namespace

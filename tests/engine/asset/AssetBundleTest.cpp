@@ -191,7 +191,27 @@ TEST_F(AssetBundleTest, BadFilesAreLoggedAndGiveNull) {
     ASSERT_TRUE(AssetBundle::LoadFromMemory(Bytes{good}, 0) == nullptr);
     EXPECT_THAT(Errors().back(), HasSubstr("already loaded"));
     bundle->Unload(false);
-    EXPECT_TRUE(AssetBundle::LoadFromMemory(Bytes{good}, crc));
+    Ref<AssetBundle> checked = AssetBundle::LoadFromMemory(Bytes{good}, crc);
+    EXPECT_TRUE(checked);
+    checked->Unload(false);
+
+    // Read asynchronously, the damaged asset ends its load with the same error, once, both when
+    // stepped by frames and when its result is asked for at once.
+    Ref<AssetBundle> again = AssetBundle::LoadFromFile(file.string(), 0, 0);
+    ASSERT_TRUE(again);
+    for (bool stepped : {true, false}) {
+        SCOPED_TRACE(stepped ? "stepped" : "forced");
+        size_t before = Errors().size();
+        Ref<AssetBundleRequest> request = again->LoadAssetAsync("initfirst");
+        for (int frame = 0; stepped && frame < 100 && !request->isDone(); ++frame) {
+            Frame();
+        }
+        EXPECT_FALSE(request->asset());
+        EXPECT_TRUE(request->isDone());
+        EXPECT_THAT(request->error(), HasSubstr("is damaged: its bytes do not match"));
+        EXPECT_EQ(Errors().size(), before + 1);
+    }
+    again->Unload(true);
 }
 
 TEST_F(AssetBundleTest, AnAsynchronousOpenRunsInSlicesAndCanBeForced) {

@@ -1,10 +1,12 @@
 #include "engine/asset/BundleDownload.h"
+
 #include "AssetTestSupport.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
 #include "engine/scene/Engine.h"
+#include <fstream>
 
 #include <chrono>
 
@@ -79,6 +81,33 @@ TEST_F(BundleDownloadTest, BytesThatDoNotMatchTheirVersionAreNeitherCachedNorOpe
     EXPECT_EQ(handler.assetBundle(), nullptr);
     EXPECT_FALSE(Caching::IsVersionCached(name, version));
     EXPECT_EQ(AssetBundle::FindLoaded(name), nullptr);
+}
+
+// A cached file damaged on disk is not opened again: it goes, and the next try downloads it.
+TEST_F(BundleDownloadTest, ACachedFileDamagedOnDiskIsFetchedAgain) {
+    Ref<WebRequest> first =
+        WebRequestAssetBundle::GetAssetBundle(server->HttpUrl("/lua.bundle"), name, version, true);
+    Run(*first).TakeAssetBundle()->Unload(false);
+    std::string cached = Caching::GetCachedPath(name, version);
+    {
+        std::fstream file(cached, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-3, std::ios::end);
+        file.put('\x5a');
+    }
+    Ref<WebRequest> damaged =
+        WebRequestAssetBundle::GetAssetBundle(server->HttpUrl("/lua.bundle"), name, version, true);
+    Run(*damaged);
+    EXPECT_NE(damaged->result(), WebRequestResult::Success);
+    EXPECT_THAT(damaged->error(), HasSubstr("does not match its version"));
+    EXPECT_FALSE(Caching::IsVersionCached(name, version));
+
+    Ref<WebRequest> again =
+        WebRequestAssetBundle::GetAssetBundle(server->HttpUrl("/lua.bundle"), name, version, true);
+    DownloadHandlerAssetBundle& handler = Run(*again);
+    ASSERT_EQ(again->result(), WebRequestResult::Success) << again->error();
+    EXPECT_FALSE(handler.fromCache());
+    EXPECT_NE(handler.assetBundle()->LoadAsset("init"), nullptr);
+    EXPECT_EQ(server->RequestCount("/lua.bundle"), 2u);
 }
 
 TEST_F(BundleDownloadTest, AVersionNamedByTextIsTakenAsItComes) {

@@ -71,6 +71,27 @@ TEST(AssetBundleManifest, AnswersNamesVariantsDependenciesAndHashes) {
     EXPECT_FALSE(manifest->GetAssetBundleHash("unknown").isValid());
 }
 
+TEST(AssetBundleManifest, CarriesEachBundlesSha256AndStillReadsTheFirstFormat) {
+    std::array<uint8_t, 32> digest{};
+    digest.fill(0xAB);
+    ManifestWriter writer;
+    writer.AddBundle("a", Hash128(1, 1), "", {}, digest);
+    std::vector<uint8_t> bytes = writer.Write();
+    Ref<AssetBundleManifest> manifest = AssetBundleManifest::Parse(bytes, "m");
+    EXPECT_EQ(manifest->FindBundle("a")->sha256, digest);
+
+    // The first format: no digest after the hash.
+    const size_t digestAt = 24 + 4 + 1 + 4 + 16;
+    bytes.erase(bytes.begin() + digestAt, bytes.begin() + digestAt + 32);
+    uint32_t one = 1;
+    std::memcpy(bytes.data() + 8, &one, 4);
+    uint64_t checksum = BundleChecksum(std::span(bytes).subspan(24));
+    std::memcpy(bytes.data() + 16, &checksum, 8);
+    Ref<AssetBundleManifest> old = AssetBundleManifest::Parse(bytes, "m");
+    EXPECT_EQ(old->GetAssetBundleHash("a"), Hash128(1, 1));
+    EXPECT_EQ(old->FindBundle("a")->sha256, (std::array<uint8_t, 32>{}));
+}
+
 TEST(AssetBundleManifest, IsReproducibleAndRefusesBadInput) {
     ManifestWriter writer;
     Sample(&writer);
@@ -94,7 +115,8 @@ TEST(AssetBundleManifest, IsReproducibleAndRefusesBadInput) {
     ManifestWriter small;
     small.AddBundle("a", Hash128(1, 1), "", {"b"});
     small.AddBundle("b", Hash128(2, 2));
-    const size_t firstDependency = 24 + 4 + 1 + 4 + 16 + 4;
+    // Header, name, empty variant, hash, SHA-256, dependency count.
+    const size_t firstDependency = 24 + 4 + 1 + 4 + 16 + 32 + 4;
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;

@@ -117,6 +117,33 @@ TEST_F(Controls, AToggleGroupKeepsOneOnAndReportsInOrder) {
     EXPECT_THAT(m_Heard, ElementsAre("b:off"));
 }
 
+// A toggle's listener may destroy other toggles of its group, or the group, while the group
+// switches its toggles: the group stops, and nothing reads what was destroyed.
+TEST_F(Controls, AToggleListenerThatDestroysItsGroupStopsIt) {
+    for (int victim = 0; victim < 2; ++victim) {
+        SCOPED_TRACE(victim == 0 ? "the next toggle" : "the group");
+        Ref<GameObject> holder = Element("Choices", m_Canvas->transform());
+        auto* group = holder->AddComponent<ToggleGroup>();
+        Toggle* a = CheckBox({-60, 0}, "a", group);
+        Toggle* b = CheckBox({0, 0}, "b", group);
+        Toggle* c = CheckBox({60, 0}, "c", group);
+        Frame();
+        a->SetIsOn(true);
+        int heard = 0;
+        a->onValueChanged.Add([&](bool) {
+            ++heard;
+            Object::DestroyImmediate(victim == 0 ? c->gameObject() : holder.Get());
+        });
+        b->SetIsOn(true);
+        EXPECT_EQ(heard, 1);
+        group->SetAllTogglesOff(true);
+        Frame();
+        if (holder) {
+            Object::DestroyImmediate(holder.Get());
+        }
+    }
+}
+
 /// Turns a toggle on when it wakes, as a panel does that shows a stored choice.
 class TurnOnWhenAwake final : public Behaviour {
 public:
@@ -311,11 +338,22 @@ TEST_F(Typing, TypedTextGoesInAtTheCaretAndEndsWithReturn) {
     EXPECT_EQ(m_Label->text(), "Winna") << picture;
     Type("\n");
     EXPECT_FALSE(m_Field->isFocused());
-    EXPECT_THAT(m_Heard,
-                ElementsAre("value:M", "value:Mi", "value:Min", "value:Mina", "value:Minna",
-                            "value:Min\xea\xb0\x80"
-                            "na",
-                            "value:Minna", "value:Winna", "submit:Winna", "end:Winna"));
+    // What one frame brings is one change, however many characters it holds.
+    EXPECT_THAT(m_Heard, ElementsAre("value:Mina",
+                                     "value:Min\xea\xb0\x80"
+                                     "na",
+                                     "value:Minna", "value:Winna", "submit:Winna", "end:Winna"));
+}
+
+// Appending is linear: a long paste is one change, made once, whatever its length.
+TEST_F(Typing, ALongAppendIsOneChange) {
+    std::string longText(64 * 1024, 'a');
+    m_Heard.clear();
+    m_Field->Append(longText + "\b" + "b");
+    EXPECT_EQ(m_Field->text(), longText.substr(1) + "b");
+    EXPECT_EQ(m_Label->text(), m_Field->text());
+    ASSERT_EQ(m_Heard.size(), 1u);
+    EXPECT_EQ(m_Heard[0].size(), std::string("value:").size() + longText.size());
 }
 
 TEST_F(Typing, ClipboardLimitPasswordAndNumbers) {

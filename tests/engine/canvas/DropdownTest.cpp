@@ -178,6 +178,22 @@ TEST_F(Dropdowns, AClickOpensTheListAndChoosingAnItemClosesIt) {
     EXPECT_THAT(m_Errors, testing::IsEmpty());
 }
 
+// A listener that destroys the dropdown when a choice is made ends the choice there.
+TEST_F(Dropdowns, AListenerThatDestroysTheDropdownEndsTheChoice) {
+    VANTOR_NEED_DRAWING();
+    m_Dropdown->onValueChanged.Add([&](int) { Object::DestroyImmediate(m_Object.Get()); });
+    Tap({160, 180});
+    ASSERT_TRUE(m_Dropdown->IsExpanded());
+    std::vector<GameObject*> items = Items();
+    ASSERT_EQ(items.size(), 3u);
+    Vector2 last = Middle(items[2]);
+    Settle();
+    Tap(last);
+    Settle();
+    EXPECT_TRUE(m_Object->IsDestroyed());
+    EXPECT_THAT(m_Errors, testing::IsEmpty());
+}
+
 TEST_F(Dropdowns, AClickOutsideOrOnTheChosenItemClosesWithoutAChange) {
     Tap({160, 180});
     ASSERT_TRUE(m_Dropdown->IsExpanded());

@@ -122,6 +122,20 @@ TEST_F(NetTest, CertificatesAreAlwaysChecked) {
     EXPECT_EQ(fetch()->result(), WebRequestResult::ConnectionError);
 }
 
+// A certificate that names its server only in its common name is refused: names are checked
+// against the subject-alternative names alone.
+TEST_F(NetTest, ACertificateWithoutAlternativeNamesIsRefused) {
+    LocalServer old(LocalServer::Options{.root = folder, .certificateAltNames = false});
+    old.Start();
+    WebRequest::SetExtraCertificateAuthority(old.AuthorityFile());
+    Ref<WebRequest> request = WebRequest::Get(old.HttpsUrl("/hello.txt"));
+    request->SendWebRequest();
+    EXPECT_TRUE(RunUntilDone(*request));
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(old.RequestCount("/hello.txt"), 0u);
+    WebRequest::SetExtraCertificateAuthority("");
+}
+
 TEST_F(NetTest, AnAuthorityFileMustHoldACertificate) {
     WriteFile(root / "not-pem.txt", "hello");
     EXPECT_THROW(WebRequest::SetExtraCertificateAuthority(root / "missing.pem"), IOError);

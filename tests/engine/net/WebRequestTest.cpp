@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,13 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// A relative path would read as a host name: a file address is always absolute and escaped.
+TEST(FileUrl, IsAbsoluteAndEscaped) {
+    EXPECT_EQ(FileUrl("/x/a b%.bundle"), "file:///x/a%20b%25.bundle");
+    EXPECT_EQ(FileUrl("cache/a.bundle"),
+              "file://" + (std::filesystem::current_path() / "cache/a.bundle").string());
+}
 
 TEST_F(NetTest, EachVerbReachesTheServerAsBuilt) {
     Ref<WebForm> form = MakeRef<WebForm>();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -74,6 +75,16 @@ protected:
     std::string folder;
     std::vector<std::string> logged;
 };
+
+// A relative data root (the player's default) is made absolute at once.
+TEST_F(ApplicationTest, ARelativeDataRootIsMadeAbsolute) {
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Application::SetDataRoot("data/./run");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(Application::dataRoot(),
+              (std::filesystem::path(folder) / "data/run").lexically_normal().string());
+}
 
 TEST_F(ApplicationTest, FoldersLieUnderTheDataRoot) {
     Application::SetDataRoot(folder + "/custom//");

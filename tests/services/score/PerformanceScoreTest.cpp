@@ -21,6 +21,7 @@
 #include "engine/script/LuaState.h"
 #include "services/score/PerformanceScore.h"
 #include "services/score/ServicesScoreTypes.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/helpers/CommonUtil.h"
 #include "support/script/ScriptSweep.h"
 #include "tools/pack/Packer.h"
@@ -61,6 +62,7 @@ protected:
             [this](const LogMessage& message) { lines.push_back(std::string(message.message)); });
     }
     void TearDown() override {
+        ContentSignature::Reset();
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
         NativeBridge::Install(nullptr);
@@ -204,6 +206,8 @@ TEST_F(PerformanceScoreTest, APackedTableIsReadFromItsBundle) {
     options.source = root / "source";
     options.output = root / "out";
     PackResult packed = Packer(options).Run();
+    // Packed here unsigned, which this test accepts explicitly.
+    ContentSignature::Configure("", true);
     Caching::SetCacheRoot((root / "cache").string());
     LocalServer server({.root = packed.manifestPath.parent_path(), .https = false});
     server.Start();

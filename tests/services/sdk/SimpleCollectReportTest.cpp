@@ -23,6 +23,7 @@
 #include "services/sdk/SimpleCollectReport.h"
 #include "services/sdk/SimpleSDK.h"
 #include "services/sdk/SimpleSDKObject.h"
+#include "shell/config/EngineWebRequestUtil.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "tools/serve/BeaconCollector.h"
 
@@ -44,6 +45,8 @@ protected:
         Resources::SetRoot((root / "resources").string());
         SettingsStore::Instance().Open(root / "settings");
         SettingsStore::Instance().DeleteAll();
+        // The collector here speaks plain HTTP, which the setting allows.
+        SettingsStore::Instance().SetInt(EngineWebRequestUtil::kPlainHttpReportsKey, 1);
         Application::SetVersion("1.2.3");
         Log::SetOutput([](LogType, std::string_view) {});
         m_Listener = Log::AddListener(
@@ -229,6 +232,25 @@ TEST_F(SimpleCollectReportTest, MissingKeysOtherKindsAndTheGamesOwnReport) {
     Send("doNetworkError", R"({"errorCode":500,"errorInfo":"down","errorUrl":"u"})");
     Settle();
     EXPECT_EQ(collector.Records().size(), 1u);
+}
+
+TEST_F(SimpleCollectReportTest, BeaconsGoOverHttpsUnlessASettingAllowsPlainHttp) {
+    LocalServer secure(LocalServer::Options{});
+    BeaconCollector received;
+    received.Install(secure);
+    secure.Start();
+    WebRequest::SetExtraCertificateAuthority(secure.AuthorityFile());
+    // The address as written in the settings, plain: the beacon still travels encrypted.
+    std::string https = secure.HttpsUrl("/_pb.gif");
+    CollectReportUrlContants::collect_base_url = "http://" + https.substr(https.find("://") + 3);
+    SettingsStore::Instance().DeleteKey(EngineWebRequestUtil::kPlainHttpReportsKey);
+    SimpleCollectReport::StartReportText(R"({"extra_param":"1"})",
+                                         SimpleCollectionType::collect_start);
+    Settle();
+    EXPECT_EQ(received.Records().size(), 1u) << received.LastRefusal();
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("DoSDKCollectionReport  error"))));
+    WebRequest::SetExtraCertificateAuthority({});
+    secure.Stop();
 }
 
 TEST_F(SimpleCollectReportTest, ScriptsReportAndAFailedPostIsOnlyLogged) {

@@ -65,6 +65,9 @@ protected:
     void TearDown() override {
         SDKProxyManager::Deinitialize();
         SDKProxyManager::SetStandaloneProxyLoader(nullptr);
+        // The account outlives a test in the credential store as it outlives a run.
+        CredentialStore::Remove("Vantor.SimpleSDK.vt.Passport");
+        CredentialStore::Remove("Vantor.SimpleSDK.vt.Password");
         AppConfigManager::m_clientCfg.reset();
         Engine::Shutdown();
         NativeBridge::Install(nullptr);
@@ -183,27 +186,37 @@ TEST_F(SimpleSDKTest, DeviceLanguagesByTheSdksNames) {
     }
 }
 
-TEST_F(SimpleSDKTest, SetValuesShadowAnswersAndPasswordsStayOutOfTheSettingsFile) {
+TEST_F(SimpleSDKTest, SetValuesShadowAnswersAndAccountsStayOutOfTheSettingsFile) {
     SDKProxyManager::Initialize();
-    SDKProxyManager::Set("Passport", "a");
+    SDKProxyManager::Set("Passport", "ann@example.org");
     SDKProxyManager::Set("Password", "s3cret-pw");
     SDKProxyManager::Set("ServerID", "12");
     SDKProxyManager::Set("custom", "v");
-    EXPECT_EQ(SDKProxyManager::Get("Passport"), "a");
-    EXPECT_EQ(SimpleSDKObject::Passport(), "a");
+    EXPECT_EQ(SDKProxyManager::Get("Passport"), "ann@example.org");
+    EXPECT_EQ(SimpleSDKObject::Passport(), "ann@example.org");
     EXPECT_EQ(SimpleSDKObject::ServerID(), "12");
     EXPECT_EQ(SimpleSDKObject::Password(), "s3cret-pw");
     EXPECT_EQ(*SimpleSDKObject::SDKParams().Find("custom"), "v");
-    EXPECT_EQ(SettingsStore::Instance().GetString("Vantor.SimpleSDK.vt.Passport"), "a");
+    EXPECT_FALSE(SettingsStore::Instance().HasKey("Vantor.SimpleSDK.vt.Passport"));
 
     SettingsStore::Instance().Save();
     std::ifstream file(root / "settings", std::ios::binary);
     std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_THAT(stored, HasSubstr("Vantor.SimpleSDK.vt.Passport"));
-    EXPECT_THAT(stored, testing::Not(HasSubstr("s3cret-pw")));
-    for (const std::string& line : lines) {
-        EXPECT_THAT(line, testing::Not(HasSubstr("s3cret-pw")));
+    for (const char* secret : {"s3cret-pw", "ann@example.org"}) {
+        EXPECT_THAT(stored, testing::Not(HasSubstr(secret)));
+        for (const std::string& line : lines) {
+            EXPECT_THAT(line, testing::Not(HasSubstr(secret)));
+        }
     }
+}
+
+TEST_F(SimpleSDKTest, AnEmailThatEarlierBuildsStoredInTheSettingsMovesToTheCredentialStore) {
+    SettingsStore::Instance().SetString("Vantor.SimpleSDK.vt.Passport", "old@example.org");
+    SettingsStore::Instance().Save();
+    SDKProxyManager::Initialize();
+    EXPECT_EQ(SimpleSDKObject::Passport(), "old@example.org");
+    EXPECT_FALSE(SettingsStore::Instance().HasKey("Vantor.SimpleSDK.vt.Passport"));
+    EXPECT_EQ(SimpleSDKObject::Passport(), "old@example.org");
 }
 
 TEST_F(SimpleSDKTest, LocalEventsAnswerBeforeSendReturns) {

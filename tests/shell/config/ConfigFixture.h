@@ -26,6 +26,7 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/IClientConfigListener.h"
 #include "shell/config/ShellConfigTypes.h"
 
@@ -91,6 +92,8 @@ protected:
             [this](const LogMessage& message) { lines.emplace_back(message.message); });
         IConfigServices::Install(services);
         AppConfigManager::m_ClientListener = listener;
+        // The packages here are made by hand: unsigned, which these tests accept explicitly.
+        ContentSignature::Configure("", true);
     }
 
     void TearDown() override {
@@ -106,6 +109,7 @@ protected:
         AppConfigManager::m_DomainIndex = -1;
         AppConfigManager::m_bUseHttps = true;
         IConfigServices::Install(nullptr);
+        ContentSignature::Reset();
         WebRequest::SetExtraCertificateAuthority({});
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);

@@ -4,6 +4,7 @@
 
 #include "ConfigFixture.h"
 #include "engine/net/server/LocalServer.h"
+#include "engine/os/Digest.h"
 #include "engine/os/ZipArchive.h"
 #include "shell/config/StartupContants.h"
 
@@ -266,6 +267,62 @@ TEST_F(RemoteConfigTest, LoadsTheLocalPackageThroughTheFileStore) {
                 ElementsAre(StartupContants::send_w001, StartupContants::receive_w001,
                             StartupContants::send_w001, StartupContants::receive_w001,
                             StartupContants::parse_w001_success));
+}
+
+} // namespace
+} // namespace Vantor::ConfigTests
+
+namespace Vantor::ConfigTests {
+namespace {
+
+// A configuration names the content servers: it is taken only with the publisher's signature,
+// and a refused one leaves the configuration held before.
+TEST_F(RemoteConfigTest, AConfigurationIsTakenOnlyWithThePublishersSignature) {
+    Digest::SigningKey publisher = Digest::NewSigningKey();
+    ContentSignature::Configure(publisher.publicKeyPem, false);
+    std::string signature;
+    server.Handle("/version/vt/client/ch/1/cc.pkg.sig", [&](const ServerRequest&) {
+        return signature.empty() ? ServerResponse{404, {}, "none"}
+                                 : ServerResponse{200, {}, signature};
+    });
+    auto sign = [](const Digest::SigningKey& key, const std::string& package) {
+        std::vector<uint8_t> bytes = Digest::Sign(
+            key.privateKeyPem,
+            std::span(reinterpret_cast<const uint8_t*>(package.data()), package.size()));
+        return std::string(bytes.begin(), bytes.end());
+    };
+    LoadAppConfig({Live()});
+    AppConfigManager::Initialize();
+
+    std::string good = Package(R"({"res_url": "signed/", "open_https": "1"})");
+    Serve(good);
+    signature = sign(publisher, good);
+    Load();
+    EXPECT_THAT(listener->calls, ElementsAre("Success"));
+    EXPECT_EQ(AppConfigManager::m_clientCfg->res_url, "signed/");
+
+    struct Row {
+        const char* what;
+        std::string signature;
+        const char* refusal;
+    };
+    std::string evil = Package(R"({"res_url": "evil/", "open_https": "1"})");
+    const Row rows[] = {
+        {"unsigned", "", "cc.pkg: refused, it has no signature"},
+        {"signed by another key", sign(Digest::NewSigningKey(), evil),
+         "cc.pkg: refused, its signature does not hold"},
+        {"another package's signature", sign(publisher, good),
+         "cc.pkg: refused, its signature does not hold"},
+    };
+    for (const Row& row : rows) {
+        Serve(evil);
+        signature = row.signature;
+        lines.clear();
+        Load();
+        EXPECT_THAT(listener->calls, ElementsAre("Success")) << row.what << ": the held one";
+        EXPECT_EQ(AppConfigManager::m_clientCfg->res_url, "signed/") << row.what;
+        EXPECT_THAT(lines, testing::Contains(HasSubstr(row.refusal))) << row.what;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
+#include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
 #include "engine/os/RecordingNativeBridge.h"
 #include "engine/overlay/GUI.h"
@@ -87,8 +88,12 @@ protected:
         camera->backgroundColor = Color(0.2f, 0.25f, 0.3f, 1.0f);
         Ref<GameObject> object = GameObject::Create("Console");
         m_Console = object->AddComponent<ErrorLogDialog>();
+        // The receivers here speak plain HTTP, which the setting allows.
+        SettingsStore::Instance().SetInt("ReportsOverPlainHttp", 1);
     }
     void TearDown() override {
+        SettingsStore::Instance().DeleteKey("ReportsOverPlainHttp");
+        WebRequest::SetExtraCertificateAuthority({});
         GUI::drawing.Clear();
         Input::SetSource(nullptr);
         Log::SetOutput(nullptr);
@@ -168,14 +173,18 @@ TEST_F(ErrorLogDialogTest, AnUploadSendsTheScreenTheLogAndTheReport) {
     std::mutex lock;
     std::vector<ServerRequest> received;
     int status = 200;
-    LocalServer server({.https = false});
+    LocalServer server({});
     server.Handle("/BugReceiver", [&](const ServerRequest& request) {
         std::lock_guard guard(lock);
         received.push_back(request);
         return ServerResponse{status, {}, "ok"};
     });
     server.Start();
-    ErrorLogDialog::server_url = server.HttpUrl("/BugReceiver");
+    WebRequest::SetExtraCertificateAuthority(server.AuthorityFile());
+    // The receiver's address written plain: without the setting the upload goes over HTTPS.
+    SettingsStore::Instance().DeleteKey("ReportsOverPlainHttp");
+    std::string https = server.HttpsUrl("/BugReceiver");
+    ErrorLogDialog::server_url = "http://" + https.substr(https.find("://") + 3);
 
     Log::Error("  failure in the shop");
     std::vector<std::string> ids;

@@ -23,6 +23,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
 #include "engine/os/Application.h"
+#include "engine/os/Digest.h"
 #include "engine/os/RecordingNativeBridge.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,7 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ConfigServices.h"
+#include "shell/config/ContentSignature.h"
 #include "shell/config/StartupContants.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "shell/startup/DefaultStartup.h"
@@ -91,12 +93,14 @@ protected:
         SDKProxyManager::Initialize();
         IConfigServices::Install(services);
         Clock::Set(&clock);
+        ContentSignature::Configure(signingKey.publicKeyPem, false);
     }
 
     void TearDown() override {
         state.Close();
         UpdateManager::Deinitialize();
         UpdateManager::UpdateListener = nullptr;
+        UpdateManager::HomePath.clear(); // The scripts set the paths again when it is empty.
         ResourceManager::Deinitialize();
         WebRequest::AbortAll();
         if (server) {
@@ -115,6 +119,7 @@ protected:
         Clock::Set(nullptr);
         NativeBridge::Install(nullptr);
         Caching::SetCacheRoot("");
+        ContentSignature::Reset();
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
     }
@@ -142,6 +147,7 @@ protected:
         options.resourceVersion = std::to_string(resourceVersion);
         options.patch = patch;
         options.patchLocale = "kr";
+        options.signingKeyPem = signingKey.privateKeyPem;
         PackResult result = Packer(options).Run();
         for (const PackedBundle& bundle : result.bundles) {
             bundles[bundle.name] = bundle;
@@ -237,6 +243,7 @@ protected:
     }
 
     fs::path root;
+    Digest::SigningKey signingKey = Digest::NewSigningKey();
     ManualClock clock{10.0};
     std::unique_ptr<LocalServer> server;
     std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();

@@ -45,6 +45,12 @@ TEST(StartupRules, TheManifestIsNamedByTheEntryOfTheApplicationVersion) {
         {"1.0.0_5;1_2_3", "[DefaultStartup] infoList length error"},
         {"1.0.0_5", "[DefaultStartup] res_version is null"},
         {"1.0.1_", "[DefaultStartup] res_version is null"},
+        // It becomes part of request paths: only plain versions pass.
+        {"1.0.1_../../../../x",
+         "[DefaultStartup] res_version \"../../../../x\" is not plain: letters, digits, \".\", "
+         "\"_\" and \"-\" only"},
+        {"1.0.1_7?x=1", "[DefaultStartup] res_version \"7?x=1\" is not plain: letters, digits, "
+                        "\".\", \"_\" and \"-\" only"},
     };
     for (const Case& c : failures) {
         std::string unchanged = "kept";

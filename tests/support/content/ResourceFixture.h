@@ -25,11 +25,14 @@
 #include "engine/asset/AssetLoadQueue.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/server/LocalServer.h"
+#include "engine/os/Digest.h"
 #include "engine/scene/Engine.h"
 #include "engine/script/LuaState.h"
+#include "shell/config/ContentSignature.h"
 #include "support/RunUntil.h"
 #include "tools/pack/Packer.h"
 
@@ -92,15 +95,28 @@ protected:
         });
         Log::SetOutput([](LogType, std::string_view) {});
         ResourceManager::DownloadEventCallback.Add(
-            [this](DownloadEvent event, std::string name, std::string error) {
-                events.push_back({event, std::move(name), std::move(error)});
+            [this](DownloadEvent event, std::string name, std::optional<std::string> error) {
+                // A start or retry carries no error at all, not an empty one.
+                EXPECT_EQ(error.has_value(), event == DownloadEvent::DownloadFailed);
+                events.push_back({event, std::move(name), error.value_or("")});
             });
+        // Content is published signed and checked, as the player has it.
+        signingKey = Digest::NewSigningKey();
+        ContentSignature::Configure(signingKey.publicKeyPem, false);
     }
 
     void TearDown() override {
         ResourceManager::Deinitialize();
         ResourceManager::SetCustomManifestProvider(nullptr);
         ResourceManager::DownloadEventCallback.Clear();
+        // Settings that tests change go back to their defaults, so that tests run whole too.
+        ResourceManager::WebRequestMaxRetryCount = -1;
+        ResourceDownloader::MaxParallelDownloadsForPreload = 4;
+        ResourceDownloader::MaxParallelDownloadsForLoading = 10;
+        ResourceDownloader::RateLimitForPreloadInKB = 2048;
+        ResourceDownloader::RateLimitForLoadingInKB = 0;
+        ResourceDownloader::LowSpeedErrorThresholdInKB = 20;
+        ResourceDownloader::LowSpeedDetectDelay = 5;
         WebRequest::AbortAll();
         if (server) {
             server->Stop();
@@ -109,6 +125,7 @@ protected:
         AssetBundle::UnloadAllAssetBundles(true);
         Engine::Shutdown();
         Caching::SetCacheRoot("");
+        ContentSignature::Reset();
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
     }
@@ -129,6 +146,7 @@ protected:
         options.output = root / "out";
         options.appVersion = "1.0.0";
         options.resourceVersion = resourceVersion;
+        options.signingKeyPem = signingKey.privateKeyPem;
         PackResult result = Packer(options).Run();
         Packed packed;
         packed.package = result.packagePath;
@@ -158,7 +176,8 @@ protected:
     }
 
     /// Mounts `package`, points at the server and loads the manifest `manifest` from it.
-    void Start(const fs::path& package, const std::string& manifest) {
+    /// Opens the package and loads the manifest; with `clock`, frames move it on 10 ms each.
+    void Start(const fs::path& package, const std::string& manifest, ManualClock* clock = nullptr) {
         ResourceManager::SetPackagePath(package.string());
         ResourceManager::Initialize();
         ResourceManager::AppendHashToAssetBundleName = true;
@@ -166,7 +185,12 @@ protected:
         bool loaded = false;
         ResourceManager::LoadAssetBundleManifestFromRemote(server->HttpUrl("/" + manifest),
                                                            manifest, [&loaded] { loaded = true; });
-        ASSERT_TRUE(RunUntil([&] { return loaded; })) << "the manifest did not load";
+        ASSERT_TRUE(RunUntil([&] {
+            if (clock) {
+                clock->Advance(0.01);
+            }
+            return loaded;
+        })) << "the manifest did not load";
     }
 
     static bool RunUntilDone(LoadOperation& op, double seconds = 10.0) {
@@ -194,6 +218,7 @@ protected:
     };
 
     fs::path root;
+    Digest::SigningKey signingKey;
     std::unique_ptr<LocalServer> server;
     std::vector<std::string> log;
     std::vector<std::string> errors;

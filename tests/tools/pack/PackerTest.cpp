@@ -10,6 +10,7 @@
 #include "engine/asset/AssetBundleManifest.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/ZipArchive.h"
 #include "engine/scene/Component.h"
@@ -419,6 +420,85 @@ TEST_F(PackerTest, RemoteFilesAreZippedAndTheConfigurationScrambled) {
 
     // Unchanged sources write nothing again.
     EXPECT_TRUE(Packer(options).Run().updates.empty());
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// With a key, what decides what runs is signed beside it, the lists and the manifest name every
+// file by its SHA-256, and the application's package carries the public key.
+TEST_F(PackerTest, SignedOutputVouchesForEveryFileThatItNames) {
+    std::map<std::string, std::string> files = kSource;
+    files["remote/version/vt/client/pc/1/cc.pkg/cc.json"] = R"({"res_url": "res/"})";
+    files["packages/voice/kr/hello.ogg"] = "OggS...";
+    files["packages/packages.json"] = R"({"auto": ["voice"]})";
+    Digest::SigningKey key = Digest::NewSigningKey();
+    auto pack = [&](bool patch, const std::string& version) {
+        PackOptions options;
+        options.source = WriteSource("src", files);
+        options.output = m_Folder / "out";
+        options.appVersion = "1.2.0";
+        options.resourceVersion = version;
+        options.patch = patch;
+        options.patchLocale = "kr";
+        options.remoteKey = "vt#1vtr";
+        options.signingKeyPem = key.privateKeyPem;
+        return Packer(options).Run();
+    };
+    PackResult app = pack(false, "0");
+    files["assets/game/luamain/main.lua"] = "print('one')\n";
+    PackResult one = pack(true, "1");
+
+    fs::path server = m_Folder / "out/server";
+    auto verifies = [&](const fs::path& file) {
+        std::vector<uint8_t> bytes = File::ReadAllBytes(file.string());
+        std::vector<uint8_t> signature = File::ReadAllBytes(file.string() + ".sig");
+        return Digest::VerifySignature(key.publicKeyPem, bytes, signature);
+    };
+    for (const fs::path& file :
+         {server / "1.2.0/kr/Patches.json", server / "version/vt/client/pc/1/cc.pkg",
+          one.manifestPath, app.manifestPath}) {
+        EXPECT_TRUE(verifies(file)) << file;
+    }
+    EXPECT_EQ(ZipArchive::FromFile(app.packagePath.string()).ReadText("content-key.pem"),
+              key.publicKeyPem);
+
+    Ref<PatchesConfig> list = PatchesConfig::FromJSON(
+        File::ReadAllText((server / "1.2.0/kr/Patches.json").string()), std::nullopt);
+    ASSERT_TRUE(list);
+    std::vector<Ref<ResPkg>> named;
+    for (const auto& [name, patch] : list->Patches) {
+        named.push_back(patch);
+    }
+    named.insert(named.end(), list->Packages.begin(), list->Packages.end());
+    ASSERT_EQ(named.size(), 2u);
+    for (const Ref<ResPkg>& file : named) {
+        EXPECT_EQ(file->Sha256,
+                  Digest::Hex(Digest::Sha256OfFile((server / "1.2.0/kr" / file->Name).string())))
+            << file->Name;
+    }
+
+    Ref<AssetBundle> bundle = AssetBundle::OpenFile(one.manifestPath.string());
+    Ref<Object> asset = bundle->LoadAsset(AssetBundleManifest::kAssetName);
+    auto* manifest = dynamic_cast<AssetBundleManifest*>(asset.Get());
+    ASSERT_TRUE(manifest);
+    for (const PackedBundle& packed : one.bundles) {
+        const AssetBundleManifest::Bundle* entry = manifest->FindBundle(packed.name);
+        ASSERT_TRUE(entry) << packed.name;
+        std::vector<uint8_t> bytes = File::ReadAllBytes(
+            (server / "streaming/StreamingAssets/main" / packed.fileName).string());
+        EXPECT_EQ(entry->sha256, Digest::Sha256(std::span<const uint8_t>(bytes))) << packed.name;
+    }
+    bundle->Unload(true);
+
+    // Signing again changes nothing: the same bytes, the same signatures.
+    std::vector<uint8_t> before =
+        File::ReadAllBytes((server / "version/vt/client/pc/1/cc.pkg.sig").string());
+    pack(false, "0");
+    EXPECT_EQ(File::ReadAllBytes((server / "version/vt/client/pc/1/cc.pkg.sig").string()), before);
 }
 
 } // namespace

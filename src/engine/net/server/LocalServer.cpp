@@ -55,6 +55,12 @@ ServerFault ServerFault::ErrorPage(int status) {
     return fault;
 }
 
+ServerFault ServerFault::Short(int64_t bytes) {
+    ServerFault fault{ServerFaultKind::Short};
+    fault.atByte = bytes;
+    return fault;
+}
+
 ServerFault ServerFault::Times(int count) const {
     ServerFault fault = *this;
     fault.times = count;
@@ -304,6 +310,7 @@ struct LocalServer::State {
 
     std::unordered_map<std::string, Handler> handlers;
     std::vector<std::pair<std::string, ServerFault>> faults;
+    FaultChooser chooser;
     std::deque<ServerRequest> requests;
     std::unordered_map<std::string, size_t> counts;
 
@@ -312,7 +319,7 @@ struct LocalServer::State {
     void Converse(Channel& channel, bool secure);
     ReadOutcome ReadRequest(Channel& channel, std::string& pending, bool secure);
     bool ReadBody(Channel& channel, std::string& pending, ServerRequest& request, int& status);
-    std::optional<ServerFault> TakeFault(const std::string& path);
+    std::optional<ServerFault> TakeFault(const ServerRequest& request);
     void Record(const ServerRequest& request);
     Answer Respond(const ServerRequest& request, const std::optional<ServerFault>& fault);
     Answer ServeFile(const ServerRequest& request, const std::optional<ServerFault>& fault);
@@ -383,7 +390,7 @@ void LocalServer::Start() {
     try {
         state.httpListener = Listen(state.options.httpPort, state.httpPort);
         if (state.options.https) {
-            state.tls = std::make_unique<ThrowawayTls>();
+            state.tls = std::make_unique<ThrowawayTls>(state.options.certificateAltNames);
             state.tempFolder = MakeTempFolder();
             state.authorityFile = state.tempFolder / "authority.pem";
             std::ofstream out(state.authorityFile, std::ios::binary);
@@ -510,6 +517,11 @@ void LocalServer::ClearFaults() {
     m_State->faults.clear();
 }
 
+void LocalServer::SetFaultChooser(FaultChooser chooser) {
+    std::lock_guard lock(m_State->mutex);
+    m_State->chooser = std::move(chooser);
+}
+
 std::vector<ServerRequest> LocalServer::Requests() const {
     std::lock_guard lock(m_State->mutex);
     return {m_State->requests.begin(), m_State->requests.end()};
@@ -578,6 +590,29 @@ void LocalServer::State::AcceptLoop() {
     }
 }
 
+namespace {
+
+/// The faults that change what the answer says: fewer body bytes, or none.
+void TrimBody(Answer& answer, const std::optional<ServerFault>& fault) {
+    if (fault && fault->kind == ServerFaultKind::Short) {
+        int64_t kept = std::clamp<int64_t>(fault->atByte, 0, answer.body.Size());
+        answer.body.length = std::min(answer.body.length, kept);
+        if (answer.body.text.size() > static_cast<size_t>(kept)) {
+            answer.body.text.resize(static_cast<size_t>(kept));
+        }
+    }
+    if (fault && fault->kind == ServerFaultKind::EmptyOk) {
+        answer.status = 200;
+        std::erase_if(answer.headers, [](const HttpHeader& header) {
+            return EqualsIgnoringCase(header.first, "Content-Range");
+        });
+        answer.body.text.clear();
+        answer.body.length = 0;
+    }
+}
+
+} // namespace
+
 void LocalServer::State::Serve(Connection& connection, bool secure) {
     std::unique_ptr<Channel> channel =
         secure ? tls->Accept(connection.fd) : MakePlainChannel(connection.fd);
@@ -608,12 +643,13 @@ void LocalServer::State::Converse(Channel& channel, bool secure) {
         }
         const ServerRequest& request = *outcome.request;
         Record(request);
-        std::optional<ServerFault> fault = TakeFault(request.path);
+        std::optional<ServerFault> fault = TakeFault(request);
         if (fault && fault->kind == ServerFaultKind::Refuse) {
             Notify(request, 0);
             return;
         }
         Answer answer = Respond(request, fault);
+        TrimBody(answer, fault);
         Notify(request, answer.status);
         if (!Send(channel, request, answer, fault, outcome.keepAlive)) {
             return;
@@ -812,8 +848,14 @@ void LocalServer::State::Record(const ServerRequest& request) {
     ++counts[request.path];
 }
 
-std::optional<ServerFault> LocalServer::State::TakeFault(const std::string& path) {
+std::optional<ServerFault> LocalServer::State::TakeFault(const ServerRequest& request) {
     std::lock_guard lock(mutex);
+    if (chooser) {
+        if (std::optional<ServerFault> chosen = chooser(request)) {
+            return chosen;
+        }
+    }
+    const std::string& path = request.path;
     for (bool exact : {true, false}) {
         for (auto& [faultPath, fault] : faults) {
             if ((exact ? faultPath == path : faultPath.empty()) && fault.times != 0) {

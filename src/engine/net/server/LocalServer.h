@@ -20,13 +20,15 @@ enum class ServerFaultKind : uint8_t {
     Corrupt,     ///< Flip the bits of some body bytes.
     IgnoreRange, ///< Answer a ranged request with the whole file and 200.
     ErrorPage,   ///< Answer with an error status and a small HTML page.
+    Short,       ///< Send fewer body bytes than asked for, with a length that says so.
+    EmptyOk,     ///< Answer 200 with an empty body, whatever was asked for.
 };
 
 /// One injected fault. Positions count bytes of the body being sent, whatever range it covers.
 struct ServerFault {
     ServerFaultKind kind = ServerFaultKind::Refuse;
     /// `Stall`: after this many body bytes, or before the answer when negative. `Cut` and
-    /// `Corrupt`: where the damage starts.
+    /// `Corrupt`: where the damage starts. `Short`: how many body bytes are sent.
     int64_t atByte = -1;
     /// `Corrupt`: how many bytes are damaged.
     int64_t length = 1;
@@ -43,6 +45,10 @@ struct ServerFault {
     static ServerFault Corrupt(int64_t atByte, int64_t length = 1);
     static ServerFault IgnoreRange() { return {ServerFaultKind::IgnoreRange}; }
     static ServerFault ErrorPage(int status = 503);
+    /// The answer it would give, status and ranges unchanged, with only its first `bytes` body
+    /// bytes: a 206 shorter than its range, or a 200 shorter than the file.
+    static ServerFault Short(int64_t bytes);
+    static ServerFault EmptyOk() { return {ServerFaultKind::EmptyOk}; }
     /// The same fault, for the next `count` requests only.
     ServerFault Times(int count) const;
 };
@@ -93,11 +99,16 @@ public:
         uint16_t httpPort = 0;
         uint16_t httpsPort = 0;
         bool https = true;
+        /// Whether the server's certificate lists its names as subject-alternative names; without
+        /// them it names 127.0.0.1 in its common name only, which clients must refuse.
+        bool certificateAltNames = true;
         /// Called after each answer with the request and the status sent (0 when refused).
         std::function<void(const ServerRequest& request, int status)> onRequest;
     };
 
     using Handler = std::function<ServerResponse(const ServerRequest& request)>;
+    /// Picks the fault of one request, or none; asked before the faults added by path.
+    using FaultChooser = std::function<std::optional<ServerFault>(const ServerRequest& request)>;
 
     explicit LocalServer(Options options);
     ~LocalServer();
@@ -126,6 +137,9 @@ public:
     /// applies.
     void AddFault(std::string path, ServerFault fault);
     void ClearFaults();
+    /// Lets `chooser` pick a fault for each request as it arrives (empty: none). It is called on
+    /// the server's threads, one request at a time.
+    void SetFaultChooser(FaultChooser chooser);
 
     /// The requests read so far, in order of arrival (the latest few thousand).
     std::vector<ServerRequest> Requests() const;

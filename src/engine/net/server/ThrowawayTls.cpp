@@ -68,7 +68,7 @@ void AddExtension(X509* certificate, X509* issuer, int nid, const char* value) {
 
 /// A certificate for `key` named `commonName`; self-signed when `issuer` is null.
 CertificatePtr MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer,
-                               EVP_PKEY* issuerKey) {
+                               EVP_PKEY* issuerKey, bool altNames = true) {
     CertificatePtr certificate(X509_new());
     if (!certificate) {
         Fail("certificate");
@@ -105,7 +105,9 @@ CertificatePtr MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issu
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:FALSE");
         AddExtension(cert, signer, NID_key_usage, "critical,digitalSignature");
         AddExtension(cert, signer, NID_ext_key_usage, "serverAuth");
-        AddExtension(cert, signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        if (altNames) {
+            AddExtension(cert, signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        }
     }
     Check(X509_sign(cert, selfSigned ? key : issuerKey, EVP_sha256()), "signature");
     return certificate;
@@ -156,13 +158,13 @@ struct ThrowawayTls::Context {
     std::unique_ptr<SSL_CTX, Deleter<SSL_CTX_free>> ssl;
 };
 
-ThrowawayTls::ThrowawayTls() : m_Context(std::make_unique<Context>()) {
+ThrowawayTls::ThrowawayTls(bool altNames) : m_Context(std::make_unique<Context>()) {
     KeyPtr authorityKey = MakeKey();
     CertificatePtr authority =
         MakeCertificate(authorityKey.get(), "Vantor local authority", nullptr, nullptr);
     KeyPtr serverKey = MakeKey();
-    CertificatePtr server =
-        MakeCertificate(serverKey.get(), "127.0.0.1", authority.get(), authorityKey.get());
+    CertificatePtr server = MakeCertificate(serverKey.get(), "127.0.0.1", authority.get(),
+                                            authorityKey.get(), altNames);
     m_AuthorityPem = ToPem(authority.get());
 
     m_Context->ssl.reset(SSL_CTX_new(TLS_server_method()));

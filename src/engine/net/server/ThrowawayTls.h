@@ -11,8 +11,9 @@ namespace Vantor {
 /// for 127.0.0.1 and "localhost" that it signed. The keys live in memory only.
 class ThrowawayTls {
 public:
-    /// Makes the keys and certificates; `NetworkError` when OpenSSL fails.
-    ThrowawayTls();
+    /// Makes the keys and certificates; `NetworkError` when OpenSSL fails. Without `altNames`
+    /// the server's certificate names its address in its common name only, as old ones did.
+    explicit ThrowawayTls(bool altNames = true);
     ~ThrowawayTls();
     ThrowawayTls(const ThrowawayTls&) = delete;
     ThrowawayTls& operator=(const ThrowawayTls&) = delete;

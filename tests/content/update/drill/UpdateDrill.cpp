@@ -24,6 +24,7 @@
 #include "engine/scene/Engine.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppConfigManager.h"
+#include "shell/config/ContentSignature.h"
 
 namespace Vantor {
 namespace {
@@ -114,6 +115,9 @@ int Run(int argc, char** argv) {
     Application::SetVersion("1.3.0");
     Resources::SetRoot(data + "/resources");
     AppConfig::Initialize("vt", "ko-KR");
+    // The publisher's key, which a player takes from its application's package.
+    std::string key = data + "/content-key.pem";
+    ContentSignature::Configure(File::Exists(key) ? File::ReadAllText(key) : "", false);
     AppConfigManager::SetUseHttps(false);
     ClientConfig config;
     std::string host = server.substr(server.find("://") + 3);

@@ -1,4 +1,5 @@
 #include "engine/net/server/LocalServer.h"
+#include "support/net/FaultServer.h"
 
 #include <curl/curl.h>
 #include <filesystem>
@@ -202,6 +203,9 @@ TEST_F(LocalServerTest, InjectsEachFault) {
          "0123456789"},
         {"short stall", ServerFault::Stall(30), {}, CURLE_OK, 200, "0123456789"},
         {"stall mid-body", ServerFault::Stall(30, 5), {}, CURLE_OK, 200, "0123456789"},
+        {"short", ServerFault::Short(3), {}, CURLE_OK, 200, "012"},
+        {"short range", ServerFault::Short(2), {"Range: bytes=5-"}, CURLE_OK, 206, "56"},
+        {"empty 200", ServerFault::EmptyOk(), {"Range: bytes=5-"}, CURLE_OK, 200, ""},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -235,6 +239,20 @@ TEST_F(LocalServerTest, FaultsOfAPathComeFirstAndRunOut) {
     EXPECT_EQ(Fetch(server->HttpUrl("/sub/page.html")).status, 500);
     server->ClearFaults();
     EXPECT_EQ(Fetch(server->HttpUrl("/ten.bin")).body, "0123456789");
+}
+
+TEST_F(LocalServerTest, AChosenFaultComesBeforeThoseOfAPath) {
+    server->AddFault("/ten.bin", ServerFault::Cut(3));
+    server->SetFaultChooser([](const ServerRequest& request) -> std::optional<ServerFault> {
+        if (request.Header("Range")) {
+            return ServerFault::ErrorPage(500);
+        }
+        return std::nullopt;
+    });
+    FetchOptions ranged;
+    ranged.headers = {"Range: bytes=5-"};
+    EXPECT_EQ(Fetch(server->HttpUrl("/ten.bin"), ranged).status, 500);
+    EXPECT_EQ(Fetch(server->HttpUrl("/ten.bin")).body, "012");
 }
 
 TEST_F(LocalServerTest, StopEndsAStallThatNeverEnds) {
@@ -347,6 +365,29 @@ TEST(LocalServer, RefusesAFolderThatIsNotThere) {
     LocalServer server(LocalServer::Options{.root = "/nonexistent/folder"});
     EXPECT_THROW(server.Start(), IOError);
     EXPECT_FALSE(server.IsRunning());
+}
+
+TEST_F(LocalServerTest, FaultServerScriptsEachRequest) {
+    FaultServer faulty(folder, true);
+    faulty.Script("/ten.bin", {ServerFault::ErrorPage(503), std::nullopt, ServerFault::Cut(2)});
+    faulty.OnRange("/ten.bin", 5, ServerFault::Short(1));
+    EXPECT_THAT(faulty.Url("/ten.bin"), testing::StartsWith("https://127.0.0.1:"));
+    auto fetch = [&](std::vector<std::string> headers = {}) {
+        FetchOptions options;
+        options.headers = std::move(headers);
+        options.authority = faulty.Server().AuthorityFile().string();
+        return Fetch(faulty.Url("/ten.bin"), options);
+    };
+
+    EXPECT_EQ(fetch().status, 503);
+    EXPECT_EQ(fetch().body, "0123456789");
+    EXPECT_EQ(fetch().body, "01");
+    EXPECT_EQ(fetch({"Range: bytes=5-"}).body, "5");
+    EXPECT_EQ(fetch({"Range: bytes=5-"}).body, "5");
+    EXPECT_EQ(fetch().body, "0123456789");
+    EXPECT_EQ(faulty.Count("/ten.bin"), 6u);
+    EXPECT_THAT(faulty.Ranges("/ten.bin"),
+                testing::ElementsAre("", "", "", "bytes=5-", "bytes=5-", ""));
 }
 
 } // namespace

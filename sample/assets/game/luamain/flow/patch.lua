@@ -94,9 +94,14 @@ function patch.Run(screen, done)
     relay.onPatchUpdateSuccess = function(items)
         finish(true, "flow.patch.done")
     end
+    -- A file that the publisher's signature does not vouch for is named on the screen.
+    local function refused(message)
+        local file = tostring(message or ""):match("([^%s:]+): refused")
+        detail.text = file and lang.T("flow.patch.refused", file) or ""
+    end
     relay.onCheckPatchesError = function(error)
         Logger.LogWarning("[flow] the patch list: " .. tostring(error))
-        detail.text = ""
+        refused(error)
         finish(false, "flow.patch.failed")
     end
     relay.onPatchDownloadError = function(name, notifyUser, kind, description)
@@ -107,10 +112,12 @@ function patch.Run(screen, done)
     end
     relay.onPatchCrcInvalid = function(name)
         Logger.LogWarning("[flow] patch " .. name .. " is damaged")
+        detail.text = lang.T("flow.patch.refused", name)
         finish(false, "flow.patch.failed")
     end
     relay.onNodePkgDownloadError = function(name, kind, code, error)
         Logger.LogWarning("[flow] package " .. name .. ": " .. tostring(error))
+        refused(error)
         finish(false, "flow.patch.failed")
     end
 
