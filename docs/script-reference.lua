@@ -1834,7 +1834,7 @@ function BaseFinger:GetViewPosition(arg1) end
 
 ---@param arg1 Camera?
 ---@param arg2 integer
----@return List<RaycastHit>
+---@return List<RaycastHit>?
 function BaseFinger:GetRaycastHit(arg1, arg2) end
 
 ---@param arg1 Camera?

@@ -68,6 +68,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<Request>> m_Pools;
     };
 
@@ -91,6 +92,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<Instance>> m_Pools;
     };
 
@@ -116,6 +118,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<BindInstance>> m_Pools;
     };
 
@@ -135,6 +138,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<LifeInstance>> m_Pools;
     };
 
@@ -299,6 +303,8 @@ private:
     void UpdateLives(float deltaTime);
     void UpdateBinds();
     void ClearBindsLivesAndGroups();
+
+    friend void KeepStageClassState();
 
     static inline int32_t m_UniqueKeyIndex = 1;
     static inline int32_t m_NextID = 1;

@@ -59,6 +59,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<InstanceCreateItem>> m_Pools;
     };
 
@@ -80,6 +81,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<InstanceAddItem>> m_Pools;
     };
 
@@ -164,6 +166,7 @@ public:
         void ForEachItemData(F write) const;
 
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<Instance>> m_Pools;
     };
 
@@ -191,6 +194,7 @@ public:
 
     private:
         bool m_InPool = false; ///< Queued: a second `Delete` does nothing.
+        friend void KeepStageClassState();
         static inline std::deque<Ref<Photo>> m_Pools;
     };
 
@@ -269,6 +273,8 @@ protected:
 private:
     void Retire(Instance& stage);
     bool AnyActive(const std::string* group, bool except) const;
+
+    friend void KeepStageClassState();
 
     static inline int32_t m_PhotoNextID = 1;
 

@@ -3,6 +3,7 @@
 #include "binding/data/BindingDataTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/resources/ResourceTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "stage/GameObjectComp.h"
@@ -45,6 +46,28 @@ void RegisterStageTypes() {
     registry.Register<PointList::Item>();
     registry.Register<PointList>();
     registry.Register<LoadAssetOperationAutoRelease>();
+    KeepStageClassState();
+}
+
+/// The id counters, the key registry and the record pools (see `ClassState`).
+void KeepStageClassState() {
+    using M = GameObjectManager;
+    ClassState::Keep(M::m_UniqueKeyIndex);
+    ClassState::Keep(M::m_NextID);
+    ClassState::Keep(M::m_ActionID);
+    ClassState::Keep(M::m_GameObjects);
+    ClassState::AddReset(&M::onAddEvent, [] { M::onAddEvent.Clear(); });
+    ClassState::AddReset(&M::onRemoveEvent, [] { M::onRemoveEvent.Clear(); });
+    ClassState::Keep(M::Request::m_Pools);
+    ClassState::Keep(M::Instance::m_Pools);
+    ClassState::Keep(M::BindInstance::m_Pools);
+    ClassState::Keep(M::LifeInstance::m_Pools);
+    ClassState::Keep(StageManager::m_PhotoNextID);
+    ClassState::Keep(StageManager::InstanceCreateItem::m_Pools);
+    ClassState::Keep(StageManager::InstanceAddItem::m_Pools);
+    ClassState::Keep(StageManager::Instance::m_Pools);
+    ClassState::Keep(StageManager::Photo::m_Pools);
+    ClassState::Keep(StageManager::configPath);
 }
 
 } // namespace Vantor

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/core/ClassState.h"
+
 namespace {
 
 /// Gives each test process its own temporary folder, removed when the process ends. The process
@@ -31,10 +33,18 @@ private:
     std::filesystem::path m_Folder;
 };
 
+/// Puts the class-level state that the libraries registered back as it is at program start
+/// after each test, so that a program run whole passes as it does one test per process.
+class ClassStateReset : public testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const testing::TestInfo&) override { Vantor::ClassState::ResetAll(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::AddGlobalTestEnvironment(new TemporaryFolderEnvironment);
+    testing::UnitTest::GetInstance()->listeners().Append(new ClassStateReset);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "anim/tween/AnimTweenTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -64,6 +65,8 @@ void RegisterAnimCustomTypes() {
     registry.Register<EffectActionBase>();
     registry.Register<EffectAction>();
     registry.Register<CustomAnimController>();
+    ClassState::Keep(AnimBase::idCnt);
+    ClassState::Keep(EffectAction::loadLowEffect);
 }
 
 } // namespace Vantor

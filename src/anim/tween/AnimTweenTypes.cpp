@@ -4,6 +4,7 @@
 #include "anim/tween/TweenBase.h"
 #include "anim/tween/TweenGroup.h"
 #include "anim/tween/TweenManager.h"
+#include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/ShellCoreTypes.h"
@@ -30,6 +31,8 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenBillboard::BaseAxis>();
     registry.Register<TweenBillboard>();
     registry.Register<TweenDelay>();
+    TweenManager::KeepClassState();
+    ClassState::Keep(TweenBillboard::customLookTarget);
 }
 
 } // namespace Vantor

@@ -1,5 +1,6 @@
 #include "anim/tween/TweenManager.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -11,6 +12,15 @@ bool TweenManager::m_ignoreTimeScale = false;
 float TweenManager::m_frameRate = 30.0f;
 bool TweenManager::m_useDefault = true;
 Ref<TweenManager> TweenManager::m_Instance;
+
+void TweenManager::KeepClassState() {
+    ClassState::Keep(effectQuality);
+    ClassState::Keep(m_globalDelta);
+    ClassState::Keep(m_ignoreTimeScale);
+    ClassState::Keep(m_frameRate);
+    ClassState::Keep(m_useDefault);
+    ClassState::Keep(m_Instance);
+}
 
 float TweenManager::timeDelta() {
     if (m_useDefault) {

@@ -47,6 +47,9 @@ public:
     static void GlobalPause();
     static void SetGlobalEffectQuality(EffectQuality quality);
 
+    /// Names the clock and the quality as class state (see `ClassState`).
+    static void KeepClassState();
+
 private:
     static float m_globalDelta;
     static bool m_ignoreTimeScale;

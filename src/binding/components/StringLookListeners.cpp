@@ -86,16 +86,25 @@ const TypeInfo& BindStringToRendererMaterialTexture::AssetType() const {
 }
 
 bool BindStringToRendererMaterialTexture::FindTarget() {
-    return Own(m_Renderer, *this) != nullptr;
+    if (Own(m_Renderer, *this) == nullptr) {
+        return false;
+    }
+    // A later edit of the name does not count: the ids are made when the renderer is first found.
+    if (m_TextureId == -1) {
+        m_TextureId = Shader::PropertyToID(textureName);
+        m_BlendTextureId = Shader::PropertyToID(blendTextureName);
+        m_BlendFactorId = Shader::PropertyToID(blendFactorName);
+    }
+    return true;
 }
 
 void BindStringToRendererMaterialTexture::Apply(Object* asset) {
     auto* texture = dynamic_cast<Texture*>(asset);
     std::vector<Ref<Material>> selected = SelectMaterials(*m_Renderer, matIndex);
-    int textureId = Shader::PropertyToID(textureName);
+    const int textureId = m_TextureId;
     if (useBlend) {
-        int blendTextureId = Shader::PropertyToID(blendTextureName);
-        int blendFactorId = Shader::PropertyToID(blendFactorName);
+        const int blendTextureId = m_BlendTextureId;
+        const int blendFactorId = m_BlendFactorId;
         for (const Ref<Material>& material : selected) {
             if (Texture* old = material->GetTexture(textureId)) {
                 material->SetTexture(blendTextureId, old);
@@ -122,13 +131,19 @@ const TypeInfo& BindStringToGraphicMaterialTexture::AssetType() const {
 }
 
 bool BindStringToGraphicMaterialTexture::FindTarget() {
-    return Own(m_Graphic, *this) != nullptr;
+    if (Own(m_Graphic, *this) == nullptr) {
+        return false;
+    }
+    if (m_TextureId == -1) {
+        m_TextureId = Shader::PropertyToID(textureName);
+    }
+    return true;
 }
 
 void BindStringToGraphicMaterialTexture::Apply(Object* asset) {
     Graphic* graphic = m_Graphic.TryGet();
     if (Material* material = graphic->material()) {
-        material->SetTexture(Shader::PropertyToID(textureName), dynamic_cast<Texture*>(asset));
+        material->SetTexture(m_TextureId, dynamic_cast<Texture*>(asset));
         graphic->SetMaterialDirty();
     }
 }
@@ -238,7 +253,6 @@ void BindStringToShaderTextureToRawImage::OnDestroy() {
 void BindStringToShaderTextureToRenderer::OnUpdate(std::string name, std::string) {
     m_TexturePropName = std::move(name);
     m_TexturePropId = Shader::PropertyToID(m_TexturePropName);
-    m_MaterialPropId = Shader::PropertyToID(materialTexturePropName);
     Refresh();
 }
 
@@ -248,7 +262,13 @@ void BindStringToShaderTextureToRenderer::Refresh() {
     }
     Texture* texture = Shader::GetGlobalTexture(m_TexturePropId);
     Renderer* renderer = Own(m_Renderer, *this);
-    if (renderer == nullptr || texture == m_CurTexture.Get()) {
+    if (renderer == nullptr) {
+        return;
+    }
+    if (m_MaterialPropId == -1) {
+        m_MaterialPropId = Shader::PropertyToID(materialTexturePropName);
+    }
+    if (texture == m_CurTexture.Get()) {
         return;
     }
     m_CurTexture = texture;

@@ -69,6 +69,10 @@ protected:
 
 private:
     Handle<Renderer> m_Renderer;
+    // Made from the names once, when the renderer is first found.
+    int m_TextureId = -1;
+    int m_BlendTextureId = -1;
+    int m_BlendFactorId = -1;
 };
 
 /// Sets a texture of the material its interface graphic reports.
@@ -85,6 +89,7 @@ protected:
 
 private:
     Handle<Graphic> m_Graphic;
+    int m_TextureId = -1; ///< Made from `textureName` once, when the graphic is first found.
 };
 
 /// Shows the loaded texture in its raw image.
@@ -186,7 +191,7 @@ private:
 
     std::string m_TexturePropName;
     int m_TexturePropId = -1;
-    int m_MaterialPropId = -1;
+    int m_MaterialPropId = -1; ///< Made once, when the renderer is first found.
     Ref<Texture> m_CurTexture;
     Handle<Renderer> m_Renderer;
 };

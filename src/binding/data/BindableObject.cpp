@@ -53,7 +53,11 @@ void WriteMember(BindableObject* self, Store* store) {
 
 } // namespace
 
-BindableObject::BindableObject()
+BindableObject::BindableObject() : BindableObject(Unnumbered{}) {
+    id = All().m_NextID++;
+}
+
+BindableObject::BindableObject(Unnumbered)
     : m_Assets(MakeRef<BindableAssetProperty>())
     , m_Bools(MakeRef<BindableBoolProperty>())
     , m_Colors(MakeRef<BindableColorProperty>())
@@ -66,7 +70,6 @@ BindableObject::BindableObject()
     , m_Strings(MakeRef<BindableStringProperty>())
     , m_Vectors(MakeRef<BindableVectorProperty>()) {
     m_Sources->owner = this;
-    id = All().m_NextID++;
 }
 
 BindableObject* BindableObject::New() {
@@ -87,11 +90,24 @@ BindableObject* BindableObject::New() {
 BindableObject* BindableObject::Deleted() {
     // Kept for the whole run: it outlives every holder, also while statics are torn down.
     static auto* deleted = [] {
-        auto* made = new Ref<BindableObject>(new BindableObject());
-        (*made)->id = -1;
-        return made;
+        return new Ref<BindableObject>(new BindableObject(Unnumbered{}));
     }();
     return deleted->Get();
+}
+
+void BindableObject::ResetClassState() {
+    BindableObjects& all = All();
+    for (auto& [id, object] : all.m_BindableObjects) {
+        object->Clear();
+        object->id = -1;
+        object->m_RegisteredId = -1;
+    }
+    for (const Ref<BindableObject>& object : all.m_Pools) {
+        object->Clear();
+    }
+    all.m_BindableObjects.Clear();
+    all.m_Pools.clear();
+    all.m_NextID = 1;
 }
 
 int BindableObject::allCount() {

@@ -48,6 +48,8 @@ public:
     static int allCount();
     /// Every live object, in the order they were handed out.
     static std::vector<BindableObject*> allBindableObjects();
+    /// Back to program start: every object emptied and deleted, none pooled, the counter at 1.
+    static void ResetClassState();
 
     /// The id; -1 means deleted.
     int32_t id = -1;
@@ -190,7 +192,11 @@ public:
 private:
     friend class BindableSourceProperty;
 
+    /// Takes the next id from the counter.
     BindableObject();
+    /// Takes no id: the stand-in for deleted objects uses none up.
+    struct Unnumbered {};
+    explicit BindableObject(Unnumbered);
     bool CanBeDestroyed() const override { return false; }
 
     template <class T>

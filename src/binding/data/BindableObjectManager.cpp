@@ -139,6 +139,11 @@ std::string BindableObjectManager::QueryKeyByData(const BindableObject* data) {
     return {};
 }
 
+void BindableObjectManager::ResetClassState() {
+    KeyDatas().Clear();
+    GameObjectDatas().Clear();
+}
+
 std::vector<std::string> BindableObjectManager::allKeyDataKeys() {
     std::vector<std::string> keys;
     for (const auto& [key, data] : KeyDatas()) {

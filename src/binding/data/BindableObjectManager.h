@@ -47,6 +47,8 @@ public:
     static BindableObject* GetDataInChildren(GameObject* gameObject);
     static GameObject* QueryGameObjectByData(const BindableObject* data);
     static std::vector<GameObject*> allGameObjectToDataKeys();
+    /// Back to program start: no key data, no scene object's data (see `ClassState`).
+    static void ResetClassState();
 
 private:
     static OrderedMap<std::string, Ref<BindableObject>>& KeyDatas();

@@ -6,6 +6,7 @@
 #include "binding/data/BindableObjectManager.h"
 #include "binding/data/BindableProfile.h"
 #include "binding/data/IBindableListener.h"
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneTypes.h"
@@ -44,6 +45,8 @@ void RegisterBindingDataTypes() {
     registry.Register<BindableActionDefine>();
     registry.Register<BindableActionManager>();
     registry.Finish();
+    ClassState::AddReset(&BindableObject::ResetClassState);
+    ClassState::AddReset(&BindableObjectManager::ResetClassState);
 }
 
 } // namespace Vantor

@@ -6,6 +6,7 @@
 #include "content/remote/RemoteTexture2DManager.h"
 #include "content/remote/ServerlistManager.h"
 #include "content/remote/WebRequestController.h"
+#include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +25,9 @@ void RegisterRemoteTypes() {
     registry.Register<RemoteTexture2DManager>();
     registry.Register<DovuDurizuvizu::WebRequestController>();
     registry.Finish();
+    ClassState::Keep(RemoteTexture2DManager::instance);
+    ClassState::Keep(RemoteTexture2DManager::sCache);
+    ClassState::Keep(RemoteTexture2DManager::sTempReqs);
 }
 
 } // namespace Vantor

@@ -12,6 +12,7 @@
 #include "engine/asset/BundleDownload.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/net/WebRequest.h"
@@ -184,6 +185,23 @@ void ResourceManager::Describe(TypeBuilder<ResourceManager>& type) {
 
 bool ResourceManager::IsInitialized() {
     return static_cast<bool>(m_GameObject);
+}
+
+void ResourceManager::KeepClassState() {
+    ClassState::Keep(MaxParallelDownloads);
+    ClassState::Keep(LowSpeedErrorThresholdInKB);
+    ClassState::Keep(LowSpeedDetectDelay);
+    ClassState::Keep(UnloadMode);
+    ClassState::Keep(AppendHashToAssetBundleName);
+    ClassState::Keep(CheckNameCallback);
+    ClassState::Keep(BundleLoadCallback);
+    ClassState::Keep(ShouldLoadBundleWithMissingDependencies);
+    ClassState::Keep(WebRequestMaxRetryCount);
+    ClassState::Keep(debugHooks);
+    ClassState::Keep(m_Locale);
+    ClassState::Keep(m_FallbackLocale);
+    ClassState::Keep(m_RemoteUrl);
+    ClassState::Keep(m_PreservedBundles);
 }
 
 void ResourceManager::Initialize() {

@@ -94,6 +94,8 @@ public:
     static void Initialize();
     static void Deinitialize();
     static bool IsInitialized();
+    /// Names the settings, the locales and the remote address as class state (see `ClassState`).
+    static void KeepClassState();
 
     static bool Mount(std::string_view path, bool append = false, uint64_t offset = 0,
                       uint64_t length = 0, std::string_view alias = "");

@@ -8,6 +8,7 @@
 #include "content/resources/ResourceManager.h"
 #include "content/vfs/VfsTypes.h"
 #include "engine/asset/AssetTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/ShellCoreTypes.h"
 
@@ -65,6 +66,16 @@ void RegisterResourceTypes() {
     registry.Register<GooglePADExtension>();
     registry.Register<GooglePADExtension::Listener>();
     registry.Finish();
+    ResourceManager::KeepClassState();
+    ClassState::Keep(ResourceDownloader::MaxParallelDownloadsForPreload);
+    ClassState::Keep(ResourceDownloader::MaxParallelDownloadsForLoading);
+    ClassState::Keep(ResourceDownloader::RateLimitForPreloadInKB);
+    ClassState::Keep(ResourceDownloader::RateLimitForLoadingInKB);
+    ClassState::Keep(ResourceDownloader::LowSpeedErrorThresholdInKB);
+    ClassState::Keep(ResourceDownloader::LowSpeedDetectDelay);
+    ClassState::Keep(ResourceDownloader::LoadingQueuePriority);
+    ClassState::Keep(GooglePADExtension::OnMountAssetPack);
+    ClassState::Keep(GooglePADExtension::assetPackFolder);
 }
 
 } // namespace Vantor

@@ -7,6 +7,7 @@
 #include "content/update/CRC32.h"
 #include "content/update/ExtendsUpdater.h"
 #include "content/update/PatchDownload.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
@@ -51,6 +52,30 @@ std::string RequestErrorText(const WebRequest& request, const std::string& url) 
 }
 
 } // namespace
+
+void UpdateManager::KeepClassState() {
+    ClassState::Keep(UpdateListener);
+    ClassState::Keep(CDNVersion);
+    ClassState::Keep(ResCDNUrl);
+    ClassState::Keep(PatchesUrl);
+    ClassState::Keep(ResPath);
+    ClassState::Keep(HomePath);
+    ClassState::Keep(Domains);
+    ClassState::Keep(CheckPatchesDelegate);
+    ClassState::Keep(CheckPatchesTimeout);
+    ClassState::Keep(Locale);
+    ClassState::Keep(CacheJsonPath);
+    ClassState::Keep(PatchesJsonPath);
+    ClassState::Keep(PatchesPath);
+    ClassState::Keep(PackagesPath);
+    ClassState::Keep(s_Data);
+    ClassState::Keep(s_PatchConfig);
+    ClassState::Keep(s_PatchesError);
+    ClassState::Keep(s_PatchList);
+    ClassState::Keep(s_ResPkgs);
+    ClassState::Keep(s_LastAppVersion);
+    ClassState::Keep(s_GameObject);
+}
 
 GameObject& UpdateManager::RequireObject(std::string_view function) {
     GameObject* object = s_GameObject.TryGet();

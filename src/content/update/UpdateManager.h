@@ -94,6 +94,9 @@ public:
     static std::string PatchesPath;  ///< Ends with a separator.
     static std::string PackagesPath; ///< Ends with a separator.
 
+    /// Names the paths, addresses, listener and run state as class state (see `ClassState`).
+    static void KeepClassState();
+
 private:
     friend class UpdateManagerBehaviour;
 

@@ -39,6 +39,7 @@ void RegisterUpdateTypes() {
     registry.Register<UpdateManager>();
     registry.Register<ScriptUpdateListener>();
     registry.Finish();
+    UpdateManager::KeepClassState();
 }
 
 } // namespace Vantor

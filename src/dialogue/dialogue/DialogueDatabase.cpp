@@ -174,6 +174,16 @@ void DialogueDatabase::LoadJsonToObject(const std::string& assetPath, Object* ta
 
 // The current dialogue.
 
+void DialogueDatabase::ResetClassState() {
+    m_Profile.Reset();
+    m_Dialogue = MakeRef<Dialogue>();
+    m_Group = "0";
+    m_ID.clear();
+    m_Npclist.clear();
+    m_NpcPicIDDict.Clear();
+    m_NpcModelDict.Clear();
+}
+
 void DialogueDatabase::Clear() {
     m_Dialogue->Clear();
 }

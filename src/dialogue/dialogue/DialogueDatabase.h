@@ -98,6 +98,8 @@ public:
     /// Raises the resource layer's not-supported error.
     [[noreturn]] static void ThrowNotSupportedForSync();
     static void Clear();
+    /// Puts the loaded profile, dialogue and NPC tables back as they are at program start.
+    static void ResetClassState();
     static const Step* FindStep(int32_t step);
     static void JsonToObject(const std::string& json, Object* target,
                              const std::string& convertStr);

@@ -114,6 +114,7 @@ public:
     /// The start of the first interactive clip after the director's time, in track and clip
     /// order (not the earliest across tracks).
     static bool QueryNextSkipDialogueTime(PlayableDirector* director, double& outSkipTime);
+    static void ResetClassState() { m_SkipAssets.clear(); }
     static bool QueryDialogueTimeByStep(PlayableDirector* director, int32_t step, double& outTime);
 
 private:

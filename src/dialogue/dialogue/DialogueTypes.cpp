@@ -6,6 +6,7 @@
 #include "dialogue/dialogue/DialogueUIHandlers.h"
 #include "dialogue/dialogue/DialogueUIManager.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/text/ShellTextTypes.h"
@@ -82,6 +83,19 @@ void RegisterDialogueTypes() {
     registry.Register<DialogueSelectOptionMixerBehaviour>();
     registry.Register<DialogueSelectOptionTrack>();
     registry.Register<DialoguePlayableExtension>();
+    ClassState::Keep(DialogueDatabase::profilePath);
+    ClassState::AddReset(&DialogueDatabase::ResetClassState);
+    ClassState::Keep(DialogueUIManager::customEnterAction);
+    ClassState::Keep(DialogueUIManager::customRefreshAction);
+    ClassState::Keep(DialogueUIManager::customExitAction);
+    ClassState::Keep(DialogueUIManager::customZOrderFunc);
+    ClassState::Keep(DialogueUIManager::customOptionCondAction);
+    ClassState::Keep(DialogueUIManager::customOptionSelectAction);
+    ClassState::Keep(DialogueUIManager::roleName);
+    ClassState::Keep(DialogueUIManager::roleID);
+    ClassState::Keep(DialogueUIManager::roleRTPosition);
+    ClassState::AddReset(&DialogueUIManager::ResetClassState);
+    ClassState::AddReset(&DialoguePlayableExtension::ResetClassState);
 }
 
 void InstallDialoguePlaybackServices() {

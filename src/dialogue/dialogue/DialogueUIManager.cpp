@@ -542,6 +542,12 @@ void DialogueUIManager::DoSetZOrder(int32_t value, GameObject* gameObject) {
 
 // Script handlers.
 
+void DialogueUIManager::ResetClassState() {
+    m_DefaultUIHandler.Reset();
+    m_CustomUIHandlers.Clear();
+    m_SelectOptionCondData.Reset();
+}
+
 void DialogueUIManager::ClearCustomUIHandlers() {
     m_CustomUIHandlers.Clear();
 }

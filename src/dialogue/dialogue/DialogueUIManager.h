@@ -167,6 +167,8 @@ public:
 
     // Script handlers.
     static void ClearCustomUIHandlers();
+    /// Puts the shared handlers and option data back as they are at program start.
+    static void ResetClassState();
     static void RegisterCustomUIHandle(int32_t uiType,
                                        DialogueUIHandlerCustomScript::EnterAction enter,
                                        DialogueUIHandlerCustomScript::ExitAction exit);

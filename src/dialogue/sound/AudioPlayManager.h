@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/sound/InnerAudioManager.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/OrderedMap.h"
 
 namespace Vantor {
@@ -108,6 +109,12 @@ public:
 
     /// Reads both tables; false, with the reason in `error`, when one is missing or bad.
     bool LoadTables(std::string& error);
+
+    /// Names the instance as class state (see `ClassState`).
+    static void KeepClassState() {
+        ClassState::Keep(m_instance);
+        ClassState::Keep(m_WarnedNoTables);
+    }
 
 private:
     static inline Ref<AudioPlayManager> m_instance;

@@ -36,6 +36,8 @@ void RegisterDialogueSoundTypes() {
     registry.Register<TextureUVRectDatabase::Group>();
     registry.Register<TextureUVRectDatabase>();
     registry.Finish();
+    InnerAudioManager::KeepClassState();
+    AudioPlayManager::KeepClassState();
 }
 
 } // namespace Vantor

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Callback.h"
 #include "engine/reflect/Handle.h"
 #include "engine/reflect/Registry.h"
@@ -50,6 +51,12 @@ public:
     static AudioSource* FindAudioSource(int32_t audioId);
     /// Scene objects waiting in the pool.
     static size_t PooledCount() noexcept { return goQueue.size(); }
+    /// Names the players, the pool and the id counter as class state (see `ClassState`).
+    static void KeepClassState() {
+        ClassState::Keep(d);
+        ClassState::Keep(goQueue);
+        ClassState::Keep(_globalAudioId);
+    }
 
 private:
     friend class InnerAudioContext;

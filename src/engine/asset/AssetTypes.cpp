@@ -8,6 +8,7 @@
 #include "engine/asset/Hash128.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/core/ClassState.h"
 #include "engine/net/NetTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
@@ -32,6 +33,7 @@ void RegisterAssetTypes() {
     registry.Register<WebRequestAssetBundle>();
     registry.Finish();
     AssetImporters::RegisterBuiltins();
+    ClassState::AddReset(&Resources::ResetClassState);
     // At quit the tables of loaded assets let go first, so that shutting down frees them.
     static bool listening = false;
     if (!listening) {

@@ -180,6 +180,10 @@ std::string Resources::root() {
     return state.root;
 }
 
+void Resources::ResetClassState() {
+    State() = ResourceState();
+}
+
 void Resources::SetRoot(std::string root) {
     auto& state = State();
     state.root = std::move(root);

@@ -23,6 +23,8 @@ public:
     /// The folder in use, found on first use when none was set.
     static std::string root();
     static void SetRoot(std::string root);
+    /// The root found again on next use, and nothing loaded (see `ClassState`).
+    static void ResetClassState();
 
     /// The resource at `path` of `type` (null: any), loaded once and shared; null when there is
     /// none. A path that tries to leave the folder raises `ArgumentError`; bad content is logged

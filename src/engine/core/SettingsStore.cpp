@@ -291,6 +291,13 @@ SettingsStore& SettingsStore::Instance() {
     return store;
 }
 
+void SettingsStore::ResetClassState() {
+    SettingsStore& store = Instance();
+    store.m_Path.clear();
+    store.m_Values.clear();
+    store.m_Changed = false;
+}
+
 void SettingsStore::Open(std::filesystem::path path) {
     m_Path = std::move(path);
     m_Values.clear();

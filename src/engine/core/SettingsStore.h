@@ -34,6 +34,8 @@ public:
 
     /// The process-wide store that the engine opens at start and saves at quit.
     static SettingsStore& Instance();
+    /// Puts the process-wide store back as it is at program start: not open, empty, unchanged.
+    static void ResetClassState();
 
     /// Loads the settings from `path` and saves to it from now on. What this store held before,
     /// saved or not, is dropped.

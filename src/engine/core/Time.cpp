@@ -175,6 +175,10 @@ void Time::Reset() {
     g_State.lastRealNow = g_State.startup;
 }
 
+void Time::ResetClassState() {
+    g_State = TimeState();
+}
+
 void Time::LevelLoaded() {
     g_State.levelLoadTime = timeAsDouble();
 }

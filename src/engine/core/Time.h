@@ -47,6 +47,8 @@ public:
     static void EndFixedStep();
     /// Back to the start: every value at its default and the start-up time read from the clock.
     static void Reset();
+    /// Puts every value back as it is at program start, the start-up time included.
+    static void ResetClassState();
     /// Starts `timeSinceLevelLoad` from now.
     static void LevelLoaded();
 };

@@ -1,6 +1,8 @@
 #include "engine/gfx/GLBackend.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,7 @@ struct Cache {
     bool srgbWrite = true;
     int srgbControl = -1;
     int floatTargets = -1;
+    int astc6x6 = -1;
     int maxSamples = -1;
 };
 
@@ -240,6 +243,24 @@ bool HasFloatTargets() {
         cache.floatTargets = epoxy_has_gl_extension("GL_EXT_color_buffer_float") ? 1 : 0;
     }
     return cache.floatTargets == 1;
+}
+
+bool HasAstc6x6() {
+    Cache& cache = State();
+    if (cache.astc6x6 < 0) {
+        // The formats that the device takes as compressed uploads, as it lists them itself.
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+        std::vector<GLint> formats(static_cast<size_t>(std::max(count, 0)));
+        if (!formats.empty()) {
+            glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+        }
+        cache.astc6x6 = std::find(formats.begin(), formats.end(),
+                                  GL_COMPRESSED_RGBA_ASTC_6x6_KHR) != formats.end()
+                            ? 1
+                            : 0;
+    }
+    return cache.astc6x6 == 1;
 }
 
 int MaxSamples() {

@@ -56,6 +56,7 @@ void SetSRGBWrite(bool enabled);
 bool SRGBWrite();
 bool HasSRGBWriteControl();
 bool HasFloatTargets();
+bool HasAstc6x6();
 int MaxSamples();
 /// Drops every cached value: after the context was made or changed behind our back.
 void Invalidate();

@@ -612,6 +612,10 @@ bool GraphicsDevice::invertCulling() {
     return State().invertCulling;
 }
 
+bool GraphicsDevice::SupportsAstc6x6() {
+    return Display::EnsureContext() && GL::HasAstc6x6();
+}
+
 int GraphicsDevice::drawCalls() {
     return State().drawCalls;
 }

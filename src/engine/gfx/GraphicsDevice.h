@@ -47,6 +47,10 @@ public:
     static void SetInvertCulling(bool invert);
     static bool invertCulling();
 
+    /// Whether the device reads textures compressed as ASTC with blocks of 6x6 texels. Makes the
+    /// drawing context when there is none; false when none can be made.
+    static bool SupportsAstc6x6();
+
     /// Draw calls issued since the last reset; an instanced draw counts once.
     static int drawCalls();
     static void ResetFrameStats();

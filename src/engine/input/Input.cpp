@@ -804,6 +804,11 @@ Gyroscope* Input::gyro() {
     return state.gyro.Get();
 }
 
+bool Input::gyroSupported() {
+    auto& state = State();
+    return state.source && state.source->HasGyroscope();
+}
+
 DeviceOrientation Input::deviceOrientation() {
     return State().orientation;
 }

@@ -195,7 +195,11 @@ public:
 
     /// The last acceleration, in g.
     static Vector3 acceleration();
+    /// The rotation sensor's readings. There is always one to read, and it reads nothing on a
+    /// device without the sensor: ask `gyroSupported` first.
     static Gyroscope* gyro();
+    /// Whether the input source has a rotation sensor.
+    static bool gyroSupported();
     static DeviceOrientation deviceOrientation();
 };
 

@@ -17,6 +17,8 @@ public:
     virtual void Poll(std::vector<InputEvent>& events) = 0;
     /// Whether a real mouse is attached; on a phone there is none.
     virtual bool HasMouse() const { return true; }
+    /// Whether the device has a rotation sensor; a desktop has none.
+    virtual bool HasGyroscope() const { return false; }
     /// Text entry starts or stops (an input field took or lost focus); `area` is where the
     /// candidate window of an IME may go, in screen pixels.
     virtual void SetTextInput(bool active, Rect area) {
@@ -32,12 +34,14 @@ public:
     void Push(InputEvent event) { m_Pending.push_back(std::move(event)); }
     void Poll(std::vector<InputEvent>& events) override;
     bool HasMouse() const override { return hasMouse; }
+    bool HasGyroscope() const override { return hasGyroscope; }
     void SetTextInput(bool active, Rect area) override {
         textInputActive = active;
         textInputArea = area;
     }
 
     bool hasMouse = true;
+    bool hasGyroscope = false;
     bool textInputActive = false;
     Rect textInputArea;
 

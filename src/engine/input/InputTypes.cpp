@@ -1,3 +1,4 @@
+#include "engine/core/ClassState.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 
@@ -296,6 +297,16 @@ void Describe(TypeBuilder<Input>& type) {
         .Property("deviceOrientation", &Input::deviceOrientation, Script);
 }
 
+namespace {
+
+/// What the input system holds and its settings, and no source: a test's source goes with it.
+void ResetInputState() {
+    Input::SetSource(nullptr);
+    Input::Reset();
+}
+
+} // namespace
+
 void RegisterInputTypes() {
     auto& registry = Registry::Instance();
     registry.Register<KeyCode>();
@@ -309,6 +320,7 @@ void RegisterInputTypes() {
     registry.Register<Gyroscope>();
     registry.Register<Input>();
     registry.Finish();
+    ClassState::AddReset(&ResetInputState);
 }
 
 } // namespace Vantor

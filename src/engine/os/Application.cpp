@@ -97,6 +97,21 @@ struct ApplicationState {
     int reaper = 0;
 };
 
+ApplicationState& State();
+
+} // namespace
+
+void Application::ResetClassState() {
+    ApplicationState& state = State();
+    std::vector<int> openers = std::move(state.openers);
+    int reaper = state.reaper;
+    state = ApplicationState();
+    state.openers = std::move(openers);
+    state.reaper = reaper;
+}
+
+namespace {
+
 ApplicationState& State() {
     static ApplicationState state;
     return state;

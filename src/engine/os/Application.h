@@ -119,6 +119,8 @@ public:
     /// Whether the loop keeps running while the window is in the background.
     static bool runInBackground();
     static void SetRunInBackground(bool run);
+    /// Every setting back as at program start (see `ClassState`).
+    static void ResetClassState();
 };
 
 } // namespace Vantor

@@ -1,5 +1,6 @@
 #include "engine/os/OsTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/os/Application.h"
 #include "engine/os/Clipboard.h"
 #include "engine/os/NativeBridge.h"
@@ -48,6 +49,8 @@ void RegisterOsTypes() {
     registry.Register<GUIUtility>();
     registry.Finish();
     NativeBridge::AttachToFrame();
+    ClassState::AddReset(&SystemInfo::ResetClassState);
+    ClassState::AddReset(&Application::ResetClassState);
 }
 
 } // namespace Vantor

@@ -264,6 +264,10 @@ const SystemFacts& SystemInfo::Facts() {
     return *State().facts;
 }
 
+void SystemInfo::ResetClassState() {
+    State().facts.reset();
+}
+
 void SystemInfo::Refresh(const LinuxFactSources& sources) {
     SystemFacts facts = ReadLinuxFacts(sources);
     if (facts.deviceUniqueIdentifier.empty()) {

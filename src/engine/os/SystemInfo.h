@@ -92,6 +92,8 @@ public:
     static void SetFacts(SystemFacts facts);
     /// For the graphics layer, once its context exists.
     static void SetGraphicsFacts(GraphicsFacts graphics);
+    /// Forgets the facts, which are read again on next use.
+    static void ResetClassState();
 };
 
 } // namespace Vantor

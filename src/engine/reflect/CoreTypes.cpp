@@ -2,6 +2,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Color.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
@@ -390,6 +393,8 @@ void RegisterCoreTypes() {
     registry.Register<Ray>();
     registry.Register<Bounds>();
     registry.Finish();
+    ClassState::AddReset(&SettingsStore::ResetClassState);
+    ClassState::AddReset(&Time::ResetClassState);
 }
 
 } // namespace Vantor

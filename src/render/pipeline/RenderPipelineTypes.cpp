@@ -1,5 +1,6 @@
 #include "render/pipeline/RenderPipelineTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Light.h"
 #include "engine/pipeline/CameraPipelineData.h"
@@ -10,6 +11,7 @@
 #include "render/pipeline/QKCameraAdapters.h"
 #include "render/pipeline/QKGuassBlur.h"
 #include "render/pipeline/QKRendererData.h"
+#include "render/pipeline/QKSceneForwardRenderer.h"
 
 namespace Vantor {
 
@@ -177,6 +179,39 @@ void RegisterRenderPipelineTypes() {
     registry.Register<CopyDepthVisable>();
     registry.Register<CopyTransparentColorVisable>();
     registry.Finish();
+    // The switches that scripts and tests set (see `ClassState`).
+    ClassState::Keep(QKMirrorForwardRendererRuntimeData::EnableGuassBlurAll);
+    ClassState::Keep(QKReflectionForwardRendererRuntimeData::EnableBlurAll);
+    ClassState::Keep(QKReflectionForwardRendererRuntimeData::s_SupportGPUInscence);
+    ClassState::Keep(DeviceFeatureUtil::s_ForceSoftParticlesOn);
+    ClassState::Keep(QKSceneCamera::sc_AllowCopyColor);
+    ClassState::Keep(QKSceneCamera::sc_AllowCopyDepth);
+    ClassState::Keep(QKSceneCamera::sc_AllowCopyTansparentColor);
+    ClassState::Keep(QKSceneCamera::s_Scale);
+    ClassState::Keep(QKSceneCamera::s_Width);
+    ClassState::Keep(QKSceneCamera::s_Height);
+    ClassState::Keep(QKSceneCamera::s_AllowRequiresZQColorCopy);
+    ClassState::Keep(QKSceneCamera::s_AllowRequiresZQDepthCopy);
+    ClassState::Keep(QKSceneCamera::s_AllowRequiresZQTransparentColorCopy);
+    ClassState::Keep(QKSceneCamera::s_EnableAllowHDR);
+    ClassState::Keep(QKSceneCamera::s_AntiLevel);
+    ClassState::Keep(QKSceneCamera::s_shadowResolutionScale);
+    ClassState::Keep(QKRTCamera::s_AllowRequiresZQColorCopy);
+    ClassState::Keep(QKRTCamera::s_AllowRequiresZQDepthCopy);
+    ClassState::Keep(QKRTCamera::s_shadowResolutionScale);
+    ClassState::Keep(QKRTCamera::onEnableCallback);
+    ClassState::Keep(QKRTCamera::onDisableCallback);
+    ClassState::Keep(CopyColorVisable::s_num);
+    ClassState::Keep(CopyDepthVisable::s_num);
+    ClassState::Keep(CopyTransparentColorVisable::s_num);
+    ClassState::Keep(QKGuassBlurTool::BlurSpread);
+    ClassState::Keep(QKGuassBlurTool::GaussMultiplier);
+    ClassState::Keep(QKGuassBlurTool::GaussMean);
+    ClassState::Keep(QKGuassBlurTool::GaussStdDev);
+    ClassState::Keep(QKGuassBlurTool::c_BloomSize);
+    ClassState::Keep(QKSceneForwardRenderer::s_SceneCameraRTWidth);
+    ClassState::Keep(QKSceneForwardRenderer::s_SceneCameraRTHeight);
+    ClassState::Keep(QKSceneForwardRenderer::s_SceneCameraRTScale);
 }
 
 } // namespace Vantor

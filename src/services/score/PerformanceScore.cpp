@@ -1,11 +1,6 @@
 #include "services/score/PerformanceScore.h"
 
-#include <sys/utsname.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
@@ -27,45 +22,6 @@
 
 namespace Vantor {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// Android's names of the processor architectures that uname reports.
-std::string AbiOf(std::string_view machine) {
-    if (machine == "aarch64" || machine == "arm64") {
-        return "arm64-v8a";
-    }
-    if (machine.starts_with("armv7") || machine.starts_with("armv8l")) {
-        return "armeabi-v7a";
-    }
-    if (machine.starts_with("arm")) {
-        return "armeabi";
-    }
-    if (machine == "i386" || machine == "i486" || machine == "i586" || machine == "i686") {
-        return "x86";
-    }
-    return std::string(machine);
-}
-
-/// The vendor line of /proc/cpuinfo: "vendor_id" on x86, "Hardware" on ARM boards.
-std::string VendorOf(std::string_view cpuinfo) {
-    for (const std::string& line : Split(cpuinfo, '\n')) {
-        size_t colon = line.find(':');
-        if (colon == std::string::npos) {
-            continue;
-        }
-        std::string name = Trim(std::string_view(line).substr(0, colon));
-        if (name == "vendor_id" || name == "Hardware") {
-            return Trim(std::string_view(line).substr(colon + 1));
-        }
-    }
-    return {};
-}
 
 /// The graphics device name with "(TM)" and the blank runs around it as one blank, then every
 /// blank run as one blank.
@@ -439,10 +395,9 @@ int PerformanceScore::GetResolutionScore() {
 
 PerformanceFacts PerformanceScore::Facts() {
     NativeBridge& bridge = NativeBridge::Current();
+    // Without the class (a desktop has no native layer) every call fails, and each fact is
+    // missing: the score then rests on what the engine itself knows.
     NativeCallResult model = bridge.CallStatic(NATIVE_CLASS, "getModel");
-    if (model.status == NativeCallStatus::Absent) {
-        return LinuxFacts();
-    }
     PerformanceFacts facts;
     facts.model = model.Succeeded() ? model.value.AsString() : std::string();
     NativeCallResult memory = bridge.CallStatic(NATIVE_CLASS, "getTotalMemory");
@@ -458,36 +413,6 @@ PerformanceFacts PerformanceScore::Facts() {
             values.push_back(static_cast<float>(item.AsNumber()));
         }
         facts.validMaxFreq = std::move(values);
-    }
-    return facts;
-}
-
-PerformanceFacts PerformanceScore::LinuxFacts() {
-    PerformanceFacts facts;
-    facts.model = SystemInfo::deviceModel();
-    facts.totalMemoryMB = SystemInfo::systemMemorySize();
-    facts.cpuVendor = VendorOf(ReadFile("/proc/cpuinfo"));
-    utsname names{};
-    if (uname(&names) == 0) {
-        facts.cpuArch = AbiOf(names.machine);
-    }
-    std::vector<float> frequencies;
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator("/sys/devices/system/cpu", error)) {
-        std::string name = entry.path().filename().string();
-        if (!name.starts_with("cpu") || name.size() < 4 ||
-            !std::isdigit(static_cast<unsigned char>(name[3]))) {
-            continue;
-        }
-        std::optional<int64_t> kHz =
-            TryParseInt64(Trim(ReadFile(entry.path() / "cpufreq" / "cpuinfo_max_freq")));
-        if (kHz && *kHz > 0) {
-            frequencies.push_back(static_cast<float>(*kHz) / 1000.0f);
-        }
-    }
-    if (!frequencies.empty()) {
-        facts.validMaxFreq = std::move(frequencies);
     }
     return facts;
 }

@@ -28,7 +28,7 @@ public:
 };
 
 /// The hardware facts that the phone's native class `com.vantor.core.PerformanceScore` gives.
-/// Where there is no native layer the running Linux machine answers the same questions.
+/// Where there is no such class they are all missing: the empty text, 0 and no array.
 struct PerformanceFacts {
     std::string model;
     int totalMemoryMB = 0;
@@ -93,11 +93,9 @@ public:
     static float GetGPUDeviceVersionBaseScore();
     static float GetMemorySizeBaseScore();
 
-    /// The native facts: from the phone's class, or from this machine when there is no native
-    /// layer. A native call that fails counts as a missing fact.
+    /// The native facts, from the phone's class. A native call that fails (no native layer, no
+    /// such class, an exception) counts as a missing fact.
     static PerformanceFacts Facts();
-    /// What the running Linux machine answers to the native class's questions.
-    static PerformanceFacts LinuxFacts();
     /// Makes `CommonUtil`'s device score come from here.
     static void InstallAsDeviceScore();
 };

@@ -1,5 +1,6 @@
 #include "services/score/ServicesScoreTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "services/score/PerformanceScore.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -12,6 +13,18 @@ void RegisterServicesScoreTypes() {
     registry.Register<PerformanceInfo>();
     registry.Register<PerformanceScore>();
     registry.Finish();
+    for (float* weight :
+         {&PerformanceScore::weight_android_cpu, &PerformanceScore::weight_android_gpu,
+          &PerformanceScore::weight_android_memory, &PerformanceScore::weight_android_resolution,
+          &PerformanceScore::weight_core_count, &PerformanceScore::weight_max_frequency,
+          &PerformanceScore::weight_cpu_architecture, &PerformanceScore::weight_gpu_render_count,
+          &PerformanceScore::weight_gpu_memorysize, &PerformanceScore::weight_gpu_device_version}) {
+        ClassState::Keep(*weight);
+    }
+    for (int* score : {&PerformanceScore::cpuScore, &PerformanceScore::gpuScore,
+                       &PerformanceScore::memScore, &PerformanceScore::resoScore}) {
+        ClassState::Keep(*score);
+    }
 }
 
 } // namespace Vantor

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -52,11 +53,18 @@ Component* Create(const TypeInfo& type, QJSingletonState& state) {
 } // namespace
 
 Component* QJSingletonInstance(QJSingletonState& state, const TypeInfo& type) {
+    std::lock_guard lock(state._lock);
+    if (!state.kept) {
+        state.kept = true;
+        ClassState::AddReset(&state, [&state] {
+            state._instance = nullptr;
+            state.applicationIsQuitting = false;
+        });
+    }
     if (state.applicationIsQuitting) {
         WarnQuitting(type);
         return nullptr;
     }
-    std::lock_guard lock(state._lock);
     if (Component* live = state._instance.TryGet()) {
         return live;
     }

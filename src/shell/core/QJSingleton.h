@@ -19,6 +19,8 @@ struct QJSingletonState {
     std::recursive_mutex _lock;
     /// Set for good when any instance is destroyed.
     std::atomic<bool> applicationIsQuitting = false;
+    /// Named as class state (see `ClassState`), at the first look.
+    bool kept = false;
 };
 
 Component* QJSingletonInstance(QJSingletonState& state, const TypeInfo& type);

@@ -113,6 +113,8 @@ public:
     /// script set, else the setting `SAVE_FOLDER_KEY`, else "D://".
     static std::string SaveFolder();
     static void SetSaveFolder(std::string folder);
+    /// Forgets the folder that a script set, and the device score (see `ClassState`).
+    static void ResetClassState();
 
     /// `cam` rendered once into a new capture of `rect`'s size. `texForm` has no effect.
     static Ref<RenderTexture> CaptureBySceneCamera(Rect rect, Camera* cam, int bufferDeepth = 24,

@@ -242,6 +242,11 @@ CommonUtil::ScreenCaptureByCamera(int width, int height, Rect rect,
     return texture;
 }
 
+void CommonUtil::ResetClassState() {
+    s_ScriptSaveFolder.reset();
+    deviceScore = -1.0f;
+}
+
 std::string CommonUtil::SaveFolder() {
     if (s_ScriptSaveFolder) {
         return *s_ScriptSaveFolder;

@@ -1,6 +1,7 @@
 #include "shell/helpers/ShellHelpersTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
@@ -68,6 +69,7 @@ void RegisterShellHelpersTypes() {
     registry.Register<EnumLabelAttribute>();
     registry.Register<PermissionControl>();
     registry.Finish();
+    ClassState::AddReset(&CommonUtil::ResetClassState);
 }
 
 } // namespace Vantor

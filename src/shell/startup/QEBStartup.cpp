@@ -4,6 +4,7 @@
 #include "content/resources/ResourceManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/os/SystemInfo.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,8 @@ void QEBStartup::Describe(TypeBuilder<QEBStartup>& type) {
         .Field("deviceNotSupportString", &QEBStartup::deviceNotSupportString, Stored)
         .Field("deviceScoreLowString", &QEBStartup::deviceScoreLowString, Stored);
 }
+
+Callback<bool()> QEBStartup::supportsAstc6x6 = &GraphicsDevice::SupportsAstc6x6;
 
 Routine QEBStartup::Init() {
     if (PCTestMode::Enabled && PCTestMode::VFSPath()) {

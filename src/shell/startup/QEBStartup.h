@@ -22,9 +22,9 @@ public:
     std::string deviceScoreLowString =
         "您的设备评分较低，进行游戏时可能出现卡顿等情况，建议更换设备后运行游戏。";
 
-    /// Whether the device reads ASTC 6x6 textures. A desktop build ships its textures in forms
-    /// that its graphics device reads, so the answer is yes unless the native layer says no.
-    static inline Callback<bool()> supportsAstc6x6 = [] { return true; };
+    /// Whether the device reads ASTC 6x6 textures: the drawing device answers, which is no when
+    /// no drawing context can be made. Replaceable, for a native layer that knows better.
+    static Callback<bool()> supportsAstc6x6;
     /// The least system memory, in megabytes, above which the device is good enough.
     static constexpr int kLowMemoryMB = 1024;
 

@@ -2,6 +2,7 @@
 
 #include "content/lua/ContentLuaTypes.h"
 #include "content/update/UpdateTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -29,6 +30,9 @@ void RegisterShellStartupTypes() {
     registry.Register<StartupLoader>();
     registry.Register<PrivacyAgreementPanel>();
     registry.Finish();
+    ClassState::Keep(QEBStartup::supportsAstc6x6);
+    ClassState::Keep(DefaultStartup::onBeforeEnterGame);
+    ClassState::Keep(DefaultStartup::splashFinished);
 }
 
 } // namespace Vantor

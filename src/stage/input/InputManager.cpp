@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -453,8 +454,14 @@ void InputManager::SetKeyDown(KeyCode key) {
     keyCodes.push_back(key);
 }
 
+void InputManager::KeepClassState() {
+    ClassState::Keep(s_ActiveInput);
+    ClassState::Keep(s_Instance);
+    ClassState::Keep(keyCodes);
+}
+
 bool InputManager::isGyroAvailable() {
-    return Input::gyro() != nullptr;
+    return Input::gyroSupported();
 }
 
 Vector3 InputManager::GetGyroRotationRateUnbiased() {

@@ -272,6 +272,9 @@ public:
     static void EnableGyro(bool enabled);
     static void SetGyroInterval(float seconds);
 
+    /// Names the input source and the key-down queue as class state (see `ClassState`).
+    static void KeepClassState();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -1,8 +1,8 @@
 #include "stage/input/ScreenTouchBase.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
+#include "shell/core/Logger.h"
 #include "stage/input/InputManager.h"
 
 namespace Vantor {
@@ -353,7 +353,7 @@ void ScreenTouchMobile::UpdateTouch(const Touch& touch) {
         finger->gameObject = _uiRaycastResultCache.front().gameObject;
     }
     if (!TakeFinger(std::move(finger))) {
-        Log::Info("Touch is exceeded valid count");
+        Logger::Log("Touch is exceeded valid count");
     }
 }
 
@@ -372,7 +372,7 @@ void ScreenTouchMobile::ParseTwoFingerGestureStatus(TouchGesture& gesture) {
     BaseFinger* f0 = gesture.GetTouchFingerByIndex(0);
     BaseFinger* f1 = gesture.GetTouchFingerByIndex(1);
     if (gesture.validTouchCount < 2 || !f0 || !f1) {
-        Log::Info("valid touch count is less than 2");
+        Logger::Log("valid touch count is less than 2");
         return;
     }
     if (gesture.isUIGesture) {

@@ -2,6 +2,7 @@
 
 #include "binding/data/BindingDataTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/Registry.h"
 #include "stage/input/ControlBase.h"
@@ -65,6 +66,8 @@ void RegisterStageInputTypes() {
     registry.Register<RectTransformDeviceOrientationBehaviour>();
     registry.Register<AutoScreenOrientationController>();
     registry.Finish();
+    InputManager::KeepClassState();
+    ClassState::Keep(InputDatabase::assetPath);
 }
 
 } // namespace Vantor

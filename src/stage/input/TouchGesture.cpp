@@ -5,6 +5,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Registry.h"
+#include "shell/helpers/CommonUtil.h"
 
 namespace Vantor {
 
@@ -72,14 +73,9 @@ Vector3 BaseFinger::GetViewPosition(Camera* camera) {
     return viewPosition;
 }
 
-std::vector<RaycastHit> BaseFinger::GetRaycastHit(Camera* camera, int intMask) const {
-    if (!camera) {
-        return {};
-    }
-    Ray ray = camera->ScreenPointToRay({position.x, position.y, 0.0f});
-    // Shift counts are masked, as everywhere.
-    int32_t layer = static_cast<int32_t>(1u << (static_cast<uint32_t>(intMask) & 31u));
-    return Physics::RaycastAll(ray, 1000.0f, layer);
+std::optional<std::vector<RaycastHit>> BaseFinger::GetRaycastHit(Camera* camera,
+                                                                 int intMask) const {
+    return CommonUtil::CameraRaycastHit(camera, position, intMask, 1000.0f);
 }
 
 Vector2 BaseFinger::GetLocalPosition(Camera* camera, RectTransform* rtf) const {

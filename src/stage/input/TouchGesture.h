@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -59,7 +60,9 @@ public:
 
     Vector3 GetWorldPosition(Camera* camera) const;
     Vector3 GetViewPosition(Camera* camera);
-    std::vector<RaycastHit> GetRaycastHit(Camera* camera, int intMask) const;
+    /// Every physics hit along the camera's ray through the finger, up to 1000 units, on the one
+    /// layer `intMask` names; absent without a camera.
+    std::optional<std::vector<RaycastHit>> GetRaycastHit(Camera* camera, int intMask) const;
     Vector2 GetLocalPosition(Camera* camera, RectTransform* rtf) const;
     bool IsTouchPoint(Camera* camera, GameObject* object) const;
 };

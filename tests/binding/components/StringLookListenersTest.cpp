@@ -97,6 +97,48 @@ TEST_F(StringLookListenersTest, ALoadedTextureCrossFadesFromTheOldOne) {
     EXPECT_EQ(ResourceManager::ActiveLoadOperationsCount(), 0);
 }
 
+TEST_F(StringLookListenersTest, PropertyNamesCountAsTheyWereWhenTheTargetWasFound) {
+    Mount({{"tex/a.png", {{"tex/a.png", "Texture2D", SolidPng(4, 4, Color::red)}}},
+           {"tex/b.png", {{"tex/b.png", "Texture2D", SolidPng(4, 4, Color::blue)}}}});
+    int mainTex = Shader::PropertyToID("_MainTex");
+    int detailTex = Shader::PropertyToID("_DetailTex");
+    MeshRenderer* renderer = RendererWith({"a"});
+    auto* look = renderer->gameObject()->AddComponent<BindStringToRendererMaterialTexture>();
+    look->key = "skin";
+    BindableObjectManager::BindDataToGameObject(renderer->gameObject(), data);
+    auto shownOn = [&](int property) {
+        return renderer->sharedMaterials()[0]->GetTexture(property);
+    };
+    data->SetString("skin", SharedText("tex/a.png"));
+    ASSERT_TRUE(FramesUntil([&] { return shownOn(mainTex) != nullptr; }));
+    Texture* first = shownOn(mainTex);
+
+    look->textureName = "_DetailTex"; // Too late: the renderer has been found.
+    data->SetString("skin", SharedText("tex/b.png"));
+    EXPECT_TRUE(FramesUntil([&] { return shownOn(mainTex) != first; }));
+    EXPECT_EQ(shownOn(detailTex), nullptr);
+
+    MeshRenderer* other = RendererWith({"a"});
+    auto* global = other->gameObject()->AddComponent<BindStringToShaderTextureToRenderer>();
+    global->key = "global";
+    BindableObjectManager::BindDataToGameObject(other->gameObject(), data);
+    Ref<RenderTexture> before = MakeRef<RenderTexture>(8, 8, 0);
+    Ref<RenderTexture> after = MakeRef<RenderTexture>(8, 8, 0);
+    int id = Shader::PropertyToID("_Reflection");
+    Shader::SetGlobalTexture(id, before.Get());
+    data->SetString("global", SharedText("_Reflection"));
+    Material* shown = other->sharedMaterials()[0].Get();
+    EXPECT_EQ(shown->GetTexture(mainTex), before.Get());
+    global->materialTexturePropName = "_DetailTex";
+    data->SetString("global", SharedText(""));
+    data->SetString("global", SharedText("_Reflection"));
+    Shader::SetGlobalTexture(id, after.Get());
+    Frame();
+    EXPECT_EQ(shown->GetTexture(mainTex), after.Get());
+    EXPECT_EQ(shown->GetTexture(detailTex), nullptr);
+    Shader::SetGlobalTexture(id, nullptr);
+}
+
 TEST_F(StringLookListenersTest, ALoadedMaterialTakesOnlyItsSlot) {
     Mount({{"mat/gold.mat.json",
             {{"mat/gold.mat.json", "Material",

@@ -68,6 +68,14 @@ TEST_F(BindableObjectTest, IdsComeFromOneCounterAndThePoolHandsObjectsBack) {
     EXPECT_EQ(BindableObject::New()->id, 7); // The pool was empty again.
 }
 
+TEST_F(BindableObjectTest, TheStandInForDeletedObjectsTakesNoId) {
+    BindableObject* standIn = BindableObject::Deleted();
+    EXPECT_EQ(standIn->id, -1);
+    EXPECT_FALSE(standIn->valid());
+    EXPECT_EQ(BindableObject::New()->id, 2); // As in a program that never asked for it.
+    EXPECT_EQ(BindableObject::allCount(), 1);
+}
+
 TEST_F(BindableObjectTest, ADeletedObjectIgnoresEverything) {
     BindableObject* data = BindableObject::New();
     BindableObject* source = BindableObject::New();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
@@ -27,6 +28,11 @@ Ref<Texture2D> Checker(TextureFormat format = TextureFormat::RGBA32) {
     }
     texture->SetPixels32(texels);
     return texture;
+}
+
+TEST(CompressedTextures, TheSoftwareRasteriserReadsAstc6x6) {
+    VANTOR_NEED_DRAWING();
+    EXPECT_TRUE(GraphicsDevice::SupportsAstc6x6());
 }
 
 TEST(Texture2DCpu, PixelsAreKeptApartFromTheUpload) {

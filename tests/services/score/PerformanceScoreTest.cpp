@@ -239,16 +239,24 @@ TEST_F(PerformanceScoreTest, APackedTableIsReadFromItsBundle) {
     Caching::SetCacheRoot("");
 }
 
-TEST_F(PerformanceScoreTest, WithoutANativeLayerThisMachineAnswers) {
-    NativeBridge::Install(nullptr);
-    PerformanceFacts facts = PerformanceScore::Facts();
-    EXPECT_EQ(facts.totalMemoryMB, SystemInfo::systemMemorySize());
-    EXPECT_FALSE(facts.cpuArch.empty());
-    EXPECT_EQ(PerformanceScore::GetModel(), [] {
-        std::string model = SystemInfo::deviceModel();
-        std::transform(model.begin(), model.end(), model.begin(), ::toupper);
-        return model;
-    }());
+TEST_F(PerformanceScoreTest, WithoutTheNativeClassEveryFactIsMissing) {
+    for (bool bridgeInstalled : {false, true}) {
+        SCOPED_TRACE(bridgeInstalled ? "a native layer without the class" : "no native layer");
+        if (bridgeInstalled) {
+            bridge = MakeRef<RecordingNativeBridge>(); // It answers nothing.
+            NativeBridge::Install(bridge);
+        } else {
+            NativeBridge::Install(nullptr);
+        }
+        PerformanceFacts facts = PerformanceScore::Facts();
+        EXPECT_EQ(facts.model, "");
+        EXPECT_EQ(facts.totalMemoryMB, 0);
+        EXPECT_EQ(facts.cpuVendor, "");
+        EXPECT_EQ(facts.cpuArch, "");
+        EXPECT_FALSE(facts.validMaxFreq.has_value());
+        EXPECT_EQ(PerformanceScore::GetModel(), "");
+        EXPECT_EQ(PerformanceScore::GetCPUArchBaseScore(), 0.0f);
+    }
 }
 
 TEST_F(PerformanceScoreTest, ScriptsReadTheScore) {

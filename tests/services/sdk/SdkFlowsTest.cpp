@@ -146,6 +146,8 @@ protected:
         server->Stop();
         NativeBridge::Install(nullptr);
         Resources::Clear();
+        // The panels copied in would otherwise be found by the next test of the process.
+        std::filesystem::remove_all(root / "resources");
         Log::RemoveListener(m_Listener);
         Log::SetOutput(nullptr);
         Clock::Set(nullptr);

@@ -10,12 +10,15 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Screen.h"
 #include "engine/os/Application.h"
 #include "engine/os/File.h"
 #include "engine/os/RecordingNativeBridge.h"
+#include "engine/os/SystemInfo.h"
 #include "engine/os/ZipArchive.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +29,7 @@
 #include "shell/config/StartupContants.h"
 #include "shell/sdk/SDKProxyManager.h"
 #include "shell/startup/DefaultStartup.h"
+#include "shell/startup/QEBStartup.h"
 #include "shell/startup/ShellStartupTypes.h"
 
 namespace Vantor {
@@ -233,10 +237,94 @@ class RecordingServices final : public IConfigServices {
 public:
     std::string GetSdkValue(std::string_view) override { return {}; }
     void ReportStartupStep(int id) override { steps.push_back(id); }
-    void ReportException(int, std::string_view, std::string_view) override {}
+    void ReportException(int code, std::string_view, std::string_view) override {
+        exceptions.push_back(code);
+    }
     void SetReportSwitches(bool, bool, bool, bool) override {}
     std::vector<int> steps;
+    std::vector<int> exceptions;
 };
+
+/// The game's start-up once the SDK reports its start: the device check of step 5.
+class DeviceCheckTest : public StartupStepsTest {
+protected:
+    void SetUp() override {
+        StartupStepsTest::SetUp();
+        IConfigServices::Install(services);
+        game = GameObject::Create("GameStartup");
+        check = game->AddComponent<QEBStartup>();
+    }
+    void TearDown() override {
+        Object::DestroyImmediate(game.Get());
+        IConfigServices::Install(nullptr);
+        StartupStepsTest::TearDown();
+    }
+    void SdkStarted() {
+        check->OnMsgFromSDKProxy(R"({"eventName": "doInit", "eventData": {"code": "100"}})");
+    }
+    bool WentOnToTheUpdateCheck() const {
+        return std::find(services->steps.begin(), services->steps.end(),
+                         StartupContants::before_app_update) != services->steps.end();
+    }
+
+    std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
+    Ref<GameObject> game;
+    QEBStartup* check = nullptr;
+};
+
+TEST_F(DeviceCheckTest, RefusesADeviceWithoutTheTextureFormatOrWithTooLittleMemory) {
+    struct Case {
+        bool astc;
+        int memoryMB;
+        std::vector<int> reported; ///< The exception codes.
+        bool notSupported;
+    };
+    const Case cases[] = {
+        {true, 1025, {}, false},
+        {true, 1024, {ExceptionErrorCodes::device_low}, false},
+        {false, 4096, {ExceptionErrorCodes::device_support}, true},
+        {false, 512, {ExceptionErrorCodes::device_support}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("astc {}, {} MB", c.astc, c.memoryMB));
+        services->steps.clear();
+        services->exceptions.clear();
+        check->bNotSupport = !c.notSupported;
+        QEBStartup::supportsAstc6x6 = [astc = c.astc] { return astc; };
+        SystemFacts facts;
+        facts.systemMemorySize = c.memoryMB;
+        SystemInfo::SetFacts(facts);
+        SdkStarted();
+        EXPECT_EQ(services->exceptions, c.reported);
+        EXPECT_EQ(WentOnToTheUpdateCheck(), c.reported.empty());
+        if (!c.reported.empty()) {
+            EXPECT_EQ(check->bNotSupport, c.notSupported);
+        }
+    }
+}
+
+TEST_F(DeviceCheckTest, TheDrawingDeviceSaysWhetherItReadsTheTextureFormat) {
+    SystemFacts facts;
+    facts.systemMemorySize = 4096;
+    SystemInfo::SetFacts(facts);
+    // A device on which no drawing context can be made reads no textures at all.
+    Display::Shutdown();
+    Display::Configure({.mode = DisplayMode::Window});
+    setenv("SDL_VIDEODRIVER", "none-such", 1);
+    SdkStarted();
+    unsetenv("SDL_VIDEODRIVER");
+    Display::Shutdown();
+    Display::Configure({});
+    EXPECT_THAT(services->exceptions, testing::ElementsAre(ExceptionErrorCodes::device_support));
+    EXPECT_TRUE(check->bNotSupport);
+
+    // The software rasteriser reads ASTC.
+    ASSERT_TRUE(Display::EnsureContext()) << Display::FailureReason();
+    services->exceptions.clear();
+    SdkStarted();
+    EXPECT_THAT(services->exceptions, testing::IsEmpty());
+    EXPECT_TRUE(WentOnToTheUpdateCheck());
+}
 
 TEST_F(StartupStepsTest, EveryServerListOutcomeIsReportedAndGoesOnToTheManifest) {
     struct Case {

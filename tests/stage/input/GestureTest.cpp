@@ -6,8 +6,13 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
 #include "engine/input/InputSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
+#include "shell/core/IAppender.h"
+#include "shell/core/Logger.h"
 #include "stage/input/InputManager.h"
 #include "stage/input/ScreenTouch.h"
 #include "stage/input/StageInputTypes.h"
@@ -18,6 +23,28 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Writes down the plain messages that reach `Logger`'s appenders.
+class HeardByLogger final : public Object, public IAppender {
+public:
+    static void Describe(TypeBuilder<HeardByLogger>& type) {
+        type.Base<Object>().Implements<IAppender>();
+    }
+
+    void DoAppend(LogLevel, const LogValue& message) override {
+        heard.push_back(message.ToString());
+    }
+    void DoAppend(LogLevel level, const LogValue& message, const Object*) override {
+        DoAppend(level, message);
+    }
+    void DoAppend(LogLevel, std::string_view, std::span<const LogValue>) override {}
+    void DoAppend(LogLevel, const Object*, std::string_view, std::span<const LogValue>) override {}
+    void Close() override {}
+    std::string Name() const override { return "heard"; }
+    void SetName(std::string) override {}
+
+    std::vector<std::string> heard;
+};
 
 /// A 320 x 240 screen with two interface buttons side by side on the "UI" layer, an event system
 /// and the gesture service, driven by injected touches.
@@ -44,6 +71,7 @@ protected:
         Frame();
     }
     void TearDown() override {
+        Logger::RemoveAllAppenders(false);
         Log::RemoveListener(m_LogId);
         InputManager::ResetVirtualTouch();
         Input::SetSource(nullptr);
@@ -248,6 +276,22 @@ TEST_F(Gestures, AOneRecordLimitStillTakesLaterTouches) {
     EXPECT_THAT(m_Logs, testing::Contains("Touch is exceeded valid count"));
 }
 
+TEST_F(Gestures, TheParsersCountMessagesGoThroughTheSystemsLog) {
+    Registry::Instance().Register<HeardByLogger>();
+    Registry::Instance().Finish();
+    auto appender = MakeRef<HeardByLogger>();
+    Logger::AddAppender(appender);
+    ScreenTouchBase& parser = *m_Touch->touchBase();
+    parser.enableTouchCount = 1;
+    Touch(0, TouchPhase::Began, kButton);
+    InputManager::ResetVirtualTouch();
+    Touch(1, TouchPhase::Began, kScene); // The only record still holds the vanished finger.
+    TouchGesture lone;
+    parser.ParseTwoFingerGestureStatus(lone);
+    EXPECT_THAT(appender->heard,
+                ElementsAre("Touch is exceeded valid count", "valid touch count is less than 2"));
+}
+
 TEST_F(Gestures, DisablingCutsGesturesOffCrosswise) {
     InputManager::SetTouch(kButton, TouchPhase::Began, 0);
     Touch(1, TouchPhase::Began, kScene);
@@ -327,6 +371,25 @@ TEST_F(Gestures, FingersAreFoundByIdWithTheFirstAsFallback) {
     finger.position = {5, 6};
     EXPECT_EQ(finger.GetWorldPosition(nullptr), Vector3(5, 6, 0));
     EXPECT_FALSE(finger.IsTouchPoint(nullptr, m_Button));
+}
+
+TEST_F(Gestures, AFingerWithoutACameraHasNoRaycastHitsAtAll) {
+    BaseFinger finger;
+    finger.position = {5, 6};
+    EXPECT_FALSE(finger.GetRaycastHit(nullptr, 0).has_value());
+    Ref<GameObject> eye = GameObject::Create("Eye");
+    auto* camera = eye->AddComponent<Camera>();
+    std::optional<std::vector<RaycastHit>> hits = finger.GetRaycastHit(camera, 0);
+    ASSERT_TRUE(hits.has_value());
+    EXPECT_THAT(*hits, IsEmpty()); // Nothing to hit in this scene.
+}
+
+TEST_F(Gestures, TheGyroscopeIsThereOnlyWhenTheInputSourceHasOne) {
+    EXPECT_FALSE(InputManager::isGyroAvailable()); // A desktop has none.
+    m_Input.hasGyroscope = true;
+    EXPECT_TRUE(InputManager::isGyroAvailable());
+    Input::SetSource(nullptr);
+    EXPECT_FALSE(InputManager::isGyroAvailable());
 }
 
 TEST_F(Gestures, SimulatedTouchesReplaceTheRealOnes) {
