@@ -58,27 +58,34 @@ function Event:Add(handler) end
 ---@return boolean
 function Event:Remove(handler) end
 
+---A banner whose buttons open its web address or close it.
 ---@class ADBanner : Component
 ---@field targetUrl string
 ADBanner = {}
 
+---Opens `targetUrl` with the system's URL handler.
 function ADBanner:OpenURLForAD() end
 
+---Destroys the banner's scene object.
 function ADBanner:CloseADBanner() end
 
+---A timed callback of a controller.
 ---@class ActionEvent
 ---@field delayTime number
 ---@field action (fun())?
----@field ignoreIfQuickEnd boolean
+---@field ignoreIfQuickEnd boolean Not called when a skipping move reaches it; still marked done.
 ---@field triggered boolean
 ---@overload fun(): ActionEvent
 ActionEvent = {}
 
+---Keeps a scene object active while its clip plays (a pause of the whole graph keeps it too), and
+---leaves it as `postPlayback` says when the graph stops.
 ---@class ActivationControlPlayable : PlayableBehaviour
 ---@field gameObject GameObject?
 ---@field postPlayback ActivationControlPlayable.PostPlaybackState
 ActivationControlPlayable = {}
 
+---The values are those of stored content.
 ---@enum ActivationControlPlayable.PostPlaybackState
 ActivationControlPlayable.PostPlaybackState = {
     Active = 0,
@@ -86,18 +93,23 @@ ActivationControlPlayable.PostPlaybackState = {
     Revert = 2,
 }
 
+---The activation track's mixer: the bound object is active exactly when an input has weight.
 ---@class ActivationMixerPlayable : PlayableBehaviour
 ---@field postPlaybackState ActivationTrack.PostPlaybackState
 ActivationMixerPlayable = {}
 
+---The clip of an activation track: its span is all there is to it.
 ---@class ActivationPlayableAsset : PlayableAsset
 ---@overload fun(): ActivationPlayableAsset
 ActivationPlayableAsset = {}
 
+---A track that keeps its bound scene object active while one of its clips is, and inactive between
+---them. When the graph stops it leaves the object as `postPlaybackState` says.
 ---@class ActivationTrack : TrackAsset
 ---@field postPlaybackState ActivationTrack.PostPlaybackState
 ActivationTrack = {}
 
+---The values are those of stored content.
 ---@enum ActivationTrack.PostPlaybackState
 ActivationTrack.PostPlaybackState = {
     Active = 0,
@@ -106,23 +118,28 @@ ActivationTrack.PostPlaybackState = {
     LeaveAsIs = 3,
 }
 
+---Binds the engine's activation tracks to the play's scene objects.
 ---@class ActiveTimelineExtension
 ActiveTimelineExtension = {}
 
 function ActiveTimelineExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function ActiveTimelineExtension.OnBindActivationTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function ActiveTimelineExtension.OnBindActivationTrack(track, director, data, source) end
 
+---Fetches the activity list, a ZIP package ("ployMenu.pkg") per game server and locale whose
+---address the scripts supply, into the game cache folder; hands every file in it to the scripts
+---through `onMsgFromActivitySingle` (name and bytes), stores the files unpacked when asked, and
+---ends with "true" (fresh content) or "false" on `onMsgFromActivity`.
 ---@class ActivityManager : Component
 ---@field onMsgFromActivity Event<fun(arg1: string)>
----@field onMsgFromActivitySingle Event<fun(arg1: string, arg2: string)>
----@field CurCdn string
+---@field onMsgFromActivitySingle Event<fun(arg1: string, arg2: string)> Each file of the package: its name and its bytes.
+---@field CurCdn string A development content address; nothing here reads it.
 ---@field CurServerID integer
----@field CurRemoteVersion integer
+---@field CurRemoteVersion integer Nothing here reads it.
 ---@field LocalPath string
 ---@field CurLocale string
 ---@field LuaUrlCur string
@@ -133,10 +150,10 @@ function ActivityManager.Initialize() end
 
 function ActivityManager.Deinitialize() end
 
----@param arg1 boolean
----@param arg2 boolean
----@param arg3 boolean
-function ActivityManager.UpdateActivity(arg1, arg2, arg3) end
+---@param forceUpdate boolean
+---@param skipLocal boolean
+---@param isWrite boolean
+function ActivityManager.UpdateActivity(forceUpdate, skipLocal, isWrite) end
 
 function ActivityManager.UpdateActivitylist() end
 
@@ -144,33 +161,39 @@ function ActivityManager.MountPath() end
 
 function ActivityManager:UpdateActivitylistZip() end
 
+---Starts the download on this component.
 ---@return RoutineHandle
 function ActivityManager:DoDownloadActivitylistZip() end
 
 function ActivityManager:OnDownLoadActivityListSuccess() end
 
----@param arg1 string
-function ActivityManager:OnDownLoadActivityListFailed(arg1) end
+---@param errorInfo string
+function ActivityManager:OnDownLoadActivityListFailed(errorInfo) end
 
 ---@class AdditionConfig
 ---@field targetName string
 ---@field toName string
 ---@field parentName string
----@field prefab GameObject?
+---@field prefab GameObject? The object template to add.
 ---@overload fun(): AdditionConfig
 AdditionConfig = {}
 
+---The age-rating configuration for the scripts: a product id, an age and a message. It comes as
+---"age.json" inside the age package of the dynamic-configuration domain, is cached in the game
+---cache folder and is fetched again only when the client configuration announces another version.
 ---@class AgeConfig
 ---@field pid integer
 ---@field age integer
 ---@field msg string
 ---@field version string
----@field content string
+---@field content string Not read from the file: the text that the record was parsed from.
 AgeConfig = {}
 
----@param arg1 string
+---Reads one JSON object, or a one-element array holding it: missing members keep their defaults and
+---`content` holds the text without the array's brackets.
+---@param text string
 ---@return AgeConfig?
-function AgeConfig.FromJson(arg1) end
+function AgeConfig.FromJson(text) end
 
 ---@enum AmbientMode
 AmbientMode = {
@@ -179,12 +202,17 @@ AmbientMode = {
     Flat = 3,
 }
 
+---The proxy of the phone's native SDK, reached through the native bridge. Its answers arrive as
+---messages to the scene object "SDKProxyManager".
 ---@class AndroidSDKProxy : Object
 AndroidSDKProxy = {}
 
+---The animated angle of a curved interface, in whole degrees, while its switch is on.
 ---@class AnimActionArcCanvasSettings_AnimAngle : AnimActionCurveBase
 AnimActionArcCanvasSettings_AnimAngle = {}
 
+---The canvas group's alpha, or without one the graphic's, whose red, green and blue stay those seen
+---at binding.
 ---@class AnimActionCurveAlpha : AnimActionCurveBase
 AnimActionCurveAlpha = {}
 
@@ -194,6 +222,8 @@ AnimActionCurveAnchoredPosX = {}
 ---@class AnimActionCurveAnchoredPosY : AnimActionCurveRectTransBase
 AnimActionCurveAnchoredPosY = {}
 
+---Actions over curve entries: the curve's keys, 0 to `maxTime`, are stretched over the action's
+---duration.
 ---@class AnimActionCurveBase : IAnimAction
 ---@field valueTemp number
 AnimActionCurveBase = {}
@@ -201,6 +231,7 @@ AnimActionCurveBase = {}
 ---@class AnimActionCurveColorB : AnimActionCurveColorBase
 AnimActionCurveColorB = {}
 
+---One channel of a graphic's colour.
 ---@class AnimActionCurveColorBase : AnimActionCurveBase
 AnimActionCurveColorBase = {}
 
@@ -210,6 +241,7 @@ AnimActionCurveColorG = {}
 ---@class AnimActionCurveColorR : AnimActionCurveColorBase
 AnimActionCurveColorR = {}
 
+---The target's own active state: on above 0.999.
 ---@class AnimActionCurveObjActive : AnimActionCurveBase
 AnimActionCurveObjActive = {}
 
@@ -222,6 +254,7 @@ AnimActionCurvePositionY = {}
 ---@class AnimActionCurvePositionZ : AnimActionCurveTransBase
 AnimActionCurvePositionZ = {}
 
+---Actions on a rectangle's anchored position or size.
 ---@class AnimActionCurveRectTransBase : AnimActionCurveBase
 AnimActionCurveRectTransBase = {}
 
@@ -234,6 +267,7 @@ AnimActionCurveRotateY = {}
 ---@class AnimActionCurveRotateZ : AnimActionCurveTransBase
 AnimActionCurveRotateZ = {}
 
+---A uniform scale: writes (v, v, v), and restores the whole captured scale.
 ---@class AnimActionCurveScale : AnimActionCurveTransBase
 AnimActionCurveScale = {}
 
@@ -252,20 +286,23 @@ AnimActionCurveSizeDeltaHeight = {}
 ---@class AnimActionCurveSizeDeltaWidth : AnimActionCurveRectTransBase
 AnimActionCurveSizeDeltaWidth = {}
 
+---Actions on a transform vector.
 ---@class AnimActionCurveTransBase : AnimActionCurveBase
 AnimActionCurveTransBase = {}
 
+---The fill amount of a filled image.
 ---@class AnimActionImageFillAmount : AnimActionCurveBase
 AnimActionImageFillAmount = {}
 
+---A designer's animation: a list of curve entries.
 ---@class AnimAsset : DataAsset
 ---@field curves List<AnimCurve?>
 ---@overload fun(): AnimAsset
 AnimAsset = {}
 
----@param arg1 string
+---@param uid string
 ---@return AnimCurve?
-function AnimAsset:GetAnimByUid(arg1) end
+function AnimAsset:GetAnimByUid(uid) end
 
 ---@return List<AnimBase?>
 function AnimAsset:GetAllAnims() end
@@ -275,72 +312,85 @@ function AnimAsset:Clear() end
 ---@return boolean
 function AnimAsset:ContainsAlphaAnim() end
 
+---One asset bound to named targets, or several assets with one target each.
 ---@enum AnimAssetMode
 AnimAssetMode = {
     SingleAsset = 0,
     MultiAsset = 1,
 }
 
+---The base of every entry of an animation asset: which property it animates, for how long and after
+---which delay, and the identifier by which binding records refer to it.
 ---@class AnimBase : Object
----@field name string
+---@field name string The name under which single-asset controllers take run-time targets.
 ---@field type AnimType
 ---@field uid string
----@field defaultActTime number
----@field defaultDelayTime number
----@field idCnt integer
+---@field defaultActTime number Seconds the entry runs when no binding record says otherwise.
+---@field defaultDelayTime number Seconds after the clip's own start delay at which the entry starts.
+---@field idCnt integer The identifier counter; every new entry advances it.
 AnimBase = {}
 
+---A fresh identifier: the local date and time, then the counter in four digits or more.
 ---@return string
 function AnimBase.GenrateUid() end
 
+---An entry of one constant flag.
 ---@class AnimBool : AnimBase
 ---@field flag boolean
 ---@overload fun(): AnimBool
 AnimBool = {}
 
----@param arg1 number
+---@param time number
 ---@return boolean
 ---@return boolean
-function AnimBool:TryGetValue(arg1) end
+function AnimBool:TryGetValue(time) end
 
+---An entry whose values come from a curve. The curve's keys, 0 to `maxTime`, are stretched over the
+---entry's duration by the actions.
 ---@class AnimCurve : AnimBase
----@field maxTime number
+---@field maxTime number The time of the curve's last key, as stored with the asset.
 ---@field curve AnimationCurve?
----@field relativeAnim boolean
+---@field relativeAnim boolean Actions add the value to the default that they captured from the target.
 ---@overload fun(): AnimCurve
 AnimCurve = {}
 
----@param arg1 number
+---The curve at the smaller of `time` and `maxTime`; false without keys.
+---@param time number
 ---@return boolean
 ---@return number
-function AnimCurve:TryGetValue(arg1) end
+function AnimCurve:TryGetValue(time) end
 
 function AnimCurve:SetMaxTime() end
 
----@param arg1 AnimationCurve?
+---The time of the last key; 0 without a curve or keys.
+---@param curve AnimationCurve?
 ---@return number
-function AnimCurve.GetMaxTime(arg1) end
+function AnimCurve.GetMaxTime(curve) end
 
+---Names a data definition for the authoring tools.
 ---@class AnimDataDefAttribate : Object
 ---@field name string
----@overload fun(arg1: string): AnimDataDefAttribate
+---@overload fun(name: string): AnimDataDefAttribate
 AnimDataDefAttribate = {}
 
+---A shared list of effects.
 ---@class AnimEffectAsset : DataAsset
 ---@field effectInfos List<AnimEffectInfo>
 ---@overload fun(): AnimEffectAsset
 AnimEffectAsset = {}
 
+---One effect that a controller spawns.
 ---@class AnimEffectInfo
----@field effectPath string
----@field parentNodePath string
----@field parentTrans Transform?
+---@field effectPath string The effect template's asset path; nothing is spawned when it is empty.
+---@field parentNodePath string The parent below the controller, by a path of names; empty for the controller itself.
+---@field parentTrans Transform? An explicit parent, which wins over the path while it lives.
 ---@field anchoredPos Vector2
 ---@field delayTime number
----@field endRemove boolean
+---@field endRemove boolean The effect removes itself at its group's end and is skipped when the clip jumps over it.
 ---@overload fun(): AnimEffectInfo
 AnimEffectInfo = {}
 
+---What a clip does when it ends.
 ---@enum AnimEndAction
 AnimEndAction = {
     Hold = 0,
@@ -349,6 +399,7 @@ AnimEndAction = {
     Loop = 3,
 }
 
+---Forwards the animation events that characters' clips call by these names to delegates.
 ---@class AnimEvents : Component
 ---@field footstepsDelegate (fun())?
 ---@field footstepsNpcDelegate (fun())?
@@ -359,39 +410,46 @@ function AnimEvents:PlayFootsteps() end
 
 function AnimEvents:PlayFootsteps_Npc() end
 
----@param arg1 integer
-function AnimEvents:PlayFlow(arg1) end
+---@param value integer
+function AnimEvents:PlayFlow(value) end
 
+---How the authoring tools draw a flag.
 ---@class AnimFieldBoolDisplayAttribute : Object
 ---@field title string
 ---@field ratio1 string
 ---@field ratio2 string
----@overload fun(arg1: string, arg2: string, arg3: string): AnimFieldBoolDisplayAttribute
+---@overload fun(title: string, ratio1: string, ratio2: string): AnimFieldBoolDisplayAttribute
 AnimFieldBoolDisplayAttribute = {}
 
+---One entry's binding: its target and the times that replace the entry's own.
 ---@class AnimInfo
 ---@field delayTime number
 ---@field actionTime number
 ---@field obj GameObject?
 ---@field animUid string
----@field action IAnimAction?
+---@field action IAnimAction? Left empty by the controller.
 ---@field totalTime number
 ---@overload fun(): AnimInfo
 AnimInfo = {}
 
+---Ties a record to the class it configures, for the authoring tools.
 ---@class AnimInfoTypeAttribute : Object
 ---@field typeName string
----@overload fun(arg1: string): AnimInfoTypeAttribute
+---@overload fun(typeName: string): AnimInfoTypeAttribute
 AnimInfoTypeAttribute = {}
 
----@param arg1 string
+---Whether the record is of the class of that short name.
+---@param className string
 ---@return boolean
-function AnimInfoTypeAttribute:IsValidType(arg1) end
+function AnimInfoTypeAttribute:IsValidType(className) end
 
+---Designers' name lists for animations (`NameConfigData`), kept for the scripts.
 ---@class AnimNamConfigAsset : DataAsset
 ---@field configs NameConfigData
 AnimNamConfigAsset = {}
 
+---The property an entry animates. The values are those of stored assets: 20 to 99 mean nothing, and
+---the colour channels and the curved-interface angle start at 100.
 ---@enum AnimType
 AnimType = {
     None = 0,
@@ -420,148 +478,178 @@ AnimType = {
     ArcCanvasSettings_AnimAngle = 103,
 }
 
+---Plays clips on its scene object without a controller, the older way that effects and props use:
+---states by clip name, played, cross-faded, stopped or sampled at a time by hand. It runs with the
+---animators.
 ---@class Animation : Behaviour
----@field clip AnimationClip?
----@field animations List<AnimationClip?>
+---@field clip AnimationClip? The default clip; it also has a state.
+---@field animations List<AnimationClip?> The clips that have states, loaded from content.
 ---@field playAutomatically boolean
 ---@field wrapMode WrapMode
 ---@field isPlaying boolean
 Animation = {}
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Animation:IsPlaying(arg1) end
+function Animation:IsPlaying(name) end
 
----@overload fun(self: Animation, arg1: string): boolean
+---Plays the default clip, or the named one, from where it is, alone; false when there is no such
+---clip.
+---@overload fun(self: Animation, name: string): boolean
 ---@return boolean
 function Animation:Play() end
 
----@param arg1 string
----@param arg2? number
-function Animation:CrossFade(arg1, arg2) end
+---Fades the named state in and every other one out over `fadeLength` seconds.
+---@param name string
+---@param fadeLength? number
+function Animation:CrossFade(name, fadeLength) end
 
----@overload fun(self: Animation, arg1: string)
+---Stops every state, or the named one, and rewinds it.
+---@overload fun(self: Animation, name: string)
 function Animation:Stop() end
 
 function Animation:Rewind() end
 
+---Poses the object as the playing states have it now.
 function Animation:Sample() end
 
----@param arg1 AnimationClip?
----@param arg2 string
-function Animation:AddClip(arg1, arg2) end
+---@param clip AnimationClip?
+---@param newName string
+function Animation:AddClip(clip, newName) end
 
----@param arg1 string
-function Animation:RemoveClip(arg1) end
+---@param name string
+function Animation:RemoveClip(name) end
 
 ---@return integer
 function Animation:GetClipCount() end
 
----@param arg1 string
+---The named state, or null.
+---@param name string
 ---@return AnimationState?
-function Animation:GetState(arg1) end
+function Animation:GetState(name) end
 
 ---@return integer
 function Animation:GetStateCount() end
 
----@param arg1 integer
+---The states in the order their clips were added; `IndexError` past the end.
+---@param index integer
 ---@return AnimationState?
-function Animation:GetStateAt(arg1) end
+function Animation:GetStateAt(index) end
 
+---The additive clip's sub-graph: a two-layer mixer, base below, additive above. Weights are handed
+---from clip to clip along the track: the first clip is armed when the graph starts, each later one
+---when the clip before it has run out.
 ---@class AnimationAdditiveBehaviour : PlayableBehaviour
 AnimationAdditiveBehaviour = {}
 
----@param arg1 AnimationClip?
----@param arg2 AnimationClip?
----@param arg3 number
----@param arg4 boolean
-function AnimationAdditiveBehaviour:Init(arg1, arg2, arg3, arg4) end
+---@param baseClip AnimationClip?
+---@param additiveClip AnimationClip?
+---@param additiveWeight number
+---@param onlyOneClip boolean
+function AnimationAdditiveBehaviour:Init(baseClip, additiveClip, additiveWeight, onlyOneClip) end
 
----@param arg1 boolean
-function AnimationAdditiveBehaviour:SetWeight(arg1) end
+---Reset: both layers silent; else the working weights.
+---@param reset boolean
+function AnimationAdditiveBehaviour:SetWeight(reset) end
 
+---Plays a base clip with an additive clip laid over it.
 ---@class AnimationAdditiveClip : PlayableAsset
 ---@field baseClip AnimationClip?
 ---@field additiveClip AnimationClip?
 ---@field additiveWeight number
----@field onlyOneClip boolean
+---@field onlyOneClip boolean While the additive clip runs, the base layer is silent.
 ---@overload fun(): AnimationAdditiveClip
 AnimationAdditiveClip = {}
 
+---An animation track of additive clips, bound to an animator.
 ---@class AnimationAdditiveTrack : AnimationTrack
 AnimationAdditiveTrack = {}
 
+---Cross-fades from a first clip to a second over the clip's span.
 ---@class AnimationBlendClip : PlayableAsset
 ---@field firstClip AnimationClip?
 ---@field secondClip AnimationClip?
----@field firstClipWeight number
+---@field firstClipWeight number The first clip's weight at the start; it falls to 0 at the end.
 ---@overload fun(): AnimationBlendClip
 AnimationBlendClip = {}
 
+---The cross-fade clip's sub-graph: an unnormalised two-input mixer.
 ---@class AnimationBlendPlayableBehaviour : PlayableBehaviour
 ---@field currentFirstClipWeight number
 AnimationBlendPlayableBehaviour = {}
 
----@param arg1 AnimationClip?
----@param arg2 AnimationClip?
----@param arg3 number
-function AnimationBlendPlayableBehaviour:Init(arg1, arg2, arg3) end
+---@param firstClip AnimationClip?
+---@param secondClip AnimationClip?
+---@param weight number
+function AnimationBlendPlayableBehaviour:Init(firstClip, secondClip, weight) end
 
 function AnimationBlendPlayableBehaviour:SetWeight() end
 
+---An animation track of cross-fade clips.
 ---@class AnimationBlendTrack : AnimationTrack
 AnimationBlendTrack = {}
 
+---Keyed curves over the transforms, blend shapes and registered properties of a hierarchy, in
+---seconds, with the events that it calls on the way. Clips load from JSON, and from glTF animations
+---through `LoadGltf`.
 ---@class AnimationClip : DataAsset
 ---@field curves List<PropertyCurve>
----@field events List<AnimationEvent>
----@field frameRate number
----@field wrapMode WrapMode
----@field legacy boolean
----@field length number
+---@field events List<AnimationEvent> Kept in time order by `AddEvent`; loaded ones are read in any order.
+---@field frameRate number Keys per second, for the authoring tools and frame counts.
+---@field wrapMode WrapMode `Loop` and `PingPong` repeat; anything else holds the last pose.
+---@field legacy boolean Played by the legacy animation component rather than by an animator.
+---@field length number The time of the last key of any curve, or the last event's when that is later.
 ---@field isLooping boolean
 ---@field empty boolean
 ---@overload fun(): AnimationClip
 AnimationClip = {}
 
----@param arg1 AnimationEvent
-function AnimationClip:AddEvent(arg1) end
+---@param event AnimationEvent
+function AnimationClip:AddEvent(event) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 AnimationCurve
-function AnimationClip:SetCurve(arg1, arg2, arg3, arg4) end
+---Replaces the curve of that value, or adds it; an empty curve removes it.
+---@param relativePath string
+---@param component string
+---@param propertyName string
+---@param curve AnimationCurve
+function AnimationClip:SetCurve(relativePath, component, propertyName, curve) end
 
 function AnimationClip:ClearCurves() end
 
----@param arg1 GameObject?
----@param arg2 number
-function AnimationClip:SampleAnimation(arg1, arg2) end
+---Poses `target` (and what is below it) as the clip has it at `time`, at once.
+---@param target GameObject?
+---@param time number
+function AnimationClip:SampleAnimation(target, time) end
 
----@param arg1 string
+---The animations of a glTF model, one clip each, with the names that the model gives them.
+---@param path string
 ---@return List<AnimationClip?>
-function AnimationClip.LoadGltf(arg1) end
+function AnimationClip.LoadGltf(path) end
 
+---One clip of an override controller: the name of the clip that it replaces, and its own.
 ---@class AnimationClipOverride
 ---@field originalClip string
 ---@field overrideClip AnimationClip?
 ---@overload fun(): AnimationClipOverride
 AnimationClipOverride = {}
 
+---Plays one clip at the playable's local time, calling its events as the time passes them while the
+---clip has weight.
 ---@class AnimationClipPlayable : AnimationPlayableBehaviour
 ---@field clip AnimationClip?
 ---@field fireEvents boolean
 AnimationClipPlayable = {}
 
----@param arg1 PlayableGraph?
----@param arg2 AnimationClip?
+---@param graph PlayableGraph?
+---@param clip AnimationClip?
 ---@return userdata
-function AnimationClipPlayable.Create(arg1, arg2) end
+function AnimationClipPlayable.Create(graph, clip) end
 
 ---@return AnimationClip?
 function AnimationClipPlayable:GetAnimationClip() end
 
+---A value over time: cubic Hermite segments between keys kept in time order. Evaluating allocates
+---nothing.
 ---@class AnimationCurve
 ---@field preWrapMode WrapMode
 ---@field postWrapMode WrapMode
@@ -570,48 +658,57 @@ function AnimationClipPlayable:GetAnimationClip() end
 ---@overload fun(): AnimationCurve
 AnimationCurve = {}
 
----@param arg1 number
+---The value at time: 0 without keys, the key's value with one.
+---@param time number
 ---@return number
-function AnimationCurve:Evaluate(arg1) end
+function AnimationCurve:Evaluate(time) end
 
----@overload fun(self: AnimationCurve, arg1: Keyframe): integer
----@param arg1 number
----@param arg2 number
+---Adds a key with tangents that keep the curve smooth through its neighbours.
+---@overload fun(self: AnimationCurve, key: Keyframe): integer
+---@param time number
+---@param value number
 ---@return integer
-function AnimationCurve:AddKey(arg1, arg2) end
+function AnimationCurve:AddKey(time, value) end
 
----@param arg1 integer
----@param arg2 Keyframe
+---Replaces the key at index and returns where it lands in time order.
+---@param index integer
+---@param key Keyframe
 ---@return integer
-function AnimationCurve:MoveKey(arg1, arg2) end
+function AnimationCurve:MoveKey(index, key) end
 
----@param arg1 integer
-function AnimationCurve:RemoveKey(arg1) end
+---@param index integer
+function AnimationCurve:RemoveKey(index) end
 
----@param arg1 integer
----@param arg2 number
-function AnimationCurve:SmoothTangents(arg1, arg2) end
+---Sets the key's tangents to a blend of the slopes to its neighbours: weight -1 takes the incoming
+---slope, 1 the outgoing, 0 their average.
+---@param index integer
+---@param weight number
+function AnimationCurve:SmoothTangents(index, weight) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param timeStart number
+---@param valueStart number
+---@param timeEnd number
+---@param valueEnd number
 ---@return AnimationCurve
-function AnimationCurve.Linear(arg1, arg2, arg3, arg4) end
+function AnimationCurve.Linear(timeStart, valueStart, timeEnd, valueEnd) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param timeStart number
+---@param timeEnd number
+---@param value number
 ---@return AnimationCurve
-function AnimationCurve.Constant(arg1, arg2, arg3) end
+function AnimationCurve.Constant(timeStart, timeEnd, value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---Flat at both ends.
+---@param timeStart number
+---@param valueStart number
+---@param timeEnd number
+---@param valueEnd number
 ---@return AnimationCurve
-function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
+function AnimationCurve.EaseInOut(timeStart, valueStart, timeEnd, valueEnd) end
 
+---A call that a clip makes on the components of the object that plays it when its time passes
+---`time`: the script-visible method `functionName`, with no argument or with one of the parameters
+---(the one whose type the method takes), or with the event itself.
 ---@class AnimationEvent
 ---@field time number
 ---@field functionName string
@@ -622,122 +719,163 @@ function AnimationCurve.EaseInOut(arg1, arg2, arg3, arg4) end
 ---@overload fun(): AnimationEvent
 AnimationEvent = {}
 
+---Plays a one-off clip on any character with an animator, without a controller made for it: the
+---clip goes into a copy of the shared override-controller template beside the "idle" clip of its
+---folder, the animator switches to that copy, and its own controller comes back on request. Loads
+---are asynchronous; the caller plays once the clip, the idle clip and the template have arrived.
 ---@class AnimationEventControl : Component
 ---@field animator Animator?
----@field originalController RuntimeAnimatorController?
----@field targetController AnimatorOverrideController?
+---@field originalController RuntimeAnimatorController? The controller that the animator had when this component was created.
+---@field targetController AnimatorOverrideController? This component's copy of the template.
 ---@field idleClip AnimationClip?
----@field tempClip AnimationClip?
----@field newClip AnimationClip?
+---@field tempClip AnimationClip? The clip being played.
+---@field newClip AnimationClip? The clip loaded and not played yet.
 AnimationEventControl = {}
 
----@param arg1 string
-function AnimationEventControl:LoadClip(arg1) end
+---Loads the clip at `clipPath` (lower-cased); while no idle clip is known, also the idle clip of
+---its folder (the path with every occurrence of the clip's file name replaced by "idle") and the
+---template.
+---@param clipPath string
+function AnimationEventControl:LoadClip(clipPath) end
 
----@param arg1 Object?
-function AnimationEventControl:LoadClipEnd(arg1) end
+---A clip whose name holds "idle" becomes the idle clip; any other the new clip, with an event at
+---its end calling `AnimationEnd` (each load adds one).
+---@param loaded Object?
+function AnimationEventControl:LoadClipEnd(loaded) end
 
 function AnimationEventControl:AnimationEnd() end
 
----@param arg1 Object?
-function AnimationEventControl:LoadControllerEnd(arg1) end
+---A copy of the loaded template; none when it is no override controller.
+---@param loaded Object?
+function AnimationEventControl:LoadControllerEnd(loaded) end
 
+---Plays the new clip through the template's "Temp" state, with the idle clip in its "Idle" state.
 function AnimationEventControl:PlayAnimatorClip() end
 
 function AnimationEventControl:PlayAnimationIdle() end
 
+---Gives the animator back its controller, forgets everything and removes this component.
 function AnimationEventControl:AnimatorToOriginal() end
 
+---Lays its inputs over each other, input 0 at the bottom: each input is a layer whose weight is its
+---input weight; an override layer replaces what it drives by that much, an additive layer adds its
+---clips' change since their first pose.
 ---@class AnimationLayerMixerPlayable : AnimationPlayableBehaviour
 AnimationLayerMixerPlayable = {}
 
----@param arg1 PlayableGraph?
----@param arg2? integer
+---@param graph PlayableGraph?
+---@param inputCount? integer
 ---@return userdata
-function AnimationLayerMixerPlayable.Create(arg1, arg2) end
+function AnimationLayerMixerPlayable.Create(graph, inputCount) end
 
----@param arg1 Playable
----@param arg2 integer
----@param arg3 boolean
-function AnimationLayerMixerPlayable:SetLayerAdditive(arg1, arg2, arg3) end
+---`IndexError` for a layer that is not an input.
+---@param playable Playable
+---@param layer integer
+---@param additive boolean
+function AnimationLayerMixerPlayable:SetLayerAdditive(playable, layer, additive) end
 
----@param arg1 integer
+---@param layer integer
 ---@return boolean
-function AnimationLayerMixerPlayable:IsLayerAdditive(arg1) end
+function AnimationLayerMixerPlayable:IsLayerAdditive(layer) end
 
+---Mixes its inputs by their weights. Unnormalised by default: inputs that weigh less than 1 in
+---total leave the rest to the value before animation, more than 1 add up.
 ---@class AnimationMixerPlayable : AnimationPlayableBehaviour
----@field normalizeWeights boolean
+---@field normalizeWeights boolean Divides each input's weight by the sum of the playing inputs' weights.
 AnimationMixerPlayable = {}
 
----@param arg1 PlayableGraph?
----@param arg2? integer
----@param arg3? boolean
+---@param graph PlayableGraph?
+---@param inputCount? integer
+---@param normalizeWeights? boolean
 ---@return userdata
-function AnimationMixerPlayable.Create(arg1, arg2, arg3) end
+function AnimationMixerPlayable.Create(graph, inputCount, normalizeWeights) end
 
+---The clip of an animation track: the animation clip that it plays.
 ---@class AnimationPlayableAsset : PlayableAsset
 ---@field clip AnimationClip?
 ---@overload fun(): AnimationPlayableAsset
 AnimationPlayableAsset = {}
 
+---The base of the playables that make poses. In a graph, the animation playables nearest an output
+---mix everything below them into one pose and write it to the output's target (an animator, or a
+---scene object) when the graph processes them. While a graph drives an animator its controller
+---stands aside, and when the graph stops the values that it drove go back to what they were. Any
+---other playable passes its inputs on at their input weights, or, set to pass through, its first
+---input whole.
 ---@class AnimationPlayableBehaviour : PlayableBehaviour
 AnimationPlayableBehaviour = {}
 
+---Binds the engine's animation tracks to the animators of a play's characters and retimes their
+---clips from the play's data; lists the clip names of an animation track for scripts.
 ---@class AnimationPlayableExtension
 AnimationPlayableExtension = {}
 
 function AnimationPlayableExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function AnimationPlayableExtension.OnBindAnimationTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function AnimationPlayableExtension.OnBindAnimationTrack(track, director, data, source) end
 
----@param arg1 string
----@param arg2 TimelineClip?
----@param arg3 BindableObject?
-function AnimationPlayableExtension.UpdateAnimationClip(arg1, arg2, arg3) end
+---Applies the data's keys for one clip: its animation, start, duration, eases and speed.
+---@param trackKey string
+---@param clip TimelineClip?
+---@param data BindableObject?
+function AnimationPlayableExtension.UpdateAnimationClip(trackKey, clip, data) end
 
----@param arg1 string
+---Recorded clips are never retimed.
+---@param id string
 ---@return boolean
-function AnimationPlayableExtension.IgnoreClipByID(arg1) end
+function AnimationPlayableExtension.IgnoreClipByID(id) end
 
----@param arg1 PlayableDirector?
----@param arg2 string
+---Lists the clip names of every animation track named `trackName`; their count.
+---@param director PlayableDirector?
+---@param trackName string
 ---@return integer
-function AnimationPlayableExtension.QueryAnimationTrackClips(arg1, arg2) end
+function AnimationPlayableExtension.QueryAnimationTrackClips(director, trackName) end
 
 ---@return integer
 function AnimationPlayableExtension.GetQueryAnimationCount() end
 
----@param arg1 integer
+---The empty text for an index outside the list.
+---@param index integer
 ---@return string
-function AnimationPlayableExtension.GetQueryAnimationName(arg1) end
+function AnimationPlayableExtension.GetQueryAnimationName(index) end
 
+---Makes graph outputs that pose an animator.
 ---@class AnimationPlayableOutput
 AnimationPlayableOutput = {}
 
----@param arg1 PlayableGraph?
----@param arg2 string
----@param arg3 Animator?
+---@param graph PlayableGraph?
+---@param name string
+---@param target Animator?
 ---@return PlayableOutput
-function AnimationPlayableOutput.Create(arg1, arg2, arg3) end
+function AnimationPlayableOutput.Create(graph, name, target) end
 
+---One clip of a legacy animation component, as it plays: its time, speed and weight.
 ---@class AnimationState : Object
 ---@field clip AnimationClip?
----@field time number
+---@field time number Seconds into the clip, unwrapped.
 ---@field speed number
 ---@field weight number
----@field enabled boolean
----@field wrapMode WrapMode
+---@field enabled boolean Whether the state plays: its time moves and it has its weight in the pose.
+---@field wrapMode WrapMode `Default` takes the clip's mode, and then the component's.
 ---@field length number
 ---@field normalizedTime number
 AnimationState = {}
 
+---A track that plays animation clips on its bound animator (or scene object) through an
+---unnormalised animation mixer: a value that its clips weigh less than 1 in total keeps the rest of
+---its value from before the graph drove it, and that value comes back when the graph stops.
+---Subclasses may make other clips and mixers.
 ---@class AnimationTrack : TrackAsset
 AnimationTrack = {}
 
+---Plays a controller's states on its scene object and what is below it: one current state per
+---layer, cross-fades between states, a speed, and the clips' events, called by method name on the
+---object's components. Animators run in the frame's directors-and-animators stage; one that a
+---playable graph drives leaves the pose to the graph meanwhile.
 ---@class Animator : Behaviour
 ---@field runtimeAnimatorController RuntimeAnimatorController?
 ---@field avatar Avatar?
@@ -750,85 +888,97 @@ AnimationTrack = {}
 ---@field hasBoundPlayables boolean
 Animator = {}
 
----@param arg1 string
+---@param name string
 ---@return integer
-function Animator.StringToHash(arg1) end
+function Animator.StringToHash(name) end
 
----@overload fun(self: Animator, arg1: integer, arg2?: integer, arg3?: number)
----@param arg1 string
----@param arg2? integer
----@param arg3? number
-function Animator:Play(arg1, arg2, arg3) end
+---Goes to a state at once.
+---@overload fun(self: Animator, stateNameHash: integer, layer?: integer, normalizedTime?: number)
+---@param stateName string
+---@param layer? integer
+---@param normalizedTime? number
+function Animator:Play(stateName, layer, normalizedTime) end
 
----@overload fun(self: Animator, arg1: integer, arg2: number, arg3?: integer, arg4?: number)
----@param arg1 string
----@param arg2 number
----@param arg3? integer
----@param arg4? number
-function Animator:CrossFade(arg1, arg2, arg3, arg4) end
+---Fades from the current state to another over a share of the current state's length, starting the
+---other at a normalised time (minus infinity: 0).
+---@overload fun(self: Animator, stateNameHash: integer, normalizedTransitionDuration: number, layer?: integer, normalizedTimeOffset?: number)
+---@param stateName string
+---@param normalizedTransitionDuration number
+---@param layer? integer
+---@param normalizedTimeOffset? number
+function Animator:CrossFade(stateName, normalizedTransitionDuration, layer, normalizedTimeOffset) end
 
----@param arg1 string
----@param arg2 number
----@param arg3? integer
----@param arg4? number
-function Animator:CrossFadeInFixedTime(arg1, arg2, arg3, arg4) end
+---The same in seconds.
+---@param stateName string
+---@param fixedTransitionDuration number
+---@param layer? integer
+---@param fixedTimeOffset? number
+function Animator:CrossFadeInFixedTime(stateName, fixedTransitionDuration, layer, fixedTimeOffset) end
 
----@param arg1 number
-function Animator:Update(arg1) end
+---Moves by `deltaTime` seconds (times `speed`) and poses the object now.
+---@param deltaTime number
+function Animator:Update(deltaTime) end
 
+---Takes the pose as it is now as the one that unanimated values return to.
 function Animator:Rebind() end
 
+---In playback the frame does not move the animator's time; `Play` and `Update` still do.
 function Animator:StartPlayback() end
 
 function Animator:StopPlayback() end
 
----@param arg1 integer
+---@param layer integer
 ---@return string
-function Animator:GetLayerName(arg1) end
+function Animator:GetLayerName(layer) end
 
----@param arg1 string
+---@param layerName string
 ---@return integer
-function Animator:GetLayerIndex(arg1) end
+function Animator:GetLayerIndex(layerName) end
 
----@param arg1 integer
+---@param layer integer
 ---@return number
-function Animator:GetLayerWeight(arg1) end
+function Animator:GetLayerWeight(layer) end
 
----@param arg1 integer
----@param arg2 number
-function Animator:SetLayerWeight(arg1, arg2) end
+---@param layer integer
+---@param weight number
+function Animator:SetLayerWeight(layer, weight) end
 
----@param arg1 integer
----@param arg2 integer
+---@param layer integer
+---@param stateId integer
 ---@return boolean
-function Animator:HasState(arg1, arg2) end
+function Animator:HasState(layer, stateId) end
 
----@param arg1 integer
+---During a cross-fade, the state faded from; the next one is the state faded to.
+---@param layer integer
 ---@return AnimatorStateInfo
-function Animator:GetCurrentAnimatorStateInfo(arg1) end
+function Animator:GetCurrentAnimatorStateInfo(layer) end
 
----@param arg1 integer
+---@param layer integer
 ---@return AnimatorStateInfo
-function Animator:GetNextAnimatorStateInfo(arg1) end
+function Animator:GetNextAnimatorStateInfo(layer) end
 
----@param arg1 integer
+---@param layer integer
 ---@return boolean
-function Animator:IsInTransition(arg1) end
+function Animator:IsInTransition(layer) end
 
+---Layers of named states, as designers set them.
 ---@class AnimatorController : RuntimeAnimatorController
 ---@field layers List<AnimatorControllerLayer>
 ---@overload fun(): AnimatorController
 AnimatorController = {}
 
+---One layer of a controller: its states, the one it starts in, and how it blends.
 ---@class AnimatorControllerLayer
 ---@field name string
 ---@field states List<AnimatorState>
----@field defaultState string
+---@field defaultState string The state that the layer starts in; empty for its first.
 ---@field blendingMode AnimatorLayerBlendingMode
----@field defaultWeight number
+---@field defaultWeight number The weight that the layer starts with; the bottom layer always weighs 1.
 ---@overload fun(): AnimatorControllerLayer
 AnimatorControllerLayer = {}
 
+---When an animator may skip its work. Nothing here knows what is on screen yet, so every mode
+---animates; the value is kept for content and scripts. The values are those of stored content.
 ---@enum AnimatorCullingMode
 AnimatorCullingMode = {
     AlwaysAnimate = 0,
@@ -836,12 +986,15 @@ AnimatorCullingMode = {
     CullCompletely = 2,
 }
 
+---How a layer of an animator lies over the ones below it. The values are those of stored content.
 ---@enum AnimatorLayerBlendingMode
 AnimatorLayerBlendingMode = {
     Override = 0,
     Additive = 1,
 }
 
+---Plays another controller's states with some of its clips replaced, by the replaced clip's name.
+---An override without a clip plays the original.
 ---@class AnimatorOverrideController : RuntimeAnimatorController
 ---@field runtimeAnimatorController RuntimeAnimatorController?
 ---@field overrides List<AnimationClipOverride>
@@ -849,13 +1002,15 @@ AnimatorLayerBlendingMode = {
 ---@overload fun(): AnimatorOverrideController
 AnimatorOverrideController = {}
 
----@param arg1 string
+---The clip that replaces the clip named `originalClip`, or null.
+---@param originalClip string
 ---@return AnimationClip?
-function AnimatorOverrideController:GetOverride(arg1) end
+function AnimatorOverrideController:GetOverride(originalClip) end
 
----@param arg1 string
----@param arg2 AnimationClip?
-function AnimatorOverrideController:SetOverride(arg1, arg2) end
+---Replaces the clip named `originalClip` from now on; null plays the original again.
+---@param originalClip string
+---@param clip AnimationClip?
+function AnimatorOverrideController:SetOverride(originalClip, clip) end
 
 ---@param arg1 string
 ---@return AnimationClip?
@@ -865,6 +1020,7 @@ function AnimatorOverrideController:LuaIndexGet(arg1) end
 ---@param arg2 AnimationClip?
 function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
 
+---A named state of a layer: the clip that it plays and how fast.
 ---@class AnimatorState
 ---@field name string
 ---@field motion AnimationClip?
@@ -873,61 +1029,72 @@ function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
 ---@overload fun(): AnimatorState
 AnimatorState = {}
 
+---What a layer plays, as scripts read it.
 ---@class AnimatorStateInfo
----@field fullPathHash integer
+---@field fullPathHash integer The hash of "<layer name>.<state name>".
 ---@field shortNameHash integer
 ---@field tagHash integer
----@field normalizedTime number
+---@field normalizedTime number Time in the state over the clip's length: 1.5 is half way through the second cycle.
 ---@field length number
 ---@field speed number
 ---@field loop boolean
 AnimatorStateInfo = {}
 
----@param arg1 string
+---Whether the state's name, or "<layer name>.<state name>", is `name`.
+---@param name string
 ---@return boolean
-function AnimatorStateInfo:IsName(arg1) end
+function AnimatorStateInfo:IsName(name) end
 
----@param arg1 string
+---@param tag string
 ---@return boolean
-function AnimatorStateInfo:IsTag(arg1) end
+function AnimatorStateInfo:IsTag(tag) end
 
+---Which clock moves an animator. The values are those of stored content.
 ---@enum AnimatorUpdateMode
 AnimatorUpdateMode = {
     Normal = 0,
     UnscaledTime = 2,
 }
 
+---Flattens a model's transform hierarchy for those who look at it, and restores it.
 ---@class AnimatorUtility
 AnimatorUtility = {}
 
----@param arg1 GameObject?
----@param arg2 List<string>
-function AnimatorUtility.OptimizeTransformHierarchy(arg1, arg2) end
+---`exposedTransforms` are paths from `go` ("Hips/Spine/Hand"); one that names nothing is a warning.
+---@param go GameObject?
+---@param exposedTransforms List<string>
+function AnimatorUtility.OptimizeTransformHierarchy(go, exposedTransforms) end
 
----@param arg1 GameObject?
-function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
+---Puts the bones back where they were, and removes the exposed children.
+---@param go GameObject?
+function AnimatorUtility.DeoptimizeTransformHierarchy(go) end
 
+---The build's configuration: a data asset packed with the application, one per product code,
+---holding the locales that the build offers, the update and logging switches, the configuration
+---domains, the resource-debug settings and the key of quick-test archives. At run time its copy
+---also carries the product code that the SDK reported and the current locale. Only the copy that
+---`Initialize` makes is used; the packaged asset is never changed.
 ---@class AppConfig : DataAsset
----@field LocaleChanged Event<fun()>
----@field Instance AppConfig?
+---@field LocaleChanged Event<fun()> Raised after a successful locale switch.
+---@field Instance AppConfig? The loaded copy, or null.
 ---@field APP_CONFIG_NAME string
 ---@field LOCALE_PREFS_KEY string
 ---@field ALL_SUPPORTED_LOCALES List<string>
 ---@field Locale string
 ---@field ProductCode string
----@field PatchLocale string
+---@field PatchLocale string The locale of patches and packages: `DefaultLocale` when forced, else the current one.
 ---@field SupportedLocalesStr string
 ---@field DefaultLocale string
 ---@field SupportedLocales List<string>
 ---@field UseAppUpdate boolean
----@field UseResUpdate boolean
+---@field UseResUpdate boolean For the scripts.
 ---@field UseServerListUpdate boolean
 ---@field ForcePatchUseDefaultLocale boolean
----@field UseLog boolean
+---@field UseLog boolean The engine's own log is on.
 ---@field UseOBB boolean
----@field UsePAD boolean
+---@field UsePAD boolean Install-time asset packs are mounted.
 ---@field UseOBBPatch boolean
----@field InstallTime string
+---@field InstallTime string ","-separated names of the install-time asset packs.
 ---@field AndroidUseInternalStorage boolean
 ---@field PCUsePreRelease boolean
 ---@field PCSkipMountPatches boolean
@@ -935,8 +1102,8 @@ function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
 ---@field SkipUpdateForReview boolean
 ---@field PCSkipUpdateServerList boolean
 ---@field StartupFPS integer
----@field StartupLockScreen boolean
----@field DomainList List<string>
+---@field StartupLockScreen boolean The screen never sleeps.
+---@field DomainList List<string> Configuration domains, tried in turn.
 ---@field ResDebugServer string
 ---@field ResDebugSync boolean
 ---@field ResDebugVFS boolean
@@ -944,20 +1111,32 @@ function AnimatorUtility.DeoptimizeTransformHierarchy(arg1) end
 ---@field h5ChannelCode string
 AppConfig = {}
 
----@param arg1 string
----@param arg2 string
-function AppConfig.Initialize(arg1, arg2) end
+---Loads the product's built-in asset, or "appconfig" when there is none, and settles the locale:
+---the stored one while supported, else the device's, else `DefaultLocale`.
+---@param productCode string
+---@param deviceLanguage string
+function AppConfig.Initialize(productCode, deviceLanguage) end
 
+---Destroys the run-time copy at once; the next `Initialize` loads anew.
 function AppConfig.Deinitialize() end
 
----@param arg1 string
+---The locale code for a device language tag ("zh-Hant-TW" gives "tw"); empty for a tag that it does
+---not know, a bare code without a hyphen, or none.
+---@param lang string
 ---@return string
-function AppConfig.DeviceLanguageToLocale(arg1) end
+function AppConfig.DeviceLanguageToLocale(lang) end
 
----@param arg1 string
+---Makes a supported locale current, stores it and raises `LocaleChanged`; false, changing nothing,
+---for an empty, unsupported or already current one.
+---@param targetLocale string
 ---@return boolean
-function AppConfig:SwitchToLocale(arg1) end
+function AppConfig:SwitchToLocale(targetLocale) end
 
+---What the application knows about its environment at run time: the storage folders, the
+---configuration domains and the scheme of every generated address, the remote client and age-rating
+---configurations and the states derived from them, the install record, the start bulletin decision,
+---the system modal dialog, and a small file store whose writes can be queued and carried out one
+---per 16 frames.
 ---@class AppConfigManager : Component
 ---@field UseHttps boolean
 ---@field FirstActivation boolean
@@ -966,7 +1145,7 @@ function AppConfig:SwitchToLocale(arg1) end
 ---@field PatchesJsonPath string
 ---@field PatchesPath string
 ---@field PackagesPath string
----@field GameCacheHomePath string
+---@field GameCacheHomePath string Empty until `InitHomePath`.
 ---@field ServerlistZipPath string
 ---@field AgePackPath string
 ---@field ClientConfigZipPath string
@@ -985,10 +1164,13 @@ function AppConfig:SwitchToLocale(arg1) end
 ---@field CurVersion string
 AppConfigManager = {}
 
+---Makes the kept scene object with the component, resets the domain rotation and the scheme, and
+---names and makes the storage folders.
 function AppConfigManager.Initialize() end
 
 function AppConfigManager.InitHomePath() end
 
+---Destroys the manager's scene object.
 function AppConfigManager.Deinitialize() end
 
 function AppConfigManager.LoadRemoteClientConfig() end
@@ -999,17 +1181,21 @@ function AppConfigManager.ShowBulletin() end
 
 function AppConfigManager.LoadAgeConfig() end
 
----@param arg1 string
----@param arg2 string
+---The configuration's own XOR routine, which is its own inverse on the first n bytes: byte j is
+---XORed with key byte (j + min(j / B, B - 1)) mod k, where k is the key's length and B = ceil(n /
+---k).
+---@param bytes string
+---@param key string
 ---@return string
-function AppConfigManager.Decrypt(arg1, arg2) end
+function AppConfigManager.Decrypt(bytes, key) end
 
 ---@return string
 function AppConfigManager.GetCurDomain() end
 
----@param arg1 string
+---Puts the address on the scheme in use, replacing "https://" or "http://" in front.
+---@param strUrl string
 ---@return string
-function AppConfigManager.FixProtocol(arg1) end
+function AppConfigManager.FixProtocol(strUrl) end
 
 ---@return boolean
 function AppConfigManager.IsUseHttps() end
@@ -1020,6 +1206,7 @@ function AppConfigManager.GetResNotifyMode() end
 ---@return ResNotifyType
 function AppConfigManager.GetResNotifyType() end
 
+---In bytes; -1 when the configuration gives no number.
 ---@return integer
 function AppConfigManager.GetResNotifySize() end
 
@@ -1059,87 +1246,96 @@ function AppConfigManager.GetIsUseReviewUrl() end
 ---@return boolean
 function AppConfigManager.GetIsMainLand() end
 
+---Sets the analytics collections' switches from the configuration.
 function AppConfigManager.UpdateReportSwitch() end
 
+---Records the first start of this application version, and whether today is its day.
 function AppConfigManager.SetFirstActivationStatus() end
 
 ---@return boolean
 function AppConfigManager.IsFirstActivationDay() end
 
----@param arg1 string
----@param arg2 string
+---1, -1 or 0 by the three dot-separated numbers; 0 also when either lacks three parts or a part is
+---not a number.
+---@param version1 string
+---@param version2 string
 ---@return integer
-function AppConfigManager.CheckVersion(arg1, arg2) end
+function AppConfigManager.CheckVersion(version1, version2) end
 
----@param arg1 string
----@param arg2 string
+---The same by the first two parts.
+---@param version1 string
+---@param version2 string
 ---@return integer
-function AppConfigManager.CheckIOSVersion(arg1, arg2) end
+function AppConfigManager.CheckIOSVersion(version1, version2) end
 
 function AppConfigManager.InitExtParam() end
 
----@param arg1 string
+---@param key string
 ---@return string
-function AppConfigManager.GetExtParamValue(arg1) end
+function AppConfigManager.GetExtParamValue(key) end
 
----@param arg1 Transform?
----@param arg2 string
----@param arg3 string
----@param arg4 string
----@param arg5 (fun(arg1: boolean))?
----@param arg6 boolean
+---Puts up the one system modal dialog under `uiRoot`, or under the interface's system root when
+---none is given, reusing the dialog that is up.
+---@param uiRoot Transform?
+---@param content string
+---@param leftStr string
+---@param rightStr string
+---@param clickCallback (fun(arg1: boolean))?
+---@param showCancel boolean
 ---@return boolean
-function AppConfigManager.ShowModal(arg1, arg2, arg3, arg4, arg5, arg6) end
+function AppConfigManager.ShowModal(uiRoot, content, leftStr, rightStr, clickCallback, showCancel) end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function AppConfigManager.IsFileExists(arg1) end
+function AppConfigManager.IsFileExists(path) end
 
----@param arg1 string
+---@param path string
 ---@return string?
-function AppConfigManager.SafeReadFile(arg1) end
+function AppConfigManager.SafeReadFile(path) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
----@param arg4? (fun())?
+---@param path string
+---@param bytes string
+---@param delay boolean
+---@param callback? (fun())?
 ---@return boolean
-function AppConfigManager.SafeWriteFile(arg1, arg2, arg3, arg4) end
+function AppConfigManager.SafeWriteFile(path, bytes, delay, callback) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 (fun(arg1: boolean))?
-function AppConfigManager.DoWriteFile(arg1, arg2, arg3) end
+---@param path string
+---@param bytes string
+---@param complete (fun(arg1: boolean))?
+function AppConfigManager.DoWriteFile(path, bytes, complete) end
 
+---The queued writer's frame step: one queued write every 16 calls.
 function AppConfigManager.DoUpdate() end
 
+---Carries out every queued write now, oldest first (at quit).
 function AppConfigManager.FlushWrites() end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function AppConfigManager.SafeCreateDirectory(arg1) end
+function AppConfigManager.SafeCreateDirectory(path) end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function AppConfigManager.SafeDeleteDirectory(arg1) end
+function AppConfigManager.SafeDeleteDirectory(path) end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function AppConfigManager.IsDirectoryExists(arg1) end
+function AppConfigManager.IsDirectoryExists(path) end
 
----@param arg1 string
----@param arg2 boolean
+---@param path string
+---@param recursive boolean
 ---@return boolean
-function AppConfigManager.SafeDeleteFileInFolder(arg1, arg2) end
+function AppConfigManager.SafeDeleteFileInFolder(path, recursive) end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function AppConfigManager.SafeDeleteFile(arg1) end
+function AppConfigManager.SafeDeleteFile(path) end
 
----@param arg1 string
----@param arg2 string
+---@param oriPath string
+---@param targetPath string
 ---@return boolean
-function AppConfigManager.SafeCopyFile(arg1, arg2) end
+function AppConfigManager.SafeCopyFile(oriPath, targetPath) end
 
 ---@return boolean
 function AppConfigManager.IsServerListUpdateSuccess() end
@@ -1147,19 +1343,24 @@ function AppConfigManager.IsServerListUpdateSuccess() end
 ---@return string
 function AppConfigManager.GetCurrentVersion() end
 
----@param arg1 boolean
-function AppConfigManager.SetCoolBootStatus(arg1) end
+---@param status boolean
+function AppConfigManager.SetCoolBootStatus(status) end
 
 ---@return boolean
 function AppConfigManager.GetCoolBootStatus() end
 
+---Lets the game throw away its downloaded content at the next start: a script records a repair kind
+---in the settings store, and the before-scene hook carries it out before anything reads the storage
+---folders. The way out of corrupt patches or packages.
 ---@class AppRepair
 ---@field REPAIR_PREFS_KEY string
 AppRepair = {}
 
----@param arg1 AppRepair.RepairType
-function AppRepair.RequestRepairOnRestart(arg1) end
+---Records the repair for the next start.
+---@param type AppRepair.RepairType
+function AppRepair.RequestRepairOnRestart(type) end
 
+---Carries out a recorded repair now.
 function AppRepair.RepairImmediateIfNeeded() end
 
 ---@enum AppRepair.RepairType
@@ -1169,42 +1370,57 @@ AppRepair.RepairType = {
     RepairPatchesAndPackages = 3,
 }
 
+---Turns the engine's focus, pause and low-memory notifications into handlers that the scripts set.
+---It lives under the persistent root, so a restart takes it and its handlers away.
 ---@class AppRuntime : Component
 ---@field On_ApplicationFocus (fun(arg1: boolean))?
 ---@field On_ApplicationPause (fun(arg1: boolean))?
 ---@field On_ApplicationLowMemory (fun())?
 AppRuntime = {}
 
+---Makes another forwarding object "AppRuntime" under the persistent root; each object forwards
+---every notification once.
 function AppRuntime.Initialize() end
 
+---What the running application knows about itself: its version, the platform, its folders, the
+---frame rate it asks for; and the few things it asks of the system (opening an address, quitting).
+---The facts are settable so that the player can apply its options and tests can stand in for
+---another platform.
 ---@class Application
----@field version string
+---@field version string The application's version text; by default the build's project version.
 ---@field platform RuntimePlatform
 ---@field isMobilePlatform boolean
----@field identifier string
+---@field identifier string The application's reverse-domain identifier ("com.vantor.player"), under which its credentials and settings are kept.
 ---@field productName string
 ---@field companyName string
 ---@field persistentDataPath string
 ---@field temporaryCachePath string
 ---@field dataPath string
 ---@field streamingAssetsPath string
----@field internetReachability NetworkReachability
----@field targetFrameRate integer
----@field runInBackground boolean
+---@field internetReachability NetworkReachability Judged from the network interfaces, unless set.
+---@field targetFrameRate integer The frame rate that the loop aims for; -1 for the platform's default.
+---@field runInBackground boolean Whether the loop keeps running while the window is in the background.
 Application = {}
 
----@param arg1 string
+---Opens an address with the desktop's handler (`xdg-open`), passed as one argument and never
+---through a shell; on a phone through the native layer.
+---@param address string
 ---@return boolean
-function Application.OpenURL(arg1) end
+function Application.OpenURL(address) end
 
----@param arg1? integer
-function Application.Quit(arg1) end
+---Asks the frame loop to end after the current frame.
+---@param exitCode? integer
+function Application.Quit(exitCode) end
 
+---One attribution event of the application's own.
 ---@class AppsFlyerEventData
 ---@field selfEventName string
 ---@field values string
 AppsFlyerEventData = {}
 
+---Sends the application's own attribution events (install funnel milestones) through the SDK
+---bridge. Each event name has a mode that decides whether it goes out every time, once per
+---installation, or only on the activation day.
 ---@class AppsFlyerReporter
 ---@field UPDATE_START string
 ---@field UPDATE_COMPLETE string
@@ -1214,43 +1430,57 @@ AppsFlyerEventData = {}
 ---@field AF_ALLOW_TRACK string
 AppsFlyerReporter = {}
 
----@param arg1 string
----@param arg2 string
-function AppsFlyerReporter.Report(arg1, arg2) end
+---@param eventName string
+---@param eventData string
+function AppsFlyerReporter.Report(eventName, eventData) end
 
----@param arg1 string
----@param arg2 AppsFlyerReporter.ReportMode
-function AppsFlyerReporter.SetEventReportMode(arg1, arg2) end
+---@param eventName string
+---@param mode AppsFlyerReporter.ReportMode
+function AppsFlyerReporter.SetEventReportMode(eventName, mode) end
 
 ---@enum AppsFlyerReporter.ReportMode
 AppsFlyerReporter.ReportMode = {
+    ---Every time.
     Repeat = 0,
+    ---Once per installation.
     Once = 1,
+    ---Every time, on the activation day only.
     ActiveDayRepeat = 2,
+    ---Once, on the activation day only.
     ActiveDayOnce = 3,
 }
 
+---Bends an interface canvas around a vertical axis: the canvas's width is laid along an arc of
+---`angle` degrees, its edges turned towards the viewer (away from it for a negative angle), so that
+---a wide interface wraps round the one who looks at it. An animation drives `animAngle`, which
+---takes the place of `angle` while `useAnimAngle` is on.
 ---@class ArcCanvasSettings : Behaviour
----@field angle integer
----@field useAnimAngle boolean
----@field animAngle integer
----@field ActiveAngle integer
+---@field angle integer Degrees of arc across the canvas's width; 0 keeps it flat.
+---@field useAnimAngle boolean The animated-angle switch.
+---@field animAngle integer The angle that animations write; used while `useAnimAngle` is on.
+---@field ActiveAngle integer The angle that bends the canvas now, in -360..360.
 ArcCanvasSettings = {}
 
----@param arg1 number
+---The radius of the arc for a canvas `width` wide; 0 for a flat canvas.
+---@param width number
 ---@return number
-function ArcCanvasSettings:Radius(arg1) end
+function ArcCanvasSettings:Radius(width) end
 
----@param arg1 Vector3
----@param arg2 Rect
+---Where a point of the canvas's plane (in its local units, z towards its back) lies once the canvas
+---of rectangle `rect` is bent: the horizontal distance from the centre becomes a length along the
+---arc, which keeps its centre line in place.
+---@param point Vector3
+---@param rect Rect
 ---@return Vector3
-function ArcCanvasSettings:CurvePoint(arg1, arg2) end
+function ArcCanvasSettings:CurvePoint(point, rect) end
 
----@param arg1 number
----@param arg2 Rect
+---How a graphic at horizontal position `x` of the rectangle is turned to lie on the arc.
+---@param x number
+---@param rect Rect
 ---@return Quaternion
-function ArcCanvasSettings:CurveRotation(arg1, arg2) end
+function ArcCanvasSettings:CurveRotation(x, rect) end
 
+---The server areas kept by the SDK, as the init reply named them.
 ---@class AreaData
 ---@field currAreaId string
 ---@field areaList List<AreaInfo>
@@ -1261,43 +1491,48 @@ AreaData = {}
 ---@field name string
 AreaInfo = {}
 
+---An open bundle: an index of assets over bytes read in place, mapped from a file (at an offset
+---inside a bigger one, such as a package) or held in memory. Assets are found by full path, by bare
+---name or by file name, ignoring case: "initfirst" and "initFirst.lua" both find
+---assets/game/lua/first/initfirst.lua. Each asset is made once, by the importer of its type; every
+---load returns that one instance until the bundle is unloaded or the asset is unloaded on its own.
 ---@class AssetBundle : Object
 ---@field isStreamedSceneAssetBundle boolean
 AssetBundle = {}
 
----@param arg1 string
----@param arg2? integer
----@param arg3? integer
----@param arg4? integer
+---@param path string
+---@param crc? integer
+---@param offset? integer
+---@param length? integer
 ---@return AssetBundle?
-function AssetBundle.LoadFromFile(arg1, arg2, arg3, arg4) end
+function AssetBundle.LoadFromFile(path, crc, offset, length) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? integer
----@param arg4? integer
+---@param path string
+---@param crc? integer
+---@param offset? integer
+---@param length? integer
 ---@return AssetBundleCreateRequest?
-function AssetBundle.LoadFromFileAsync(arg1, arg2, arg3, arg4) end
+function AssetBundle.LoadFromFileAsync(path, crc, offset, length) end
 
----@param arg1 string
----@param arg2? integer
+---@param bytes string
+---@param crc? integer
 ---@return AssetBundle?
-function AssetBundle.LoadFromMemory(arg1, arg2) end
+function AssetBundle.LoadFromMemory(bytes, crc) end
 
----@param arg1 string
----@param arg2? integer
+---@param bytes string
+---@param crc? integer
 ---@return AssetBundleCreateRequest?
-function AssetBundle.LoadFromMemoryAsync(arg1, arg2) end
+function AssetBundle.LoadFromMemoryAsync(bytes, crc) end
 
 ---@return List<AssetBundle?>
 function AssetBundle.GetAllLoadedAssetBundles() end
 
----@param arg1 boolean
-function AssetBundle.UnloadAllAssetBundles(arg1) end
+---@param unloadAllObjects boolean
+function AssetBundle.UnloadAllAssetBundles(unloadAllObjects) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function AssetBundle:Contains(arg1) end
+function AssetBundle:Contains(name) end
 
 ---@return List<string>
 function AssetBundle:GetAllAssetNames() end
@@ -1305,35 +1540,42 @@ function AssetBundle:GetAllAssetNames() end
 ---@return List<string>
 function AssetBundle:GetAllScenePaths() end
 
+---The bundles whose assets this one's documents refer to.
 ---@return List<string>
 function AssetBundle:GetDependencies() end
 
----@param arg1 string
----@param arg2? table
+---The asset of that name and of `type` (null: any), made on first use; null when there is none.
+---@param name string
+---@param type? table
 ---@return Object?
-function AssetBundle:LoadAsset(arg1, arg2) end
+function AssetBundle:LoadAsset(name, type) end
 
----@param arg1 string
----@param arg2? table
+---@param name string
+---@param type? table
 ---@return AssetBundleRequest?
-function AssetBundle:LoadAssetAsync(arg1, arg2) end
+function AssetBundle:LoadAssetAsync(name, type) end
 
----@param arg1? table
+---@param type? table
 ---@return List<Object?>
-function AssetBundle:LoadAllAssets(arg1) end
+function AssetBundle:LoadAllAssets(type) end
 
----@param arg1? table
+---@param type? table
 ---@return AssetBundleRequest?
-function AssetBundle:LoadAllAssetsAsync(arg1) end
+function AssetBundle:LoadAllAssetsAsync(type) end
 
----@param arg1 boolean
-function AssetBundle:Unload(arg1) end
+---Closes the bundle.
+---@param unloadAllLoadedObjects boolean
+function AssetBundle:Unload(unloadAllLoadedObjects) end
 
+---An asynchronous open. Reading `assetBundle` finishes it at once.
 ---@class AssetBundleCreateRequest : AsyncOperation
----@field assetBundle AssetBundle?
+---@field assetBundle AssetBundle? The open bundle; null when opening failed (see `error`).
 ---@field error string
 AssetBundleCreateRequest = {}
 
+---The resource manager's record of one bundle: how it is being opened (in place from a package
+---file, from memory, or by download), the bundle once open, the load operations that use it,
+---whether it is preserved, and the asset or scene loads still running from it.
 ---@class AssetBundleHandle : Object
 ---@field BundleName string
 ---@field IsDone boolean
@@ -1343,56 +1585,76 @@ AssetBundleCreateRequest = {}
 ---@field IsDoingWebRequest boolean
 AssetBundleHandle = {}
 
+---Done, unreferenced, and with no load from the bundle in flight.
 ---@return boolean
 function AssetBundleHandle:CanUnloadNow() end
 
+---What the build knows about its bundles: their names, which of them are locale variants
+---("icons.bundle.en"), what each depends on, and a 128-bit hash of each one's bytes that names its
+---version. It is stored as the asset "AssetBundleManifest" of the bundle "main", in the small
+---format of docs/bundles.md.
 ---@class AssetBundleManifest : Object
 AssetBundleManifest = {}
 
+---Every bundle's name, sorted.
 ---@return List<string>
 function AssetBundleManifest:GetAllAssetBundles() end
 
 ---@return List<string>
 function AssetBundleManifest:GetAllAssetBundlesWithVariant() end
 
----@param arg1 string
+---Empty for a bundle that the manifest does not hold.
+---@param bundleName string
 ---@return List<string>
-function AssetBundleManifest:GetDirectDependencies(arg1) end
+function AssetBundleManifest:GetDirectDependencies(bundleName) end
 
----@param arg1 string
+---Direct dependencies first, then theirs, breadth first, each once, never the bundle itself.
+---@param bundleName string
 ---@return List<string>
-function AssetBundleManifest:GetAllDependencies(arg1) end
+function AssetBundleManifest:GetAllDependencies(bundleName) end
 
----@param arg1 string
+---The invalid (zero) hash for a bundle that the manifest does not hold.
+---@param bundleName string
 ---@return Hash128
-function AssetBundleManifest:GetAssetBundleHash(arg1) end
+function AssetBundleManifest:GetAssetBundleHash(bundleName) end
 
+---An asynchronous load of one asset or of all assets of a type from a bundle.
 ---@class AssetBundleRequest : ResourceRequest
----@field allAssets List<Object?>
+---@field allAssets List<Object?> Everything loaded (one asset, or all of them); reading it finishes the load at once.
 AssetBundleRequest = {}
 
+---One asset of a multi-asset controller, with the target of all its entries.
 ---@class AssetInfo
 ---@field asset AnimAsset?
 ---@field animInfos List<AnimInfo>
----@field delayTime number
----@field timeScale number
+---@field delayTime number Added to the start delay of every entry of the asset.
+---@field timeScale number Scales the entries' default times in `InitAnimInfos`.
 ---@field obj GameObject?
 ---@overload fun(): AssetInfo
 AssetInfo = {}
 
+---One record per entry of the asset, with its scaled default times.
 function AssetInfo:InitAnimInfos() end
 
+---Runs the queued asset loads from the frame's web-requests-and-asset-loads stage, the most urgent
+---first (higher `priority`; equal ones in order of queueing), for at most `timeSliceMilliseconds`
+---of real time a frame. At least one step runs each frame, so a slice of 0 gives exactly one step a
+---frame.
 ---@class AssetLoadQueue
----@field timeSliceMilliseconds number
+---@field timeSliceMilliseconds number Milliseconds of real time that queued loads may take in one frame.
 ---@field pendingCount integer
 AssetLoadQueue = {}
 
+---Finishes everything queued.
 function AssetLoadQueue.CompleteAll() end
 
+---Why an install-time asset pack is not there.
 ---@enum AssetPackErrorCode
 AssetPackErrorCode = {
     PackLocationError = 100,
+    ---The pack was not mounted.
     PackMountError = 101,
+    ---No split package file holds the pack.
     SplitAPKNotFound = 102,
 }
 
@@ -1410,33 +1672,39 @@ AssistantLoginObj = {}
 ---@field obj AssistantLoginObj
 AssistantLoginResultObj = {}
 
+---A piece of work that finishes in a later frame: a scene load, an asset load, a request.
 ---@class AsyncOperation : Object
 ---@field isDone boolean
 ---@field progress number
 ---@field priority integer
----@field allowSceneActivation boolean
----@field completed Event<fun(arg1: AsyncOperation?)>
+---@field allowSceneActivation boolean A scene load waits at 0.9 while this is false.
+---@field completed Event<fun(arg1: AsyncOperation?)> Raised once, when it finishes; a handler added after that runs at the next frame.
 AsyncOperation = {}
 
+---The sprites of one atlas folder, found by name. The atlas of a folder is the data asset named
+---after the folder, with the ending ".asset", inside it: ui/atlas/common/common.asset.
 ---@class Atlas : DataAsset
 ---@field spriteList List<Sprite?>
 Atlas = {}
 
----@param arg1 string
+---The first sprite whose name is `name`, compared exactly; null when there is none.
+---@param name string
 ---@return Sprite?
-function Atlas:GetSprite(arg1) end
+function Atlas:GetSprite(name) end
 
----@param arg1 string
+---The first sprite whose name is `name`, compared exactly; null when there is none.
+---@param name string
 ---@return Sprite?
-function Atlas:get_Item(arg1) end
+function Atlas:get_Item(name) end
 
+---Holds a scene attached to an interface: its root, its goods root and its camera.
 ---@class AttachScene : Behaviour
 ---@field scenePrefab string
 ---@field sceneRootName string
 ---@field goodsRootName string
 ---@field root Transform?
 ---@field sceneRoot Transform?
----@field gameObject GameObject?
+---@field gameObject GameObject? The attached scene object.
 ---@field cameraTransform Transform?
 AttachScene = {}
 
@@ -1451,173 +1719,193 @@ function AttachScene:GetCameraTransfrom() end
 
 function AttachScene:GetSceneRoot() end
 
+---Decoded sound: interleaved float samples in [-1, 1], frame after frame. Clips are shared assets;
+---sources read them while mixing and never change them.
 ---@class AudioClip : Object
 ---@field channels integer
 ---@field frequency integer
----@field samples integer
----@field length number
+---@field samples integer Frames: samples per channel.
+---@field length number Seconds.
 AudioClip = {}
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
+---A named silent clip, for scripts that fill it with `SetData`.
+---@param name string
+---@param lengthSamples integer
+---@param channels integer
+---@param frequency integer
 ---@return AudioClip?
-function AudioClip.Create(arg1, arg2, arg3, arg4) end
+function AudioClip.Create(name, lengthSamples, channels, frequency) end
 
----@param arg1 List<number>
----@param arg2 integer
+---Copies `values` (interleaved) into the clip from frame `offsetSamples` on, as far as the clip
+---reaches; false when the offset lies outside it.
+---@param values List<number>
+---@param offsetSamples integer
 ---@return boolean
-function AudioClip:SetData(arg1, arg2) end
+function AudioClip:SetData(values, offsetSamples) end
 
+---One audio event: its name, its id, the files it picks from and whether it loops.
 ---@class AudioConfig
----@field eventName string
+---@field eventName string Upper case: lookups upper-case the name asked for.
 ---@field id string
----@field file string
+---@field file string One or more base names, without ending, separated by commas.
 ---@field loop boolean
 AudioConfig = {}
 
+---The audio event table as stored.
 ---@class AudioConfigs
 ---@field configs List<AudioConfig>
 AudioConfigs = {}
 
+---Where the sound of one file key is: `key` is a base name followed by ".wem".
 ---@class AudioHash
 ---@field key string
----@field path string
+---@field path string Below "Assets/Audios/".
 AudioHash = {}
 
+---The file hash table as stored.
 ---@class AudioHashs
 ---@field hashs List<AudioHash>
 AudioHashs = {}
 
+---What the ear hears: a scene has one, and its volume and pause apply to every source.
 ---@class AudioListener : Behaviour
----@field volume number
----@field pause boolean
+---@field volume number The overall gain, clamped to [0, 1].
+---@field pause boolean While paused, sources keep their positions and the output is silent.
 AudioListener = {}
 
+---Plays every sound of the system by audio event name and category. The shared instance reads the
+---event table and the file hash table from the script bundles when it is first asked for; until
+---both can be read (before the scripts' bundles are loaded, or in content that has no sound) it
+---warns once and plays nothing, so that a button can always ask it for its click.
 ---@class AudioPlayManager : Object
----@field Instance AudioPlayManager?
----@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?>
+---@field Instance AudioPlayManager? The shared instance, made on first use; each read retries the tables until both loaded.
+---@field audioPlayInstances Map<AudioPlayType, AudioPlayManager.AudioPlayInstance?> Always those of the shared instance, whichever instance is asked.
 ---@overload fun(): AudioPlayManager
 AudioPlayManager = {}
 
----@param arg1 integer
----@param arg2 string
-function AudioPlayManager.Play(arg1, arg2) end
+---@param type integer
+---@param eventName string
+function AudioPlayManager.Play(type, eventName) end
 
----@param arg1 integer
-function AudioPlayManager.Pause(arg1) end
+---@param type integer
+function AudioPlayManager.Pause(type) end
 
----@param arg1 integer
-function AudioPlayManager.Resume(arg1) end
+---@param type integer
+function AudioPlayManager.Resume(type) end
 
----@param arg1 integer
----@param arg2 string
-function AudioPlayManager.Stop(arg1, arg2) end
+---@param type integer
+---@param eventName string
+function AudioPlayManager.Stop(type, eventName) end
 
 function AudioPlayManager.DestroyAll() end
 
----@param arg1 integer
----@param arg2 boolean
-function AudioPlayManager.Mute(arg1, arg2) end
+---@param type integer
+---@param isMute boolean
+function AudioPlayManager.Mute(type, isMute) end
 
----@param arg1 boolean
-function AudioPlayManager.MuteAll(arg1) end
+---@param isMute boolean
+function AudioPlayManager.MuteAll(isMute) end
 
----@param arg1 integer
----@param arg2 number
-function AudioPlayManager.SetVolume(arg1, arg2) end
+---@param type integer
+---@param volume number
+function AudioPlayManager.SetVolume(type, volume) end
 
----@param arg1 integer
----@param arg2 number
-function AudioPlayManager.SetPlaybackRate(arg1, arg2) end
+---@param type integer
+---@param playbackRate number
+function AudioPlayManager.SetPlaybackRate(type, playbackRate) end
 
----@param arg1 string
+---@param id string
 ---@return string
-function AudioPlayManager.GetEventName(arg1) end
+function AudioPlayManager.GetEventName(id) end
 
----@param arg1 string
+---@param name string
 ---@return string
-function AudioPlayManager.GetEventId(arg1) end
+function AudioPlayManager.GetEventId(name) end
 
----@param arg1 AudioPlayType
+---The category's player, made on first use; `ArgumentError` for a value outside the five.
+---@param type AudioPlayType
 ---@return AudioPlayManager.AudioPlayInstance?
-function AudioPlayManager:GetAudioPlayInstance(arg1) end
+function AudioPlayManager:GetAudioPlayInstance(type) end
 
----@param arg1 AudioPlayType
----@param arg2 string
-function AudioPlayManager:DoPlay(arg1, arg2) end
+---@param type AudioPlayType
+---@param eventName string
+function AudioPlayManager:DoPlay(type, eventName) end
 
----@param arg1 AudioPlayType
-function AudioPlayManager:DoPause(arg1) end
+---@param type AudioPlayType
+function AudioPlayManager:DoPause(type) end
 
----@param arg1 AudioPlayType
-function AudioPlayManager:DoResume(arg1) end
+---@param type AudioPlayType
+function AudioPlayManager:DoResume(type) end
 
----@param arg1 AudioPlayType
----@param arg2 string
-function AudioPlayManager:DoStop(arg1, arg2) end
+---@param type AudioPlayType
+---@param eventName string
+function AudioPlayManager:DoStop(type, eventName) end
 
 function AudioPlayManager:DoDestroyAll() end
 
----@param arg1 boolean
-function AudioPlayManager:DoMuteAll(arg1) end
+---@param isMute boolean
+function AudioPlayManager:DoMuteAll(isMute) end
 
----@param arg1 AudioPlayType
----@param arg2 boolean
-function AudioPlayManager:DoMute(arg1, arg2) end
+---@param type AudioPlayType
+---@param isMute boolean
+function AudioPlayManager:DoMute(type, isMute) end
 
----@param arg1 AudioPlayType
----@param arg2 number
-function AudioPlayManager:DoSetVolume(arg1, arg2) end
+---@param type AudioPlayType
+---@param volume number
+function AudioPlayManager:DoSetVolume(type, volume) end
 
----@param arg1 AudioPlayType
----@param arg2 number
-function AudioPlayManager:DoSetPlaybackRate(arg1, arg2) end
+---@param type AudioPlayType
+---@param playbackRate number
+function AudioPlayManager:DoSetPlaybackRate(type, playbackRate) end
 
----@param arg1 string
+---The name of the first event with this id; empty when none has it.
+---@param id string
 ---@return string
-function AudioPlayManager:DoGetEventName(arg1) end
+function AudioPlayManager:DoGetEventName(id) end
 
----@param arg1 string
+---The id of the event stored under exactly this name; `KeyError` when there is none.
+---@param name string
 ---@return string
-function AudioPlayManager:DoGetEventId(arg1) end
+function AudioPlayManager:DoGetEventId(name) end
 
+---The player of one category: the contexts playing under their keys, its rules and its levels.
 ---@class AudioPlayManager.AudioPlayInstance : Object
 ---@field audioPlayType AudioPlayType
 ---@field dict Map<string, InnerAudioManager.InnerAudioContext?>
----@field isSingle boolean
----@field needDownload boolean
----@field autoplay boolean
+---@field isSingle boolean At most one key plays at a time.
+---@field needDownload boolean Kept with the player; nothing reads it.
+---@field autoplay boolean Contexts start as soon as their clip is loaded; otherwise the player starts them when they are ready.
 ---@field isMute boolean
 ---@field volume number
 ---@field playbackRate number
 ---@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
 AudioPlayManager.AudioPlayInstance = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
-function AudioPlayManager.AudioPlayInstance:Play(arg1, arg2, arg3) end
+---@param key string
+---@param path string
+---@param loop boolean
+function AudioPlayManager.AudioPlayInstance:Play(key, path, loop) end
 
 function AudioPlayManager.AudioPlayInstance:Pause() end
 
 function AudioPlayManager.AudioPlayInstance:Resume() end
 
----@param arg1 string
-function AudioPlayManager.AudioPlayInstance:Stop(arg1) end
+---An empty name stops every context; otherwise the one under exactly that key.
+---@param eventName string
+function AudioPlayManager.AudioPlayInstance:Stop(eventName) end
 
 function AudioPlayManager.AudioPlayInstance:Destroy() end
 
----@param arg1 boolean
-function AudioPlayManager.AudioPlayInstance:Mute(arg1) end
+---@param isMute boolean
+function AudioPlayManager.AudioPlayInstance:Mute(isMute) end
 
----@param arg1 number
-function AudioPlayManager.AudioPlayInstance:SetVolume(arg1) end
+---@param volume number
+function AudioPlayManager.AudioPlayInstance:SetVolume(volume) end
 
----@param arg1 number
-function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(arg1) end
+---@param playbackRate number
+function AudioPlayManager.AudioPlayInstance:SetPlaybackRate(playbackRate) end
 
+---The category of every sound: each has one player with its own rules, volume and mute.
 ---@enum AudioPlayType
 AudioPlayType = {
     UI_SFX = 0,
@@ -1627,39 +1915,50 @@ AudioPlayType = {
     EXTERNAL_VOICE = 4,
 }
 
+---Plays a clip into the mix. Its position moves as the mix is made, so `time` is where the listener
+---is: play after a pause goes on from there, stop rewinds, and after a natural end `time` reads the
+---clip's length and the source is no longer playing.
 ---@class AudioSource : Behaviour
 ---@field clip AudioClip?
 ---@field volume number
 ---@field pitch number
 ---@field loop boolean
----@field mute boolean
----@field playOnAwake boolean
----@field time number
----@field timeSamples integer
----@field isPlaying boolean
+---@field mute boolean Silent, though its position still moves.
+---@field playOnAwake boolean Plays each time it is enabled.
+---@field time number Seconds into the clip.
+---@field timeSamples integer Frames into the clip.
+---@field isPlaying boolean Playing, or waiting out a `PlayDelayed`; a paused source is not playing.
 AudioSource = {}
 
+---Continues a paused source; otherwise starts from the current position, which is the start after
+---`Stop`, a natural end or a restart of a playing source.
 function AudioSource:Play() end
 
----@param arg1 number
-function AudioSource:PlayDelayed(arg1) end
+---@param delay number
+function AudioSource:PlayDelayed(delay) end
 
 function AudioSource:Pause() end
 
 function AudioSource:UnPause() end
 
+---Stops the clip and its one-shots, and rewinds.
 function AudioSource:Stop() end
 
----@param arg1 AudioClip?
----@param arg2? number
-function AudioSource:PlayOneShot(arg1, arg2) end
+---Plays `clip` once over whatever the source plays, at its volume and pitch, scaled.
+---@param clip AudioClip?
+---@param volumeScale? number
+function AudioSource:PlayOneShot(clip, volumeScale) end
 
+---Gives every virtual camera of its object and descendants one new priority each time it is
+---enabled, so that its object's cameras take over.
 ---@class AutoCameraPriorityController : Behaviour
 ---@field autoSet boolean
 AutoCameraPriorityController = {}
 
 function AutoCameraPriorityController:SetPriority() end
 
+---Switches the screen's automatic rotation on, with the chosen orientations, while enabled, and
+---puts the previous settings back when disabled.
 ---@class AutoScreenOrientationController : Behaviour
 ---@field autorotateToLandscapeRight boolean
 ---@field autorotateToLandscapeLeft boolean
@@ -1667,86 +1966,114 @@ function AutoCameraPriorityController:SetPriority() end
 ---@field autorotateToPortrait boolean
 AutoScreenOrientationController = {}
 
+---Writes its own object under a key of its provider's data before its first frame.
 ---@class AutoSetBindGameObject : Behaviour
 ---@field dataProvider GameObject?
 ---@field key string
 AutoSetBindGameObject = {}
 
+---Gives every post-processing volume of its object and descendants, found when it is created, one
+---new priority each time it is enabled.
 ---@class AutoVolumePriorityController : Behaviour
 ---@field autoSet boolean
 AutoVolumePriorityController = {}
 
 function AutoVolumePriorityController:SetPriority() end
 
+---The game playing itself, for continuous integration and for looking at every screen: steps
+---written in Lua tap objects by name through the real input path (the input system's source, so the
+---interface sees a real touch), drag, wait for screens, take a picture of each one and say when
+---they are done. A run fails on the first error or exception logged, on an error in the steps, or
+---when the steps never finish; `failure` says why.
 ---@class Autoplay
 ---@field enabled boolean
 ---@field directory string
----@field busy boolean
----@field frames integer
+---@field busy boolean Whether injected touches are still waiting to be delivered.
+---@field frames integer Frames the run has been going, and pictures taken.
 ---@field pictures integer
----@field seconds number
----@field randomFrames integer
----@field soakRounds integer
+---@field seconds number Real seconds since the run started.
+---@field randomFrames integer Frames of random touches that the run was asked for (`--autoplay-random`); the steps choose where to spend them.
+---@field soakRounds integer Rounds of a soak that the run was asked for (`--autoplay-soak`).
 Autoplay = {}
 
----@param arg1 string
+---Taps the centre of the one shown object called `name`: a touch down in the next frame and up in
+---the one after.
+---@param name string
 ---@return Vector2
-function Autoplay.Tap(arg1) end
+function Autoplay.Tap(name) end
 
----@param arg1 Vector2
-function Autoplay.TapAt(arg1) end
+---@param point Vector2
+function Autoplay.TapAt(point) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 integer
-function Autoplay.Drag(arg1, arg2, arg3) end
+---A finger down at `from`, moved to `to` over `frames` frames (at least 1), then up.
+---@param from Vector2
+---@param to Vector2
+---@param frames integer
+function Autoplay.Drag(from, to, frames) end
 
----@param arg1 integer
----@param arg2 integer
-function Autoplay.Scatter(arg1, arg2) end
+---Random taps and drags all over the screen for the next `frames` frames, the same for the same
+---`seed`: a check that no touch crashes the game or logs an error.
+---@param frames integer
+---@param seed integer
+function Autoplay.Scatter(frames, seed) end
 
+---Counts what a leak would grow; the game's Lua state is collected first.
 ---@return AutoplayCensus
 function Autoplay.TakeCensus() end
 
----@param arg1 string
-function Autoplay.Type(arg1) end
+---Types `text` in the next frame, as a keyboard does, into whatever has the focus.
+---@param text string
+function Autoplay.Type(text) end
 
----@param arg1 string
+---Whether exactly one object called `name` is active in the hierarchy.
+---@param name string
 ---@return boolean
-function Autoplay.IsShown(arg1) end
+function Autoplay.IsShown(name) end
 
----@param arg1 string
+---Where the centre of the shown object `name` is on the screen, in pixels from the bottom left;
+---none while it is not shown.
+---@param name string
 ---@return Vector2?
-function Autoplay.ScreenPointOf(arg1) end
+function Autoplay.ScreenPointOf(name) end
 
----@param arg1 string
+---Writes the screen at the end of this frame to "<directory>/<NN>-<name>.png", NN counting from 01,
+---and gives that path.
+---@param name string
 ---@return string
-function Autoplay.Capture(arg1) end
+function Autoplay.Capture(name) end
 
----@param arg1 string
-function Autoplay.Note(arg1) end
+---Records what the steps are doing, for the failure message, and logs it.
+---@param text string
+function Autoplay.Note(text) end
 
+---The steps reached their end: the run succeeds unless something failed before.
 function Autoplay.Finish() end
 
----@param arg1 string
-function Autoplay.Fail(arg1) end
+---Ends the run as failed with `reason`.
+---@param reason string
+function Autoplay.Fail(reason) end
 
+---What a run counts to tell a leak: taken between rounds of a soak, the numbers of the first and
+---the last round should match.
 ---@class AutoplayCensus
----@field objects integer
+---@field objects integer Scene objects in every loaded scene, inactive ones included.
 ---@field bundles integer
----@field textures integer
----@field luaKilobytes number
----@field processKilobytes number
----@field heapKilobytes number
----@field listing string
+---@field textures integer Textures alive in the process.
+---@field luaKilobytes number The game's Lua state after a full collection.
+---@field processKilobytes number The process's resident memory.
+---@field heapKilobytes number Of that, the C heap's blocks in use: what the process holds, apart from what its allocator keeps for later.
+---@field listing string What the counts count, a sorted line each: "object SCENE/PATH" for every scene object and "bundle NAME" for every loaded bundle, so that two censuses can be told apart.
 AutoplayCensus = {}
 
+---The skeleton description that an animator is made for. Poses are played by the names of objects,
+---so an avatar only travels with the animator for those who ask for it.
 ---@class Avatar : DataAsset
 ---@field isHuman boolean
 ---@field isValid boolean
 ---@overload fun(): Avatar
 Avatar = {}
 
+---The one axis that `DOLookAt` may turn about; None turns freely.
 ---@enum AxisConstraint
 AxisConstraint = {
     None = 0,
@@ -1755,11 +2082,13 @@ AxisConstraint = {
     Z = 8,
 }
 
+---A move of the selection from the keys or a stick: the axes' values and the direction that
+---dominates.
 ---@class AxisEventData : BaseEventData
 ---@field moveVector Vector2
 ---@field moveDir MoveDirection
 ---@overload fun(): AxisEventData
----@overload fun(arg1: EventSystem?): AxisEventData
+---@overload fun(eventSystem: EventSystem?): AxisEventData
 AxisEventData = {}
 
 ---@enum AxisOption
@@ -1775,39 +2104,48 @@ AxisType = {
     MouseMovement = 1,
 }
 
+---The base of components that write into a data object they find themselves instead of being bound:
+---shared key data, or the data bound to a scene object (set on the template, or registered under a
+---key in the scene-object manager). The target is looked up on first use, again on each use while
+---it is missing, and kept once found.
 ---@class BaseBindValueToBindableObject : Behaviour
 ---@field type BaseBindValueToBindableObject.Type
 ---@field dataKey string
 ---@field dataGameObject GameObject?
 ---@field runtimeGameObjectKey string
----@field data BindableObject?
+---@field data BindableObject? The target, or none while it cannot be found.
 BaseBindValueToBindableObject = {}
 
+---Where the target data comes from. The values are those of stored templates.
 ---@enum BaseBindValueToBindableObject.Type
 BaseBindValueToBindableObject.Type = {
     KeyData = 0,
     GameObjectData = 1,
 }
 
+---What every collection shares: the switch and the sending.
 ---@class BaseCollection : Object
 ---@field IsOpen boolean
 BaseCollection = {}
 
----@param arg1 boolean
-function BaseCollection:SetSwitch(arg1) end
+---Stores the switch; the running instance follows it at once only with immediate effect.
+---@param isOpen boolean
+function BaseCollection:SetSwitch(isOpen) end
 
+---The data of an event: it can be used up, so that later handlers leave it alone.
 ---@class BaseEventData
 ---@field used boolean
 ---@field currentInputModule BaseInputModule?
 ---@field selectedObject GameObject?
 ---@overload fun(): BaseEventData
----@overload fun(arg1: EventSystem?): BaseEventData
+---@overload fun(eventSystem: EventSystem?): BaseEventData
 BaseEventData = {}
 
 function BaseEventData:Use() end
 
 function BaseEventData:Reset() end
 
+---One finger on the screen, with its position, phase and timing.
 ---@class BaseFinger : Object
 ---@field fingerId integer
 ---@field isTouchUI boolean
@@ -1815,82 +2153,93 @@ function BaseEventData:Reset() end
 ---@field position Vector2
 ---@field startPosition Vector2
 ---@field deltaPosition Vector2
----@field deltaTime number
+---@field deltaTime number How long the finger has been in its present state.
 ---@field tapCount integer
----@field isUpdate boolean
+---@field isUpdate boolean Reported by the input source in the current frame.
 ---@field gameObject GameObject?
 ---@field gestureid integer
 ---@field viewPosition Vector3
 ---@overload fun(): BaseFinger
 BaseFinger = {}
 
----@param arg1 Camera?
+---@param camera Camera?
 ---@return Vector3
-function BaseFinger:GetWorldPosition(arg1) end
+function BaseFinger:GetWorldPosition(camera) end
 
----@param arg1 Camera?
+---@param camera Camera?
 ---@return Vector3
-function BaseFinger:GetViewPosition(arg1) end
+function BaseFinger:GetViewPosition(camera) end
 
----@param arg1 Camera?
----@param arg2 integer
+---Every physics hit along the camera's ray through the finger, up to 1000 units, on the one layer
+---`intMask` names; absent without a camera.
+---@param camera Camera?
+---@param intMask integer
 ---@return List<RaycastHit>?
-function BaseFinger:GetRaycastHit(arg1, arg2) end
+function BaseFinger:GetRaycastHit(camera, intMask) end
 
----@param arg1 Camera?
----@param arg2 RectTransform?
+---@param camera Camera?
+---@param rtf RectTransform?
 ---@return Vector2
-function BaseFinger:GetLocalPosition(arg1, arg2) end
+function BaseFinger:GetLocalPosition(camera, rtf) end
 
----@param arg1 Camera?
----@param arg2 GameObject?
+---@param camera Camera?
+---@param object GameObject?
 ---@return boolean
-function BaseFinger:IsTouchPoint(arg1, arg2) end
+function BaseFinger:IsTouchPoint(camera, object) end
 
+---Turns a device's input into events.
 ---@class BaseInputModule : UIBehaviour
 ---@field eventSystem EventSystem?
 BaseInputModule = {}
 
 function BaseInputModule:Process() end
 
----@param arg1 integer
+---@param pointerId integer
 ---@return boolean
-function BaseInputModule:IsPointerOverGameObject(arg1) end
+function BaseInputModule:IsPointerOverGameObject(pointerId) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---A move event for the axes' values: its direction is the larger axis, or none inside the dead
+---zone.
+---@param x number
+---@param y number
+---@param moveDeadZone number
 ---@return AxisEventData?
-function BaseInputModule:GetAxisEventData(arg1, arg2, arg3) end
+function BaseInputModule:GetAxisEventData(x, y, moveDeadZone) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? number
+---@param x number
+---@param y number
+---@param deadZone? number
 ---@return MoveDirection
-function BaseInputModule.DetermineMoveDirection(arg1, arg2, arg3) end
+function BaseInputModule.DetermineMoveDirection(x, y, deadZone) end
 
+---A component that changes the mesh of the graphic on its object; changing its settings rebuilds
+---that graphic.
 ---@class BaseMeshEffect : UIBehaviour, IMeshModifier
 ---@field graphic Graphic?
 BaseMeshEffect = {}
 
+---Finds what a pointer is over, for the event system.
 ---@class BaseRaycaster : UIBehaviour
----@field eventCamera Camera?
+---@field eventCamera Camera? The camera whose view the hits are in; none for a canvas over the screen.
 ---@field sortOrderPriority integer
 ---@field renderOrderPriority integer
 ---@field rootRaycaster BaseRaycaster?
 BaseRaycaster = {}
 
----@param arg1 BaseRaycaster?
----@param arg2 PointerEventData?
+---@param raycaster BaseRaycaster?
+---@param data PointerEventData?
 ---@return List<RaycastResult>
-function BaseRaycaster.Raycast(arg1, arg2) end
+function BaseRaycaster.Raycast(raycaster, data) end
 
----@param arg1 PointerEventData?
+---@param data PointerEventData?
 ---@return List<RaycastResult>
-function BaseRaycaster:Raycast(arg1) end
+function BaseRaycaster:Raycast(data) end
 
+---Orbits its object (a virtual camera, or a camera) around a target: one finger dragging turns it,
+---two fingers pinching change its distance, and after all updates of each frame the object is
+---placed on the sphere around the target.
 ---@class BattleCameraControl : Behaviour
----@field bControlCameral boolean
+---@field bControlCameral boolean When false, no control reads input or moves.
 ---@field target GameObject?
 ---@field targetOffset Vector3
 ---@field maxDistance number
@@ -1907,40 +2256,45 @@ function BaseRaycaster:Raycast(arg1) end
 ---@field yRotateMaxLimit number
 ---@field xLock boolean
 ---@field yLock boolean
----@field dLock boolean
+---@field dLock boolean Settable and copied with the settings; zooming does not read it.
 BattleCameraControl = {}
 
+---Places the object on its orbit now.
 function BattleCameraControl:ForceUpdate() end
 
 function BattleCameraControl:ResetData() end
 
----@param arg1 boolean
-function BattleCameraControl:RotationOnPC(arg1) end
+---Desktop entry points: a mouse drag (started with `isStart`) and the wheel.
+---@param isStart boolean
+function BattleCameraControl:RotationOnPC(isStart) end
 
 function BattleCameraControl:DistanceChangedOnPC() end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 Vector2
----@param arg4 Vector2
+---@param oldPos1 Vector2
+---@param oldPos2 Vector2
+---@param newPos1 Vector2
+---@param newPos2 Vector2
 ---@return boolean
-function BattleCameraControl.isEnlarge(arg1, arg2, arg3, arg4) end
+function BattleCameraControl.isEnlarge(oldPos1, oldPos2, newPos1, newPos2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param angle number
+---@param min number
+---@param max number
 ---@return number
-function BattleCameraControl.ClampAngle(arg1, arg2, arg3) end
+function BattleCameraControl.ClampAngle(angle, min, max) end
 
+---A component that can be switched on and off.
 ---@class Behaviour : Component
 ---@field enabled boolean
----@field isActiveAndEnabled boolean
+---@field isActiveAndEnabled boolean Enabled, and its object active in the hierarchy.
 Behaviour = {}
 
+---Follows an asset key: textures, sprites, materials or any other engine object.
 ---@class BindAssetListener : BindBaseListener
 ---@field key string
 BindAssetListener = {}
 
+---The six world directions of a transform.
 ---@enum BindAxis
 BindAxis = {
     X = 0,
@@ -1951,59 +2305,76 @@ BindAxis = {
     NegZ = 5,
 }
 
+---The base of every listener component: it holds the data object it is bound to and tells its
+---subclass when that changes, through `OnBind` and `OnUnbind`. With an `id` set on the template it
+---always binds to the shared key data of that key instead of the data it is given. Destroying it
+---unbinds it.
 ---@class BindBaseListener : Behaviour, IBindableListener
----@field id string
----@field curData BindableObject?
+---@field id string When not empty, the key of the shared data that this listener binds to.
+---@field curData BindableObject? The data object it is bound to, or none; the shared deleted object once the bound one was deleted or handed out again.
 BindBaseListener = {}
 
+---Follows a boolean key, inverted with `isInvert` (also the bind-time old value, which is then
+---true).
 ---@class BindBoolListener : BindBaseListener
 ---@field key string
 ---@field isInvert boolean
 BindBoolListener = {}
 
+---Plays and stops, or resumes and pauses, the custom animation of its scene object by a bool.
 ---@class BindBoolToCustomAnimControl : BindBoolListener
 ---@field operate BindBoolToCustomAnimControl.Operation
 BindBoolToCustomAnimControl = {}
 
+---The values are those of stored templates.
 ---@enum BindBoolToCustomAnimControl.Operation
 BindBoolToCustomAnimControl.Operation = {
     PlayAndStop = 0,
     ResumeAndPause = 1,
 }
 
+---Passes the value to a stored event, then invokes the true or the false event.
 ---@class BindBoolToEngineEvent : BindBoolListener
----@field onValueChanged StoredEvent
+---@field onValueChanged StoredEvent Takes the value.
 ---@field onTrueEvent StoredEvent
 ---@field onFalseEvent StoredEvent
 BindBoolToEngineEvent = {}
 
+---Activates (true) or deactivates (false) its scene object.
 ---@class BindBoolToGameObjectActive : BindBoolListener
 BindBoolToGameObjectActive = {}
 
+---Makes the selectable control of its scene object interactable or not.
 ---@class BindBoolToSelectableInteractable : BindBoolListener
 BindBoolToSelectableInteractable = {}
 
+---Resumes (true) or pauses (false) the tween group of its scene object.
 ---@class BindBoolToTweenGroupPlaying : BindBoolListener
 BindBoolToTweenGroupPlaying = {}
 
+---Registers each direct child in the scene-object manager under a prefix and its name.
 ---@class BindChildsToGameObjectsComp : Behaviour
 ---@field keyPrefix string
 BindChildsToGameObjectsComp = {}
 
+---Follows a colour key. The old value at bind time is opaque white.
 ---@class BindColorListener : BindBaseListener
 ---@field key string
 BindColorListener = {}
 
+---Tints the interface graphic, and optionally a colour property of its material.
 ---@class BindColorToGraphicColor : BindColorListener
 ---@field toMaterialColor boolean
 ---@field materialColorKey string
 BindColorToGraphicColor = {}
 
+---Sets a colour property on the selected renderer materials.
 ---@class BindColorToRendererMaterialColor : BindColorListener
 ---@field matIndex integer
 ---@field matColorKey string
 BindColorToRendererMaterialColor = {}
 
+---How a computed rule compares the base value with its own.
 ---@enum BindCompare
 BindCompare = {
     Great = 0,
@@ -2012,23 +2383,26 @@ BindCompare = {
     NotEqual = 3,
 }
 
+---Writes a bool key from an int key of the same data: the first rule that holds for the base value
+---gives the bool; when none holds the key keeps what it had.
 ---@class BindComputedBoolFromInt : BindBaseListener
----@field key string
----@field baseKey string
+---@field key string The bool key written.
+---@field baseKey string The int key followed.
 ---@field m_ValueRules List<BindComputedBoolFromInt.ValueRule>
 BindComputedBoolFromInt = {}
 
----@param arg1 integer
-function BindComputedBoolFromInt:Refresh(arg1) end
+---@param value integer
+function BindComputedBoolFromInt:Refresh(value) end
 
 ---@class BindComputedBoolFromInt.ValueRule
----@field desc string
+---@field desc string A note for designers.
 ---@field compare BindCompare
 ---@field compareValue integer
 ---@field targetValue boolean
 ---@overload fun(): BindComputedBoolFromInt.ValueRule
 BindComputedBoolFromInt.ValueRule = {}
 
+---Sends a data event when a bool key changes to a rule's value. Only changes after binding count.
 ---@class BindComputedEventFromBoolChanged : BindBaseListener
 ---@field baseKey string
 ---@field m_ValueRules List<BindComputedEventFromBoolChanged.ValueRule>
@@ -2041,6 +2415,7 @@ BindComputedEventFromBoolChanged = {}
 ---@overload fun(): BindComputedEventFromBoolChanged.ValueRule
 BindComputedEventFromBoolChanged.ValueRule = {}
 
+---Sends a data event when an int key changes to a rule's value, optionally only from a given value.
 ---@class BindComputedEventFromIntChanged : BindBaseListener
 ---@field baseKey string
 ---@field m_ValueRules List<BindComputedEventFromIntChanged.ValueRule>
@@ -2055,11 +2430,13 @@ BindComputedEventFromIntChanged = {}
 ---@overload fun(): BindComputedEventFromIntChanged.ValueRule
 BindComputedEventFromIntChanged.ValueRule = {}
 
+---Sends a data event on every change of a text key.
 ---@class BindComputedEventFromStringChanged : BindBaseListener
 ---@field baseKey string
 ---@field eventKey string
 BindComputedEventFromStringChanged = {}
 
+---Writes a float key converted from a float key of the same data.
 ---@class BindComputedFloatFromFloat : BindBaseListener
 ---@field key string
 ---@field baseKey string
@@ -2069,30 +2446,34 @@ BindComputedEventFromStringChanged = {}
 ---@field animCurve AnimationCurve
 BindComputedFloatFromFloat = {}
 
----@param arg1 number
+---@param value number
 ---@return number
-function BindComputedFloatFromFloat:Convert(arg1) end
+function BindComputedFloatFromFloat:Convert(value) end
 
----@param arg1 number
-function BindComputedFloatFromFloat:Refresh(arg1) end
+---@param value number
+function BindComputedFloatFromFloat:Refresh(value) end
 
 ---@enum BindComputedFloatFromFloat.Operation
 BindComputedFloatFromFloat.Operation = {
+    ---clamp(1 - b, 0, 1)
     OneMinus = 0,
     Negative = 1,
+    ---The absolute value; stored templates use this spelling.
     Abstract = 2,
+    ---From `remapIn` to `remapOut`, unclamped.
     Remap = 3,
     AnimationCurve = 4,
 }
 
+---Writes an int key from an int key of the same data, by the first rule that holds.
 ---@class BindComputedIntFromInt : BindBaseListener
 ---@field key string
 ---@field baseKey string
 ---@field m_ValueRules List<BindComputedIntFromInt.ValueRule>
 BindComputedIntFromInt = {}
 
----@param arg1 integer
-function BindComputedIntFromInt:Refresh(arg1) end
+---@param value integer
+function BindComputedIntFromInt:Refresh(value) end
 
 ---@class BindComputedIntFromInt.ValueRule
 ---@field desc string
@@ -2102,10 +2483,11 @@ function BindComputedIntFromInt:Refresh(arg1) end
 ---@overload fun(): BindComputedIntFromInt.ValueRule
 BindComputedIntFromInt.ValueRule = {}
 
+---Copies one value of the argument of a deferred-bus event into a key of the bound data.
 ---@class BindComputedPropertyFromEventPlay : BindBaseListener
----@field key string
----@field eventKey string
----@field argKey string
+---@field key string Written in the bound data.
+---@field eventKey string The deferred-bus event followed.
+---@field argKey string Read from the event's argument.
 ---@field type BindComputedPropertyFromEventPlay.Type
 BindComputedPropertyFromEventPlay = {}
 
@@ -2117,50 +2499,61 @@ BindComputedPropertyFromEventPlay.Type = {
     String = 3,
 }
 
+---A component that carries one integer for scripts.
 ---@class BindDataToLua : Component
 BindDataToLua = {}
 
 ---@return integer
 function BindDataToLua:GetInt() end
 
+---Writes whether it is enabled into a bool key of its target data.
 ---@class BindEnabledToBindableObjectBoolValue : BaseBindValueToBindableObject
 ---@field propName string
 ---@field invert boolean
 BindEnabledToBindableObjectBoolValue = {}
 
+---Invokes a stored event on each click of the button of its object.
 ---@class BindEngineEventOnButton : Behaviour
 ---@field onClickEvent StoredEvent
 BindEngineEventOnButton = {}
 
+---The same as `OnToggleValueChangeToEngineEvent`, under the names that other templates use.
 ---@class BindEngineEventOnToggle : Behaviour
 ---@field isOnEvent StoredEvent
 ---@field isOffEvent StoredEvent
 BindEngineEventOnToggle = {}
 
+---One raised event: its name and the data object on which it was first raised. Copied wherever it
+---goes, so an event forwarded from a source keeps its first sender.
 ---@class BindEventData
 ---@field key string
 ---@field sender BindableObject?
 ---@overload fun(): BindEventData
 BindEventData = {}
 
----@param arg1 string
----@param arg2 BindableObject?
+---@param key string
+---@param sender BindableObject?
 ---@return BindEventData
-function BindEventData.New(arg1, arg2) end
+function BindEventData.New(key, sender) end
 
+---Follows one named event of the bound data and hands each arrival to `OnEventRaised`, with an
+---optional cooldown in game time. No event is replayed at bind time.
 ---@class BindEventListener : BindBaseListener
 ---@field key string
 ---@field hasCooldown boolean
----@field cooldownTime number
----@field canTrigger boolean
+---@field cooldownTime number Seconds of game time.
+---@field canTrigger boolean Whether an event arriving now would pass the cooldown: game time strictly past the next allowed time.
 BindEventListener = {}
 
+---Plays, stops, pauses, resumes or resets the custom animation of its scene object on each event; a
+---play can send an event on the bound data when it completes.
 ---@class BindEventToControlCustomAnim : BindEventListener
 ---@field operate BindEventToControlCustomAnim.Operation
 ---@field playCompleteEvent string
 ---@field hasPlayCompleteEvent boolean
 BindEventToControlCustomAnim = {}
 
+---The values are those of stored templates.
 ---@enum BindEventToControlCustomAnim.Operation
 BindEventToControlCustomAnim.Operation = {
     Play = 0,
@@ -2170,10 +2563,14 @@ BindEventToControlCustomAnim.Operation = {
     Reset = 4,
 }
 
+---Invokes a stored event on each event.
 ---@class BindEventToEngineEvent : BindEventListener
 ---@field onEvent StoredEvent
 BindEventToEngineEvent = {}
 
+---On each event, makes an empty "BindInsRoot" under a parent (or one of its bind points) and loads
+---a template into it; with `instancePropName` it keeps one root alive and writes it into the data,
+---and with `lifeTime` each root goes after that many seconds.
 ---@class BindEventToInstantiate : BindEventListener
 ---@field prefabPath string
 ---@field prefabPathRuntimePropName string
@@ -2183,17 +2580,21 @@ BindEventToEngineEvent = {}
 ---@field isCloneData boolean
 ---@field lifeTime number
 ---@field instancePropName string
----@field curPrefabPath string
+---@field curPrefabPath string The path of the last template asked for, lower-cased.
 BindEventToInstantiate = {}
 
+---Copies a blend into the brain's default blend on each event.
 ---@class BindEventToLensorVirtualCameraBlend : BindEventListener
 ---@field targetBrain CameraBrain?
 ---@field blend CameraBlendDefinition
 BindEventToLensorVirtualCameraBlend = {}
 
+---Gives the virtual camera of its scene object the next camera priority on each event, so that it
+---becomes the live one.
 ---@class BindEventToLensorVirtualCameraPriority : BindEventListener
 BindEventToLensorVirtualCameraPriority = {}
 
+---Writes booleans of the bound data on each event: its own name, then each item in order.
 ---@class BindEventToSetBoolValue : BindEventListener
 ---@field propName string
 ---@field operate BindEventToSetBoolValue.Operation
@@ -2205,6 +2606,7 @@ BindEventToSetBoolValue = {}
 ---@field operate BindEventToSetBoolValue.Operation
 BindEventToSetBoolValue.Item = {}
 
+---The values are those of stored templates.
 ---@enum BindEventToSetBoolValue.Operation
 BindEventToSetBoolValue.Operation = {
     SetTrue = 0,
@@ -2212,6 +2614,7 @@ BindEventToSetBoolValue.Operation = {
     FlipFlop = 2,
 }
 
+---Writes or adds to integers of the bound data on each event: its own name, then each item.
 ---@class BindEventToSetIntValue : BindEventListener
 ---@field propName string
 ---@field operate BindEventToSetIntValue.Operation
@@ -2225,24 +2628,30 @@ BindEventToSetIntValue = {}
 ---@field value integer
 BindEventToSetIntValue.Item = {}
 
+---The values are those of stored templates.
 ---@enum BindEventToSetIntValue.Operation
 BindEventToSetIntValue.Operation = {
     Add = 0,
     Set = 1,
 }
 
+---Sends one named event into the bound data, once only or with a cooldown if asked. It counts its
+---sends, also those made while nothing is bound; `ResetTrigger` and disabling it forget the count
+---and the cooldown.
 ---@class BindEventTrigger : BindBaseListener
 ---@field key string
 ---@field triggerOnce boolean
 ---@field hasCooldown boolean
----@field cooldownTime number
----@field canTrigger boolean
+---@field cooldownTime number Seconds of game time.
+---@field canTrigger boolean Whether `Trigger` would send now.
 BindEventTrigger = {}
 
+---Sends the event when the rules allow it.
 function BindEventTrigger:Trigger() end
 
 function BindEventTrigger:ResetTrigger() end
 
+---Plays, stops, pauses, resumes, resets or flips custom animation controllers on data events.
 ---@class BindEventsToControlCustomAnims : BindBaseListener
 ---@field m_Items List<BindEventsToControlCustomAnims.Item>
 BindEventsToControlCustomAnims = {}
@@ -2252,8 +2661,8 @@ BindEventsToControlCustomAnims = {}
 ---@field eventKey string
 ---@field controller CustomAnimController?
 ---@field operation BindEventsToControlCustomAnims.Operation
----@field playCompleteEvent string
----@field rewindCompleteEvent string
+---@field playCompleteEvent string Sent on the data when a play completes.
+---@field rewindCompleteEvent string Sent when a flip's rewind completes.
 ---@field valid boolean
 ---@overload fun(): BindEventsToControlCustomAnims.Item
 BindEventsToControlCustomAnims.Item = {}
@@ -2268,6 +2677,8 @@ BindEventsToControlCustomAnims.Operation = {
     PlayFlip = 5,
 }
 
+---Makes a template instance under its own transform for each item whose data event arrives; a
+---second event of the item replaces the first instance.
 ---@class BindEventsToInstantiate : BindBaseListener
 ---@field m_Items List<BindEventsToInstantiate.Item>
 BindEventsToInstantiate = {}
@@ -2277,11 +2688,12 @@ BindEventsToInstantiate = {}
 ---@field eventKey string
 ---@field prefabPath string
 ---@field localPosition Vector3
----@field m_Instance GameObject?
+---@field m_Instance GameObject? The root of the present instance.
 ---@field valid boolean
 ---@overload fun(): BindEventsToInstantiate.Item
 BindEventsToInstantiate.Item = {}
 
+---Plays interface sound effects on data events: every item of the event's key, in list order.
 ---@class BindEventsToPlayUISFX : BindBaseListener
 ---@field m_Items List<BindEventsToPlayUISFX.Item>
 BindEventsToPlayUISFX = {}
@@ -2294,14 +2706,18 @@ BindEventsToPlayUISFX = {}
 ---@overload fun(): BindEventsToPlayUISFX.Item
 BindEventsToPlayUISFX.Item = {}
 
+---Follows a float key.
 ---@class BindFloatListener : BindBaseListener
 ---@field key string
 BindFloatListener = {}
 
+---Sets a float property of the material that the interface graphic reports.
 ---@class BindFloatToGraphicMaterialValue : BindFloatListener
----@field valueName string
+---@field valueName string Made into a property id when the graphic is first found.
 BindFloatToGraphicMaterialValue = {}
 
+---Sets a float property, or the alpha of a colour property, on the selected renderer materials,
+---remapped and clamped from one range to another when asked.
 ---@class BindFloatToRendererMaterialValue : BindFloatListener
 ---@field valueName string
 ---@field remap boolean
@@ -2311,33 +2727,42 @@ BindFloatToGraphicMaterialValue = {}
 ---@field valueType BindFloatValueType
 BindFloatToRendererMaterialValue = {}
 
----@param arg1 number
+---The clamped linear remap; with equal input bounds a step at the lower one.
+---@param value number
 ---@return number
-function BindFloatToRendererMaterialValue:Remap(arg1) end
+function BindFloatToRendererMaterialValue:Remap(value) end
 
+---Scales its transform uniformly by the value.
 ---@class BindFloatToTransformScale : BindFloatListener
 BindFloatToTransformScale = {}
 
+---How a float reaches a renderer's materials. The values are those of stored templates.
 ---@enum BindFloatValueType
 BindFloatValueType = {
+    ---As a float property.
     Float = 0,
+    ---As the alpha of a colour property.
     Alpha = 1,
 }
 
+---Passes the bound object's camera, or none, to a stored event.
 ---@class BindGameObjectCameraToEngineEvent : BindGameObjectListener
----@field onValueChanged StoredEvent
+---@field onValueChanged StoredEvent Takes a camera.
 BindGameObjectCameraToEngineEvent = {}
 
+---Follows a scene-object key; a cleared or destroyed object arrives as none.
 ---@class BindGameObjectListener : BindBaseListener
 ---@field key string
 BindGameObjectListener = {}
 
+---Takes the bound scene object as its child, at a set local place unless it keeps its world place.
 ---@class BindGameObjectToAsChild : BindGameObjectListener
 ---@field localPosition Vector3
----@field localAngle Vector3
+---@field localAngle Vector3 Euler degrees.
 ---@field worldPositionStays boolean
 BindGameObjectToAsChild = {}
 
+---Gives the canvas of its scene object the bound object's camera as its world camera.
 ---@class BindGameObjectToCanvas : BindGameObjectListener
 BindGameObjectToCanvas = {}
 
@@ -2353,6 +2778,8 @@ BindGameObjectToRectTransformScreenPosition = {}
 
 function BindGameObjectToRectTransformScreenPosition:Place() end
 
+---Follows the bound scene object, or one of its skeleton's bind points, every frame (or once per
+---value with `updateOnce`), with an offset.
 ---@class BindGameObjectToTransform : BindGameObjectListener
 ---@field updateOnce boolean
 ---@field bindPoint string
@@ -2362,18 +2789,23 @@ function BindGameObjectToRectTransformScreenPosition:Place() end
 ---@field type BindTransformType
 BindGameObjectToTransform = {}
 
+---Passes the bound object's transform, or none, to a stored event.
 ---@class BindGameObjectTransformToEngineEvent : BindGameObjectListener
----@field onValueChanged StoredEvent
+---@field onValueChanged StoredEvent Takes a transform.
 BindGameObjectTransformToEngineEvent = {}
 
+---Follows an integer key.
 ---@class BindIntListener : BindBaseListener
 ---@field key string
 BindIntListener = {}
 
+---Passes every value to a stored event.
 ---@class BindIntToEngineEvent : BindIntListener
----@field onValueChanged StoredEvent
+---@field onValueChanged StoredEvent Takes the value.
 BindIntToEngineEvent = {}
 
+---Invokes the stored event of every item whose target is the value, and whose `from` is the old
+---value when it asks for one.
 ---@class BindIntToEngineEvents : BindIntListener
 ---@field items List<BindIntToEngineEvents.Item>
 BindIntToEngineEvents = {}
@@ -2386,19 +2818,24 @@ BindIntToEngineEvents = {}
 ---@field onEvent StoredEvent
 BindIntToEngineEvents.Item = {}
 
+---Activates its scene object for the listed values; otherwise deactivates it, or, without
+---`defaultDeactive`, only for the values listed to deactivate.
 ---@class BindIntToGameObjectActive : BindIntListener
 ---@field activeValues List<integer>
 ---@field deactiveValues List<integer>
 ---@field defaultDeactive boolean
 BindIntToGameObjectActive = {}
 
+---Shows the scene objects of the item whose target is the value and hides those of the others.
 ---@class BindIntToGameObjectActives : BindIntListener
 ---@field items List<BindIntToGameObjectActives.Item>
----@field startValue integer
+---@field startValue integer Shown before the first frame unless a value came first.
 BindIntToGameObjectActives = {}
 
----@param arg1 integer
-function BindIntToGameObjectActives:SetValue(arg1) end
+---Deactivates the objects of every item with another target, then activates those of the last item
+---with this one (earlier items of the same target keep their state).
+---@param value integer
+function BindIntToGameObjectActives:SetValue(value) end
 
 ---@class BindIntToGameObjectActives.Item
 ---@field desc string
@@ -2406,6 +2843,7 @@ function BindIntToGameObjectActives:SetValue(arg1) end
 ---@field gameObjects List<GameObject?>
 BindIntToGameObjectActives.Item = {}
 
+---Gives the interface graphic the material of the first item whose target is the value.
 ---@class BindIntToGraphicMaterial : BindIntListener
 ---@field items List<BindIntToGraphicMaterial.Item>
 BindIntToGraphicMaterial = {}
@@ -2416,14 +2854,15 @@ BindIntToGraphicMaterial = {}
 ---@field material Material?
 BindIntToGraphicMaterial.Item = {}
 
+---Puts the materials of the items whose target is the value into the renderer's material slots.
 ---@class BindIntToRendererMaterial : BindIntListener
 ---@field items List<BindIntToRendererMaterial.Item>
 ---@field changeSharedMaterial boolean
 ---@field startValue integer
 BindIntToRendererMaterial = {}
 
----@param arg1 integer
-function BindIntToRendererMaterial:Apply(arg1) end
+---@param value integer
+function BindIntToRendererMaterial:Apply(value) end
 
 ---@class BindIntToRendererMaterial.Item
 ---@field desc string
@@ -2432,14 +2871,16 @@ function BindIntToRendererMaterial:Apply(arg1) end
 ---@field material Material?
 BindIntToRendererMaterial.Item = {}
 
+---Makes the item's virtual camera live with the item's blend, and sends the item's event on the
+---bound data once the camera is live and no blend runs.
 ---@class BindIntToVirtualCameraActive : BindIntListener
 ---@field targetBrain CameraBrain?
 ---@field m_Items List<BindIntToVirtualCameraActive.Item>
 ---@field startValue integer
 BindIntToVirtualCameraActive = {}
 
----@param arg1 integer
-function BindIntToVirtualCameraActive:SetActive(arg1) end
+---@param value integer
+function BindIntToVirtualCameraActive:SetActive(value) end
 
 ---@class BindIntToVirtualCameraActive.Item
 ---@field desc string
@@ -2449,6 +2890,7 @@ function BindIntToVirtualCameraActive:SetActive(arg1) end
 ---@field activeEvent string
 BindIntToVirtualCameraActive.Item = {}
 
+---Copies the blend of the first item with the value into the brain's default blend.
 ---@class BindIntToVirtualCameraBlend : BindIntListener
 ---@field targetBrain CameraBrain?
 ---@field m_Items List<BindIntToVirtualCameraBlend.Item>
@@ -2459,12 +2901,15 @@ BindIntToVirtualCameraBlend = {}
 ---@field blend CameraBlendDefinition
 BindIntToVirtualCameraBlend.Item = {}
 
+---Sets the priority of the virtual camera on its scene object to the value.
 ---@class BindIntToVirtualCameraPriority : BindIntListener
 BindIntToVirtualCameraPriority = {}
 
+---Gives its canvas the main camera each time it is enabled.
 ---@class BindMainCamraToCanvas : Behaviour
 BindMainCamraToCanvas = {}
 
+---Sends the events that a template wires to it on the data of its provider.
 ---@class BindMouseEventToEvent : Behaviour
 ---@field dataProvider GameObject?
 ---@field mouseEnterEvent string
@@ -2473,8 +2918,8 @@ BindMainCamraToCanvas = {}
 ---@field mouseUpEvent string
 BindMouseEventToEvent = {}
 
----@param arg1 string
-function BindMouseEventToEvent:TriggerEvent(arg1) end
+---@param eventKey string
+function BindMouseEventToEvent:TriggerEvent(eventKey) end
 
 ---@param arg1 GameObject?
 function BindMouseEventToEvent:OnMount(arg1) end
@@ -2482,45 +2927,56 @@ function BindMouseEventToEvent:OnMount(arg1) end
 ---@param arg1 GameObject?
 function BindMouseEventToEvent:OnUnmount(arg1) end
 
+---Puts a bound texture into a texture property of the interface graphic's material.
 ---@class BindObjectToGraphicMaterialTexture : BindAssetListener
 ---@field textureName string
 BindObjectToGraphicMaterialTexture = {}
 
+---Shows a bound texture in the raw image; anything else clears it.
 ---@class BindObjectToRawImageTexture : BindAssetListener
 BindObjectToRawImageTexture = {}
 
+---Puts a bound texture into a texture property of the selected renderer materials.
 ---@class BindObjectToRendererMaterialTexture : BindAssetListener
 ---@field matIndex integer
 ---@field textureName string
 BindObjectToRendererMaterialTexture = {}
 
+---Shows a bound sprite in the sprite renderer; anything else clears it.
 ---@class BindObjectToSpriteRenderer : BindAssetListener
 BindObjectToSpriteRenderer = {}
 
+---Plays its object's director with the track binding of the playable manager, from a data object of
+---every registered scene object; a director set to play on awake plays on the component's first
+---frame instead.
 ---@class BindPlayableDirectorPlay : Behaviour
 BindPlayableDirectorPlay = {}
 
 function BindPlayableDirectorPlay:Play() end
 
+---Places its object at a scene object that its provider's data names, optionally at a bind point of
+---a character.
 ---@class BindPositionFromGameObject : Behaviour
----@field dataProvider GameObject?
+---@field dataProvider GameObject? Unset: its own object.
 ---@field gameObjectKey string
 ---@field pointName string
 ---@field bindPos boolean
 ---@field bindPosOffset Vector3
 ---@field bindAngle boolean
 ---@field bindAngleOffset Vector3
----@field bindOnce boolean
+---@field bindOnce boolean Placed once before the first frame; cleared: every frame.
 BindPositionFromGameObject = {}
 
 function BindPositionFromGameObject:StopUpdateBind() end
 
 function BindPositionFromGameObject:Refresh() end
 
+---A press of the primary pointer button casts a ray from the camera that the data names; a hit
+---writes the object hit into the data and sends an event on it.
 ---@class BindRaycastHitToEvent : Behaviour
----@field dataProvider GameObject?
----@field cameraName string
----@field hitTargetName string
+---@field dataProvider GameObject? Unset: its own object.
+---@field cameraName string The scene-object key of the camera in the data.
+---@field hitTargetName string Where the object hit is written.
 ---@field maxDistance number
 ---@field layerMask integer
 ---@field mouseDownEvent string
@@ -2532,54 +2988,68 @@ function BindRaycastHitToEvent:OnMount(arg1) end
 ---@param arg1 GameObject?
 function BindRaycastHitToEvent:OnUnmount(arg1) end
 
+---Keeps its rectangle the largest of an aspect ratio that fits its parent.
 ---@class BindRectTransformSizeToAspect : Behaviour
 ---@field aspect Vector2
 BindRectTransformSizeToAspect = {}
 
 function BindRectTransformSizeToAspect:Refresh() end
 
+---Turns its object to face away from the main camera, turned further by an offset.
 ---@class BindRotationToCamera : Behaviour
----@field offsetAngle Vector3
+---@field offsetAngle Vector3 Euler degrees.
 BindRotationToCamera = {}
 
 function BindRotationToCamera:Refresh() end
 
+---Scales its object up on screens wider than an aspect ratio.
 ---@class BindScaleByScreenAspectRatio : Behaviour
 ---@field XRatio number
 ---@field YRatio number
 BindScaleByScreenAspectRatio = {}
 
+---Scales its object by the screen's size against a reference size when enabled.
 ---@class BindScaleByScreenSize : Behaviour
 ---@field sizeY number
 ---@field screenY number
 ---@field screenX number
 BindScaleByScreenSize = {}
 
+---Screen width / `screenX` x (`screenY` / screen height).
 ---@return number
 function BindScaleByScreenSize:CalcScaleSize() end
 
+---Shows a global shader texture in the raw image of its object, optionally cropped to its width.
 ---@class BindShaderGlobalTextureToRawImage : Behaviour
 ---@field texturePropName string
 ---@field autoScale boolean
 BindShaderGlobalTextureToRawImage = {}
 
+---Kept for scripts; it changes nothing that is shown.
 function BindShaderGlobalTextureToRawImage:Rebind() end
 
 function BindShaderGlobalTextureToRawImage:Refresh() end
 
+---Follows a text key. A text that the data holds as none arrives as the empty string.
 ---@class BindStringListener : BindBaseListener
 ---@field key string
 BindStringListener = {}
 
+---The base of the listeners that load the asset a text key names and apply it to a component of
+---their own object when the load completes. At most one load is pending: a new path, or an empty
+---one, gives the pending load back first; an empty path keeps what is shown.
 ---@class BindStringToAssetListener : BindStringListener
----@field asyncLoad boolean
+---@field asyncLoad boolean Always set when a load starts: loads are asynchronous.
 ---@field isLoading boolean
 BindStringToAssetListener = {}
 
+---Sets a texture of the material its interface graphic reports.
 ---@class BindStringToGraphicMaterialTexture : BindStringToAssetListener
 ---@field textureName string
 BindStringToGraphicMaterialTexture = {}
 
+---Plays the timeline template named by the value, with a source scene object; a new value stops the
+---one playing over `stopTime`, and destroying the component stops it at once.
 ---@class BindStringToPlayable : BindStringListener
 ---@field source GameObject?
 ---@field runtimeSourceProp string
@@ -2589,11 +3059,13 @@ BindStringToGraphicMaterialTexture = {}
 ---@field playId integer
 BindStringToPlayable = {}
 
+---Loads the object template named by the value and instantiates it under a parent; each new value
+---replaces the instance and drops a load still running.
 ---@class BindStringToPrefabInstance : BindStringListener
 ---@field parentNode Transform?
 ---@field parentPropName string
 ---@field isCloneData boolean
----@field asyncLoad boolean
+---@field asyncLoad boolean Loading is always asynchronous; set whenever a load starts.
 ---@field localPosition Vector3
 ---@field localAngle Vector3
 ---@field localScale Vector3
@@ -2601,22 +3073,28 @@ BindStringToPlayable = {}
 ---@field isLoading boolean
 BindStringToPrefabInstance = {}
 
+---Destroys the present instance.
 function BindStringToPrefabInstance:Delete() end
 
+---Shows the loaded texture in its raw image.
 ---@class BindStringToRawImageTexture : BindStringToAssetListener
 BindStringToRawImageTexture = {}
 
+---Puts the loaded material into one slot of its renderer.
 ---@class BindStringToRendererMaterial : BindStringToAssetListener
 ---@field matIndex integer
 BindStringToRendererMaterial = {}
 
+---Sets a texture of its renderer's materials, optionally cross-fading from the old one.
 ---@class BindStringToRendererMaterialTexture : BindStringToAssetListener
 ---@field textureName string
 ---@field matIndex integer
 ---@field useBlend boolean
----@field blendInterval number
+---@field blendInterval number Seconds.
 BindStringToRendererMaterialTexture = {}
 
+---Hides the materials of its renderer that a comma-separated list of names selects: the listed
+---ones, or all but the listed ones.
 ---@class BindStringToRendererMaterialVisible : BindStringListener
 ---@field controlType BindStringToRendererMaterialVisible.ControlType
 BindStringToRendererMaterialVisible = {}
@@ -2627,20 +3105,26 @@ BindStringToRendererMaterialVisible.ControlType = {
     Invisible = 1,
 }
 
+---Shows the global shader texture that a text key names in its raw image, followed every frame.
 ---@class BindStringToShaderTextureToRawImage : BindStringListener
 ---@field texturePropName string
 ---@field texture Texture?
 BindStringToShaderTextureToRawImage = {}
 
+---Sets a texture of one of its renderer's materials to the global shader texture that a text key
+---names, whenever that texture changes.
 ---@class BindStringToShaderTextureToRenderer : BindStringListener
 ---@field materialTexturePropName string
 ---@field matIndex integer
 BindStringToShaderTextureToRenderer = {}
 
+---Writes the value, or its localised text, into the interface text of its scene object, optionally
+---revealed by a typewriter that the data can hurry (`closeTypeWriterEvent`) and that reports the
+---end of each line (`typeWriterOverEvent`). Lengths count UTF-16 units.
 ---@class BindStringToText : BindStringListener
 ---@field asStringKey boolean
 ---@field typeWriter boolean
----@field typeWriterSpeed number
+---@field typeWriterSpeed number Seconds per character.
 ---@field typeWriterTimeProp string
 ---@field closeTypeWriterEvent string
 ---@field typeWriterWaitTime number
@@ -2648,16 +3132,21 @@ BindStringToShaderTextureToRenderer = {}
 ---@field typeWriteState TypeWriteState
 BindStringToText = {}
 
----@param arg1 integer
+---The first count UTF-16 units of the line (a surrogate pair is never cut in half); empty for a
+---count of 0 or less.
+---@param count integer
 ---@return string
-function BindStringToText:GetTypeString(arg1) end
+function BindStringToText:GetTypeString(count) end
 
+---Hands the value to the interface kit's image as its resource id.
 ---@class BindStringToUIImageRes : BindStringListener
 ---@field isAtlas boolean
 ---@field isAsync boolean
 ---@field resetSize boolean
 BindStringToUIImageRes = {}
 
+---Scales one bind point of a character by the angle between two bone directions: an eyeball that
+---grows as the head turns.
 ---@class BindTransformAngleToScale : Behaviour
 ---@field source string
 ---@field sourceAxis BindAxis
@@ -2673,13 +3162,15 @@ BindTransformAngleToScale = {}
 
 function BindTransformAngleToScale:Refresh() end
 
+---Carries its object with the main camera, at an offset.
 ---@class BindTransformToCamera : Behaviour
 ---@field posOffset Vector3
----@field angleOffset Vector3
+---@field angleOffset Vector3 Euler degrees.
 BindTransformToCamera = {}
 
 function BindTransformToCamera:Refresh() end
 
+---What `BindGameObjectToTransform` copies. The values are those of stored templates.
 ---@enum BindTransformType
 BindTransformType = {
     PosAndRotation = 0,
@@ -2687,48 +3178,60 @@ BindTransformType = {
     Rotation = 2,
 }
 
+---Gives its canvas the interface camera, and again while the canvas has none.
 ---@class BindUICameraToCanvas : Behaviour
 BindUICameraToCanvas = {}
 
+---Shows a texture in the raw image of its object, cut to the region that the texture UV rect
+---database stores for an id in its group.
 ---@class BindUVRectToRawImage : Behaviour
----@field key string
+---@field key string The group of UV rectangles.
 BindUVRectToRawImage = {}
 
----@param arg1 string
----@param arg2 Texture?
-function BindUVRectToRawImage:Set(arg1, arg2) end
+---@param id string
+---@param texture Texture?
+function BindUVRectToRawImage:Set(id, texture) end
 
+---Follows a 4-vector key.
 ---@class BindVectorListener : BindBaseListener
 ---@field key string
 BindVectorListener = {}
 
+---Draws a three-point line from its object to the world point of the value, bending through a
+---middle point taken per axis between the two.
 ---@class BindVectorToLineRendererPositions : BindVectorListener
 ---@field midXLerpValue number
 ---@field midYLerpValue number
 ---@field midZLerpValue number
 BindVectorToLineRendererPositions = {}
 
+---Shows the part (x, y, width, height) of the raw image's texture.
 ---@class BindVectorToRawImageUVRect : BindVectorListener
 BindVectorToRawImageUVRect = {}
 
+---Moves an interface rectangle to the anchored position of the value.
 ---@class BindVectorToRectTransformAnchoredPosition : BindVectorListener
 ---@field is3D boolean
 BindVectorToRectTransformAnchoredPosition = {}
 
+---Places its transform at the value, or at its first position plus the value.
 ---@class BindVectorToTransformPosition : BindVectorListener
 ---@field isLocal boolean
 ---@field isOffset boolean
 BindVectorToTransformPosition = {}
 
+---Scales its transform to the value, or to its first scale plus the value.
 ---@class BindVectorToTransformScale : BindVectorListener
 ---@field isOffset boolean
 BindVectorToTransformScale = {}
 
+---Reports where a world point lands on the screen whenever that changes, for scripts and stored
+---calls.
 ---@class BindWorldPositionToScreenPosition : Behaviour
----@field theCamera Camera?
+---@field theCamera Camera? Unset: the main camera, taken before the first frame.
 ---@field pointType BindWorldPositionToScreenPosition.PointType
 ---@field bindPoint Transform?
----@field bindOffset Vector3
+---@field bindOffset Vector3 In `bindPoint`'s local space.
 ---@field bindRenderer Renderer?
 ---@field screenPosType BindWorldPositionToScreenPosition.ScreenPosType
 ---@field onScreenPosChanged Vector2Event
@@ -2747,48 +3250,53 @@ BindWorldPositionToScreenPosition.ScreenPosType = {
     Center = 1,
 }
 
+---The actions that a bindable value could drive; none are named yet.
 ---@enum BindableActionDefine
 BindableActionDefine = {
 }
 
+---Hooks for value-driven actions on engine objects. None does anything yet, and nothing calls them;
+---they keep the script surface that content may already name.
 ---@class BindableActionManager
 BindableActionManager = {}
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 number
-function BindableActionManager.ActionFloat(arg1, arg2, arg3) end
+---@param target Object?
+---@param action BindableActionDefine
+---@param value number
+function BindableActionManager.ActionFloat(target, action, value) end
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 integer
-function BindableActionManager.ActionInt(arg1, arg2, arg3) end
+---@param target Object?
+---@param action BindableActionDefine
+---@param value integer
+function BindableActionManager.ActionInt(target, action, value) end
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 string
-function BindableActionManager.ActionString(arg1, arg2, arg3) end
+---@param target Object?
+---@param action BindableActionDefine
+---@param value string
+function BindableActionManager.ActionString(target, action, value) end
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 Object?
-function BindableActionManager.ActionAsset(arg1, arg2, arg3) end
+---@param target Object?
+---@param action BindableActionDefine
+---@param value Object?
+function BindableActionManager.ActionAsset(target, action, value) end
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 Vector4
-function BindableActionManager.ActionVector(arg1, arg2, arg3) end
+---@param target Object?
+---@param action BindableActionDefine
+---@param value Vector4
+function BindableActionManager.ActionVector(target, action, value) end
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 Color
-function BindableActionManager.ActionColor(arg1, arg2, arg3) end
+---@param target Object?
+---@param action BindableActionDefine
+---@param value Color
+function BindableActionManager.ActionColor(target, action, value) end
 
----@param arg1 Object?
----@param arg2 BindableActionDefine
----@param arg3 Color
-function BindableActionManager.ActionGameObject(arg1, arg2, arg3) end
+---Takes a colour, as the stored form has it.
+---@param target Object?
+---@param action BindableActionDefine
+---@param value Color
+function BindableActionManager.ActionGameObject(target, action, value) end
 
+---Engine objects such as textures, materials or clips, kept alive while held.
 ---@class BindableAssetProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: Object?)>
 ---@field isValueEmpty boolean
@@ -2881,6 +3389,7 @@ function BindableBoolProperty:OnValueChange(arg1, arg2, arg3) end
 
 function BindableBoolProperty:ClearValue() end
 
+---Colours, equal when every channel compares equal or is NaN in both.
 ---@class BindableColorProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: Color)>
 ---@field isValueEmpty boolean
@@ -2929,11 +3438,15 @@ function BindableColorProperty:OnValueChange(arg1, arg2, arg3) end
 
 function BindableColorProperty:ClearValue() end
 
+---Gives its scene object a data object when the object is made, and binds it to every listener
+---below: its own, or with `id` set the shared key data of that key. Destroying the component
+---unbinds the object and deletes the data, the shared key data included, for every user of it.
 ---@class BindableComponent : Behaviour
----@field id string
+---@field id string When not empty, the key of the shared data to use.
 ---@field data BindableObject?
 BindableComponent = {}
 
+---Nested data objects.
 ---@class BindableDataProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: BindableObject?)>
 ---@field isValueEmpty boolean
@@ -2978,26 +3491,34 @@ function BindableDataProperty:ClearListener() end
 ---@param arg1? boolean
 function BindableDataProperty:ClearValue(arg1) end
 
+---The named events of a data object: per key an ordered list of handlers, and one table-wide event
+---that hears every trigger. A key stays listed once it had a handler, even when its list is empty
+---again.
 ---@class BindableEvent : Object
----@field onEventTrigger Event<fun(arg1: BindEventData)>
+---@field onEventTrigger Event<fun(arg1: BindEventData)> Hears every trigger, before the key's handlers.
 BindableEvent = {}
 
----@param arg1 string
----@param arg2 (fun(arg1: BindEventData))?
-function BindableEvent:AddListener(arg1, arg2) end
+---An empty key or a missing callback is ignored; a callback added twice is called twice.
+---@param key string
+---@param callback (fun(arg1: BindEventData))?
+function BindableEvent:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindEventData))?
-function BindableEvent:RemoveListener(arg1, arg2) end
+---Removes the first equal handler of the key.
+---@param key string
+---@param callback (fun(arg1: BindEventData))?
+function BindableEvent:RemoveListener(key, callback) end
 
----@param arg1 BindEventData
-function BindableEvent:Trigger(arg1) end
+---The table-wide handlers in the order they subscribed, then the key's handlers, newest first.
+---@param data BindEventData
+function BindableEvent:Trigger(data) end
 
+---Drops every keyed list; the table-wide handlers stay.
 function BindableEvent:Clear() end
 
 ---@return List<string>
 function BindableEvent:GetKeys() end
 
+---The data event that a clip raises when it becomes active.
 ---@class BindableEventBehaviour : PlayableBehaviour
 ---@field key string
 ---@overload fun(): BindableEventBehaviour
@@ -3008,12 +3529,16 @@ BindableEventBehaviour = {}
 ---@overload fun(): BindableEventClip
 BindableEventClip = {}
 
+---Raises a clip's data event when the clip becomes active. Each clip raises once while it stays
+---active, also when it overlaps another; a clip entered again right after itself, with no other
+---clip between, does not raise again.
 ---@class BindableEventMixerBehaviour : PlayableBehaviour
 BindableEventMixerBehaviour = {}
 
 ---@class BindableEventTrack : TrackAsset
 BindableEventTrack = {}
 
+---Plays a float key of its own object's data along a curve between two values.
 ---@class BindableFloatAnimationPlayer : Behaviour
 ---@field propName string
 ---@field minValue number
@@ -3031,6 +3556,7 @@ BindableFloatAnimationPlayer.WrapMode = {
     Loop = 1,
 }
 
+---32-bit floats, equal when they compare equal or are both NaN.
 ---@class BindableFloatProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: number)>
 ---@field isValueEmpty boolean
@@ -3079,6 +3605,7 @@ function BindableFloatProperty:OnValueChange(arg1, arg2, arg3) end
 
 function BindableFloatProperty:ClearValue() end
 
+---Scene objects, held weakly: one destroyed meanwhile reads as none.
 ---@class BindableGameObjectProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: GameObject?)>
 ---@field isValueEmpty boolean
@@ -3123,6 +3650,7 @@ function BindableGameObjectProperty:ClearListener() end
 ---@param arg1? boolean
 function BindableGameObjectProperty:ClearValue(arg1) end
 
+---Integers, equal when the same.
 ---@class BindableIntProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: integer)>
 ---@field isValueEmpty boolean
@@ -3171,11 +3699,17 @@ function BindableIntProperty:OnValueChange(arg1, arg2, arg3) end
 
 function BindableIntProperty:ClearValue() end
 
+---The observable data object through which scripts, services and binding components share state:
+---values of nine kinds under text keys, named events, and sources that it reads through to and
+---copies from. Objects are pooled and never freed while the program runs: `New` hands one out under
+---a fresh id from a counter that only grows, `Delete` empties it, marks it with the id -1 and
+---queues it for reuse. A deleted object stays a valid object that does nothing: every keyed
+---operation on it is ignored and every getter answers the miss of its kind.
 ---@class BindableObject : Object
----@field allCount integer
----@field allBindableObjects List<BindableObject?>
+---@field allCount integer The number of live objects.
+---@field allBindableObjects List<BindableObject?> Every live object, in the order they were handed out.
 ---@field valid boolean
----@field id integer
+---@field id integer The id; -1 means deleted.
 ---@field m_Assets BindableAssetProperty?
 ---@field m_Bools BindableBoolProperty?
 ---@field m_Colors BindableColorProperty?
@@ -3189,262 +3723,275 @@ function BindableIntProperty:ClearValue() end
 ---@field m_Vectors BindableVectorProperty?
 BindableObject = {}
 
+---A live object: from the front of the pool, or new.
 ---@return BindableObject?
 function BindableObject.New() end
 
+---Empties every store, its listeners and store-wide handlers included, and the event table (its
+---table-wide handlers stay), and drops every source.
 function BindableObject:Clear() end
 
+---Drops the values and sources only.
 function BindableObject:ClearValue() end
 
+---Empties the object, unlists it from the objects that list it as a source, marks it -1 and queues
+---it in the pool.
 function BindableObject:Delete() end
 
----@param arg1 BindableObject?
-function BindableObject:Set(arg1) end
+---Writes every value of other into this object through the setters, and adds other's sources.
+---@param other BindableObject?
+function BindableObject:Set(other) end
 
----@param arg1 string
----@param arg2 Vector3
-function BindableObject:SetVector3(arg1, arg2) end
+---Stored as (x, y, z, 0) and (x, y, 0, 0).
+---@param key string
+---@param value Vector3
+function BindableObject:SetVector3(key, value) end
 
----@param arg1 string
----@param arg2 Vector2
-function BindableObject:SetVector2(arg1, arg2) end
+---@param key string
+---@param value Vector2
+function BindableObject:SetVector2(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return Vector3
-function BindableObject:GetVector3(arg1) end
+function BindableObject:GetVector3(key) end
 
----@param arg1 string
+---@param key string
 ---@return Vector2
-function BindableObject:GetVector2(arg1) end
+function BindableObject:GetVector2(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindEventData))?
-function BindableObject:AddEventListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: BindEventData))?
+function BindableObject:AddEventListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindEventData))?
-function BindableObject:RemoveEventListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: BindEventData))?
+function BindableObject:RemoveEventListener(key, callback) end
 
----@overload fun(self: BindableObject, arg1: BindEventData)
----@param arg1 string
-function BindableObject:TriggerEvent(arg1) end
+---Raises {evt, this object}; nothing for an empty name.
+---@overload fun(self: BindableObject, data: BindEventData)
+---@param evt string
+function BindableObject:TriggerEvent(evt) end
 
----@param arg1 BindableObject?
-function BindableObject:AddSource(arg1) end
+---Nothing for a missing, deleted or listed source, this object itself, or a source that leads back
+---to this object through its own sources.
+---@param source BindableObject?
+function BindableObject:AddSource(source) end
 
----@param arg1 BindableObject?
-function BindableObject:RemoveSource(arg1) end
+---@param source BindableObject?
+function BindableObject:RemoveSource(source) end
 
----@param arg1 BindableObject?
+---@param source BindableObject?
 ---@return boolean
-function BindableObject:ContainsSource(arg1) end
+function BindableObject:ContainsSource(source) end
 
+---A new list of the sources, in the order they were added.
 ---@return List<BindableObject?>
 function BindableObject:GetSources() end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableObject:AddIntListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableObject:AddIntListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableObject:RemoveIntListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableObject:RemoveIntListener(key, callback) end
 
----@param arg1 string
----@param arg2 integer
-function BindableObject:SetInt(arg1, arg2) end
+---@param key string
+---@param value integer
+function BindableObject:SetInt(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasInt(arg1) end
+function BindableObject:HasInt(key) end
 
----@param arg1 string
+---@param key string
 ---@return integer
-function BindableObject:GetInt(arg1) end
+function BindableObject:GetInt(key) end
 
 ---@return List<string>
 function BindableObject:GetIntKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableObject:AddFloatListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableObject:AddFloatListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableObject:RemoveFloatListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableObject:RemoveFloatListener(key, callback) end
 
----@param arg1 string
----@param arg2 number
-function BindableObject:SetFloat(arg1, arg2) end
+---@param key string
+---@param value number
+function BindableObject:SetFloat(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasFloat(arg1) end
+function BindableObject:HasFloat(key) end
 
----@param arg1 string
+---@param key string
 ---@return number
-function BindableObject:GetFloat(arg1) end
+function BindableObject:GetFloat(key) end
 
 ---@return List<string>
 function BindableObject:GetFloatKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableObject:AddBoolListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableObject:AddBoolListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableObject:RemoveBoolListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableObject:RemoveBoolListener(key, callback) end
 
----@param arg1 string
----@param arg2 boolean
-function BindableObject:SetBool(arg1, arg2) end
+---@param key string
+---@param value boolean
+function BindableObject:SetBool(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasBool(arg1) end
+function BindableObject:HasBool(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:GetBool(arg1) end
+function BindableObject:GetBool(key) end
 
 ---@return List<string>
 function BindableObject:GetBoolKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableObject:AddColorListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableObject:AddColorListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableObject:RemoveColorListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableObject:RemoveColorListener(key, callback) end
 
----@param arg1 string
----@param arg2 Color
-function BindableObject:SetColor(arg1, arg2) end
+---@param key string
+---@param value Color
+function BindableObject:SetColor(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasColor(arg1) end
+function BindableObject:HasColor(key) end
 
----@param arg1 string
+---@param key string
 ---@return Color
-function BindableObject:GetColor(arg1) end
+function BindableObject:GetColor(key) end
 
 ---@return List<string>
 function BindableObject:GetColorKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableObject:AddVectorListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableObject:AddVectorListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableObject:RemoveVectorListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableObject:RemoveVectorListener(key, callback) end
 
----@param arg1 string
----@param arg2 Vector4
-function BindableObject:SetVector(arg1, arg2) end
+---@param key string
+---@param value Vector4
+function BindableObject:SetVector(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasVector(arg1) end
+function BindableObject:HasVector(key) end
 
----@param arg1 string
+---@param key string
 ---@return Vector4
-function BindableObject:GetVector(arg1) end
+function BindableObject:GetVector(key) end
 
 ---@return List<string>
 function BindableObject:GetVectorKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableObject:AddStringListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableObject:AddStringListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableObject:RemoveStringListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableObject:RemoveStringListener(key, callback) end
 
----@param arg1 string
----@param arg2 string?
-function BindableObject:SetString(arg1, arg2) end
+---@param key string
+---@param value string?
+function BindableObject:SetString(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasString(arg1) end
+function BindableObject:HasString(key) end
 
----@param arg1 string
+---@param key string
 ---@return string?
-function BindableObject:GetString(arg1) end
+function BindableObject:GetString(key) end
 
 ---@return List<string>
 function BindableObject:GetStringKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableObject:AddGameObjectListener(arg1, arg2) end
+---Also writes " +++++++++++++ " and the key to the engine's log.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableObject:AddGameObjectListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableObject:RemoveGameObjectListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableObject:RemoveGameObjectListener(key, callback) end
 
----@param arg1 string
----@param arg2 GameObject?
-function BindableObject:SetGameObject(arg1, arg2) end
+---@param key string
+---@param value GameObject?
+function BindableObject:SetGameObject(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasGameObject(arg1) end
+function BindableObject:HasGameObject(key) end
 
----@param arg1 string
+---@param key string
 ---@return GameObject?
-function BindableObject:GetGameObject(arg1) end
+function BindableObject:GetGameObject(key) end
 
 ---@return List<string>
 function BindableObject:GetGameObjectKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableObject:AddAssetListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableObject:AddAssetListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableObject:RemoveAssetListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableObject:RemoveAssetListener(key, callback) end
 
----@param arg1 string
----@param arg2 Object?
-function BindableObject:SetAsset(arg1, arg2) end
+---@param key string
+---@param value Object?
+function BindableObject:SetAsset(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasAsset(arg1) end
+function BindableObject:HasAsset(key) end
 
----@param arg1 string
+---@param key string
 ---@return Object?
-function BindableObject:GetAsset(arg1) end
+function BindableObject:GetAsset(key) end
 
 ---@return List<string>
 function BindableObject:GetAssetKeys() end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableObject:AddDataListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableObject:AddDataListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableObject:RemoveDataListener(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableObject:RemoveDataListener(key, callback) end
 
----@param arg1 string
----@param arg2 BindableObject?
-function BindableObject:SetData(arg1, arg2) end
+---@param key string
+---@param value BindableObject?
+function BindableObject:SetData(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableObject:HasData(arg1) end
+function BindableObject:HasData(key) end
 
----@param arg1 string
+---@param key string
 ---@return BindableObject?
-function BindableObject:GetData(arg1) end
+function BindableObject:GetData(key) end
 
 ---@return List<string>
 function BindableObject:GetDataKeys() end
@@ -3465,66 +4012,86 @@ BindableObjectFloatBind = {}
 ---@field value integer
 BindableObjectIntBind = {}
 
+---The registries of shared data. Key data: data objects under text keys, made on first request,
+---through which scripts and components meet. Scene-object data: the data bound to a scene object,
+---which is pushed into every listener component on it and below it, inactive ones included. A scene
+---object that is gone counts as missing, and its entry is dropped.
 ---@class BindableObjectManager
 ---@field allKeyDataKeys List<string>
 ---@field allGameObjectToDataKeys List<GameObject?>
 BindableObjectManager = {}
 
----@param arg1 string
+---The key data, made on first request; none for an empty key.
+---@param key string
 ---@return BindableObject?
-function BindableObjectManager.GetKeyData(arg1) end
+function BindableObjectManager.GetKeyData(key) end
 
----@param arg1 string
-function BindableObjectManager.DeleteKeyData(arg1) end
+---Deletes the key data and forgets the key.
+---@param key string
+function BindableObjectManager.DeleteKeyData(key) end
 
----@param arg1 BindableObject?
+---The first key under which data is registered; empty when none, or when data is deleted.
+---@param data BindableObject?
 ---@return string
-function BindableObjectManager.QueryKeyByData(arg1) end
+function BindableObjectManager.QueryKeyByData(data) end
 
----@param arg1 GameObject?
----@param arg2 BindableObject?
-function BindableObjectManager.BindDataToGameObject(arg1, arg2) end
+---Unbinds the listeners from the scene object's previous data, binds them to data and records it;
+---nothing when data is already the scene object's data.
+---@param gameObject GameObject?
+---@param data BindableObject?
+function BindableObjectManager.BindDataToGameObject(gameObject, data) end
 
----@param arg1 GameObject?
-function BindableObjectManager.UnbindDataToGameObject(arg1) end
+---@param gameObject GameObject?
+function BindableObjectManager.UnbindDataToGameObject(gameObject) end
 
----@param arg1 GameObject?
----@param arg2 BindableObject?
-function BindableObjectManager.BindDataToPartGameObject(arg1, arg2) end
+---Rebinds the listeners of a part to data without recording anything.
+---@param part GameObject?
+---@param data BindableObject?
+function BindableObjectManager.BindDataToPartGameObject(part, data) end
 
----@param arg1 GameObject?
-function BindableObjectManager.UnbindDataToPartGameObject(arg1) end
+---@param part GameObject?
+function BindableObjectManager.UnbindDataToPartGameObject(part) end
 
----@param arg1 GameObject?
-function BindableObjectManager.RefreshBindable(arg1) end
+---For a scene object without data: unbinds every listener, then binds each to none, which brings
+---those with a key back to their key data.
+---@param gameObject GameObject?
+function BindableObjectManager.RefreshBindable(gameObject) end
 
----@param arg1 GameObject?
+---@param gameObject GameObject?
 ---@return BindableObject?
-function BindableObjectManager.GetData(arg1) end
+function BindableObjectManager.GetData(gameObject) end
 
----@param arg1 GameObject?
+---The data of the scene object or of its nearest parent that has some.
+---@param gameObject GameObject?
 ---@return BindableObject?
-function BindableObjectManager.GetDataInParent(arg1) end
+function BindableObjectManager.GetDataInParent(gameObject) end
 
----@param arg1 GameObject?
+---The data of the scene object or of its first descendant with data, depth first.
+---@param gameObject GameObject?
 ---@return BindableObject?
-function BindableObjectManager.GetDataInChildren(arg1) end
+function BindableObjectManager.GetDataInChildren(gameObject) end
 
----@param arg1 BindableObject?
+---@param data BindableObject?
 ---@return GameObject?
-function BindableObjectManager.QueryGameObjectByData(arg1) end
+function BindableObjectManager.QueryGameObjectByData(data) end
 
+---Writes one constant under a key of its provider's data every frame, so that a value written there
+---by anyone else lasts one frame.
 ---@class BindableObjectValueBind : Behaviour
----@field dataProvider GameObject?
+---@field dataProvider GameObject? Unset: its own object.
 ---@field key string
 BindableObjectValueBind = {}
 
+---Writes the value once, when the data is found.
 function BindableObjectValueBind:Bind() end
 
 ---@class BindableObjectVectorBind : BindableObjectValueBind
 ---@field value Vector4
 BindableObjectVectorBind = {}
 
+---A designer-edited list of typed key and value pairs that fills a data object. Components embed
+---one; `BindableProfileAsset` shares one between templates. Profiles hold no colours and no nested
+---data.
 ---@class BindableProfile
 ---@field desc string
 ---@field m_Bools List<BindableProfile.BoolProperty>
@@ -3537,8 +4104,10 @@ BindableObjectVectorBind = {}
 ---@overload fun(): BindableProfile
 BindableProfile = {}
 
----@param arg1 BindableObject?
-function BindableProfile:Apply(arg1) end
+---Writes the entries with the setters of their kinds: integers, texts, floats, booleans, 4-vectors,
+---assets, scene objects, each list in order.
+---@param data BindableObject?
+function BindableProfile:Apply(data) end
 
 ---@class BindableProfile.AssetProperty
 ---@field desc string
@@ -3589,25 +4158,30 @@ BindableProfile.StringProperty = {}
 ---@overload fun(): BindableProfile.VectorProperty
 BindableProfile.VectorProperty = {}
 
+---A data asset holding one profile, so that many templates can share it.
 ---@class BindableProfileAsset : DataAsset
 BindableProfileAsset = {}
 
----@param arg1 BindableObject?
-function BindableProfileAsset:Apply(arg1) end
+---@param data BindableObject?
+function BindableProfileAsset:Apply(data) end
 
+---A clip's value, written under its track's key while the clip has weight.
 ---@class BindableSetBoolBehaviour : PlayableBehaviour
 ---@field value boolean
 ---@overload fun(): BindableSetBoolBehaviour
 BindableSetBoolBehaviour = {}
 
+---The clip assets: each clip's behaviour is a copy of the asset's template.
 ---@class BindableSetBoolClip : PlayableAsset
 ---@field template BindableSetBoolBehaviour?
 ---@overload fun(): BindableSetBoolClip
 BindableSetBoolClip = {}
 
+---Writes the first weighted clip's value.
 ---@class BindableSetBoolMixerBehaviour : BindableValueMixerBase
 BindableSetBoolMixerBehaviour = {}
 
+---Tracks that write into the data of their bound scene object.
 ---@class BindableSetBoolTrack : TrackAsset
 ---@field key string
 BindableSetBoolTrack = {}
@@ -3622,6 +4196,7 @@ BindableSetFloatBehaviour = {}
 ---@overload fun(): BindableSetFloatClip
 BindableSetFloatClip = {}
 
+---Writes the clips' values blended by their weights, 0 between clips.
 ---@class BindableSetFloatMixerBehaviour : BindableValueMixerBase
 BindableSetFloatMixerBehaviour = {}
 
@@ -3646,14 +4221,19 @@ BindableSetIntMixerBehaviour = {}
 ---@field key string
 BindableSetIntTrack = {}
 
+---The sources of a data object, in the order they were added. The owner's lookups go on to them
+---when it lacks a key; every value change in a source is written into the owner through its own
+---setters, and every event raised on a source is raised again on the owner with its first sender.
+---Adding replays the source's values to the owner's listeners without storing them.
 ---@class BindableSourceProperty : Object
----@field items List<BindableObject?>
+---@field items List<BindableObject?> A new list of the sources, in order.
 BindableSourceProperty = {}
 
----@param arg1 BindableObject?
+---@param source BindableObject?
 ---@return boolean
-function BindableSourceProperty:Contains(arg1) end
+function BindableSourceProperty:Contains(source) end
 
+---Texts, equal when they are the same text object (see `SharedText`).
 ---@class BindableStringProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: string?)>
 ---@field isValueEmpty boolean
@@ -3698,39 +4278,43 @@ function BindableStringProperty:ClearListener() end
 ---@param arg1? boolean
 function BindableStringProperty:ClearValue(arg1) end
 
+---Binds the bindable value and event tracks to the play's scene objects.
 ---@class BindableTimelineExtension
 BindableTimelineExtension = {}
 
 function BindableTimelineExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function BindableTimelineExtension.OnBindableSetFloatTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function BindableTimelineExtension.OnBindableSetFloatTrack(track, director, data, source) end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function BindableTimelineExtension.OnBindableSetBoolTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function BindableTimelineExtension.OnBindableSetBoolTrack(track, director, data, source) end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function BindableTimelineExtension.OnBindableSetIntTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function BindableTimelineExtension.OnBindableSetIntTrack(track, director, data, source) end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function BindableTimelineExtension.OnBindableEventTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function BindableTimelineExtension.OnBindableEventTrack(track, director, data, source) end
 
+---The value mixers share their binding to the data attached to the bound scene object, found on the
+---first frame that has it.
 ---@class BindableValueMixerBase : PlayableBehaviour
 ---@field key string
 BindableValueMixerBase = {}
 
+---4-vectors, equal when every component compares equal (a NaN component never does).
 ---@class BindableVectorProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: Vector4)>
 ---@field isValueEmpty boolean
@@ -3803,6 +4387,7 @@ BlendOp = {
     Max = 4,
 }
 
+---Up to four bones that move a vertex, and how much each does.
 ---@class BoneWeight
 ---@field weight0 number
 ---@field weight1 number
@@ -3815,14 +4400,15 @@ BlendOp = {
 ---@overload fun(): BoneWeight
 BoneWeight = {}
 
+---An axis-aligned box by its centre and half-size: the extent of meshes, renderers and colliders.
 ---@class Bounds
 ---@field center Vector3
----@field extents Vector3
+---@field extents Vector3 Half the size; never negative for a box built through the methods.
 ---@field size Vector3
 ---@field min Vector3
 ---@field max Vector3
 ---@overload fun(): Bounds
----@overload fun(arg1: Vector3, arg2: Vector3): Bounds
+---@overload fun(center: Vector3, size: Vector3): Bounds
 Bounds = {}
 
 ---@param arg1 Bounds
@@ -3870,6 +4456,7 @@ function Bounds:ClosestPoint(arg1) end
 ---@return number
 function Bounds:SqrDistance(arg1) end
 
+---A box around `center`, `size` across, in the transform's space.
 ---@class BoxCollider : Collider
 ---@field center Vector3
 ---@field size Vector3
@@ -3879,6 +4466,7 @@ BoxCollider = {}
 ---@field size Vector2
 BoxCollider2D = {}
 
+---A four-button pad: while one of its buttons is long-pressed it holds its axis at -1 or +1.
 ---@class BtnJoystick : ControlBase
 ---@field axesToUse AxisOption
 ---@field buttonLeft RectTransform?
@@ -3887,13 +4475,17 @@ BoxCollider2D = {}
 ---@field buttonBottom RectTransform?
 BtnJoystick = {}
 
+---Fetches the login bulletin, a ZIP package published per product, locale and channel on the
+---dynamic-configuration domain, into the game cache folder, unpacks the channel's JSON entry beside
+---it, and tells the scripts through `onMsgFromBulletin` whether fresh content arrived ("true") or
+---the cached copy was used or nothing could be fetched ("false").
 ---@class BulletinManager : Component
 ---@field onMsgFromBulletin Event<fun(arg1: string)>
----@field CurDomainDyn string
+---@field CurDomainDyn string With its scheme.
 ---@field ProductCode string
 ---@field BulletinVersion string
 ---@field CurLocale string
----@field ChannelCode string
+---@field ChannelCode string The configuration manager's channel code when first asked, unless set before.
 ---@field LocalPath string
 BulletinManager = {}
 
@@ -3901,9 +4493,10 @@ function BulletinManager.Initialize() end
 
 function BulletinManager.Deinitialize() end
 
----@param arg1 boolean
----@param arg2 boolean
-function BulletinManager.UpdateActivity(arg1, arg2) end
+---Forced: deletes the cached package and downloads.
+---@param forceUpdate boolean
+---@param skipLocal boolean
+function BulletinManager.UpdateActivity(forceUpdate, skipLocal) end
 
 function BulletinManager.UpdateActivitylist() end
 
@@ -3911,67 +4504,79 @@ function BulletinManager.MountPath() end
 
 function BulletinManager:UpdateBulletinZip() end
 
+---Starts the download on this component.
 ---@return RoutineHandle
 function BulletinManager:DoDownloadActivitylistZip() end
 
 function BulletinManager:OnDownLoadActivityListSuccess() end
 
----@param arg1 string
-function BulletinManager:OnDownLoadActivityListFailed(arg1) end
+---@param errorInfo string
+function BulletinManager:OnDownLoadActivityListFailed(errorInfo) end
 
+---Owns the three content bundles of Lua code and configuration, turns module names into asset
+---paths, looks module bytes up across the hot-reload, test, debug and bundle sources in a fixed
+---order, gives text and data assets of the Lua bundles to other subsystems, and switches the
+---content-delivery server when bundle downloads fail, telling the user once.
 ---@class BundleManager
----@field luaBundleSuccess boolean
+---@field luaBundleSuccess boolean True once the basic bundle's load has completed; the start-up waits for it.
 BundleManager = {}
 
 function BundleManager.Initialize() end
 
 function BundleManager.Deinitialize() end
 
----@param arg1 (fun(arg1: Object?))?
-function BundleManager.LoadLuaBasicBundle(arg1) end
+---@param callback (fun(arg1: Object?))?
+function BundleManager.LoadLuaBasicBundle(callback) end
 
----@param arg1 (fun(arg1: Object?))?
-function BundleManager.LoadLuaMainBundle(arg1) end
+---@param callback (fun(arg1: Object?))?
+function BundleManager.LoadLuaMainBundle(callback) end
 
----@param arg1 (fun(arg1: Object?))?
-function BundleManager.PreLoadLuaMainBundle(arg1) end
+---@param callback (fun(arg1: Object?))?
+function BundleManager.PreLoadLuaMainBundle(callback) end
 
----@param arg1 (fun(arg1: Object?))?
-function BundleManager.LoadConfigBundle(arg1) end
+---@param callback (fun(arg1: Object?))?
+function BundleManager.LoadConfigBundle(callback) end
 
 function BundleManager.PreLoadConfigBundle() end
 
----@param arg1 string
+---A module's bytes from the first source that has them, or none.
+---@param filename string
 ---@return string?
-function BundleManager.GetLuaCodeByte(arg1) end
+function BundleManager.GetLuaCodeByte(filename) end
 
----@param arg1 string
+---The same as text; `assetPath` is the built path when the code came from a bundle.
+---@param filename string
 ---@return string
 ---@return string
-function BundleManager.GetLuaCode(arg1) end
+function BundleManager.GetLuaCode(filename) end
 
----@param arg1 string
+---@param path string
 ---@return TextAsset?
-function BundleManager.GetTextAsset(arg1) end
+function BundleManager.GetTextAsset(path) end
 
----@param arg1 string
+---A configuration chunk's bytes, or none.
+---@param name string
 ---@return string?
-function BundleManager.GetConfigByte(arg1) end
+function BundleManager.GetConfigByte(name) end
 
+---A push button: a click with the primary button, or a submit while selected, raises `onClick` when
+---the button is active and interactable.
 ---@class Button : Selectable, IPointerClickHandler, ISubmitHandler
----@field onClick Event<fun()>
+---@field onClick Event<fun()> Raised by each accepted click.
 Button = {}
 
----@param arg1 PointerEventData?
-function Button:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function Button:OnPointerClick(eventData) end
 
----@param arg1 BaseEventData?
-function Button:OnSubmit(arg1) end
+---@param eventData BaseEventData?
+function Button:OnSubmit(eventData) end
 
+---Raw bytes from a bundle (".bytes" files): a text asset that makes no claim to be text.
 ---@class BytesAsset : TextAsset
 ---@overload fun(arg1: string): BytesAsset
 BytesAsset = {}
 
+---When the opening film plays.
 ---@enum CGType
 CGType = {
     Unshow = 0,
@@ -3979,56 +4584,70 @@ CGType = {
     PatchUpdate = 2,
 }
 
+---The disk cache of downloaded bundles, keyed by bundle name and hash, so that a version once
+---downloaded opens again without the network. It lives in a folder of the persistent data folder:
+---one folder per bundle, one file per hash ("<root>/assets%2Fgame%2Fluabasic.bundle/ <32 hex
+---digits>"). Every file is written under a temporary name and then renamed, so a cached version is
+---always whole.
 ---@class Caching
----@field cacheRoot string
+---@field cacheRoot string The cache's folder; empty until set, and then nothing is cached.
 Caching = {}
 
----@param arg1 string
----@param arg2 Hash128
+---@param bundleName string
+---@param hash Hash128
 ---@return boolean
-function Caching.IsVersionCached(arg1, arg2) end
+function Caching.IsVersionCached(bundleName, hash) end
 
----@param arg1 string
----@param arg2 Hash128
----@param arg3 string
-function Caching.Store(arg1, arg2, arg3) end
+---@param bundleName string
+---@param hash Hash128
+---@param bytes string
+function Caching.Store(bundleName, hash, bytes) end
 
----@param arg1 string
----@param arg2 Hash128
----@param arg3 string
-function Caching.StoreFile(arg1, arg2, arg3) end
+---Moves a downloaded file into the cache (copying it when it lies on another file system).
+---@param bundleName string
+---@param hash Hash128
+---@param file string
+function Caching.StoreFile(bundleName, hash, file) end
 
----@param arg1 string
----@param arg2 Hash128
+---The cached file of a version, or "" when it is not cached.
+---@param bundleName string
+---@param hash Hash128
 ---@return string
-function Caching.GetCachedPath(arg1, arg2) end
+function Caching.GetCachedPath(bundleName, hash) end
 
----@param arg1 string
----@param arg2 Hash128
+---Opens a cached version in place; logs and gives null when it is missing or bad.
+---@param bundleName string
+---@param hash Hash128
 ---@return AssetBundle?
-function Caching.LoadFromCache(arg1, arg2) end
+function Caching.LoadFromCache(bundleName, hash) end
 
----@param arg1 string
+---The cached versions of a bundle, in hash order.
+---@param bundleName string
 ---@return List<Hash128>
-function Caching.GetCachedVersions(arg1) end
+function Caching.GetCachedVersions(bundleName) end
 
----@param arg1 string
----@param arg2 Hash128
+---@param bundleName string
+---@param hash Hash128
 ---@return boolean
-function Caching.ClearCachedVersion(arg1, arg2) end
+function Caching.ClearCachedVersion(bundleName, hash) end
 
----@param arg1 string
+---@param bundleName string
 ---@return boolean
-function Caching.ClearAllCachedVersions(arg1) end
+function Caching.ClearAllCachedVersions(bundleName) end
 
----@param arg1 string
----@param arg2 Hash128
+---Removes every cached version of the bundle but `hash`.
+---@param bundleName string
+---@param hash Hash128
 ---@return boolean
-function Caching.ClearOtherCachedVersions(arg1, arg2) end
+function Caching.ClearOtherCachedVersions(bundleName, hash) end
 
+---Removes everything cached; the folder itself stays.
 ---@return boolean
 function Caching.ClearCache() end
 
+---A view of the scene: where it looks from, how it projects, what it clears to and which layers it
+---sees. Cameras render each frame in the order of their depth, into their target texture or the
+---screen; `Render` draws one on demand.
 ---@class Camera : Behaviour
 ---@field depth number
 ---@field clearFlags CameraClearFlags
@@ -4040,26 +4659,26 @@ function Caching.ClearCache() end
 ---@field allowHDR boolean
 ---@field allowMSAA boolean
 ---@field useOcclusionCulling boolean
----@field layerCullDistances List<number>
+---@field layerCullDistances List<number> Per-layer far distances; 0 keeps the far plane.
 ---@field fieldOfView number
 ---@field orthographic boolean
 ---@field orthographicSize number
 ---@field nearClipPlane number
 ---@field farClipPlane number
----@field rect Rect
----@field pixelRect Rect
+---@field rect Rect The viewport in 0..1 of the target.
+---@field pixelRect Rect The viewport in pixels of the target.
 ---@field pixelWidth integer
 ---@field pixelHeight integer
----@field scaledPixelWidth integer
+---@field scaledPixelWidth integer The target's size: the target texture's, or the screen's.
 ---@field scaledPixelHeight integer
 ---@field aspect number
 ---@field targetTexture RenderTexture?
 ---@field worldToCameraMatrix Matrix4x4
 ---@field cameraToWorldMatrix Matrix4x4
 ---@field projectionMatrix Matrix4x4
----@field main Camera?
----@field current Camera?
----@field allCameras List<Camera?>
+---@field main Camera? The first enabled camera tagged "MainCamera"; null when there is none.
+---@field current Camera? The camera being drawn, during its drawing; null otherwise.
+---@field allCameras List<Camera?> Enabled cameras, in the order they were enabled.
 ---@field allCamerasCount integer
 ---@field onPreCull Event<fun(arg1: Camera?)>
 ---@field onPreRender Event<fun(arg1: Camera?)>
@@ -4072,49 +4691,53 @@ function Camera:ResetWorldToCameraMatrix() end
 
 function Camera:ResetProjectionMatrix() end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Camera:WorldToScreenPoint(arg1) end
+function Camera:WorldToScreenPoint(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Camera:WorldToViewportPoint(arg1) end
+function Camera:WorldToViewportPoint(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Camera:ViewportToWorldPoint(arg1) end
+function Camera:ViewportToWorldPoint(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Camera:ScreenToWorldPoint(arg1) end
+function Camera:ScreenToWorldPoint(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Camera:ScreenToViewportPoint(arg1) end
+function Camera:ScreenToViewportPoint(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Camera:ViewportToScreenPoint(arg1) end
+function Camera:ViewportToScreenPoint(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Ray
-function Camera:ScreenPointToRay(arg1) end
+function Camera:ScreenPointToRay(position) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Ray
-function Camera:ViewportPointToRay(arg1) end
+function Camera:ViewportPointToRay(position) end
 
----@param arg1 Rect
----@param arg2 number
+---The four corners of the view at `z` from the camera, in camera space, for the viewport rectangle
+---given: bottom left, top left, top right, bottom right.
+---@param viewport Rect
+---@param z number
 ---@return List<Vector3>
-function Camera:CalculateFrustumCorners(arg1, arg2) end
+function Camera:CalculateFrustumCorners(viewport, z) end
 
+---Draws this camera now, into its target.
 function Camera:Render() end
 
----@param arg1 number
----@param arg2 number
+---The vertical field of view, in degrees.
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Camera:DOFieldOfView(arg1, arg2) end
+function Camera:DOFieldOfView(end, duration) end
 
 ---@param arg1 integer
 ---@param arg2 boolean
@@ -4125,19 +4748,24 @@ function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
 ---@param arg2 boolean
 function Camera:SingleMaskSwitch(arg1, arg2) end
 
+---A blend as designers set it: its style, its length in seconds and, for the custom style, the
+---curve from time 0..1 to the new camera's weight 0..1. Copied whole wherever it is used.
 ---@class CameraBlendDefinition
 ---@field style CameraBlendStyle
 ---@field time number
 ---@field customCurve AnimationCurve
----@field blendTime number
+---@field blendTime number Seconds that the blend takes: 0 for a cut, for a negative or non-finite time, and for a custom style without a curve.
 ---@overload fun(): CameraBlendDefinition
----@overload fun(arg1: CameraBlendStyle, arg2: number): CameraBlendDefinition
+---@overload fun(style: CameraBlendStyle, time: number): CameraBlendDefinition
 CameraBlendDefinition = {}
 
----@param arg1 number
+---The new camera's weight at `t` (0..1) of the blend's length, clamped to 0..1.
+---@param t number
 ---@return number
-function CameraBlendDefinition:Weight(arg1) end
+function CameraBlendDefinition:Weight(t) end
 
+---A rig's blend, read by the camera manager from a rig root, and given to a brain's default blend
+---when the component is enabled.
 ---@class CameraBlendDefinitionComp : Behaviour
 ---@field targetBrain CameraBrain?
 ---@field blend CameraBlendDefinition
@@ -4148,51 +4776,70 @@ function CameraBlendDefinitionComp:GetBrain() end
 
 function CameraBlendDefinitionComp:Trigger() end
 
+---How a blend from one camera to the next moves: style 0 is a cut.
 ---@enum CameraBlendStyle
 CameraBlendStyle = {
     Cut = 0,
+    ---Slow at both ends.
     EaseInOut = 1,
+    ---Slow out of the old camera, straight into the new one.
     EaseIn = 2,
+    ---Straight out of the old camera, slow into the new one.
     EaseOut = 3,
+    ---Starts slowly and speeds up into the new camera.
     HardIn = 4,
+    ---Leaves quickly and slows down into the new camera.
     HardOut = 5,
     Linear = 6,
+    ---Along `customCurve`.
     Custom = 7,
 }
 
+---Shows virtual cameras on the engine camera of its own object. Each frame, in the frame's
+---camera-brain stage (after directors and animators, before late updates), it picks the live
+---virtual camera of highest priority, blends to it with `defaultBlend` when that changes, and
+---writes the result to the camera: its transform, field of view, orthographic size and clip planes.
+---A timeline may override the choice for as long as it plays (`SetCameraOverride`).
 ---@class CameraBrain : Behaviour
----@field defaultBlend CameraBlendDefinition
----@field OutputCamera Camera?
----@field ActiveVirtualCamera VirtualCameraBase?
----@field IsBlending boolean
----@field CurrentCameraState CameraState
----@field ActiveBlendFrom VirtualCameraBase?
+---@field defaultBlend CameraBlendDefinition The blend used whenever the live camera changes; scripts and content may rewrite it.
+---@field OutputCamera Camera? The engine camera on the same object; null when there is none.
+---@field ActiveVirtualCamera VirtualCameraBase? The camera shown now, or blended to; null before any was live.
+---@field IsBlending boolean Whether two cameras share the view now: a blend is under way, or a timeline mixes two.
+---@field CurrentCameraState CameraState What was written to the camera at the last update.
+---@field ActiveBlendFrom VirtualCameraBase? The running blend: the camera blended from (null when it is a frozen view), the weight of the active camera, the blend's length and the time spent in it.
 ---@field ActiveBlendWeight number
 ---@field ActiveBlendDuration number
 ---@field ActiveBlendTime number
 CameraBrain = {}
 
----@param arg1 VirtualCameraBase?
+---Whether this brain shows the camera: as the active one, as the one blended from, as one of a
+---timeline's pair, or through a live mixing camera that manages it.
+---@param camera VirtualCameraBase?
 ---@return boolean
-function CameraBrain:IsLive(arg1) end
+function CameraBrain:IsLive(camera) end
 
----@param arg1 integer
----@param arg2 VirtualCameraBase?
----@param arg3 VirtualCameraBase?
----@param arg4 number
+---Shows `cameraA` blended towards `cameraB` by `weightB` (0..1) instead of the brain's own choice,
+---until released.
+---@param overrideId integer
+---@param cameraA VirtualCameraBase?
+---@param cameraB VirtualCameraBase?
+---@param weightB number
 ---@return integer
-function CameraBrain:SetCameraOverride(arg1, arg2, arg3, arg4) end
+function CameraBrain:SetCameraOverride(overrideId, cameraA, cameraB, weightB) end
 
----@param arg1 integer
-function CameraBrain:ReleaseCameraOverride(arg1) end
+---@param overrideId integer
+function CameraBrain:ReleaseCameraOverride(overrideId) end
 
----@param arg1 number
-function CameraBrain:ManualUpdate(arg1) end
+---One update by `deltaTime` seconds; the camera-brain stage calls it with the frame's game time.
+---@param deltaTime number
+function CameraBrain:ManualUpdate(deltaTime) end
 
----@param arg1 VirtualCameraBase?
+---Whether any enabled brain shows the camera.
+---@param camera VirtualCameraBase?
 ---@return boolean
-function CameraBrain.IsLiveInAnyBrain(arg1) end
+function CameraBrain.IsLiveInAnyBrain(camera) end
 
+---Enabled brains, in the order they were enabled.
 ---@return List<CameraBrain?>
 function CameraBrain.AllBrains() end
 
@@ -4205,10 +4852,15 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
+---The manager of the scene's camera rigs. Scripts and camera clips enable a rig (a template with
+---virtual cameras) in a numbered group with a world pose; the manager loads or reuses it, gives its
+---cameras the next priority so that the brain blends to it, raises a start callback on the blend's
+---first frame and a stop callback when the rig's blend time has run out, and then makes it the
+---group's current rig, deactivating the previous one.
 ---@class CameraManager : Behaviour
----@field current CameraManager?
----@field vcamBrain CameraBrain?
----@field enabledVcamBrain CameraBrain?
+---@field current CameraManager? The instance: a new scene object "CameraManager" when there is none.
+---@field vcamBrain CameraBrain? The brain of `m_Camera`, else of the main camera; its default blend is remembered when first found.
+---@field enabledVcamBrain CameraBrain? The brain of the first enabled camera that carries one; null when none does.
 ---@field cameraStacks List<Camera?>
 ---@field prefabLoadRequests List<CameraManager.PrefabLoadRequest?>
 ---@field prefabInstances List<CameraManager.PrefabInstance?>
@@ -4217,109 +4869,110 @@ CameraManager = {}
 ---@return GameObject?
 function CameraManager.GetCamera() end
 
----@param arg1 Camera?
-function CameraManager.SetCamera(arg1) end
+---@param camera Camera?
+function CameraManager.SetCamera(camera) end
 
 ---@return Camera?
 function CameraManager.GetCurEnableMainCamera() end
 
 function CameraManager.ClearAll() end
 
----@param arg1 integer
-function CameraManager.Clear(arg1) end
+---@param group integer
+function CameraManager.Clear(group) end
 
----@param arg1 string
----@param arg2 GameObject?
-function CameraManager.SetPrefab(arg1, arg2) end
+---@param key string
+---@param prefab GameObject?
+function CameraManager.SetPrefab(key, prefab) end
 
----@param arg1 Camera?
----@param arg2 Vector2
+---@param camera Camera?
+---@param screenPosition Vector2
 ---@return GameObject?
-function CameraManager.SimpleRaycast(arg1, arg2) end
+function CameraManager.SimpleRaycast(camera, screenPosition) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 Vector3
----@param arg4 Vector3
+---@param group integer
+---@param path string
+---@param position Vector3
+---@param angle Vector3
 ---@return integer
-function CameraManager.EnablePrefabCamera(arg1, arg2, arg3, arg4) end
+function CameraManager.EnablePrefabCamera(group, path, position, angle) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 Vector3
----@param arg4 Vector3
+---@param group integer
+---@param path string
+---@param position Vector3
+---@param angle Vector3
 ---@return integer
-function CameraManager.EnablePrefabCameraSync(arg1, arg2, arg3, arg4) end
+function CameraManager.EnablePrefabCameraSync(group, path, position, angle) end
 
----@param arg1 integer
-function CameraManager.DisablePrefabCurrent(arg1) end
+---@param group integer
+function CameraManager.DisablePrefabCurrent(group) end
 
----@param arg1 integer
+---@param group integer
 ---@return integer
-function CameraManager.GetPrefabGroupCurInstance(arg1) end
+function CameraManager.GetPrefabGroupCurInstance(group) end
 
----@param arg1 integer
+---@param id integer
 ---@return GameObject?
-function CameraManager.GetPrefabCameraGameObject(arg1) end
+function CameraManager.GetPrefabCameraGameObject(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return BindableObject?
-function CameraManager.GetPrefabCameraData(arg1) end
+function CameraManager.GetPrefabCameraData(id) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: integer))?
-function CameraManager.SetPrefabStartCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: integer))?
+function CameraManager.SetPrefabStartCallback(id, callback) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: integer))?
-function CameraManager.SetPrefabStopCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: integer))?
+function CameraManager.SetPrefabStopCallback(id, callback) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function CameraManager.QueryPrefabCameraIsLoading(arg1) end
+function CameraManager.QueryPrefabCameraIsLoading(id) end
 
----@param arg1 Camera?
----@param arg2 Camera?
----@param arg3 boolean
-function CameraManager.SetOverlayCameraEnable(arg1, arg2, arg3) end
+---@param camera Camera?
+---@param parentCamera Camera?
+---@param enable boolean
+function CameraManager.SetOverlayCameraEnable(camera, parentCamera, enable) end
 
----@param arg1 Camera?
+---@param camera Camera?
 ---@return CameraPipelineData?
-function CameraManager.GetCameraData(arg1) end
+function CameraManager.GetCameraData(camera) end
 
----@param arg1 string
----@param arg2 GameObject?
----@param arg3 GameObject?
-function CameraManager.EnableControl(arg1, arg2, arg3) end
+---@param path string
+---@param camera GameObject?
+---@param target GameObject?
+function CameraManager.EnableControl(path, camera, target) end
 
----@param arg1 string
----@param arg2 GameObject?
----@param arg3 GameObject?
-function CameraManager.EnableControlSync(arg1, arg2, arg3) end
+---@param path string
+---@param camera GameObject?
+---@param target GameObject?
+function CameraManager.EnableControlSync(path, camera, target) end
 
----@param arg1 Camera?
-function CameraManager.AddCameraStack(arg1) end
+---@param camera Camera?
+function CameraManager.AddCameraStack(camera) end
 
----@param arg1 Camera?
-function CameraManager.AddCameraStackToBottom(arg1) end
+---@param camera Camera?
+function CameraManager.AddCameraStackToBottom(camera) end
 
----@param arg1 Camera?
-function CameraManager.RemoveCameraStack(arg1) end
+---@param camera Camera?
+function CameraManager.RemoveCameraStack(camera) end
 
 ---@return Camera?
 function CameraManager.GetEnableCameraStack() end
 
----@param arg1 GameObject?
+---@param object GameObject?
 ---@return CameraManager.PrefabInstance?
-function CameraManager:DoGetPrefabInstanceFromGameObject(arg1) end
+function CameraManager:DoGetPrefabInstanceFromGameObject(object) end
 
----@param arg1 integer
+---@param group integer
 ---@return CameraManager.PrefabInstance?
-function CameraManager:DoGetPrefabGroupCurInstance(arg1) end
+function CameraManager:DoGetPrefabGroupCurInstance(group) end
 
----@param arg1 integer
-function CameraManager:DoClear(arg1) end
+---@param group integer
+function CameraManager:DoClear(group) end
 
+---One request to copy orbit-control settings onto a camera. Records are pooled.
 ---@class CameraManager.ControlLoadRequest
 ---@field cancel boolean
 ---@field path string
@@ -4328,11 +4981,13 @@ function CameraManager:DoClear(arg1) end
 ---@field target GameObject?
 CameraManager.ControlLoadRequest = {}
 
+---A group's current rig and the one before it.
 ---@class CameraManager.PrefabGroup
 ---@field curCamera CameraManager.PrefabInstance?
 ---@field lastCamera CameraManager.PrefabInstance?
 CameraManager.PrefabGroup = {}
 
+---One created rig. Records are pooled.
 ---@class CameraManager.PrefabInstance
 ---@field id integer
 ---@field path string
@@ -4342,9 +4997,10 @@ CameraManager.PrefabGroup = {}
 ---@field data BindableObject?
 ---@field group integer
 ---@field enabled boolean
----@field valid boolean
+---@field valid boolean The rig root has not been destroyed.
 CameraManager.PrefabInstance = {}
 
+---One request to enable a rig. Records are pooled.
 ---@class CameraManager.PrefabLoadRequest
 ---@field cancel boolean
 ---@field id integer
@@ -4359,7 +5015,7 @@ CameraManager.PrefabInstance = {}
 ---@field data BindableObject?
 ---@field prefab GameObject?
 ---@field priority integer
----@field state integer
+---@field state integer 0 loading, 1 create, 2 blending, 3 done.
 ---@field timeToEnabled number
 ---@field blendFirstFrame boolean
 ---@field gameObject GameObject?
@@ -4371,6 +5027,7 @@ CameraMode = {
     SmoothFollow = 1,
 }
 
+---Whether a camera wants a texture: no, yes, or as the pipeline asset says.
 ---@enum CameraOverrideOption
 CameraOverrideOption = {
     Off = 0,
@@ -4378,13 +5035,16 @@ CameraOverrideOption = {
     UsePipelineSettings = 2,
 }
 
+---The pipeline's settings for one camera, on the camera's object: which renderer draws it, whether
+---it is a base camera or an overlay stacked on one, what textures it asks for, and the shadow and
+---format switches that renderers read.
 ---@class CameraPipelineData : Behaviour
 ---@field renderShadows boolean
 ---@field requiresDepthOption CameraOverrideOption
 ---@field requiresColorOption CameraOverrideOption
 ---@field renderType CameraRenderType
----@field cameraStack List<Camera?>
----@field rendererIndex integer
+---@field cameraStack List<Camera?> Overlay cameras drawn over this base camera, in order.
+---@field rendererIndex integer Index into the pipeline asset's renderer list; -1 for its default renderer.
 ---@field antialiasing integer
 ---@field stopNaN boolean
 ---@field dithering boolean
@@ -4399,10 +5059,10 @@ CameraOverrideOption = {
 ---@field renderShadowTargetOffsetY number
 ---@field renderShadowTargetOffsetZ number
 ---@field shadowTargetNearFarPlaneScale number
----@field renderShadowTargetPosition Vector3
+---@field renderShadowTargetPosition Vector3 Written each frame by whoever follows the target.
 ---@field shadowDepthBias number
 ---@field shadowNormalBias number
----@field cameraRuntimeDataBase Component?
+---@field cameraRuntimeDataBase Component? The camera's runtime data component, or none.
 ---@field contrastThreshold number
 ---@field relativeThreshold number
 ---@field subpixelBlending number
@@ -4418,15 +5078,18 @@ CameraOverrideOption = {
 ---@field PPParam integer
 CameraPipelineData = {}
 
+---At least 0.1.
 ---@return number
 function CameraPipelineData:GetRenderShadowTargetRange() end
 
+---At least 1.
 ---@return number
 function CameraPipelineData:GetRenderShadowTargetNearFarPlaneScale() end
 
----@param arg1 Camera?
+---The squared distance from the camera to the followed position, plus twice the range.
+---@param camera Camera?
 ---@return number
-function CameraPipelineData:GetRenderShadowTargetCasterDistance(arg1) end
+function CameraPipelineData:GetRenderShadowTargetCasterDistance(camera) end
 
 ---@class CameraPlayableAsset : PlayableAsset
 ---@field group integer
@@ -4438,10 +5101,11 @@ function CameraPipelineData:GetRenderShadowTargetCasterDistance(arg1) end
 ---@overload fun(): CameraPlayableAsset
 CameraPlayableAsset = {}
 
+---Asks the camera manager for a rig, once per clip playable, and hands the play's data to it.
 ---@class CameraPlayableBehaviour : PlayableBehaviour
 ---@field group integer
 ---@field path string
----@field syncLoad boolean
+---@field syncLoad boolean Set: the camera manager's asynchronous request; clear: its immediate form.
 ---@field position Vector3
 ---@field angle Vector3
 ---@field m_ID integer
@@ -4449,30 +5113,35 @@ CameraPlayableBehaviour = {}
 
 function CameraPlayableBehaviour:EnableCamera() end
 
----@param arg1 integer
-function CameraPlayableBehaviour:OnStartCallback(arg1) end
+---@param id integer
+function CameraPlayableBehaviour:OnStartCallback(id) end
 
+---A track of camera clips; it binds to nothing.
 ---@class CameraPlayableTrack : TrackAsset
 CameraPlayableTrack = {}
 
+---The running priority of virtual cameras: each camera that should take over gets the next number,
+---so the one activated last outranks all given one before it since the last `Clear`.
 ---@class CameraPriorityDatabase
----@field enableVcamShotAutoPriority boolean
+---@field enableVcamShotAutoPriority boolean Whether a timeline shot that starts gives its camera the next priority.
 ---@field basePriority integer
 CameraPriorityDatabase = {}
 
 ---@return integer
 function CameraPriorityDatabase.GetNextPriority() end
 
----@overload fun(arg1: List<VirtualCameraBase?>)
----@param arg1 VirtualCameraBase?
-function CameraPriorityDatabase.SetNextPriority(arg1) end
+---@overload fun(cameras: List<VirtualCameraBase?>)
+---@param camera VirtualCameraBase?
+function CameraPriorityDatabase.SetNextPriority(camera) end
 
 function CameraPriorityDatabase.Clear() end
 
+---A press of the primary pointer button casts a ray from its camera into the physics world; a hit
+---invokes a stored event with the world point.
 ---@class CameraRaycastToEngineEvent : Behaviour
 ---@field m_Camera Camera?
 ---@field maxDistance number
----@field layerMask integer
+---@field layerMask integer No layer: templates must choose.
 ---@field hitEvent HitEvent
 CameraRaycastToEngineEvent = {}
 
@@ -4482,12 +5151,17 @@ CameraRenderType = {
     Overlay = 1,
 }
 
+---Per-camera switches that a renderer reads each frame, on the camera's object. Each renderer takes
+---only the class it knows; any other is treated as none.
 ---@class CameraRuntimeDataBase : Behaviour
 CameraRuntimeDataBase = {}
 
+---Whether the camera is drawn by one of the standard forward renderers.
 ---@return boolean
 function CameraRuntimeDataBase:IsQKStandardForwardCameraPass() end
 
+---Where a camera is, where it looks and through what lens: what a virtual camera computes each
+---frame and what the brain writes to its camera.
 ---@class CameraState
 ---@field position Vector3
 ---@field rotation Quaternion
@@ -4495,33 +5169,42 @@ function CameraRuntimeDataBase:IsQKStandardForwardCameraPass() end
 ---@overload fun(): CameraState
 CameraState = {}
 
----@param arg1 CameraState
----@param arg2 CameraState
----@param arg3 number
+---The state `t` of the way from `a` to `b`: positions and lenses along a line, rotations along the
+---shorter arc.
+---@param a CameraState
+---@param b CameraState
+---@param t number
 ---@return CameraState
-function CameraState.Lerp(arg1, arg2, arg3) end
+function CameraState.Lerp(a, b, t) end
 
+---A set of transforms, each with a weight and a radius, that a virtual camera may follow or look at
+---as one: the group's own object is placed among its members every frame, in the camera-brain stage
+---before the brains (also when there is no brain). Members with no weight, and destroyed ones,
+---count for nothing; an empty group stays where it is.
 ---@class CameraTargetGroup : Behaviour
 ---@field positionMode TargetGroupPositionMode
 ---@field rotationMode TargetGroupRotationMode
----@field targets List<CameraTargetGroup.Target>
----@field IsEmpty boolean
----@field BoundingBox Bounds
----@field AveragePosition Vector3
+---@field targets List<CameraTargetGroup.Target> In the order that callers weight them by.
+---@field IsEmpty boolean No member with weight.
+---@field BoundingBox Bounds The box around the weighted members and their radii; around the group's own position when it is empty.
+---@field AveragePosition Vector3 The members' positions averaged by weight.
 CameraTargetGroup = {}
 
----@param arg1 Transform?
----@param arg2? number
----@param arg3? number
-function CameraTargetGroup:AddMember(arg1, arg2, arg3) end
+---Adds a member, or sets the weight and radius of one that is there.
+---@param target Transform?
+---@param weight? number
+---@param radius? number
+function CameraTargetGroup:AddMember(target, weight, radius) end
 
----@param arg1 Transform?
-function CameraTargetGroup:RemoveMember(arg1) end
+---@param target Transform?
+function CameraTargetGroup:RemoveMember(target) end
 
----@param arg1 Transform?
+---The index of the member, or -1.
+---@param target Transform?
 ---@return integer
-function CameraTargetGroup:FindMember(arg1) end
+function CameraTargetGroup:FindMember(target) end
 
+---Places the group's object now.
 function CameraTargetGroup:DoUpdate() end
 
 ---@class CameraTargetGroup.Target
@@ -4539,48 +5222,57 @@ CameraTargetMode = {
     FromDirectActionAxisY = 3,
 }
 
+---Camera support for timelines: the binds of the camera clip track and of the virtual camera track,
+---and the camera, brain and per-camera data that a play uses.
 ---@class CameraTimelineExtension
 CameraTimelineExtension = {}
 
 function CameraTimelineExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function CameraTimelineExtension.OnBindVcamTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function CameraTimelineExtension.OnBindVcamTrack(track, director, data, source) end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function CameraTimelineExtension.OnBindCameraPlayableTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function CameraTimelineExtension.OnBindCameraPlayableTrack(track, director, data, source) end
 
----@param arg1 BindableObject?
+---The camera of the data's "Camera" object, else the camera manager's main camera.
+---@param data BindableObject?
 ---@return Camera?
-function CameraTimelineExtension.GetPlayableCamera(arg1) end
+function CameraTimelineExtension.GetPlayableCamera(data) end
 
----@param arg1 BindableObject?
+---The brain of the data's "Brain" object, else the camera manager's enabled brain.
+---@param data BindableObject?
 ---@return CameraBrain?
-function CameraTimelineExtension.GetPlayableVcamBrain(arg1) end
+function CameraTimelineExtension.GetPlayableVcamBrain(data) end
 
----@param arg1 BindableObject?
+---The per-camera data of the data's "Brain" object, else the main camera's.
+---@param data BindableObject?
 ---@return CameraPipelineData?
-function CameraTimelineExtension.GetAdditionalCameraData(arg1) end
+function CameraTimelineExtension.GetAdditionalCameraData(data) end
 
----@param arg1 PlayableDirector?
+---The camera of the first virtual camera track bound to a brain.
+---@param director PlayableDirector?
 ---@return boolean
 ---@return Camera?
-function CameraTimelineExtension.FindCameraInTimelineTrack(arg1) end
+function CameraTimelineExtension.FindCameraInTimelineTrack(director) end
 
+---Tween shortcuts of engine cameras. Scripts call them as methods: `camera:DOFieldOfView(40, 1)`.
+---Each tween has the camera as its target, so it dies with the camera.
 ---@class CameraTweens
 CameraTweens = {}
 
----@param arg1 Camera?
----@param arg2 number
----@param arg3 number
+---The vertical field of view, in degrees.
+---@param target Camera?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function CameraTweens.DOFieldOfView(arg1, arg2, arg3) end
+function CameraTweens.DOFieldOfView(target, end, duration) end
 
 ---@enum CameraType
 CameraType = {
@@ -4591,27 +5283,35 @@ CameraType = {
     Reflection = 16,
 }
 
+---Screen sizes cut to aspect ratios.
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(arg1: boolean, arg2: Vector2): userdata
+---@overload fun(useAspect: boolean, aspect: Vector2): userdata
 ---@return userdata
 function CameraUtility.GetScreenSize() end
 
----@param arg1 Vector2
+---@param aspect Vector2
 ---@return userdata
-function CameraUtility.GetScreenAspectSize(arg1) end
+function CameraUtility.GetScreenAspectSize(aspect) end
 
----@overload fun(arg1: Vector2, arg2: Vector2): Vector2
----@param arg1 userdata
----@param arg2 Vector2
+---The largest size of the aspect ratio inside `size`.
+---@overload fun(size: Vector2, aspect: Vector2): Vector2
+---@param size userdata
+---@param aspect Vector2
 ---@return userdata
-function CameraUtility.GetAspectSize(arg1, arg2) end
+function CameraUtility.GetAspectSize(size, aspect) end
 
----@param arg1 Vector2
+---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
+---@param baseAspect Vector2
 ---@return number
-function CameraUtility.GetCurScreenAspectRatio(arg1) end
+function CameraUtility.GetCurScreenAspectRatio(baseAspect) end
 
+---The root of an interface: it batches the graphics below it into one mesh, draws that share
+---material and texture into one where nothing between them lies under them, and is drawn over the
+---cameras (overlay), by its camera at a plane distance (camera), or in the world among the other
+---renderers (world). A canvas below another draws with it unless it overrides the sorting; then it
+---is drawn on its own, in its own sorting order.
 ---@class Canvas : Renderer
 ---@field renderMode RenderMode
 ---@field worldCamera Camera?
@@ -4623,23 +5323,25 @@ function CameraUtility.GetCurScreenAspectRatio(arg1) end
 ---@field targetDisplay integer
 ---@field isRootCanvas boolean
 ---@field rootCanvas Canvas?
----@field pixelRect Rect
+---@field pixelRect Rect Screen pixels that it covers.
 ---@field renderingDisplaySize Vector2
----@field renderOrder integer
----@field batchCount integer
+---@field renderOrder integer Its order among the canvases drawn this frame.
+---@field batchCount integer Draws it would make, as last batched.
 Canvas = {}
 
+---Rebuilds everything that is queued and batches every canvas now.
 function Canvas.ForceUpdateCanvases() end
 
 ---@return Material?
 function Canvas.GetDefaultCanvasMaterial() end
 
----@param arg1 (fun())?
-function Canvas.AddWillRenderCanvases(arg1) end
+---@param handler (fun())?
+function Canvas.AddWillRenderCanvases(handler) end
 
----@param arg1 (fun())?
-function Canvas.RemoveWillRenderCanvases(arg1) end
+---@param handler (fun())?
+function Canvas.RemoveWillRenderCanvases(handler) end
 
+---Fades, and switches off the hits and the interaction of, everything below it.
 ---@class CanvasGroup : UIBehaviour, ICanvasRaycastFilter
 ---@field alpha number
 ---@field interactable boolean
@@ -4647,118 +5349,127 @@ function Canvas.RemoveWillRenderCanvases(arg1) end
 ---@field ignoreParentGroups boolean
 CanvasGroup = {}
 
----@param arg1 Vector2
----@param arg2 Camera?
+---@param screenPoint Vector2
+---@param eventCamera Camera?
 ---@return boolean
-function CanvasGroup:IsRaycastLocationValid(arg1, arg2) end
+function CanvasGroup:IsRaycastLocationValid(screenPoint, eventCamera) end
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function CanvasGroup:DOFade(arg1, arg2) end
+function CanvasGroup:DOFade(end, duration) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
----@param arg4? boolean
+---Fades the group to `tarVal`; once the fade completes, whether it blocks pointer raycasts becomes
+---`canClick`.
+---@param tarVal number
+---@param duration number
+---@param canClick? boolean
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasGroup:DOCanvasGrooup(arg1, arg2, arg3, arg4) end
+function CanvasGroup:DOCanvasGrooup(tarVal, duration, canClick, snapping) end
 
+---Sets the scale factor of the canvas on its object from the screen: a constant factor, a match to
+---a reference resolution, or a physical size.
 ---@class CanvasScaler : UIBehaviour
 ---@field uiScaleMode ScaleMode
 ---@field referencePixelsPerUnit number
 ---@field scaleFactor number
 ---@field referenceResolution Vector2
 ---@field screenMatchMode ScreenMatchMode
----@field matchWidthOrHeight number
+---@field matchWidthOrHeight number 0 matches the width, 1 the height.
 ---@field physicalUnit Unit
 ---@field fallbackScreenDPI number
 ---@field defaultSpriteDPI number
 ---@field dynamicPixelsPerUnit number
 CanvasScaler = {}
 
----@param arg1 Vector2
----@param arg2 number
+---The factor for a screen of this size and density.
+---@param screenSize Vector2
+---@param dpi number
 ---@return number
-function CanvasScaler:ScaleFactorFor(arg1, arg2) end
+function CanvasScaler:ScaleFactorFor(screenSize, dpi) end
 
+---Tween shortcuts of rectangles, graphics and canvas groups; scripts call them as methods
+---(`rect:DOAnchorPos(Vector2(0, 10), 0.3)`, `group:DOFade(0, 1)`). Each tween has the component as
+---its target, so it dies with it.
 ---@class CanvasTweens
 CanvasTweens = {}
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOAnchorPos(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOAnchorPos(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOAnchorPosX(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOAnchorPosX(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOAnchorPosY(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOAnchorPosY(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOAnchorPos3D(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOAnchorPos3D(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOAnchorMin(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOAnchorMin(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOAnchorMax(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOAnchorMax(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 number
----@param arg4? boolean
+---@param target RectTransform?
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function CanvasTweens.DOSizeDelta(arg1, arg2, arg3, arg4) end
+function CanvasTweens.DOSizeDelta(target, end, duration, snapping) end
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 number
+---@param target RectTransform?
+---@param end Vector2
+---@param duration number
 ---@return Tweener?
-function CanvasTweens.DOPivot(arg1, arg2, arg3) end
+function CanvasTweens.DOPivot(target, end, duration) end
 
----@overload fun(arg1: Graphic?, arg2: number, arg3: number): Tweener?
----@param arg1 CanvasGroup?
----@param arg2 number
----@param arg3 number
+---@overload fun(target: Graphic?, end: number, duration: number): Tweener?
+---@param target CanvasGroup?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function CanvasTweens.DOFade(arg1, arg2, arg3) end
+function CanvasTweens.DOFade(target, end, duration) end
 
----@param arg1 Graphic?
----@param arg2 Color
----@param arg3 number
+---@param target Graphic?
+---@param end Color
+---@param duration number
 ---@return Tweener?
-function CanvasTweens.DOColor(arg1, arg2, arg3) end
+function CanvasTweens.DOColor(target, end, duration) end
 
----@param arg1 Image?
----@param arg2 number
----@param arg3 number
+---@param target Image?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function CanvasTweens.DOFillAmount(arg1, arg2, arg3) end
+function CanvasTweens.DOFillAmount(target, end, duration) end
 
+---The phases of a canvas rebuild, in order.
 ---@enum CanvasUpdate
 CanvasUpdate = {
     Prelayout = 0,
@@ -4769,6 +5480,10 @@ CanvasUpdate = {
     MaxUpdateValue = 5,
 }
 
+---The rebuild queue. Layouts and graphics that changed register here; once a frame, in the frame's
+---layout stage, layouts are rebuilt parents first (pre-layout, layout, post-layout), then clipping
+---is worked out, then graphics are rebuilt (pre-render, late pre-render), then the canvases batch
+---what changed. `Canvas.ForceUpdateCanvases` runs the same thing at once.
 ---@class CanvasUpdateRegistry
 CanvasUpdateRegistry = {}
 
@@ -4778,8 +5493,11 @@ function CanvasUpdateRegistry.IsRebuildingLayout() end
 ---@return boolean
 function CanvasUpdateRegistry.IsRebuildingGraphics() end
 
+---Runs the queued rebuilds and the canvases' batching now.
 function CanvasUpdateRegistry.PerformUpdate() end
 
+---A capsule along one local axis (`direction` 0 x, 1 y, 2 z); `height` is its whole length, caps
+---included, and is never less than the diameter.
 ---@class CapsuleCollider : Collider
 ---@field center Vector3
 ---@field radius number
@@ -4787,28 +5505,31 @@ function CanvasUpdateRegistry.PerformUpdate() end
 ---@field direction integer
 CapsuleCollider = {}
 
+---Tells listeners that cameras are being rendered into a capture, so that scripts can hide overlays
+---for its duration. The capture helpers call `Begin` just before rendering and `End` right after.
 ---@class CaptureCameraEvent
----@field onBegin Event<fun(arg1: Rect)>
+---@field onBegin Event<fun(arg1: Rect)> With the capture rectangle.
 ---@field onEnd Event<fun()>
 ---@field isCapturing boolean
 CaptureCameraEvent = {}
 
----@param arg1 Rect
-function CaptureCameraEvent.Begin(arg1) end
+---@param rect Rect
+function CaptureCameraEvent.Begin(rect) end
 
 function CaptureCameraEvent.End() end
 
+---The metrics of one glyph at one size and style, in pixels.
 ---@class CharacterInfo
----@field index integer
+---@field index integer The code point.
 ---@field size integer
 ---@field style FontStyle
 ---@field advance integer
 ---@field glyphWidth integer
 ---@field glyphHeight integer
----@field bearing integer
+---@field bearing integer From the pen to the glyph's left edge.
 ---@field minX integer
 ---@field maxX integer
----@field minY integer
+---@field minY integer From the baseline, up.
 ---@field maxY integer
 ---@field uvBottomLeft Vector2
 ---@field uvBottomRight Vector2
@@ -4824,65 +5545,71 @@ ChildAlignment = {
     Right = 2,
 }
 
+---An empty profile asset that content refers to.
 ---@class CinemaAssetProfile : DataAsset
 ---@overload fun(): CinemaAssetProfile
 CinemaAssetProfile = {}
 
+---A circle; under a non-uniform scale it stays a circle, scaled by the larger axis.
 ---@class CircleCollider2D : Collider2D
 ---@field radius number
 CircleCollider2D = {}
 
+---Tells which pointer happened on an object: click, double click, down and up.
 ---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
 ---@field IsPressd boolean
 ClickEventListener = {}
 
----@param arg1 GameObject?
+---@param object GameObject?
 ---@return ClickEventListener?
-function ClickEventListener.Get(arg1) end
+function ClickEventListener.Get(object) end
 
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetClickEventHandler(arg1) end
+---@param handler (fun(arg1: GameObject?))?
+function ClickEventListener:SetClickEventHandler(handler) end
 
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetDoubleClickEventHandler(arg1) end
+---@param handler (fun(arg1: GameObject?))?
+function ClickEventListener:SetDoubleClickEventHandler(handler) end
 
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetPointerDownHandler(arg1) end
+---@param handler (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerDownHandler(handler) end
 
----@param arg1 (fun(arg1: GameObject?))?
-function ClickEventListener:SetPointerUpHandler(arg1) end
+---@param handler (fun(arg1: GameObject?))?
+function ClickEventListener:SetPointerUpHandler(handler) end
 
+---The remote client configuration: content-delivery addresses, versions, report switches, review
+---states, server-list settings and SDK switches, all as text and read by their users. Fields that
+---only the scripts read are carried through unchanged.
 ---@class ClientConfig
 ---@field app_comment_url string
----@field app_download_url string
+---@field app_download_url string Opened by the start-up for an application update.
 ---@field app_version string
----@field h5_res_version string
----@field bulletin_date string
+---@field h5_res_version string ";"-separated application version + "_" + resource version; names the manifest.
+---@field bulletin_date string Start and end of the start bulletin, joined by "_".
 ---@field version_bulletin string
----@field cdn_list string
----@field res_url string
+---@field cdn_list string ","-separated content-delivery entries, each a name + "$" + base address.
+---@field res_url string The resources' path below a content-delivery base address.
 ---@field res_version string
----@field update_range string
----@field res_notify_size string
+---@field update_range string Two versions joined by "-": below the first an update is forced, below the second offered.
+---@field res_notify_size string Download size in KiB above which the scripts ask the user.
 ---@field res_notify_mode string
 ---@field res_notify_type string
----@field domain_dyn_conf string
+---@field domain_dyn_conf string Serves the start bulletin and the age package.
 ---@field domain_gam string
 ---@field domain_proxy string
 ---@field backup_domain_list string
 ---@field domain_login_record string
----@field report_start string
+---@field report_start string "0" switches the start-up collection off; the three below likewise.
 ---@field report_patch string
 ---@field report_exception string
 ---@field report_page_event string
----@field sh_version_list string
----@field sh_ad_list string
----@field tj_version_list string
----@field review_open_state string
+---@field sh_version_list string ","-separated application versions in review.
+---@field sh_ad_list string ","-separated advertising platforms in review; empty or "default" for all.
+---@field tj_version_list string ","-separated application versions in commend state.
+---@field review_open_state string "1": use the review addresses.
 ---@field review_cdn_list string
 ---@field review_domain_proxy string
----@field mainland_status string
----@field serverlist_group string
+---@field mainland_status string "0": not mainland.
+---@field serverlist_group string Empty means the channel code.
 ---@field server_list_sid string
 ---@field server_list_version string
 ---@field open_sid_poll string
@@ -4890,39 +5617,44 @@ function ClickEventListener:SetPointerUpHandler(arg1) end
 ---@field url_kefu string
 ---@field website_url string
 ---@field sdk_type string
----@field open_https string
+---@field open_https string "1" selects https for every generated address; anything else http.
 ---@field enable_pay string
 ---@field voice_state string
 ---@field twitter_callback_url string
 ---@field fb_permissions string
 ---@field func_open string
----@field pre_status string
----@field customer_email string
+---@field pre_status string "1": pre-release state.
+---@field customer_email string Passed in the SDK initialisation event.
 ---@field open_third_login string
----@field age_version string
----@field app_use_rgx string
----@field cg_type string
+---@field age_version string Version of the age package.
+---@field app_use_rgx string Passed to the SDK at its initialisation.
+---@field cg_type string A `CGType` number.
 ---@field applyidfa_status string
----@field content string
+---@field content string Not a key of the file: the whole text that the record was parsed from.
 ---@field rw_permission string
----@field ext_param string
+---@field ext_param string ";"-separated items, each key + ":" + value.
 ClientConfig = {}
 
----@param arg1 string
+---Reads one JSON object of text members: members that name a field set it, missing ones keep the
+---defaults and unknown ones are ignored; `content` then holds the whole text.
+---@param text string
 ---@return ClientConfig?
-function ClientConfig.FromJson(arg1) end
+function ClientConfig.FromJson(text) end
 
+---The rectangle masks, which the rebuild queue asks to clip after the layout.
 ---@class ClipperRegistry
 ClipperRegistry = {}
 
 function ClipperRegistry.Cull() end
 
+---The beacon addresses, copied from the active settings record.
 ---@class CollectReportUrlContants
 ---@field collect_base_url string
 ---@field collect_sdk_action_url string
 ---@field collect_game_action_url string
 CollectReportUrlContants = {}
 
+---The collect types of the game-base collection.
 ---@class CollectionCodes
 ---@field collect_active integer
 ---@field collect_start integer
@@ -4933,6 +5665,7 @@ CollectReportUrlContants = {}
 ---@field collect_process integer
 CollectionCodes = {}
 
+---One lazily made instance of each collection, kept for the process.
 ---@class CollectionManager
 ---@field GameBaseCollection GameBaseCollection?
 ---@field StartupCollection StartupCollection?
@@ -4942,6 +5675,7 @@ CollectionCodes = {}
 ---@field FullCollection FullCollection?
 CollectionManager = {}
 
+---The settings keys of the collections' switches and records.
 ---@class CollectionPrefKeys
 ---@field prefs_switch_report_base string
 ---@field prefs_switch_report_startup string
@@ -4953,35 +5687,46 @@ CollectionManager = {}
 ---@field prefs_record_game_active string
 CollectionPrefKeys = {}
 
+---A 3D collider: a shape that ray casts and overlap tests find, and that takes part in trigger and
+---collision contacts while it is enabled in an active object. A trigger reports contacts but is not
+---solid; see `PhysicsReceiver` for which pairs report what.
 ---@class Collider : Behaviour
 ---@field isTrigger boolean
----@field attachedRigidbody Rigidbody?
----@field bounds Bounds
+---@field attachedRigidbody Rigidbody? The rigidbody on this object or the nearest parent; null for a static collider.
+---@field bounds Bounds The world-space box around the shape; empty at the transform's position while the collider is not in the world.
 Collider = {}
 
----@param arg1 Ray
----@param arg3? number
+---Casts a ray against this collider alone, whatever its layer and trigger setting.
+---@param ray Ray
+---@param maxDistance? number
 ---@return boolean
 ---@return RaycastHit
-function Collider:Raycast(arg1, arg3) end
+function Collider:Raycast(ray, maxDistance) end
 
----@param arg1 Vector3
+---@param position Vector3
 ---@return Vector3
-function Collider:ClosestPointOnBounds(arg1) end
+function Collider:ClosestPointOnBounds(position) end
 
+---A 2D collider: a shape in its transform's x-y plane that point tests and 2D ray casts find, and
+---that reports 2D trigger contacts while it is enabled in an active object. Its depth is ignored:
+---all 2D colliders share one plane.
 ---@class Collider2D : Behaviour
 ---@field isTrigger boolean
 ---@field offset Vector2
----@field attachedRigidbody Rigidbody2D?
----@field bounds Bounds
+---@field attachedRigidbody Rigidbody2D? The 2D rigidbody on this object or the nearest parent; null for a static collider.
+---@field bounds Bounds The world-space box around the shape (zero depth); empty while not in the world.
 Collider2D = {}
 
----@param arg1 Vector2
+---Whether the world point lies inside or on the shape; false while disabled.
+---@param point Vector2
 ---@return boolean
-function Collider2D:OverlapPoint(arg1) end
+function Collider2D:OverlapPoint(point) end
 
+---A collision as one side sees it: the other collider and where they touch. One record is kept per
+---side of a contact and updated at each step while the contact lasts; on exit it keeps the last
+---points.
 ---@class Collision : Object
----@field collider Collider?
+---@field collider Collider? The other collider; null once it is gone.
 ---@field rigidbody Rigidbody?
 ---@field gameObject GameObject?
 ---@field transform Transform?
@@ -4989,10 +5734,13 @@ function Collider2D:OverlapPoint(arg1) end
 ---@field contacts List<ContactPoint>
 Collision = {}
 
----@param arg1 integer
+---`IndexError` outside 0 to `contactCount` - 1.
+---@param index integer
 ---@return ContactPoint
-function Collision:GetContact(arg1) end
+function Collision:GetContact(index) end
 
+---A colour of four floats, normally 0..1 (above 1 for HDR). Whether it is gamma-encoded (sRGB) or
+---linear depends on where it is used; lighting works on linear values.
 ---@class Color
 ---@field r number
 ---@field g number
@@ -5004,8 +5752,8 @@ function Collision:GetContact(arg1) end
 ---@field black Color
 ---@field clear Color
 ---@overload fun(): Color
----@overload fun(arg1: number, arg2: number, arg3: number): Color
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Color
+---@overload fun(r: number, g: number, b: number): Color
+---@overload fun(r: number, g: number, b: number, a: number): Color
 Color = {}
 
 ---@param arg1 Color
@@ -5034,12 +5782,14 @@ function Color.__eq(arg1, arg2) end
 ---@return string
 function Color.__tostring(arg1) end
 
----@param arg1 Color
----@param arg2 Color
----@param arg3 number
+---@param a Color
+---@param b Color
+---@param t number
 ---@return Color
-function Color.Lerp(arg1, arg2, arg3) end
+function Color.Lerp(a, b, t) end
 
+---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
+---`fadeDuration` seconds.
 ---@class ColorBlock
 ---@field normalColor Color
 ---@field highlightedColor Color
@@ -5069,6 +5819,9 @@ ColorWriteMask = {
     All = 15,
 }
 
+---A list of drawing commands, recorded now and run when a render context executes it: targets,
+---clears, global shader values and keywords, named temporary targets, blits, mesh and renderer
+---draws, profiling scopes and the sRGB-write switch. Running it again runs the same commands again.
 ---@class CommandBuffer : Object
 ---@field commandCount integer
 ---@overload fun(): CommandBuffer
@@ -5076,599 +5829,679 @@ CommandBuffer = {}
 
 function CommandBuffer:Clear() end
 
----@param arg1 CommandBuffer?
----@param arg2 RenderTexture?
-function CommandBuffer.SetRenderTarget(arg1, arg2) end
+---@param c CommandBuffer?
+---@param target RenderTexture?
+function CommandBuffer.SetRenderTarget(c, target) end
 
----@param arg1 CommandBuffer?
----@param arg2 boolean
----@param arg3 boolean
----@param arg4 Color
-function CommandBuffer.ClearRenderTarget(arg1, arg2, arg3, arg4) end
+---@param c CommandBuffer?
+---@param depth boolean
+---@param color boolean
+---@param background Color
+function CommandBuffer.ClearRenderTarget(c, depth, color, background) end
 
----@param arg1 Rect
-function CommandBuffer:SetViewport(arg1) end
+---@param pixelRect Rect
+function CommandBuffer:SetViewport(pixelRect) end
 
----@param arg1 Rect
-function CommandBuffer:EnableScissorRect(arg1) end
+---@param pixelRect Rect
+function CommandBuffer:EnableScissorRect(pixelRect) end
 
 function CommandBuffer:DisableScissorRect() end
 
----@param arg1 Matrix4x4
----@param arg2 Matrix4x4
-function CommandBuffer:SetViewProjectionMatrices(arg1, arg2) end
+---@param view Matrix4x4
+---@param projection Matrix4x4
+function CommandBuffer:SetViewProjectionMatrices(view, projection) end
 
----@param arg1 boolean
-function CommandBuffer:SetInvertCulling(arg1) end
+---@param invert boolean
+function CommandBuffer:SetInvertCulling(invert) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
----@param arg3 number
-function CommandBuffer.SetGlobalFloat(arg1, arg2, arg3) end
+---@param c CommandBuffer?
+---@param n string
+---@param v number
+function CommandBuffer.SetGlobalFloat(c, n, v) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
----@param arg3 Vector4
-function CommandBuffer.SetGlobalVector(arg1, arg2, arg3) end
+---@param c CommandBuffer?
+---@param n string
+---@param v Vector4
+function CommandBuffer.SetGlobalVector(c, n, v) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
----@param arg3 Color
-function CommandBuffer.SetGlobalColor(arg1, arg2, arg3) end
+---@param c CommandBuffer?
+---@param n string
+---@param v Color
+function CommandBuffer.SetGlobalColor(c, n, v) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
----@param arg3 Matrix4x4
-function CommandBuffer.SetGlobalMatrix(arg1, arg2, arg3) end
+---@param c CommandBuffer?
+---@param n string
+---@param v Matrix4x4
+function CommandBuffer.SetGlobalMatrix(c, n, v) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
-function CommandBuffer.EnableShaderKeyword(arg1, arg2) end
+---@param c CommandBuffer?
+---@param k string
+function CommandBuffer.EnableShaderKeyword(c, k) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
-function CommandBuffer.DisableShaderKeyword(arg1, arg2) end
+---@param c CommandBuffer?
+---@param k string
+function CommandBuffer.DisableShaderKeyword(c, k) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
----@param arg5? integer
-function CommandBuffer.GetTemporaryRT(arg1, arg2, arg3, arg4, arg5) end
+---@param c CommandBuffer?
+---@param n string
+---@param w integer
+---@param h integer
+---@param depth? integer
+function CommandBuffer.GetTemporaryRT(c, n, w, h, depth) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
-function CommandBuffer.ReleaseTemporaryRT(arg1, arg2) end
+---@param c CommandBuffer?
+---@param n string
+function CommandBuffer.ReleaseTemporaryRT(c, n) end
 
----@param arg1 CommandBuffer?
----@param arg2 Texture?
----@param arg3 RenderTexture?
----@param arg4 Material?
----@param arg5? integer
-function CommandBuffer.Blit(arg1, arg2, arg3, arg4, arg5) end
+---@param c CommandBuffer?
+---@param source Texture?
+---@param dest RenderTexture?
+---@param material Material?
+---@param pass? integer
+function CommandBuffer.Blit(c, source, dest, material, pass) end
 
----@param arg1 CommandBuffer?
----@param arg2 Mesh?
----@param arg3 Matrix4x4
----@param arg4 Material?
----@param arg5? integer
----@param arg6? integer
-function CommandBuffer.DrawMesh(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param c CommandBuffer?
+---@param mesh Mesh?
+---@param matrix Matrix4x4
+---@param material Material?
+---@param submesh? integer
+---@param pass? integer
+function CommandBuffer.DrawMesh(c, mesh, matrix, material, submesh, pass) end
 
----@param arg1 CommandBuffer?
----@param arg2 Renderer?
----@param arg3 Material?
----@param arg4? integer
----@param arg5? integer
-function CommandBuffer.DrawRenderer(arg1, arg2, arg3, arg4, arg5) end
+---@param c CommandBuffer?
+---@param renderer Renderer?
+---@param material Material?
+---@param submesh? integer
+---@param pass? integer
+function CommandBuffer.DrawRenderer(c, renderer, material, submesh, pass) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
-function CommandBuffer.BeginSample(arg1, arg2) end
+---@param c CommandBuffer?
+---@param n string
+function CommandBuffer.BeginSample(c, n) end
 
----@param arg1 CommandBuffer?
----@param arg2 string
-function CommandBuffer.EndSample(arg1, arg2) end
+---@param c CommandBuffer?
+---@param n string
+function CommandBuffer.EndSample(c, n) end
 
----@param arg1 RenderTexture?
-function CommandBuffer:SetRenderTarget(arg1) end
+---@param target RenderTexture?
+function CommandBuffer:SetRenderTarget(target) end
 
----@param arg1 boolean
----@param arg2 boolean
----@param arg3 Color
-function CommandBuffer:ClearRenderTarget(arg1, arg2, arg3) end
+---@param depth boolean
+---@param color boolean
+---@param background Color
+function CommandBuffer:ClearRenderTarget(depth, color, background) end
 
----@param arg1 string
----@param arg2 number
-function CommandBuffer:SetGlobalFloat(arg1, arg2) end
+---@param n string
+---@param v number
+function CommandBuffer:SetGlobalFloat(n, v) end
 
----@param arg1 string
----@param arg2 Vector4
-function CommandBuffer:SetGlobalVector(arg1, arg2) end
+---@param n string
+---@param v Vector4
+function CommandBuffer:SetGlobalVector(n, v) end
 
----@param arg1 string
----@param arg2 Color
-function CommandBuffer:SetGlobalColor(arg1, arg2) end
+---@param n string
+---@param v Color
+function CommandBuffer:SetGlobalColor(n, v) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function CommandBuffer:SetGlobalMatrix(arg1, arg2) end
+---@param n string
+---@param v Matrix4x4
+function CommandBuffer:SetGlobalMatrix(n, v) end
 
----@param arg1 string
-function CommandBuffer:EnableShaderKeyword(arg1) end
+---@param k string
+function CommandBuffer:EnableShaderKeyword(k) end
 
----@param arg1 string
-function CommandBuffer:DisableShaderKeyword(arg1) end
+---@param k string
+function CommandBuffer:DisableShaderKeyword(k) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4? integer
-function CommandBuffer:GetTemporaryRT(arg1, arg2, arg3, arg4) end
+---@param n string
+---@param w integer
+---@param h integer
+---@param depth? integer
+function CommandBuffer:GetTemporaryRT(n, w, h, depth) end
 
----@param arg1 string
-function CommandBuffer:ReleaseTemporaryRT(arg1) end
+---@param n string
+function CommandBuffer:ReleaseTemporaryRT(n) end
 
----@param arg1 Texture?
----@param arg2 RenderTexture?
----@param arg3 Material?
----@param arg4? integer
-function CommandBuffer:Blit(arg1, arg2, arg3, arg4) end
+---@param source Texture?
+---@param dest RenderTexture?
+---@param material Material?
+---@param pass? integer
+function CommandBuffer:Blit(source, dest, material, pass) end
 
----@param arg1 Mesh?
----@param arg2 Matrix4x4
----@param arg3 Material?
----@param arg4? integer
----@param arg5? integer
-function CommandBuffer:DrawMesh(arg1, arg2, arg3, arg4, arg5) end
+---@param mesh Mesh?
+---@param matrix Matrix4x4
+---@param material Material?
+---@param submesh? integer
+---@param pass? integer
+function CommandBuffer:DrawMesh(mesh, matrix, material, submesh, pass) end
 
----@param arg1 Renderer?
----@param arg2 Material?
----@param arg3? integer
----@param arg4? integer
-function CommandBuffer:DrawRenderer(arg1, arg2, arg3, arg4) end
+---@param renderer Renderer?
+---@param material Material?
+---@param submesh? integer
+---@param pass? integer
+function CommandBuffer:DrawRenderer(renderer, material, submesh, pass) end
 
----@param arg1 string
-function CommandBuffer:BeginSample(arg1) end
+---@param n string
+function CommandBuffer:BeginSample(n) end
 
----@param arg1 string
-function CommandBuffer:EndSample(arg1) end
+---@param n string
+function CommandBuffer:EndSample(n) end
 
+---The scripts' everyday helpers: conversions between Lua tables and native lists, colours and texts
+---in the forms that the interface needs, and text kept in gzip files. Lengths and indices of text
+---count UTF-16 units.
 ---@class CommonUtil
 ---@field COMPRESS_TEXTURE_DEF_WIDTH number
----@field saveFolder string
+---@field saveFolder string The folder into which `SaveRT2Texture` writes (scripts call it `saveFolder`): what a script set, else the setting `SAVE_FOLDER_KEY`, else "D://".
 ---@field use_log boolean
 ---@field use_logi boolean
 ---@field use_logw boolean
 ---@field use_loge boolean
 ---@field os_id integer
----@field screenWidth integer
+---@field screenWidth integer The first screen size, kept by `InitResoultion`.
 ---@field screenHeight integer
 CommonUtil = {}
 
----@param arg1 any
+---@param tggo any
 ---@return List<Vector3>
-function CommonUtil.ChangeLuatableIntoVector3Array(arg1) end
+function CommonUtil.ChangeLuatableIntoVector3Array(tggo) end
 
----@param arg1 any
+---@param tggo any
 ---@return List<number>
-function CommonUtil.ChangeLuatableIntoFloat(arg1) end
+function CommonUtil.ChangeLuatableIntoFloat(tggo) end
 
----@param arg1 any
+---@param tggo any
 ---@return List<number>
-function CommonUtil.ChangeLuatableIntoFloat2(arg1) end
+function CommonUtil.ChangeLuatableIntoFloat2(tggo) end
 
----@param arg1 any
+---A form with one text field per key, named by the key's text and valued by the entry under that
+---text key.
+---@param luatable any
 ---@return WebForm?
-function CommonUtil.ParseLuaTable(arg1) end
+function CommonUtil.ParseLuaTable(luatable) end
 
----@param arg1 Dropdown?
----@param arg2 any
-function CommonUtil.ChangeLuatableIntoStringList(arg1, arg2) end
+---Replaces the dropdown's options with one per element 1 to n of the table, each shown as the
+---element's text.
+---@param drop Dropdown?
+---@param tggo any
+function CommonUtil.ChangeLuatableIntoStringList(drop, tggo) end
 
----@param arg1 List<any>
+---@param list List<any>
 ---@return any
-function CommonUtil.HostList2LuaTable(arg1) end
+function CommonUtil.HostList2LuaTable(list) end
 
----@param arg1 List<any>
+---@param array List<any>
 ---@return any
-function CommonUtil.HostArray2LuaTable(arg1) end
+function CommonUtil.HostArray2LuaTable(array) end
 
----@param arg1 string
+---The UTF-16 units of `str` as numbers.
+---@param str string
 ---@return any
-function CommonUtil.GetCharUnicode(arg1) end
+function CommonUtil.GetCharUnicode(str) end
 
----@param arg1 string
+---Hex digits without "#" or "0x"; an alpha byte in front is ignored.
+---@param colorStr string
 ---@return Color
-function CommonUtil.HexToColor(arg1) end
+function CommonUtil.HexToColor(colorStr) end
 
----@param arg1 integer
+---Opaque: the bits above 23 are ignored.
+---@param colorInt integer
 ---@return Color
-function CommonUtil.IntToColor(arg1) end
+function CommonUtil.IntToColor(colorInt) end
 
 ---@return string
 function CommonUtil.GetNoBreakSpace() end
 
----@param arg1 string
+---Replaces each "//u" and four lower-case hex digits by that UTF-16 unit.
+---@param unicode string
 ---@return string
-function CommonUtil.UnicodeToString(arg1) end
+function CommonUtil.UnicodeToString(unicode) end
 
----@param arg1 string
----@param arg2? integer
+---The units of `str` in an order of `ListRandom`.
+---@param str string
+---@param count? integer
 ---@return string
-function CommonUtil.StringShuffle(arg1, arg2) end
+function CommonUtil.StringShuffle(str, count) end
 
----@param arg1 number
+---Toward zero.
+---@param number number
 ---@return integer
-function CommonUtil.GetNumber(arg1) end
+function CommonUtil.GetNumber(number) end
 
----@param arg1 string
+---@param str string
 ---@return integer
-function CommonUtil.GetStrLength(arg1) end
+function CommonUtil.GetStrLength(str) end
 
----@param arg1 string
----@param arg2 integer
+---The first `length` units of `str`, or `str` when it is no longer.
+---@param str string
+---@param length integer
 ---@return string
-function CommonUtil.GetStrBtLength(arg1, arg2) end
+function CommonUtil.GetStrBtLength(str, length) end
 
----@param arg1 string
+---Removes every white space character, also those inside the text.
+---@param str string
 ---@return string
-function CommonUtil.StrTrim(arg1) end
+function CommonUtil.StrTrim(str) end
 
----@param arg1 string
+---The name of the folder that holds the path's last element: "a/b/c.png" gives "b".
+---@param assetPath string
 ---@return string
-function CommonUtil.GetDirectoryFolderName(arg1) end
+function CommonUtil.GetDirectoryFolderName(assetPath) end
 
----@param arg1 string
+---The path before its last "/" or "\\".
+---@param assetPath string
 ---@return string
-function CommonUtil.GetDirectoryName(arg1) end
+function CommonUtil.GetDirectoryName(assetPath) end
 
----@param arg1 string
----@param arg2 string
-function CommonUtil.WriteGZip(arg1, arg2) end
+---@param path string
+---@param data string
+function CommonUtil.WriteGZip(path, data) end
 
----@param arg1 string
+---The empty text when there is no file.
+---@param path string
 ---@return string
-function CommonUtil.ReadGZip(arg1) end
+function CommonUtil.ReadGZip(path) end
 
----@param arg1 Rect
----@param arg2 Camera?
----@param arg3? integer
----@param arg4? TextureFormat
+---`cam` rendered once into a new capture of `rect`'s size.
+---@param rect Rect
+---@param cam Camera?
+---@param bufferDeepth? integer
+---@param texForm? TextureFormat
 ---@return RenderTexture?
-function CommonUtil.CaptureBySceneCamera(arg1, arg2, arg3, arg4) end
+function CommonUtil.CaptureBySceneCamera(rect, cam, bufferDeepth, texForm) end
 
----@param arg1 Rect
----@param arg2 List<Camera?>
----@param arg3? boolean
----@param arg4? integer
----@param arg5? TextureFormat
----@param arg6? number
+---The cameras in order, each drawing over the earlier ones (a solid-colour camera does not clear);
+---a camera with a target of its own is copied instead.
+---@param rect Rect
+---@param cameraArr List<Camera?>
+---@param isMipMap? boolean
+---@param bufferDeepth? integer
+---@param texForm? TextureFormat
+---@param scale? number
 ---@return RenderTexture?
-function CommonUtil.CaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6) end
+function CommonUtil.CaptureByCamera(rect, cameraArr, isMipMap, bufferDeepth, texForm, scale) end
 
----@param arg1 Rect
----@param arg2 List<Camera?>
----@param arg3? boolean
----@param arg4? integer
----@param arg5? TextureFormat
+---The cameras as they are, read back into a texture with the alpha divided out.
+---@param rect Rect
+---@param cameraList List<Camera?>
+---@param isMipMap? boolean
+---@param bufferDeepth? integer
+---@param texForm? TextureFormat
 ---@return Texture2D?
-function CommonUtil.CaptureByCamera2(arg1, arg2, arg3, arg4, arg5) end
+function CommonUtil.CaptureByCamera2(rect, cameraList, isMipMap, bufferDeepth, texForm) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 Rect
----@param arg4 List<Camera?>
----@param arg5 List<integer>?
----@param arg6? boolean
----@param arg7? integer
----@param arg8? number
+---A `width` by `height` capture, each camera with its culling mask from `cameraMaskArr` when that
+---has one at its index, from which `rect` is read into an RGB texture of `rect`'s size times
+---`scale`.
+---@param width integer
+---@param height integer
+---@param rect Rect
+---@param cameraArr List<Camera?>
+---@param cameraMaskArr List<integer>?
+---@param isMipMap? boolean
+---@param bufferDeepth? integer
+---@param scale? number
 ---@return Texture2D?
-function CommonUtil.ScreenCaptureByCamera(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function CommonUtil.ScreenCaptureByCamera(width, height, rect, cameraArr, cameraMaskArr, isMipMap, bufferDeepth, scale) end
 
----@param arg1 RenderTexture?
----@param arg2 Rect
----@param arg3 string
----@param arg4? TextureFormat
-function CommonUtil.SaveRT2Texture(arg1, arg2, arg3, arg4) end
+---Writes `rect` of `source` as `SaveFolder()` + `name` + ".png".
+---@param source RenderTexture?
+---@param rect Rect
+---@param name string
+---@param texForm? TextureFormat
+function CommonUtil.SaveRT2Texture(source, rect, name, texForm) end
 
----@param arg1 List<Texture2D?>
+---Stacks the textures, the first at the top, in a texture as wide as the widest; null for none.
+---@param textures List<Texture2D?>
 ---@return Texture2D?
-function CommonUtil.MergeRT2Texture(arg1) end
+function CommonUtil.MergeRT2Texture(textures) end
 
----@param arg1 Texture2D?
----@param arg2 Rect
----@param arg3 Rect
+---`rect` of `source`; when `targetRect` differs, trimmed by `targetRect`'s x and y on both sides
+---and scaled to `targetRect`'s size.
+---@param source Texture2D?
+---@param rect Rect
+---@param targetRect Rect
 ---@return Texture2D?
-function CommonUtil.CopyTexture(arg1, arg2, arg3) end
+function CommonUtil.CopyTexture(source, rect, targetRect) end
 
----@param arg1 Texture2D?
----@param arg2? number
+---Nearest-neighbour shrink by `ratio`, at most 512 pixels high; null for no texture.
+---@param tex Texture2D?
+---@param ratio? number
 ---@return Texture2D?
-function CommonUtil.CompressTex2Tex(arg1, arg2) end
+function CommonUtil.CompressTex2Tex(tex, ratio) end
 
----@param arg1 Texture2D?
----@param arg2? number
----@param arg3? boolean
+---`CompressTex2Tex` encoded as JPEG (quality 75) or PNG.
+---@param tex Texture2D?
+---@param ratio? number
+---@param isJPG? boolean
 ---@return string
-function CommonUtil.CompressTex2byte(arg1, arg2, arg3) end
+function CommonUtil.CompressTex2byte(tex, ratio, isJPG) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4? FilterMode
+---Decodes, scales to `width` by `height` and encodes as JPEG.
+---@param bytes string
+---@param width integer
+---@param height integer
+---@param fmode? FilterMode
 ---@return string
-function CommonUtil.getScalePhotoToJPG(arg1, arg2, arg3, arg4) end
+function CommonUtil.getScalePhotoToJPG(bytes, width, height, fmode) end
 
----@param arg1 string
+---The picture in the file, or a blank 2 by 2 texture with a warning when it cannot be read.
+---@param filePath string
 ---@return Texture2D?
-function CommonUtil.ReadLocalImgToTexture2D(arg1) end
+function CommonUtil.ReadLocalImgToTexture2D(filePath) end
 
----@param arg1 Image?
----@param arg2 string
-function CommonUtil.LoadExternalImage(arg1, arg2) end
+---Shows the image file at `path` in `imageUI` as a sprite of the whole picture; a file that cannot
+---be read or decoded is an error and leaves the image as it was.
+---@param imageUI Image?
+---@param path string
+function CommonUtil.LoadExternalImage(imageUI, path) end
 
----@param arg1 Texture2D?
----@param arg2 string
----@param arg3? boolean
----@param arg4? (fun())?
-function CommonUtil.LocalSaveTexture2D(arg1, arg2, arg3, arg4) end
+---Queues the texture's encoding, chosen by `path`'s extension; `isJPG` has no effect.
+---@param t2d Texture2D?
+---@param path string
+---@param isJPG? boolean
+---@param callback? (fun())?
+function CommonUtil.LocalSaveTexture2D(t2d, path, isJPG, callback) end
 
----@param arg1 string
----@param arg2 string
+---Copies the file into the album folder and returns its new path.
+---@param filePath string
+---@param fileName string
 ---@return string
-function CommonUtil.LocalAlbumSave(arg1, arg2) end
+function CommonUtil.LocalAlbumSave(filePath, fileName) end
 
 ---@return string
 function CommonUtil.GetLocalAlbumDirectory() end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 boolean
----@param arg5 boolean
+---@param width integer
+---@param height integer
+---@param depth integer
+---@param bMipMap boolean
+---@param bSRGB boolean
 ---@return RenderTexture?
-function CommonUtil.GetRenderTexture(arg1, arg2, arg3, arg4, arg5) end
+function CommonUtil.GetRenderTexture(width, height, depth, bMipMap, bSRGB) end
 
----@param arg1 Camera?
----@param arg2 Vector2
----@param arg3 integer
----@param arg4? number
+---Every hit through the screen point on the one layer `intMask`; null without a camera.
+---@param camera Camera?
+---@param position Vector2
+---@param intMask integer
+---@param maxDistance? number
 ---@return List<RaycastHit>?
-function CommonUtil.CameraRaycastHit(arg1, arg2, arg3, arg4) end
+function CommonUtil.CameraRaycastHit(camera, position, intMask, maxDistance) end
 
----@param arg1 Ray
----@param arg2 number
+---@param _ray Ray
+---@param _distance number
 ---@return List<RaycastHit>
-function CommonUtil.RayCastHit(arg1, arg2) end
+function CommonUtil.RayCastHit(_ray, _distance) end
 
----@param arg1 integer
+---Touch `index`'s screen position, or zeros without touches.
+---@param index integer
 ---@return number
 ---@return number
-function CommonUtil.GetTouchXY(arg1) end
+function CommonUtil.GetTouchXY(index) end
 
----@param arg1 Vector3
+---Every interface element that the current event system's raycasters find at the screen point (z
+---ignored); empty without an event system.
+---@param position Vector3
 ---@return List<RaycastResult>
-function CommonUtil.GetUIByPosition(arg1) end
+function CommonUtil.GetUIByPosition(position) end
 
+---Whether the device's first touch began this frame over an interface element.
 ---@return boolean
 function CommonUtil.IsClik() end
 
----@param arg1 Canvas?
+---Touch 0 as a local point of the canvas's rectangle.
+---@param canvas Canvas?
 ---@return number
 ---@return number
-function CommonUtil.GetClickPosition(arg1) end
+function CommonUtil.GetClickPosition(canvas) end
 
----@param arg1 Camera?
----@param arg2 Camera?
----@param arg3 Vector3
----@param arg4 Transform?
-function CommonUtil.FixUIPosition(arg1, arg2, arg3, arg4) end
+---Places `uiGoTransform` where the scene camera sees `sPosition`, on its own plane as the interface
+---camera sees it; nothing when an object is missing or the point misses the plane.
+---@param sCamera Camera?
+---@param uiCamera Camera?
+---@param sPosition Vector3
+---@param uiGoTransform Transform?
+function CommonUtil.FixUIPosition(sCamera, uiCamera, sPosition, uiGoTransform) end
 
----@param arg1 Camera?
----@param arg2 Camera?
----@param arg3 Transform?
----@param arg4 Transform?
----@param arg5? number
----@param arg6? number
----@param arg7? number
-function CommonUtil.FixUIPositionByScenePoistion(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---The same for a scene object's position plus a world offset.
+---@param sCamera Camera?
+---@param uiCamera Camera?
+---@param sGoTransform Transform?
+---@param uiGoTransform Transform?
+---@param offsetX? number
+---@param offsetY? number
+---@param offsetZ? number
+function CommonUtil.FixUIPositionByScenePoistion(sCamera, uiCamera, sGoTransform, uiGoTransform, offsetX, offsetY, offsetZ) end
 
----@param arg1 Camera?
----@param arg2 Camera?
----@param arg3 Transform?
----@param arg4 Transform?
----@param arg5? number
----@param arg6? number
----@param arg7? number
-function CommonUtil.FixUIPositionByScenePoistion2(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---The same for a point in the scene object's own space, whose x comes from `offsetY` and y from
+---`offsetX`: stored layouts are placed that way round.
+---@param sCamera Camera?
+---@param uiCamera Camera?
+---@param sGoTransform Transform?
+---@param uiGoTransform Transform?
+---@param offsetX? number
+---@param offsetY? number
+---@param offsetZ? number
+function CommonUtil.FixUIPositionByScenePoistion2(sCamera, uiCamera, sGoTransform, uiGoTransform, offsetX, offsetY, offsetZ) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
-function CommonUtil.SetLeftBottom(arg1, arg2, arg3) end
+---Each sets the pivot to the two numbers themselves and places the rectangle, keeping its size,
+---with those insets from two of its parent's edges.
+---@param trans Transform?
+---@param left number
+---@param bottom number
+function CommonUtil.SetLeftBottom(trans, left, bottom) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
-function CommonUtil.SetLeftTop(arg1, arg2, arg3) end
+---@param trans Transform?
+---@param left number
+---@param top number
+function CommonUtil.SetLeftTop(trans, left, top) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
-function CommonUtil.SetRightBottom(arg1, arg2, arg3) end
+---@param trans Transform?
+---@param right number
+---@param bottom number
+function CommonUtil.SetRightBottom(trans, right, bottom) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
-function CommonUtil.SetRightTop(arg1, arg2, arg3) end
+---@param trans Transform?
+---@param right number
+---@param top number
+function CommonUtil.SetRightTop(trans, right, top) end
 
----@param arg1 Transform?
----@param arg2 Vector2
+---How far the point at `setPivot` lies from the rectangle's pivot, in local units.
+---@param target Transform?
+---@param setPivot Vector2
 ---@return Vector2
-function CommonUtil.GetBoderLengthByPivot(arg1, arg2) end
+function CommonUtil.GetBoderLengthByPivot(target, setPivot) end
 
----@param arg1 Transform?
----@param arg2 Vector2
+---@param trans Transform?
+---@param pivot Vector2
 ---@return Vector3
-function CommonUtil.GetLocalPosByPivot(arg1, arg2) end
+function CommonUtil.GetLocalPosByPivot(trans, pivot) end
 
----@param arg1 Camera?
----@param arg2 Transform?
----@param arg3 Vector2
----@param arg4 Transform?
----@param arg5 Transform?
----@param arg6 Vector2
-function CommonUtil.SetRelativePosByTarget(arg1, arg2, arg3, arg4, arg5, arg6) end
+---Puts `follow`'s `followPivot` on `target`'s `targetPivot`, inside `followArea`.
+---@param uiCamera Camera?
+---@param follow Transform?
+---@param followPivot Vector2
+---@param followArea Transform?
+---@param target Transform?
+---@param targetPivot Vector2
+function CommonUtil.SetRelativePosByTarget(uiCamera, follow, followPivot, followArea, target, targetPivot) end
 
----@param arg1 RectTransform?
----@param arg2 Camera?
+---The rectangle on screen, from its lower-left corner.
+---@param transform RectTransform?
+---@param camera Camera?
 ---@return Rect
-function CommonUtil.GetTransRect(arg1, arg2) end
+function CommonUtil.GetTransRect(transform, camera) end
 
----@param arg1 RectTransform?
----@param arg2 Camera?
+---The corners in clip space (not divided by w): lower-left, upper-left, lower-right, upper-right.
+---@param rectTransform RectTransform?
+---@param uiCamera Camera?
 ---@return List<Vector4>
-function CommonUtil.GetUIProjectPos(arg1, arg2) end
+function CommonUtil.GetUIProjectPos(rectTransform, uiCamera) end
 
----@param arg1 Camera?
----@param arg2 integer
-function CommonUtil.CameraCloseLayer(arg1, arg2) end
+---@param camera Camera?
+---@param layer integer
+function CommonUtil.CameraCloseLayer(camera, layer) end
 
----@param arg1 Camera?
----@param arg2 integer
-function CommonUtil.CameraOpenLayer(arg1, arg2) end
+---@param camera Camera?
+---@param layer integer
+function CommonUtil.CameraOpenLayer(camera, layer) end
 
----@param arg1 List<string>?
+----1 for no list; an unknown name sets bit 31.
+---@param layerNames List<string>?
 ---@return integer
-function CommonUtil.GetLayerMask(arg1) end
+function CommonUtil.GetLayerMask(layerNames) end
 
----@param arg1 GameObject?
----@param arg2 Camera?
----@param arg3 Vector3
----@param arg4 Vector3
+---Whether `go` is strictly inside the viewport box, x and y only.
+---@param go GameObject?
+---@param uiCamera Camera?
+---@param leftBot Vector3
+---@param rightTop Vector3
 ---@return boolean
-function CommonUtil.CheckUIGoInViewPort(arg1, arg2, arg3, arg4) end
+function CommonUtil.CheckUIGoInViewPort(go, uiCamera, leftBot, rightTop) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
-function CommonUtil.RotateToTarget(arg1, arg2, arg3, arg4) end
+---One step of turning toward `dir`; the caller calls it each frame.
+---@param fromTrans Transform?
+---@param dir Vector3
+---@param lerpRate number
+---@param isSlerp? boolean
+function CommonUtil.RotateToTarget(fromTrans, dir, lerpRate, isSlerp) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
-function CommonUtil.MoveToTarget(arg1, arg2, arg3) end
+---@param fromTrans Transform?
+---@param toPos Vector3
+---@param lerpRate number
+function CommonUtil.MoveToTarget(fromTrans, toPos, lerpRate) end
 
----@param arg1 Camera?
----@param arg2 any
----@param arg3 number
----@param arg4 Vector3
-function CommonUtil.CameraRotate(arg1, arg2, arg3, arg4) end
+---Moves the camera along a curve through the table's points in 1.5 s, turning it toward `pos` as it
+---goes.
+---@param camera Camera?
+---@param tggo any
+---@param duration number
+---@param pos Vector3
+function CommonUtil.CameraRotate(camera, tggo, duration, pos) end
 
----@param arg1 Camera?
----@param arg2 number
----@param arg3 number
-function CommonUtil.CameraFovAnimation(arg1, arg2, arg3) end
+---@param camera Camera?
+---@param targetFov number
+---@param duration number
+function CommonUtil.CameraFovAnimation(camera, targetFov, duration) end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param height number
 ---@return number
-function CommonUtil.CalculateCameraSize(arg1, arg2) end
+function CommonUtil.CalculateCameraSize(width, height) end
 
----@param arg1 GameObject?
----@param arg2 GameObject?
+---The cosine of the horizontal angle between `go`'s forward and the way to `target`, scaled by
+---57.29578: stored scripts compare against this, not the angle.
+---@param go GameObject?
+---@param target GameObject?
 ---@return number
-function CommonUtil.CalculateDeltaAngle(arg1, arg2) end
+function CommonUtil.CalculateDeltaAngle(go, target) end
 
----@param arg1 Rigidbody2D?
+---@param r2d Rigidbody2D?
 ---@return number
 ---@return number
-function CommonUtil.GetR2dPosition(arg1) end
+function CommonUtil.GetR2dPosition(r2d) end
 
----@param arg1 Rigidbody2D?
----@param arg2 number
----@param arg3 number
-function CommonUtil.SetR2dPosition(arg1, arg2, arg3) end
+---@param r2d Rigidbody2D?
+---@param x number
+---@param y number
+function CommonUtil.SetR2dPosition(r2d, x, y) end
 
----@param arg1 List<Vector2>
----@param arg2 Vector2
+---A crossing test: inside when either side's count of crossings is odd.
+---@param vertexs List<Vector2>
+---@param point Vector2
 ---@return boolean
-function CommonUtil.PolygonIsContainPoint(arg1, arg2) end
+function CommonUtil.PolygonIsContainPoint(vertexs, point) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---A point drawn evenly from the segment, ends included.
+---@param post1 Vector3
+---@param post2 Vector3
 ---@return Vector3
-function CommonUtil.GetRangdomPosByLine(arg1, arg2) end
+function CommonUtil.GetRangdomPosByLine(post1, post2) end
 
----@param arg1 GameObject?
----@param arg2 integer
-function CommonUtil.SetTargetLayer(arg1, arg2) end
+---The layer of `go` and of its active descendants.
+---@param go GameObject?
+---@param layerIndex integer
+function CommonUtil.SetTargetLayer(go, layerIndex) end
 
----@param arg1 GameObject?
-function CommonUtil.UpdateTargetBounds(arg1) end
+---Keeps the skinned meshes under `go` updating while off screen.
+---@param go GameObject?
+function CommonUtil.UpdateTargetBounds(go) end
 
----@param arg1 GameObject?
----@param arg2 boolean
-function CommonUtil.SetTargetOutLine(arg1, arg2) end
+---Sets "_OutlineLength" on the shared materials of the mesh renderers under `go`, so every object
+---sharing them changes too.
+---@param go GameObject?
+---@param active boolean
+function CommonUtil.SetTargetOutLine(go, active) end
 
----@param arg1 GameObject?
----@param arg2 boolean
-function CommonUtil.SetTargetNotReceiveShadow(arg1, arg2) end
+---Switches "_RECEIVE_SHADOWS_OFF" on the same shared materials.
+---@param go GameObject?
+---@param active boolean
+function CommonUtil.SetTargetNotReceiveShadow(go, active) end
 
----@param arg1 Component?
----@param arg2 GameObject?
+---A new component of exactly `original`'s type on `destination`, with every field copied.
+---@param original Component?
+---@param destination GameObject?
 ---@return Component?
-function CommonUtil.CopyComponent(arg1, arg2) end
+function CommonUtil.CopyComponent(original, destination) end
 
----@param arg1 ToggleGroup?
+---The first toggle of the group that is on, or none.
+---@param tggroup ToggleGroup?
 ---@return Toggle?
-function CommonUtil.GetActiveToggleByToggleGroup(arg1) end
+function CommonUtil.GetActiveToggleByToggleGroup(tggroup) end
 
----@param arg1 GameObject?
----@param arg2 string
-function CommonUtil.LoadClipToAnimator(arg1, arg2) end
+---Has the `AnimationEventControl` of `go`, added when missing, load the clip at `clipPath`; playing
+---is asked for later.
+---@param go GameObject?
+---@param clipPath string
+function CommonUtil.LoadClipToAnimator(go, clipPath) end
 
----@param arg1 GameObject?
-function CommonUtil.ResetToOriginalAnimator(arg1) end
+---Gives the animator of `go` back the controller that it had before, which also removes its
+---`AnimationEventControl`; nothing when `go` is gone or has none.
+---@param go GameObject?
+function CommonUtil.ResetToOriginalAnimator(go) end
 
----@param arg1 Animator?
----@param arg2 string
----@param arg3? integer
+---Frames of the first clip named `clip`, ignoring case, rounded up; 0 when there is none.
+---@param animator Animator?
+---@param clip string
+---@param frameRate? integer
 ---@return integer
-function CommonUtil.GetAnimatorClipLength(arg1, arg2, arg3) end
+function CommonUtil.GetAnimatorClipLength(animator, clip, frameRate) end
 
----@param arg1 Animator?
----@param arg2 string
+---Whether a clip named exactly `clip` loops.
+---@param animator Animator?
+---@param clip string
 ---@return boolean
-function CommonUtil.GetAnimatorClipIsLoop(arg1, arg2) end
+function CommonUtil.GetAnimatorClipIsLoop(animator, clip) end
 
----@param arg1 string
+---@param key string
 ---@return SpawnPool?
-function CommonUtil.GetPool(arg1) end
+function CommonUtil.GetPool(key) end
 
----@param arg1 string
+---@param key string
 ---@return SpawnPool?
-function CommonUtil.CreatePool(arg1) end
+function CommonUtil.CreatePool(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function CommonUtil.DestroyPool(arg1) end
+function CommonUtil.DestroyPool(key) end
 
+---Remembers the screen size once.
 function CommonUtil.InitResoultion() end
 
----@param arg1 integer
-function CommonUtil.SetResoultionHeight(arg1) end
+---Lowers the resolution to `height` (never above the remembered one), keeping the aspect.
+---@param height integer
+function CommonUtil.SetResoultionHeight(height) end
 
----@param arg1 number
-function CommonUtil.SetApplicationBrightnessTo(arg1) end
+---@param Brightness number
+function CommonUtil.SetApplicationBrightnessTo(Brightness) end
 
 function CommonUtil.Vibrate() end
 
----@param arg1 string
-function CommonUtil.RefreshPerformanceScore(arg1) end
+---Sets the device score to the one computed from a downloaded score table.
+---@param deviceScoreMap string
+function CommonUtil.RefreshPerformanceScore(deviceScoreMap) end
 
+---The device score, computed once from the built-in score table.
 ---@return number
 function CommonUtil.GetDeviceScore() end
 
@@ -5681,8 +6514,8 @@ function CommonUtil.GetIsSimulator() end
 ---@return boolean
 function CommonUtil.IsInternetNotReachable() end
 
----@param arg1 boolean
-function CommonUtil.SetGLDirectToFrameBuffer(arg1) end
+---@param enabled boolean
+function CommonUtil.SetGLDirectToFrameBuffer(enabled) end
 
 ---@return string
 function CommonUtil.GetGraphicsDeviceName() end
@@ -5700,17 +6533,21 @@ CompareFunction = {
     Always = 8,
 }
 
+---A part of a scene object. Components get their hooks from the engine; each hook runs inside the
+---engine's error boundary, so a failure is logged and the frame goes on.
 ---@class Component : Object
----@field gameObject GameObject?
+---@field gameObject GameObject? The object this component belongs to; null only after both are gone.
 ---@field transform Transform?
 Component = {}
 
----@param arg1 string
+---@param tag string
 ---@return boolean
-function Component:CompareTag(arg1) end
+function Component:CompareTag(tag) end
 
----@param arg1 RoutineHandle
-function Component:StopRoutine(arg1) end
+---Stops one of this component's routines; one that has ended is left alone, and one of another host
+---is an `ArgumentError`.
+---@param routine RoutineHandle
+function Component:StopRoutine(routine) end
 
 function Component:StopAllRoutines() end
 
@@ -5718,9 +6555,11 @@ function Component:StopAllRoutines() end
 ---@param arg2 (fun())?
 function Component:YieldAndCallback(arg1, arg2) end
 
----@param arg1? boolean
+---The tweens whose target is this component (a transform's shortcuts, an interface element's
+---fades...).
+---@param complete? boolean
 ---@return integer
-function Component:DOKill(arg1) end
+function Component:DOKill(complete) end
 
 ---@return integer
 function Component:DOComplete() end
@@ -5734,22 +6573,24 @@ function Component:DOPlay() end
 ---@return integer
 function Component:DOTogglePause() end
 
----@param arg1? boolean
+---@param includeDelay? boolean
 ---@return integer
-function Component:DORestart(arg1) end
+function Component:DORestart(includeDelay) end
 
----@param arg1? boolean
+---@param includeDelay? boolean
 ---@return integer
-function Component:DORewind(arg1) end
+function Component:DORewind(includeDelay) end
 
+---One point where two colliders touch.
 ---@class ContactPoint
 ---@field point Vector3
----@field normal Vector3
----@field separation number
+---@field normal Vector3 Points away from the other collider, towards this one.
+---@field separation number Negative while the shapes overlap.
 ---@field thisCollider Collider?
 ---@field otherCollider Collider?
 ContactPoint = {}
 
+---Sizes its own rectangle to its content's minimum or preferred size.
 ---@class ContentSizeFitter : UIBehaviour, ILayoutSelfController
 ---@field horizontalFit ContentSizeFitter.FitMode
 ---@field verticalFit ContentSizeFitter.FitMode
@@ -5766,6 +6607,8 @@ ContentSizeFitter.FitMode = {
     PreferredSize = 2,
 }
 
+---The base of the on-screen controls: it places the control by anchor, keeps its visibility and
+---activation across enable and disable, and registers the virtual axes it drives.
 ---@class ControlBase : Behaviour
 ---@field isUnregisterAtDisable boolean
 ---@field horizontalAxisName string
@@ -5782,6 +6625,8 @@ ControlBase = {}
 
 function ControlBase:SetAnchorPosition() end
 
+---A clip that controls a scene object of the scene: it activates it and drives the directors on it
+---(and, with `searchHierarchy`, below it) for the clip's span.
 ---@class ControlPlayableAsset : PlayableAsset
 ---@field sourceGameObject ExposedReference
 ---@field updateDirector boolean
@@ -5791,19 +6636,21 @@ function ControlBase:SetAnchorPosition() end
 ---@overload fun(): ControlPlayableAsset
 ControlPlayableAsset = {}
 
+---A track of control clips; it binds to nothing.
 ---@class ControlTrack : TrackAsset
 ControlTrack = {}
 
+---Fills the engine's control track from the play's data, clip by clip.
 ---@class ControlTrackTimelineExtension
 ControlTrackTimelineExtension = {}
 
 function ControlTrackTimelineExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function ControlTrackTimelineExtension.OnBindPlayableControlTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function ControlTrackTimelineExtension.OnBindPlayableControlTrack(track, director, data, source) end
 
 ---@enum ControlType
 ControlType = {
@@ -5813,24 +6660,33 @@ ControlType = {
     BtnJoystick = 3,
 }
 
+---Counts renderers that read the scene's opaque colour copy while they are on screen, so that scene
+---cameras make the copy only then.
 ---@class CopyColorVisable : Behaviour
 CopyColorVisable = {}
 
 ---@return integer
 function CopyColorVisable.GetCopyColorVisableNum() end
 
+---The same for the depth copy.
 ---@class CopyDepthVisable : Behaviour
 CopyDepthVisable = {}
 
 ---@return integer
 function CopyDepthVisable.GetCopyDepthVisableNum() end
 
+---The same for the transparent colour copy; it counts and changes nothing.
 ---@class CopyTransparentColorVisable : Behaviour
 CopyTransparentColorVisable = {}
 
 ---@return integer
 function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
 
+---Connects the system to the phone's crash-report agent. It watches the engine's log and the
+---process's unhandled exceptions, turns errors and exceptions (and reports that callers make) into
+---a name, a reason and a cleaned stack trace, and posts them to the native agent; it also forwards
+---the user id, a scene tag, scene data and log records. The native agent is set up by the native
+---layer; this only registers the hooks and passes data on.
 ---@class CrashAgent
 ---@field PluginVersion string
 ---@field IsInitialized boolean
@@ -5839,56 +6695,61 @@ CrashAgent = {}
 
 function CrashAgent.EnableExceptionHandler() end
 
----@param arg1 string
-function CrashAgent.SetTitlePrefix(arg1) end
+---@param prefix string
+function CrashAgent.SetTitlePrefix(prefix) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
-function CrashAgent.ReportException(arg1, arg2, arg3) end
+---@param name string
+---@param message string
+---@param stackTrace string
+function CrashAgent.ReportException(name, message, stackTrace) end
 
----@param arg1 string
-function CrashAgent.SetUserId(arg1) end
+---@param userId string
+function CrashAgent.SetUserId(userId) end
 
----@param arg1 integer
-function CrashAgent.SetScene(arg1) end
+---@param sceneId integer
+function CrashAgent.SetScene(sceneId) end
 
----@param arg1 string
----@param arg2 string
-function CrashAgent.AddSceneData(arg1, arg2) end
+---@param key string
+---@param value string
+function CrashAgent.AddSceneData(key, value) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 string
----@param arg5 string
-function CrashAgent.SetConfig(arg1, arg2, arg3, arg4, arg5) end
+---Supported by the desktop agent of another platform only: it logs and does nothing.
+---@param appId string
+---@param channel string
+---@param version string
+---@param deviceId string
+---@param uploadUrl string
+function CrashAgent.SetConfig(appId, channel, version, deviceId, uploadUrl) end
 
----@param arg1 boolean
-function CrashAgent.ConfigDebugMode(arg1) end
+---@param enable boolean
+function CrashAgent.ConfigDebugMode(enable) end
 
----@param arg1 boolean
-function CrashAgent.ConfigAutoRecordEngineLog(arg1) end
+---@param enable boolean
+function CrashAgent.ConfigAutoRecordEngineLog(enable) end
 
----@param arg1 boolean
-function CrashAgent.ConfigAutoQuitApplication(arg1) end
+---@param autoQuit boolean
+function CrashAgent.ConfigAutoQuitApplication(autoQuit) end
 
----@param arg1 LogSeverity
-function CrashAgent.ConfigAutoReportLogLevel(arg1) end
+---@param level LogSeverity
+function CrashAgent.ConfigAutoReportLogLevel(level) end
 
----@param arg1 string
----@param arg2 string
-function CrashAgent.DebugLog(arg1, arg2) end
+---@param tag string
+---@param text string
+function CrashAgent.DebugLog(tag, text) end
 
----@param arg1 LogSeverity
----@param arg2 string
-function CrashAgent.PrintLog(arg1, arg2) end
+---@param level LogSeverity
+---@param text string
+function CrashAgent.PrintLog(level, text) end
 
+---The start-up entry of the crash agent.
 ---@class CrashReporter
 CrashReporter = {}
 
+---Runs `m_InitHandle`, which enables the agent's hooks.
 function CrashReporter.Initialize() end
 
+---A touch pad: a circle dragged inside a background area, reported as a pair of values from 0 to 1,
+---with 0.5 at home. Tapping the background jumps the circle there.
 ---@class CrossAreaController : Behaviour
 ---@field OnTouchCircle (fun(arg1: Vector2))?
 ---@field touchCircleBg GameObject?
@@ -5896,42 +6757,46 @@ function CrashReporter.Initialize() end
 ---@field touchValue Vector2
 CrossAreaController = {}
 
+---Prepares the pad: the interface camera, the sizes, and the circle's home.
 function CrossAreaController:Reset() end
 
----@param arg1 Vector2
-function CrossAreaController:SetTouchCirclePos(arg1) end
+---Places the circle for a pad value.
+---@param value Vector2
+function CrossAreaController:SetTouchCirclePos(value) end
 
+---Six square faces sampled by direction: skies and reflections. Like `Texture2D`, it keeps a CPU
+---copy of its texels (8-bit RGBA, sRGB unless linear) and sends it on `Apply`.
 ---@class Cubemap : Texture
----@overload fun(arg1: integer, arg2?: boolean, arg3?: boolean): Cubemap
+---@overload fun(size: integer, mipChain?: boolean, linear?: boolean): Cubemap
 Cubemap = {}
 
----@param arg1 CubemapFace
----@param arg2 integer
----@param arg3 integer
+---@param face CubemapFace
+---@param x integer
+---@param y integer
 ---@return Color
-function Cubemap:GetPixel(arg1, arg2, arg3) end
+function Cubemap:GetPixel(face, x, y) end
 
----@param arg1 CubemapFace
----@param arg2 integer
----@param arg3 integer
----@param arg4 Color
-function Cubemap:SetPixel(arg1, arg2, arg3, arg4) end
+---@param face CubemapFace
+---@param x integer
+---@param y integer
+---@param color Color
+function Cubemap:SetPixel(face, x, y, color) end
 
----@param arg1 CubemapFace
+---@param face CubemapFace
 ---@return List<Color>
-function Cubemap:GetPixels(arg1) end
+function Cubemap:GetPixels(face) end
 
----@param arg1 Cubemap?
----@param arg2 List<Color>
----@param arg3 CubemapFace
-function Cubemap.SetPixels(arg1, arg2, arg3) end
+---@param cube Cubemap?
+---@param colors List<Color>
+---@param face CubemapFace
+function Cubemap.SetPixels(cube, colors, face) end
 
----@param arg1? boolean
-function Cubemap:Apply(arg1) end
+---@param updateMipmaps? boolean
+function Cubemap:Apply(updateMipmaps) end
 
----@param arg1 List<Color>
----@param arg2 CubemapFace
-function Cubemap:SetPixels(arg1, arg2) end
+---@param colors List<Color>
+---@param face CubemapFace
+function Cubemap:SetPixels(colors, face) end
 
 ---@enum CubemapFace
 CubemapFace = {
@@ -5950,6 +6815,10 @@ CullMode = {
     Back = 2,
 }
 
+---Plays a curve-driven animation clip on interface objects: the entries of one asset bound to named
+---targets, or of several assets with one target each, with timed callbacks and spawned effects,
+---forward from the start or backwards from where it stands, on the engine's frame time times its
+---own speed. At the end it holds, hides, destroys or loops.
 ---@class CustomAnimController : Behaviour
 ---@field endAction AnimEndAction
 ---@field assetMode AnimAssetMode
@@ -5971,15 +6840,16 @@ CullMode = {
 ---@field effectActions List<EffectAction?>
 CustomAnimController = {}
 
----@param arg1? (fun())?
----@param arg2? number
----@param arg3? boolean
----@param arg4? boolean
-function CustomAnimController:Play(arg1, arg2, arg3, arg4) end
+---@param onComplete? (fun())?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function CustomAnimController:Play(onComplete, delay, wrap, holdBeforeDelay) end
 
----@param arg1? (fun())?
----@param arg2? number
-function CustomAnimController:ReWind(arg1, arg2) end
+---Plays backwards from the current clock; `fromTime` is not used.
+---@param onComplete? (fun())?
+---@param fromTime? number
+function CustomAnimController:ReWind(onComplete, fromTime) end
 
 function CustomAnimController:Stop() end
 
@@ -5995,21 +6865,22 @@ function CustomAnimController:Reset() end
 
 function CustomAnimController:ResetAction() end
 
----@param arg1 number
-function CustomAnimController:SetSpeed(arg1) end
+---@param speed number
+function CustomAnimController:SetSpeed(speed) end
 
----@param arg1 (fun())?
-function CustomAnimController:OnComplete(arg1) end
+---@param onComplete (fun())?
+function CustomAnimController:OnComplete(onComplete) end
 
----@param arg1 number
-function CustomAnimController:SetCountTime(arg1) end
+---@param time number
+function CustomAnimController:SetCountTime(time) end
 
----@param arg1 number
----@param arg2? boolean
-function CustomAnimController:MoveToTime(arg1, arg2) end
+---@param time number
+---@param skipPlay? boolean
+function CustomAnimController:MoveToTime(time, skipPlay) end
 
 function CustomAnimController:MoveToEnd() end
 
+---A fixed jump to 70 % of the clip.
 function CustomAnimController:MoveToFrame() end
 
 function CustomAnimController:MoveAllToZeroFrame() end
@@ -6026,20 +6897,20 @@ function CustomAnimController:InitAct() end
 
 function CustomAnimController:InitBeforAnim() end
 
----@param arg1 number
----@param arg2 (fun())?
----@param arg3? boolean
-function CustomAnimController:AddAction(arg1, arg2, arg3) end
+---@param delayTime number
+---@param callback (fun())?
+---@param ignoreIfQuickEnd? boolean
+function CustomAnimController:AddAction(delayTime, callback, ignoreIfQuickEnd) end
 
 function CustomAnimController:ClearAction() end
 
----@param arg2? boolean
+---@param ignoreIfQuickEnd? boolean
 ---@return ActionEvent
-function CustomAnimController:TriggerAction(arg2) end
+function CustomAnimController:TriggerAction(ignoreIfQuickEnd) end
 
----@param arg2? boolean
+---@param ignoreIfQuickEnd? boolean
 ---@return ActionEvent
-function CustomAnimController:TriggerAction_Rewind(arg2) end
+function CustomAnimController:TriggerAction_Rewind(ignoreIfQuickEnd) end
 
 function CustomAnimController:TriggerAllAction() end
 
@@ -6047,28 +6918,29 @@ function CustomAnimController:InitEffectAction() end
 
 function CustomAnimController:ClearEffectAction() end
 
----@param arg1 EffectAction?
----@param arg2? boolean
-function CustomAnimController:TriggerEffectAction(arg1, arg2) end
+---@param effect EffectAction?
+---@param skipPlay? boolean
+function CustomAnimController:TriggerEffectAction(effect, skipPlay) end
 
----@param arg1 EffectAction?
----@param arg2? boolean
-function CustomAnimController:TriggerEffectAction_Rewind(arg1, arg2) end
+---@param effect EffectAction?
+---@param skipPlay? boolean
+function CustomAnimController:TriggerEffectAction_Rewind(effect, skipPlay) end
 
----@param arg1 AnimAsset?
-function CustomAnimController:SetAssetMode_SingleAsset(arg1) end
+---@param singleAsset AnimAsset?
+function CustomAnimController:SetAssetMode_SingleAsset(singleAsset) end
 
----@param arg1 string
----@param arg2 GameObject?
-function CustomAnimController:SetTarget_SingleAsset(arg1, arg2) end
+---@param animName string
+---@param target GameObject?
+function CustomAnimController:SetTarget_SingleAsset(animName, target) end
 
----@overload fun(self: CustomAnimController, arg1: AnimAsset?, arg2: GameObject?, arg3?: number, arg4?: number)
----@param arg1 string
----@param arg2 GameObject?
-function CustomAnimController:SetTarget_MultiAsset(arg1, arg2) end
+---@overload fun(self: CustomAnimController, multiAsset: AnimAsset?, target: GameObject?, delayTime?: number, timeScale?: number)
+---@param assetName string
+---@param target GameObject?
+function CustomAnimController:SetTarget_MultiAsset(assetName, target) end
 
 function CustomAnimController:ClearAssetInfos() end
 
+---The per-frame step; scripts may call it too.
 function CustomAnimController:Update() end
 
 function CustomAnimController:CopyAnim() end
@@ -6078,12 +6950,14 @@ function CustomAnimController:PasteAnim() end
 ---@return boolean
 function CustomAnimController:PasteAnimValidate() end
 
+---Turns the named timeline markers that reach its object into stored events.
 ---@class CustomMarkToEngineEvent : Behaviour, INotificationReceiver
 ---@field m_Handlers List<CustomMarkToEngineEvent.Handler>
 CustomMarkToEngineEvent = {}
 
----@param arg1 string
-function CustomMarkToEngineEvent:Trigger(arg1) end
+---Invokes the first handler of the key; later handlers of the same key never run.
+---@param key string
+function CustomMarkToEngineEvent:Trigger(key) end
 
 ---@class CustomMarkToEngineEvent.Handler
 ---@field key string
@@ -6091,59 +6965,86 @@ function CustomMarkToEngineEvent:Trigger(arg1) end
 ---@overload fun(): CustomMarkToEngineEvent.Handler
 CustomMarkToEngineEvent.Handler = {}
 
+---A named notification; receivers tell them apart by `key`, and each marker object has an id of its
+---own.
 ---@class CustomMarker : Marker, INotification
 ---@field key string
 ---@field id string
 CustomMarker = {}
 
+---Marks the root of a sub-animation for the authoring tools' export.
 ---@class CustomSubAnimMark : Behaviour
 ---@field assetExportPath string
 ---@field list_curves Map<string, List<ExportItem>>
 ---@field pathToAnimatorNode string
 CustomSubAnimMark = {}
 
+---The base of designer-set data kept outside scenes: tuning tables, item lists, dialogue settings.
+---A subclass describes its stored fields, loads from a JSON document whose root is the asset, and
+---is copied by `Instantiate`.
 ---@class DataAsset : Object
 DataAsset = {}
 
+---The provider that reads the build's manifest: the asset "AssetBundleManifest" of the bundle
+---"main", from the content server or from the virtual file system. Locale variants are mapped when
+---the manifest loads, for the resource manager's locale and fallback locale at that moment: a name,
+---or any of its variants, maps to the current locale's variant, else to the fallback's; a name
+---without variants maps to itself. A name that is no bundle but the path of an asset loaded by its
+---own path, without its ending (`AssetPaths`), maps to that asset's bundle:
+---"assets/audios/en/hello" to "assets/audios/en/hello.wav".
 ---@class DefaultManifestProvider : Object, IManifestProvider
 ---@overload fun(): DefaultManifestProvider
 DefaultManifestProvider = {}
 
+---Logs every bundle name of the manifest.
 function DefaultManifestProvider:PrintAssetBundleManifest() end
 
+---The component of the start-up screen: carries the application from the first scene to the game's
+---start scene through numbered steps, each announced in the log. It hears the client configuration
+---and the server list as their listener. Scripts that run a patch update make it the update
+---manager's listener: it reports the run's progress and mounts what the run hands over.
 ---@class DefaultStartup : Component, IClientConfigListener, IServerlistListener, IUpdateListener
----@field msgInfo Component?
+---@field msgInfo Component? The status line: every status text goes here when it is set.
 DefaultStartup = {}
 
+---Switches listed scene objects on (or off) after per-object delays, counted again each time the
+---component is enabled. Placed on templates.
 ---@class Delay : Component
 ---@field delayVariables List<DelayVariable>
----@field m_delayShow boolean
+---@field m_delayShow boolean The state that the objects are switched to.
 ---@field m_startTime number
 ---@field m_overTime number
 Delay = {}
 
+---One object that a `Delay` switches, and when.
 ---@class DelayVariable
----@field delayTime number
+---@field delayTime number Seconds after the component was enabled.
 ---@field value GameObject?
----@field operate boolean
+---@field operate boolean Already switched.
 ---@overload fun(): DelayVariable
 DelayVariable = {}
 
+---Destroys its object when its director stops.
 ---@class DestroyOnDirectorStop : Behaviour
 DestroyOnDirectorStop = {}
 
+---Device switches that the pipeline's copies depend on.
 ---@class DeviceFeatureUtil
 ---@field ForceSoftParticlesOn boolean
 DeviceFeatureUtil = {}
 
----@param arg1 boolean
-function DeviceFeatureUtil.EnableSoftParticles(arg1) end
+---Soft particles read the scene depth; forced on only where the device cannot fetch depth from the
+---framebuffer.
+---@param enable boolean
+function DeviceFeatureUtil.EnableSoftParticles(enable) end
 
+---Whether the device fetches depth from the framebuffer (bit 4 of its fetch flags).
 ---@return boolean
 function DeviceFeatureUtil.SupportsSoftParticles() end
 
----@param arg1 boolean
-function DeviceFeatureUtil.ForceCopyDepth(arg1) end
+---Every camera needs a depth texture, or not, in the installed pipeline asset.
+---@param value boolean
+function DeviceFeatureUtil.ForceCopyDepth(value) end
 
 ---@enum DeviceOrientation
 DeviceOrientation = {
@@ -6156,22 +7057,27 @@ DeviceOrientation = {
     FaceDown = 6,
 }
 
+---Decides from the gyroscope's gravity which of the four upright orientations the device is held in
+---(1 portrait, 2 upside down, 3 landscape left, 4 landscape right) and, when that changes, tells
+---its behaviours, without rotating the application.
 ---@class DeviceOrientationInputController : Behaviour
 ---@field defaultOrientation integer
----@field diffValue number
+---@field diffValue number The margin by which one gravity axis must dominate the other.
 ---@field behaviours List<RectTransformDeviceOrientationBehaviour?>
 ---@field orientation integer
 DeviceOrientationInputController = {}
 
+---True, with the new orientation, when the gravity shows another one than the current.
 ---@return boolean
 ---@return integer
 function DeviceOrientationInputController:GetDeviceOrientation() end
 
----@param arg1 integer
-function DeviceOrientationInputController:UpdateOrientation(arg1) end
+---@param value integer
+function DeviceOrientationInputController:UpdateOrientation(value) end
 
----@param arg1 integer
-function DeviceOrientationInputController:TestDeviceOrientation(arg1) end
+---Applies an orientation whatever the gyroscope says, for trying layouts.
+---@param value integer
+function DeviceOrientationInputController:TestDeviceOrientation(value) end
 
 ---@return boolean
 function DeviceOrientationInputController:GetIsEmulator() end
@@ -6184,36 +7090,49 @@ DeviceType = {
     Desktop = 3,
 }
 
+---Knows one kind of dialogue interface: how its instance is made and closed, and what goes into the
+---instance's data object when a step enters, when its progress advances and when it closes. The
+---base carries the protocol with the manager (time control, deferred close, progress and hooks); a
+---kind fills in `OnEnter`, `OnRefresh` and `OnClose`. Handlers keep no state of their own per
+---interface: the data object is the interface's state.
 ---@class DialogueBaseUIHandler : DataAsset
 ---@overload fun(): DialogueBaseUIHandler
 DialogueBaseUIHandler = {}
 
----@param arg1 BindableObject?
-function DialogueBaseUIHandler:Enter(arg1) end
+---@param data BindableObject?
+function DialogueBaseUIHandler:Enter(data) end
 
----@param arg1 BindableObject?
-function DialogueBaseUIHandler:OnEnter(arg1) end
+---@param data BindableObject?
+function DialogueBaseUIHandler:OnEnter(data) end
 
----@param arg1 BindableObject?
-function DialogueBaseUIHandler:OnRefresh(arg1) end
+---@param data BindableObject?
+function DialogueBaseUIHandler:OnRefresh(data) end
 
----@param arg1 BindableObject?
-function DialogueBaseUIHandler:OnClose(arg1) end
+---@param data BindableObject?
+function DialogueBaseUIHandler:OnClose(data) end
 
----@param arg1 BindableObject?
-function DialogueBaseUIHandler:Refresh(arg1) end
+---Runs the kind's refresh once per advance of "Progress", and ends the time control in the refresh
+---in which it reaches "Total".
+---@param data BindableObject?
+function DialogueBaseUIHandler:Refresh(data) end
 
----@param arg1 string
+---The bound data object of the cached or newly made instance of `path`, cleared; null without an
+---instance.
+---@param path string
 ---@return BindableObject?
-function DialogueBaseUIHandler:CreateUIInstance(arg1) end
+function DialogueBaseUIHandler:CreateUIInstance(path) end
 
----@param arg1 BindableObject?
-function DialogueBaseUIHandler:CloseUIInstance(arg1) end
+---Hides the instance, which stays cached for the next step that uses it.
+---@param data BindableObject?
+function DialogueBaseUIHandler:CloseUIInstance(data) end
 
----@param arg1 BindableObject?
----@param arg2 integer
-function DialogueBaseUIHandler:Exit(arg1, arg2) end
+---@param data BindableObject?
+---@param exitStep integer
+function DialogueBaseUIHandler:Exit(data, exitStep) end
 
+---The dialogue data that the dialogue interface works from: the profile, the steps of the current
+---dialogue (one JSON file of step records, chosen by group and id) and the NPC tables. Text files
+---and templates load at once through `LoadAsset`.
 ---@class DialogueDatabase
 ---@field profilePath string
 ---@field Profile DialogueProfile?
@@ -6224,15 +7143,17 @@ DialogueDatabase = {}
 
 function DialogueDatabase.RefreshProfile() end
 
----@param arg1 string
+---The profile data asset at the path in the bundles that the bundle manager holds.
+---@param path string
 ---@return DialogueProfile?
-function DialogueDatabase.Load(arg1) end
+function DialogueDatabase.Load(path) end
 
 ---@param arg1 string
 ---@param arg2 table
 ---@return Object?
 function DialogueDatabase.LoadAsset(arg1, arg2) end
 
+---Raises the resource layer's not-supported error.
 function DialogueDatabase.ThrowNotSupportedForSync() end
 
 function DialogueDatabase.Clear() end
@@ -6241,40 +7162,41 @@ function DialogueDatabase.Clear() end
 ---@return DialogueDatabase.Dialogue.Step?
 function DialogueDatabase.GetStep(arg1) end
 
----@param arg1 string
----@param arg2 Object?
----@param arg3 string
-function DialogueDatabase.JsonToObject(arg1, arg2, arg3) end
+---@param json string
+---@param target Object?
+---@param convertStr string
+function DialogueDatabase.JsonToObject(json, target, convertStr) end
 
----@param arg1 string
----@param arg2 Object?
----@param arg3 string
-function DialogueDatabase.LoadJsonToObject(arg1, arg2, arg3) end
+---@param assetPath string
+---@param target Object?
+---@param convertStr string
+function DialogueDatabase.LoadJsonToObject(assetPath, target, convertStr) end
 
----@param arg1 string
+---@param assetPath string
 ---@return string
-function DialogueDatabase.LoadTextString(arg1) end
+function DialogueDatabase.LoadTextString(assetPath) end
 
----@param arg1 string
----@param arg2 string
-function DialogueDatabase.LoadDialogue(arg1, arg2) end
+---@param group string
+---@param id string
+function DialogueDatabase.LoadDialogue(group, id) end
 
----@param arg1 integer
+---@param npcid integer
 ---@return DialogueDatabase.NpcInfo?
-function DialogueDatabase.GetNpcInfo(arg1) end
+function DialogueDatabase.GetNpcInfo(npcid) end
 
 function DialogueDatabase.LoadNpcDefineJson() end
 
----@param arg1 integer
+---@param npcid integer
 ---@return string
-function DialogueDatabase.GetNpcPicID(arg1) end
+function DialogueDatabase.GetNpcPicID(npcid) end
 
----@param arg1 integer
+---@param npcid integer
 ---@return string
-function DialogueDatabase.GetNpcModel(arg1) end
+function DialogueDatabase.GetNpcModel(npcid) end
 
 function DialogueDatabase.LoadNpcResJson() end
 
+---The steps of one dialogue.
 ---@class DialogueDatabase.Dialogue : Object
 ---@field m_Items List<DialogueDatabase.Dialogue.Step>
 ---@field empty boolean
@@ -6283,9 +7205,9 @@ DialogueDatabase.Dialogue = {}
 
 function DialogueDatabase.Dialogue:Clear() end
 
----@param arg1 string
----@param arg2 string
-function DialogueDatabase.Dialogue:Load(arg1, arg2) end
+---@param id string
+---@param json string
+function DialogueDatabase.Dialogue:Load(id, json) end
 
 ---@param arg1 DialogueDatabase.Dialogue?
 ---@param arg2 integer
@@ -6296,16 +7218,17 @@ function DialogueDatabase.Dialogue.Get(arg1, arg2) end
 ---@return DialogueDatabase.Dialogue.Step?
 function DialogueDatabase.Dialogue:Get(arg1) end
 
+---One step record; the keys of a step object in a dialogue file are the field names.
 ---@class DialogueDatabase.Dialogue.Step
 ---@field key_step integer
----@field plot_type integer
+---@field plot_type integer 10 is an aside.
 ---@field stay_time number
 ---@field dialogue_content string
----@field dialog_show_person string
+---@field dialog_show_person string "0" when the main role speaks.
 ---@field npc_name string
 ---@field emotion integer
 ---@field npc_id integer
----@field next_id string
+---@field next_id string The answers of a question, as step numbers joined by ','.
 ---@field step_title string
 ---@field expression integer
 ---@field effect_sound string
@@ -6315,7 +7238,7 @@ function DialogueDatabase.Dialogue:Get(arg1) end
 ---@field hasSound boolean
 ---@field hasCond boolean
 ---@field isShowMainRole boolean
----@field roleID string
+---@field roleID string The key of the step's role object: "Source" for the main role, else the NPC's model key, else its id.
 DialogueDatabase.Dialogue.Step = {}
 
 ---@class DialogueDatabase.NpcInfo : Object
@@ -6328,10 +7251,12 @@ DialogueDatabase.Dialogue.Step = {}
 ---@overload fun(): DialogueDatabase.NpcInfo
 DialogueDatabase.NpcInfo = {}
 
+---A dialogue clip: one step of a dialogue, the interface that shows it and how the director's time
+---is controlled while it shows.
 ---@class DialoguePlayableAsset : PlayableAsset
----@field id string
+---@field id string Set from the track's name when the graph is built.
 ---@field step integer
----@field start number
+---@field start number Set from the clip when the graph is built.
 ---@field end number
 ---@field uiType DialoguePlayableBehaviour.UIType
 ---@field timeControl DialoguePlayableBehaviour.TimeControl
@@ -6348,6 +7273,9 @@ DialogueDatabase.NpcInfo = {}
 ---@overload fun(): DialoguePlayableAsset
 DialoguePlayableAsset = {}
 
+---The run-time record of one dialogue clip: which interface shows the step and how the director's
+---time is held while it shows. The dialogue interface manager copies it into the data object of the
+---step's interface.
 ---@class DialoguePlayableBehaviour : PlayableBehaviour
 ---@field id string
 ---@field step integer
@@ -6365,19 +7293,21 @@ DialoguePlayableAsset = {}
 ---@field closeUIOnStep integer
 ---@field enableLipSyncPlay boolean
 ---@field enterEvent string
----@field stopGotoTime number
+---@field stopGotoTime number `stopGotoFrame` at 30 frames a second, computed in 32 bits.
 ---@field duration number
 ---@overload fun(): DialoguePlayableBehaviour
 DialoguePlayableBehaviour = {}
 
+---One quick-time entry: a button or label at a screen position.
 ---@class DialoguePlayableBehaviour.QTE
 ---@field position Vector2
 ---@field type DialoguePlayableBehaviour.QTEType
----@field text string
----@field option string
+---@field text string A key of the localised string table.
+---@field option string The option chosen by this entry.
 ---@field hasOption boolean
 DialoguePlayableBehaviour.QTE = {}
 
+---Stored clips use these spellings.
 ---@enum DialoguePlayableBehaviour.QTEType
 DialoguePlayableBehaviour.QTEType = {
     observebtn = 0,
@@ -6389,6 +7319,7 @@ DialoguePlayableBehaviour.QTEType = {
     dateBtn = 6,
 }
 
+---Where the time goes once the interface completes.
 ---@enum DialoguePlayableBehaviour.StopControl
 DialoguePlayableBehaviour.StopControl = {
     None = 0,
@@ -6397,6 +7328,8 @@ DialoguePlayableBehaviour.StopControl = {
     JumpToCustomEnd = 3,
 }
 
+---`Wait` holds the play at the clip until its interface completes; `Loop` sends the time back to
+---the clip's start whenever it reaches the end first.
 ---@enum DialoguePlayableBehaviour.TimeControl
 DialoguePlayableBehaviour.TimeControl = {
     None = 0,
@@ -6421,20 +7354,24 @@ DialoguePlayableBehaviour.UIType = {
     External = 101,
 }
 
+---What playback asks of a director's dialogue: where skipping stops, and when a step starts.
 ---@class DialoguePlayableExtension
 DialoguePlayableExtension = {}
 
----@param arg1 PlayableDirector?
+---The start of the first interactive clip after the director's time, in track and clip order (not
+---the earliest across tracks).
+---@param director PlayableDirector?
 ---@return boolean
 ---@return number
-function DialoguePlayableExtension.QueryNextSkipDialogueTime(arg1) end
+function DialoguePlayableExtension.QueryNextSkipDialogueTime(director) end
 
----@param arg1 PlayableDirector?
----@param arg2 integer
+---@param director PlayableDirector?
+---@param step integer
 ---@return boolean
 ---@return number
-function DialoguePlayableExtension.QueryDialogueTimeByStep(arg1, arg2) end
+function DialoguePlayableExtension.QueryDialogueTimeByStep(director, step) end
 
+---Enters and exits the clip of full weight in the dialogue interface manager.
 ---@class DialoguePlayableMixerBehaviour : PlayableBehaviour
 ---@field group string
 ---@field id string
@@ -6442,12 +7379,16 @@ function DialoguePlayableExtension.QueryDialogueTimeByStep(arg1, arg2) end
 ---@field m_CurClip DialoguePlayableBehaviour?
 DialoguePlayableMixerBehaviour = {}
 
+---A track of dialogue clips, one per step; its name is the dialogue's id.
 ---@class DialoguePlayableTrack : TrackAsset
 ---@field group string
 ---@field stayOnLastClip boolean
 ---@overload fun(): DialoguePlayableTrack
 DialoguePlayableTrack = {}
 
+---Configures the dialogue: which interface template and handler serve each interface type and key,
+---where each dialogue group's files lie, the role render-texture templates, the expression
+---animations, the NPC table files and the parent of interface instances.
 ---@class DialogueProfile : DataAsset
 ---@field kDefaultDialoguePath string
 ---@field npcProfile DialogueProfile.NpcProfile
@@ -6462,22 +7403,22 @@ DialoguePlayableTrack = {}
 ---@overload fun(): DialogueProfile
 DialogueProfile = {}
 
----@param arg1 string
+---@param group string
 ---@return string
-function DialogueProfile:GetDialoguePath(arg1) end
+function DialogueProfile:GetDialoguePath(group) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
 ---@return string
-function DialogueProfile:GetExpressAnimation(arg1) end
+function DialogueProfile:GetExpressAnimation(id) end
 
----@param arg1 string
+---@param id string
 ---@return string
-function DialogueProfile:GetRoleRTPrefabPath(arg1) end
+function DialogueProfile:GetRoleRTPrefabPath(id) end
 
----@param arg1 string
+---@param id string
 ---@return string
-function DialogueProfile:GetRoleSimulatePrefabPath(arg1) end
+function DialogueProfile:GetRoleSimulatePrefabPath(id) end
 
 ---@param arg1 DialogueProfile?
 ---@param arg2 DialoguePlayableBehaviour.UIType
@@ -6486,9 +7427,9 @@ function DialogueProfile:GetRoleSimulatePrefabPath(arg1) end
 ---@return DialogueBaseUIHandler?
 function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
 
----@param arg1 string
+---@param audioID string
 ---@return string
-function DialogueProfile:GetSourceAudioAssetPath(arg1) end
+function DialogueProfile:GetSourceAudioAssetPath(audioID) end
 
 ---@param arg1 DialoguePlayableBehaviour.UIType
 ---@param arg2 string
@@ -6524,11 +7465,12 @@ DialogueProfile.RoleDefine = {}
 ---@field desc string
 ---@field type DialoguePlayableBehaviour.UIType
 ---@field key string
----@field path string
+---@field path string The interface template.
 ---@field handler DialogueBaseUIHandler?
 ---@field isDefault boolean
 DialogueProfile.UIItem = {}
 
+---An option clip: the span of an answer, and the frame to go to once it has played.
 ---@class DialogueSelectOptionAsset : PlayableAsset
 ---@field key string
 ---@field gotoTimeFrame integer
@@ -6537,15 +7479,20 @@ DialogueProfile.UIItem = {}
 ---@overload fun(): DialogueSelectOptionAsset
 DialogueSelectOptionAsset = {}
 
+---The run-time record of an option clip: the span of an answer and the frame to go to once that
+---span has played.
 ---@class DialogueSelectOptionBehaviour : PlayableBehaviour
 ---@field key string
 ---@field start number
 ---@field end number
 ---@field gotoTimeFrame integer
----@field gotoTime number
+---@field gotoTime number `gotoTimeFrame` at 30 frames a second, computed in 32 bits.
 ---@overload fun(): DialogueSelectOptionBehaviour
 DialogueSelectOptionBehaviour = {}
 
+---Lets the manager watch the current option each frame. In playback of the director the manager is
+---bound to, it does so as the director's time control, before the frame is evaluated, so the jump
+---past an option shows its goto time and nothing past the option's end.
 ---@class DialogueSelectOptionMixerBehaviour : PlayableBehaviour
 DialogueSelectOptionMixerBehaviour = {}
 
@@ -6553,60 +7500,71 @@ DialogueSelectOptionMixerBehaviour = {}
 ---@overload fun(): DialogueSelectOptionTrack
 DialogueSelectOptionTrack = {}
 
+---Quick-time buttons and labels.
 ---@class DialogueUIHandleQTE : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandleQTE
 DialogueUIHandleQTE = {}
 
+---A phone screen.
 ---@class DialogueUIHandlerCustomPhone : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerCustomPhone
 DialogueUIHandlerCustomPhone = {}
 
+---An interface handled wholly by Lua: a pooled data object stands for the instance and the two
+---delegates do the rest.
 ---@class DialogueUIHandlerCustomScript : DialogueBaseUIHandler
 ---@field m_EnterAction (fun(arg1: BindableObject?))?
 ---@field m_ExitAction (fun(arg1: BindableObject?, arg2: integer))?
 DialogueUIHandlerCustomScript = {}
 
----@param arg1 (fun(arg1: BindableObject?))?
----@param arg2 (fun(arg1: BindableObject?, arg2: integer))?
+---@param enter (fun(arg1: BindableObject?))?
+---@param exit (fun(arg1: BindableObject?, arg2: integer))?
 ---@return DialogueUIHandlerCustomScript?
-function DialogueUIHandlerCustomScript.Create(arg1, arg2) end
+function DialogueUIHandlerCustomScript.Create(enter, exit) end
 
+---A phone call.
 ---@class DialogueUIHandlerCustomTalkPhone : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerCustomTalkPhone
 DialogueUIHandlerCustomTalkPhone = {}
 
+---A black cut with paged text and day or night pictures.
 ---@class DialogueUIHandlerCutBlack : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerCutBlack
 DialogueUIHandlerCutBlack = {}
 
+---A spoken line.
 ---@class DialogueUIHandlerDefault : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerDefault
 DialogueUIHandlerDefault = {}
 
----@param arg1 BindableObject?
----@param arg2 integer
-function DialogueUIHandlerDefault:RefreshEmotion(arg1, arg2) end
+---@param data BindableObject?
+---@param emotion integer
+function DialogueUIHandlerDefault:RefreshEmotion(data, emotion) end
 
 ---@param arg1 DialogueUIHandlerDefault?
 ---@param arg2 BindableObject?
 ---@param arg3 DialogueDatabase.Dialogue.Step
 function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
 
----@param arg1 BindableObject?
-function DialogueUIHandlerDefault:TryTriggerEnterEvent(arg1) end
+---@param data BindableObject?
+function DialogueUIHandlerDefault:TryTriggerEnterEvent(data) end
 
 ---@param arg1 BindableObject?
 ---@param arg2 DialogueDatabase.Dialogue.Step
 function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
 
+---A black effect screen with paged text.
 ---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerEffectBlack
 DialogueUIHandlerEffectBlack = {}
 
+---The loading screen at a dialogue's end.
 ---@class DialogueUIHandlerEndLoading : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerEndLoading
 DialogueUIHandlerEndLoading = {}
 
+---An interface that the scripts show: they hear the show event on the event bus and end the step
+---with the close event.
 ---@class DialogueUIHandlerExternal : DialogueBaseUIHandler
 ---@field externalShowEvent string
 ---@field externalCloseEvent string
@@ -6614,33 +7572,44 @@ DialogueUIHandlerEndLoading = {}
 ---@overload fun(): DialogueUIHandlerExternal
 DialogueUIHandlerExternal = {}
 
----@param arg1 BindableObject?
-function DialogueUIHandlerExternal:OnExternalCloseHandle(arg1) end
+---@param args BindableObject?
+function DialogueUIHandlerExternal:OnExternalCloseHandle(args) end
 
+---A place caption.
 ---@class DialogueUIHandlerPlaceIntroduce : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerPlaceIntroduce
 DialogueUIHandlerPlaceIntroduce = {}
 
----@param arg1 integer
+---@param step integer
 ---@return string
-function DialogueUIHandlerPlaceIntroduce.QueryPlaceName(arg1) end
+function DialogueUIHandlerPlaceIntroduce.QueryPlaceName(step) end
 
+---A character card.
 ---@class DialogueUIHandlerRoleIntroduce : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerRoleIntroduce
 DialogueUIHandlerRoleIntroduce = {}
 
+---A question with up to three answers.
 ---@class DialogueUIHandlerSelectOption : DialogueBaseUIHandler
 ---@field enterEvent string
 ---@field exitEvent string
 ---@overload fun(): DialogueUIHandlerSelectOption
 DialogueUIHandlerSelectOption = {}
 
+---A simple loading screen.
 ---@class DialogueUIHandlerSimpleLoading : DialogueBaseUIHandler
 ---@overload fun(): DialogueUIHandlerSimpleLoading
 DialogueUIHandlerSimpleLoading = {}
 
+---Turns the dialogue clips of a playing timeline into dialogue interfaces. The dialogue track's
+---mixer tells it which clip became active and when it stops being active; the manager asks the
+---profile for the clip's template and handler, lets the handler make the instance, copies the clip
+---into the instance's data object and refreshes the handler each frame until the clip ends. Around
+---that it holds, loops and moves the director, follows the answer of a question to its span, closes
+---interfaces now or at a later step, keeps the role objects and the role render texture, sets sort
+---orders and calls the scripts' hooks. Its statics act on `current`.
 ---@class DialogueUIManager : Behaviour
----@field current DialogueUIManager?
+---@field current DialogueUIManager? The one instance, made on first use and made afresh once it has been destroyed.
 ---@field kOneFrameTime number
 ---@field customEnterAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?))?
 ---@field customRefreshAction (fun(arg1: string, arg2: integer, arg3: integer, arg4: BindableObject?, arg5: integer, arg6: integer))?
@@ -6653,7 +7622,7 @@ DialogueUIHandlerSimpleLoading = {}
 ---@field roleRTPosition Vector3
 ---@field defaultUIHandler DialogueBaseUIHandler?
 ---@field hasStarted boolean
----@field m_PlayDirectorPaused boolean
+---@field m_PlayDirectorPaused boolean Whether the bound play was paused at the last frame's refresh.
 ---@field playDirector PlayableDirector?
 ---@field playInstance DialogueUIManager.PlayInstance?
 ---@field curSelectOption DialogueSelectOptionBehaviour?
@@ -6664,127 +7633,128 @@ DialogueUIManager = {}
 
 function DialogueUIManager.Clear() end
 
----@param arg1 string
----@param arg2 string
-function DialogueUIManager.Load(arg1, arg2) end
+---@param group string
+---@param id string
+function DialogueUIManager.Load(group, id) end
 
----@param arg1 PlayableDirector?
-function DialogueUIManager.Bind(arg1) end
+---@param director PlayableDirector?
+function DialogueUIManager.Bind(director) end
 
 function DialogueUIManager.BeginWait() end
 
 function DialogueUIManager.EndWait() end
 
----@param arg1 BindableObject?
-function DialogueUIManager.EnterTimeControl(arg1) end
+---@param data BindableObject?
+function DialogueUIManager.EnterTimeControl(data) end
 
----@param arg1 BindableObject?
-function DialogueUIManager.UpdateTimeControl(arg1) end
+---@param data BindableObject?
+function DialogueUIManager.UpdateTimeControl(data) end
 
----@param arg1 BindableObject?
-function DialogueUIManager.ExitTimeControl(arg1) end
+---@param data BindableObject?
+function DialogueUIManager.ExitTimeControl(data) end
 
----@param arg1 BindableObject?
-function DialogueUIManager.ExitTimeControlNotFin(arg1) end
+---@param data BindableObject?
+function DialogueUIManager.ExitTimeControlNotFin(data) end
 
----@param arg1 number
-function DialogueUIManager.SetDirectorTime(arg1) end
+---@param time number
+function DialogueUIManager.SetDirectorTime(time) end
 
----@param arg1 number
-function DialogueUIManager:DoSetDirectorTime(arg1) end
+---@param time number
+function DialogueUIManager:DoSetDirectorTime(time) end
 
----@param arg1 DialoguePlayableBehaviour?
-function DialogueUIManager.EnterClip(arg1) end
+---@param clip DialoguePlayableBehaviour?
+function DialogueUIManager.EnterClip(clip) end
 
----@param arg1 DialoguePlayableBehaviour?
-function DialogueUIManager.ExitClip(arg1) end
+---@param clip DialoguePlayableBehaviour?
+function DialogueUIManager.ExitClip(clip) end
 
----@param arg1 number
-function DialogueUIManager.SimulateCurrent(arg1) end
+---@param weight number
+function DialogueUIManager.SimulateCurrent(weight) end
 
----@param arg1 BindableObject?
----@param arg2 integer
----@param arg3 string
-function DialogueUIManager.EnterSelectOption(arg1, arg2, arg3) end
+---@param data BindableObject?
+---@param optionIndex integer
+---@param optionKey string
+function DialogueUIManager.EnterSelectOption(data, optionIndex, optionKey) end
 
 function DialogueUIManager.UpdateSelectOptionTimeControl() end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 string
----@param arg4 string
+---@param id string
+---@param step integer
+---@param cond string
+---@param text string
 ---@return boolean
 ---@return string
-function DialogueUIManager.CheckCustomSelectOptionCond(arg1, arg2, arg3, arg4) end
+function DialogueUIManager.CheckCustomSelectOptionCond(id, step, cond, text) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4 string
-function DialogueUIManager.InvokeCustomSelectOption(arg1, arg2, arg3, arg4) end
+---@param id string
+---@param step integer
+---@param index integer
+---@param optionKey string
+function DialogueUIManager.InvokeCustomSelectOption(id, step, index, optionKey) end
 
----@param arg1 BindableObject?
----@param arg2 integer
----@param arg3 string
-function DialogueUIManager:DoEnterSelectOption(arg1, arg2, arg3) end
+---@param data BindableObject?
+---@param optionIndex integer
+---@param optionKey string
+function DialogueUIManager:DoEnterSelectOption(data, optionIndex, optionKey) end
 
 function DialogueUIManager:DoExitSelectOption() end
 
 function DialogueUIManager:ClearSelectOptions() end
 
----@param arg1 string
----@param arg2 DialogueSelectOptionBehaviour?
-function DialogueUIManager:AddSelectOption(arg1, arg2) end
+---@param key string
+---@param option DialogueSelectOptionBehaviour?
+function DialogueUIManager:AddSelectOption(key, option) end
 
----@param arg1 string
+---@param key string
 ---@return DialogueSelectOptionBehaviour?
-function DialogueUIManager:GetSelectOption(arg1) end
+function DialogueUIManager:GetSelectOption(key) end
 
 function DialogueUIManager:DoUpdateSelectOptionTimeControl() end
 
 function DialogueUIManager:ClearDialogues() end
 
----@param arg1 string
----@param arg2 DialoguePlayableBehaviour?
-function DialogueUIManager:AddDialgue(arg1, arg2) end
+---@param key string
+---@param dialogue DialoguePlayableBehaviour?
+function DialogueUIManager:AddDialgue(key, dialogue) end
 
----@param arg1 string
+---@param key string
 ---@return DialoguePlayableBehaviour?
-function DialogueUIManager:GetDialgue(arg1) end
+function DialogueUIManager:GetDialgue(key) end
 
----@param arg1 integer
+---@param stepIndex integer
 ---@return string
-function DialogueUIManager.GetStepAudioID(arg1) end
+function DialogueUIManager.GetStepAudioID(stepIndex) end
 
----@param arg1 integer
+---@param stepIndex integer
 ---@return number
-function DialogueUIManager.GetStepStayTime(arg1) end
+function DialogueUIManager.GetStepStayTime(stepIndex) end
 
----@overload fun(arg1: string): Object?
----@param arg1 integer
+---Sound clips of steps are not served: always none.
+---@overload fun(audioID: string): Object?
+---@param stepIndex integer
 ---@return Object?
-function DialogueUIManager.GetStepSourceAudioClip(arg1) end
+function DialogueUIManager.GetStepSourceAudioClip(stepIndex) end
 
 function DialogueUIManager:StopAllAkAudioPlays() end
 
----@param arg1 GameObject?
-function DialogueUIManager:StopLipSync(arg1) end
+---@param go GameObject?
+function DialogueUIManager:StopLipSync(go) end
 
----@param arg1 GameObject?
----@param arg2 string
-function DialogueUIManager:PlayAkAudio(arg1, arg2) end
+---@param go GameObject?
+---@param key string
+function DialogueUIManager:PlayAkAudio(go, key) end
 
----@param arg1 GameObject?
----@param arg2 string
-function DialogueUIManager:PlayLipSync(arg1, arg2) end
+---@param go GameObject?
+---@param key string
+function DialogueUIManager:PlayLipSync(go, key) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4 BindableObject?
----@param arg5 integer
----@param arg6 integer
-function DialogueUIManager.InvokeCustomRefresh(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param id string
+---@param step integer
+---@param uiType integer
+---@param data BindableObject?
+---@param progress integer
+---@param total integer
+function DialogueUIManager.InvokeCustomRefresh(id, step, uiType, data, progress, total) end
 
 ---@return BindableObject?
 function DialogueUIManager.GetCurrentData() end
@@ -6798,35 +7768,35 @@ function DialogueUIManager.SetCurrentOver() end
 ---@return integer
 function DialogueUIManager.QueryCustomZOrder() end
 
----@param arg1 integer
-function DialogueUIManager.SetCurrentZOrder(arg1) end
+---@param value integer
+function DialogueUIManager.SetCurrentZOrder(value) end
 
----@param arg1 integer
----@param arg2 GameObject?
-function DialogueUIManager.SetZOrderToGameObject(arg1, arg2) end
+---@param value integer
+---@param gameObject GameObject?
+function DialogueUIManager.SetZOrderToGameObject(value, gameObject) end
 
 function DialogueUIManager.ClearCustomUIHandlers() end
 
----@param arg1 integer
----@param arg2 (fun(arg1: BindableObject?))?
----@param arg3 (fun(arg1: BindableObject?, arg2: integer))?
-function DialogueUIManager.RegisterCustomUIHandle(arg1, arg2, arg3) end
+---@param uiType integer
+---@param enter (fun(arg1: BindableObject?))?
+---@param exit (fun(arg1: BindableObject?, arg2: integer))?
+function DialogueUIManager.RegisterCustomUIHandle(uiType, enter, exit) end
 
----@param arg1 integer
-function DialogueUIManager.UnregisterCustomUIHandler(arg1) end
+---@param uiType integer
+function DialogueUIManager.UnregisterCustomUIHandler(uiType) end
 
 function DialogueUIManager.ClearRoles() end
 
 ---@return BindableObject?
 function DialogueUIManager:GetRoleRTInstanceData() end
 
----@param arg1 integer
+---@param id integer
 ---@return string
-function DialogueUIManager:GetExpressAnimation(arg1) end
+function DialogueUIManager:GetExpressAnimation(id) end
 
----@param arg1 integer
+---@param expression integer
 ---@return BindableObject?
-function DialogueUIManager:PlayRoleRTExpress(arg1) end
+function DialogueUIManager:PlayRoleRTExpress(expression) end
 
 ---@return BindableObject?
 function DialogueUIManager:CreateRoleRTInstance() end
@@ -6835,13 +7805,13 @@ function DialogueUIManager:CloseRoleRTInstance() end
 
 function DialogueUIManager:DeleteRoleRTInstance() end
 
----@param arg1 string
----@param arg2 GameObject?
-function DialogueUIManager:SetRoleGameObject(arg1, arg2) end
+---@param key string
+---@param go GameObject?
+function DialogueUIManager:SetRoleGameObject(key, go) end
 
----@param arg1 string
+---@param key string
 ---@return GameObject?
-function DialogueUIManager:GetRoleGameObject(arg1) end
+function DialogueUIManager:GetRoleGameObject(key) end
 
 ---@param arg1 DialogueUIManager?
 ---@param arg2 DialogueDatabase.Dialogue.Step?
@@ -6850,8 +7820,8 @@ function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
 
 function DialogueUIManager.ClearUIInstances() end
 
----@param arg1 Transform?
-function DialogueUIManager.SetUIParent(arg1) end
+---@param value Transform?
+function DialogueUIManager.SetUIParent(value) end
 
 ---@param arg1 BindableObject?
 ---@param arg2 DialogueBaseUIHandler?
@@ -6866,28 +7836,30 @@ function DialogueUIManager.CloseUIInstance(arg1, arg2) end
 ---@param arg1 integer
 function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
 
----@param arg1 string
+---@param path string
 ---@return GameObject?
-function DialogueUIManager.GetUIInstance(arg1) end
+function DialogueUIManager.GetUIInstance(path) end
 
----@param arg1 string
+---@param path string
 ---@return GameObject?
-function DialogueUIManager:DoGetUIInstance(arg1) end
+function DialogueUIManager:DoGetUIInstance(path) end
 
----@param arg1 string
+---@param path string
 ---@return GameObject?
-function DialogueUIManager:GetUIPrefab(arg1) end
+function DialogueUIManager:GetUIPrefab(path) end
 
 ---@param arg1 DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
 function DialogueUIManager:GetStepRoleGameObject(arg1) end
 
+---An interface waiting for a later step to close it.
 ---@class DialogueUIManager.DelayToCloseInstance
 ---@field waitCloseStep integer
 ---@field data BindableObject?
 ---@field handler DialogueBaseUIHandler?
 DialogueUIManager.DelayToCloseInstance = {}
 
+---The running interface: its handler and its data object.
 ---@class DialogueUIManager.PlayInstance : Object
 ---@field handler DialogueBaseUIHandler?
 ---@field data BindableObject?
@@ -6896,15 +7868,19 @@ DialogueUIManager.PlayInstance = {}
 
 function DialogueUIManager.PlayInstance:Clear() end
 
+---Drives another director from a clip: the child plays while the clip does, its time is the clip's
+---local time and its step the parent's, it pauses with the clip and stops with the parent's graph.
+---The frame does not move the child meanwhile.
 ---@class DirectorControlPlayable : PlayableBehaviour
 ---@field director PlayableDirector?
 DirectorControlPlayable = {}
 
----@param arg1 PlayableGraph?
----@param arg2 PlayableDirector?
+---@param graph PlayableGraph?
+---@param director PlayableDirector?
 ---@return userdata
-function DirectorControlPlayable.Create(arg1, arg2) end
+function DirectorControlPlayable.Create(graph, director) end
 
+---What moves a graph or a director on: the game clock, the real clock, or only calls by hand.
 ---@enum DirectorUpdateMode
 DirectorUpdateMode = {
     GameTime = 0,
@@ -6912,6 +7888,7 @@ DirectorUpdateMode = {
     Manual = 2,
 }
 
+---What a director does at its asset's end: rest there, start again, or stop.
 ---@enum DirectorWrapMode
 DirectorWrapMode = {
     Hold = 0,
@@ -6928,6 +7905,7 @@ DirectorWrapMode = {
 ---@overload fun(): DollyCartPlayableAsset
 DollyCartPlayableAsset = {}
 
+---Carries the bound transform along a path of the scene by a curve of the clip's time.
 ---@class DollyCartPlayableBehaviour : PlayableBehaviour
 ---@field path PathBase?
 ---@field pathRuntimeKey string
@@ -6935,6 +7913,7 @@ DollyCartPlayableAsset = {}
 ---@field curve AnimationCurve
 DollyCartPlayableBehaviour = {}
 
+---What `ResourceManager::DownloadEventCallback` is told about a bundle or manifest download.
 ---@enum DownloadEvent
 DownloadEvent = {
     DownloadStart = 0,
@@ -6942,40 +7921,54 @@ DownloadEvent = {
     DownloadFailed = 2,
 }
 
+---Where the body of a web request goes. The request calls it on the main thread, inside the frame's
+---network stage: first `OnResponse` when the status and headers of the final answer are known, then
+---`OnData` for each piece of the body as it arrives, then `OnComplete` once.
 ---@class DownloadHandler : Object
----@field rateLimitKB integer
----@field isDone boolean
----@field error string
+---@field rateLimitKB integer The most bytes per second that the transfer may receive, in KB (1024 bytes) per second; 0 means no limit.
+---@field isDone boolean True once the transfer that fed this handler has ended.
+---@field error string Why the handler stopped the transfer; empty while it has not.
 DownloadHandler = {}
 
+---Receives a bundle version over HTTP, keeps it in the bundle cache (`Caching`) under its name and
+---hash, so that the next download of that version reads the cache instead of the network, and opens
+---it, at once or (for a download ahead of need) when it is first taken.
 ---@class DownloadHandlerAssetBundle : DownloadHandler
 ---@field bundleName string
 ---@field hash Hash128
----@field fromCache boolean
----@field assetBundle AssetBundle?
+---@field fromCache boolean True when the version came from the cache.
+---@field assetBundle AssetBundle? The open bundle once the download has succeeded; null before and after a failure.
 DownloadHandlerAssetBundle = {}
 
+---Keeps the body in memory.
 ---@class DownloadHandlerBuffer : DownloadHandler
----@field data string
----@field text string
+---@field data string The bytes received so far.
+---@field text string The bytes as text.
 ---@overload fun(): DownloadHandlerBuffer
 DownloadHandlerBuffer = {}
 
+---Writes the body to a file. It goes to a temporary file beside the target ("<path>.part"), which
+---replaces the target only when the whole body arrived; otherwise the target is left as it was.
 ---@class DownloadHandlerFile : DownloadHandler
 ---@field path string
----@field removeFileOnAbort boolean
----@overload fun(arg1: string): DownloadHandlerFile
+---@field removeFileOnAbort boolean False keeps the temporary file of a failed transfer (for inspection).
+---@overload fun(path: string): DownloadHandlerFile
 DownloadHandlerFile = {}
 
+---Hands each piece of the body to code: a subclass's `ReceiveData`, or the `receiveData` callback.
+---Pieces are copied into the handler's own buffer first, so a receiver sees at most the buffer's
+---size at a time and the same buffer every time.
 ---@class DownloadHandlerScript : DownloadHandler
 ---@field bufferSize integer
----@field receiveData (fun(arg1: string, arg2: integer): boolean)?
----@field receiveContentLength (fun(arg1: integer))?
----@field completeContent (fun())?
+---@field receiveData (fun(arg1: string, arg2: integer): boolean)? Receives (buffer, length): the first `length` bytes of the buffer are the next piece of the body.
+---@field receiveContentLength (fun(arg1: integer))? Receives the announced length of the body, when the answer gives one.
+---@field completeContent (fun())? Called once the whole body has arrived.
 ---@overload fun(): DownloadHandlerScript
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
+---Gives each camera of a list its own fixed-size texture and shows it in the raw image of the same
+---index, for scenes that show several camera views at once.
 ---@class DramaMultiCameraMgr : Behaviour
 ---@field width integer
 ---@field height integer
@@ -6990,51 +7983,63 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
+---opens a list of all options made from its template: a hidden child whose item (a toggle) is
+---copied once per option. The list draws above everything else with a blocker behind it that closes
+---it on a click outside; choosing an item sets `value` and closes it, and the keys move between the
+---items, submit chooses one and cancel closes the list.
 ---@class Dropdown : Selectable, IPointerClickHandler, ISubmitHandler, ICancelHandler
----@field template RectTransform?
+---@field template RectTransform? The hidden list that is copied when the dropdown opens.
 ---@field captionText Text?
 ---@field captionImage Image?
----@field itemText Text?
+---@field itemText Text? Where the template's item shows an option's text and image.
 ---@field itemImage Image?
 ---@field options List<Dropdown.OptionData>
----@field value integer
----@field alphaFadeSpeed number
----@field onValueChanged Event<fun(arg1: integer)>
+---@field value integer The index of the chosen option.
+---@field alphaFadeSpeed number Seconds that the list takes to fade in and out.
+---@field onValueChanged Event<fun(arg1: integer)> Raised with the new value whenever it changes.
 ---@field IsExpanded boolean
 Dropdown = {}
 
----@param arg1 integer
-function Dropdown:SetValueWithoutNotify(arg1) end
+---@param value integer
+function Dropdown:SetValueWithoutNotify(value) end
 
----@param arg1 List<Dropdown.OptionData>
-function Dropdown:AddOptions(arg1) end
+---@param options List<Dropdown.OptionData>
+function Dropdown:AddOptions(options) end
 
 function Dropdown:ClearOptions() end
 
+---Shows the chosen option on the caption.
 function Dropdown:RefreshShownValue() end
 
+---Opens the list; nothing when it is open, the control cannot be used or the template is not valid
+---(which is logged).
 function Dropdown:Show() end
 
+---Closes the list: the blocker goes at once, the list once it has faded out.
 function Dropdown:Hide() end
 
----@param arg1 PointerEventData?
-function Dropdown:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function Dropdown:OnPointerClick(eventData) end
 
----@param arg1 BaseEventData?
-function Dropdown:OnSubmit(arg1) end
+---@param eventData BaseEventData?
+function Dropdown:OnSubmit(eventData) end
 
----@param arg1 BaseEventData?
-function Dropdown:OnCancel(arg1) end
+---@param eventData BaseEventData?
+function Dropdown:OnCancel(eventData) end
 
+---One option: a text, an image, or both.
 ---@class Dropdown.OptionData
 ---@field text string
 ---@field image Sprite?
 ---@overload fun(): Dropdown.OptionData
----@overload fun(arg1: string): Dropdown.OptionData
+---@overload fun(text: string): Dropdown.OptionData
 ---@overload fun(arg1: Sprite?): Dropdown.OptionData
----@overload fun(arg1: string, arg2: Sprite?): Dropdown.OptionData
+---@overload fun(text: string, image: Sprite?): Dropdown.OptionData
 Dropdown.OptionData = {}
 
+---One item of an open dropdown list: it takes the selection when the pointer comes over it, and
+---cancel closes the list.
 ---@class DropdownItem : UIBehaviour, IPointerEnterHandler, ICancelHandler
 ---@field text Text?
 ---@field image Image?
@@ -7042,18 +8047,20 @@ Dropdown.OptionData = {}
 ---@field toggle Toggle?
 DropdownItem = {}
 
----@param arg1 PointerEventData?
-function DropdownItem:OnPointerEnter(arg1) end
+---@param eventData PointerEventData?
+function DropdownItem:OnPointerEnter(eventData) end
 
----@param arg1 BaseEventData?
-function DropdownItem:OnCancel(arg1) end
+---@param eventData BaseEventData?
+function DropdownItem:OnCancel(eventData) end
 
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
 
+---The shape of a tween's progress over its time. The values are those stored in content.
 ---@enum Ease
 Ease = {
+    ---The tweens' default ease (`Tweens::defaultEase`).
     Unset = 0,
     Linear = 1,
     InSine = 2,
@@ -7086,69 +8093,89 @@ Ease = {
     InBounce = 29,
     OutBounce = 30,
     InOutBounce = 31,
+    ---Blinks between the start and the end: the overshoot is the number of flashes (an even number
+    ---ends on the start value, an odd one on the end value) and the period, from -1 to 1, how the
+    ---flashes grow (below 0) or fade (above 0) over time.
     Flash = 32,
+    ---Flashes that speed up.
     InFlash = 33,
+    ---Flashes that slow down.
     OutFlash = 34,
+    ---Flashes that speed up and then slow down.
     InOutFlash = 35,
 }
 
+---The ease functions: progress 0..1 in, eased progress out. Every ease gives 0 at 0 and 1 at 1,
+---except the flashes with an even count, which end at 0; in between, back and elastic eases
+---overshoot.
 ---@class Easing
 Easing = {}
 
----@param arg1 Ease
----@param arg2 number
----@param arg3? number
----@param arg4? number
+---`overshootOrAmplitude` is the overshoot of the back eases, the amplitude of the elastic ones and
+---the count of the flashes; `period` is the period of the elastic eases (0 takes 0.3, or 0.45 for
+---InOutElastic) and the power of the flashes.
+---@param ease Ease
+---@param t number
+---@param overshootOrAmplitude? number
+---@param period? number
 ---@return number
-function Easing.Evaluate(arg1, arg2, arg3, arg4) end
+function Easing.Evaluate(ease, t, overshootOrAmplitude, period) end
 
+---The switch through which scripts install their back-pressed callback.
 ---@class EdgePanControl
 EdgePanControl = {}
 
 function EdgePanControl.Initialize() end
 
----@param arg1 (fun(arg1: integer))?
-function EdgePanControl.RegCallback(arg1) end
+---@param callback (fun(arg1: integer))?
+function EdgePanControl.RegCallback(callback) end
 
 function EdgePanControl.UnregCallback() end
 
+---Keys through a `HotKey` on the scene object "InputManager", kept across scene loads.
 ---@class EdgePanControl.AndroidProxy : EdgePanControl.IProxy
 ---@field m_handler HotKey?
 EdgePanControl.AndroidProxy = {}
 
+---What the platform offers for key callbacks.
 ---@class EdgePanControl.IProxy
 EdgePanControl.IProxy = {}
 
----@param arg1 (fun(arg1: integer))?
-function EdgePanControl.IProxy:RegCb(arg1) end
+---@param callback (fun(arg1: integer))?
+function EdgePanControl.IProxy:RegCb(callback) end
 
 function EdgePanControl.IProxy:UnregCb() end
 
----@param arg1 integer
-function EdgePanControl.IProxy:SetMode(arg1) end
+---@param mode integer
+function EdgePanControl.IProxy:SetMode(mode) end
 
+---The effect action that loads its template through the resource manager.
 ---@class EffectAction : EffectActionBase
----@field loadLowEffect boolean
----@field op LoadAssetOperation?
+---@field loadLowEffect boolean Load the low-detail variants of every effect.
+---@field op LoadAssetOperation? The load in flight, or none.
 EffectAction = {}
 
+---One effect that a clip spawns: loaded the first time it is due, placed under its parent and then
+---shown, hidden, paused, rewound or sent to either end through its tween group.
 ---@class EffectActionBase : Object
 ---@field info AnimEffectInfo
----@field delayTime number
----@field triggered boolean
+---@field delayTime number Seconds after the clip's start delay.
+---@field triggered boolean Played since the last reset.
 ---@field tweenGroup TweenGroup?
 ---@field effectObj GameObject?
 ---@field parent Transform?
----@field effectLength number
+---@field effectLength number The tween group's length, once loaded.
 EffectActionBase = {}
 
----@param arg1 boolean
-function EffectActionBase:Play(arg1) end
+---@param skipPlay boolean
+function EffectActionBase:Play(skipPlay) end
 
----@param arg1 number
----@param arg2? boolean
-function EffectActionBase:Rewind(arg1, arg2) end
+---Shows the effect and runs its group backwards from `cntTime`, or its length.
+---@param cntTime number
+---@param skipPlay? boolean
+function EffectActionBase:Rewind(cntTime, skipPlay) end
 
+---Untriggered, and the instance hidden.
 function EffectActionBase:Reset() end
 
 ---@return number
@@ -7164,9 +8191,11 @@ function EffectActionBase:Resume() end
 
 function EffectActionBase:Destory() end
 
+---The group's length; 10 without a group.
 ---@return number
 function EffectActionBase:EffectLength() end
 
+---How much detail effects show. Stored content and scripts use this spelling.
 ---@enum EffectQuality
 EffectQuality = {
     Low = 0,
@@ -7186,6 +8215,8 @@ EffectQuality = {
 ---@overload fun(): EmbedGameObjectAsset
 EmbedGameObjectAsset = {}
 
+---Runs an embedded scene object inside the timeline: the director waits at the clip's start while
+---the object is busy, and goes on from the clip's end once it is done.
 ---@class EmbedGameObjectBehaviour : PlayableBehaviour
 ---@field playType EmbedGameObjectBehaviour.PlayType
 ---@field waitEvent EmbedGameObjectBehaviour.WaitEvent
@@ -7199,14 +8230,14 @@ EmbedGameObjectAsset = {}
 ---@field hasPlayed boolean
 EmbedGameObjectBehaviour = {}
 
----@param arg1 BindableObject?
-function EmbedGameObjectBehaviour:Play(arg1) end
+---@param sourceData BindableObject?
+function EmbedGameObjectBehaviour:Play(sourceData) end
 
----@param arg1 BindableObject?
-function EmbedGameObjectBehaviour:Create(arg1) end
+---@param sourceData BindableObject?
+function EmbedGameObjectBehaviour:Create(sourceData) end
 
----@param arg1 BindableObject?
-function EmbedGameObjectBehaviour:Active(arg1) end
+---@param sourceData BindableObject?
+function EmbedGameObjectBehaviour:Active(sourceData) end
 
 function EmbedGameObjectBehaviour:Stop() end
 
@@ -7216,6 +8247,7 @@ function EmbedGameObjectBehaviour:Deactive() end
 
 function EmbedGameObjectBehaviour:RaisePlayEvent() end
 
+---The values are those of stored content.
 ---@enum EmbedGameObjectBehaviour.PlayType
 EmbedGameObjectBehaviour.PlayType = {
     Create = 0,
@@ -7228,20 +8260,26 @@ EmbedGameObjectBehaviour.WaitEvent = {
     TriggerEvent = 1,
 }
 
+---Holds and releases the director by the embed clips' state. In playback it does so as the
+---director's time control, before the frame is evaluated, so a waiting timeline shows and fires
+---nothing past the clip's start and a finished one shows the clip's end.
 ---@class EmbedGameObjectMixerBehaviour : PlayableBehaviour
 EmbedGameObjectMixerBehaviour = {}
 
+---A track of embed clips; it binds to nothing, and its handler fills the clips from the data.
 ---@class EmbedGameObjectTrack : TrackAsset
 EmbedGameObjectTrack = {}
 
 function EmbedGameObjectTrack.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
 
+---What an effect does with its scene object once its end timer runs out. Stored content uses the
+---spelling `DESTORY`.
 ---@enum EndAction
 EndAction = {
     DESTORY = 0,
@@ -7252,6 +8290,11 @@ EndAction = {
 ---@class EnumLabelAttribute : Object
 EnumLabelAttribute = {}
 
+---An on-screen error console for test builds. While enabled it keeps the last errors, assertion
+---failures and exceptions of the engine's log, each with a hint that tells testers what kind of
+---problem it is and whom to show it to, and draws them over the game. Testers can hide, enlarge,
+---fold, copy, clear or destroy it, or upload the errors with a screenshot to the development team's
+---error receiver.
 ---@class ErrorLogDialog : Behaviour
 ---@field errorlogStr string
 ---@field stringLogList List<string>
@@ -7262,22 +8305,27 @@ EnumLabelAttribute = {}
 ---@field luaExtContentAction (fun(): string)?
 ---@field luaUploadAction (fun(arg1: string))?
 ---@field startPos Vector2
----@field server_url string
----@field contacts userdata
+---@field server_url string Where uploads go; loopback by default, "ErrorLogReceiver" in the settings store wins.
+---@field contacts userdata Who testers are sent to, by area; two names are joined with "或".
 ErrorLogDialog = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
+---The text of `s1` between the first `s2` and the first `s3` after it; empty when either is
+---missing.
+---@param s1 string
+---@param s2 string
+---@param s3 string
 ---@return string
-function ErrorLogDialog.SearchStr(arg1, arg2, arg3) end
+function ErrorLogDialog.SearchStr(s1, s2, s3) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
+---The first shortest text of `source` after `startstr` and before `endstr`, which are pattern
+---fragments, ignoring case; empty when nothing matches.
+---@param source string
+---@param startstr string
+---@param endstr string
 ---@return string
-function ErrorLogDialog.MidStrEx_New(arg1, arg2, arg3) end
+function ErrorLogDialog.MidStrEx_New(source, startstr, endstr) end
 
+---Sends the screenshot, the log and the report to the receiver.
 function ErrorLogDialog:Upload() end
 
 ---@enum ErrorLogDialog.DialogState
@@ -7287,23 +8335,26 @@ ErrorLogDialog.DialogState = {
     DETAIL = 2,
 }
 
+---Whether a frame plays on from the last one or shows a time by hand.
 ---@enum EvaluationType
 EvaluationType = {
     Evaluate = 0,
     Playback = 1,
 }
 
+---An action of an event rule, run with a context data object.
 ---@class EventBaseAction : DataAsset
 ---@field id integer
 EventBaseAction = {}
 
----@param arg1 BindableObject?
-function EventBaseAction:Execute(arg1) end
+---@param context BindableObject?
+function EventBaseAction:Execute(context) end
 
+---The base of event clips: the event track raises a clip once when the time enters its range.
 ---@class EventBaseBehaviour : PlayableBehaviour
----@field key string
----@field emitOnce boolean
----@field start number
+---@field key string The event's key on the bus.
+---@field emitOnce boolean Fires again only after the track's reset event, not each time the range is entered.
+---@field start number Written when the track builds its mixer.
 ---@field end number
 ---@field hasPlayed boolean
 ---@field isValid boolean
@@ -7311,14 +8362,16 @@ EventBaseBehaviour = {}
 
 function EventBaseBehaviour:PlayEvent() end
 
+---A condition of an event rule, checked against a context data object.
 ---@class EventBaseCondition : DataAsset
 ---@field id integer
 EventBaseCondition = {}
 
----@param arg1 BindableObject?
+---@param context BindableObject?
 ---@return boolean
-function EventBaseCondition:Check(arg1) end
+function EventBaseCondition:Check(context) end
 
+---The shared part of the event track's clip assets: the behaviour every clip copies.
 ---@class EventClipAsset : PlayableAsset
 EventClipAsset = {}
 
@@ -7327,6 +8380,7 @@ EventClipAsset = {}
 ---@overload fun(): EventConstantAsset
 EventConstantAsset = {}
 
+---An event clip whose argument data object is filled with constants.
 ---@class EventConstantBehaviour : EventBaseBehaviour
 ---@field stringItems List<EventConstantBehaviour.StringItem>
 ---@field intItems List<EventConstantBehaviour.IntItem>
@@ -7335,8 +8389,9 @@ EventConstantAsset = {}
 ---@overload fun(): EventConstantBehaviour
 EventConstantBehaviour = {}
 
----@param arg1 BindableObject?
-function EventConstantBehaviour:SetArgs(arg1) end
+---Floats, then texts, then integers, then booleans, skipping items without a key.
+---@param args BindableObject?
+function EventConstantBehaviour:SetArgs(args) end
 
 ---@class EventConstantBehaviour.BoolItem
 ---@field key string
@@ -7376,63 +8431,67 @@ EventControlTimelineAsset = {}
 ---@field stopEvent string
 EventControlTimelineAsset.Event = {}
 
+---Starts child timelines when named events are raised on the data; they follow the parent's pause.
 ---@class EventControlTimelineBehaviour : PlayableBehaviour
 ---@field startEvent string
 ---@field stopAllEvent string
----@field m_PlayableIDs List<integer>
+---@field m_PlayableIDs List<integer> The child plays being tracked, oldest first.
 EventControlTimelineBehaviour = {}
 
----@param arg1 string
----@param arg2 PlayableDirector?
----@param arg3 string
-function EventControlTimelineBehaviour:AddDirector(arg1, arg2, arg3) end
+---@param eventKey string
+---@param director PlayableDirector?
+---@param stopEvent string
+function EventControlTimelineBehaviour:AddDirector(eventKey, director, stopEvent) end
 
----@param arg1 string
+---@param eventKey string
 ---@return PlayableDirector?
-function EventControlTimelineBehaviour:GetDirector(arg1) end
+function EventControlTimelineBehaviour:GetDirector(eventKey) end
 
----@param arg1 string
-function EventControlTimelineBehaviour:Play(arg1) end
+---@param eventKey string
+function EventControlTimelineBehaviour:Play(eventKey) end
 
 function EventControlTimelineBehaviour:StopAll() end
 
 ---@class EventControlTimelineTrack : TrackAsset
 EventControlTimelineTrack = {}
 
+---Records which rule assets are enabled on which scene objects, each object with a context data
+---object from the pool; instances of destroyed objects go at the next frame.
 ---@class EventHandleManager : Behaviour
----@field current EventHandleManager?
+---@field current EventHandleManager? The one instance, made on first use and made afresh once it has been destroyed.
 ---@field instanceCount integer
 EventHandleManager = {}
 
----@param arg1 string
----@param arg2 (fun(arg1: string, arg2: BindableObject?))?
-function EventHandleManager.RegisterConditionHandle(arg1, arg2) end
+---Kept for scripts that register handles; the registrations are not used.
+---@param key string
+---@param action (fun(arg1: string, arg2: BindableObject?))?
+function EventHandleManager.RegisterConditionHandle(key, action) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string, arg2: BindableObject?))?
-function EventHandleManager.RegisterActionHandle(arg1, arg2) end
+---@param key string
+---@param action (fun(arg1: string, arg2: BindableObject?))?
+function EventHandleManager.RegisterActionHandle(key, action) end
 
 function EventHandleManager:Clear() end
 
----@param arg1 GameObject?
-function EventHandleManager:DeleteInstance(arg1) end
+---@param target GameObject?
+function EventHandleManager:DeleteInstance(target) end
 
----@param arg1 GameObject?
----@param arg2 EventHandleRule?
-function EventHandleManager:EnableRule(arg1, arg2) end
+---@param target GameObject?
+---@param rule EventHandleRule?
+function EventHandleManager:EnableRule(target, rule) end
 
----@param arg1 GameObject?
----@param arg2 EventHandleRule?
-function EventHandleManager:DisableRule(arg1, arg2) end
+---@param target GameObject?
+---@param rule EventHandleRule?
+function EventHandleManager:DisableRule(target, rule) end
 
----@param arg1 GameObject?
----@param arg2 boolean
+---@param go GameObject?
+---@param autoCreate boolean
 ---@return EventHandleManager.Instance?
-function EventHandleManager:GetInstance(arg1, arg2) end
+function EventHandleManager:GetInstance(go, autoCreate) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return BindableObject?
-function EventHandleManager:GetInstanceContext(arg1) end
+function EventHandleManager:GetInstanceContext(go) end
 
 ---@class EventHandleManager.Instance
 ---@field target GameObject?
@@ -7440,6 +8499,8 @@ function EventHandleManager:GetInstanceContext(arg1) end
 ---@field rules List<EventHandleRule?>
 EventHandleManager.Instance = {}
 
+---Rules of conditions and actions, enabled per scene object. Rules are recorded only: nothing
+---evaluates them yet.
 ---@class EventHandleRule : DataAsset
 ---@field m_Rules List<EventHandleRule.Rule>
 ---@field m_Conditions List<EventBaseCondition?>
@@ -7447,6 +8508,7 @@ EventHandleManager.Instance = {}
 ---@overload fun(): EventHandleRule
 EventHandleRule = {}
 
+---The values are those of stored content.
 ---@enum EventHandleRule.Compare
 EventHandleRule.Compare = {
     And = 0,
@@ -7465,6 +8527,7 @@ EventHandleRule.Condition = {}
 ---@field actions List<EventBaseAction?>
 EventHandleRule.Rule = {}
 
+---Enables its rule on its own scene object for as long as it exists.
 ---@class EventHandleRuleBinder : Behaviour
 ---@field rule EventHandleRule?
 EventHandleRuleBinder = {}
@@ -7474,42 +8537,50 @@ EventHandleRuleBinder = {}
 ---@overload fun(): EventPlayAsset
 EventPlayAsset = {}
 
+---Calls its designer-set event list whenever the bus delivers `eventKey`, while enabled.
 ---@class EventPlayHandler : Behaviour
 ---@field eventKey string
 ---@field onEvent StoredEvent
 EventPlayHandler = {}
 
+---A string-keyed event bus with deferred delivery: an event raised with a data object is delivered
+---at the bus's next update to every listener of its key, newest listener first. A second raise of a
+---key before delivery replaces the pending event. A data object raised with plain values is made
+---and owned by the bus; one passed in is owned only when the caller says so. A data object that the
+---bus does not own and that is deleted (or reused) before delivery reaches the listeners as a
+---deleted, empty object.
 ---@class EventPlayManager : Behaviour
----@field current EventPlayManager?
----@field requests List<EventPlayManager.Request?>
+---@field current EventPlayManager? The one instance, made on first use and made afresh once it has been destroyed.
+---@field requests List<EventPlayManager.Request?> Pending events, oldest first.
 EventPlayManager = {}
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?))?
-function EventPlayManager.Register(arg1, arg2) end
+---@param key string
+---@param listener (fun(arg1: BindableObject?))?
+function EventPlayManager.Register(key, listener) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?))?
-function EventPlayManager.Unregister(arg1, arg2) end
+---@param key string
+---@param listener (fun(arg1: BindableObject?))?
+function EventPlayManager.Unregister(key, listener) end
 
----@overload fun(arg1: string, arg2: boolean)
----@overload fun(arg1: string, arg2: number)
----@overload fun(arg1: string, arg2: GameObject?)
----@overload fun(arg1: string, arg2: string)
----@overload fun(arg1: string, arg2: integer, arg3: string)
----@overload fun(arg1: string, arg2: integer, arg3: integer)
----@overload fun(arg1: string, arg2: GameObject?, arg3: BindableObject?)
----@overload fun(arg1: string, arg2: BindableObject?, arg3?: boolean)
----@param arg1 string
----@param arg2 integer
-function EventPlayManager.Raise(arg1, arg2) end
+---@overload fun(key: string, value: boolean)
+---@overload fun(key: string, value: number)
+---@overload fun(key: string, value: GameObject?)
+---@overload fun(key: string, value: string)
+---@overload fun(key: string, first: integer, second: string)
+---@overload fun(key: string, first: integer, second: integer)
+---@overload fun(key: string, go: GameObject?, data: BindableObject?)
+---@overload fun(key: string, args: BindableObject?, deleteArgs?: boolean)
+---@param key string
+---@param value integer
+function EventPlayManager.Raise(key, value) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?))?
-function EventPlayManager.RaiseNewCustom(arg1, arg2) end
+---@param key string
+---@param setAction (fun(arg1: BindableObject?))?
+function EventPlayManager.RaiseNewCustom(key, setAction) end
 
 function EventPlayManager.Clear() end
 
+---One raised event, pooled.
 ---@class EventPlayManager.Request : Object
 ---@field cancel boolean
 ---@field key string
@@ -7520,19 +8591,22 @@ EventPlayManager.Request = {}
 ---@return EventPlayManager.Request?
 function EventPlayManager.Request.New() end
 
+---Deletes an owned data object, resets the record and returns it to the pool.
 function EventPlayManager.Request:Delete() end
 
+---Registers the event track's bind function.
 ---@class EventPlayTimelineExtension
 EventPlayTimelineExtension = {}
 
 function EventPlayTimelineExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function EventPlayTimelineExtension.OnBindEventPlayableTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function EventPlayTimelineExtension.OnBindEventPlayableTrack(track, director, data, source) end
 
+---Raises an event with the data of `dataProvider` at a moment of the object's life.
 ---@class EventPlayTrigger : Behaviour
 ---@field eventKey string
 ---@field dataProvider GameObject?
@@ -7551,21 +8625,27 @@ EventPlayTrigger.TriggerType = {
     Manual = 5,
 }
 
+---The event track's mixer: fires the clips whose range the time is in.
 ---@class EventPlayabeMixerBehavior : PlayableBehaviour
 ---@field resetEventKey string
 EventPlayabeMixerBehavior = {}
 
+---Raises its key with the play's own data object.
 ---@class EventPlayableBehaviour : EventBaseBehaviour
 EventPlayableBehaviour = {}
 
+---A track of event clips, re-armed by the named event of the play's data object.
 ---@class EventPlayableTrack : TrackAsset
 ---@field resetEventKey string
 EventPlayableTrack = {}
 
+---Runs the interface's input: each frame, in the interface events stage, its input module turns
+---touches and the mouse into pointer events, and the selected object hears that it is still
+---selected.
 ---@class EventSystem : UIBehaviour
----@field current EventSystem?
+---@field current EventSystem? The event system in use: the first one enabled.
 ---@field sendNavigationEvents boolean
----@field pixelDragThreshold integer
+---@field pixelDragThreshold integer Pixels a pointer must move before a press becomes a drag.
 ---@field firstSelectedGameObject GameObject?
 ---@field currentSelectedGameObject GameObject?
 ---@field currentInputModule BaseInputModule?
@@ -7573,26 +8653,28 @@ EventPlayableTrack = {}
 ---@field isFocused boolean
 EventSystem = {}
 
----@overload fun(arg1: EventSystem?, arg2: GameObject?, arg3: BaseEventData?)
----@param arg1 EventSystem?
----@param arg2 GameObject?
-function EventSystem.SetSelectedGameObject(arg1, arg2) end
+---@overload fun(system: EventSystem?, selected: GameObject?, data: BaseEventData?)
+---@param system EventSystem?
+---@param selected GameObject?
+function EventSystem.SetSelectedGameObject(system, selected) end
 
----@param arg1 PointerEventData?
+---@param eventData PointerEventData?
 ---@return List<RaycastResult>
-function EventSystem:RaycastAll(arg1) end
+function EventSystem:RaycastAll(eventData) end
 
----@param arg1? integer
+---Whether the pointer (the mouse with -1) is over an interface object.
+---@param pointerId? integer
 ---@return boolean
-function EventSystem:IsPointerOverGameObject(arg1) end
+function EventSystem:IsPointerOverGameObject(pointerId) end
 
----@param arg1 GameObject?
-function EventSystem:SetSelectedGameObject(arg1) end
+---@param selected GameObject?
+function EventSystem:SetSelectedGameObject(selected) end
 
----@param arg1 GameObject?
----@param arg2 BaseEventData?
-function EventSystem:SetSelectedGameObject(arg1, arg2) end
+---@param selected GameObject?
+---@param data BaseEventData?
+function EventSystem:SetSelectedGameObject(selected, data) end
 
+---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
 ---@field ErrorCode integer
 ---@field ErrorInfo string
@@ -7601,6 +8683,9 @@ ExceptionCollection = {}
 
 function ExceptionCollection:Report() end
 
+---The error codes that the exception collection sends with a failure: what failed. The system
+---reports `w001`, `server_list`, `patches`, `activity`, `download`, `age`, `device_support` and
+---`device_low`; the others are the scripts'.
 ---@class ExceptionErrorCodes
 ---@field w001 integer
 ---@field server_list integer
@@ -7620,6 +8705,8 @@ function ExceptionCollection:Report() end
 ---@field h5_streaming integer
 ExceptionErrorCodes = {}
 
+---Sends an event to the handlers on an object: every component on it that implements the handler's
+---interface hears it, in component order.
 ---@class ExecuteEvents
 ---@field pointerEnterHandler ExecuteEvents.Handler
 ---@field pointerExitHandler ExecuteEvents.Handler
@@ -7640,28 +8727,31 @@ ExceptionErrorCodes = {}
 ---@field moveHandler ExecuteEvents.Handler
 ExecuteEvents = {}
 
----@param arg1 GameObject?
----@param arg2 BaseEventData?
----@param arg3 ExecuteEvents.Handler
+---The script forms, by handler kind.
+---@param target GameObject?
+---@param data BaseEventData?
+---@param kind ExecuteEvents.Handler
 ---@return boolean
-function ExecuteEvents.Execute(arg1, arg2, arg3) end
+function ExecuteEvents.Execute(target, data, kind) end
 
----@param arg1 GameObject?
----@param arg2 BaseEventData?
----@param arg3 ExecuteEvents.Handler
+---@param root GameObject?
+---@param data BaseEventData?
+---@param kind ExecuteEvents.Handler
 ---@return GameObject?
-function ExecuteEvents.ExecuteHierarchy(arg1, arg2, arg3) end
+function ExecuteEvents.ExecuteHierarchy(root, data, kind) end
 
----@param arg1 GameObject?
----@param arg2 ExecuteEvents.Handler
+---@param root GameObject?
+---@param kind ExecuteEvents.Handler
 ---@return GameObject?
-function ExecuteEvents.GetEventHandler(arg1, arg2) end
+function ExecuteEvents.GetEventHandler(root, kind) end
 
----@param arg1 GameObject?
----@param arg2 ExecuteEvents.Handler
+---@param target GameObject?
+---@param kind ExecuteEvents.Handler
 ---@return boolean
-function ExecuteEvents.CanHandleEvent(arg1, arg2) end
+function ExecuteEvents.CanHandleEvent(target, kind) end
 
+---The events, for scripts that send them (`ExecuteEvents.Execute(go, data,
+---ExecuteEvents.pointerClickHandler)`).
 ---@enum ExecuteEvents.Handler
 ExecuteEvents.Handler = {
     pointerEnterHandler = 0,
@@ -7683,11 +8773,12 @@ ExecuteEvents.Handler = {
     moveHandler = 16,
 }
 
+---Which export options a property type offers.
 ---@class ExportCfg
 ---@field type AnimType
 ---@field canSubFirstFrame boolean
 ---@field defaultSubFirstFrame boolean
----@overload fun(arg1: AnimType, arg2?: boolean, arg3?: boolean): ExportCfg
+---@overload fun(type: AnimType, canSubFirstFrame?: boolean, defaultSubFirstFrame?: boolean): ExportCfg
 ExportCfg = {}
 
 ---@class ExportConfig
@@ -7701,6 +8792,7 @@ ExportCfg = {}
 ---@overload fun(): ExportConfig
 ExportConfig = {}
 
+---What an export writes: a scene, or (1) an object template.
 ---@enum ExportConfig.ExportType
 ExportConfig.ExportType = {
     scene = 0,
@@ -7711,6 +8803,7 @@ ExportConfig.ExportType = {
 ---@field DataList List<ExportConfig>
 ExportConfigs = {}
 
+---What the authoring tools export of one animated property.
 ---@class ExportItem
 ---@field selected boolean
 ---@field exportName string
@@ -7732,26 +8825,34 @@ ExportWeatherType = {
     Special = 2,
 }
 
+---A reference from an asset to a scene object, by name: the object that the player's table holds
+---under `exposedName`, or `defaultValue` when the table has no entry for it.
 ---@class ExposedReference
 ---@field exposedName string
 ---@field defaultValue Object?
 ExposedReference = {}
 
----@param arg1 Object?
+---Looks the name up in `resolver` when it is a table; null when nothing is found or the object is
+---gone.
+---@param resolver Object?
 ---@return Object?
-function ExposedReference:Resolve(arg1) end
+function ExposedReference:Resolve(resolver) end
 
+---A scene object stored under a name, for the asset's exposed references.
 ---@class ExposedReferenceValue
 ---@field name string
 ---@field value Object?
 ExposedReferenceValue = {}
 
+---The update run's package step: an updater of its own, one package at a time with ten segment
+---tasks, whose events go to the update listener.
 ---@class ExtendDownloadHandler
 ---@field isDone boolean
 ExtendDownloadHandler = {}
 
 function ExtendDownloadHandler:Dispose() end
 
+---One download slot: a segmented downloader on a scene object of its own.
 ---@class ExtendsDownloader
 ---@field state ExtendsState
 ---@field isDone boolean
@@ -7759,6 +8860,7 @@ function ExtendDownloadHandler:Dispose() end
 ---@field fileName string
 ExtendsDownloader = {}
 
+---Of a download slot.
 ---@enum ExtendsState
 ExtendsState = {
     Wait = 0,
@@ -7766,6 +8868,10 @@ ExtendsState = {
     UnFinished = 2,
 }
 
+---Downloads content packages from every mirror of the client configuration through a fixed number
+---of slots, with a wait queue, a finished and a stopped list, stop, resume and priority by file
+---name. Scripts make their own with `Create` to fetch optional packages; the update run fetches the
+---automatic ones through one.
 ---@class ExtendsUpdater : Component, SegmentedDownloader.IListener
 ---@field onExtendsDownloadStart Event<fun(arg1: string)>
 ---@field onExtendsDownloadProgress Event<fun(arg1: string, arg2: number, arg3: integer, arg4: integer, arg5: integer)>
@@ -7777,182 +8883,206 @@ ExtendsState = {
 ---@field isInitialized boolean
 ExtendsUpdater = {}
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---@param name string
+---@param concurrencyTaskCount integer
+---@param downloaderCount integer
 ---@return ExtendsUpdater?
-function ExtendsUpdater.Create(arg1, arg2, arg3) end
+function ExtendsUpdater.Create(name, concurrencyTaskCount, downloaderCount) end
 
----@overload fun(self: ExtendsUpdater, arg1: List<Package?>)
----@overload fun(self: ExtendsUpdater, arg1: string)
----@param arg1 Package?
-function ExtendsUpdater:AddDownload(arg1) end
+---@overload fun(self: ExtendsUpdater, packages: List<Package?>)
+---@overload fun(self: ExtendsUpdater, fileName: string)
+---@param package Package?
+function ExtendsUpdater:AddDownload(package) end
 
 function ExtendsUpdater:Clear() end
 
----@param arg1 string
+---@param fileName string
 ---@return boolean
-function ExtendsUpdater:IsDone(arg1) end
+function ExtendsUpdater:IsDone(fileName) end
 
----@param arg1 boolean
+---@param withoutUnFinished boolean
 ---@return boolean
-function ExtendsUpdater:IsAllDone(arg1) end
+function ExtendsUpdater:IsAllDone(withoutUnFinished) end
 
----@param arg1 string
+---@param fileName string
 ---@return boolean
-function ExtendsUpdater:IsDownloading(arg1) end
+function ExtendsUpdater:IsDownloading(fileName) end
 
----@param arg1 string
+---@param fileName string
 ---@return boolean
-function ExtendsUpdater:IsStoped(arg1) end
+function ExtendsUpdater:IsStoped(fileName) end
 
----@param arg1 string
+---@param fileName string
 ---@return integer
-function ExtendsUpdater:GetFileSize(arg1) end
+function ExtendsUpdater:GetFileSize(fileName) end
 
----@param arg1 string
+---@param fileName string
 ---@return integer
-function ExtendsUpdater:GetFileDownloadedSize(arg1) end
+function ExtendsUpdater:GetFileDownloadedSize(fileName) end
 
----@param arg1 string
+---@param pkgName string
 ---@return Package?
-function ExtendsUpdater:GetPackage(arg1) end
+function ExtendsUpdater:GetPackage(pkgName) end
 
----@param arg1 string
+---@param fileName string
 ---@return boolean
-function ExtendsUpdater:StopDownload(arg1) end
+function ExtendsUpdater:StopDownload(fileName) end
 
 function ExtendsUpdater:StopAllDownload() end
 
----@param arg1 string
-function ExtendsUpdater:ResumeDownload(arg1) end
+---@param fileName string
+function ExtendsUpdater:ResumeDownload(fileName) end
 
 function ExtendsUpdater:ResumeAllDownload() end
 
----@param arg1 List<string>
-function ExtendsUpdater:SetPriorityDownload(arg1) end
+---@param fileNames List<string>
+function ExtendsUpdater:SetPriorityDownload(fileNames) end
 
+---Keeps a smoothed frame time: each frame it moves a tenth of the way to the real (unscaled) frame
+---time.
 ---@class FPSDisplay : Component
----@field deltaTime number
+---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
-function FaultwingAgent.ReportException(arg1, arg2, arg3) end
+---@param name string
+---@param message string
+---@param stackTrace string
+function FaultwingAgent.ReportException(name, message, stackTrace) end
 
----@param arg1 string
-function FaultwingAgent.SetUserId(arg1) end
+---@param userId string
+function FaultwingAgent.SetUserId(userId) end
 
----@param arg1 string
----@param arg2 string
-function FaultwingAgent.AddSceneData(arg1, arg2) end
+---@param key string
+---@param value string
+function FaultwingAgent.AddSceneData(key, value) end
 
+---The scripts' file and folder interface. It goes through the configuration manager's file store,
+---so that a file still waiting in the queued writer already exists and reads back with its pending
+---content. Paths are used as given. Wrong arguments raise `Error` with one of the texts below;
+---failures of the file system itself are logged and answered with false.
 ---@class FileUtil
 ---@field CONST_JPG string
 FileUtil = {}
 
----@param arg1 string
+---@param filePath string
 ---@return boolean
-function FileUtil.HasFile(arg1) end
+function FileUtil.HasFile(filePath) end
 
----@param arg1 string
+---@param filePath string
 ---@return string
-function FileUtil.ReadFile(arg1) end
+function FileUtil.ReadFile(filePath) end
 
----@param arg1 string
+---@param filePath string
 ---@return string
-function FileUtil.ReadText(arg1) end
+function FileUtil.ReadText(filePath) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? integer
----@param arg4? TextureFormat
----@param arg5? boolean
+---A texture of the given format and mipmap setting into which the file's PNG or JPEG is decoded;
+---decoding gives it the image's own size.
+---@param filePath string
+---@param width? integer
+---@param height? integer
+---@param format? TextureFormat
+---@param isMipmap? boolean
 ---@return Texture2D?
-function FileUtil.ReadTexture(arg1, arg2, arg3, arg4, arg5) end
+function FileUtil.ReadTexture(filePath, width, height, format, isMipmap) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
+---Writes `length` bytes of `buffer` from `startIndex` now; false when the write failed.
+---@param filePath string
+---@param buffer string
+---@param startIndex integer
+---@param length integer
 ---@return boolean
-function FileUtil.WriteFileSync(arg1, arg2, arg3, arg4) end
+function FileUtil.WriteFileSync(filePath, buffer, startIndex, length) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
----@param arg5? (fun())?
+---Queues the same write; `callback` runs once it has succeeded.
+---@param filePath string
+---@param buffer string
+---@param startIndex integer
+---@param length integer
+---@param callback? (fun())?
 ---@return boolean
-function FileUtil.WriteFile(arg1, arg2, arg3, arg4, arg5) end
+function FileUtil.WriteFile(filePath, buffer, startIndex, length, callback) end
 
----@param arg1 string
----@param arg2 string
+---Queues `content`; empty content is refused like an empty path.
+---@param filePath string
+---@param content string
 ---@return boolean
-function FileUtil.WriteText(arg1, arg2) end
+function FileUtil.WriteText(filePath, content) end
 
----@param arg1 string
----@param arg2 Texture2D?
+---Stored scripts use this spelling.
+---@param filePath string
+---@param t2d Texture2D?
 ---@return boolean
-function FileUtil.WriterTextureSync(arg1, arg2) end
+function FileUtil.WriterTextureSync(filePath, t2d) end
 
----@param arg1 string
----@param arg2 Texture2D?
----@param arg3? (fun())?
+---@param filePath string
+---@param t2d Texture2D?
+---@param callback? (fun())?
 ---@return boolean
-function FileUtil.WriterTexture(arg1, arg2, arg3) end
+function FileUtil.WriterTexture(filePath, t2d, callback) end
 
----@param arg1 string
----@param arg2 string
+---Copies, replacing the target; a source that is only queued is copied from its pending bytes.
+---@param oldFilePath string
+---@param newFilePath string
 ---@return boolean
-function FileUtil.CopyFile(arg1, arg2) end
+function FileUtil.CopyFile(oldFilePath, newFilePath) end
 
----@param arg1 string
+---False when there was no file, or when deleting it failed.
+---@param filePath string
 ---@return boolean
-function FileUtil.DeleteFile(arg1) end
+function FileUtil.DeleteFile(filePath) end
 
----@param arg1 string
+---@param folderPath string
 ---@return boolean
-function FileUtil.HasFolder(arg1) end
+function FileUtil.HasFolder(folderPath) end
 
----@param arg1 string
+---Creates the folder with its parents; false when that failed.
+---@param folderPath string
 ---@return boolean
-function FileUtil.CreateFolder(arg1) end
+function FileUtil.CreateFolder(folderPath) end
 
----@param arg1 string
+---Deletes the folder with everything in it; false when there was none or that failed.
+---@param folderPath string
 ---@return boolean
-function FileUtil.DelectFolder(arg1) end
+function FileUtil.DelectFolder(folderPath) end
 
----@param arg1 string
----@param arg2 boolean
+---Deletes the files in the folder (and with `recursive` in its subfolders), keeping the folders;
+---false when there is no such folder.
+---@param folderPath string
+---@param recursive boolean
 ---@return boolean
-function FileUtil.DelectFileInFolder(arg1, arg2) end
+function FileUtil.DelectFileInFolder(folderPath, recursive) end
 
----@param arg1 string
+---Lower-case hex of the MD5 of `content`'s UTF-8.
+---@param content string
 ---@return string
-function FileUtil.GetMD5(arg1) end
+function FileUtil.GetMD5(content) end
 
----@param arg1 string
+---Upper-case hex of the MD5 of the file on disk.
+---@param filePath string
 ---@return string
-function FileUtil.GetMD5FromFile(arg1) end
+function FileUtil.GetMD5FromFile(filePath) end
 
----@param arg1 string
+---Mebibytes.
+---@param buffer string
 ---@return number
-function FileUtil.GetBytesLength(arg1) end
+function FileUtil.GetBytesLength(buffer) end
 
----@param arg1 string
+---Mebibytes of the file on disk; 0 when there is none.
+---@param filePath string
 ---@return number
-function FileUtil.GetFileLength(arg1) end
+function FileUtil.GetFileLength(filePath) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
+---The files on disk whose names end in `ext`, in no particular order.
+---@param folderPath string
+---@param ext string
+---@param recursive boolean
 ---@return List<string>
-function FileUtil.GetFilesInFolder(arg1, arg2, arg3) end
+function FileUtil.GetFilesInFolder(folderPath, ext, recursive) end
 
 ---@return string
 function FileUtil.GetCurFolderPath() end
@@ -7964,6 +9094,7 @@ FilterMode = {
     Trilinear = 2,
 }
 
+---A float event channel kept as content.
 ---@class FloatEventChannelSo : DataAsset
 ---@field desc string
 ---@field onEvent (fun(arg1: number))?
@@ -7973,13 +9104,13 @@ FloatEventChannelSo = {}
 ---@class FloatExtension
 FloatExtension = {}
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param In number
+---@param InMin number
+---@param InMax number
+---@param OutMin number
+---@param OutMax number
 ---@return number
-function FloatExtension.Remap(arg1, arg2, arg3, arg4, arg5) end
+function FloatExtension.Remap(In, InMin, InMax, OutMin, OutMax) end
 
 ---@enum FogMode
 FogMode = {
@@ -7988,77 +9119,93 @@ FogMode = {
     ExponentialSquared = 3,
 }
 
+---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
+---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
+---set in it shares one texture. The atlas grows as glyphs are asked for; whenever texture
+---coordinates change (it grew, or was cleared when full), `textureRebuilt` is raised and texts laid
+---out before must be laid out again.
 ---@class Font : Object
----@field textureRebuilt Event<fun(arg1: Font?)>
----@field familyName string
----@field fontSize integer
----@field ascent integer
+---@field textureRebuilt Event<fun(arg1: Font?)> Raised with the font whose atlas changed its texture coordinates.
+---@field familyName string The typeface's family name ("" without one).
+---@field fontSize integer The size that a text with size 0 uses.
+---@field ascent integer Ascent and line height at `fontSize`, in pixels.
 ---@field lineHeight integer
 ---@field dynamic boolean
 ---@field fallbackFonts List<Font?>
----@field fontNames List<string>
----@field texture Texture2D?
+---@field fontNames List<string> The names of the typefaces of the set: this font's, then its fallbacks'.
+---@field texture Texture2D? The atlas texture that texts in this font draw with: white, with coverage in alpha.
 ---@overload fun(): Font
 Font = {}
 
----@param arg1 string
----@param arg2? string
----@param arg3? integer
+---@param bytes string
+---@param name? string
+---@param faceIndex? integer
 ---@return Font?
-function Font.FromBytes(arg1, arg2, arg3) end
+function Font.FromBytes(bytes, name, faceIndex) end
 
----@param arg1 string
----@param arg2? integer
+---A font over a file, mapped; `IOError` when it cannot be read, `FormatError` when it is not a
+---font.
+---@param path string
+---@param faceIndex? integer
 ---@return Font?
-function Font.FromFile(arg1, arg2) end
+function Font.FromFile(path, faceIndex) end
 
----@overload fun(arg1: List<string>, arg2: integer): Font?
----@param arg1 string
----@param arg2 integer
+---@overload fun(fontNames: List<string>, size: integer): Font?
+---@param fontName string
+---@param size integer
 ---@return Font?
-function Font.CreateDynamicFontFromOSFont(arg1, arg2) end
+function Font.CreateDynamicFontFromOSFont(fontName, size) end
 
+---The names that `CreateDynamicFontFromOSFont` accepts.
 ---@return List<string>
 function Font.GetOSInstalledFontNames() end
 
+---The shared default: the system's Noto Sans with Chinese and Korean fallbacks.
 ---@return Font?
 function Font.GetDefault() end
 
----@overload fun(arg1: Font?, arg2: string): boolean
----@param arg1 Font?
----@param arg2 integer
+---@overload fun(font: Font?, character: string): boolean
+---@param font Font?
+---@param codePoint integer
 ---@return boolean
-function Font.HasCharacter(arg1, arg2) end
+function Font.HasCharacter(font, codePoint) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? FontStyle
-function Font:RequestCharactersInTexture(arg1, arg2, arg3) end
+---Puts the glyphs of the text's characters into the atlas (size 0: `fontSize`).
+---@param characters string
+---@param size? integer
+---@param style? FontStyle
+function Font:RequestCharactersInTexture(characters, size, style) end
 
----@param arg1 integer
----@param arg3? integer
----@param arg4? FontStyle
+---The metrics and atlas place of a character requested before; false when it is not in the atlas at
+---that size and style.
+---@param codePoint integer
+---@param size? integer
+---@param style? FontStyle
 ---@return boolean
 ---@return CharacterInfo
-function Font:GetCharacterInfo(arg1, arg3, arg4) end
+function Font:GetCharacterInfo(codePoint, size, style) end
 
----@param arg1 integer
+---@param codePoint integer
 ---@return boolean
-function Font:HasCharacter(arg1) end
+function Font:HasCharacter(codePoint) end
 
----@param arg1 string
+---@param character string
 ---@return boolean
-function Font:HasCharacter(arg1) end
+function Font:HasCharacter(character) end
 
+---How glyphs are drawn. The values are fixed: stored texts use them.
 ---@enum FontStyle
 FontStyle = {
     Normal = 0,
     Bold = 1,
     Italic = 2,
     BoldAndItalic = 3,
+    ---Each glyph with a dark rim around it.
     Outline = 4,
 }
 
+---The settings of the stock forward renderer: layer masks, a stencil override, whether transparent
+---surfaces receive shadows, and the shaders of its copies.
 ---@class ForwardRendererData : ScriptableRendererData
 ---@field opaqueLayerMask integer
 ---@field transparentLayerMask integer
@@ -8067,20 +9214,22 @@ FontStyle = {
 ---@field shadowTransparentReceive boolean
 ForwardRendererData = {}
 
+---What a behaviour's callbacks are told about the frame.
 ---@class FrameData
----@field frameId integer
----@field deltaTime number
----@field weight number
+---@field frameId integer Counts the graph's evaluations, from 1.
+---@field deltaTime number The graph's step in seconds: 0 for a frame shown by hand, after a jump, and in every pause other than a clip running to its end.
+---@field weight number The weight that the playable's parent gives it, and the product of the weights from the output down to it.
 ---@field effectiveWeight number
----@field effectiveSpeed number
+---@field effectiveSpeed number The product of the speeds from the root down to the playable.
 ---@field evaluationType EvaluationType
----@field seekOccurred boolean
----@field timeLooped boolean
----@field timeHeld boolean
+---@field seekOccurred boolean The time was set since the last frame, so this one does not follow on from it.
+---@field timeLooped boolean A looping director went past its end and started again during this frame.
+---@field timeHeld boolean A holding director is resting at its end.
 ---@field effectivePlayState PlayState
----@field output PlayableOutput
+---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
 
+---Full behaviour events.
 ---@class FullCollection : BaseCollection
 ---@field ModuleId string?
 ---@field PageId string?
@@ -8090,6 +9239,7 @@ FullCollection = {}
 
 function FullCollection:Report() end
 
+---A furniture slot: its area, its type and per-axis fixed positions.
 ---@class FurnSlot : Behaviour
 ---@field AreaID integer
 ---@field SlotType integer
@@ -8107,194 +9257,217 @@ function FurnSlot:GetAreaID() end
 ---@return integer
 function FurnSlot:GetSlotType() end
 
----@param arg1 string
+---By "X", "Y" or "Z", exactly; false for anything else.
+---@param index string
 ---@return boolean
-function FurnSlot:GetStatic(arg1) end
+function FurnSlot:GetStatic(index) end
 
----@param arg1 string
+---@param index string
 ---@return number
-function FurnSlot:GetPos(arg1) end
+function FurnSlot:GetPos(index) end
 
+---Fills every field with a test value and logs three of them.
 function FurnSlot:aaa() end
 
+---The immediate-mode overlay: controls that code asks for anew every frame, drawn over the finished
+---frame (after every camera, before the frame is shown) in screen pixels from the top left.
+---Handlers of `drawing` call the controls; a control that reacts to input says so in its result in
+---the frame of the input: `Button` is true in the frame in which the press that began on it is let
+---go over it. The mouse, or the first touch on a device without one, is the pointer; typed text
+---goes to the text field last clicked.
 ---@class GUI
----@field drawing Event<fun()>
----@field eventType GUIEventType
----@field mousePosition Vector2
----@field skin GUISkin?
----@field color Color
----@field enabled boolean
----@field changed boolean
----@field targetTexture RenderTexture?
----@field screenSize Vector2
----@field keyboardControl integer
+---@field drawing Event<fun()> Raised twice a frame, once per pass, while the overlay draws.
+---@field eventType GUIEventType The pass that is running; `Repaint` outside the overlay's frame.
+---@field mousePosition Vector2 The pointer in overlay coordinates (pixels from the top left).
+---@field skin GUISkin? The skin of controls that are given no style; never null.
+---@field color Color A tint over everything drawn.
+---@field enabled boolean Whether controls react to input; disabled ones are drawn faded.
+---@field changed boolean Set when a control changed its value in this pass; callers reset it to see a change.
+---@field targetTexture RenderTexture? Where the overlay draws: a render texture, or the screen (null).
+---@field screenSize Vector2 The size of the target in pixels.
+---@field keyboardControl integer Which control has the keyboard; 0 none.
 GUI = {}
 
----@param arg1 Rect
----@param arg2 string
----@param arg3? GUIStyle?
-function GUI.Label(arg1, arg2, arg3) end
+---@param position Rect
+---@param text string
+---@param style? GUIStyle?
+function GUI.Label(position, text, style) end
 
----@param arg1 Rect
----@param arg2 string
----@param arg3? GUIStyle?
-function GUI.Box(arg1, arg2, arg3) end
+---@param position Rect
+---@param text string
+---@param style? GUIStyle?
+function GUI.Box(position, text, style) end
 
----@param arg1 Rect
----@param arg2 Texture?
----@param arg3? Color
-function GUI.DrawTexture(arg1, arg2, arg3) end
+---@param position Rect
+---@param texture Texture?
+---@param tint? Color
+function GUI.DrawTexture(position, texture, tint) end
 
----@param arg1 Rect
----@param arg2 string
----@param arg3? GUIStyle?
+---True in the frame in which a press that began on the button ends over it.
+---@param position Rect
+---@param text string
+---@param style? GUIStyle?
 ---@return boolean
-function GUI.Button(arg1, arg2, arg3) end
+function GUI.Button(position, text, style) end
 
----@param arg1 Rect
----@param arg2 boolean
----@param arg3 string
----@param arg4? GUIStyle?
+---The value, flipped by a click.
+---@param position Rect
+---@param value boolean
+---@param text string
+---@param style? GUIStyle?
 ---@return boolean
-function GUI.Toggle(arg1, arg2, arg3, arg4) end
+function GUI.Toggle(position, value, text, style) end
 
----@param arg1 Rect
----@param arg2 string
----@param arg3? integer
----@param arg4? GUIStyle?
+---The text as edited this frame, one line; `maxLength` counts UTF-16 units (0: none).
+---@param position Rect
+---@param text string
+---@param maxLength? integer
+---@param style? GUIStyle?
 ---@return string
-function GUI.TextField(arg1, arg2, arg3, arg4) end
+function GUI.TextField(position, text, maxLength, style) end
 
----@param arg1 Rect
----@param arg2 string
----@param arg3? integer
----@param arg4? GUIStyle?
+---As `TextField`, with line breaks.
+---@param position Rect
+---@param text string
+---@param maxLength? integer
+---@param style? GUIStyle?
 ---@return string
-function GUI.TextArea(arg1, arg2, arg3, arg4) end
+function GUI.TextArea(position, text, maxLength, style) end
 
----@param arg1 Rect
----@param arg2 Vector2
----@param arg3 Rect
----@param arg4? GUIStyle?
+---A view of `viewRect`'s content through `position`, scrolled by dragging and by the wheel; returns
+---the scroll position, kept inside the content.
+---@param position Rect
+---@param scrollPosition Vector2
+---@param viewRect Rect
+---@param style? GUIStyle?
 ---@return Vector2
-function GUI.BeginScrollView(arg1, arg2, arg3, arg4) end
+function GUI.BeginScrollView(position, scrollPosition, viewRect, style) end
 
 function GUI.EndScrollView() end
 
----@param arg1 Rect
-function GUI.BeginGroup(arg1) end
+---Controls after this are placed relative to `position` and clipped to it.
+---@param position Rect
+function GUI.BeginGroup(position) end
 
 function GUI.EndGroup() end
 
+---Which pass of the overlay's frame is running. Each frame the drawing handlers run twice: first to
+---measure what the automatic layout holds, then to draw and to answer input.
 ---@enum GUIEventType
 GUIEventType = {
     Layout = 0,
     Repaint = 1,
 }
 
+---The overlay's controls placed automatically: each takes the next place in its group, rows
+---(`BeginHorizontal`) or columns (`BeginVertical`, and the screen itself), sized by its content and
+---its options, so that the caller gives no rectangles.
 ---@class GUILayout
 GUILayout = {}
 
----@param arg1 string
----@param arg2? GUIStyle?
----@param arg3? List<GUILayoutOption>
-function GUILayout.Label(arg1, arg2, arg3) end
+---@param text string
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
+function GUILayout.Label(text, style, options) end
 
----@param arg1 string
----@param arg2? GUIStyle?
----@param arg3? List<GUILayoutOption>
-function GUILayout.Box(arg1, arg2, arg3) end
+---@param text string
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
+function GUILayout.Box(text, style, options) end
 
----@param arg1 string
----@param arg2? GUIStyle?
----@param arg3? List<GUILayoutOption>
+---@param text string
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
 ---@return boolean
-function GUILayout.Button(arg1, arg2, arg3) end
+function GUILayout.Button(text, style, options) end
 
----@param arg1 boolean
----@param arg2 string
----@param arg3? GUIStyle?
----@param arg4? List<GUILayoutOption>
+---@param value boolean
+---@param text string
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
 ---@return boolean
-function GUILayout.Toggle(arg1, arg2, arg3, arg4) end
+function GUILayout.Toggle(value, text, style, options) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? GUIStyle?
----@param arg4? List<GUILayoutOption>
+---@param text string
+---@param maxLength? integer
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
 ---@return string
-function GUILayout.TextField(arg1, arg2, arg3, arg4) end
+function GUILayout.TextField(text, maxLength, style, options) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? GUIStyle?
----@param arg4? List<GUILayoutOption>
+---@param text string
+---@param maxLength? integer
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
 ---@return string
-function GUILayout.TextArea(arg1, arg2, arg3, arg4) end
+function GUILayout.TextArea(text, maxLength, style, options) end
 
----@param arg1 number
-function GUILayout.Space(arg1) end
+---@param pixels number
+function GUILayout.Space(pixels) end
 
+---Room that takes what the others leave.
 function GUILayout.FlexibleSpace() end
 
----@param arg1? GUIStyle?
----@param arg2? List<GUILayoutOption>
-function GUILayout.BeginHorizontal(arg1, arg2) end
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
+function GUILayout.BeginHorizontal(style, options) end
 
 function GUILayout.EndHorizontal() end
 
----@param arg1? GUIStyle?
----@param arg2? List<GUILayoutOption>
-function GUILayout.BeginVertical(arg1, arg2) end
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
+function GUILayout.BeginVertical(style, options) end
 
 function GUILayout.EndVertical() end
 
----@param arg1 Vector2
----@param arg2? GUIStyle?
----@param arg3? List<GUILayoutOption>
+---@param scroll Vector2
+---@param style? GUIStyle?
+---@param options? List<GUILayoutOption>
 ---@return Vector2
-function GUILayout.BeginScrollView(arg1, arg2, arg3) end
+function GUILayout.BeginScrollView(scroll, style, options) end
 
 function GUILayout.EndScrollView() end
 
----@param arg1 Rect
----@param arg2? GUIStyle?
-function GUILayout.BeginArea(arg1, arg2) end
+---A screen area with a layout of its own.
+---@param screenRect Rect
+---@param style? GUIStyle?
+function GUILayout.BeginArea(screenRect, style) end
 
 function GUILayout.EndArea() end
 
----@param arg1 number
+---@param width number
 ---@return GUILayoutOption
-function GUILayout.Width(arg1) end
+function GUILayout.Width(width) end
 
----@param arg1 number
+---@param height number
 ---@return GUILayoutOption
-function GUILayout.Height(arg1) end
+function GUILayout.Height(height) end
 
----@param arg1 number
+---@param width number
 ---@return GUILayoutOption
-function GUILayout.MinWidth(arg1) end
+function GUILayout.MinWidth(width) end
 
----@param arg1 number
+---@param width number
 ---@return GUILayoutOption
-function GUILayout.MaxWidth(arg1) end
+function GUILayout.MaxWidth(width) end
 
----@param arg1 number
+---@param height number
 ---@return GUILayoutOption
-function GUILayout.MinHeight(arg1) end
+function GUILayout.MinHeight(height) end
 
----@param arg1 number
+---@param height number
 ---@return GUILayoutOption
-function GUILayout.MaxHeight(arg1) end
+function GUILayout.MaxHeight(height) end
 
----@param arg1 boolean
+---@param expand boolean
 ---@return GUILayoutOption
-function GUILayout.ExpandWidth(arg1) end
+function GUILayout.ExpandWidth(expand) end
 
----@param arg1 boolean
+---@param expand boolean
 ---@return GUILayoutOption
-function GUILayout.ExpandHeight(arg1) end
+function GUILayout.ExpandHeight(expand) end
 
+---A size rule for a control of the automatic layout.
 ---@class GUILayoutOption
 ---@field kind GUILayoutOption.Kind
 ---@field value number
@@ -8312,9 +9485,10 @@ GUILayoutOption.Kind = {
     ExpandHeight = 7,
 }
 
+---The styles of every kind of control, and the font they share.
 ---@class GUISkin : Object
 ---@field font Font?
----@field fontSize integer
+---@field fontSize integer The text size of styles that set none.
 ---@field box GUIStyle?
 ---@field label GUIStyle?
 ---@field button GUIStyle?
@@ -8326,56 +9500,64 @@ GUILayoutOption.Kind = {
 ---@overload fun(): GUISkin
 GUISkin = {}
 
+---How a control of the overlay looks and measures its content: backgrounds per state, edges, font
+---and text settings, and fixed or stretching sizes.
 ---@class GUIStyle : Object
 ---@field name string
 ---@field normal GUIStyleState?
 ---@field hover GUIStyleState?
 ---@field active GUIStyleState?
 ---@field focused GUIStyleState?
----@field onNormal GUIStyleState?
----@field border RectOffset?
+---@field onNormal GUIStyleState? The states of a control that is on (a ticked toggle).
+---@field border RectOffset? The unstretched edges of the background, in pixels.
 ---@field padding RectOffset?
 ---@field margin RectOffset?
----@field font Font?
----@field fontSize integer
+---@field font Font? Null: the skin's font.
+---@field fontSize integer 0: the skin's size.
 ---@field fontStyle FontStyle
 ---@field alignment TextAnchor
 ---@field wordWrap boolean
 ---@field richText boolean
----@field fixedWidth number
+---@field fixedWidth number 0: measured from the content.
 ---@field fixedHeight number
 ---@field stretchWidth boolean
 ---@field stretchHeight boolean
 ---@overload fun(): GUIStyle
----@overload fun(arg1: GUIStyle?): GUIStyle
+---@overload fun(other: GUIStyle?): GUIStyle
 GUIStyle = {}
 
----@param arg1 string
+---The size of a control showing the text on one line (or at its fixed size), padding included.
+---@param text string
 ---@return Vector2
-function GUIStyle:CalcSize(arg1) end
+function GUIStyle:CalcSize(text) end
 
----@param arg1 string
----@param arg2 number
+---The height of the text wrapped (when the style wraps) at the control's width.
+---@param text string
+---@param width number
 ---@return number
-function GUIStyle:CalcHeight(arg1, arg2) end
+function GUIStyle:CalcHeight(text, width) end
 
+---How a style looks in one state of its control: the background and the text colour.
 ---@class GUIStyleState : Object
 ---@field background Texture2D?
 ---@field textColor Color
 ---@overload fun(): GUIStyleState
 GUIStyleState = {}
 
+---The clipboard as scripts see it: `GUIUtility.systemCopyBuffer`.
 ---@class GUIUtility
 ---@field systemCopyBuffer string
 GUIUtility = {}
 
+---Game-base activity: first start of a version, later starts, logins and the scripts' own.
 ---@class GameBaseCollection : BaseCollection
 GameBaseCollection = {}
 
----@param arg1 integer
----@param arg2 string
-function GameBaseCollection:Report(arg1, arg2) end
+---@param collectType integer
+---@param extra_param string
+function GameBaseCollection:Report(collectType, extra_param) end
 
+---Functions that scripts call as methods of engine objects.
 ---@class GameLuaExtension
 GameLuaExtension = {}
 
@@ -8404,6 +9586,9 @@ function GameLuaExtension.LuaIndexGet(arg1, arg2) end
 ---@param arg3 AnimationClip?
 function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
 
+---A scene object: a named, layered, tagged holder of components, the first of which is always its
+---`Transform`. An object made with `Create` lives in the active scene; one made detached (loaded
+---templates) belongs to no scene, and its components do not wake until it is placed in one.
 ---@class GameObject : Object
 ---@field transform Transform?
 ---@field scene Scene?
@@ -8411,125 +9596,139 @@ function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
 ---@field tag string
 ---@field activeSelf boolean
 ---@field activeInHierarchy boolean
----@overload fun(arg1?: string, arg2: Scene?): GameObject
+---@overload fun(name?: string, scene: Scene?): GameObject
 GameObject = {}
 
----@param arg1 boolean
-function GameObject:SetActive(arg1) end
+---Runs the created and enabled hooks (or the disabled ones) of every component that starts or stops
+---running, inside this call.
+---@param active boolean
+function GameObject:SetActive(active) end
 
----@param arg1 GameObject?
----@param arg2 table
+---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
+---@param object GameObject?
+---@param type table
 ---@return Component?
-function GameObject.AddComponent(arg1, arg2) end
+function GameObject.AddComponent(object, type) end
 
----@param arg1 GameObject?
----@param arg2 table
+---@param object GameObject?
+---@param type table
 ---@return Component?
-function GameObject.GetComponent(arg1, arg2) end
+function GameObject.GetComponent(object, type) end
 
----@param arg1 string
+---@param tag string
 ---@return boolean
-function GameObject:CompareTag(arg1) end
+function GameObject:CompareTag(tag) end
 
----@param arg1 string
----@param arg2? boolean
-function GameObject:SendMessage(arg1, arg2) end
+---Calls the script-visible method `method` on every component that has one; with `requireReceiver`,
+---no receiver at all is an error.
+---@param method string
+---@param requireReceiver? boolean
+function GameObject:SendMessage(method, requireReceiver) end
 
----@param arg1 string
----@param arg2? boolean
-function GameObject:BroadcastMessage(arg1, arg2) end
+---@param method string
+---@param requireReceiver? boolean
+function GameObject:BroadcastMessage(method, requireReceiver) end
 
----@param arg1 string
----@param arg2? boolean
-function GameObject:SendMessageUpwards(arg1, arg2) end
+---@param method string
+---@param requireReceiver? boolean
+function GameObject:SendMessageUpwards(method, requireReceiver) end
 
----@param arg1 string
+---Searches the loaded scenes for an active object: by name, or by a slash path of names ("Arm/Hand"
+---is a Hand whose parent is an Arm; "/Body/Arm/Hand" starts at a root).
+---@param nameOrPath string
 ---@return GameObject?
-function GameObject.Find(arg1) end
+function GameObject.Find(nameOrPath) end
 
----@param arg1 string
+---@param tag string
 ---@return GameObject?
-function GameObject.FindWithTag(arg1) end
+function GameObject.FindWithTag(tag) end
 
----@param arg1 string
+---@param tag string
 ---@return List<GameObject?>
-function GameObject.FindGameObjectsWithTag(arg1) end
+function GameObject.FindGameObjectsWithTag(tag) end
 
 ---@param arg1 boolean
 function GameObject:ActiveTrans(arg1) end
 
----@param arg1 table
+---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
+---@param type table
 ---@return Component?
-function GameObject:AddComponent(arg1) end
+function GameObject:AddComponent(type) end
 
----@param arg1 table
+---@param type table
 ---@return Component?
-function GameObject:GetComponent(arg1) end
+function GameObject:GetComponent(type) end
 
----@param arg1 table
+---@param type table
 ---@return Component?
-function GameObject:GetOrAddComponent(arg1) end
+function GameObject:GetOrAddComponent(type) end
 
 function GameObject:DestroyMe() end
 
 function GameObject:DestroyNow() end
 
----@param arg1 string
+---@param Name string
 ---@return GameObject?
-function GameObject:Name(arg1) end
+function GameObject:Name(Name) end
 
 ---@return GameObject?
 function GameObject:DontDestroy() end
 
----@param arg1 integer
+---Its own layer; the children keep theirs.
+---@param SetLayer integer
 ---@return GameObject?
-function GameObject:Layer(arg1) end
+function GameObject:Layer(SetLayer) end
 
+---Sets the active state to the current one, so nothing changes.
 ---@return GameObject?
 function GameObject:ReversalActive() end
 
----@param arg1 boolean
+---@param active boolean
 ---@return GameObject?
-function GameObject:Active(arg1) end
+function GameObject:Active(active) end
 
 ---@return GameObject?
 ---@return GameObject?
 function GameObject:OutGameObject() end
 
----@param arg1 Vector3
+---@param Position Vector3
 ---@return GameObject?
-function GameObject:SetPosition(arg1) end
+function GameObject:SetPosition(Position) end
 
----@param arg1 Vector3
+---@param localPosition Vector3
 ---@return GameObject?
-function GameObject:SetLocalPosition(arg1) end
+function GameObject:SetLocalPosition(localPosition) end
 
----@param arg1 Quaternion
+---@param rotation Quaternion
 ---@return GameObject?
-function GameObject:SetRotation(arg1) end
+function GameObject:SetRotation(rotation) end
 
----@param arg1 Vector3
+---@param localEulerAngles Vector3
 ---@return GameObject?
-function GameObject:SetLocalEulerAngles(arg1) end
+function GameObject:SetLocalEulerAngles(localEulerAngles) end
 
----@param arg1 number
+---A uniform scale.
+---@param value number
 ---@return GameObject?
-function GameObject:SetLocalScale(arg1) end
+function GameObject:SetLocalScale(value) end
 
----@param arg1 GameObject?
+---Keeps the world pose.
+---@param ParentGo GameObject?
 ---@return GameObject?
-function GameObject:SetParent(arg1) end
+function GameObject:SetParent(ParentGo) end
 
----@param arg1 Transform?
+---@param ParentTrans Transform?
 ---@return GameObject?
-function GameObject:SetParent(arg1) end
+function GameObject:SetParent(ParentTrans) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? boolean
+---Moves the world position to `TargetPosition`; `snapping` rounds to whole units.
+---@param TargetPosition Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return GameObject?
-function GameObject:DoMove(arg1, arg2, arg3) end
+function GameObject:DoMove(TargetPosition, duration, snapping) end
 
+---Writes the object's rectangle transform, or null, into `rect`.
 ---@return GameObject?
 ---@return RectTransform?
 function GameObject:OutRectTransform() end
@@ -8537,13 +9736,13 @@ function GameObject:OutRectTransform() end
 ---@return RectTransform?
 function GameObject:GetRectTransform() end
 
----@param arg1 Vector2
+---@param size Vector2
 ---@return GameObject?
-function GameObject:SetUISizeDelta(arg1) end
+function GameObject:SetUISizeDelta(size) end
 
----@param arg1 Vector2
+---@param anchoredPosition Vector2
 ---@return GameObject?
-function GameObject:SetUIAnchoredPosition(arg1) end
+function GameObject:SetUIAnchoredPosition(anchoredPosition) end
 
 ---@class GameObjectActiveAsset : PlayableAsset
 ---@field key string
@@ -8553,6 +9752,7 @@ function GameObject:SetUIAnchoredPosition(arg1) end
 ---@overload fun(): GameObjectActiveAsset
 GameObjectActiveAsset = {}
 
+---Shows or hides a keyed scene object when the clip starts, with an opposite second object.
 ---@class GameObjectActiveBehaviour : PlayableBehaviour
 ---@field key string
 ---@field active boolean
@@ -8560,26 +9760,31 @@ GameObjectActiveAsset = {}
 ---@field mutexKey string
 GameObjectActiveBehaviour = {}
 
----@param arg1 boolean
-function GameObjectActiveBehaviour:SetActive(arg1) end
+---The keyed object gets `value`, the mutex object its opposite.
+---@param value boolean
+function GameObjectActiveBehaviour:SetActive(value) end
 
+---The values are those of stored content.
 ---@enum GameObjectActiveBehaviour.PostAction
 GameObjectActiveBehaviour.PostAction = {
     LeaveAs = 0,
     Revert = 1,
 }
 
+---Binds registered scene objects to the director's tracks each time it is enabled.
 ---@class GameObjectBindToPlayableDirector : Behaviour
 ---@field m_BindItems List<GameObjectBindToPlayableDirector.BindItem>
 GameObjectBindToPlayableDirector = {}
 
 function GameObjectBindToPlayableDirector:Bind() end
 
----@param arg1 table
----@param arg2 string
+---The first output track of the class whose name contains key; none for an empty key.
+---@param trackType table
+---@param key string
 ---@return TrackAsset?
-function GameObjectBindToPlayableDirector:FindTrack(arg1, arg2) end
+function GameObjectBindToPlayableDirector:FindTrack(trackType, key) end
 
+---A track, by part of its name, and the key of the scene object bound to it.
 ---@class GameObjectBindToPlayableDirector.BindItem
 ---@field type GameObjectBindToPlayableDirector.BindType
 ---@field sourceKey string
@@ -8591,28 +9796,35 @@ GameObjectBindToPlayableDirector.BindType = {
     Animation = 0,
 }
 
+---The base of components that follow the scene object registered under `key` in the scene-object
+---manager: told of the one present when created, and of every later add and remove of that key.
 ---@class GameObjectChangeListener : Behaviour
 ---@field key string
 GameObjectChangeListener = {}
 
+---Writes its own object into its provider's data under the key it follows, and the followed object
+---of the scene-object manager under `dataKey` while it is registered.
 ---@class GameObjectChangeToBindableValue : GameObjectChangeListener
----@field dataProvider GameObject?
+---@field dataProvider GameObject? Unset: no data; there is no fallback to its own object.
 ---@field dataKey string
 GameObjectChangeToBindableValue = {}
 
+---Registers its own object in the scene object manager's key registry under `key` while it exists.
 ---@class GameObjectComp : Behaviour
 ---@field key string
 GameObjectComp = {}
 
+---Registers several objects of a template in the key registry while it exists, each under the key
+---its item names.
 ---@class GameObjectComps : Behaviour
 ---@field m_Items List<GameObjectComps.Item>
 GameObjectComps = {}
 
 ---@class GameObjectComps.Item
----@field desc string
+---@field desc string A note for designers.
 ---@field key string
 ---@field gameObject GameObject?
----@field valid boolean
+---@field valid boolean The item has an object and a key.
 GameObjectComps.Item = {}
 
 ---@class GameObjectCreateAsset : PlayableAsset
@@ -8628,6 +9840,8 @@ GameObjectComps.Item = {}
 ---@overload fun(): GameObjectCreateAsset
 GameObjectCreateAsset = {}
 
+---Makes a scene object from a template through the scene object registry when the clip first has
+---weight, and deletes it with the graph.
 ---@class GameObjectCreateBehaviour : PlayableBehaviour
 ---@field path string
 ---@field key string
@@ -8643,133 +9857,149 @@ GameObjectCreateAsset = {}
 ---@field m_ID integer
 GameObjectCreateBehaviour = {}
 
----@param arg1 BindableObject?
-function GameObjectCreateBehaviour:Create(arg1) end
+---@param data BindableObject?
+function GameObjectCreateBehaviour:Create(data) end
 
 function GameObjectCreateBehaviour:Delete() end
 
----@param arg1 BindableObject?
+---@param data BindableObject?
 ---@return Transform?
-function GameObjectCreateBehaviour:GetRuntimeParent(arg1) end
+function GameObjectCreateBehaviour:GetRuntimeParent(data) end
 
----@param arg1 GameObject?
----@param arg2 string
+---A skeleton's bind point or a child by name or path; the target without one.
+---@param target GameObject?
+---@param pointKey string
 ---@return GameObject?
-function GameObjectCreateBehaviour.FindPoint(arg1, arg2) end
+function GameObjectCreateBehaviour.FindPoint(target, pointKey) end
 
+---Chainable operations that scripts call as methods of a scene object: each returns the object that
+---it was called on. They need a live object: a null or destroyed one is an error.
 ---@class GameObjectExt
 GameObjectExt = {}
 
----@param arg1 GameObject?
----@param arg2 table
+---@param go GameObject?
+---@param type table
 ---@return Component?
-function GameObjectExt.GetOrAddComponent(arg1, arg2) end
+function GameObjectExt.GetOrAddComponent(go, type) end
 
----@param arg1 GameObject?
-function GameObjectExt.DestroyMe(arg1) end
+---@param go GameObject?
+function GameObjectExt.DestroyMe(go) end
 
----@param arg1 GameObject?
-function GameObjectExt.DestroyNow(arg1) end
+---@param go GameObject?
+function GameObjectExt.DestroyNow(go) end
 
----@param arg1 GameObject?
----@param arg2 string
+---@param go GameObject?
+---@param Name string
 ---@return GameObject?
-function GameObjectExt.Name(arg1, arg2) end
+function GameObjectExt.Name(go, Name) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return GameObject?
-function GameObjectExt.DontDestroy(arg1) end
+function GameObjectExt.DontDestroy(go) end
 
----@param arg1 GameObject?
----@param arg2 integer
+---Its own layer; the children keep theirs.
+---@param go GameObject?
+---@param SetLayer integer
 ---@return GameObject?
-function GameObjectExt.Layer(arg1, arg2) end
+function GameObjectExt.Layer(go, SetLayer) end
 
----@param arg1 GameObject?
+---Sets the active state to the current one, so nothing changes.
+---@param go GameObject?
 ---@return GameObject?
-function GameObjectExt.ReversalActive(arg1) end
+function GameObjectExt.ReversalActive(go) end
 
----@param arg1 GameObject?
----@param arg2 boolean
+---@param go GameObject?
+---@param active boolean
 ---@return GameObject?
-function GameObjectExt.Active(arg1, arg2) end
+function GameObjectExt.Active(go, active) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return GameObject?
 ---@return GameObject?
-function GameObjectExt.OutGameObject(arg1) end
+function GameObjectExt.OutGameObject(go) end
 
----@param arg1 GameObject?
----@param arg2 Vector3
+---@param go GameObject?
+---@param Position Vector3
 ---@return GameObject?
-function GameObjectExt.SetPosition(arg1, arg2) end
+function GameObjectExt.SetPosition(go, Position) end
 
----@param arg1 GameObject?
----@param arg2 Vector3
+---@param go GameObject?
+---@param localPosition Vector3
 ---@return GameObject?
-function GameObjectExt.SetLocalPosition(arg1, arg2) end
+function GameObjectExt.SetLocalPosition(go, localPosition) end
 
----@param arg1 GameObject?
----@param arg2 Quaternion
+---@param go GameObject?
+---@param rotation Quaternion
 ---@return GameObject?
-function GameObjectExt.SetRotation(arg1, arg2) end
+function GameObjectExt.SetRotation(go, rotation) end
 
----@param arg1 GameObject?
----@param arg2 Vector3
+---@param go GameObject?
+---@param localEulerAngles Vector3
 ---@return GameObject?
-function GameObjectExt.SetLocalEulerAngles(arg1, arg2) end
+function GameObjectExt.SetLocalEulerAngles(go, localEulerAngles) end
 
----@param arg1 GameObject?
----@param arg2 number
+---A uniform scale.
+---@param go GameObject?
+---@param value number
 ---@return GameObject?
-function GameObjectExt.SetLocalScale(arg1, arg2) end
+function GameObjectExt.SetLocalScale(go, value) end
 
----@overload fun(arg1: GameObject?, arg2: Transform?): GameObject?
----@param arg1 GameObject?
----@param arg2 GameObject?
+---Keeps the world pose.
+---@overload fun(go: GameObject?, ParentTrans: Transform?): GameObject?
+---@param go GameObject?
+---@param ParentGo GameObject?
 ---@return GameObject?
-function GameObjectExt.SetParent(arg1, arg2) end
+function GameObjectExt.SetParent(go, ParentGo) end
 
----@param arg1 GameObject?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
+---Moves the world position to `TargetPosition`; `snapping` rounds to whole units.
+---@param go GameObject?
+---@param TargetPosition Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return GameObject?
-function GameObjectExt.DoMove(arg1, arg2, arg3, arg4) end
+function GameObjectExt.DoMove(go, TargetPosition, duration, snapping) end
 
----@param arg1 GameObject?
+---Writes the object's rectangle transform, or null, into `rect`.
+---@param go GameObject?
 ---@return GameObject?
 ---@return RectTransform?
-function GameObjectExt.OutRectTransform(arg1) end
+function GameObjectExt.OutRectTransform(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return RectTransform?
-function GameObjectExt.GetRectTransform(arg1) end
+function GameObjectExt.GetRectTransform(go) end
 
----@param arg1 GameObject?
----@param arg2 Vector2
+---@param go GameObject?
+---@param size Vector2
 ---@return GameObject?
-function GameObjectExt.SetUISizeDelta(arg1, arg2) end
+function GameObjectExt.SetUISizeDelta(go, size) end
 
----@param arg1 GameObject?
----@param arg2 Vector2
+---@param go GameObject?
+---@param anchoredPosition Vector2
 ---@return GameObject?
-function GameObjectExt.SetUIAnchoredPosition(arg1, arg2) end
+function GameObjectExt.SetUIAnchoredPosition(go, anchoredPosition) end
 
----@param arg1 CanvasGroup?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
----@param arg5? boolean
+---Fades the group to `tarVal`; once the fade completes, whether it blocks pointer raycasts becomes
+---`canClick`.
+---@param group CanvasGroup?
+---@param tarVal number
+---@param duration number
+---@param canClick? boolean
+---@param snapping? boolean
 ---@return Tweener?
-function GameObjectExt.DOCanvasGrooup(arg1, arg2, arg3, arg4, arg5) end
+function GameObjectExt.DOCanvasGrooup(group, tarVal, duration, canClick, snapping) end
 
+---Keeps its own object in the scene object manager's group `key` while it exists.
 ---@class GameObjectGroupComp : Behaviour
----@field key string
+---@field key string The group's name.
 GameObjectGroupComp = {}
 
+---The registry and factory of scene objects by integer id, which scripts, stages and timelines use:
+---an empty object at once, an object from a cached template at once, or an object from a template
+---loaded asynchronously, made in a later frame. The manager owns every object it made until it is
+---deleted through it, cleared, or destroyed by somebody else.
 ---@class GameObjectManager : Behaviour
----@field current GameObjectManager?
+---@field current GameObjectManager? The one instance, made on first use and made afresh once it has been destroyed.
 ---@field ERROR_ID integer
 ---@field onAddEvent Event<fun(arg1: string, arg2: GameObject?)>
 ---@field onRemoveEvent Event<fun(arg1: string, arg2: GameObject?)>
@@ -8783,149 +10013,167 @@ GameObjectGroupComp = {}
 ---@field groups List<GameObjectManager.Group?>
 GameObjectManager = {}
 
----@param arg1 string
----@param arg2 GameObject?
-function GameObjectManager.Add(arg1, arg2) end
+---Registers go under key, replacing an earlier object, then raises `onAddEvent`.
+---@param key string
+---@param go GameObject?
+function GameObjectManager.Add(key, go) end
 
----@param arg1 string
----@param arg2 GameObject?
-function GameObjectManager.Remove(arg1, arg2) end
+---Unregisters key only when it maps to this very go, then raises `onRemoveEvent`.
+---@param key string
+---@param go GameObject?
+function GameObjectManager.Remove(key, go) end
 
----@param arg1 string
+---The object under key; a destroyed one is dropped from the registry and reads as none.
+---@param key string
 ---@return GameObject?
-function GameObjectManager.Get(arg1) end
+function GameObjectManager.Get(key) end
 
----@param arg1 string
+---True when key is registered, also once for a destroyed object (which is then dropped and given as
+---none).
+---@param key string
 ---@return boolean
 ---@return GameObject?
-function GameObjectManager.TryGet(arg1) end
+function GameObjectManager.TryGet(key) end
 
----@param arg1 GameObject?
+---The first key, in registration order, whose object is go; empty when none.
+---@param go GameObject?
 ---@return string
-function GameObjectManager.FindKeyFromGameObject(arg1) end
+function GameObjectManager.FindKeyFromGameObject(go) end
 
----@param arg1 GameObject?
-function GameObjectManager.TryRemoveByGameObject(arg1) end
+---@param go GameObject?
+function GameObjectManager.TryRemoveByGameObject(go) end
 
 ---@return List<string>
 function GameObjectManager.GetKeys() end
 
+---"id_1", "id_2", … from a counter of its own.
 ---@return string
 function GameObjectManager.GetUniqueKey() end
 
----@param arg1 string
----@param arg2 GameObject?
-function GameObjectManager.SetPrefab(arg1, arg2) end
+---@param key string
+---@param prefab GameObject?
+function GameObjectManager.SetPrefab(key, prefab) end
 
 function GameObjectManager.ClearPrefabs() end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 Vector3
----@param arg4 Vector3
----@param arg5 Vector3
----@param arg6 GameObject?
+---An empty object for an empty path; else from the cache at once (sync: an uncached path fails with
+---the resource manager's not-supported failure), or loaded and made in a later frame.
+---@param path string
+---@param sync boolean
+---@param position Vector3
+---@param angle Vector3
+---@param scale Vector3
+---@param parent GameObject?
 ---@return integer
-function GameObjectManager.CreateResInstance(arg1, arg2, arg3, arg4, arg5, arg6) end
+function GameObjectManager.CreateResInstance(path, sync, position, angle, scale, parent) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 Vector3
----@param arg4 GameObject?
+---An empty object "GO_<id>" under parent, or under the manager's object.
+---@param position Vector3
+---@param angle Vector3
+---@param scale Vector3
+---@param parent GameObject?
 ---@return integer
-function GameObjectManager.CreateInstance(arg1, arg2, arg3, arg4) end
+function GameObjectManager.CreateInstance(position, angle, scale, parent) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function GameObjectManager.IsLoading(arg1) end
+function GameObjectManager.IsLoading(id) end
 
----@param arg1 integer
----@param arg2 string
-function GameObjectManager.SetKey(arg1, arg2) end
+---@param id integer
+---@param key string
+function GameObjectManager.SetKey(id, key) end
 
----@param arg1 integer
----@param arg2 boolean
-function GameObjectManager.SetActive(arg1, arg2) end
+---@param id integer
+---@param value boolean
+function GameObjectManager.SetActive(id, value) end
 
----@overload fun(arg1: GameObject?, arg2: Vector3, arg3: Vector3, arg4: Vector3, arg5: GameObject?)
----@param arg1 integer
----@param arg2 GameObject?
-function GameObjectManager.SetParent(arg1, arg2) end
+---@overload fun(go: GameObject?, localPosition: Vector3, localAngle: Vector3, localScale: Vector3, parent: GameObject?)
+---@param id integer
+---@param parent GameObject?
+function GameObjectManager.SetParent(id, parent) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: GameObject?))?
-function GameObjectManager.SetInstanceCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: GameObject?))?
+function GameObjectManager.SetInstanceCallback(id, callback) end
 
----@param arg1 integer
+---@param id integer
 ---@return GameObject?
-function GameObjectManager.GetInstanceGameObject(arg1) end
+function GameObjectManager.GetInstanceGameObject(id) end
 
----@param arg1 string
+---@param key string
 ---@return GameObject?
-function GameObjectManager.GetInstanceGameObjectByKey(arg1) end
+function GameObjectManager.GetInstanceGameObjectByKey(key) end
 
----@param arg1 integer
-function GameObjectManager.DeleteInstance(arg1) end
+---@param id integer
+function GameObjectManager.DeleteInstance(id) end
 
----@param arg1 string
-function GameObjectManager.DeleteInstanceByKey(arg1) end
+---@param key string
+function GameObjectManager.DeleteInstanceByKey(key) end
 
 function GameObjectManager.Clear() end
 
+---Only makes sure that the manager exists.
 function GameObjectManager.Simulate() end
 
----@overload fun(arg1: GameObject?, arg2: integer)
----@param arg1 GameObject?
----@param arg2 string
-function GameObjectManager.SetGameObjectLayer(arg1, arg2) end
+---@overload fun(go: GameObject?, layer: integer)
+---@param go GameObject?
+---@param layerName string
+function GameObjectManager.SetGameObjectLayer(go, layerName) end
 
----@param arg1 GameObject?
----@param arg2 GameObject?
----@param arg3 string
----@param arg4 Vector3
----@param arg5 Vector3
----@param arg6 string
----@param arg7 boolean
+---Makes go follow target (or its descendant named point) with the named action, applied once now
+---and, unless bindOnce, every frame; -1 without both objects.
+---@param go GameObject?
+---@param target GameObject?
+---@param point string
+---@param posOffset Vector3
+---@param angleOffset Vector3
+---@param bind string
+---@param bindOnce boolean
 ---@return integer
-function GameObjectManager.CreateBind(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function GameObjectManager.CreateBind(go, target, point, posOffset, angleOffset, bind, bindOnce) end
 
----@param arg1 integer
-function GameObjectManager.DeleteBind(arg1) end
+---@param id integer
+function GameObjectManager.DeleteBind(id) end
 
----@param arg1 GameObject?
-function GameObjectManager.DeleteBindByGameObject(arg1) end
+---Deletes every bind that moves go.
+---@param go GameObject?
+function GameObjectManager.DeleteBindByGameObject(go) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 (fun(arg1: GameObject?))?
+---Calls back once life seconds of scaled time have passed; -1 without go or with life <= 0.
+---@param go GameObject?
+---@param life number
+---@param callback (fun(arg1: GameObject?))?
 ---@return integer
-function GameObjectManager.CreateLife(arg1, arg2, arg3) end
+function GameObjectManager.CreateLife(go, life, callback) end
 
----@param arg1 integer
-function GameObjectManager.DeleteLife(arg1) end
+---@param id integer
+function GameObjectManager.DeleteLife(id) end
 
----@param arg1 string
----@param arg2 GameObject?
-function GameObjectManager.AddGameObjectInGroup(arg1, arg2) end
+---@param name string
+---@param go GameObject?
+function GameObjectManager.AddGameObjectInGroup(name, go) end
 
----@param arg1 string
----@param arg2 GameObject?
-function GameObjectManager.RemoveGameObjectInGroup(arg1, arg2) end
+---@param name string
+---@param go GameObject?
+function GameObjectManager.RemoveGameObjectInGroup(name, go) end
 
----@param arg1 string
-function GameObjectManager.ClearGroup(arg1) end
+---@param name string
+function GameObjectManager.ClearGroup(name) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?))?
-function GameObjectManager.ForeachInGroup(arg1, arg2) end
+---@param name string
+---@param action (fun(arg1: GameObject?))?
+function GameObjectManager.ForeachInGroup(name, action) end
 
----@param arg1 string
----@param arg2 boolean
-function GameObjectManager.SetInGroupActive(arg1, arg2) end
+---@param name string
+---@param active boolean
+function GameObjectManager.SetInGroupActive(name, active) end
 
+---One follow bind: `instance` keeps to `targetPoint` (the target or its descendant named `point`)
+---through the action registered under `bind`. Pooled like `Request`.
 ---@class GameObjectManager.BindInstance : Object
 GameObjectManager.BindInstance = {}
 
+---A named list of objects, each once; destroyed members stay counted until the next walk.
 ---@class GameObjectManager.Group : Object
 ---@field gameObjects List<GameObject?>
 ---@field count integer
@@ -8933,19 +10181,24 @@ GameObjectManager.BindInstance = {}
 ---@field m_GameObjects List<GameObject?>
 GameObjectManager.Group = {}
 
----@param arg1 GameObject?
-function GameObjectManager.Group:Add(arg1) end
+---Appends go unless it is a member already.
+---@param go GameObject?
+function GameObjectManager.Group:Add(go) end
 
----@param arg1 GameObject?
-function GameObjectManager.Group:Remove(arg1) end
+---Removes the first occurrence of go.
+---@param go GameObject?
+function GameObjectManager.Group:Remove(go) end
 
 function GameObjectManager.Group:Clear() end
 
----@param arg1 (fun(arg1: GameObject?))?
-function GameObjectManager.Group:Foreach(arg1) end
+---Walks the members from the last to the first, dropping destroyed ones and handing the others to
+---action.
+---@param action (fun(arg1: GameObject?))?
+function GameObjectManager.Group:Foreach(action) end
 
+---One object that the manager made; pooled like `Request`.
 ---@class GameObjectManager.Instance : Object
----@field isValid boolean
+---@field isValid boolean The object has not been destroyed.
 ---@field cancel boolean
 ---@field id integer
 ---@field position Vector3
@@ -8960,9 +10213,12 @@ function GameObjectManager.Instance.New() end
 
 function GameObjectManager.Instance:Delete() end
 
+---A timer on an object that calls back once when `life` seconds of scaled time have passed.
 ---@class GameObjectManager.LifeInstance : Object
 GameObjectManager.LifeInstance = {}
 
+---One pending creation. Records are pooled: `Delete` resets one and queues it for reuse, so a
+---record that a script still holds reads as new.
 ---@class GameObjectManager.Request : Object
 ---@field cancel boolean
 ---@field id integer
@@ -8979,17 +10235,22 @@ GameObjectManager.LifeInstance = {}
 ---@field parent GameObject?
 GameObjectManager.Request = {}
 
+---A record from the front of the pool, or new.
 ---@return GameObjectManager.Request?
 function GameObjectManager.Request.New() end
 
+---Releases the load, resets the record and queues it in the pool.
 function GameObjectManager.Request:Delete() end
 
+---Creates each creation clip's object when the clip first has weight.
 ---@class GameObjectMixerBehaviour : PlayableBehaviour
 GameObjectMixerBehaviour = {}
 
+---A track of activation and creation clips on keyed scene objects; it binds to nothing.
 ---@class GameObjectPlayableTrack : TrackAsset
 GameObjectPlayableTrack = {}
 
+---Writes the scene object registered under a key of the scene-object manager into the data.
 ---@class GameObjectToBindableGameObejct : Behaviour
 ---@field dataProvider GameObject?
 ---@field gameObjectKey string
@@ -8998,200 +10259,224 @@ GameObjectToBindableGameObejct = {}
 
 function GameObjectToBindableGameObejct:Bind() end
 
+---The transform helpers taken by scene object, a guarded destroy, the renderers of an object and a
+---layer setter for a whole hierarchy. Getters write zeros and setters do nothing for a null or
+---destroyed object.
 ---@class GameObjectUtil
----@field corners List<Vector3>
+---@field corners List<Vector3> Scratch space for the corners of `GetRectCenterPos`, open to scripts.
 GameObjectUtil = {}
 
----@param arg1 Object?
-function GameObjectUtil.Destroy(arg1) end
+---Destroys, at the end of the frame, a scene object or a component made at run time.
+---@param go Object?
+function GameObjectUtil.Destroy(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetPosition(arg1) end
+function GameObjectUtil.GetPosition(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetRotation(arg1) end
+function GameObjectUtil.GetRotation(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetEulerAngles(arg1) end
+function GameObjectUtil.GetEulerAngles(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetForward(arg1) end
+function GameObjectUtil.GetForward(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetRight(arg1) end
+function GameObjectUtil.GetRight(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetUp(arg1) end
+function GameObjectUtil.GetUp(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetLocalPosition(arg1) end
+function GameObjectUtil.GetLocalPosition(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetLocalRotation(arg1) end
+function GameObjectUtil.GetLocalRotation(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetLocalEulerAngles(arg1) end
+function GameObjectUtil.GetLocalEulerAngles(go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetLocalScale(arg1) end
+function GameObjectUtil.GetLocalScale(go) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetPosition(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetPosition(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetRotation(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetRotation(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
-function GameObjectUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param go GameObject?
+---@param px number
+---@param py number
+---@param pz number
+---@param rx number
+---@param ry number
+---@param rz number
+function GameObjectUtil.SetPositionAndRotation(go, px, py, pz, rx, ry, rz) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetEulerAngles(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetFoward(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetFoward(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetRight(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetRight(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetUp(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetUp(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetLocalPosition(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetLocalRotation(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetLocalEulerAngles(go, x, y, z) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetLocalScale(go, x, y, z) end
 
----@param arg1 GameObject?
+---The renderers on `go` and on its active descendants.
+---@param go GameObject?
 ---@return List<Renderer?>
-function GameObjectUtil.GetRenderComponent(arg1) end
+function GameObjectUtil.GetRenderComponent(go) end
 
----@param arg1 GameObject?
----@param arg2 integer
-function GameObjectUtil.SetEntireLayer(arg1, arg2) end
+---Sets the layer of `go` and of every descendant, inactive ones included.
+---@param go GameObject?
+---@param layer integer
+function GameObjectUtil.SetEntireLayer(go, layer) end
 
----@param arg1 GameObject?
+---The 3D anchored position of a rectangle; zeros for a plain transform or no object.
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetRectPosition(arg1) end
+function GameObjectUtil.GetRectPosition(go) end
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function GameObjectUtil.SetRectPosition(arg1, arg2, arg3, arg4) end
+---Sets the 3D anchored position of a rectangle; nothing for a plain transform.
+---@param go GameObject?
+---@param x number
+---@param y number
+---@param z number
+function GameObjectUtil.SetRectPosition(go, x, y, z) end
 
----@param arg1 GameObject?
+---The size delta; zeros for no object, an error for a plain transform.
+---@param go GameObject?
 ---@return Vector2
-function GameObjectUtil.GetRectSize(arg1) end
+function GameObjectUtil.GetRectSize(go) end
 
----@param arg1 Camera?
----@param arg2 GameObject?
----@param arg3 GameObject?
+---The centre of `go`'s rectangle as a local point of `target`'s, through `camera`.
+---@param camera Camera?
+---@param target GameObject?
+---@param go GameObject?
 ---@return number
 ---@return number
 ---@return number
-function GameObjectUtil.GetRectCenterPos(arg1, arg2, arg3) end
+function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 
----@param arg1 GameObject?
+---@param go GameObject?
 ---@return RectTransform?
-function GameObjectUtil.GetRectTransform(arg1) end
+function GameObjectUtil.GetRectTransform(go) end
 
+---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
+---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
+---tangents, bone weights and blend shapes; lit materials; skins as skinned mesh renderers. glTF's
+---right-handed space is mirrored into this left-handed one.
 ---@class GltfImporter
 GltfImporter = {}
 
----@param arg1 string
+---@param path string
 ---@return GameObject?
-function GltfImporter.LoadFile(arg1) end
+function GltfImporter.LoadFile(path) end
 
+---Mounts the install-time asset packs: each arrives as a split application package that holds the
+---pack's content package as the entry "assets/<pack>.pkg". The phone's native layer names the split
+---package of a pack; without one (the desktop), a folder of ZIP files stands in for the store,
+---"<pack>.zip" holding the same entry. The start-up installs the function that mounts the entry
+---(`OnMountAssetPack`).
 ---@class GooglePADExtension
 ---@field OnMountAssetPack (fun(arg1: string, arg2: string, arg3: string, arg4: boolean): boolean)?
----@field assetPackFolder string
+---@field assetPackFolder string Where the desktop looks for "<pack>.zip"; by default "AssetPacks" in the application's data folder.
 GooglePADExtension = {}
 
----@param arg1 string
-function GooglePADExtension.MountExistingAssetPack(arg1) end
+---Called from scripts, which have no listener.
+---@param assetPackName string
+function GooglePADExtension.MountExistingAssetPack(assetPackName) end
 
----@param arg1 string
+---The split package file that holds the pack, or none.
+---@param assetPackName string
 ---@return string?
-function GooglePADExtension.GetSplitApkPath(arg1) end
+function GooglePADExtension.GetSplitApkPath(assetPackName) end
 
+---Told how mounting a pack went. This system calls `OnError` and `OnMountSuccess`.
 ---@class GooglePADExtension.Listener
 GooglePADExtension.Listener = {}
 
+---Colour over a time 0..1, from colour keys and alpha keys, as particles, lines and trails use it.
+---A new gradient is opaque white.
 ---@class Gradient
 ---@field mode GradientMode
 ---@field colorKeys List<GradientColorKey>
@@ -9199,42 +10484,51 @@ GooglePADExtension.Listener = {}
 ---@overload fun(): Gradient
 Gradient = {}
 
----@param arg1 number
+---The colour at time (clamped to 0..1).
+---@param time number
 ---@return Color
-function Gradient:Evaluate(arg1) end
+function Gradient:Evaluate(time) end
 
+---An opacity at a time 0..1 of a gradient.
 ---@class GradientAlphaKey
 ---@field alpha number
 ---@field time number
 ---@overload fun(): GradientAlphaKey
----@overload fun(arg1: number, arg2: number): GradientAlphaKey
+---@overload fun(alpha: number, time: number): GradientAlphaKey
 GradientAlphaKey = {}
 
+---A colour at a time 0..1 of a gradient (its alpha is ignored: alpha has keys of its own).
 ---@class GradientColorKey
 ---@field color Color
 ---@field time number
 ---@overload fun(): GradientColorKey
----@overload fun(arg1: Color, arg2: number): GradientColorKey
+---@overload fun(color: Color, time: number): GradientColorKey
 GradientColorKey = {}
 
+---How a gradient fills between keys. The values are those stored in content.
 ---@enum GradientMode
 GradientMode = {
+    ---Linear interpolation between neighbouring keys.
     Blend = 0,
+    ---Each key's value holds from the previous key's time up to its own.
     Fixed = 1,
 }
 
+---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
+---dirty, and hands the canvas its mesh, material and texture. Subclasses choose the mesh
+---(`OnPopulateMesh`), the material, the texture, the hit test and their preferred size.
 ---@class Graphic : UIBehaviour, ICanvasElement
 ---@field color Color
 ---@field raycastTarget boolean
----@field raycastPadding Vector4
----@field material Material?
+---@field raycastPadding Vector4 Insets of the hit area: left, bottom, right, top.
+---@field material Material? The material drawn with: the one set, else `defaultMaterial`.
 ---@field defaultMaterial Material?
----@field materialForRendering Material?
----@field mainTexture Texture?
----@field canvas Canvas?
----@field depth integer
----@field defaultGraphicMaterial Material?
----@field onDirtyLayout Event<fun()>
+---@field materialForRendering Material? The material after every material modifier on the object (masks) has changed it.
+---@field mainTexture Texture? The texture drawn with; white when there is none.
+---@field canvas Canvas? The canvas it is drawn on: the nearest active one above it.
+---@field depth integer Its place in its canvas's drawing order; -1 when it is not drawn.
+---@field defaultGraphicMaterial Material? The interface's shared default material.
+---@field onDirtyLayout Event<fun()> Raised after its layout, vertices or material were marked dirty.
 ---@field onDirtyVertices Event<fun()>
 ---@field onDirtyMaterial Event<fun()>
 Graphic = {}
@@ -9247,50 +10541,58 @@ function Graphic:SetVerticesDirty() end
 
 function Graphic:SetMaterialDirty() end
 
+---Sizes the rectangle to what is shown, when that has a natural size.
 function Graphic:SetNativeSize() end
 
----@param arg1 Vector2
----@param arg2 Camera?
+---Whether a screen point hits it: every `ICanvasRaycastFilter` above it (up to a canvas that
+---overrides sorting) must agree.
+---@param screenPoint Vector2
+---@param eventCamera Camera?
 ---@return boolean
-function Graphic:Raycast(arg1, arg2) end
+function Graphic:Raycast(screenPoint, eventCamera) end
 
 ---@return Rect
 function Graphic:GetPixelAdjustedRect() end
 
----@param arg1 Vector2
+---@param point Vector2
 ---@return Vector2
-function Graphic:PixelAdjustPoint(arg1) end
+function Graphic:PixelAdjustPoint(point) end
 
----@param arg1 Color
----@param arg2 number
----@param arg3 boolean
----@param arg4 boolean
----@param arg5? boolean
-function Graphic:CrossFadeColor(arg1, arg2, arg3, arg4, arg5) end
+---Fades the colour to `target` over `duration` seconds; `useAlpha` and `useRGB` choose which
+---channels move.
+---@param target Color
+---@param duration number
+---@param ignoreTimeScale boolean
+---@param useAlpha boolean
+---@param useRGB? boolean
+function Graphic:CrossFadeColor(target, duration, ignoreTimeScale, useAlpha, useRGB) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 boolean
-function Graphic:CrossFadeAlpha(arg1, arg2, arg3) end
+---@param alpha number
+---@param duration number
+---@param ignoreTimeScale boolean
+function Graphic:CrossFadeAlpha(alpha, duration, ignoreTimeScale) end
 
----@param arg1 CanvasUpdate
-function Graphic:Rebuild(arg1) end
+---The rebuild queue's entry points.
+---@param update CanvasUpdate
+function Graphic:Rebuild(update) end
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Graphic:DOFade(arg1, arg2) end
+function Graphic:DOFade(end, duration) end
 
----@param arg1 Color
----@param arg2 number
+---@param end Color
+---@param duration number
 ---@return Tweener?
-function Graphic:DOColor(arg1, arg2) end
+function Graphic:DOColor(end, duration) end
 
 ---@class GraphicMaterialPlayableAsset : PlayableAsset
 ---@field template GraphicMaterialPlayableBehaviour?
 ---@overload fun(): GraphicMaterialPlayableAsset
 GraphicMaterialPlayableAsset = {}
 
+---Puts a material on the bound interface graphic and drives its shader properties by curves of the
+---clip's time. The values go into that material itself, not a copy.
 ---@class GraphicMaterialPlayableBehaviour : PlayableBehaviour
 ---@field material Material?
 ---@field floatProperties List<GraphicMaterialPlayableBehaviour.FloatProperty>
@@ -9301,7 +10603,7 @@ GraphicMaterialPlayableBehaviour = {}
 ---@class GraphicMaterialPlayableBehaviour.FloatProperty
 ---@field desc string
 ---@field propName string
----@field propID integer
+---@field propID integer Looked up on first use.
 ---@field curve AnimationCurve
 GraphicMaterialPlayableBehaviour.FloatProperty = {}
 
@@ -9313,20 +10615,24 @@ GraphicMaterialPlayableBehaviour.FloatProperty = {}
 ---@field curveY AnimationCurve
 GraphicMaterialPlayableBehaviour.Vector2Property = {}
 
+---Remembers the graphic's own material at the first weighted material clip and puts it back when
+---the graph goes away.
 ---@class GraphicMaterialPlayableMixerBehaviour : PlayableBehaviour
 GraphicMaterialPlayableMixerBehaviour = {}
 
+---A track of material clips, bound to an interface graphic.
 ---@class GraphicMaterialPlayableTrack : TrackAsset
 GraphicMaterialPlayableTrack = {}
 
 function GraphicMaterialPlayableTrack.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function GraphicMaterialPlayableTrack.OnBindTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function GraphicMaterialPlayableTrack.OnBindTrack(track, director, data, source) end
 
+---Hits the graphics of the canvas on its object, the topmost first.
 ---@class GraphicRaycaster : BaseRaycaster
 ---@field ignoreReversedGraphics boolean
 ---@field blockingObjects GraphicRaycaster.BlockingObjects
@@ -9346,6 +10652,7 @@ GraphicRaycaster.BlockingObjects = {
 ---@overload fun(): GraphicShaderTexturePlayableAsset
 GraphicShaderTexturePlayableAsset = {}
 
+---Copies a global shader texture into a texture slot of the bound graphic's material.
 ---@class GraphicShaderTexturePlayableBehaviour : PlayableBehaviour
 ---@field texturePropName string
 ---@field shaderPropName string
@@ -9354,45 +10661,54 @@ GraphicShaderTexturePlayableAsset = {}
 ---@overload fun(): GraphicShaderTexturePlayableBehaviour
 GraphicShaderTexturePlayableBehaviour = {}
 
+---Drawing outside renderers: blits, meshes drawn for one frame or at once, command buffers, and the
+---frame's drawing stages.
 ---@class Graphics
----@field drawCalls integer
+---@field drawCalls integer Draw calls in the last frame drawn (or so far in this one).
 Graphics = {}
 
----@param arg1 Texture?
----@param arg2 RenderTexture?
----@param arg3 Material?
----@param arg4? integer
-function Graphics.Blit(arg1, arg2, arg3, arg4) end
+---Copies a texture into a render texture (null: the screen) through a material's pass (-1: every
+---pass), with the source as "_MainTex".
+---@param source Texture?
+---@param dest RenderTexture?
+---@param material Material?
+---@param pass? integer
+function Graphics.Blit(source, dest, material, pass) end
 
----@param arg1 Mesh?
----@param arg2 Matrix4x4
----@param arg3 Material?
----@param arg4 integer
----@param arg5 Camera?
----@param arg6? integer
----@param arg7 MaterialPropertyBlock?
-function Graphics.DrawMesh(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---Draws a mesh in this frame's cameras (or only `camera`), as if a renderer held it.
+---@param mesh Mesh?
+---@param matrix Matrix4x4
+---@param material Material?
+---@param layer integer
+---@param camera Camera?
+---@param submesh? integer
+---@param properties MaterialPropertyBlock?
+function Graphics.DrawMesh(mesh, matrix, material, layer, camera, submesh, properties) end
 
----@param arg1 Mesh?
----@param arg2 Matrix4x4
----@param arg3 Material?
----@param arg4? integer
----@param arg5? integer
-function Graphics.DrawMeshNow(arg1, arg2, arg3, arg4, arg5) end
+---Draws a mesh into the active target now, with one pass of a material.
+---@param mesh Mesh?
+---@param matrix Matrix4x4
+---@param material Material?
+---@param pass? integer
+---@param submesh? integer
+function Graphics.DrawMeshNow(mesh, matrix, material, pass, submesh) end
 
----@param arg1 Mesh?
----@param arg2 integer
----@param arg3 Material?
----@param arg4 List<Matrix4x4>
----@param arg5 MaterialPropertyBlock?
-function Graphics.DrawMeshInstanced(arg1, arg2, arg3, arg4, arg5) end
+---Draws many copies of a mesh now, in one instanced draw.
+---@param mesh Mesh?
+---@param submesh integer
+---@param material Material?
+---@param matrices List<Matrix4x4>
+---@param properties MaterialPropertyBlock?
+function Graphics.DrawMeshInstanced(mesh, submesh, material, matrices, properties) end
 
----@param arg1 CommandBuffer?
-function Graphics.ExecuteCommandBuffer(arg1) end
+---@param commands CommandBuffer?
+function Graphics.ExecuteCommandBuffer(commands) end
 
----@param arg1 RenderTexture?
-function Graphics.SetRenderTarget(arg1) end
+---Binds a render texture (null: the screen) as the target of the draws that follow.
+---@param target RenderTexture?
+function Graphics.SetRenderTarget(target) end
 
+---Lays children out in cells of one size, row by row or column by column.
 ---@class GridLayoutGroup : LayoutGroup
 ---@field startCorner GridLayoutGroup.Corner
 ---@field startAxis GridLayoutGroup.Axis
@@ -9423,19 +10739,23 @@ GridLayoutGroup.Corner = {
     LowerRight = 3,
 }
 
+---A track that only holds child tracks, to order and fold them.
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
 
+---The device's rotation sensor.
 ---@class Gyroscope
 ---@field enabled boolean
 ---@field updateInterval number
 ---@field attitude Quaternion
----@field rotationRate Vector3
+---@field rotationRate Vector3 Radians per second about each axis.
 ---@field rotationRateUnbiased Vector3
----@field gravity Vector3
----@field userAcceleration Vector3
+---@field gravity Vector3 In g, in the device's frame.
+---@field userAcceleration Vector3 The acceleration less gravity.
 Gyroscope = {}
 
+---A 128-bit content hash: the version of a bundle in the manifest, in file names and in the bundle
+---cache. All zero is the invalid hash, which names nothing.
 ---@class Hash128
 ---@field isValid boolean
 ---@overload fun(): Hash128
@@ -9457,21 +10777,25 @@ function Hash128.__lt(arg1, arg2) end
 ---@return boolean
 function Hash128.__le(arg1, arg2) end
 
----@param arg1 string
+---Reads 32 hexadecimal digits of either case; anything else raises `FormatError`.
+---@param text string
 ---@return Hash128
-function Hash128.Parse(arg1) end
+function Hash128.Parse(text) end
 
----@param arg1 string
+---@param text string
 ---@return Hash128
-function Hash128.Compute(arg1) end
+function Hash128.Compute(text) end
 
+---The length probe of a patch download: a GET whose first piece of body ends the transfer once the
+---response's "Content-Length" is read. Starts at once.
 ---@class HeadRequestHandler : DownloadHandlerScript
----@field ContentLength string?
----@field keepWaiting boolean
+---@field ContentLength string? The announced length, absent until read.
+---@field keepWaiting boolean Whether the probe is still waiting: neither a length nor the request's end yet.
 ---@field receiveContentLength boolean
 ---@field www WebRequest?
 HeadRequestHandler = {}
 
+---Bits that keep an object out of saves, searches or the hierarchy's listings.
 ---@enum HideFlags
 HideFlags = {
     None = 0,
@@ -9485,17 +10809,19 @@ HideFlags = {
     HideAndDontSave = 61,
 }
 
+---The stored event of a world point hit by a ray.
 ---@class HitEvent
 ---@field calls List<StoredCall>
 ---@overload fun(): HitEvent
 HitEvent = {}
 
----@param arg1 Vector3
-function HitEvent:Invoke(arg1) end
+---@param argument Vector3
+function HitEvent:Invoke(argument) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
 
+---Lays children out in a row or a column.
 ---@class HorizontalOrVerticalLayoutGroup : LayoutGroup
 ---@field spacing number
 ---@field childForceExpandWidth boolean
@@ -9507,23 +10833,27 @@ HorizontalLayoutGroup = {}
 ---@field reverseArrangement boolean
 HorizontalOrVerticalLayoutGroup = {}
 
+---What a line longer than the box does.
 ---@enum HorizontalWrapMode
 HorizontalWrapMode = {
     Wrap = 0,
     Overflow = 1,
 }
 
+---Hands Escape, Home, F5 and F6 (and the phone's home and back codes) to a Lua function, at most
+---once per `interval` outside the editor.
 ---@class HotKey : Behaviour
 ---@field m_hotKeyBehaviour LuaBehaviour?
 HotKey = {}
 
----@param arg1 (fun(arg1: integer))?
-function HotKey:RegisterDownCb(arg1) end
+---@param callback (fun(arg1: integer))?
+function HotKey:RegisterDownCb(callback) end
 
 function HotKey:UnregisterDownCb() end
 
----@param arg1 integer
-function HotKey:OnKeyDown(arg1) end
+---The filter: only the codes above reach the callback.
+---@param code integer
+function HotKey:OnKeyDown(code) end
 
 ---@enum HotKey.AndroidKeyCode
 HotKey.AndroidKeyCode = {
@@ -9532,6 +10862,8 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
+---What the controller asks of an action: the run-time pairing of one curve entry with one target,
+---triggered once its delay has passed and then moved to the clip time each step.
 ---@class IAnimAction : Object
 ---@field delayTime number
 ---@field totalTime number
@@ -9540,20 +10872,23 @@ HotKey.AndroidKeyCode = {
 ---@field triggered boolean
 IAnimAction = {}
 
----@param arg1 GameObject?
----@param arg2 number
----@param arg3 number
-function IAnimAction:SetTargetObj(arg1, arg2, arg3) end
+---@param obj GameObject?
+---@param actionTime number
+---@param delayTime number
+function IAnimAction:SetTargetObj(obj, actionTime, delayTime) end
 
----@param arg1 number
-function IAnimAction:MoveToTime(arg1) end
+---Moves to a clip time counted after the clip's start delay.
+---@param time number
+function IAnimAction:MoveToTime(time) end
 
----@param arg1 number
+---Moves to a time counted from the action's own start; false when nothing could be written.
+---@param time number
 ---@return boolean
-function IAnimAction:TryMoveToAnimTime(arg1) end
+function IAnimAction:TryMoveToAnimTime(time) end
 
 function IAnimAction:MoveToEnd() end
 
+---Captures the target's current value as the default that writes may add to.
 function IAnimAction:SetDefaultFromCurrent() end
 
 function IAnimAction:SetCurrentFromDefault() end
@@ -9562,81 +10897,96 @@ function IAnimAction:Reset() end
 
 function IAnimAction:Play() end
 
+---Receives every call that `Logger` makes, after the engine's log has had it: an extension point
+---for sending messages elsewhere. An object implements it beside its base class:
 ---@class IAppender
 ---@field Name string
 IAppender = {}
 
+---Releases what the appender holds; called when it is removed with close set.
 function IAppender:Close() end
 
 ---@class IBeginDragHandler : IEventSystemHandler
 IBeginDragHandler = {}
 
----@param arg1 PointerEventData?
-function IBeginDragHandler:OnBeginDrag(arg1) end
+---@param eventData PointerEventData?
+function IBeginDragHandler:OnBeginDrag(eventData) end
 
+---What a listener component offers the data registry: it is bound to a data object, or none, and
+---unbound again. The registry finds listeners on a scene object and all its descendants.
 ---@class IBindableListener
 IBindableListener = {}
 
----@param arg1 BindableObject?
-function IBindableListener:Bind(arg1) end
+---@param data BindableObject?
+function IBindableListener:Bind(data) end
 
 function IBindableListener:Unbind() end
 
 ---@class ICancelHandler : IEventSystemHandler
 ICancelHandler = {}
 
----@param arg1 BaseEventData?
-function ICancelHandler:OnCancel(arg1) end
+---@param eventData BaseEventData?
+function ICancelHandler:OnCancel(eventData) end
 
+---Something that the rebuild queue rebuilds: a layout or a graphic.
 ---@class ICanvasElement
 ICanvasElement = {}
 
----@param arg1 CanvasUpdate
-function ICanvasElement:Rebuild(arg1) end
+---@param executing CanvasUpdate
+function ICanvasElement:Rebuild(executing) end
 
 function ICanvasElement:LayoutComplete() end
 
 function ICanvasElement:GraphicUpdateComplete() end
 
+---Something that may refuse a hit at a screen point (a canvas group, a mask).
 ---@class ICanvasRaycastFilter
 ICanvasRaycastFilter = {}
 
----@param arg1 Vector2
----@param arg2 Camera?
+---@param screenPoint Vector2
+---@param eventCamera Camera?
 ---@return boolean
-function ICanvasRaycastFilter:IsRaycastLocationValid(arg1, arg2) end
+function ICanvasRaycastFilter:IsRaycastLocationValid(screenPoint, eventCamera) end
 
+---Receives what the configuration manager learns for the start-up: the end of each client
+---configuration load, the start bulletin decision and the end of the age step. The start-up
+---component implements it beside its base class.
 ---@class IClientConfigListener
 IClientConfigListener = {}
 
----@param arg1 string
-function IClientConfigListener:OnLoadRemoteAppCfgFailed(arg1) end
+---Every domain failed, or none gave valid content.
+---@param errorInfo string
+function IClientConfigListener:OnLoadRemoteAppCfgFailed(errorInfo) end
 
 function IClientConfigListener:OnLoadRemoteAppCfgSuccess() end
 
----@param arg1 string
-function IClientConfigListener:OnShowBulletin(arg1) end
+---The start bulletin is due: show the page at `strUrl`.
+---@param strUrl string
+function IClientConfigListener:OnShowBulletin(strUrl) end
 
+---No bulletin is due, or it has been shown.
 function IClientConfigListener:OnShowBulletinEnd() end
 
 function IClientConfigListener:OnLoadAgeCfgComplete() end
 
+---Something that rectangle masks clip and cull.
 ---@class IClippable
 IClippable = {}
 
 function IClippable:RecalculateClipping() end
 
----@param arg1 Rect
----@param arg2 boolean
-function IClippable:Cull(arg1, arg2) end
+---@param clipRect Rect
+---@param validRect boolean
+function IClippable:Cull(clipRect, validRect) end
 
----@param arg1 Rect
----@param arg2 boolean
-function IClippable:SetClipRect(arg1, arg2) end
+---@param clipRect Rect
+---@param validRect boolean
+function IClippable:SetClipRect(clipRect, validRect) end
 
----@param arg1 Vector4
-function IClippable:SetClipSoftness(arg1) end
+---@param softness Vector4
+function IClippable:SetClipSoftness(softness) end
 
+---Something that clips the clippables below it.
 ---@class IClipper
 IClipper = {}
 
@@ -9645,51 +10995,57 @@ function IClipper:PerformClipping() end
 ---@class IDeselectHandler : IEventSystemHandler
 IDeselectHandler = {}
 
----@param arg1 BaseEventData?
-function IDeselectHandler:OnDeselect(arg1) end
+---@param eventData BaseEventData?
+function IDeselectHandler:OnDeselect(eventData) end
 
 ---@class IDragHandler : IEventSystemHandler
 IDragHandler = {}
 
----@param arg1 PointerEventData?
-function IDragHandler:OnDrag(arg1) end
+---@param eventData PointerEventData?
+function IDragHandler:OnDrag(eventData) end
 
 ---@class IDropHandler : IEventSystemHandler
 IDropHandler = {}
 
----@param arg1 PointerEventData?
-function IDropHandler:OnDrop(arg1) end
+---@param eventData PointerEventData?
+function IDropHandler:OnDrop(eventData) end
 
 ---@class IEndDragHandler : IEventSystemHandler
 IEndDragHandler = {}
 
----@param arg1 PointerEventData?
-function IEndDragHandler:OnEndDrag(arg1) end
+---@param eventData PointerEventData?
+function IEndDragHandler:OnEndDrag(eventData) end
 
+---The base of the interfaces through which components hear interface events. A component implements
+---the ones it wants; every such component on the target object hears the event.
 ---@class IEventSystemHandler
 IEventSystemHandler = {}
 
+---A table of scene objects by name, kept by whatever plays an asset (a director), so that an asset
+---shared by many scenes can name the objects of each.
 ---@class IExposedPropertyTable
 IExposedPropertyTable = {}
 
----@param arg1 string
----@param arg2 Object?
-function IExposedPropertyTable:SetReferenceValue(arg1, arg2) end
+---@param name string
+---@param value Object?
+function IExposedPropertyTable:SetReferenceValue(name, value) end
 
----@param arg1 string
+---The object stored under `name`; `valid` tells whether there is an entry at all.
+---@param name string
 ---@return Object?
 ---@return boolean
-function IExposedPropertyTable:GetReferenceValue(arg1) end
+function IExposedPropertyTable:GetReferenceValue(name) end
 
----@param arg1 string
-function IExposedPropertyTable:ClearReferenceValue(arg1) end
+---@param name string
+function IExposedPropertyTable:ClearReferenceValue(name) end
 
 ---@class IInitializePotentialDragHandler : IEventSystemHandler
 IInitializePotentialDragHandler = {}
 
----@param arg1 PointerEventData?
-function IInitializePotentialDragHandler:OnInitializePotentialDrag(arg1) end
+---@param eventData PointerEventData?
+function IInitializePotentialDragHandler:OnInitializePotentialDrag(eventData) end
 
+---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
 ILayoutController = {}
 
@@ -9697,6 +11053,9 @@ function ILayoutController:SetLayoutHorizontal() end
 
 function ILayoutController:SetLayoutVertical() end
 
+---Something that has a minimum, preferred and flexible size for layout. The sizes are worked out in
+---`CalculateLayoutInputHorizontal` and `CalculateLayoutInputVertical`, children first; a negative
+---value means "no opinion". Of several on one object, the highest priority wins.
 ---@class ILayoutElement
 ---@field minWidth number
 ---@field preferredWidth number
@@ -9711,13 +11070,16 @@ function ILayoutElement:CalculateLayoutInputHorizontal() end
 
 function ILayoutElement:CalculateLayoutInputVertical() end
 
+---A controller of its children's rectangles.
 ---@class ILayoutGroup : ILayoutController
 ILayoutGroup = {}
 
+---Something that layout groups leave out.
 ---@class ILayoutIgnorer
 ---@field ignoreLayout boolean
 ILayoutIgnorer = {}
 
+---A controller of its own rectangle.
 ---@class ILayoutSelfController : ILayoutController
 ILayoutSelfController = {}
 
@@ -9728,151 +11090,173 @@ IMECompositionMode = {
     Off = 2,
 }
 
+---What the resource manager asks about bundles: which exist, which locale variant stands for a
+---name, what each depends on and the hash of each version. A provider can be disposed.
 ---@class IManifestProvider
 IManifestProvider = {}
 
 function IManifestProvider:LoadManifestFromVFS() end
 
----@param arg1 string
----@param arg2 string
----@param arg3 (fun())?
----@param arg4 integer
-function IManifestProvider:LoadManifestFromRemote(arg1, arg2, arg3, arg4) end
+---Loads the manifest from the content server; `callback` runs once it is in.
+---@param url string
+---@param version string
+---@param callback (fun())?
+---@param timeout integer
+function IManifestProvider:LoadManifestFromRemote(url, version, callback, timeout) end
 
----@param arg1 string
+---The bundle name to use for `assetBundleName`: its locale variant, or itself.
+---@param assetBundleName string
 ---@return string
-function IManifestProvider:GetAssetBundleVariant(arg1) end
+function IManifestProvider:GetAssetBundleVariant(assetBundleName) end
 
----@param arg1 string
+---Everything the bundle needs, directly or not.
+---@param assetBundleName string
 ---@return List<string>
-function IManifestProvider:GetAllDependencies(arg1) end
+function IManifestProvider:GetAllDependencies(assetBundleName) end
 
----@param arg1 string
+---The invalid hash for a bundle that the manifest does not hold.
+---@param assetBundleName string
 ---@return Hash128
-function IManifestProvider:GetAssetBundleHash(arg1) end
+function IManifestProvider:GetAssetBundleHash(assetBundleName) end
 
 function IManifestProvider:Dispose() end
 
+---Something that changes the material a graphic draws with (a stencil mask).
 ---@class IMaterialModifier
 IMaterialModifier = {}
 
----@param arg1 Material?
+---@param baseMaterial Material?
 ---@return Material?
-function IMaterialModifier:GetModifiedMaterial(arg1) end
+function IMaterialModifier:GetModifiedMaterial(baseMaterial) end
 
+---Changes a graphic's mesh after the graphic has built it.
 ---@class IMeshModifier
 IMeshModifier = {}
 
----@param arg1 VertexHelper?
-function IMeshModifier:ModifyMesh(arg1) end
+---@param helper VertexHelper?
+function IMeshModifier:ModifyMesh(helper) end
 
 ---@class IMoveHandler : IEventSystemHandler
 IMoveHandler = {}
 
----@param arg1 AxisEventData?
-function IMoveHandler:OnMove(arg1) end
+---@param eventData AxisEventData?
+function IMoveHandler:OnMove(eventData) end
 
+---Marks the newer tracks, which a tween group drives and the reset root switches off.
 ---@class INewTween
 INewTween = {}
 
+---A marker that is sent to receivers when playback passes it: those on the object bound to its
+---track, or on the director's own object for a marker of the timeline.
 ---@class INotification
 ---@field notificationFlags NotificationFlags
 INotification = {}
 
+---A component that hears notifications. `context` is the director that played them.
 ---@class INotificationReceiver
 INotificationReceiver = {}
 
----@param arg1 Playable
----@param arg2 Marker?
----@param arg3 Object?
-function INotificationReceiver:OnNotify(arg1, arg2, arg3) end
+---@param origin Playable
+---@param notification Marker?
+---@param context Object?
+function INotificationReceiver:OnNotify(origin, notification, context) end
 
+---Marks the older tracks, which the reset root drives and a tween group only lists.
 ---@class IOldTween
 IOldTween = {}
 
+---A component on a timeline template's root that must be ready before the timeline plays: it starts
+---its work when the play is made, is asked each frame whether it is ready, ends once it is, and
+---cleans up when the play is deleted.
 ---@class IPlayablePreload
----@field isRuntimeTemp boolean
+---@field isRuntimeTemp boolean Added at run time for one play, and destroyed when that play is deleted.
 ---@field isValid boolean
 IPlayablePreload = {}
 
 ---@return Behaviour?
 function IPlayablePreload:GetBehaviour() end
 
----@param arg1 PlayableManager?
+---@param manager PlayableManager?
 ---@return boolean
-function IPlayablePreload:GetIsReady(arg1) end
+function IPlayablePreload:GetIsReady(manager) end
 
----@param arg1 PlayableManager?
----@param arg2 integer
----@param arg3 BindableObject?
-function IPlayablePreload:OnBegin(arg1, arg2, arg3) end
+---@param manager PlayableManager?
+---@param id integer
+---@param data BindableObject?
+function IPlayablePreload:OnBegin(manager, id, data) end
 
----@param arg1 PlayableManager?
----@param arg2 integer
----@param arg3 BindableObject?
-function IPlayablePreload:OnEnd(arg1, arg2, arg3) end
+---@param manager PlayableManager?
+---@param id integer
+---@param data BindableObject?
+function IPlayablePreload:OnEnd(manager, id, data) end
 
----@param arg1 PlayableManager?
-function IPlayablePreload:OnDelete(arg1) end
+---@param manager PlayableManager?
+function IPlayablePreload:OnDelete(manager) end
 
 ---@class IPointerClickHandler : IEventSystemHandler
 IPointerClickHandler = {}
 
----@param arg1 PointerEventData?
-function IPointerClickHandler:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function IPointerClickHandler:OnPointerClick(eventData) end
 
 ---@class IPointerDownHandler : IEventSystemHandler
 IPointerDownHandler = {}
 
----@param arg1 PointerEventData?
-function IPointerDownHandler:OnPointerDown(arg1) end
+---@param eventData PointerEventData?
+function IPointerDownHandler:OnPointerDown(eventData) end
 
 ---@class IPointerEnterHandler : IEventSystemHandler
 IPointerEnterHandler = {}
 
----@param arg1 PointerEventData?
-function IPointerEnterHandler:OnPointerEnter(arg1) end
+---@param eventData PointerEventData?
+function IPointerEnterHandler:OnPointerEnter(eventData) end
 
 ---@class IPointerExitHandler : IEventSystemHandler
 IPointerExitHandler = {}
 
----@param arg1 PointerEventData?
-function IPointerExitHandler:OnPointerExit(arg1) end
+---@param eventData PointerEventData?
+function IPointerExitHandler:OnPointerExit(eventData) end
 
 ---@class IPointerUpHandler : IEventSystemHandler
 IPointerUpHandler = {}
 
----@param arg1 PointerEventData?
-function IPointerUpHandler:OnPointerUp(arg1) end
+---@param eventData PointerEventData?
+function IPointerUpHandler:OnPointerUp(eventData) end
 
 ---@class IScrollHandler : IEventSystemHandler
 IScrollHandler = {}
 
----@param arg1 PointerEventData?
-function IScrollHandler:OnScroll(arg1) end
+---@param eventData PointerEventData?
+function IScrollHandler:OnScroll(eventData) end
 
 ---@class ISelectHandler : IEventSystemHandler
 ISelectHandler = {}
 
----@param arg1 BaseEventData?
-function ISelectHandler:OnSelect(arg1) end
+---@param eventData BaseEventData?
+function ISelectHandler:OnSelect(eventData) end
 
+---Receives the one result of a server list update. The start-up implements it and goes on after any
+---of the three.
 ---@class IServerlistListener
 IServerlistListener = {}
 
+---A new package arrived and is queued for the disk.
 function IServerlistListener:OnDownloadServerlistSuccess() end
 
----@param arg1 string
-function IServerlistListener:OnDownloadServerlistFailed(arg1) end
+---The package could not be fetched, or what arrived was not one; the cached copy stays.
+---@param errorInfo string
+function IServerlistListener:OnDownloadServerlistFailed(errorInfo) end
 
+---The cached package is current, or updates are switched off.
 function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
 
----@param arg1 BaseEventData?
-function ISubmitHandler:OnSubmit(arg1) end
+---@param eventData BaseEventData?
+function ISubmitHandler:OnSubmit(eventData) end
 
+---What an effect root offers to those that play it.
 ---@class ITweenController
 ITweenController = {}
 
@@ -9884,74 +11268,77 @@ function ITweenController:Stop() end
 
 function ITweenController:Resume() end
 
----@param arg1 number
-function ITweenController:StepPlay(arg1) end
+---@param frameTime number
+function ITweenController:StepPlay(frameTime) end
 
----@param arg1 EffectQuality
----@param arg2 boolean
-function ITweenController:ChangeQuality(arg1, arg2) end
+---@param effectQuality EffectQuality
+---@param play boolean
+function ITweenController:ChangeQuality(effectQuality, play) end
 
----@param arg1 number
-function ITweenController:SetSpeed(arg1) end
+---@param speed number
+function ITweenController:SetSpeed(speed) end
 
+---What the update manager tells the one that drives it (the start-up), in the order of a run.
 ---@class IUpdateListener
 IUpdateListener = {}
 
 function IUpdateListener:OnCheckPatches() end
 
----@param arg1 string
-function IUpdateListener:OnCheckPatchesError(arg1) end
+---@param error string
+function IUpdateListener:OnCheckPatchesError(error) end
 
----@param arg1 integer
-function IUpdateListener:OnUpdateLocalResVersion(arg1) end
+---@param version integer
+function IUpdateListener:OnUpdateLocalResVersion(version) end
 
----@param arg1 integer
-function IUpdateListener:OnUpdateMaxResVersion(arg1) end
+---@param version integer
+function IUpdateListener:OnUpdateMaxResVersion(version) end
 
----@param arg1 integer
----@param arg2 integer
+---Once a run, before any download; the run goes on when the returned routine has ended.
+---@param packageBytes integer
+---@param patchBytes integer
 ---@return RoutineHandle
-function IUpdateListener:OnShouldStartDownload(arg1, arg2) end
+function IUpdateListener:OnShouldStartDownload(packageBytes, patchBytes) end
 
 function IUpdateListener:OnNoPatch() end
 
----@param arg1 string
----@param arg2 integer
-function IUpdateListener:OnPatchReceiveData(arg1, arg2) end
+---@param patch string
+---@param size integer
+function IUpdateListener:OnPatchReceiveData(patch, size) end
 
----@param arg1 string
----@param arg2 string
-function IUpdateListener:OnPatchDownloadStart(arg1, arg2) end
+---@param patch string
+---@param url string
+function IUpdateListener:OnPatchDownloadStart(patch, url) end
 
----@param arg1 string
----@param arg2 integer
-function IUpdateListener:OnPatchDownloadFromBreakPoint(arg1, arg2) end
+---@param patch string
+---@param startBytes integer
+function IUpdateListener:OnPatchDownloadFromBreakPoint(patch, startBytes) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
-function IUpdateListener:OnPatchDownloadProgress(arg1, arg2, arg3, arg4) end
+---@param patch string
+---@param curBytes integer
+---@param totalBytes integer
+---@param speed integer
+function IUpdateListener:OnPatchDownloadProgress(patch, curBytes, totalBytes, speed) end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 UpdateError
----@param arg4 string
-function IUpdateListener:OnPatchDownloadError(arg1, arg2, arg3, arg4) end
+---@param patch string
+---@param notifyUser boolean
+---@param error UpdateError
+---@param errorDesc string
+function IUpdateListener:OnPatchDownloadError(patch, notifyUser, error, errorDesc) end
 
----@param arg1 string
----@param arg2 integer
-function IUpdateListener:OnPatchDownloadFinish(arg1, arg2) end
+---@param patch string
+---@param size integer
+function IUpdateListener:OnPatchDownloadFinish(patch, size) end
 
----@param arg1 string
----@param arg2 integer
-function IUpdateListener:OnPatchCrcInvalid(arg1, arg2) end
+---@param patch string
+---@param crc integer
+function IUpdateListener:OnPatchCrcInvalid(patch, crc) end
 
----@param arg1 string
-function IUpdateListener:OnPatchCrcFinish(arg1) end
+---@param patch string
+function IUpdateListener:OnPatchCrcFinish(patch) end
 
----@param arg1 List<ResPkg?>
-function IUpdateListener:OnPatchUpdateSuccess(arg1) end
+---The run succeeded: what to mount, in order.
+---@param pathes List<ResPkg?>
+function IUpdateListener:OnPatchUpdateSuccess(pathes) end
 
 function IUpdateListener:OnUpdateStop() end
 
@@ -9959,35 +11346,38 @@ function IUpdateListener:OnPkgStartUpdate() end
 
 function IUpdateListener:OnPkgCompleteUpdate() end
 
----@param arg1 string
-function IUpdateListener:OnNodePkgDownloadStart(arg1) end
+---@param pkg string
+function IUpdateListener:OnNodePkgDownloadStart(pkg) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
-function IUpdateListener:OnNodePkgDownloadProgress(arg1, arg2, arg3, arg4) end
+---@param pkg string
+---@param curBytes integer
+---@param totalBytes integer
+---@param speed integer
+function IUpdateListener:OnNodePkgDownloadProgress(pkg, curBytes, totalBytes, speed) end
 
----@param arg1 string
----@param arg2 SegmentedDownloader.ErrorType
----@param arg3 integer
----@param arg4 string
-function IUpdateListener:OnNodePkgDownloadError(arg1, arg2, arg3, arg4) end
+---@param pkg string
+---@param type SegmentedDownloader.ErrorType
+---@param code integer
+---@param error string
+function IUpdateListener:OnNodePkgDownloadError(pkg, type, code, error) end
 
----@param arg1 string
----@param arg2 integer
-function IUpdateListener:OnNodePkgDownloadFinish(arg1, arg2) end
+---@param pkg string
+---@param size integer
+function IUpdateListener:OnNodePkgDownloadFinish(pkg, size) end
 
 ---@class IUpdateSelectedHandler : IEventSystemHandler
 IUpdateSelectedHandler = {}
 
----@param arg1 BaseEventData?
-function IUpdateSelectedHandler:OnUpdateSelected(arg1) end
+---@param eventData BaseEventData?
+function IUpdateSelectedHandler:OnUpdateSelected(eventData) end
 
+---Shows a sprite: stretched (simple), nine-sliced by its border, tiled, or filled part way
+---horizontally, vertically or radially. It is a layout element whose preferred size is the
+---sprite's, and it can refuse hits where the sprite is transparent.
 ---@class Image : MaskableGraphic, ILayoutElement, ICanvasRaycastFilter
 ---@field sprite Sprite?
----@field overrideSprite Sprite?
----@field activeSprite Sprite?
+---@field overrideSprite Sprite? Shown in place of the sprite while set.
+---@field activeSprite Sprite? The override sprite when set, else the sprite.
 ---@field type Image.Type
 ---@field preserveAspect boolean
 ---@field fillCenter boolean
@@ -9995,18 +11385,18 @@ function IUpdateSelectedHandler:OnUpdateSelected(arg1) end
 ---@field fillAmount number
 ---@field fillClockwise boolean
 ---@field fillOrigin integer
----@field alphaHitTestMinimumThreshold number
+---@field alphaHitTestMinimumThreshold number Hits count only where the sprite's alpha reaches this; 0 takes every hit in the rect.
 ---@field pixelsPerUnitMultiplier number
 ---@field useSpriteMesh boolean
 ---@field hasBorder boolean
----@field pixelsPerUnit number
+---@field pixelsPerUnit number Sprite pixels per canvas unit.
 ---@field multipliedPixelsPerUnit number
 Image = {}
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Image:DOFillAmount(arg1, arg2) end
+function Image:DOFillAmount(end, duration) end
 
 ---@enum Image.FillMethod
 Image.FillMethod = {
@@ -10067,45 +11457,57 @@ IndexFormat = {
     UInt32 = 1,
 }
 
+---Single sounds: each context loads one clip through the resource manager and plays it on an audio
+---source borrowed from a pool of scene objects that live for the whole process. The pool and the
+---registry of bound sources are this class's static state.
 ---@class InnerAudioManager
----@field GlobalAudioId integer
+---@field GlobalAudioId integer The next audio id: ids start at 1 and are never reused.
 InnerAudioManager = {}
 
----@param arg1 InnerAudioManager.InnerAudioContextOptions
+---A new context, already loading its clip.
+---@param options InnerAudioManager.InnerAudioContextOptions
 ---@return InnerAudioManager.InnerAudioContext?
-function InnerAudioManager.CreateInnerAudioContext(arg1) end
+function InnerAudioManager.CreateInnerAudioContext(options) end
 
----@param arg1 integer
----@param arg2 AudioSource?
-function InnerAudioManager.AddAudioSouce(arg1, arg2) end
+---@param audioId integer
+---@param source AudioSource?
+function InnerAudioManager.AddAudioSouce(audioId, source) end
 
----@param arg1 integer
-function InnerAudioManager.RemoveAudioSouce(arg1) end
+---Returns the source's scene object to the pool and forgets the id.
+---@param audioId integer
+function InnerAudioManager.RemoveAudioSouce(audioId) end
 
+---Watches one pooled audio source and raises the end callback of its binding once, when a clip that
+---does not loop has played to its end or the source has gone.
 ---@class InnerAudioManager.InnerAudioBehaviour : Behaviour
 ---@field onEnded (fun())?
 ---@field ended boolean
 InnerAudioManager.InnerAudioBehaviour = {}
 
----@param arg1 (fun())?
-function InnerAudioManager.InnerAudioBehaviour:Create(arg1) end
+---Sets the end callback and clears `ended`.
+---@param ended (fun())?
+function InnerAudioManager.InnerAudioBehaviour:Create(ended) end
 
 ---@return integer
 function InnerAudioManager.InnerAudioBehaviour:GetAudioId() end
 
----@param arg1 integer
-function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
+---@param audioId integer
+function InnerAudioManager.InnerAudioBehaviour:SetAudioId(audioId) end
 
+---One sound. It is loading (unbound, id -1) until its clip arrives, then bound to a pooled audio
+---source (id from 1 up), and unbound again after `Destroy`. Operations on an unbound context do
+---nothing, except that `Stop` cancels a start that would come with the clip and `Destroy` cancels
+---the load itself, so that a sound dropped while loading never plays.
 ---@class InnerAudioManager.InnerAudioContext : Object
 ---@field onCanPlay (fun())?
 ---@field onPlay (fun())?
 ---@field onPause (fun())?
 ---@field onStop (fun())?
----@field onEnded (fun())?
+---@field onEnded (fun())? Bound into the source's watcher when the clip arrives; replacing it later does not reach it.
 ---@field onError (fun(arg1: string))?
 ---@field onWaiting (fun())?
 ---@field AudioId integer
----@field Duration number
+---@field Duration number Seconds; 0 until bound.
 ---@field Volume number
 ---@field Mute boolean
 ---@field Loop boolean
@@ -10113,7 +11515,7 @@ function InnerAudioManager.InnerAudioBehaviour:SetAudioId(arg1) end
 ---@field startTime number
 ---@field playbackRate number
 ---@field autoPlay boolean
----@overload fun(arg1: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
+---@overload fun(options: InnerAudioManager.InnerAudioContextOptions): InnerAudioManager.InnerAudioContext
 InnerAudioManager.InnerAudioContext = {}
 
 function InnerAudioManager.InnerAudioContext:Play() end
@@ -10134,16 +11536,17 @@ function InnerAudioManager.InnerAudioContext:OnEnded() end
 
 function InnerAudioManager.InnerAudioContext:OnWaiting() end
 
----@param arg1 string
-function InnerAudioManager.InnerAudioContext:OnError(arg1) end
+---@param message string
+function InnerAudioManager.InnerAudioContext:OnError(message) end
 
 function InnerAudioManager.InnerAudioContext:FixValue() end
 
 function InnerAudioManager.InnerAudioContext:FixUrl() end
 
+---How a context starts.
 ---@class InnerAudioManager.InnerAudioContextOptions
 ---@field src string
----@field startTime number
+---@field startTime number Seconds into the clip.
 ---@field autoPlay boolean
 ---@field loop boolean
 ---@field volume number
@@ -10151,6 +11554,9 @@ function InnerAudioManager.InnerAudioContext:FixUrl() end
 ---@overload fun(): InnerAudioManager.InnerAudioContextOptions
 InnerAudioManager.InnerAudioContextOptions = {}
 
+---What the input devices report this frame: touches, mouse, keys, typed text, named axes and the
+---motion sensors. It is read by scripts and the interface's event system, and updated once a frame,
+---at the frame's input stage, from the installed `InputSource`.
 ---@class Input
 ---@field touchCount integer
 ---@field touches List<Touch>
@@ -10159,107 +11565,118 @@ InnerAudioManager.InnerAudioContextOptions = {}
 ---@field mouseActsAsTouch boolean
 ---@field mouseTouchId integer
 ---@field simulateMouseWithTouches boolean
----@field multiTapTime number
----@field multiTapDistance number
+---@field multiTapTime number Seconds between one tap's end and the next one's start that still count as a multi-tap.
+---@field multiTapDistance number Pixels between taps that still count as a multi-tap.
 ---@field anyKey boolean
 ---@field anyKeyDown boolean
 ---@field mousePosition Vector3
 ---@field mouseScrollDelta Vector2
 ---@field mousePresent boolean
 ---@field axes List<InputAxis>
----@field inputString string
----@field compositionString string
----@field compositionCaret integer
----@field compositionCursorPos Vector2
+---@field inputString string Text typed this frame; backspace is "\b" and return "\n".
+---@field compositionString string The text the IME is composing, not yet typed.
+---@field compositionCaret integer The caret inside the composition, in UTF-16 units.
+---@field compositionCursorPos Vector2 Where the IME's candidate window goes, in screen pixels.
 ---@field imeCompositionMode IMECompositionMode
 ---@field imeIsSelected boolean
----@field acceleration Vector3
----@field gyro Gyroscope?
+---@field acceleration Vector3 The last acceleration, in g.
+---@field gyro Gyroscope? The rotation sensor's readings.
 ---@field deviceOrientation DeviceOrientation
 Input = {}
 
----@param arg1 integer
+---`IndexError` outside 0 ..
+---@param index integer
 ---@return Touch
-function Input.GetTouch(arg1) end
+function Input.GetTouch(index) end
 
----@overload fun(arg1: string): boolean
----@param arg1 KeyCode
+---@overload fun(name: string): boolean
+---@param key KeyCode
 ---@return boolean
-function Input.GetKey(arg1) end
+function Input.GetKey(key) end
 
----@overload fun(arg1: string): boolean
----@param arg1 KeyCode
+---@overload fun(name: string): boolean
+---@param key KeyCode
 ---@return boolean
-function Input.GetKeyDown(arg1) end
+function Input.GetKeyDown(key) end
 
----@overload fun(arg1: string): boolean
----@param arg1 KeyCode
+---@overload fun(name: string): boolean
+---@param key KeyCode
 ---@return boolean
-function Input.GetKeyUp(arg1) end
+function Input.GetKeyUp(key) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Input.GetMouseButton(arg1) end
+function Input.GetMouseButton(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Input.GetMouseButtonDown(arg1) end
+function Input.GetMouseButtonDown(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Input.GetMouseButtonUp(arg1) end
+function Input.GetMouseButtonUp(button) end
 
----@param arg1 string
+---A named axis, smoothed (-1 ..
+---@param name string
 ---@return number
-function Input.GetAxis(arg1) end
+function Input.GetAxis(name) end
 
----@param arg1 string
+---The same without smoothing: -1, 0 or 1 for buttons.
+---@param name string
 ---@return number
-function Input.GetAxisRaw(arg1) end
+function Input.GetAxisRaw(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Input.GetButton(arg1) end
+function Input.GetButton(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Input.GetButtonDown(arg1) end
+function Input.GetButtonDown(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Input.GetButtonUp(arg1) end
+function Input.GetButtonUp(name) end
 
+---Sets every axis to 0 until its buttons are pressed again.
 function Input.ResetInputAxes() end
 
+---One entry of the named-axis table. Several entries may share a name; the axis then reports the
+---one with the largest value.
 ---@class InputAxis
 ---@field name string
 ---@field negativeButton string
 ---@field positiveButton string
 ---@field altNegativeButton string
 ---@field altPositiveButton string
----@field gravity number
----@field dead number
----@field sensitivity number
----@field snap boolean
+---@field gravity number Units per second at which a button axis falls back to 0 when released.
+---@field dead number Values closer to 0 than this read as 0.
+---@field sensitivity number Units per second at which a button axis moves toward its target; for mouse movement, the factor applied to the pixels moved.
+---@field snap boolean Jumps to 0 when the opposite button is pressed.
 ---@field invert boolean
 ---@field type AxisType
----@field axis integer
+---@field axis integer For mouse movement: 0 across, 1 up, 2 the wheel.
 ---@overload fun(): InputAxis
 InputAxis = {}
 
+---One input reader of a database.
 ---@class InputComponent : DataAsset
 InputComponent = {}
 
----@param arg1 InputDatabase?
-function InputComponent:OnStart(arg1) end
+---@param database InputDatabase?
+function InputComponent:OnStart(database) end
 
----@param arg1 InputDatabase?
-function InputComponent:OnUpdate(arg1) end
+---@param database InputDatabase?
+function InputComponent:OnUpdate(database) end
 
+---Runs its database: `Start` on its first frame, `Update` every frame.
 ---@class InputController : Behaviour
 ---@field database InputDatabase?
 InputController = {}
 
+---A small input layer of its own: a data asset holding input components, run each frame by a
+---driver, that turn mouse or touch input into scroll, move, normalised move, click and double click
+---events for the interaction cameras and pointer components.
 ---@class InputDatabase : DataAsset
 ---@field assetPath string
 ---@field m_Components List<InputComponent?>
@@ -10268,7 +11685,7 @@ InputController = {}
 ---@field onNormalizeMoveChanged Event<fun(arg1: Vector2, arg2: Vector2)>
 ---@field onClickEvent Event<fun(arg1: Vector2)>
 ---@field onDoubleClickEvent Event<fun(arg1: Vector2)>
----@field current InputDatabase?
+---@field current InputDatabase? The loaded database, or an empty one when none is found; its driver is made once.
 ---@overload fun(): InputDatabase
 InputDatabase = {}
 
@@ -10276,30 +11693,32 @@ function InputDatabase:Start() end
 
 function InputDatabase:Update() end
 
----@param arg1 number
-function InputDatabase:TriggerScroll(arg1) end
+---@param value number
+function InputDatabase:TriggerScroll(value) end
 
----@param arg1 Vector2
----@param arg2 Vector2
-function InputDatabase:TriggerMove(arg1, arg2) end
+---@param move Vector2
+---@param mousePosition Vector2
+function InputDatabase:TriggerMove(move, mousePosition) end
 
----@param arg1 Vector2
+---@param move Vector2
 ---@return Vector2
-function InputDatabase.ConvertToScreenNormalVector(arg1) end
+function InputDatabase.ConvertToScreenNormalVector(move) end
 
----@param arg1 Vector2
-function InputDatabase:TriggerClick(arg1) end
+---@param position Vector2
+function InputDatabase:TriggerClick(position) end
 
----@param arg1 Vector2
-function InputDatabase:TriggerDoubleClick(arg1) end
+---@param position Vector2
+function InputDatabase:TriggerDoubleClick(position) end
 
 ---@return boolean
 function InputDatabase:CheckIsPointerOverGameObject() end
 
----@param arg1 integer
+---@param pointerId integer
 ---@return boolean
-function InputDatabase.IsPointOverGameObject(arg1) end
+function InputDatabase.IsPointOverGameObject(pointerId) end
 
+---Reads the mouse, on the desktop only: the wheel scrolls, a right-button drag moves, left releases
+---click and double-click.
 ---@class InputDesktopComp : InputComponent
 ---@field moveXScale number
 ---@field moveYScale number
@@ -10309,58 +11728,64 @@ function InputDatabase.IsPointOverGameObject(arg1) end
 ---@overload fun(): InputDesktopComp
 InputDesktopComp = {}
 
+---A box of editable text. A click focuses it; while focused it takes typed text at the caret,
+---replacing the selection, and the keys that move the caret, select (with shift), delete, copy,
+---cut, paste and select all (with control). Positions count UTF-16 units of the text, as the text
+---layout does. A password shows one `asteriskChar` per character; the placeholder shows while the
+---text is empty.
 ---@class InputField : Selectable, IUpdateSelectedHandler, IPointerClickHandler, ISubmitHandler
 ---@field text string
 ---@field textComponent Text?
 ---@field placeholder Graphic?
----@field characterLimit integer
+---@field characterLimit integer The most UTF-16 units it holds; 0 for no limit.
 ---@field contentType InputField.ContentType
 ---@field lineType InputField.LineType
 ---@field multiLine boolean
----@field asteriskChar string
+---@field asteriskChar string The character a password shows for each of its own, as text.
 ---@field readOnly boolean
----@field caretBlinkRate number
----@field caretWidth integer
----@field customCaretColor boolean
+---@field caretBlinkRate number Blinks a second; 0 keeps the caret on.
+---@field caretWidth integer In canvas units.
+---@field customCaretColor boolean Without a custom colour the caret takes the text's.
 ---@field caretColor Color
 ---@field selectionColor Color
----@field caretGraphic InputFieldCaret?
----@field caretVisible boolean
+---@field caretGraphic InputFieldCaret? The graphic that draws the caret and the selection, once the field has been focused.
+---@field caretVisible boolean Whether the caret shows now: focused, no selection, and in the lit half of its blink.
 ---@field isFocused boolean
 ---@field caretPosition integer
 ---@field selectionAnchorPosition integer
 ---@field selectionFocusPosition integer
----@field onValueChanged Event<fun(arg1: string)>
----@field onEndEdit Event<fun(arg1: string)>
----@field onSubmit Event<fun(arg1: string)>
+---@field onValueChanged Event<fun(arg1: string)> Raised with the text after each change.
+---@field onEndEdit Event<fun(arg1: string)> Raised with the text when editing ends: focus lost, return or escape.
+---@field onSubmit Event<fun(arg1: string)> Raised with the text when return ends a single-line edit (or a submitting multi-line one).
 InputField = {}
 
----@param arg1 string
-function InputField:SetTextWithoutNotify(arg1) end
+---@param text string
+function InputField:SetTextWithoutNotify(text) end
 
 function InputField:ActivateInputField() end
 
 function InputField:DeactivateInputField() end
 
----@param arg1 boolean
-function InputField:MoveTextStart(arg1) end
+---@param shift boolean
+function InputField:MoveTextStart(shift) end
 
----@param arg1 boolean
-function InputField:MoveTextEnd(arg1) end
+---@param shift boolean
+function InputField:MoveTextEnd(shift) end
 
 function InputField:SelectAll() end
 
----@param arg1 string
-function InputField:Append(arg1) end
+---Types text at the caret, as the keyboard does; "\b" deletes back and "\n" is return.
+---@param input string
+function InputField:Append(input) end
 
----@param arg1 PointerEventData?
-function InputField:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function InputField:OnPointerClick(eventData) end
 
----@param arg1 BaseEventData?
-function InputField:OnUpdateSelected(arg1) end
+---@param eventData BaseEventData?
+function InputField:OnUpdateSelected(eventData) end
 
----@param arg1 BaseEventData?
-function InputField:OnSubmit(arg1) end
+---@param eventData BaseEventData?
+function InputField:OnSubmit(eventData) end
 
 ---@enum InputField.ContentType
 InputField.ContentType = {
@@ -10379,6 +11804,9 @@ InputField.LineType = {
     MultiLineNewline = 2,
 }
 
+---What an input field draws over its text while focused: the blinking caret, or the selection's
+---highlight. The field makes it as a sibling just above its text, in the same rectangle, so that
+---the text's layout positions fit it.
 ---@class InputFieldCaret : MaskableGraphic
 ---@field owner InputField?
 InputFieldCaret = {}
@@ -10387,6 +11815,8 @@ InputFieldCaret = {}
 ---@field m_Attitude Quaternion
 InputGyroAttitudeBind = {}
 
+---The shared part of the gyroscope binds: the device gyroscope is on while any bind is enabled, and
+---each frame the value read is written as a vector into the data object bound to `dataProvider`.
 ---@class InputGyroBind : Behaviour
 ---@field dataProvider GameObject?
 ---@field propName string
@@ -10401,10 +11831,12 @@ InputGyroGravityBind = {}
 ---@field m_RotRate Vector3
 InputGyroRotRateBind = {}
 
+---The input facade that gestures, on-screen controls and scripts read in place of the engine's
+---input. Its static members forward to one `VirtualInput` source.
 ---@class InputManager : Behaviour
 ---@field disableInput boolean
----@field instance InputManager?
----@field activeInput VirtualInput?
+---@field instance InputManager? The single instance: the live one, one found in the loaded scenes, or a new scene object named "InputManager".
+---@field activeInput VirtualInput? The input source, made on first need.
 ---@field mousePosition Vector3
 ---@field touchCount integer
 ---@field anyKeyDown boolean
@@ -10413,124 +11845,125 @@ InputManager = {}
 
 function InputManager.Create() end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function InputManager.AxisExists(arg1) end
+function InputManager.AxisExists(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function InputManager.ButtonExists(arg1) end
+function InputManager.ButtonExists(name) end
 
----@param arg1 VirtualAxis?
-function InputManager.RegisterVirtualAxis(arg1) end
+---@param axis VirtualAxis?
+function InputManager.RegisterVirtualAxis(axis) end
 
----@param arg1 VirtualButton?
-function InputManager.RegisterVirtualButton(arg1) end
+---@param button VirtualButton?
+function InputManager.RegisterVirtualButton(button) end
 
----@param arg1 string?
-function InputManager.UnRegisterVirtualAxis(arg1) end
+---@param name string?
+function InputManager.UnRegisterVirtualAxis(name) end
 
----@param arg1 string
-function InputManager.UnRegisterVirtualButton(arg1) end
+---@param name string
+function InputManager.UnRegisterVirtualButton(name) end
 
----@param arg1 string
+---@param name string
 ---@return VirtualAxis?
-function InputManager.VirtualAxisReference(arg1) end
+function InputManager.VirtualAxisReference(name) end
 
----@param arg1 string
+---@param name string
 ---@return number
-function InputManager.GetAxis(arg1) end
+function InputManager.GetAxis(name) end
 
----@param arg1 string
+---@param name string
 ---@return number
-function InputManager.GetAxisRaw(arg1) end
+function InputManager.GetAxisRaw(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function InputManager.GetButton(arg1) end
+function InputManager.GetButton(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function InputManager.GetButtonDown(arg1) end
+function InputManager.GetButtonDown(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function InputManager.GetButtonUp(arg1) end
+function InputManager.GetButtonUp(name) end
 
----@param arg1 string
-function InputManager.SetButtonDown(arg1) end
+---@param name string
+function InputManager.SetButtonDown(name) end
 
----@param arg1 string
-function InputManager.SetButtonUp(arg1) end
+---@param name string
+function InputManager.SetButtonUp(name) end
 
----@param arg1 string
-function InputManager.SetAxisPositive(arg1) end
+---@param name string
+function InputManager.SetAxisPositive(name) end
 
----@param arg1 string
-function InputManager.SetAxisNegative(arg1) end
+---@param name string
+function InputManager.SetAxisNegative(name) end
 
----@param arg1 string
-function InputManager.SetAxisZero(arg1) end
+---@param name string
+function InputManager.SetAxisZero(name) end
 
----@param arg1 string
----@param arg2 number
-function InputManager.SetAxis(arg1, arg2) end
+---@param name string
+---@param value number
+function InputManager.SetAxis(name, value) end
 
----@param arg1 number
-function InputManager.SetVirtualMousePositionX(arg1) end
+---@param x number
+function InputManager.SetVirtualMousePositionX(x) end
 
----@param arg1 number
-function InputManager.SetVirtualMousePositionY(arg1) end
+---@param y number
+function InputManager.SetVirtualMousePositionY(y) end
 
----@param arg1 number
-function InputManager.SetVirtualMousePositionZ(arg1) end
+---@param z number
+function InputManager.SetVirtualMousePositionZ(z) end
 
----@param arg1 Vector3
-function InputManager.SetVirtualMousePosition(arg1) end
+---@param p Vector3
+function InputManager.SetVirtualMousePosition(p) end
 
 function InputManager.ResetVirtualMousePosition() end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function InputManager.GetMouseButton(arg1) end
+function InputManager.GetMouseButton(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function InputManager.GetMouseButtonDown(arg1) end
+function InputManager.GetMouseButtonDown(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function InputManager.GetMouseButtonUp(arg1) end
+function InputManager.GetMouseButtonUp(button) end
 
----@param arg1 integer
----@param arg2 boolean
-function InputManager.SetMouseButton(arg1, arg2) end
+---@param type integer
+---@param isClick boolean
+function InputManager.SetMouseButton(type, isClick) end
 
----@param arg1 integer
----@param arg2 boolean
-function InputManager.SetMouseButtonDown(arg1, arg2) end
+---@param type integer
+---@param isClick boolean
+function InputManager.SetMouseButtonDown(type, isClick) end
 
----@param arg1 integer
----@param arg2 boolean
-function InputManager.SetMouseMouseButtonUp(arg1, arg2) end
+---Stored scripts call it by this name.
+---@param type integer
+---@param isClick boolean
+function InputManager.SetMouseMouseButtonUp(type, isClick) end
 
----@param arg1 Vector2
----@param arg2 TouchPhase
----@param arg3 integer
-function InputManager.SetTouch(arg1, arg2, arg3) end
+---@param position Vector2
+---@param phase TouchPhase
+---@param index integer
+function InputManager.SetTouch(position, phase, index) end
 
----@param arg1 integer
+---@param index integer
 ---@return Touch
-function InputManager.GetTouch(arg1) end
+function InputManager.GetTouch(index) end
 
 function InputManager.ResetVirtualTouch() end
 
----@param arg1 KeyCode
+---@param key KeyCode
 ---@return boolean
-function InputManager.GetKeyDown(arg1) end
+function InputManager.GetKeyDown(key) end
 
----@param arg1 KeyCode
-function InputManager.SetKeyDown(arg1) end
+---@param key KeyCode
+function InputManager.SetKeyDown(key) end
 
 ---@return Vector3
 function InputManager.GetAcceleration() end
@@ -10541,12 +11974,14 @@ function InputManager.GetGyro() end
 ---@return Vector3
 function InputManager.GetGyroRotationRateUnbiased() end
 
----@param arg1 boolean
-function InputManager.EnableGyro(arg1) end
+---@param enabled boolean
+function InputManager.EnableGyro(enabled) end
 
----@param arg1 number
-function InputManager.SetGyroInterval(arg1) end
+---@param seconds number
+function InputManager.SetGyroInterval(seconds) end
 
+---Reads touches, on a phone only: a tap clicks or double-clicks, one moving finger moves, two
+---fingers scroll by spreading or closing.
 ---@class InputMobileComp : InputComponent
 ---@field moveXScale number
 ---@field moveYScale number
@@ -10558,6 +11993,7 @@ function InputManager.SetGyroInterval(arg1) end
 ---@overload fun(): InputMobileComp
 InputMobileComp = {}
 
+---Marks an object that the player can interact with.
 ---@class InteractiveItem : Behaviour
 ---@field InteractiveItemId integer
 ---@field InteractiveBonePath string
@@ -10575,21 +12011,27 @@ ItemCornerEnum = {
     RightBottom = 3,
 }
 
+---Makes and keeps the items of one template. Recycled items wait in a temporary list, still shown,
+---until the end of the frame, so that one taken back at once never blinks.
 ---@class ItemPool : Object
 ---@field PooledCount integer
 ---@field TmpCount integer
----@field CreatedCount integer
+---@field CreatedCount integer Items made by this pool over its life.
 ItemPool = {}
 
+---Exact positions of every item of a list that drives a scrollbar, kept in groups of 100 and
+---brought up to date lazily.
 ---@class ItemPosMgr : Object
 ---@field mTotalSize number
 ---@field mItemDefaultSize number
 ItemPosMgr = {}
 
----@param arg1 integer
+---@param index integer
 ---@return number
-function ItemPosMgr:GetItemPos(arg1) end
+function ItemPosMgr:GetItemPos(index) end
 
+---One item template of a list: the gap after each item, how many to make up front and the items'
+---cross-axis position.
 ---@class ItemPrefabConfData
 ---@field mItemPrefab GameObject?
 ---@field mPadding number
@@ -10597,6 +12039,8 @@ function ItemPosMgr:GetItemPos(arg1) end
 ---@field mStartPosOffset number
 ItemPrefabConfData = {}
 
+---The sizes (padding included) and start positions of 100 consecutive list items. In a grid one row
+---of items takes one slot: only items that start a row add their size.
 ---@class ItemSizeGroup : Object
 ---@field mItemCount integer
 ---@field mGroupSize number
@@ -10605,17 +12049,22 @@ ItemPrefabConfData = {}
 ---@field mGroupIndex integer
 ItemSizeGroup = {}
 
----@param arg1 integer
+---@param index integer
 ---@return number
-function ItemSizeGroup:GetItemStartPos(arg1) end
+function ItemSizeGroup:GetItemStartPos(index) end
 
----@param arg1 number
+---The item whose [start, start + size] holds `pos`, measured from the group's start; -1.
+---@param pos number
 ---@return integer
-function ItemSizeGroup:GetItemIndexByPos(arg1) end
+function ItemSizeGroup:GetItemIndexByPos(pos) end
 
 ---@return boolean
 function ItemSizeGroup:IsDirty() end
 
+---A thumb stick that writes the thumb's offset from where the finger came down, in canvas units,
+---into a horizontal and a vertical virtual axis. A static stick follows gestures that begin on it;
+---a dynamic one jumps to where a finger comes down inside its activation area. While nobody touches
+---it, its thumb mirrors the axes' values (from a keyboard, or a script).
 ---@class Joystick : ControlBase
 ---@field onTouchStart Event<fun()>
 ---@field onTouchMove Event<fun()>
@@ -10642,9 +12091,11 @@ function Joystick:IsInUse() end
 ---@return number
 function Joystick:GetRadius() end
 
+---The offset shown now, in canvas units.
 ---@return Vector2
 function Joystick:GetThumbPosition() end
 
+---Where a dynamic joystick may come down, relative to the centre of its root canvas.
 ---@enum JoystickArea
 JoystickArea = {
     UserDefined = 0,
@@ -10665,6 +12116,7 @@ JoystickType = {
     Dynamic = 1,
 }
 
+---A key or mouse button. The values are fixed: scripts and stored bindings use them.
 ---@enum KeyCode
 KeyCode = {
     None = 0,
@@ -10813,34 +12265,40 @@ KeyCode = {
     Mouse6 = 329,
 }
 
+---One key of a curve: a value at a time, and the slopes into and out of it. An infinite slope makes
+---the curve hold the key's value until the next key (a step).
 ---@class Keyframe
 ---@field time number
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
----@field inWeight number
+---@field inWeight number How far (0..1 of the way to the neighbouring key) each tangent's handle reaches, when weighted.
 ---@field outWeight number
 ---@field weightedMode WeightedMode
 ---@overload fun(): Keyframe
----@overload fun(arg1: number, arg2: number): Keyframe
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Keyframe
+---@overload fun(time: number, value: number): Keyframe
+---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 Keyframe = {}
 
+---The 32 layers' names; unnamed layers have an empty name.
 ---@class LayerMask
 LayerMask = {}
 
----@param arg1 integer
+---@param layer integer
 ---@return string
-function LayerMask.LayerToName(arg1) end
+function LayerMask.LayerToName(layer) end
 
----@param arg1 string
+----1 for an unknown name.
+---@param name string
 ---@return integer
-function LayerMask.NameToLayer(arg1) end
+function LayerMask.NameToLayer(name) end
 
----@param arg1 List<string>
+---The mask of the named layers; unknown names add nothing.
+---@param names List<string>
 ---@return integer
-function LayerMask.GetMask(arg1) end
+function LayerMask.GetMask(names) end
 
+---Sizes that a designer gives an element, over what its graphics would ask for.
 ---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
 ---@field ignoreLayout boolean
 ---@field minWidth number
@@ -10852,81 +12310,94 @@ function LayerMask.GetMask(arg1) end
 ---@field layoutPriority integer
 LayoutElement = {}
 
+---The base of layout groups: it lays out its active children that do not ignore layout, within its
+---padding, aligned as `childAlignment` says.
 ---@class LayoutGroup : UIBehaviour, ILayoutElement, ILayoutGroup
 ---@field padding RectOffset?
 ---@field childAlignment TextAnchor
 LayoutGroup = {}
 
+---Asks for a new layout (not while a layout is being rebuilt).
 function LayoutGroup:SetDirty() end
 
+---Rebuilds the layout below a root rectangle: sizes are worked out from the leaves up and
+---rectangles set from the root down, widths before heights.
 ---@class LayoutRebuilder
 LayoutRebuilder = {}
 
----@param arg1 RectTransform?
-function LayoutRebuilder.MarkLayoutForRebuild(arg1) end
+---Queues the layout that the rectangle belongs to: the topmost layout group above it, or itself
+---when it controls its own layout.
+---@param rect RectTransform?
+function LayoutRebuilder.MarkLayoutForRebuild(rect) end
 
----@param arg1 RectTransform?
-function LayoutRebuilder.ForceRebuildLayoutImmediate(arg1) end
+---Rebuilds the layout below the rectangle now.
+---@param rect RectTransform?
+function LayoutRebuilder.ForceRebuildLayoutImmediate(rect) end
 
+---Reads the layout sizes of a rectangle's elements.
 ---@class LayoutUtility
 LayoutUtility = {}
 
----@param arg1 RectTransform?
----@param arg2 integer
+---@param rect RectTransform?
+---@param axis integer
 ---@return number
-function LayoutUtility.GetMinSize(arg1, arg2) end
+function LayoutUtility.GetMinSize(rect, axis) end
 
----@param arg1 RectTransform?
----@param arg2 integer
+---@param rect RectTransform?
+---@param axis integer
 ---@return number
-function LayoutUtility.GetPreferredSize(arg1, arg2) end
+function LayoutUtility.GetPreferredSize(rect, axis) end
 
----@param arg1 RectTransform?
----@param arg2 integer
+---@param rect RectTransform?
+---@param axis integer
 ---@return number
-function LayoutUtility.GetFlexibleSize(arg1, arg2) end
+function LayoutUtility.GetFlexibleSize(rect, axis) end
 
----@param arg1 RectTransform?
+---@param rect RectTransform?
 ---@return number
-function LayoutUtility.GetMinWidth(arg1) end
+function LayoutUtility.GetMinWidth(rect) end
 
----@param arg1 RectTransform?
+---@param rect RectTransform?
 ---@return number
-function LayoutUtility.GetPreferredWidth(arg1) end
+function LayoutUtility.GetPreferredWidth(rect) end
 
----@param arg1 RectTransform?
+---@param rect RectTransform?
 ---@return number
-function LayoutUtility.GetFlexibleWidth(arg1) end
+function LayoutUtility.GetFlexibleWidth(rect) end
 
----@param arg1 RectTransform?
+---@param rect RectTransform?
 ---@return number
-function LayoutUtility.GetMinHeight(arg1) end
+function LayoutUtility.GetMinHeight(rect) end
 
----@param arg1 RectTransform?
+---@param rect RectTransform?
 ---@return number
-function LayoutUtility.GetPreferredHeight(arg1) end
+function LayoutUtility.GetPreferredHeight(rect) end
 
----@param arg1 RectTransform?
+---@param rect RectTransform?
 ---@return number
-function LayoutUtility.GetFlexibleHeight(arg1) end
+function LayoutUtility.GetFlexibleHeight(rect) end
 
+---What a virtual camera's lens gives the engine camera that shows it.
 ---@class LensSettings
----@field fieldOfView number
+---@field fieldOfView number Vertical, in degrees.
 ---@field orthographicSize number
 ---@field nearClipPlane number
 ---@field farClipPlane number
 ---@overload fun(): LensSettings
 LensSettings = {}
 
----@param arg1 LensSettings
----@param arg2 LensSettings
----@param arg3 number
+---The lens `t` of the way from `a` to `b`, each value apart.
+---@param a LensSettings
+---@param b LensSettings
+---@param t number
 ---@return LensSettings
-function LensSettings.Lerp(arg1, arg2, arg3) end
+function LensSettings.Lerp(a, b, t) end
 
+---A light: directional (like the sun; it shines along the transform's forward), point or spot. The
+---main directional light casts shadows when asked.
 ---@class Light : Behaviour
 ---@field type LightType
----@field color Color
+---@field color Color Designer colour (sRGB); lighting uses it converted to linear, times the intensity.
 ---@field intensity number
 ---@field range number
 ---@field spotAngle number
@@ -10968,45 +12439,49 @@ LineAlignment = {
     TransformZ = 1,
 }
 
+---Draws a strip through points, facing the camera (or the transform's Z), with a width and a colour
+---along its length.
 ---@class LineRenderer : Renderer
 ---@field positionCount integer
----@field useWorldSpace boolean
----@field loop boolean
+---@field useWorldSpace boolean Points in world space, or in the transform's space.
+---@field loop boolean Joins the last point to the first.
 ---@field alignment LineAlignment
 ---@field textureMode LineTextureMode
 ---@field startWidth number
 ---@field endWidth number
 ---@field startColor Color
 ---@field endColor Color
----@field widthCurve AnimationCurve
+---@field widthCurve AnimationCurve Width along the line (0 at the start, 1 at the end), times the multiplier.
 ---@field colorGradient Gradient
 ---@field widthMultiplier number
 LineRenderer = {}
 
----@param arg1 integer
+---@param index integer
 ---@return Vector3
-function LineRenderer:GetPosition(arg1) end
+function LineRenderer:GetPosition(index) end
 
----@param arg1 integer
----@param arg2 Vector3
-function LineRenderer:SetPosition(arg1, arg2) end
+---@param index integer
+---@param position Vector3
+function LineRenderer:SetPosition(index, position) end
 
----@param arg1 LineRenderer?
+---@param line LineRenderer?
 ---@return List<Vector3>
-function LineRenderer.GetPositions(arg1) end
+function LineRenderer.GetPositions(line) end
 
----@param arg1 LineRenderer?
----@param arg2 List<Vector3>
-function LineRenderer.SetPositions(arg1, arg2) end
+---@param line LineRenderer?
+---@param positions List<Vector3>
+function LineRenderer.SetPositions(line, positions) end
 
----@param arg1 number
-function LineRenderer:Simplify(arg1) end
+---Drops the points that lie within `tolerance` of the chord between the points kept around them
+---(recursively, keeping the farthest), on the positions as stored.
+---@param tolerance number
+function LineRenderer:Simplify(tolerance) end
 
 ---@return List<Vector3>
 function LineRenderer:GetPositions() end
 
----@param arg1 List<Vector3>
-function LineRenderer:SetPositions(arg1) end
+---@param positions List<Vector3>
+function LineRenderer:SetPositions(positions) end
 
 ---@enum LineTextureMode
 LineTextureMode = {
@@ -11022,28 +12497,41 @@ ListItemArrangeType = {
     RightToLeft = 3,
 }
 
+---The scroll view of a recycling list: the engine's scroll view, scrolling vertically until the
+---list sets its axis. Stored templates and scripts name it.
 ---@class ListScroller : ScrollRect
 ListScroller = {}
 
+---A load of one asset of a bundle.
 ---@class LoadAssetOperation : LoadOperation
 LoadAssetOperation = {}
 
+---The loaded asset, or null.
 ---@return Object?
 function LoadAssetOperation:GetAsset() end
 
+---Ties a load operation to a scene object: when the object is destroyed the operation is released,
+---so that the resource manager can drop the bundles it held.
 ---@class LoadAssetOperationAutoRelease : Behaviour
 ---@field loadOperation LoadAssetOperation?
 LoadAssetOperationAutoRelease = {}
 
----@param arg1 GameObject?
----@param arg2 LoadAssetOperation?
-function LoadAssetOperationAutoRelease.SetLoadAssetOperation(arg1, arg2) end
+---Stores op on go's component (added when go has none), replacing without releasing what it held.
+---@param go GameObject?
+---@param op LoadAssetOperation?
+function LoadAssetOperationAutoRelease.SetLoadAssetOperation(go, op) end
 
+---A load of the first scene of a scene bundle, replacing the loaded scenes or added to them.
 ---@class LoadLevelOperation : LoadOperation
 ---@field progress number
 ---@field request AsyncOperation?
 LoadLevelOperation = {}
 
+---The handle of one load that the resource manager hands out: it holds a reference on each bundle
+---that it needs (the main bundle first, then its dependencies), waits until they are open, loads
+---from the main bundle and ends in `AllDone`, with or without an asset. Its owner polls it, waits
+---on it (a routine can wait on it as on any operation), gets its callback, takes the asset and
+---gives it back with `Release`. A released operation stays a valid object that holds nothing.
 ---@class LoadOperation : AsyncOperation
 ---@field IsAsync boolean
 ---@field BundleName string
@@ -11060,13 +12548,16 @@ function LoadOperation:IsAllDone() end
 
 function LoadOperation:Reset() end
 
+---Gives the operation back to the resource manager (scripts call it `Release`).
 function LoadOperation:Release() end
 
+---Marks every bundle of the operation preserved.
 function LoadOperation:Preserve() end
 
 ---@return string
 function LoadOperation:ToString() end
 
+---One row of the debug dump of active operations.
 ---@class LoadOperationRefInfo
 ---@field sync integer
 ---@field async integer
@@ -11079,6 +12570,7 @@ LoadSceneMode = {
     Additive = 1,
 }
 
+---Where a load operation stands.
 ---@enum LoadState
 LoadState = {
     WaitAssetBundle = 0,
@@ -11086,16 +12578,20 @@ LoadState = {
     AllDone = 2,
 }
 
+---The level that `Logger` gives its appenders with each call. The values are fixed: scripts and
+---stored filters use them. `Logger` never passes `None`.
 ---@enum LogLevel
 LogLevel = {
     None = 0,
     Debug = 1,
+    ---Scripts and stored filters use this spelling.
     Infomation = 2,
     Warning = 3,
     Error = 4,
     Exception = 5,
 }
 
+---The crash agent's severity scale.
 ---@enum LogSeverity
 LogSeverity = {
     Log = 0,
@@ -11107,6 +12603,7 @@ LogSeverity = {
     LogException = 6,
 }
 
+---The kinds of log message. The values are fixed: scripts and stored filters use them.
 ---@enum LogType
 LogType = {
     Error = 0,
@@ -11116,87 +12613,95 @@ LogType = {
     Exception = 4,
 }
 
+---The one log of the system. Each operation writes to the engine's log with the type of its family
+---and then hands the very same call, with its `LogLevel`, to every registered appender. It adds
+---nothing of its own: callers begin their messages with their class name in square brackets
+---("[DefaultStartup] step 1 LoadRemoteClientConfig").
 ---@class Logger
 Logger = {}
 
----@overload fun(arg1: any, arg2: Object?)
----@param arg1 any
-function Logger.LogDebug(arg1) end
+---@overload fun(message: any, context: Object?)
+---@param message any
+function Logger.LogDebug(message) end
 
----@overload fun(arg1: Object?, arg2: string, ...: any)
----@param arg1 string
+---@overload fun(context: Object?, format: string, ...: any)
+---@param format string
 ---@param ... any
-function Logger.LogDebugFormat(arg1, ...) end
+function Logger.LogDebugFormat(format, ...) end
 
----@overload fun(arg1: any, arg2: Object?)
----@param arg1 any
-function Logger.Log(arg1) end
+---@overload fun(message: any, context: Object?)
+---@param message any
+function Logger.Log(message) end
 
----@overload fun(arg1: Object?, arg2: string, ...: any)
----@param arg1 string
+---@overload fun(context: Object?, format: string, ...: any)
+---@param format string
 ---@param ... any
-function Logger.LogFormat(arg1, ...) end
+function Logger.LogFormat(format, ...) end
 
----@overload fun(arg1: any, arg2: Object?)
----@param arg1 any
-function Logger.LogWarning(arg1) end
+---@overload fun(message: any, context: Object?)
+---@param message any
+function Logger.LogWarning(message) end
 
----@overload fun(arg1: Object?, arg2: string, ...: any)
----@param arg1 string
+---@overload fun(context: Object?, format: string, ...: any)
+---@param format string
 ---@param ... any
-function Logger.LogWarningFormat(arg1, ...) end
+function Logger.LogWarningFormat(format, ...) end
 
----@overload fun(arg1: any, arg2: Object?)
----@param arg1 any
-function Logger.LogError(arg1) end
+---@overload fun(message: any, context: Object?)
+---@param message any
+function Logger.LogError(message) end
 
----@overload fun(arg1: Object?, arg2: string, ...: any)
----@param arg1 string
+---@overload fun(context: Object?, format: string, ...: any)
+---@param format string
 ---@param ... any
-function Logger.LogErrorFormat(arg1, ...) end
+function Logger.LogErrorFormat(format, ...) end
 
----@overload fun(arg1: any, arg2: Object?)
----@param arg1 any
-function Logger.LogException(arg1) end
+---@overload fun(message: any, context: Object?)
+---@param message any
+function Logger.LogException(message) end
 
----@overload fun(arg1: boolean, arg2: Object?)
----@overload fun(arg1: boolean, arg2: string)
----@overload fun(arg1: boolean, arg2: any)
----@overload fun(arg1: boolean, arg2: string, arg3: Object?)
----@overload fun(arg1: boolean, arg2: any, arg3: Object?)
----@param arg1 boolean
-function Logger.Assert(arg1) end
+---@overload fun(condition: boolean, context: Object?)
+---@overload fun(condition: boolean, message: string)
+---@overload fun(condition: boolean, message: any)
+---@overload fun(condition: boolean, message: string, context: Object?)
+---@overload fun(condition: boolean, message: any, context: Object?)
+---@param condition boolean
+function Logger.Assert(condition) end
 
----@param arg1 boolean
----@param arg2 Object?
----@param arg3 string
+---@param condition boolean
+---@param context Object?
+---@param format string
 ---@param ... any
-function Logger.AssertFormat(arg1, arg2, arg3, ...) end
+function Logger.AssertFormat(condition, context, format, ...) end
 
----@overload fun(arg1: any, arg2: Object?)
----@param arg1 any
-function Logger.LogAssertion(arg1) end
+---@overload fun(message: any, context: Object?)
+---@param message any
+function Logger.LogAssertion(message) end
 
----@overload fun(arg1: Object?, arg2: string, ...: any)
----@param arg1 string
+---@overload fun(context: Object?, format: string, ...: any)
+---@param format string
 ---@param ... any
-function Logger.LogAssertionFormat(arg1, ...) end
+function Logger.LogAssertionFormat(format, ...) end
 
----@param arg1 IAppender?
-function Logger.AddAppender(arg1) end
+---Registers an appender after the others; a null one, or one already there, is ignored.
+---@param appender IAppender?
+function Logger.AddAppender(appender) end
 
----@overload fun(arg1: string, arg2: boolean)
----@param arg1 IAppender?
----@param arg2 boolean
-function Logger.RemoveAppender(arg1, arg2) end
+---See `AppenderAttachable`.
+---@overload fun(name: string, close: boolean)
+---@param appender IAppender?
+---@param close boolean
+function Logger.RemoveAppender(appender, close) end
 
----@param arg1 boolean
-function Logger.RemoveAllAppenders(arg1) end
+---@param close boolean
+function Logger.RemoveAllAppenders(close) end
 
+---Turns its object to look at a target each frame.
 ---@class LookAt : Behaviour
 ---@field target Transform?
 LookAt = {}
 
+---Turns its object to look at a target, the main camera unless set, each frame.
 ---@class LookAtMainCamera : Behaviour
 ---@field target Transform?
 LookAtMainCamera = {}
@@ -11208,10 +12713,15 @@ LoopListElemType = {
     NOUSE_POOL = 2,
 }
 
+---An item with a selection marker.
 ---@class LoopListSelectItem : LoopListViewItem2
 ---@field mSelect GameObject?
 LoopListSelectItem = {}
 
+---The recycling list: only the items near the viewport exist; those that scroll out by more than a
+---recycle distance go back to their template's pool and those that come within a creation distance
+---are made by the script's factory. It runs in four directions, as a grid, with items of several
+---templates and sizes, and can keep exact positions for a scrollbar.
 ---@class LoopListView2 : UIBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
 ---@field mItemPrefabDataList List<ItemPrefabConfData>
 ---@field ArrangeType ListItemArrangeType
@@ -11252,119 +12762,119 @@ LoopListSelectItem = {}
 ---@field CurSnapNearestItemIndex integer
 LoopListView2 = {}
 
----@param arg1 integer
----@param arg2 (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
----@param arg3? integer
----@param arg4 LoopListViewInitParam?
----@param arg5? number
-function LoopListView2:InitListView(arg1, arg2, arg3, arg4, arg5) end
+---@param itemTotalCount integer
+---@param onGetItemByIndex (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param elemType? integer
+---@param initParam LoopListViewInitParam?
+---@param off? number
+function LoopListView2:InitListView(itemTotalCount, onGetItemByIndex, elemType, initParam, off) end
 
----@param arg1 integer
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? integer
-function LoopListView2:SetListItemCount(arg1, arg2, arg3, arg4) end
+---@param itemCount integer
+---@param resetPos? boolean
+---@param refreshForce? boolean
+---@param moveTo? integer
+function LoopListView2:SetListItemCount(itemCount, resetPos, refreshForce, moveTo) end
 
----@param arg1? boolean
----@param arg2? number
-function LoopListView2:ResetListView(arg1, arg2) end
+---@param resetPos? boolean
+---@param off? number
+function LoopListView2:ResetListView(resetPos, off) end
 
----@param arg1 integer
----@param arg2? number
-function LoopListView2:MovePanelToItemIndex(arg1, arg2) end
+---@param itemIndex integer
+---@param offset? number
+function LoopListView2:MovePanelToItemIndex(itemIndex, offset) end
 
 function LoopListView2:RefreshAllShownItem() end
 
----@param arg1 integer
-function LoopListView2:RefreshAllShownItemWithFirstIndex(arg1) end
+---@param firstItemIndex integer
+function LoopListView2:RefreshAllShownItemWithFirstIndex(firstItemIndex) end
 
----@param arg1 integer
----@param arg2 Vector3
-function LoopListView2:RefreshAllShownItemWithFirstIndexAndPos(arg1, arg2) end
+---@param firstItemIndex integer
+---@param pos Vector3
+function LoopListView2:RefreshAllShownItemWithFirstIndexAndPos(firstItemIndex, pos) end
 
----@param arg1 integer
-function LoopListView2:RefreshItemByItemIndex(arg1) end
+---@param itemIndex integer
+function LoopListView2:RefreshItemByItemIndex(itemIndex) end
 
----@param arg1 integer
-function LoopListView2:OnItemSizeChanged(arg1) end
+---@param itemIndex integer
+function LoopListView2:OnItemSizeChanged(itemIndex) end
 
----@param arg1 string
+---@param itemPrefabName string
 ---@return LoopListViewItem2?
-function LoopListView2:NewListViewItem(arg1) end
+function LoopListView2:NewListViewItem(itemPrefabName) end
 
----@param arg1 integer
+---@param itemIndex integer
 ---@return LoopListViewItem2?
-function LoopListView2:GetShownItemByItemIndex(arg1) end
+function LoopListView2:GetShownItemByItemIndex(itemIndex) end
 
----@param arg1 integer
+---@param index integer
 ---@return LoopListViewItem2?
-function LoopListView2:GetShownItemByIndex(arg1) end
+function LoopListView2:GetShownItemByIndex(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return LoopListViewItem2?
-function LoopListView2:GetShownItemByIndexWithoutCheck(arg1) end
+function LoopListView2:GetShownItemByIndexWithoutCheck(index) end
 
----@param arg1 LoopListViewItem2?
+---@param item LoopListViewItem2?
 ---@return integer
-function LoopListView2:GetIndexInShownItemList(arg1) end
+function LoopListView2:GetIndexInShownItemList(item) end
 
----@param arg1 (fun(arg1: LoopListViewItem2?, arg2: Object?))?
----@param arg2 Object?
-function LoopListView2:DoActionForEachShownItem(arg1, arg2) end
+---@param action (fun(arg1: LoopListViewItem2?, arg2: Object?))?
+---@param param Object?
+function LoopListView2:DoActionForEachShownItem(action, param) end
 
----@param arg1 LoopListViewItem2?
----@param arg2? ItemCornerEnum
+---@param item LoopListViewItem2?
+---@param corner? ItemCornerEnum
 ---@return Vector3
-function LoopListView2:GetItemCornerPosInViewPort(arg1, arg2) end
+function LoopListView2:GetItemCornerPosInViewPort(item, corner) end
 
 function LoopListView2:UpdateAllShownItemsPos() end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function LoopListView2:UpdateListView(arg1, arg2, arg3, arg4) end
+---@param distanceForRecycle0 number
+---@param distanceForRecycle1 number
+---@param distanceForNew0 number
+---@param distanceForNew1 number
+function LoopListView2:UpdateListView(distanceForRecycle0, distanceForRecycle1, distanceForNew0, distanceForNew1) end
 
 function LoopListView2:RefreshContentSize() end
 
 ---@return List<LoopListViewItem2?>
 function LoopListView2:GetAllItem() end
 
----@param arg1 integer
+---@param index integer
 ---@return GameObject?
-function LoopListView2:GetItem(arg1) end
+function LoopListView2:GetItem(index) end
 
----@param arg1 integer
+---@param itemIndex integer
 ---@return number
-function LoopListView2:GetItemPos(arg1) end
+function LoopListView2:GetItemPos(itemIndex) end
 
----@param arg1 PointerEventData?
-function LoopListView2:OnBeginDrag(arg1) end
+---@param eventData PointerEventData?
+function LoopListView2:OnBeginDrag(eventData) end
 
----@param arg1 PointerEventData?
-function LoopListView2:OnDrag(arg1) end
+---@param eventData PointerEventData?
+function LoopListView2:OnDrag(eventData) end
 
----@param arg1 PointerEventData?
-function LoopListView2:OnEndDrag(arg1) end
+---@param eventData PointerEventData?
+function LoopListView2:OnEndDrag(eventData) end
 
----@param arg1 integer
-function LoopListView2:SetSelect(arg1) end
+---@param index integer
+function LoopListView2:SetSelect(index) end
 
----@param arg1 integer
-function LoopListView2:SetGridCount(arg1) end
+---@param count integer
+function LoopListView2:SetGridCount(count) end
 
----@param arg1 integer
-function LoopListView2:SetPdding(arg1) end
+---@param padding integer
+function LoopListView2:SetPdding(padding) end
 
 ---@return boolean
 function LoopListView2:Trim() end
 
----@param arg1 integer
----@param arg2? boolean
-function LoopListView2:RefreshListItem(arg1, arg2) end
+---@param itemCount integer
+---@param resetPos? boolean
+function LoopListView2:RefreshListItem(itemCount, resetPos) end
 
----@param arg1 string
-function LoopListView2:OnItemPrefabChanged(arg1) end
+---@param prefabName string
+function LoopListView2:OnItemPrefabChanged(prefabName) end
 
 function LoopListView2:RefreshLoopList() end
 
@@ -11373,27 +12883,29 @@ function LoopListView2:SkipNextPage() end
 ---@return integer
 function LoopListView2:GetCurIndex() end
 
----@param arg1 number
+---@param move number
 ---@return number
-function LoopListView2:NeedMove(arg1) end
+function LoopListView2:NeedMove(move) end
 
 function LoopListView2:Destroy() end
 
----@param arg1 GameObject?
----@param arg2? number
----@param arg3? number
-function LoopListView2:EdgeClickMove(arg1, arg2, arg3) end
+---Scrolls a partly hidden object fully into view.
+---@param obj GameObject?
+---@param slideTime? number
+---@param offset? number
+function LoopListView2:EdgeClickMove(obj, slideTime, offset) end
 
----@param arg1? number
----@param arg2? number
-function LoopListView2:MoveToIndexSlow(arg1, arg2) end
+---Tweens the container's coordinate along the list to `target`.
+---@param target? number
+---@param SlideTime? number
+function LoopListView2:MoveToIndexSlow(target, SlideTime) end
 
 function LoopListView2:ResetAllShownItemAnim() end
 
 function LoopListView2:RefreshAllShownItemAnim() end
 
----@param arg1 integer
-function LoopListView2:SetSnapTargetItemIndex(arg1) end
+---@param itemIndex integer
+function LoopListView2:SetSnapTargetItemIndex(itemIndex) end
 
 function LoopListView2:ClearSnapData() end
 
@@ -11403,22 +12915,23 @@ function LoopListView2:ForceSnapUpdateCheck() end
 
 function LoopListView2:UpdateAllShownItemSnapData() end
 
----@param arg1 LoopListView2?
----@param arg2 string
+---@param list LoopListView2?
+---@param name string
 ---@return ItemPrefabConfData?
-function LoopListView2.GetItemPrefabConfData(arg1, arg2) end
+function LoopListView2.GetItemPrefabConfData(list, name) end
 
----@param arg1 LoopListView2?
+---@param list LoopListView2?
 ---@return ItemPrefabConfData?
-function LoopListView2.GetFirstItemPrefab(arg1) end
+function LoopListView2.GetFirstItemPrefab(list) end
 
----@param arg1 string
+---@param name string
 ---@return ItemPrefabConfData?
-function LoopListView2:GetItemPrefabConfData(arg1) end
+function LoopListView2:GetItemPrefabConfData(name) end
 
 ---@return ItemPrefabConfData?
 function LoopListView2:GetFirstItemPrefab() end
 
+---Optional settings of `LoopListView2::InitListView`.
 ---@class LoopListViewInitParam : Object
 ---@field mDistanceForRecycle0 number
 ---@field mDistanceForNew0 number
@@ -11436,6 +12949,8 @@ LoopListViewInitParam = {}
 ---@return LoopListViewInitParam?
 function LoopListViewInitParam.CopyDefaultInitParam() end
 
+---The component of every list item: the index it shows, its template, the gap after it, its
+---cross-axis position, free slots for scripts, and its geometry along the owning list.
 ---@class LoopListViewItem2 : Behaviour
 ---@field ItemIndex integer
 ---@field ItemId integer
@@ -11463,8 +12978,8 @@ function LoopListViewInitParam.CopyDefaultInitParam() end
 ---@field RightX number
 LoopListViewItem2 = {}
 
----@param arg1 boolean
-function LoopListViewItem2:ShowOrHide(arg1) end
+---@param show boolean
+function LoopListViewItem2:ShowOrHide(show) end
 
 ---@param arg1 boolean
 function LoopListViewItem2:SetSelect(arg1) end
@@ -11472,33 +12987,38 @@ function LoopListViewItem2:SetSelect(arg1) end
 ---@param arg1 boolean
 function LoopListViewItem2:BornAction(arg1) end
 
----@param arg1 boolean
-function LoopListViewItem2:Activate(arg1) end
+---@param active boolean
+function LoopListViewItem2:Activate(active) end
 
 function LoopListViewItem2:Reset() end
 
+---A list item whose template plays its interface animation clip when it first appears, one index
+---after another when staggered. It stays invisible for a number of frames that grows with its
+---index, then shows and starts the clip of the curve-driven animation player on its own object; an
+---item without a player just shows. The check runs once a frame, after the updates.
 ---@class LoopListViewItem2WithAnim : LoopListViewItem2
 ---@field animType LoopListViewItem2WithAnim.ItemAnimType
----@field customInvertalFrame integer
+---@field customInvertalFrame integer When 1 or more, the frames between consecutive indexes, whatever the mode.
 ---@field mInvertalFrame integer
 ---@field mUseAnim boolean
----@field mBeBorn boolean
+---@field mBeBorn boolean Shown before: it appears at once, without the clip.
 ---@field mAnimTotalFrame integer
 ---@field mAnimFrame integer
 ---@field mAnimEnd boolean
----@field mAnimCurve Component?
+---@field mAnimCurve Component? The clip player on the item's object, found once; null without one.
 LoopListViewItem2WithAnim = {}
 
----@param arg1 boolean
-function LoopListViewItem2WithAnim:BornAction(arg1) end
+---@param beBorn boolean
+function LoopListViewItem2WithAnim:BornAction(beBorn) end
 
----@param arg1 boolean
-function LoopListViewItem2WithAnim:Activate(arg1) end
+---@param active boolean
+function LoopListViewItem2WithAnim:Activate(active) end
 
 function LoopListViewItem2WithAnim:Reset() end
 
 function LoopListViewItem2WithAnim:CalInvertalFrame() end
 
+---The frame's check: waits, then shows the item and starts its clip.
 function LoopListViewItem2WithAnim:AnimAct() end
 
 ---@enum LoopListViewItem2WithAnim.ItemAnimType
@@ -11509,13 +13029,21 @@ LoopListViewItem2WithAnim.ItemAnimType = {
     Custom = 3,
 }
 
+---How a tween with several loops plays each one after the first.
 ---@enum LoopType
 LoopType = {
+    ---From the start again.
     Restart = 0,
+    ---Forward, then backward, and so on.
     Yoyo = 1,
+    ---From where the last loop ended, by the same change.
     Incremental = 2,
 }
 
+---Gives a scene object its own Lua script: a private script table whose globals fall back to the
+---environment's, in which the script runs once, and whose "Awake", "Start", "Update", "LateUpdate"
+---and "OnDestroy" are called at the component's life-cycle points (the per-frame ones through the
+---Lua host's update list, in `updateOrder`). The script reaches its component as `self`.
 ---@class LuaBehaviour : Behaviour
 ---@field bindScript TextAsset?
 ---@field bindVariables List<Variable>
@@ -11545,14 +13073,18 @@ function LuaBehaviour:SafeInvoke(arg1) end
 
 function LuaBehaviour.ClearCachedChunks() end
 
+---Configuration tables from the configuration bundle.
 ---@class LuaConfigManager
 ---@field LUA_PATH string
 LuaConfigManager = {}
 
----@param arg1 string
+---Runs the configuration chunk and gives its table, or none.
+---@param name string
 ---@return any
-function LuaConfigManager.LoadLuaTable(arg1) end
+function LuaConfigManager.LoadLuaTable(name) end
 
+---A script behaviour that also hands the script its enable, disable, trigger, collision and
+---particle-collision events.
 ---@class LuaExtendBehaviour : LuaBehaviour
 ---@field luaOnEnable (fun())?
 ---@field luaOnDisable (fun())?
@@ -11575,6 +13107,8 @@ function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
 ---@param arg1 string
 function LuaExtendBehaviour:SetParticleEvent(arg1) end
 
+---Text assets as Lua chunks and strings without a copy, an engine-aware null test and a
+---wait-then-call routine.
 ---@class LuaExtension
 LuaExtension = {}
 
@@ -11615,6 +13149,10 @@ function LuaExtension.IsNull(arg1) end
 ---@param arg3 (fun())?
 function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
 
+---The host of the application's one Lua environment. It drives the game's scripts once a frame: the
+---script-registered `update` action, the script behaviours in ascending update order, the
+---environment's tick and the configuration manager's queued file writes; late in the frame, the
+---behaviours' late functions.
 ---@class LuaManager : Component
 ---@field update Event<fun()>
 ---@field LuaEnv any
@@ -11636,6 +13174,8 @@ function LuaManager.AddLuaLoader(arg1) end
 ---@param arg1 LuaBehaviour?
 function LuaManager.RegisterForUpdate(arg1) end
 
+---Script helpers around the environment: null tests, texture loads onto renderers, value tweens
+---that call a script function, and the Lua root.
 ---@class LuaUtil
 ---@field isOpenLog boolean
 LuaUtil = {}
@@ -11684,11 +13224,14 @@ function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
 ---@return string
 function LuaUtil.GetLuaRoot() end
 
+---A point in time on a track or on the timeline itself.
 ---@class Marker : DataAsset
 ---@field time number
----@field parent TrackAsset?
+---@field parent TrackAsset? The track that holds it; null for a marker of the timeline itself.
 Marker = {}
 
+---Hides everything below it outside its graphic's shape, through the stencil buffer; up to eight
+---masks nest.
 ---@class Mask : UIBehaviour, IMaterialModifier, ICanvasRaycastFilter
 ---@field showMaskGraphic boolean
 ---@field graphic Graphic?
@@ -11697,28 +13240,31 @@ Mask = {}
 ---@return boolean
 function Mask:MaskEnabled() end
 
----@param arg1 Material?
+---@param baseMaterial Material?
 ---@return Material?
-function Mask:GetModifiedMaterial(arg1) end
+function Mask:GetModifiedMaterial(baseMaterial) end
 
----@param arg1 Vector2
----@param arg2 Camera?
+---@param screenPoint Vector2
+---@param eventCamera Camera?
 ---@return boolean
-function Mask:IsRaycastLocationValid(arg1, arg2) end
+function Mask:IsRaycastLocationValid(screenPoint, eventCamera) end
 
+---A graphic that stencil masks and rectangle masks can hide.
 ---@class MaskableGraphic : Graphic, IMaterialModifier, IClippable
 ---@field maskable boolean
----@field isMaskingGraphic boolean
----@field onCullStateChanged Event<fun(arg1: boolean)>
+---@field isMaskingGraphic boolean Whether it stays visible where the masks hide it.
+---@field onCullStateChanged Event<fun(arg1: boolean)> Raised when a rectangle mask starts or stops culling it.
 MaskableGraphic = {}
 
 function MaskableGraphic:RecalculateClipping() end
 
 function MaskableGraphic:RecalculateMasking() end
 
+---A shader with values for its properties, keywords and a render queue: what a renderer draws with.
+---Renderers share materials; `Renderer::material` gives a renderer its own copy.
 ---@class Material : Object
 ---@field shader Shader?
----@field renderQueue integer
+---@field renderQueue integer The queue set, or the shader's when set to -1.
 ---@field enableInstancing boolean
 ---@field color Color
 ---@field mainTexture Texture?
@@ -11726,7 +13272,7 @@ function MaskableGraphic:RecalculateMasking() end
 ---@field mainTextureOffset Vector2
 ---@field shaderKeywords List<string>
 ---@field passCount integer
----@overload fun(arg1: Object?): Material
+---@overload fun(shaderOrMaterial: Object?): Material
 Material = {}
 
 ---@overload fun(arg1: Material?, arg2: integer, arg3: number)
@@ -11819,78 +13365,80 @@ function Material.GetTexture(arg1, arg2) end
 ---@return boolean
 function Material.HasProperty(arg1, arg2) end
 
----@param arg1 string
-function Material:EnableKeyword(arg1) end
+---@param keyword string
+function Material:EnableKeyword(keyword) end
 
----@param arg1 string
-function Material:DisableKeyword(arg1) end
+---@param keyword string
+function Material:DisableKeyword(keyword) end
 
----@param arg1 string
+---@param keyword string
 ---@return boolean
-function Material:IsKeywordEnabled(arg1) end
+function Material:IsKeywordEnabled(keyword) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Vector2)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Vector2
-function Material.SetTextureScale(arg1, arg2, arg3) end
+---@overload fun(m: Material?, id: integer, v: Vector2)
+---@param m Material?
+---@param n string
+---@param v Vector2
+function Material.SetTextureScale(m, n, v) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Vector2)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Vector2
-function Material.SetTextureOffset(arg1, arg2, arg3) end
+---@overload fun(m: Material?, id: integer, v: Vector2)
+---@param m Material?
+---@param n string
+---@param v Vector2
+function Material.SetTextureOffset(m, n, v) end
 
----@overload fun(arg1: Material?, arg2: integer): Vector2
----@param arg1 Material?
----@param arg2 string
+---@overload fun(m: Material?, id: integer): Vector2
+---@param m Material?
+---@param n string
 ---@return Vector2
-function Material.GetTextureScale(arg1, arg2) end
+function Material.GetTextureScale(m, n) end
 
----@overload fun(arg1: Material?, arg2: integer): Vector2
----@param arg1 Material?
----@param arg2 string
+---@overload fun(m: Material?, id: integer): Vector2
+---@param m Material?
+---@param n string
 ---@return Vector2
-function Material.GetTextureOffset(arg1, arg2) end
+function Material.GetTextureOffset(m, n) end
 
 ---@return List<string>
 function Material:GetTexturePropertyNames() end
 
----@param arg1 integer
+---@param pass integer
 ---@return string
-function Material:GetPassName(arg1) end
+function Material:GetPassName(pass) end
 
----@param arg1 string
+---@param passName string
 ---@return integer
-function Material:FindPass(arg1) end
+function Material:FindPass(passName) end
 
----@param arg1 string
----@param arg2 boolean
-function Material:SetShaderPassEnabled(arg1, arg2) end
+---Turns off (or on again) every pass with the LightMode `lightMode`.
+---@param lightMode string
+---@param enabled boolean
+function Material:SetShaderPassEnabled(lightMode, enabled) end
 
----@param arg1 string
+---@param lightMode string
 ---@return boolean
-function Material:GetShaderPassEnabled(arg1) end
+function Material:GetShaderPassEnabled(lightMode) end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3? string
+---A tag of the pass's sub-shader, overridden per material by `SetOverrideTag`.
+---@param tag string
+---@param searchFallbacks boolean
+---@param defaultValue? string
 ---@return string
-function Material:GetTag(arg1, arg2, arg3) end
+function Material:GetTag(tag, searchFallbacks, defaultValue) end
 
----@param arg1 string
----@param arg2 string
-function Material:SetOverrideTag(arg1, arg2) end
+---@param tag string
+---@param value string
+function Material:SetOverrideTag(tag, value) end
 
----@param arg1 Material?
----@param arg2 Material?
-function Material.CopyPropertiesFromMaterial(arg1, arg2) end
+---@param m Material?
+---@param other Material?
+function Material.CopyPropertiesFromMaterial(m, other) end
 
----@param arg1 Material?
----@param arg2 Material?
----@param arg3 Material?
----@param arg4 number
-function Material.Lerp(arg1, arg2, arg3, arg4) end
+---@param m Material?
+---@param start Material?
+---@param end Material?
+---@param t number
+function Material.Lerp(m, start, end, t) end
 
 ---@param arg1 string
 ---@param arg2 number
@@ -12012,46 +13560,47 @@ function Material:HasProperty(arg1) end
 ---@return boolean
 function Material:HasProperty(arg1) end
 
----@param arg1 string
----@param arg2 Vector2
-function Material:SetTextureScale(arg1, arg2) end
+---@param n string
+---@param v Vector2
+function Material:SetTextureScale(n, v) end
 
----@param arg1 integer
----@param arg2 Vector2
-function Material:SetTextureScale(arg1, arg2) end
+---@param id integer
+---@param v Vector2
+function Material:SetTextureScale(id, v) end
 
----@param arg1 string
----@param arg2 Vector2
-function Material:SetTextureOffset(arg1, arg2) end
+---@param n string
+---@param v Vector2
+function Material:SetTextureOffset(n, v) end
 
----@param arg1 integer
----@param arg2 Vector2
-function Material:SetTextureOffset(arg1, arg2) end
+---@param id integer
+---@param v Vector2
+function Material:SetTextureOffset(id, v) end
 
----@param arg1 string
+---@param n string
 ---@return Vector2
-function Material:GetTextureScale(arg1) end
+function Material:GetTextureScale(n) end
 
----@param arg1 integer
+---@param id integer
 ---@return Vector2
-function Material:GetTextureScale(arg1) end
+function Material:GetTextureScale(id) end
 
----@param arg1 string
+---@param n string
 ---@return Vector2
-function Material:GetTextureOffset(arg1) end
+function Material:GetTextureOffset(n) end
 
----@param arg1 integer
+---@param id integer
 ---@return Vector2
-function Material:GetTextureOffset(arg1) end
+function Material:GetTextureOffset(id) end
 
----@param arg1 Material?
-function Material:CopyPropertiesFromMaterial(arg1) end
+---@param other Material?
+function Material:CopyPropertiesFromMaterial(other) end
 
----@param arg1 Material?
----@param arg2 Material?
----@param arg3 number
-function Material:Lerp(arg1, arg2, arg3) end
+---@param start Material?
+---@param end Material?
+---@param t number
+function Material:Lerp(start, end, t) end
 
+---Values that one renderer's draws use over its materials', without copying the material.
 ---@class MaterialPropertyBlock : Object
 ---@field isEmpty boolean
 ---@overload fun(): MaterialPropertyBlock
@@ -12149,9 +13698,9 @@ function MaterialPropertyBlock.HasProperty(arg1, arg2) end
 
 function MaterialPropertyBlock:Clear() end
 
----@param arg1 MaterialPropertyBlock?
----@param arg2 MaterialPropertyBlock?
-function MaterialPropertyBlock.CopyFrom(arg1, arg2) end
+---@param block MaterialPropertyBlock?
+---@param other MaterialPropertyBlock?
+function MaterialPropertyBlock.CopyFrom(block, other) end
 
 ---@param arg1 string
 ---@param arg2 number
@@ -12273,9 +13822,11 @@ function MaterialPropertyBlock:HasProperty(arg1) end
 ---@return boolean
 function MaterialPropertyBlock:HasProperty(arg1) end
 
----@param arg1 MaterialPropertyBlock?
-function MaterialPropertyBlock:CopyFrom(arg1) end
+---@param other MaterialPropertyBlock?
+function MaterialPropertyBlock:CopyFrom(other) end
 
+---A 4x4 float matrix stored column by column (as GL takes it); `mRC` is row R, column C. Points are
+---columns: `M * v`, so `A * B` applies B first.
 ---@class Matrix4x4
 ---@field m00 number
 ---@field m10 number
@@ -12304,24 +13855,30 @@ Matrix4x4 = {}
 ---@return Matrix4x4
 function Matrix4x4.__mul(arg1, arg2) end
 
----@param arg1 Vector3
----@param arg2 Quaternion
----@param arg3 Vector3
+---Scale first, then rotation, then translation.
+---@param position Vector3
+---@param rotation Quaternion
+---@param scale Vector3
 ---@return Matrix4x4
-function Matrix4x4.TRS(arg1, arg2, arg3) end
+function Matrix4x4.TRS(position, rotation, scale) end
 
----@param arg1 Vector3
+---Transforms a point with the projective divide.
+---@param point Vector3
 ---@return Vector3
-function Matrix4x4:MultiplyPoint(arg1) end
+function Matrix4x4:MultiplyPoint(point) end
 
----@param arg1 Vector3
+---Transforms a point by the affine part only (faster, for transforms that are not projections).
+---@param point Vector3
 ---@return Vector3
-function Matrix4x4:MultiplyPoint3x4(arg1) end
+function Matrix4x4:MultiplyPoint3x4(point) end
 
----@param arg1 Vector3
+---Transforms a direction: no translation.
+---@param vector Vector3
 ---@return Vector3
-function Matrix4x4:MultiplyVector(arg1) end
+function Matrix4x4:MultiplyVector(vector) end
 
+---Vertices with their channels, index ranges (submeshes) and blend shapes. The arrays are kept on
+---the CPU and sent to the GPU before the next draw after a change.
 ---@class Mesh : Object
 ---@field vertexCount integer
 ---@field vertices List<Vector3>
@@ -12336,147 +13893,159 @@ function Matrix4x4:MultiplyVector(arg1) end
 ---@field bindposes List<Matrix4x4>
 ---@field indexFormat IndexFormat
 ---@field subMeshCount integer
----@field triangles List<integer>
+---@field triangles List<integer> The indices of every triangle submesh, one after the other.
 ---@field bounds Bounds
 ---@field isReadable boolean
 ---@field blendShapeCount integer
 ---@overload fun(): Mesh
 Mesh = {}
 
----@param arg1 integer
+---@param submesh integer
 ---@return List<integer>
-function Mesh:GetTriangles(arg1) end
+function Mesh:GetTriangles(submesh) end
 
----@param arg1 Mesh?
----@param arg2 List<integer>
----@param arg3 integer
----@param arg4? boolean
----@param arg5? integer
-function Mesh.SetTriangles(arg1, arg2, arg3, arg4, arg5) end
+---@param m Mesh?
+---@param t List<integer>
+---@param submesh integer
+---@param bounds? boolean
+---@param baseVertex? integer
+function Mesh.SetTriangles(m, t, submesh, bounds, baseVertex) end
 
----@param arg1 integer
+---@param submesh integer
 ---@return List<integer>
-function Mesh:GetIndices(arg1) end
+function Mesh:GetIndices(submesh) end
 
----@param arg1 Mesh?
----@param arg2 List<integer>
----@param arg3 MeshTopology
----@param arg4 integer
----@param arg5? boolean
----@param arg6? integer
-function Mesh.SetIndices(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param m Mesh?
+---@param indices List<integer>
+---@param topology MeshTopology
+---@param submesh integer
+---@param bounds? boolean
+---@param baseVertex? integer
+function Mesh.SetIndices(m, indices, topology, submesh, bounds, baseVertex) end
 
----@param arg1 integer
+---@param submesh integer
 ---@return MeshTopology
-function Mesh:GetTopology(arg1) end
+function Mesh:GetTopology(submesh) end
 
----@param arg1 integer
+---@param submesh integer
 ---@return SubMeshDescriptor
-function Mesh:GetSubMesh(arg1) end
+function Mesh:GetSubMesh(submesh) end
 
----@param arg1 Mesh?
----@param arg2 integer
+---@param m Mesh?
+---@param channel integer
 ---@return List<Vector4>
-function Mesh.GetUVs(arg1, arg2) end
+function Mesh.GetUVs(m, channel) end
 
----@param arg1 Mesh?
----@param arg2 integer
----@param arg3 List<Vector4>
-function Mesh.SetUVs(arg1, arg2, arg3) end
+---@param m Mesh?
+---@param channel integer
+---@param uvs List<Vector4>
+function Mesh.SetUVs(m, channel, uvs) end
 
 function Mesh:RecalculateBounds() end
 
+---Smooth normals from the triangles, weighted by area.
 function Mesh:RecalculateNormals() end
 
+---Tangents from the normals and the first texture coordinates.
 function Mesh:RecalculateTangents() end
 
----@param arg1? boolean
-function Mesh:Clear(arg1) end
+---@param keepVertexLayout? boolean
+function Mesh:Clear(keepVertexLayout) end
 
+---Meshes changed every frame keep their GPU buffers and refill them.
 function Mesh:MarkDynamic() end
 
----@param arg1 boolean
-function Mesh:UploadMeshData(arg1) end
+---@param markNoLongerReadable boolean
+function Mesh:UploadMeshData(markNoLongerReadable) end
 
----@param arg1 Mesh?
----@param arg2 string
----@param arg3 number
----@param arg4 List<Vector3>
----@param arg5 List<Vector3>
----@param arg6 List<Vector3>
-function Mesh.AddBlendShapeFrame(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param m Mesh?
+---@param n string
+---@param weight number
+---@param dv List<Vector3>
+---@param dn List<Vector3>
+---@param dt List<Vector3>
+function Mesh.AddBlendShapeFrame(m, n, weight, dv, dn, dt) end
 
----@param arg1 integer
+---@param shape integer
 ---@return string
-function Mesh:GetBlendShapeName(arg1) end
+function Mesh:GetBlendShapeName(shape) end
 
----@param arg1 string
+----1 for an unknown name.
+---@param shapeName string
 ---@return integer
-function Mesh:GetBlendShapeIndex(arg1) end
+function Mesh:GetBlendShapeIndex(shapeName) end
 
----@param arg1 integer
+---@param shape integer
 ---@return integer
-function Mesh:GetBlendShapeFrameCount(arg1) end
+function Mesh:GetBlendShapeFrameCount(shape) end
 
----@param arg1 integer
----@param arg2 integer
+---@param shape integer
+---@param frame integer
 ---@return number
-function Mesh:GetBlendShapeFrameWeight(arg1, arg2) end
+function Mesh:GetBlendShapeFrameWeight(shape, frame) end
 
 function Mesh:ClearBlendShapes() end
 
----@param arg1 List<integer>
----@param arg2 integer
----@param arg3? boolean
----@param arg4? integer
-function Mesh:SetTriangles(arg1, arg2, arg3, arg4) end
+---@param t List<integer>
+---@param submesh integer
+---@param bounds? boolean
+---@param baseVertex? integer
+function Mesh:SetTriangles(t, submesh, bounds, baseVertex) end
 
----@param arg1 List<integer>
----@param arg2 MeshTopology
----@param arg3 integer
----@param arg4? boolean
----@param arg5? integer
-function Mesh:SetIndices(arg1, arg2, arg3, arg4, arg5) end
+---@param indices List<integer>
+---@param topology MeshTopology
+---@param submesh integer
+---@param bounds? boolean
+---@param baseVertex? integer
+function Mesh:SetIndices(indices, topology, submesh, bounds, baseVertex) end
 
----@param arg1 integer
+---@param channel integer
 ---@return List<Vector4>
-function Mesh:GetUVs(arg1) end
+function Mesh:GetUVs(channel) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function Mesh:SetUVs(arg1, arg2) end
+---@param channel integer
+---@param uvs List<Vector4>
+function Mesh:SetUVs(channel, uvs) end
 
----@param arg1 string
----@param arg2 number
----@param arg3 List<Vector3>
----@param arg4 List<Vector3>
----@param arg5 List<Vector3>
-function Mesh:AddBlendShapeFrame(arg1, arg2, arg3, arg4, arg5) end
+---@param n string
+---@param weight number
+---@param dv List<Vector3>
+---@param dn List<Vector3>
+---@param dt List<Vector3>
+function Mesh:AddBlendShapeFrame(n, weight, dv, dn, dt) end
 
+---A collider shaped by a triangle mesh. Rays hit its triangles' front faces and report the triangle
+---and texture coordinate; with `convex` it is the mesh's convex hull instead, which is also what
+---two meshes need to touch each other.
 ---@class MeshCollider : Collider
 ---@field mesh PhysicsMesh
 ---@field sharedMesh Object?
 ---@field convex boolean
 MeshCollider = {}
 
----@param arg1 List<Vector3>
----@param arg2 List<integer>
----@param arg3? List<Vector2>
-function MeshCollider:SetMesh(arg1, arg2, arg3) end
+---@param vertices List<Vector3>
+---@param triangles List<integer>
+---@param uv? List<Vector2>
+function MeshCollider:SetMesh(vertices, triangles, uv) end
 
+---Builds meshes out of parts of other meshes.
 ---@class MeshExtension
 MeshExtension = {}
 
----@param arg1 Mesh?
----@param arg2 integer
+---A new mesh of submesh `subMeshIndex` alone, with only the vertices that its triangles use,
+---numbered in the order of first use; null for an index out of range or no mesh.
+---@param mesh Mesh?
+---@param subMeshIndex integer
 ---@return Mesh?
-function MeshExtension.GetSubmesh(arg1, arg2) end
+function MeshExtension.GetSubmesh(mesh, subMeshIndex) end
 
+---Holds the mesh that a mesh renderer draws.
 ---@class MeshFilter : Component
 ---@field sharedMesh Mesh?
----@field mesh Mesh?
+---@field mesh Mesh? This filter's own copy of the mesh, made on first access.
 MeshFilter = {}
 
+---Draws the mesh of the object's `MeshFilter`.
 ---@class MeshRenderer : Renderer
 MeshRenderer = {}
 
@@ -12489,6 +14058,9 @@ MeshTopology = {
     Points = 5,
 }
 
+---A value that a particle system reads over a span of time (its loop, or a particle's life, from 0
+---to 1): a constant, a curve times a multiplier, or random between two constants or two curves. The
+---random pick is the caller's, so that one particle keeps the same pick all its life.
 ---@class MinMaxCurve
 ---@field mode ParticleSystemCurveMode
 ---@field constant number
@@ -12499,17 +14071,20 @@ MeshTopology = {
 ---@field curveMin AnimationCurve
 ---@field curveMax AnimationCurve
 ---@overload fun(): MinMaxCurve
----@overload fun(arg1: number): MinMaxCurve
----@overload fun(arg1: number, arg2: number): MinMaxCurve
----@overload fun(arg1: number, arg2: AnimationCurve): MinMaxCurve
----@overload fun(arg1: number, arg2: AnimationCurve, arg3: AnimationCurve): MinMaxCurve
+---@overload fun(value: number): MinMaxCurve
+---@overload fun(min: number, max: number): MinMaxCurve
+---@overload fun(multiplier: number, curve: AnimationCurve): MinMaxCurve
+---@overload fun(multiplier: number, min: AnimationCurve, max: AnimationCurve): MinMaxCurve
 MinMaxCurve = {}
 
----@param arg1 number
----@param arg2? number
+---The value at `time` (0 to 1) for the random pick `random` (0 to 1).
+---@param time number
+---@param random? number
 ---@return number
-function MinMaxCurve:Evaluate(arg1, arg2) end
+function MinMaxCurve:Evaluate(time, random) end
 
+---A colour read the same way: one colour, a gradient, random between two colours or two gradients,
+---or a random point of one gradient.
 ---@class MinMaxGradient
 ---@field mode ParticleSystemGradientMode
 ---@field color Color
@@ -12519,50 +14094,58 @@ function MinMaxCurve:Evaluate(arg1, arg2) end
 ---@field gradientMin Gradient
 ---@field gradientMax Gradient
 ---@overload fun(): MinMaxGradient
----@overload fun(arg1: Color): MinMaxGradient
----@overload fun(arg1: Color, arg2: Color): MinMaxGradient
----@overload fun(arg1: Gradient): MinMaxGradient
+---@overload fun(value: Color): MinMaxGradient
+---@overload fun(min: Color, max: Color): MinMaxGradient
+---@overload fun(value: Gradient): MinMaxGradient
 MinMaxGradient = {}
 
----@param arg1 number
----@param arg2? number
+---@param time number
+---@param random? number
 ---@return Color
-function MinMaxGradient:Evaluate(arg1, arg2) end
+function MinMaxGradient:Evaluate(time, random) end
 
+---Mixes its first two child cameras (virtual cameras on its child objects, in their order) by
+---weight: `weight0` for the first, `weight1` for the second. The children are never shown on their
+---own.
 ---@class MixingCamera : VirtualCameraBase
 ---@field weight0 number
 ---@field weight1 number
----@field ChildCameras List<VirtualCameraBase?>
+---@field ChildCameras List<VirtualCameraBase?> Child cameras, in the order of their objects; only the first two are mixed.
 MixingCamera = {}
 
----@param arg1 integer
+---The weight of child `index` (0 or 1); `IndexError` for another index.
+---@param index integer
 ---@return number
-function MixingCamera:GetWeight(arg1) end
+function MixingCamera:GetWeight(index) end
 
----@param arg1 integer
----@param arg2 number
-function MixingCamera:SetWeight(arg1, arg2) end
+---@param index integer
+---@param weight number
+function MixingCamera:SetWeight(index, weight) end
 
+---The input source in use: virtual axes and buttons first, simulated touches in place of the
+---device's once one is injected.
 ---@class MobileInput : VirtualInput
 ---@field TouchCountChange integer
 MobileInput = {}
 
----@param arg1 string
-function MobileInput:AddButton(arg1) end
+---@param name string
+function MobileInput:AddButton(name) end
 
----@param arg1 string
-function MobileInput:AddAxes(arg1) end
+---@param name string
+function MobileInput:AddAxes(name) end
 
+---Models whose transform hierarchy is flattened, keeping a manifest's paths exposed.
 ---@class ModelUtil
 ModelUtil = {}
 
----@param arg1 GameObject?
----@param arg2 SkeletonManifest?
-function ModelUtil.OptimizeTransformHierarchy(arg1, arg2) end
+---@param go GameObject?
+---@param manifest SkeletonManifest?
+function ModelUtil.OptimizeTransformHierarchy(go, manifest) end
 
----@param arg1 GameObject?
-function ModelUtil.DeoptimizeTransformHierarchy(arg1) end
+---@param go GameObject?
+function ModelUtil.DeoptimizeTransformHierarchy(go) end
 
+---Begins and ends the mount clips by their weights, with the data of the director's object.
 ---@class MountMixerBehaviour : PlayableBehaviour
 MountMixerBehaviour = {}
 
@@ -12580,6 +14163,8 @@ MountMixerBehaviour = {}
 ---@overload fun(): MountPlayableAsset
 MountPlayableAsset = {}
 
+---Mounts a scene object on a bind point of another, with a local pose, while the clip has weight;
+---takes it back when the weight falls.
 ---@class MountPlayableBehaviour : PlayableBehaviour
 ---@field m_Target GameObject?
 ---@field prefabAssetPath string
@@ -12594,35 +14179,40 @@ MountPlayableAsset = {}
 ---@field isPlaying boolean
 MountPlayableBehaviour = {}
 
----@param arg1 PlayableDirector?
----@param arg2 BindableObject?
-function MountPlayableBehaviour:Begin(arg1, arg2) end
+---@param director PlayableDirector?
+---@param data BindableObject?
+function MountPlayableBehaviour:Begin(director, data) end
 
----@param arg1 boolean
-function MountPlayableBehaviour:End(arg1) end
+---@param destroy boolean
+function MountPlayableBehaviour:End(destroy) end
 
----@param arg1 Transform?
----@param arg2 string
+---The bind point under the target: a skeleton's named point, else the first transform of that name
+---in the subtree, else the target itself.
+---@param target Transform?
+---@param pointKey string
 ---@return Transform?
-function MountPlayableBehaviour.FindPoint(arg1, arg2) end
+function MountPlayableBehaviour.FindPoint(target, pointKey) end
 
----@param arg1 PlayableDirector?
----@param arg2 BindableObject?
+---@param director PlayableDirector?
+---@param data BindableObject?
 ---@return GameObject?
-function MountPlayableBehaviour:GetTarget(arg1, arg2) end
+function MountPlayableBehaviour:GetTarget(director, data) end
 
----@param arg1 BindableObject?
+---@param data BindableObject?
 ---@return Transform?
-function MountPlayableBehaviour:GetParent(arg1) end
+function MountPlayableBehaviour:GetParent(data) end
 
----@param arg1 string
----@param arg2 Transform?
+---Loads the template synchronously, which fails unless it is at hand.
+---@param path string
+---@param parent Transform?
 ---@return GameObject?
-function MountPlayableBehaviour.CreateMountInstance(arg1, arg2) end
+function MountPlayableBehaviour.CreateMountInstance(path, parent) end
 
+---A track of mount clips; it binds to nothing.
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
 
+---Which way a move event goes.
 ---@enum MoveDirection
 MoveDirection = {
     Left = 0,
@@ -12636,8 +14226,11 @@ MoveDirection = {
 ---@overload fun(): NameConfigData
 NameConfigData = {}
 
+---Puts the phone's own text-entry box over an engine input field on the same object, so that typing
+---uses the platform's editor while the field keeps the text for the game. The box is placed over
+---the field's text area and follows it; its events come back through `NativeEditBoxGlobalListener`.
 ---@class NativeEditBox : UIBehaviour, IPointerClickHandler
----@field globalListener GameObject?
+---@field globalListener GameObject? The listener's scene object, made by the first edit box.
 ---@field boxName string
 ---@field returnButtonType NativeEditBox.ReturnButtonType
 ---@field autocapitalizeType NativeEditBox.AutocapitalizeType
@@ -12652,34 +14245,35 @@ NameConfigData = {}
 ---@field IsKeyboardSupported boolean
 ---@field KeyboardHeight number
 ---@field text string
----@field CaretPosition integer
+---@field CaretPosition integer The native box's caret position; an error without a native box.
 ---@field CharacterLimit integer
 ---@field inputField InputField?
 NativeEditBox = {}
 
----@param arg1 string
-function NativeEditBox:SetText(arg1) end
+---@param text string
+function NativeEditBox:SetText(text) end
 
----@param arg1 integer
----@param arg2 integer
-function NativeEditBox:SelectRange(arg1, arg2) end
+---@param from integer
+---@param to integer
+function NativeEditBox:SelectRange(from, to) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function NativeEditBox:SetPlacement(arg1, arg2, arg3, arg4) end
+---Places the native box; fractions of the screen from its top left.
+---@param left number
+---@param top number
+---@param right number
+---@param bottom number
+function NativeEditBox:SetPlacement(left, top, right, bottom) end
 
 function NativeEditBox:ActivateInputField() end
 
 function NativeEditBox:DestroyNative() end
 
----@param arg1 string
----@param arg2 integer
-function NativeEditBox:InvokeOnTextChanged(arg1, arg2) end
+---@param text string
+---@param caret integer
+function NativeEditBox:InvokeOnTextChanged(text, caret) end
 
----@param arg1 string
-function NativeEditBox:InvokeOnSubmit(arg1) end
+---@param text string
+function NativeEditBox:InvokeOnSubmit(text) end
 
 function NativeEditBox:InvokeOnDidEnd() end
 
@@ -12689,20 +14283,20 @@ function NativeEditBox:GetCharacterLimit() end
 ---@return NativeEditBox.ReturnButtonType
 function NativeEditBox:GetReturnButtonType() end
 
----@param arg1 string
-function NativeEditBox:Android_GotFocus(arg1) end
+---@param ignored string
+function NativeEditBox:Android_GotFocus(ignored) end
 
----@param arg1 string
-function NativeEditBox:Android_TextChanged(arg1) end
+---@param json string
+function NativeEditBox:Android_TextChanged(json) end
 
----@param arg1 string
-function NativeEditBox:Android_TapOutside(arg1) end
+---@param ignored string
+function NativeEditBox:Android_TapOutside(ignored) end
 
----@param arg1 string
-function NativeEditBox:Android_DidEnd(arg1) end
+---@param text string
+function NativeEditBox:Android_DidEnd(text) end
 
----@param arg1 string
-function NativeEditBox:Android_SubmitPressed(arg1) end
+---@param text string
+function NativeEditBox:Android_SubmitPressed(text) end
 
 ---@enum NativeEditBox.AutocapitalizeType
 NativeEditBox.AutocapitalizeType = {
@@ -12722,24 +14316,31 @@ NativeEditBox.ReturnButtonType = {
     Done = 5,
 }
 
+---A text change as the native box reports it.
 ---@class NativeEditBox.TextChangeMsg
 ---@field text string
 ---@field caretPos integer
 ---@overload fun(): NativeEditBox.TextChangeMsg
 NativeEditBox.TextChangeMsg = {}
 
+---The kept scene object that the phone's native text-entry boxes talk to. It takes the soft
+---keyboard's height and routes each call from a native box to the edit box registered under the
+---box's name. Its state is shared by the whole process.
 ---@class NativeEditBoxGlobalListener : Component
----@field KeyboardHeight number
+---@field KeyboardHeight number The soft keyboard's last height, in pixels.
 ---@field currentInputField InputField?
----@field onKeyboardChange Event<fun()>
+---@field onKeyboardChange Event<fun()> Raised after every keyboard-height change.
 NativeEditBoxGlobalListener = {}
 
----@param arg1 string
-function NativeEditBoxGlobalListener:FromNative_KeyboardChange(arg1) end
+---Native message: the keyboard's height as a fraction of the screen's.
+---@param text string
+function NativeEditBoxGlobalListener:FromNative_KeyboardChange(text) end
 
----@param arg1 string
-function NativeEditBoxGlobalListener:NativeBoxCall(arg1) end
+---Native message: a JSON `NativeCallMsg` for one box.
+---@param json string
+function NativeEditBoxGlobalListener:NativeBoxCall(json) end
 
+---A call from a native box, as the native layer sends it.
 ---@class NativeEditBoxGlobalListener.NativeCallMsg
 ---@field objectName string
 ---@field methodName string
@@ -12747,9 +14348,10 @@ function NativeEditBoxGlobalListener:NativeBoxCall(arg1) end
 ---@overload fun(): NativeEditBoxGlobalListener.NativeCallMsg
 NativeEditBoxGlobalListener.NativeCallMsg = {}
 
+---How the keyboard and the gamepad move the selection away from a control.
 ---@class Navigation
 ---@field mode Navigation.Mode
----@field selectOnUp Selectable?
+---@field selectOnUp Selectable? With `Explicit`, the controls reached in each direction.
 ---@field selectOnDown Selectable?
 ---@field selectOnLeft Selectable?
 ---@field selectOnRight Selectable?
@@ -12767,26 +14369,29 @@ Navigation.Mode = {
     Explicit = 4,
 }
 
+---Plays a child director in step with the parent: the parent's graph starts, stops and times it.
 ---@class NestedTimelineClip : PlayableAsset
 ---@field directorRef ExposedReference
 ---@field subTimelineLength number
 ---@overload fun(): NestedTimelineClip
 NestedTimelineClip = {}
 
+---Binds nested timeline tracks and, through them, their child timelines by the same rules.
 ---@class NestedTimelineExtension
 NestedTimelineExtension = {}
 
 function NestedTimelineExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function NestedTimelineExtension.OnBindFacePlayableTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function NestedTimelineExtension.OnBindFacePlayableTrack(track, director, data, source) end
 
 ---@class NestedTimelineTrack : TrackAsset
 NestedTimelineTrack = {}
 
+---How the internet can be reached, as far as the device can tell without trying.
 ---@enum NetworkReachability
 NetworkReachability = {
     NotReachable = 0,
@@ -12794,51 +14399,62 @@ NetworkReachability = {
     ReachableViaLocalAreaNetwork = 2,
 }
 
+---When a notification is sent. The values are bits of stored content.
 ---@enum NotificationFlags
 NotificationFlags = {
     None = 0,
+    ---Also when playback starts, or jumps forward, past it.
     Retroactive = 1,
+    ---At most once per graph.
     TriggerOnce = 2,
 }
 
+---The root of everything that the registry describes by reference: scene objects, components and
+---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
+---`Handle`, and stays valid memory while a `Ref` holds it.
 ---@class Object
 ---@field name string
 ---@field hideFlags HideFlags
 Object = {}
 
+---Negative for objects made at run time, positive for loaded assets.
 ---@return integer
 function Object:GetInstanceID() end
 
 ---@return string
 function Object:ToString() end
 
----@param arg1 Object?
----@param arg2? number
-function Object.Destroy(arg1, arg2) end
+---@param object Object?
+---@param delay? number
+function Object.Destroy(object, delay) end
 
----@param arg1 Object?
-function Object.DestroyImmediate(arg1) end
+---@param object Object?
+function Object.DestroyImmediate(object) end
 
----@overload fun(arg1: Object?, arg2: Transform?): Object?
----@overload fun(arg1: Object?, arg2: Transform?, arg3: boolean): Object?
----@overload fun(arg1: Object?, arg2: Vector3, arg3: Quaternion): Object?
----@overload fun(arg1: Object?, arg2: Vector3, arg3: Quaternion, arg4: Transform?): Object?
----@param arg1 Object?
+---Copies of objects, made through their descriptions: `Object.Instantiate` to scripts.
+---@overload fun(original: Object?, parent: Transform?): Object?
+---@overload fun(original: Object?, parent: Transform?, worldPositionStays: boolean): Object?
+---@overload fun(original: Object?, position: Vector3, rotation: Quaternion): Object?
+---@overload fun(original: Object?, position: Vector3, rotation: Quaternion, parent: Transform?): Object?
+---@param original Object?
 ---@return Object?
-function Object.Instantiate(arg1) end
+function Object.Instantiate(original) end
 
 ---@return boolean
 function Object:IsNull() end
 
+---Invokes a stored event at one moment of its own life, or of a physics trigger on its object.
 ---@class OnComponentToEngineEvent : Behaviour
 ---@field m_Trigger OnComponentToEngineEvent.Trigger
 ---@field action StoredEvent
 ---@field isPointerOverGameObject boolean
 OnComponentToEngineEvent = {}
 
----@param arg1 OnComponentToEngineEvent.Trigger
-function OnComponentToEngineEvent:TriggerEvent(arg1) end
+---Invokes `action` when trigger is the chosen moment.
+---@param trigger OnComponentToEngineEvent.Trigger
+function OnComponentToEngineEvent:TriggerEvent(trigger) end
 
+---The moments; the mouse values have no moment of their own and fire only through `TriggerEvent`.
 ---@enum OnComponentToEngineEvent.Trigger
 OnComponentToEngineEvent.Trigger = {
     Awake = 0,
@@ -12856,11 +14472,13 @@ OnComponentToEngineEvent.Trigger = {
     OnMouseDrag = 12,
 }
 
+---Invokes one stored event when the toggle of its object is switched on, another when off.
 ---@class OnToggleValueChangeToEngineEvent : Behaviour
 ---@field trueEvent StoredEvent
 ---@field falseEvent StoredEvent
 OnToggleValueChangeToEngineEvent = {}
 
+---The values are fixed: scripts use them.
 ---@enum OperatingSystemFamily
 OperatingSystemFamily = {
     Other = 0,
@@ -12869,9 +14487,13 @@ OperatingSystemFamily = {
     Linux = 3,
 }
 
+---What an optimised model keeps: its skeleton and which child follows which bone.
 ---@class OptimizedHierarchy : Behaviour
 OptimizedHierarchy = {}
 
+---The kind of client, stored by name. `PC` is a local test client whose init and login succeed at
+---once; `Android` and `IOS` use the account services with their parameter sets; `QKPC` is the
+---desktop client that logs in and pays by QR code with a phone.
 ---@enum PCUseSDKType
 PCUseSDKType = {
     PC = 0,
@@ -12880,13 +14502,15 @@ PCUseSDKType = {
     QKPC = 3,
 }
 
+---A named package of extension content, fetched by every update (`Auto` 1) or on demand.
 ---@class Package : ResPkg
 ---@field Auto integer
----@field SegCrc List<string>
+---@field SegCrc List<string> The checksum of each 8 MiB segment in order, as the list writes them.
 ---@field Crc integer
 ---@overload fun(): Package
 Package = {}
 
+---Page events of the interface. The three extra values carry over from report to report.
 ---@class PageEventCollection : BaseCollection
 ---@field PageId string?
 ---@field ButtonId string?
@@ -12897,6 +14521,8 @@ PageEventCollection = {}
 
 function PageEventCollection:Report() end
 
+---One particle as scripts and components read and write it (`GetParticles`, `SetParticles`). Angles
+---are in degrees; sizes and colours are the ones given at birth.
 ---@class Particle
 ---@field position Vector3
 ---@field velocity Vector3
@@ -12906,24 +14532,27 @@ function PageEventCollection:Report() end
 ---@field startColor Color
 ---@field startLifetime number
 ---@field remainingLifetime number
----@field randomSeed integer
+---@field randomSeed integer Stable for the particle's whole life.
 ---@field rotation number
 ---@field startSize number
 ---@overload fun(): Particle
 Particle = {}
 
----@param arg1 ParticleSystem?
+---Its size and colour now, as the system's size and colour over lifetime make them.
+---@param system ParticleSystem?
 ---@return number
-function Particle:GetCurrentSize(arg1) end
+function Particle:GetCurrentSize(system) end
 
----@param arg1 ParticleSystem?
+---@param system ParticleSystem?
 ---@return Vector3
-function Particle:GetCurrentSize3D(arg1) end
+function Particle:GetCurrentSize3D(system) end
 
----@param arg1 ParticleSystem?
+---@param system ParticleSystem?
 ---@return Color
-function Particle:GetCurrentColor(arg1) end
+function Particle:GetCurrentColor(system) end
 
+---A time in the loop at which a number of particles come out at once, repeated `cycleCount` times
+---(0: every `repeatInterval` for the rest of the loop).
 ---@class ParticleBurst
 ---@field time number
 ---@field count MinMaxCurve
@@ -12933,31 +14562,36 @@ function Particle:GetCurrentColor(arg1) end
 ---@overload fun(): ParticleBurst
 ParticleBurst = {}
 
+---Particles bounce off planes (each the XZ plane of a transform, facing its up) or off the physics
+---world's colliders on the layers of `collidesWith`.
 ---@class ParticleCollisionModule : ParticleModule
 ---@field enabled boolean
 ---@field type ParticleSystemCollisionType
----@field bounce MinMaxCurve
----@field dampen MinMaxCurve
----@field lifetimeLoss MinMaxCurve
+---@field bounce MinMaxCurve The share of speed kept along the normal, 0 to 1.
+---@field dampen MinMaxCurve The share of speed lost, 0 to 1.
+---@field lifetimeLoss MinMaxCurve The share of the start lifetime lost at each hit, 0 to 1.
 ---@field radiusScale number
 ---@field collidesWith integer
----@field sendCollisionMessages boolean
+---@field sendCollisionMessages boolean Sends "OnParticleCollision" to the system's components and to those of what it hit.
 ---@field planeCount integer
 ParticleCollisionModule = {}
 
----@param arg1 integer
----@param arg2 Transform?
-function ParticleCollisionModule:SetPlane(arg1, arg2) end
+---`IndexError` below 0; a gap up to the index fills with empty planes.
+---@param index integer
+---@param transform Transform?
+function ParticleCollisionModule:SetPlane(index, transform) end
 
----@param arg1 integer
+---@param index integer
 ---@return Transform?
-function ParticleCollisionModule:GetPlane(arg1) end
+function ParticleCollisionModule:GetPlane(index) end
 
+---Colour over each particle's life, times its start colour.
 ---@class ParticleColorOverLifetimeModule : ParticleModule
 ---@field enabled boolean
 ---@field color MinMaxGradient
 ParticleColorOverLifetimeModule = {}
 
+---How many particles come out: per second, per unit moved, and in bursts.
 ---@class ParticleEmissionModule : ParticleModule
 ---@field enabled boolean
 ---@field rateOverTime MinMaxCurve
@@ -12966,21 +14600,22 @@ ParticleColorOverLifetimeModule = {}
 ---@field burstCount integer
 ParticleEmissionModule = {}
 
----@param arg1 integer
+---@param index integer
 ---@return ParticleBurst
-function ParticleEmissionModule:GetBurst(arg1) end
+function ParticleEmissionModule:GetBurst(index) end
 
----@param arg1 integer
----@param arg2 ParticleBurst
-function ParticleEmissionModule:SetBurst(arg1, arg2) end
+---@param index integer
+---@param burst ParticleBurst
+function ParticleEmissionModule:SetBurst(index, burst) end
 
----@param arg1 List<ParticleBurst>
-function ParticleEmissionModule:SetBursts(arg1) end
+---@param list List<ParticleBurst>
+function ParticleEmissionModule:SetBursts(list) end
 
+---Lights that follow particles: copies of a template light, on a share of the particles.
 ---@class ParticleLightsModule : ParticleModule
 ---@field enabled boolean
 ---@field light Light?
----@field ratio number
+---@field ratio number The share of particles that carry a light, 0 to 1.
 ---@field maxLights integer
 ---@field useParticleColor boolean
 ---@field sizeAffectsRange boolean
@@ -12988,10 +14623,11 @@ function ParticleEmissionModule:SetBursts(arg1) end
 ---@field intensityMultiplier number
 ParticleLightsModule = {}
 
+---Timing, the values that particles are born with, and the simulation's space and speed.
 ---@class ParticleMainModule : ParticleModule
 ---@field duration number
 ---@field loop boolean
----@field prewarm boolean
+---@field prewarm boolean Starts a looping system as though it had already run one loop.
 ---@field startDelay MinMaxCurve
 ---@field startLifetime MinMaxCurve
 ---@field startSpeed MinMaxCurve
@@ -13001,7 +14637,7 @@ ParticleLightsModule = {}
 ---@field startSizeY MinMaxCurve
 ---@field startSizeZ MinMaxCurve
 ---@field startRotation3D boolean
----@field startRotation MinMaxCurve
+---@field startRotation MinMaxCurve Degrees about the view axis.
 ---@field startRotationX MinMaxCurve
 ---@field startRotationY MinMaxCurve
 ---@field startRotationZ MinMaxCurve
@@ -13013,9 +14649,12 @@ ParticleLightsModule = {}
 ---@field maxParticles integer
 ParticleMainModule = {}
 
+---The base of the modules. A module made on its own (by a stored file or a copy) becomes the
+---system's when set on it; one that already belongs to a system is copied instead.
 ---@class ParticleModule : Object
 ParticleModule = {}
 
+---Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
 ---@class ParticleRotationOverLifetimeModule : ParticleModule
 ---@field enabled boolean
 ---@field separateAxes boolean
@@ -13024,19 +14663,22 @@ ParticleModule = {}
 ---@field z MinMaxCurve
 ParticleRotationOverLifetimeModule = {}
 
+---Where particles are born and which way they leave. The shape sits at `position` with `rotation`
+---(Euler degrees) in the system's space; cones open along +Z.
 ---@class ParticleShapeModule : ParticleModule
 ---@field enabled boolean
 ---@field shapeType ParticleSystemShapeType
 ---@field radius number
----@field radiusThickness number
----@field angle number
----@field arc number
+---@field radiusThickness number 0 emits from the surface, 1 from the whole volume.
+---@field angle number The cone's half angle, in degrees.
+---@field arc number The part of a circle or cone that emits, in degrees.
 ---@field position Vector3
 ---@field rotation Vector3
 ---@field scale Vector3
----@field randomDirectionAmount number
+---@field randomDirectionAmount number 0 leaves along the shape, 1 in a random direction.
 ParticleShapeModule = {}
 
+---Size over each particle's life, times its start size.
 ---@class ParticleSizeOverLifetimeModule : ParticleModule
 ---@field enabled boolean
 ---@field separateAxes boolean
@@ -13046,6 +14688,7 @@ ParticleShapeModule = {}
 ---@field z MinMaxCurve
 ParticleSizeOverLifetimeModule = {}
 
+---A child system that particles of this one set off.
 ---@class ParticleSubEmitter
 ---@field emitter ParticleSystem?
 ---@field type ParticleSystemSubEmitterType
@@ -13054,36 +14697,39 @@ ParticleSizeOverLifetimeModule = {}
 ---@overload fun(): ParticleSubEmitter
 ParticleSubEmitter = {}
 
+---Child systems that this system's particles set off.
 ---@class ParticleSubEmittersModule : ParticleModule
 ---@field enabled boolean
 ---@field subEmittersCount integer
 ParticleSubEmittersModule = {}
 
----@param arg1 ParticleSystem?
----@param arg2 ParticleSystemSubEmitterType
----@param arg3 ParticleSystemSubEmitterProperties
----@param arg4 number
-function ParticleSubEmittersModule:AddSubEmitter(arg1, arg2, arg3, arg4) end
+---@param emitter ParticleSystem?
+---@param type ParticleSystemSubEmitterType
+---@param properties ParticleSystemSubEmitterProperties
+---@param probability number
+function ParticleSubEmittersModule:AddSubEmitter(emitter, type, properties, probability) end
 
----@param arg1 integer
-function ParticleSubEmittersModule:RemoveSubEmitter(arg1) end
+---@param index integer
+function ParticleSubEmittersModule:RemoveSubEmitter(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return ParticleSystem?
-function ParticleSubEmittersModule:GetSubEmitterSystem(arg1) end
+function ParticleSubEmittersModule:GetSubEmitterSystem(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return ParticleSystemSubEmitterType
-function ParticleSubEmittersModule:GetSubEmitterType(arg1) end
+function ParticleSubEmittersModule:GetSubEmitterType(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return ParticleSystemSubEmitterProperties
-function ParticleSubEmittersModule:GetSubEmitterProperties(arg1) end
+function ParticleSubEmittersModule:GetSubEmitterProperties(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return number
-function ParticleSubEmittersModule:GetSubEmitterEmitProbability(arg1) end
+function ParticleSubEmittersModule:GetSubEmitterEmitProbability(index) end
 
+---A CPU particle simulation over structure-of-arrays storage, drawn by the `ParticleSystemRenderer`
+---beside it.
 ---@class ParticleSystem : Component
 ---@field main ParticleMainModule?
 ---@field emission ParticleEmissionModule?
@@ -13104,51 +14750,61 @@ function ParticleSubEmittersModule:GetSubEmitterEmitProbability(arg1) end
 ---@field isStopped boolean
 ---@field isEmitting boolean
 ---@field particleCount integer
----@field time number
+---@field time number Seconds into the current loop.
 ParticleSystem = {}
 
----@param arg1? boolean
-function ParticleSystem:Play(arg1) end
+---@param withChildren? boolean
+function ParticleSystem:Play(withChildren) end
 
----@param arg1? boolean
-function ParticleSystem:Pause(arg1) end
+---@param withChildren? boolean
+function ParticleSystem:Pause(withChildren) end
 
----@param arg1? boolean
----@param arg2? ParticleSystemStopBehavior
-function ParticleSystem:Stop(arg1, arg2) end
+---@param withChildren? boolean
+---@param behavior? ParticleSystemStopBehavior
+function ParticleSystem:Stop(withChildren, behavior) end
 
----@param arg1? boolean
-function ParticleSystem:Clear(arg1) end
+---@param withChildren? boolean
+function ParticleSystem:Clear(withChildren) end
 
----@param arg1 number
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? boolean
-function ParticleSystem:Simulate(arg1, arg2, arg3, arg4) end
+---Runs the simulation for `t` seconds at once (from the start when `restart`) and leaves it paused;
+---`Play` resumes from there.
+---@param t number
+---@param withChildren? boolean
+---@param restart? boolean
+---@param fixedTimeStep? boolean
+function ParticleSystem:Simulate(t, withChildren, restart, fixedTimeStep) end
 
----@param arg1 integer
-function ParticleSystem:Emit(arg1) end
+---Emits `count` particles now, as the shape and main module make them.
+---@param count integer
+function ParticleSystem:Emit(count) end
 
----@param arg1 integer
----@param arg2 Particle
-function ParticleSystem:TriggerSubEmitter(arg1, arg2) end
+---Sets off sub-emitter `index` with `particle`, whatever its type.
+---@param index integer
+---@param particle Particle
+function ParticleSystem:TriggerSubEmitter(index, particle) end
 
----@param arg1? boolean
+---Playing, emitting or holding particles, here or (with children) below.
+---@param withChildren? boolean
 ---@return boolean
-function ParticleSystem:IsAlive(arg1) end
+function ParticleSystem:IsAlive(withChildren) end
 
+---Copies the live particles into `buffer` (grown only when too small) and returns how many there
+---are.
 ---@return integer
 ---@return List<Particle>
 function ParticleSystem:GetParticles() end
 
----@param arg1 List<Particle>
----@param arg2? integer
-function ParticleSystem:SetParticles(arg1, arg2) end
+---Replaces the live particles with the first `count` of `buffer` (-1: all of it), up to
+---`main.maxParticles`.
+---@param buffer List<Particle>
+---@param count? integer
+function ParticleSystem:SetParticles(buffer, count) end
 
----@param arg1 ParticleSystemTriggerEventType
+---During an "OnParticleTrigger" call: the particles of one kind of trigger event of this step.
+---@param type ParticleSystemTriggerEventType
 ---@return integer
 ---@return List<Particle>
-function ParticleSystem:GetTriggerParticles(arg1) end
+function ParticleSystem:GetTriggerParticles(type) end
 
 ---@enum ParticleSystemCollisionType
 ParticleSystemCollisionType = {
@@ -13186,10 +14842,14 @@ ParticleSystemRenderMode = {
     Stretch = 1,
 }
 
+---Draws the particles of the `ParticleSystem` beside it as quads facing the camera, or stretched
+---along their velocity, and their trails with `trailMaterial`. Its bounds are those of the live
+---particles, so culling and the order of transparent renderers follow them. The mesh is built for
+---each camera at draw time, into buffers kept from frame to frame.
 ---@class ParticleSystemRenderer : Renderer
 ---@field renderMode ParticleSystemRenderMode
 ---@field sortMode ParticleSystemSortMode
----@field lengthScale number
+---@field lengthScale number A stretched particle's length, in particle sizes, plus its speed times `velocityScale`.
 ---@field velocityScale number
 ---@field trailMaterial Material?
 ParticleSystemRenderer = {}
@@ -13209,6 +14869,7 @@ ParticleSystemSimulationSpace = {
     World = 1,
 }
 
+---The order particles are drawn in, back to front.
 ---@enum ParticleSystemSortMode
 ParticleSystemSortMode = {
     None = 0,
@@ -13223,6 +14884,7 @@ ParticleSystemStopBehavior = {
     StopEmitting = 1,
 }
 
+---What a sub-emitter's particles take from the particle that set them off; flags.
 ---@enum ParticleSystemSubEmitterProperties
 ParticleSystemSubEmitterProperties = {
     InheritNothing = 0,
@@ -13249,15 +14911,18 @@ ParticleSystemTriggerEventType = {
     Exit = 3,
 }
 
+---A ribbon behind each particle, drawn with the renderer's trail material.
 ---@class ParticleTrailModule : ParticleModule
 ---@field enabled boolean
----@field ratio number
----@field lifetime MinMaxCurve
+---@field ratio number The share of particles that leave a trail, 0 to 1.
+---@field lifetime MinMaxCurve How long a point stays, as a share of the particle's start lifetime.
 ---@field minVertexDistance number
----@field widthOverTrail MinMaxCurve
+---@field widthOverTrail MinMaxCurve Width over the trail (0 at the particle, 1 at its end), times the particle's size when `sizeAffectsWidth`.
 ---@field colorOverTrail MinMaxGradient
 ParticleTrailModule = {}
 
+---Colliders that particles are tested against after each step, with what happens to the particles
+---inside, outside, entering or leaving them.
 ---@class ParticleTriggerModule : ParticleModule
 ---@field enabled boolean
 ---@field inside ParticleSystemOverlapAction
@@ -13268,14 +14933,17 @@ ParticleTrailModule = {}
 ---@field colliderCount integer
 ParticleTriggerModule = {}
 
----@param arg1 integer
----@param arg2 Component?
-function ParticleTriggerModule:SetCollider(arg1, arg2) end
+---The collider of `component`'s object; `IndexError` outside 0 to 31.
+---@param index integer
+---@param component Component?
+function ParticleTriggerModule:SetCollider(index, component) end
 
----@param arg1 integer
+---@param index integer
 ---@return Component?
-function ParticleTriggerModule:GetCollider(arg1) end
+function ParticleTriggerModule:GetCollider(index) end
 
+---Velocity added over each particle's life (0 at birth, 1 at death), in the system's own space or
+---in world space.
 ---@class ParticleVelocityOverLifetimeModule : ParticleModule
 ---@field enabled boolean
 ---@field x MinMaxCurve
@@ -13284,14 +14952,17 @@ function ParticleTriggerModule:GetCollider(arg1) end
 ---@field space ParticleSystemSimulationSpace
 ParticleVelocityOverLifetimeModule = {}
 
+---A numbered patch: "0_" + n + ".pkg" holds everything up to version n, n + ".pkg" brings version n
+---- 1 to n.
 ---@class Patch : ResPkg
----@field Crc integer
----@field Version integer
----@field CurCrc integer
----@field Ready boolean
+---@field Crc integer As listed.
+---@field Version integer From the name.
+---@field CurCrc integer Of the local file; 0 until computed.
+---@field Ready boolean The local file passed its check in this run.
 ---@overload fun(): Patch
 Patch = {}
 
+---Patch and package downloads.
 ---@class PatchCollection : BaseCollection
 ---@field EventType integer
 ---@field PatchId string
@@ -13299,9 +14970,10 @@ Patch = {}
 ---@field ExtraParam string
 PatchCollection = {}
 
----@param arg1 integer
-function PatchCollection:Report(arg1) end
+---@param processState integer
+function PatchCollection:Report(processState) end
 
+---The event types and process states of the patch collection.
 ---@class PatchCollectionContants
 ---@field type_event_patch integer
 ---@field type_event_package integer
@@ -13320,83 +14992,103 @@ function PatchCollection:Report(arg1) end
 ---@field patch_mount_failed integer
 PatchCollectionContants = {}
 
+---The body of a patch download, over the caller's buffer: each piece goes to an action, whose false
+---stops the transfer.
 ---@class PatchDownloadHandler : DownloadHandlerScript
 PatchDownloadHandler = {}
 
+---The parsed "Patches.json": the highest version on the server, the packages in file order and the
+---patches by exact name.
 ---@class PatchesConfig
 ---@field MaxVersion integer
 ---@field Packages List<Package?>
 ---@field Patches Map<string, Patch?>
 PatchesConfig = {}
 
----@param arg1 string?
----@param arg2 string?
+---Reads a list; null for an empty text or any fault in it (which is logged): a list is used whole
+---or not at all.
+---@param text string?
+---@param version? string?
 ---@return PatchesConfig?
-function PatchesConfig.FromJSON(arg1, arg2) end
+function PatchesConfig.FromJSON(text, version) end
 
----@param arg1 string
+---@param name string
 ---@return Patch?
-function PatchesConfig:FindPatchByName(arg1) end
+function PatchesConfig:FindPatchByName(name) end
 
+---A path through way points in the local space of its object, for cameras and carts to travel
+---along. Positions, tangents and orientations come back in world space, at a position counted in
+---any of the units. Distances are measured on a table that is rebuilt whenever the way points
+---change, so that evaluating a path allocates nothing.
 ---@class PathBase : Component
----@field looped boolean
----@field resolution integer
----@field WaypointCount integer
----@field MinPos number
+---@field looped boolean The path closes back on its first way point.
+---@field resolution integer Steps per segment of the distance table; at least 1.
+---@field WaypointCount integer The way-point count.
+---@field MinPos number The range of positions in path units: 0 to the last way point, or to the way-point count for a looped path.
 ---@field MaxPos number
----@field PathLength number
+---@field PathLength number The length of the path in world units (object space scaled by the transform).
 PathBase = {}
 
----@param arg1 number
----@param arg2 PositionUnits
+---A position brought into the path's range: wrapped round for a looped path, else clamped.
+---@param pos number
+---@param units PositionUnits
 ---@return number
-function PathBase:StandardizeUnit(arg1, arg2) end
+function PathBase:StandardizeUnit(pos, units) end
 
----@param arg1 number
----@param arg2 PositionUnits
+---@param pos number
+---@param units PositionUnits
 ---@return number
-function PathBase:ToNativePathUnits(arg1, arg2) end
+function PathBase:ToNativePathUnits(pos, units) end
 
----@param arg1 number
----@param arg2 PositionUnits
+---@param pos number
+---@param units PositionUnits
 ---@return number
-function PathBase:FromPathNativeUnits(arg1, arg2) end
+function PathBase:FromPathNativeUnits(pos, units) end
 
----@param arg1 number
+---At a position in path units.
+---@param pos number
 ---@return Vector3
-function PathBase:EvaluatePosition(arg1) end
+function PathBase:EvaluatePosition(pos) end
 
----@param arg1 number
+---The direction of travel, scaled by the speed in path units.
+---@param pos number
 ---@return Vector3
-function PathBase:EvaluateTangent(arg1) end
+function PathBase:EvaluateTangent(pos) end
 
----@param arg1 number
+---Facing along the path, turned by the way points' roll about that direction.
+---@param pos number
 ---@return Quaternion
-function PathBase:EvaluateOrientation(arg1) end
+function PathBase:EvaluateOrientation(pos) end
 
----@param arg1 number
----@param arg2 PositionUnits
+---@param pos number
+---@param units PositionUnits
 ---@return Vector3
-function PathBase:EvaluatePositionAtUnit(arg1, arg2) end
+function PathBase:EvaluatePositionAtUnit(pos, units) end
 
----@param arg1 number
----@param arg2 PositionUnits
+---@param pos number
+---@param units PositionUnits
 ---@return Vector3
-function PathBase:EvaluateTangentAtUnit(arg1, arg2) end
+function PathBase:EvaluateTangentAtUnit(pos, units) end
 
----@param arg1 number
----@param arg2 PositionUnits
+---@param pos number
+---@param units PositionUnits
 ---@return Quaternion
-function PathBase:EvaluateOrientationAtUnit(arg1, arg2) end
+function PathBase:EvaluateOrientationAtUnit(pos, units) end
 
+---Drops the distance table; it is also rebuilt on its own when the way points change.
 function PathBase:InvalidateDistanceCache() end
 
+---How a path joins its way points.
 ---@enum PathType
 PathType = {
+    ---Straight lines.
     Linear = 0,
+    ---A smooth curve through every point.
     CatmullRom = 1,
 }
 
+---The order being paid: what the game sent with "doPay", what the platform's order reply named, and
+---what the phone order gave back.
 ---@class PayOrderInfo
 ---@field prodNo string
 ---@field productId string
@@ -13419,9 +15111,11 @@ PathType = {
 ---@field payInfo string
 PayOrderInfo = {}
 
+---The Base64 pay information of phones that scan a pay code, built once per order.
 ---@return string
 function PayOrderInfo:GetJsonPayInfo_iOS() end
 
+---A pay method of the Android phone's pay panel.
 ---@enum Pay_Item
 Pay_Item = {
     Aliy = 0,
@@ -13429,16 +15123,21 @@ Pay_Item = {
     Game = 2,
 }
 
+---A parsed score table: sections "[FileInfo]" (its version) and "[ModelScore]" (model name "="
+---score, the first entry of a name winning).
 ---@class PerformanceInfo
 ---@field version string
 ---@field score Map<string, number>
 ---@overload fun(): PerformanceInfo
----@overload fun(arg1: string): PerformanceInfo
+---@overload fun(text: string): PerformanceInfo
 PerformanceInfo = {}
 
----@param arg1 string
-function PerformanceInfo:Parse(arg1) end
+---@param text string
+function PerformanceInfo:Parse(text) end
 
+---The device score, between about 0 and 100, that the game picks its quality settings by: the score
+---table's value for the device's model, else a weighted score of its processor, graphics, memory
+---and screen.
 ---@class PerformanceScore
 ---@field weight_android_cpu number
 ---@field weight_android_gpu number
@@ -13458,27 +15157,29 @@ function PerformanceInfo:Parse(arg1) end
 ---@field ComputeVersion string
 PerformanceScore = {}
 
----@param arg1 string
+---@param text string
 ---@return number
-function PerformanceScore.GetPerformanceScoreFromCustomMap(arg1) end
+function PerformanceScore.GetPerformanceScoreFromCustomMap(text) end
 
+---With the built-in text asset "Performance/config".
 ---@return number
 function PerformanceScore.GetPerformanceScoreFromResource() end
 
+---With the packed text asset at the content path, read by the forced synchronous load.
 ---@return number
 function PerformanceScore.GetPerformanceScoreFromAssetBundle() end
 
----@param arg1 string
+---@param path string
 ---@return number
-function PerformanceScore.GetPerformanceScoreFromAssetBundleByPath(arg1) end
+function PerformanceScore.GetPerformanceScoreFromAssetBundleByPath(path) end
 
----@param arg1 PerformanceInfo
+---@param info PerformanceInfo
 ---@return number
-function PerformanceScore.GetPerformanceScore(arg1) end
+function PerformanceScore.GetPerformanceScore(info) end
 
----@param arg1 PerformanceInfo
+---@param info PerformanceInfo
 ---@return number
-function PerformanceScore.GetScoreFromMap(arg1) end
+function PerformanceScore.GetScoreFromMap(info) end
 
 ---@return number
 function PerformanceScore.GetPerformanceScoreByHW() end
@@ -13489,9 +15190,9 @@ function PerformanceScore.GetModel() end
 ---@return string
 function PerformanceScore.GetGPUModel() end
 
----@param arg1 string
+---@param name string
 ---@return string
-function PerformanceScore.ParseModelInfo(arg1) end
+function PerformanceScore.ParseModelInfo(name) end
 
 ---@return integer
 function PerformanceScore.GetCPUScore() end
@@ -13526,88 +15227,110 @@ function PerformanceScore.GetGPUDeviceVersionBaseScore() end
 ---@return number
 function PerformanceScore.GetMemorySizeBaseScore() end
 
+---Asks the user for a run-time permission (camera, microphone, reading or writing external storage)
+---through the phone's permission interface and says by callback whether it was granted. The
+---requests run as routines on the shared component, so one must have been made.
 ---@class PermissionControl : Behaviour
 ---@field instance PermissionControl?
 PermissionControl = {}
 
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqCameraPermission(arg1) end
+---@param callback (fun(arg1: boolean))?
+function PermissionControl.ReqCameraPermission(callback) end
 
----@overload fun(self: PermissionControl, arg1: (fun(arg1: boolean))?)
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqMicrophonePermission(arg1) end
+---@overload fun(self: PermissionControl, callback: (fun(arg1: boolean))?)
+---@param callback (fun(arg1: boolean))?
+function PermissionControl.ReqMicrophonePermission(callback) end
 
----@overload fun(self: PermissionControl, arg1: (fun(arg1: boolean))?)
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqExtReadPermission(arg1) end
+---@overload fun(self: PermissionControl, callback: (fun(arg1: boolean))?)
+---@param callback (fun(arg1: boolean))?
+function PermissionControl.ReqExtReadPermission(callback) end
 
----@overload fun(self: PermissionControl, arg1: (fun(arg1: boolean))?)
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl.ReqExtWritePermission(arg1) end
+---@overload fun(self: PermissionControl, callback: (fun(arg1: boolean))?)
+---@param callback (fun(arg1: boolean))?
+function PermissionControl.ReqExtWritePermission(callback) end
 
----@param arg1 (fun(arg1: boolean))?
-function PermissionControl:ReqCamPermission(arg1) end
+---The four operations of this component's proxy, for scripts that hold the component.
+---@param callback (fun(arg1: boolean))?
+function PermissionControl:ReqCamPermission(callback) end
 
+---Makes this component the shared one; the engine runs it when the component is made.
 function PermissionControl:Awake() end
 
+---How hard a direct-file lookup tries; both answer alike here.
 ---@enum PhyFSDirectFileType
 PhyFSDirectFileType = {
     Normal = 0,
     Fast = 1,
 }
 
+---The virtual file system that lays the content packages over each other: the main package, asset
+---packs, downloaded patches and packages. A package mounted later hides files of the same name in
+---those mounted before it. Each call first checks that the library is initialised and otherwise
+---gives the stated result; none of them throws.
 ---@class PhysFS
 PhysFS = {}
 
+---Initialises the library unless it already is.
 ---@return boolean
 function PhysFS.Initialize() end
 
+---Shuts the library down, with every mount, if it is initialised.
 ---@return boolean
 function PhysFS.Deinitialize() end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3? integer
----@param arg4? integer
----@param arg5? string
+---Mounts a folder, a package file, or the package that lies in `length` bytes of the file `newDir`
+---from `offset` (both 0: the whole file), under `alias`.
+---@param newDir string
+---@param append boolean
+---@param offset? integer
+---@param length? integer
+---@param alias? string
 ---@return boolean
-function PhysFS.AddToSearchPath(arg1, arg2, arg3, arg4, arg5) end
+function PhysFS.AddToSearchPath(newDir, append, offset, length, alias) end
 
----@param arg1 string
----@param arg2? string
+---Unmounts what `AddToSearchPath` mounted with that path and alias.
+---@param oldDir string
+---@param alias? string
 ---@return boolean
-function PhysFS.RemoveFromSearchPath(arg1, arg2) end
+function PhysFS.RemoveFromSearchPath(oldDir, alias) end
 
+---The mounted paths, the front one first; none when not initialised.
 ---@return List<string>?
 function PhysFS.GetSearchPath() end
 
----@overload fun(arg1: string): integer, string, integer
----@param arg1 string
+---Where the bytes of a file lie: `DirectAccess` with the real file, the offset of the bytes in it
+---and their length; otherwise `NotExists`, `Compressed`, or a positive size (see
+---`PhysFSFileState`), with `realFile` "".
+---@overload fun(filename: string): integer, string, integer
+---@param filename string
 ---@return integer
 ---@return string
 ---@return integer
 ---@return integer
-function PhysFS.GetDirectFile(arg1) end
+function PhysFS.GetDirectFile(filename) end
 
----@param arg1 string
+---@param filename string
 ---@return boolean
-function PhysFS.Exists(arg1) end
+function PhysFS.Exists(filename) end
 
----@param arg1 string
+---@param filename string
 ---@return boolean
-function PhysFS.IsDirectory(arg1) end
+function PhysFS.IsDirectory(filename) end
 
----@param arg1 string
+---The package or folder that holds the file; none when no mount holds it.
+---@param filename string
 ---@return string?
-function PhysFS.GetRealDir(arg1) end
+function PhysFS.GetRealDir(filename) end
 
----@param arg1 string
+---The names in a folder of the tree; none when not initialised.
+---@param dirname string
 ---@return List<string>?
-function PhysFS.EnumerateFiles(arg1) end
+function PhysFS.EnumerateFiles(dirname) end
 
----@param arg1 PhyFSDirectFileType
-function PhysFS.SetDirectFileType(arg1) end
+---@param type PhyFSDirectFileType
+function PhysFS.SetDirectFileType(type) end
 
+---How a stream opens its file.
 ---@enum PhysFSFileMode
 PhysFSFileMode = {
     Read = 0,
@@ -13615,92 +15338,111 @@ PhysFSFileMode = {
     Append = 2,
 }
 
+---The result of a direct-file lookup. A positive result is none of these: the buffer for the real
+---path was too small, and the result is the size that it needs.
 ---@enum PhysFSFileState
 PhysFSFileState = {
+    ---The bytes lie uncompressed in a real file.
     DirectAccess = 0,
     NotExists = -1,
+    ---The file can only be read through the virtual file system.
     Compressed = -2,
 }
 
+---Queries against the 3D physics world, and its settings. Layer masks are sets of the 32 scene
+---object layers; a collider is seen when its object's layer is in the mask. A query brings moved
+---transforms into the world first, so it sees the scene as it is at the call.
 ---@class Physics
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
----@field queriesHitTriggers boolean
+---@field queriesHitTriggers boolean Whether queries with `UseGlobal` report triggers; true at start.
 Physics = {}
 
----@overload fun(arg1: Ray, arg3?: number, arg4?: integer, arg5?: QueryTriggerInteraction): boolean, RaycastHit
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg4? number
----@param arg5? integer
----@param arg6? QueryTriggerInteraction
+---@overload fun(ray: Ray, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
+---@param origin Vector3
+---@param direction Vector3
+---@param maxDistance? number
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
-function Physics.Raycast(arg1, arg2, arg4, arg5, arg6) end
+function Physics.Raycast(origin, direction, maxDistance, layerMask, triggers) end
 
----@overload fun(arg1: Vector3, arg2: Vector3, arg3?: number, arg4?: integer, arg5?: QueryTriggerInteraction): List<RaycastHit>
----@param arg1 Ray
----@param arg2? number
----@param arg3? integer
----@param arg4? QueryTriggerInteraction
+---Every collider along the ray, nearest first.
+---@overload fun(origin: Vector3, direction: Vector3, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): List<RaycastHit>
+---@param ray Ray
+---@param maxDistance? number
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return List<RaycastHit>
-function Physics.RaycastAll(arg1, arg2, arg3, arg4) end
+function Physics.RaycastAll(ray, maxDistance, layerMask, triggers) end
 
----@param arg1 Ray
----@param arg2 List<RaycastHit>
----@param arg3? number
----@param arg4? integer
----@param arg5? QueryTriggerInteraction
+---Scripts get out-parameters as extra results and pass a list to fill as a copy that comes back:
+---`local count, hits = Physics.RaycastNonAlloc(ray, hits)`.
+---@param ray Ray
+---@param results List<RaycastHit>
+---@param maxDistance? number
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return integer
 ---@return List<RaycastHit>
-function Physics.RaycastNonAlloc(arg1, arg2, arg3, arg4, arg5) end
+function Physics.RaycastNonAlloc(ray, results, maxDistance, layerMask, triggers) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg4? integer
----@param arg5? QueryTriggerInteraction
+---Whether anything lies on the segment from `start` to `end`.
+---@param start Vector3
+---@param end Vector3
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
-function Physics.Linecast(arg1, arg2, arg4, arg5) end
+function Physics.Linecast(start, end, layerMask, triggers) end
 
----@overload fun(arg1: Ray, arg2: number, arg4?: number, arg5?: integer, arg6?: QueryTriggerInteraction): boolean, RaycastHit
----@param arg1 Vector3
----@param arg2 number
----@param arg3 Vector3
----@param arg5? number
----@param arg6? integer
----@param arg7? QueryTriggerInteraction
+---Sweeps a sphere of `radius` along the ray; the hit's point is where the sphere first touches, and
+---its distance how far the sphere's centre travelled.
+---@overload fun(ray: Ray, radius: number, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
+---@param origin Vector3
+---@param radius number
+---@param direction Vector3
+---@param maxDistance? number
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
-function Physics.SphereCast(arg1, arg2, arg3, arg5, arg6, arg7) end
+function Physics.SphereCast(origin, radius, direction, maxDistance, layerMask, triggers) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? integer
----@param arg4? QueryTriggerInteraction
+---The colliders that touch or lie inside the sphere.
+---@param position Vector3
+---@param radius number
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return List<Collider?>
-function Physics.OverlapSphere(arg1, arg2, arg3, arg4) end
+function Physics.OverlapSphere(position, radius, layerMask, triggers) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? integer
----@param arg4? QueryTriggerInteraction
+---@param position Vector3
+---@param radius number
+---@param layerMask? integer
+---@param triggers? QueryTriggerInteraction
 ---@return boolean
-function Physics.CheckSphere(arg1, arg2, arg3, arg4) end
+function Physics.CheckSphere(position, radius, layerMask, triggers) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3? boolean
-function Physics.IgnoreLayerCollision(arg1, arg2, arg3) end
+---Makes two layers ignore each other in contacts (queries are not affected).
+---@param layer1 integer
+---@param layer2 integer
+---@param ignore? boolean
+function Physics.IgnoreLayerCollision(layer1, layer2, ignore) end
 
----@param arg1 integer
----@param arg2 integer
+---@param layer1 integer
+---@param layer2 integer
 ---@return boolean
-function Physics.GetIgnoreLayerCollision(arg1, arg2) end
+function Physics.GetIgnoreLayerCollision(layer1, layer2) end
 
+---Brings moved transforms and changed shapes into both worlds now.
 function Physics.SyncTransforms() end
 
+---Queries against the 2D physics world. Layer masks work as in `Physics`. A ray that starts inside
+---a collider hits it at its origin, with the normal against the ray, while
+---`queriesStartInColliders` is on.
 ---@class Physics2D
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
@@ -13709,40 +15451,46 @@ function Physics.SyncTransforms() end
 ---@field queriesStartInColliders boolean
 Physics2D = {}
 
----@param arg1 Vector2
----@param arg2? integer
+---A collider that contains the point; null when none does.
+---@param point Vector2
+---@param layerMask? integer
 ---@return Collider2D?
-function Physics2D.OverlapPoint(arg1, arg2) end
+function Physics2D.OverlapPoint(point, layerMask) end
 
----@param arg1 Vector2
----@param arg2? integer
+---Every collider that contains the point, in the order they were made.
+---@param point Vector2
+---@param layerMask? integer
 ---@return List<Collider2D?>
-function Physics2D.OverlapPointAll(arg1, arg2) end
+function Physics2D.OverlapPointAll(point, layerMask) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3? number
----@param arg4? integer
+---The nearest hit along the ray.
+---@param origin Vector2
+---@param direction Vector2
+---@param distance? number
+---@param layerMask? integer
 ---@return RaycastHit2D
-function Physics2D.Raycast(arg1, arg2, arg3, arg4) end
+function Physics2D.Raycast(origin, direction, distance, layerMask) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3? number
----@param arg4? integer
+---One hit per collider along the ray, nearest first.
+---@param origin Vector2
+---@param direction Vector2
+---@param distance? number
+---@param layerMask? integer
 ---@return List<RaycastHit2D>
-function Physics2D.RaycastAll(arg1, arg2, arg3, arg4) end
+function Physics2D.RaycastAll(origin, direction, distance, layerMask) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3? boolean
-function Physics2D.IgnoreLayerCollision(arg1, arg2, arg3) end
+---@param layer1 integer
+---@param layer2 integer
+---@param ignore? boolean
+function Physics2D.IgnoreLayerCollision(layer1, layer2, ignore) end
 
----@param arg1 integer
----@param arg2 integer
+---@param layer1 integer
+---@param layer2 integer
 ---@return boolean
-function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
+function Physics2D.GetIgnoreLayerCollision(layer1, layer2) end
 
+---A triangle mesh as a collider needs it: positions, three indices per triangle (clockwise seen
+---from the front), and optionally one texture coordinate per position.
 ---@class PhysicsMesh
 ---@field vertices List<Vector3>
 ---@field triangles List<integer>
@@ -13750,33 +15498,44 @@ function Physics2D.GetIgnoreLayerCollision(arg1, arg2) end
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
 
+---Chinese characters to upper-case pinyin syllables without tones, from tables compiled into the
+---program. Each character has one fixed reading. Text is taken by code point: a character above
+---U+FFFF is one piece, never two halves.
 ---@class PinyinHelper
 PinyinHelper = {}
 
----@param arg1 integer
+---A character of U+4E00..U+9FA5 with a reading, or the ideographic zero U+3007.
+---@param c integer
 ---@return boolean
-function PinyinHelper.IsChinese(arg1) end
+function PinyinHelper.IsChinese(c) end
 
----@param arg1 string?
----@param arg2? string
+---Each character's `GetPinyin`, with the separator between characters.
+---@param text string?
+---@param separator? string
 ---@return string?
-function PinyinHelper.GetPinyin(arg1, arg2) end
+function PinyinHelper.GetPinyin(text, separator) end
 
----@param arg1 string?
+---The first character of each character's pinyin, without separators.
+---@param text string?
 ---@return string
-function PinyinHelper.GetPinyinInitials(arg1) end
+function PinyinHelper.GetPinyinInitials(text) end
 
----@param arg1 integer
----@param arg2 string
+---The similar-sounding partner of a syllable in the nasal (0) or retroflex (1) table; the empty
+---text for another type or a syllable without a partner.
+---@param type integer
+---@param pinyin string
 ---@return string
-function PinyinHelper.GetSimilarPinyin(arg1, arg2) end
+function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 
+---The extensible pipeline's settings: an indexed list of renderers (cameras choose one by index),
+---what every camera may ask for, and the quality of shadows. Installing it with
+---`GraphicsSettings::SetRenderPipelineAsset` makes frames draw through it.
 ---@class PipelineAsset : RenderPipelineAsset
 ---@field rendererDataList List<ScriptableRendererData?>
 ---@field defaultRendererIndex integer
 ---@field supportsCameraDepthTexture boolean
 ---@field supportsCameraOpaqueTexture boolean
----@field opaqueDownsampling integer
+---@field opaqueDownsampling integer 1, 2 or 4: the opaque copy's size divisor.
 ---@field supportsHDR boolean
 ---@field msaaSampleCount integer
 ---@field renderScale number
@@ -13785,23 +15544,29 @@ function PinyinHelper.GetSimilarPinyin(arg1, arg2) end
 ---@field shadowDistance number
 ---@field mainLightShadowmapResolution integer
 ---@field maxAdditionalLightsCount integer
----@field current PipelineAsset?
+---@field current PipelineAsset? The installed pipeline asset of this kind, or null.
 PipelineAsset = {}
 
+---Whether a playable runs. The values are those of stored content.
 ---@enum PlayState
 PlayState = {
     Paused = 0,
     Playing = 1,
 }
 
+---A handle to one node of a `PlayableGraph`: a clip, a mixer, the timeline itself, or a plain node
+---that only groups its inputs. It is a value that may outlive its node: `IsValid` is false once the
+---node or its graph is destroyed, and every other call then raises `InvalidOperationError`. The
+---default handle is the null playable, which a mixer input may hold in place of a node.
 ---@class Playable
 ---@field Null Playable
 Playable = {}
 
----@param arg1 PlayableGraph?
----@param arg2? integer
+---A plain node with `inputCount` empty inputs.
+---@param graph PlayableGraph?
+---@param inputCount? integer
 ---@return Playable
-function Playable.Create(arg1, arg2) end
+function Playable.Create(graph, inputCount) end
 
 ---@return boolean
 function Playable:IsValid() end
@@ -13812,129 +15577,152 @@ function Playable:IsNull() end
 ---@return PlayableGraph?
 function Playable:GetGraph() end
 
+---The behaviour of a script playable; null for plain nodes.
 ---@return PlayableBehaviour?
 function Playable:GetBehaviour() end
 
+---The class of the behaviour, or null for a plain node.
 ---@return table
 function Playable:GetPlayableType() end
 
 ---@return integer
 function Playable:GetInputCount() end
 
----@param arg1 integer
-function Playable:SetInputCount(arg1) end
+---Grows with null inputs or shrinks, disconnecting the inputs cut off.
+---@param count integer
+function Playable:SetInputCount(count) end
 
----@param arg1 integer
+---@param index integer
 ---@return Playable
-function Playable:GetInput(arg1) end
+function Playable:GetInput(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return number
-function Playable:GetInputWeight(arg1) end
+function Playable:GetInputWeight(index) end
 
----@param arg1 integer
----@param arg2 number
-function Playable:SetInputWeight(arg1, arg2) end
+---@param index integer
+---@param weight number
+function Playable:SetInputWeight(index, weight) end
 
----@param arg1 integer
----@param arg2 Playable
----@param arg3? integer
----@param arg4? number
-function Playable:ConnectInput(arg1, arg2, arg3, arg4) end
+---Connects `source`'s output port to input `index`, which must be free.
+---@param index integer
+---@param source Playable
+---@param sourceOutputPort? integer
+---@param weight? number
+function Playable:ConnectInput(index, source, sourceOutputPort, weight) end
 
----@param arg1 integer
-function Playable:DisconnectInput(arg1) end
+---@param index integer
+function Playable:DisconnectInput(index) end
 
----@param arg1 Playable
----@param arg2? integer
----@param arg3? number
+---Connects `source` to a new input at the end and returns its index.
+---@param source Playable
+---@param sourceOutputPort? integer
+---@param weight? number
 ---@return integer
-function Playable:AddInput(arg1, arg2, arg3) end
+function Playable:AddInput(source, sourceOutputPort, weight) end
 
+---The inputs whose own state is playing, in index order: what a mixer needs to look at, at a cost
+---that follows the playing clips rather than all of them.
 ---@return integer
 function Playable:GetPlayingInputCount() end
 
----@param arg1 integer
+---The input index of the k-th playing input.
+---@param k integer
 ---@return integer
-function Playable:GetPlayingInputIndex(arg1) end
+function Playable:GetPlayingInputIndex(k) end
 
 ---@return integer
 function Playable:GetOutputCount() end
 
----@param arg1 integer
-function Playable:SetOutputCount(arg1) end
+---@param count integer
+function Playable:SetOutputCount(count) end
 
----@param arg1 integer
+---The parent fed through output port `index`, or the null playable.
+---@param index integer
 ---@return Playable
-function Playable:GetOutput(arg1) end
+function Playable:GetOutput(index) end
 
 ---@return number
 function Playable:GetTime() end
 
----@param arg1 number
-function Playable:SetTime(arg1) end
+---@param time number
+function Playable:SetTime(time) end
 
+---The time before the last advance or set.
 ---@return number
 function Playable:GetPreviousTime() end
 
+---Infinite unless set.
 ---@return number
 function Playable:GetDuration() end
 
----@param arg1 number
-function Playable:SetDuration(arg1) end
+---@param duration number
+function Playable:SetDuration(duration) end
 
 ---@return boolean
 function Playable:IsDone() end
 
----@param arg1 boolean
-function Playable:SetDone(arg1) end
+---@param done boolean
+function Playable:SetDone(done) end
 
 ---@return number
 function Playable:GetSpeed() end
 
----@param arg1 number
-function Playable:SetSpeed(arg1) end
+---@param speed number
+function Playable:SetSpeed(speed) end
 
 ---@return boolean
 function Playable:GetPropagateSetTime() end
 
----@param arg1 boolean
-function Playable:SetPropagateSetTime(arg1) end
+---@param propagate boolean
+function Playable:SetPropagateSetTime(propagate) end
 
 ---@return PlayableTraversalMode
 function Playable:GetTraversalMode() end
 
----@param arg1 PlayableTraversalMode
-function Playable:SetTraversalMode(arg1) end
+---@param mode PlayableTraversalMode
+function Playable:SetTraversalMode(mode) end
 
 ---@return PlayState
 function Playable:GetPlayState() end
 
+---While the graph plays, the node and the inputs that play with it get `OnBehaviourPlay` (or
+---`OnBehaviourPause`, with a delta of 0) inside the call.
 function Playable:Play() end
 
 function Playable:Pause() end
 
+---Destroys the node: it gets its pause if it was playing, then `OnPlayableDestroy`, and is
+---disconnected.
 function Playable:Destroy() end
 
+---Designer-set content that makes playables: a timeline, a clip's asset. It is shared: every graph
+---that plays it makes playables of its own.
 ---@class PlayableAsset : DataAsset
----@field duration number
----@field outputs List<PlayableBinding>
+---@field duration number Seconds; infinite for an asset that has no end of its own.
+---@field outputs List<PlayableBinding> The outputs that a graph of this asset needs, in order: one plain output unless the asset says otherwise.
 PlayableAsset = {}
 
----@param arg1 PlayableGraph?
----@param arg2 GameObject?
+---Makes the asset's playable in `graph`; `owner` is the object that plays it.
+---@param graph PlayableGraph?
+---@param owner GameObject?
 ---@return Playable
-function PlayableAsset:CreatePlayable(arg1, arg2) end
+function PlayableAsset:CreatePlayable(graph, owner) end
 
+---The logic of a script playable. The graph calls it, each call inside an error boundary that logs
+---a failure and goes on with the frame:
 ---@class PlayableBehaviour : Object
 PlayableBehaviour = {}
 
+---One output that an asset's graph feeds: its name, what it stands for (a timeline's track) and the
+---class of object that it binds to (null for any).
 ---@class PlayableBinding
 ---@field streamName string
 ---@field sourceObject Object?
 ---@field outputTargetType table
 PlayableBinding = {}
 
+---The nested-play clip's asset; an empty `key` or `path` makes a clip that does nothing.
 ---@class PlayableCustomNestedPlayAsset : PlayableAsset
 ---@field key string
 ---@field path string
@@ -13944,6 +15732,8 @@ PlayableBinding = {}
 ---@overload fun(): PlayableCustomNestedPlayAsset
 PlayableCustomNestedPlayAsset = {}
 
+---Hands a sub-play to the script handler of `key` and holds the director at the clip's start until
+---the handler writes "IsPlaying" false into the data it was given.
 ---@class PlayableCustomNestedPlayBehaviour : PlayableBehaviour
 ---@field key string
 ---@field path string
@@ -13954,28 +15744,30 @@ PlayableCustomNestedPlayAsset = {}
 ---@field isPlaying boolean
 PlayableCustomNestedPlayBehaviour = {}
 
----@param arg1 BindableObject?
-function PlayableCustomNestedPlayBehaviour:Play(arg1) end
+---@param data BindableObject?
+function PlayableCustomNestedPlayBehaviour:Play(data) end
 
 function PlayableCustomNestedPlayBehaviour:Stop() end
 
+---Plays a playable asset (a timeline) on a scene object. Its bindings and exposed references are
+---stored fields, so a copy made by instantiation points at the copied objects.
 ---@class PlayableDirector : Behaviour, IExposedPropertyTable
 ---@field playableAsset PlayableAsset?
 ---@field initialTime number
 ---@field extrapolationMode DirectorWrapMode
 ---@field timeUpdateMode DirectorUpdateMode
----@field playOnAwake boolean
+---@field playOnAwake boolean Plays each time the director is enabled.
 ---@field played Event<fun(arg1: PlayableDirector?)>
 ---@field paused Event<fun(arg1: PlayableDirector?)>
 ---@field stopped Event<fun(arg1: PlayableDirector?)>
 ---@field time number
 ---@field duration number
----@field state PlayState
----@field playableGraph PlayableGraph?
+---@field state PlayState Playing, or paused (also when stopped).
+---@field playableGraph PlayableGraph? The graph while the director has one; null when stopped.
 PlayableDirector = {}
 
----@overload fun(self: PlayableDirector, arg1: PlayableAsset?)
----@overload fun(self: PlayableDirector, arg1: PlayableAsset?, arg2: DirectorWrapMode)
+---@overload fun(self: PlayableDirector, asset: PlayableAsset?)
+---@overload fun(self: PlayableDirector, asset: PlayableAsset?, mode: DirectorWrapMode)
 function PlayableDirector:Play() end
 
 function PlayableDirector:Pause() end
@@ -13988,38 +15780,49 @@ function PlayableDirector:Evaluate() end
 
 function PlayableDirector:RebuildGraph() end
 
----@param arg1 Object?
----@param arg2 Object?
-function PlayableDirector:SetGenericBinding(arg1, arg2) end
+---Binds an output's key (a track) to an object; a playing graph's output follows at once.
+---@param key Object?
+---@param value Object?
+function PlayableDirector:SetGenericBinding(key, value) end
 
----@param arg1 Object?
+---@param key Object?
 ---@return Object?
-function PlayableDirector:GetGenericBinding(arg1) end
+function PlayableDirector:GetGenericBinding(key) end
 
----@param arg1 Object?
-function PlayableDirector:ClearGenericBinding(arg1) end
+---@param key Object?
+function PlayableDirector:ClearGenericBinding(key) end
 
+---Calls designer-set event lists when its object's director plays and stops.
 ---@class PlayableDirectorEventTrigger : Behaviour
 ---@field onStartEvent StoredEvent
 ---@field onStopEvent StoredEvent
 PlayableDirectorEventTrigger = {}
 
+---A set of playables and outputs, evaluated together. A graph starts when it plays (or is first
+---evaluated), may pause and play again, stops, and is destroyed; a destroyed graph is not valid and
+---its handles are not either.
 ---@class PlayableGraph : Object
 PlayableGraph = {}
 
----@param arg1? string
+---@param name? string
 ---@return PlayableGraph?
-function PlayableGraph.Create(arg1) end
+function PlayableGraph.Create(name) end
 
 ---@return boolean
 function PlayableGraph:IsValid() end
 
+---Stops the graph if it has started, then gives every playable `OnPlayableDestroy` in the order
+---they were made.
 function PlayableGraph:Destroy() end
 
+---Starts the graph, or resumes it.
 function PlayableGraph:Play() end
 
+---Stops evaluating without stopping: the playing behaviours get their pause, the graph keeps its
+---state, and `Play` resumes it.
 function PlayableGraph:Pause() end
 
+---Pauses, then gives every playable `OnGraphStop`.
 function PlayableGraph:Stop() end
 
 ---@return boolean
@@ -14028,23 +15831,26 @@ function PlayableGraph:IsPlaying() end
 ---@return boolean
 function PlayableGraph:HasStarted() end
 
+---Every root playable is done.
 ---@return boolean
 function PlayableGraph:IsDone() end
 
----@param arg1? number
-function PlayableGraph:Evaluate(arg1) end
+---One evaluation: a graph that has not started starts first (without playing).
+---@param deltaTime? number
+function PlayableGraph:Evaluate(deltaTime) end
 
 ---@return DirectorUpdateMode
 function PlayableGraph:GetTimeUpdateMode() end
 
----@param arg1 DirectorUpdateMode
-function PlayableGraph:SetTimeUpdateMode(arg1) end
+---@param mode DirectorUpdateMode
+function PlayableGraph:SetTimeUpdateMode(mode) end
 
+---The object that resolves exposed references: the director that plays the graph.
 ---@return Object?
 function PlayableGraph:GetResolver() end
 
----@param arg1 Object?
-function PlayableGraph:SetResolver(arg1) end
+---@param resolver Object?
+function PlayableGraph:SetResolver(resolver) end
 
 ---@return string
 function PlayableGraph:GetEditorName() end
@@ -14052,193 +15858,206 @@ function PlayableGraph:GetEditorName() end
 ---@return integer
 function PlayableGraph:GetPlayableCount() end
 
+---Playables that feed no parent, in the order they were made.
 ---@return integer
 function PlayableGraph:GetRootPlayableCount() end
 
----@param arg1 integer
+---@param index integer
 ---@return Playable
-function PlayableGraph:GetRootPlayable(arg1) end
+function PlayableGraph:GetRootPlayable(index) end
 
----@param arg1 string
+---@param outputName string
 ---@return PlayableOutput
-function PlayableGraph:CreateOutput(arg1) end
+function PlayableGraph:CreateOutput(outputName) end
 
 ---@return integer
 function PlayableGraph:GetOutputCount() end
 
----@param arg1 integer
+---@param index integer
 ---@return PlayableOutput
-function PlayableGraph:GetOutput(arg1) end
+function PlayableGraph:GetOutput(index) end
 
----@overload fun(self: PlayableGraph, arg1: Object?): PlayableOutput
----@param arg1 string
+---The first output with this name, or the null output.
+---@overload fun(self: PlayableGraph, referenceObject: Object?): PlayableOutput
+---@param outputName string
 ---@return PlayableOutput
-function PlayableGraph:FindOutput(arg1) end
+function PlayableGraph:FindOutput(outputName) end
 
----@param arg1 PlayableOutput
-function PlayableGraph:DestroyOutput(arg1) end
+---@param output PlayableOutput
+function PlayableGraph:DestroyOutput(output) end
 
----@param arg1 Playable
----@param arg2 integer
----@param arg3 Playable
----@param arg4 integer
----@param arg5? number
-function PlayableGraph:Connect(arg1, arg2, arg3, arg4, arg5) end
+---Connects `source`'s output port to `destination`'s input port, which must be free.
+---@param source Playable
+---@param sourceOutputPort integer
+---@param destination Playable
+---@param destinationInputPort integer
+---@param weight? number
+function PlayableGraph:Connect(source, sourceOutputPort, destination, destinationInputPort, weight) end
 
----@param arg1 Playable
----@param arg2 integer
-function PlayableGraph:Disconnect(arg1, arg2) end
+---@param destination Playable
+---@param inputPort integer
+function PlayableGraph:Disconnect(destination, inputPort) end
 
----@param arg1 Playable
-function PlayableGraph:DestroyPlayable(arg1) end
+---@param playable Playable
+function PlayableGraph:DestroyPlayable(playable) end
 
----@param arg1 Playable
-function PlayableGraph:DestroySubgraph(arg1) end
+---Destroys the playable and every input below it.
+---@param playable Playable
+function PlayableGraph:DestroySubgraph(playable) end
 
+---Plays timelines by id, for scripts and the systems above. A play starts from a timeline template
+---named by its resource path (loaded asynchronously, or taken from the template cache or the
+---per-path object pool) or from a scene object that carries a director. It is first a pending
+---`Request` and then a live `Instance`, which owns the played object, its director and the play's
+---data object; before the director plays, each output track of its timeline is offered to the bind
+---function registered for the track's exact class, which reads the data object (scene objects under
+---agreed keys, clip times, values) and binds the track or moves its clips; a track of a class
+---without one keeps the director's stored binding.
 ---@class PlayableManager : Behaviour
----@field current PlayableManager?
+---@field current PlayableManager? The one instance, made on first use and made afresh once it has been destroyed.
 ---@field ERROR_ID integer
 ---@field enablePrefabPool boolean
----@field preloadRoleInstantiateAction (fun(arg1: BindableObject?))?
+---@field preloadRoleInstantiateAction (fun(arg1: BindableObject?))? Set by scripts: role preload items ask them for characters and give them back.
 ---@field preloadRoleDestroyAction (fun(arg1: GameObject?))?
 ---@field instances List<PlayableManager.Instance?>
 ---@field requests List<PlayableManager.Request?>
 PlayableManager = {}
 
----@param arg1 string
----@param arg2 boolean
+---@param path string
+---@param loop boolean
 ---@return integer
-function PlayableManager.Play(arg1, arg2) end
+function PlayableManager.Play(path, loop) end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3? (fun(arg1: integer))?
+---@param path string
+---@param loop boolean
+---@param callback? (fun(arg1: integer))?
 ---@return integer
-function PlayableManager.PlaySync(arg1, arg2, arg3) end
+function PlayableManager.PlaySync(path, loop, callback) end
 
----@param arg1 GameObject?
----@param arg2? boolean
----@param arg3? boolean
----@param arg4 BindableObject?
+---@param go GameObject?
+---@param loop? boolean
+---@param cloneToPlay? boolean
+---@param sourceData BindableObject?
 ---@return integer
-function PlayableManager.PlayGameObject(arg1, arg2, arg3, arg4) end
+function PlayableManager.PlayGameObject(go, loop, cloneToPlay, sourceData) end
 
----@overload fun(arg1: PlayableDirector?, arg2?: number)
----@param arg1 integer
----@param arg2? number
-function PlayableManager.Stop(arg1, arg2) end
+---@overload fun(director: PlayableDirector?, stopTime?: number)
+---@param id integer
+---@param stopDuration? number
+function PlayableManager.Stop(id, stopDuration) end
 
----@param arg1 integer
-function PlayableManager.StopByGroup(arg1) end
+---@param group integer
+function PlayableManager.StopByGroup(group) end
 
----@param arg1 GameObject?
-function PlayableManager.StopByGameObject(arg1) end
+---@param go GameObject?
+function PlayableManager.StopByGameObject(go) end
 
----@param arg1 integer
-function PlayableManager.Pause(arg1) end
+---@param id integer
+function PlayableManager.Pause(id) end
 
----@param arg1 integer
-function PlayableManager.Resume(arg1) end
+---@param id integer
+function PlayableManager.Resume(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function PlayableManager.IsPaused(arg1) end
+function PlayableManager.IsPaused(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function PlayableManager.Skip(arg1) end
+function PlayableManager.Skip(id) end
 
----@param arg1 integer
----@param arg2 number
-function PlayableManager.SkipToTime(arg1, arg2) end
+---@param id integer
+---@param time number
+function PlayableManager.SkipToTime(id, time) end
 
----@param arg1 integer
----@param arg2 number
-function PlayableManager.SetTime(arg1, arg2) end
+---@param id integer
+---@param value number
+function PlayableManager.SetTime(id, value) end
 
----@param arg1 integer
+---@param id integer
 ---@return number
-function PlayableManager.GetTime(arg1) end
+function PlayableManager.GetTime(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return number
-function PlayableManager.GetDuration(arg1) end
+function PlayableManager.GetDuration(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function PlayableManager.IsLoading(arg1) end
+function PlayableManager.IsLoading(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function PlayableManager.IsPlaying(arg1) end
+function PlayableManager.IsPlaying(id) end
 
----@param arg1 integer
----@param arg2 boolean
-function PlayableManager.SetIsHold(arg1, arg2) end
+---@param id integer
+---@param value boolean
+function PlayableManager.SetIsHold(id, value) end
 
----@param arg1 integer
----@param arg2 boolean
-function PlayableManager.SetIsLoop(arg1, arg2) end
+---Whether the play loops; a looping play that is told not to ends by itself.
+---@param id integer
+---@param value boolean
+function PlayableManager.SetIsLoop(id, value) end
 
----@param arg1 integer
----@param arg2 boolean
-function PlayableManager.SetAutoStopOnHold(arg1, arg2) end
+---@param id integer
+---@param value boolean
+function PlayableManager.SetAutoStopOnHold(id, value) end
 
----@param arg1 integer
----@param arg2 integer
-function PlayableManager.SetGroup(arg1, arg2) end
+---@param id integer
+---@param value integer
+function PlayableManager.SetGroup(id, value) end
 
----@param arg1 integer
----@param arg2 boolean
-function PlayableManager.SetCanPool(arg1, arg2) end
+---@param id integer
+---@param value boolean
+function PlayableManager.SetCanPool(id, value) end
 
----@param arg1 integer
----@param arg2 GameObject?
-function PlayableManager.SetSource(arg1, arg2) end
+---@param id integer
+---@param source GameObject?
+function PlayableManager.SetSource(id, source) end
 
----@param arg1 integer
----@param arg2 Vector3
----@param arg3 Vector3
-function PlayableManager.SetStartPosition(arg1, arg2, arg3) end
+---@param id integer
+---@param position Vector3
+---@param angle Vector3
+function PlayableManager.SetStartPosition(id, position, angle) end
 
----@param arg1 integer
----@param arg2 GameObject?
----@param arg3 Vector3
----@param arg4 Vector3
-function PlayableManager.SetParent(arg1, arg2, arg3, arg4) end
+---@param id integer
+---@param parent GameObject?
+---@param position Vector3
+---@param angle Vector3
+function PlayableManager.SetParent(id, parent, position, angle) end
 
----@param arg1 integer
-function PlayableManager.SetVcamBlendCut(arg1) end
+---@param id integer
+function PlayableManager.SetVcamBlendCut(id) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: integer))?
-function PlayableManager.SetPrePlayCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: integer))?
+function PlayableManager.SetPrePlayCallback(id, callback) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: integer))?
-function PlayableManager.SetPlayCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: integer))?
+function PlayableManager.SetPlayCallback(id, callback) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: BindableObject?))?
-function PlayableManager.SetPreStopCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: BindableObject?))?
+function PlayableManager.SetPreStopCallback(id, callback) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: integer))?
-function PlayableManager.SetStopCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: integer))?
+function PlayableManager.SetStopCallback(id, callback) end
 
----@param arg1 integer
----@param arg2 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
-function PlayableManager.SetPreloadGameObjectCallback(arg1, arg2) end
+---@param id integer
+---@param callback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function PlayableManager.SetPreloadGameObjectCallback(id, callback) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 string
----@param arg4 string
-function PlayableManager.AddPreloadResource(arg1, arg2, arg3, arg4) end
+---@param id integer
+---@param type string
+---@param key string
+---@param assetPath string
+function PlayableManager.AddPreloadResource(id, type, key, assetPath) end
 
----@param arg1 string
----@param arg2 GameObject?
-function PlayableManager.SetPrefab(arg1, arg2) end
+---@param key string
+---@param prefab GameObject?
+function PlayableManager.SetPrefab(key, prefab) end
 
 function PlayableManager.ClearPrefabs() end
 
@@ -14246,131 +16065,140 @@ function PlayableManager.ClearInstancePool() end
 
 function PlayableManager.Clear() end
 
----@param arg1 integer
+---@param id integer
 ---@return Camera?
-function PlayableManager.FindCamera(arg1) end
+function PlayableManager.FindCamera(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return BindableObject?
-function PlayableManager.GetDataFromID(arg1) end
+function PlayableManager.GetDataFromID(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return GameObject?
-function PlayableManager.GetGameObjectFromID(arg1) end
+function PlayableManager.GetGameObjectFromID(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return PlayableDirector?
-function PlayableManager.GetDirectorFromID(arg1) end
+function PlayableManager.GetDirectorFromID(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return PlayableManager.Instance?
-function PlayableManager.GetInstanceFromID(arg1) end
+function PlayableManager.GetInstanceFromID(id) end
 
----@param arg1 PlayableDirector?
+---@param director PlayableDirector?
 ---@return integer
-function PlayableManager.GetIDFromDirector(arg1) end
+function PlayableManager.GetIDFromDirector(director) end
 
----@param arg1 BindableObject?
+---@param data BindableObject?
 ---@return integer
-function PlayableManager.GetIDFromData(arg1) end
+function PlayableManager.GetIDFromData(data) end
 
----@param arg1 PlayableDirector?
+---@param director PlayableDirector?
 ---@return PlayableManager.Instance?
-function PlayableManager.GetInstanceFromDirector(arg1) end
+function PlayableManager.GetInstanceFromDirector(director) end
 
----@param arg1 BindableObject?
+---@param data BindableObject?
 ---@return PlayableManager.Instance?
-function PlayableManager.GetInstanceFromData(arg1) end
+function PlayableManager.GetInstanceFromData(data) end
 
----@param arg1 integer
-function PlayableManager.Rebuild(arg1) end
+---@param id integer
+function PlayableManager.Rebuild(id) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param mark string
 ---@return number
-function PlayableManager.QueryTimeMarkTime(arg1, arg2) end
+function PlayableManager.QueryTimeMarkTime(id, mark) end
 
----@param arg1 integer
----@param arg2 integer
+---@param id integer
+---@param step integer
 ---@return number
-function PlayableManager.QueryDiaologueTimeByStep(arg1, arg2) end
+function PlayableManager.QueryDiaologueTimeByStep(id, step) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param trackName string
 ---@return integer
-function PlayableManager.QueryAnimationTrackAnimations(arg1, arg2) end
+function PlayableManager.QueryAnimationTrackAnimations(id, trackName) end
 
----@param arg1 integer
+---@param index integer
 ---@return string
-function PlayableManager.GetQueryAnimation(arg1) end
+function PlayableManager.GetQueryAnimation(index) end
 
----@param arg1 table
----@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
-function PlayableManager.RegisterCustomBind(arg1, arg2) end
+---Adds delegate to type's entry; an entry calls its delegates in registration order.
+---@param type table
+---@param delegate (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.RegisterCustomBind(type, delegate) end
 
----@param arg1 table
----@param arg2 (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
-function PlayableManager.UnregisterCustomBind(arg1, arg2) end
+---Removes the last registration equal to delegate; an emptied entry goes.
+---@param type table
+---@param delegate (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
+function PlayableManager.UnregisterCustomBind(type, delegate) end
 
----@param arg1 Object?
+---The entry of the object's exact class (a subclass of a registered class has none), or an empty
+---delegate.
+---@param object Object?
 ---@return (fun(arg1: Object?, arg2: PlayableDirector?, arg3: BindableObject?, arg4: GameObject?))?
-function PlayableManager.GetCustomBind(arg1) end
+function PlayableManager.GetCustomBind(object) end
 
----@param arg1 PlayableDirector?
----@param arg2 BindableObject?
----@param arg3 GameObject?
-function PlayableManager.BindPlayable(arg1, arg2, arg3) end
+---Offers each output track of the director's timeline, in the asset's order, to its bind function.
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function PlayableManager.BindPlayable(director, data, source) end
 
----@param arg1 PlayableDirector?
----@param arg2 BindableObject?
----@param arg3 GameObject?
-function PlayableManager.BindAllPlayables(arg1, arg2, arg3) end
+---`BindPlayable` for every director on the director's object and its active children.
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function PlayableManager.BindAllPlayables(director, data, source) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?))?
-function PlayableManager.RegisterCustomNestedPlayAction(arg1, arg2) end
+---@param key string
+---@param action (fun(arg1: BindableObject?))?
+function PlayableManager.RegisterCustomNestedPlayAction(key, action) end
 
----@param arg1 string
+---@param key string
 ---@return (fun(arg1: BindableObject?))?
-function PlayableManager.GetCustomNestedPlayAction(arg1) end
+function PlayableManager.GetCustomNestedPlayAction(key) end
 
----@overload fun(arg1: number)
+---@overload fun(deltaTime: number)
 function PlayableManager.Simulate() end
 
+---A new data object holding every live scene object of the key registry under its key.
 ---@return BindableObject?
 function PlayableManager:NewData() end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function PlayableManager:DoIsLoading(arg1) end
+function PlayableManager:DoIsLoading(id) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 GameObject?
-function PlayableManager:DoTriggerPreloadGameObjectCallback(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param go GameObject?
+function PlayableManager:DoTriggerPreloadGameObjectCallback(id, key, go) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function PlayableManager:IsResourceReady(arg1) end
+function PlayableManager:IsResourceReady(id) end
 
----@param arg1 integer
-function PlayableManager:DeleteResource(arg1) end
+---@param id integer
+function PlayableManager:DeleteResource(id) end
 
+---A play of a scene object's own director.
 ---@class PlayableManager.GameObjectReqeust : PlayableManager.Request
 PlayableManager.GameObjectReqeust = {}
 
 ---@return PlayableManager.GameObjectReqeust?
 function PlayableManager.GameObjectReqeust.New() end
 
+---A live play.
 ---@class PlayableManager.Instance : Object
 ---@field totalPaused boolean
 ---@field cancel boolean
----@field valid boolean
+---@field valid boolean Both the director and the scene object are live.
 ---@field isLoading boolean
 ---@field isPlaying boolean
 ---@field paused boolean
 ---@field subPaused boolean
----@field autoCancelOnStop boolean
+---@field autoCancelOnStop boolean Kept for scripts; nothing reads it.
 ---@field source GameObject?
 ---@field id integer
 ---@field path string
@@ -14392,14 +16220,16 @@ function PlayableManager.GameObjectReqeust.New() end
 ---@field preloadGameObjectCallback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
 PlayableManager.Instance = {}
 
----@overload fun(arg1: PlayableManager.Request?): PlayableManager.Instance?
+---@overload fun(request: PlayableManager.Request?): PlayableManager.Instance?
 ---@return PlayableManager.Instance?
 function PlayableManager.Instance.New() end
 
----@param arg1 string
+---The oldest pooled object of path, or null.
+---@param path string
 ---@return GameObject?
-function PlayableManager.Instance.GetPoolInstance(arg1) end
+function PlayableManager.Instance.GetPoolInstance(path) end
 
+---Destroys every pooled object.
 function PlayableManager.Instance.ClearPool() end
 
 ---@return PlayableManager.Instance.State
@@ -14408,11 +16238,11 @@ function PlayableManager.Instance:GetState() end
 ---@return number
 function PlayableManager.Instance:GetTime() end
 
----@param arg1 number
-function PlayableManager.Instance:SetTime(arg1) end
+---@param time number
+function PlayableManager.Instance:SetTime(time) end
 
----@param arg1 number
-function PlayableManager.Instance:SkipToTime(arg1) end
+---@param time number
+function PlayableManager.Instance:SkipToTime(time) end
 
 function PlayableManager.Instance:Rebuild() end
 
@@ -14427,26 +16257,29 @@ function PlayableManager.Instance:SubResume() end
 ---@return number
 function PlayableManager.Instance:GetDuration() end
 
----@param arg1 PlayableManager?
----@param arg2? boolean
-function PlayableManager.Instance:Delete(arg1, arg2) end
+---Ends the play: the stop callback (unless clearing), preload clean-up, the object pooled or
+---destroyed, the data deleted; the record goes back to its pool.
+---@param manager PlayableManager?
+---@param onClear? boolean
+function PlayableManager.Instance:Delete(manager, onClear) end
 
----@param arg1 PlayableManager?
----@param arg2 number
-function PlayableManager.Instance:Update(arg1, arg2) end
+---@param manager PlayableManager?
+---@param deltaTime number
+function PlayableManager.Instance:Update(manager, deltaTime) end
 
----@param arg1? number
-function PlayableManager.Instance:Stop(arg1) end
+---@param delay? number
+function PlayableManager.Instance:Stop(delay) end
 
----@param arg1 string
----@param arg2 GameObject?
-function PlayableManager.Instance:TriggerPreloadGameObject(arg1, arg2) end
+---@param key string
+---@param go GameObject?
+function PlayableManager.Instance:TriggerPreloadGameObject(key, go) end
 
----@param arg1 PlayableManager.Request?
-function PlayableManager.Instance:Create(arg1) end
+---@param request PlayableManager.Request?
+function PlayableManager.Instance:Create(request) end
 
 function PlayableManager.Instance:AddInPool() end
 
+---The states; `Stoping` keeps the spelling that scripts use.
 ---@enum PlayableManager.Instance.State
 PlayableManager.Instance.State = {
     WaitToPlay = 0,
@@ -14456,6 +16289,7 @@ PlayableManager.Instance.State = {
     Stoping = 4,
 }
 
+---A play of a timeline template by path.
 ---@class PlayableManager.PrefabRequest : PlayableManager.Request
 ---@field transform Transform?
 ---@field prefab GameObject?
@@ -14465,14 +16299,19 @@ PlayableManager.PrefabRequest = {}
 ---@return PlayableManager.PrefabRequest?
 function PlayableManager.PrefabRequest.New() end
 
+---Instantiates `prefab` (inactive) into `instance`, or cancels the request when the template
+---carries no director with a timeline.
 function PlayableManager.PrefabRequest:CreateInstance() end
 
+---A resource that a play loads before it starts: type "anim" (an animation clip) or "prefab" (a
+---template instance), published in the play's data under `key`.
 ---@class PlayableManager.PreloadResource
 ---@field type string
 ---@field key string
 ---@field assetPath string
 PlayableManager.PreloadResource = {}
 
+---A pending play, while its scene object is being made.
 ---@class PlayableManager.Request : Object
 ---@field isReady boolean
 ---@field manager PlayableManager?
@@ -14505,13 +16344,15 @@ PlayableManager.PreloadResource = {}
 ---@field preloadResources List<PlayableManager.PreloadResource>
 PlayableManager.Request = {}
 
+---Resets the record (the data object is deleted) and returns it to its pool.
 function PlayableManager.Request:Delete() end
 
 function PlayableManager.Request:OnUpdate() end
 
+---One asynchronous load started for a preload item.
 ---@class PlayableManager.ResLoader : Object
 ---@field id integer
----@field isReady boolean
+---@field isReady boolean True without an operation, or once it is all done.
 PlayableManager.ResLoader = {}
 
 ---@return PlayableManager.ResLoader?
@@ -14519,45 +16360,55 @@ function PlayableManager.ResLoader.New() end
 
 function PlayableManager.ResLoader:Delete() end
 
+---The control track's mixer: picks the current clip of each kind and runs it every frame. In
+---playback it does so as the director's time control, before the frame is evaluated, so a held play
+---shows and fires nothing past its hold.
 ---@class PlayableManagerMixerBehaviour : PlayableBehaviour
 PlayableManagerMixerBehaviour = {}
 
+---Registers the control track's and the signal track's bind functions.
 ---@class PlayableManagerPlayableExtension
 PlayableManagerPlayableExtension = {}
 
 function PlayableManagerPlayableExtension.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function PlayableManagerPlayableExtension.OnBindPlayableManagerTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function PlayableManagerPlayableExtension.OnBindPlayableManagerTrack(track, director, data, source) end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function PlayableManagerPlayableExtension.OnBindSignalTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function PlayableManagerPlayableExtension.OnBindSignalTrack(track, director, data, source) end
 
+---A track through which a timeline steers its own play.
 ---@class PlayableManagerTrack : TrackAsset
 PlayableManagerTrack = {}
 
+---Runs the current nested-play clip against the director and the data.
 ---@class PlayableNestedController : Object
 ---@field Director PlayableDirector?
 ---@field Data BindableObject?
 ---@field CurBehaviour PlayableCustomNestedPlayBehaviour?
 PlayableNestedController = {}
 
+---Runs the rule once on the director's time, setting it.
 function PlayableNestedController:Update() end
 
+---Where a graph's result goes: a named sink that reads one playable (through one of its ports) and
+---hands the object bound to it (the target) to the process pass. Like `Playable`, a value that may
+---outlive what it names.
 ---@class PlayableOutput
 ---@field Null PlayableOutput
 PlayableOutput = {}
 
----@param arg1 PlayableGraph?
----@param arg2 string
+---@param graph PlayableGraph?
+---@param name string
 ---@return PlayableOutput
-function PlayableOutput.Create(arg1, arg2) end
+function PlayableOutput.Create(graph, name) end
 
 ---@return boolean
 function PlayableOutput:IsValid() end
@@ -14577,30 +16428,33 @@ function PlayableOutput:GetSourcePlayable() end
 ---@return integer
 function PlayableOutput:GetSourceOutputPort() end
 
----@param arg1 Playable
----@param arg2? integer
-function PlayableOutput:SetSourcePlayable(arg1, arg2) end
+---@param source Playable
+---@param port? integer
+function PlayableOutput:SetSourcePlayable(source, port) end
 
+---The object that the process pass hands to behaviours; null once it is destroyed.
 ---@return Object?
 function PlayableOutput:GetTarget() end
 
----@param arg1 Object?
-function PlayableOutput:SetTarget(arg1) end
+---@param target Object?
+function PlayableOutput:SetTarget(target) end
 
+---What the output stands for: a timeline's track.
 ---@return Object?
 function PlayableOutput:GetReferenceObject() end
 
----@param arg1 Object?
-function PlayableOutput:SetReferenceObject(arg1) end
+---@param object Object?
+function PlayableOutput:SetReferenceObject(object) end
 
 ---@return number
 function PlayableOutput:GetWeight() end
 
----@param arg1 number
-function PlayableOutput:SetWeight(arg1) end
+---@param weight number
+function PlayableOutput:SetWeight(weight) end
 
+---The shared part of the preload items: the designer's note and the run-time flag.
 ---@class PlayablePreloadBehaviour : Behaviour, IPlayablePreload
----@field desc string
+---@field desc string A designer's note; nothing reads it.
 PlayablePreloadBehaviour = {}
 
 ---@class PlayableStopAsset : PlayableAsset
@@ -14608,6 +16462,7 @@ PlayablePreloadBehaviour = {}
 ---@overload fun(): PlayableStopAsset
 PlayableStopAsset = {}
 
+---Stops the manager's play of the director when the clip starts.
 ---@class PlayableStopBehaviour : PlayableBehaviour
 ---@field stopDuration number
 PlayableStopBehaviour = {}
@@ -14617,16 +16472,20 @@ PlayableStopBehaviour = {}
 ---@overload fun(): PlayableStopOnTimeAsset
 PlayableStopOnTimeAsset = {}
 
+---Stops the manager's play once the director passes the data's "PlayStopTime".
 ---@class PlayableStopOnTimeBehaviour : PlayableBehaviour
 ---@field stopDuration number
 PlayableStopOnTimeBehaviour = {}
 
+---The time-control clip's asset.
 ---@class PlayableTimeControlAsset : PlayableAsset
----@field id string
+---@field id string Names the clip for placement by data ("<id>_start", "<id>_duration").
 ---@field template PlayableTimeControlBehaviour?
 ---@overload fun(): PlayableTimeControlAsset
 PlayableTimeControlAsset = {}
 
+---A time-control clip: holds the director at the clip's start or end, loops its range, or jumps to
+---a time marker, while a condition on a value of the play's data holds.
 ---@class PlayableTimeControlBehaviour : PlayableBehaviour
 ---@field controlType PlayableTimeControlBehaviour.ControlType
 ---@field pausePoint PlayableTimeControlBehaviour.PausePoint
@@ -14637,8 +16496,8 @@ PlayableTimeControlAsset = {}
 ---@field intValue integer
 ---@field rewindOverToEnd boolean
 ---@field gotoTimeMark string
----@field gotoTime number
----@field start number
+---@field gotoTime number Frames at 30 a second.
+---@field start number Written when the track builds its mixer.
 ---@field end number
 ---@field gotoTimeInSecond number
 PlayableTimeControlBehaviour = {}
@@ -14663,6 +16522,7 @@ PlayableTimeControlBehaviour.PropType = {
     IntProp = 1,
 }
 
+---The comparison that releases an int condition.
 ---@enum PlayableTimeControlBehaviour.ValueComparion
 PlayableTimeControlBehaviour.ValueComparion = {
     Equal = 0,
@@ -14671,27 +16531,37 @@ PlayableTimeControlBehaviour.ValueComparion = {
     Less = 3,
 }
 
+---Runs the current time-control clip against the director and the data.
 ---@class PlayableTimeController : Object
 ---@field Director PlayableDirector?
 ---@field Data BindableObject?
 ---@field CurBehaviour PlayableTimeControlBehaviour?
 PlayableTimeController = {}
 
----@param arg1 FrameData
-function PlayableTimeController:Update(arg1) end
+---Runs the rule once on the director's time, setting it.
+---@param info FrameData
+function PlayableTimeController:Update(info) end
 
+---Whether the current clip's condition holds (always without data).
 ---@return boolean
 function PlayableTimeController:CheckTimeCondition() end
 
+---How the process pass walks a playable's inputs: `Mix` processes the playable and all of its
+---playing inputs; `Passthrough` hands an output that reads port k straight to input k (the playable
+---itself is prepared, never processed).
 ---@enum PlayableTraversalMode
 PlayableTraversalMode = {
     Mix = 0,
     Passthrough = 1,
 }
 
+---Names transforms of a template (its points) so that code can ask for a point by key, with the
+---object's own transform as the answer for keys that it does not name.
 ---@class PointList : Behaviour
 PointList = {}
 
+---One pointer (a finger or the mouse) as events see it: where it is and was pressed, what it is
+---over, pressed, dragging and clicking. Scripts hold it across calls and make their own.
 ---@class PointerEventData : BaseEventData
 ---@field pointerId integer
 ---@field position Vector2
@@ -14716,7 +16586,7 @@ PointList = {}
 ---@field enterEventCamera Camera?
 ---@field pressEventCamera Camera?
 ---@overload fun(): PointerEventData
----@overload fun(arg1: EventSystem?): PointerEventData
+---@overload fun(eventSystem: EventSystem?): PointerEventData
 PointerEventData = {}
 
 ---@return boolean
@@ -14740,6 +16610,7 @@ PointerEventData.InputButton = {
     Middle = 2,
 }
 
+---Each `Invoke` fires the next stored event of its list, wrapping round to the first.
 ---@class PollEngineEventInvoke : Behaviour
 ---@field m_EventList List<StoredEvent>
 ---@field count integer
@@ -14749,6 +16620,8 @@ function PollEngineEventInvoke:Invoke() end
 
 function PollEngineEventInvoke:Reset() end
 
+---A closed polygon, convex or not, given by its corners in order. A point is inside by the even-odd
+---rule, so a self-crossing outline still answers consistently.
 ---@class PolygonCollider2D : Collider2D
 ---@field points List<Vector2>
 PolygonCollider2D = {}
@@ -14756,25 +16629,31 @@ PolygonCollider2D = {}
 ---@return integer
 function PolygonCollider2D:GetTotalPointCount() end
 
+---The pools by name: each `SpawnPool` registers itself when it wakes and leaves when it is
+---destroyed. Scripts write `PoolManager.Pools["Icons"]`.
 ---@class PoolManager
----@field Pools Map<string, SpawnPool?>
+---@field Pools Map<string, SpawnPool?> Every live pool by name, in the order they registered.
 PoolManager = {}
 
----@param arg1 string
+---The pool of that name, or null.
+---@param name string
 ---@return SpawnPool?
-function PoolManager.Get(arg1) end
+function PoolManager.Get(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function PoolManager.Contains(arg1) end
+function PoolManager.Contains(name) end
 
----@param arg1 string
+---A new pool on a new object of that name, in the active scene.
+---@param name string
 ---@return SpawnPool?
-function PoolManager.Create(arg1) end
+function PoolManager.Create(name) end
 
----@param arg1 string
+---Unregisters the pool of that name at once and destroys its object at the end of the frame; false
+---when there is none.
+---@param name string
 ---@return boolean
-function PoolManager.Destroy(arg1) end
+function PoolManager.Destroy(name) end
 
 ---@class PositionPlayableAsset : PlayableAsset
 ---@field positions List<PositionPlayableBehaviour.Position>
@@ -14782,11 +16661,12 @@ function PoolManager.Destroy(arg1) end
 ---@overload fun(): PositionPlayableAsset
 PositionPlayableAsset = {}
 
+---Moves the bound transform by offset curves of the clip's normalised time.
 ---@class PositionPlayableBehaviour : PlayableBehaviour
 ---@field m_XCurve AnimationCurve
 ---@field m_YCurve AnimationCurve
 ---@field m_ZCurve AnimationCurve
----@field autoRestore boolean
+---@field autoRestore boolean Puts the start position back when the clip pauses.
 PositionPlayableBehaviour = {}
 
 ---@class PositionPlayableBehaviour.Position
@@ -14794,39 +16674,49 @@ PositionPlayableBehaviour = {}
 ---@field value Vector3
 PositionPlayableBehaviour.Position = {}
 
+---A track of transform motion clips, bound to a transform. Each clip writes the transform itself
+---while it plays, whatever its weight.
 ---@class PositionPlayableTrack : TrackAsset
 PositionPlayableTrack = {}
 
 function PositionPlayableTrack.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function PositionPlayableTrack.OnBindPositionPlayableTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function PositionPlayableTrack.OnBindPositionPlayableTrack(track, director, data, source) end
 
+---How a position along a path is counted.
 ---@enum PositionUnits
 PositionUnits = {
+    ---Way-point indices: 1.5 is halfway from the second way point to the third.
     PathUnits = 0,
+    ---Distance along the path from its start, in world units.
     Distance = 1,
+    ---0 at the start, 1 at the end (the start again for a looped path).
     Normalized = 2,
 }
 
+---One template of a pool, as a designer sets it: how many copies to make up front, and how many it
+---may have.
 ---@class PrefabPool
 ---@field prefab GameObject?
----@field preloadAmount integer
----@field limitInstances boolean
+---@field preloadAmount integer Copies made when the pool wakes, or when the template is added.
+---@field limitInstances boolean With `limitInstances`, at most `limitAmount` copies exist: a spawn beyond gives none, or, with `limitFIFO`, takes back the oldest spawned copy and hands it out again.
 ---@field limitAmount integer
 ---@field limitFIFO boolean
 ---@overload fun(): PrefabPool
 PrefabPool = {}
 
+---Loads an animation clip and publishes it in the play's data as the asset `key`.
 ---@class PreloadAnimationClip : PlayablePreloadBehaviour
 ---@field key string
 ---@field path string
----@field pathRuntimeKey string
+---@field pathRuntimeKey string A string of the data that replaces `path` for one play.
 PreloadAnimationClip = {}
 
+---Copies a scene object of the play's data under `root` and publishes the copy under `key`.
 ---@class PreloadCloneGameObject : PlayablePreloadBehaviour
 ---@field root Transform?
 ---@field sourceKey string
@@ -14836,10 +16726,12 @@ PreloadAnimationClip = {}
 ---@field startActive boolean
 PreloadCloneGameObject = {}
 
+---Loads a template into the scene object manager's cache, under `path` as written.
 ---@class PreloadGameObjectPrefab : PlayablePreloadBehaviour
 ---@field path string
 PreloadGameObjectPrefab = {}
 
+---Starts a looping play of another timeline template; the outer play waits until it loaded.
 ---@class PreloadPlayableInstance : PlayablePreloadBehaviour
 ---@field path string
 ---@field position Vector3
@@ -14848,13 +16740,16 @@ PreloadGameObjectPrefab = {}
 ---@field parent Transform?
 PreloadPlayableInstance = {}
 
+---Loads a template and places an instance of it, at a bind point of a parent when one is named;
+---publishes it in the play's data under `key`. Fields named `...RuntimeKey` name data entries that
+---replace the designer's value for the play.
 ---@class PreloadPrefabInstance : PlayablePreloadBehaviour
 ---@field path string
 ---@field pathRuntimeKey string
 ---@field key string
 ---@field localPosition Vector3
 ---@field localPositionRuntimeKey string
----@field localAngle Vector3
+---@field localAngle Vector3 Euler degrees.
 ---@field localAngleRuntimeKey string
 ---@field parentRuntimeKey string
 ---@field parent Transform?
@@ -14865,15 +16760,20 @@ PreloadPlayableInstance = {}
 ---@field alwaysAnimate boolean
 PreloadPrefabInstance = {}
 
----@param arg1 Transform?
----@param arg2 string
+---The target's descendant at the point's path, else the skeleton's bind point of that name, else
+---the target itself; an empty name is the target.
+---@param target Transform?
+---@param pointName string
 ---@return Transform?
-function PreloadPrefabInstance.FindPoint(arg1, arg2) end
+function PreloadPrefabInstance.FindPoint(target, pointName) end
 
----@param arg1 BindableObject?
----@param arg2 GameObject?
-function PreloadPrefabInstance:OnPostInstantiate(arg1, arg2) end
+---Sets the animation of an `alwaysAnimate` instance going and copies the play's data into the
+---instance's own for `isCloneData`.
+---@param data BindableObject?
+---@param go GameObject?
+function PreloadPrefabInstance:OnPostInstantiate(data, go) end
 
+---Asks the scripts for a character (through the manager's role actions) and places it.
 ---@class PreloadRoleInstantiate : PlayablePreloadBehaviour
 ---@field id string
 ---@field key string
@@ -14887,8 +16787,9 @@ function PreloadPrefabInstance:OnPostInstantiate(arg1, arg2) end
 ---@field alwaysAnimate boolean
 PreloadRoleInstantiate = {}
 
----@param arg1 GameObject?
-function PreloadRoleInstantiate:OnPostInstantiate(arg1) end
+---Sets the animation of an `alwaysAnimate` character going.
+---@param go GameObject?
+function PreloadRoleInstantiate:OnPostInstantiate(go) end
 
 ---@enum PrimitiveType
 PrimitiveType = {
@@ -14900,13 +16801,17 @@ PrimitiveType = {
     Quad = 5,
 }
 
+---Built-in shapes: meshes shared by everyone who asks, and scene objects that draw them.
 ---@class Primitives
 Primitives = {}
 
----@param arg1 PrimitiveType
+---@param type PrimitiveType
 ---@return GameObject?
-function Primitives.CreatePrimitive(arg1) end
+function Primitives.CreatePrimitive(type) end
 
+---The privacy-agreement panel's control: while the panel is up, a click or a key press agrees and
+---lets the start-up go on. The privacy panel of the start-up screen: its three buttons agree and go
+---on, or open the terms or the privacy page.
 ---@class PrivacyAgreementPanel : Component
 PrivacyAgreementPanel = {}
 
@@ -14921,6 +16826,7 @@ PrivacyObject = {}
 ---@field obj PrivacyObject
 PrivacyResultObject = {}
 
+---One keyed curve of a clip, over one value below the object that plays it.
 ---@class PropertyCurve
 ---@field path string
 ---@field component string
@@ -14929,6 +16835,8 @@ PrivacyResultObject = {}
 ---@overload fun(): PropertyCurve
 PropertyCurve = {}
 
+---The event names and result codes that the shell itself sends and reads: start-up, analytics
+---collections and attribution.
 ---@class ProxyEvent
 ---@field SDK_CLOSE_SPLASH string
 ---@field SDK_SET_FLOATPOSITION string
@@ -14966,35 +16874,41 @@ PropertyCurve = {}
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
 
+---The game's start-up component: a `DefaultStartup` that can redirect the virtual file system for
+---desktop testing and refuses devices without the required texture format or memory.
 ---@class QEBStartup : DefaultStartup
 ---@field bNotSupport boolean
 QEBStartup = {}
 
+---Keeps the lists of camera adapters and, once a frame after all updates, decides how the interface
+---camera is composed over the scene: alone, or drawing into the scene's scaled intermediate
+---texture.
 ---@class QKCameraRenderManager : Behaviour
 ---@field s_Instance QKCameraRenderManager?
 QKCameraRenderManager = {}
 
 function QKCameraRenderManager.OnGameStart() end
 
+---Creates "_CameraRenderManager" with the manager, kept across scene loads.
 function QKCameraRenderManager.Initialize() end
 
----@param arg1 QKSceneCamera?
-function QKCameraRenderManager.AddSceneCamera(arg1) end
+---@param camera QKSceneCamera?
+function QKCameraRenderManager.AddSceneCamera(camera) end
 
----@param arg1 QKSceneCamera?
-function QKCameraRenderManager.DelSceneCamera(arg1) end
+---@param camera QKSceneCamera?
+function QKCameraRenderManager.DelSceneCamera(camera) end
 
----@param arg1 QKUICamera?
-function QKCameraRenderManager.AddUICamera(arg1) end
+---@param camera QKUICamera?
+function QKCameraRenderManager.AddUICamera(camera) end
 
----@param arg1 QKUICamera?
-function QKCameraRenderManager.DelUICamera(arg1) end
+---@param camera QKUICamera?
+function QKCameraRenderManager.DelUICamera(camera) end
 
----@param arg1 QKRTCamera?
-function QKCameraRenderManager.AddRTCamera(arg1) end
+---@param camera QKRTCamera?
+function QKCameraRenderManager.AddRTCamera(camera) end
 
----@param arg1 QKRTCamera?
-function QKCameraRenderManager.DelRTCamera(arg1) end
+---@param camera QKRTCamera?
+function QKCameraRenderManager.DelRTCamera(camera) end
 
 ---@return List<QKSceneCamera?>
 function QKCameraRenderManager.GetSceneCameraList() end
@@ -15005,17 +16919,22 @@ function QKCameraRenderManager.GetUICameraList() end
 ---@return List<QKRTCamera?>
 function QKCameraRenderManager.GetRTCameraList() end
 
+---The view height of the first active scene camera; -1 without one.
 ---@return number
 function QKCameraRenderManager.GetSceneCameraViewSize() end
 
+---The composition of the interface over the scene, for this frame.
 function QKCameraRenderManager.UpdateMgr() end
 
+---Logs the hierarchy path of every active interface camera.
 function QKCameraRenderManager.PrintUICamera() end
 
+---The base of the two scene renderers' data; it makes nothing itself.
 ---@class QKCommonForwardRendererData : QKRendererSettings
 ---@field shaders QKCommonForwardRendererData.ShaderResources
 QKCommonForwardRendererData = {}
 
+---The shaders of the copies, the error fallback and the blur.
 ---@class QKCommonForwardRendererData.ShaderResources
 ---@field blitPS Shader?
 ---@field copyDepthPS Shader?
@@ -15025,6 +16944,7 @@ QKCommonForwardRendererData = {}
 ---@overload fun(): QKCommonForwardRendererData.ShaderResources
 QKCommonForwardRendererData.ShaderResources = {}
 
+---What the scene renderers share: whether transparent depth is written after the sky.
 ---@class QKCommonForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field DepthOnlyType QKCommonForwardRendererRuntimeData.DepthOnlyPassType
 QKCommonForwardRendererRuntimeData = {}
@@ -15036,6 +16956,9 @@ QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
     DOPT_Always = 2,
 }
 
+---A separable gaussian blur of a target: the kernel (offsets and weights per tap) for a target size
+---goes to the blur material, and two blits through a temporary buffer blur along x, then along y.
+---The kernel arrays are made once per size and rewritten in place.
 ---@class QKGuassBlurTool
 ---@field BlurSpread number
 ---@field GaussMultiplier number
@@ -15044,18 +16967,19 @@ QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
 ---@field c_BloomSize integer
 QKGuassBlurTool = {}
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param mean number
+---@param standardDeviation number
 ---@return number
-function QKGuassBlurTool.ComputeGaussianValue(arg1, arg2, arg3) end
+function QKGuassBlurTool.ComputeGaussianValue(x, mean, standardDeviation) end
 
----@param arg1 integer
----@param arg2 integer
-function QKGuassBlurTool.RebuildBloomData(arg1, arg2) end
+---@param width integer
+---@param height integer
+function QKGuassBlurTool.RebuildBloomData(width, height) end
 
 function QKGuassBlurTool.GenBloomWeights() end
 
+---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableGuassBlur boolean
 ---@field BlurSpread number
@@ -15065,6 +16989,7 @@ function QKGuassBlurTool.GenBloomWeights() end
 ---@field EnableGuassBlurAll boolean
 QKMirrorForwardRendererRuntimeData = {}
 
+---The adapter of a camera that renders into a texture.
 ---@class QKRTCamera : Behaviour
 ---@field AllowRequiresZQColorCopy boolean
 ---@field AllowRequiresZQDepthCopy boolean
@@ -15090,12 +17015,15 @@ function QKRTCamera:ResetRequiresColorOption() end
 
 function QKRTCamera:ResetRequiresDepthOption() end
 
+---Makes the renderer of cameras that render into a texture.
 ---@class QKRTSceneForwardRendererData : QKCommonForwardRendererData
 QKRTSceneForwardRendererData = {}
 
+---On cameras that render into a texture.
 ---@class QKRTSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKRTSceneForwardRendererRuntimeData = {}
 
+---On a planar reflection's hidden camera: its blur settings.
 ---@class QKReflectionForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableBlur boolean
 ---@field BlurSpread number
@@ -15103,20 +17031,26 @@ QKRTSceneForwardRendererRuntimeData = {}
 ---@field GaussMean number
 ---@field GaussStdDev number
 ---@field EnableBlurAll boolean
----@field s_SupportGPUInscence integer
+---@field s_SupportGPUInscence integer -1 until the device is first asked.
 QKReflectionForwardRendererRuntimeData = {}
 
+---Whether the device draws instanced; asked once.
 ---@return boolean
 function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
 
+---The settings that the scene and interface renderers share: post-processing data, the shaders of
+---their copies, layer masks, the stencil override and whether transparent surfaces receive shadows.
+---Every setter marks the data dirty, so that the pipeline makes the renderer again.
 ---@class QKRendererSettings : ScriptableRendererData
----@field postProcessData Object?
+---@field postProcessData Object? The pipeline's post-processing resources; carried for the pipeline.
 ---@field opaqueLayerMask integer
 ---@field transparentLayerMask integer
 ---@field defaultStencilState StencilStateData
 ---@field shadowTransparentReceive boolean
 QKRendererSettings = {}
 
+---The adapter of an on-screen scene camera: binds it to the scene renderer and holds the scripts'
+---render switches (scene texture size and scale, HDR, anti-aliasing, copies).
 ---@class QKSceneCamera : Behaviour
 ---@field Scale number
 ---@field AllowRequiresZQColorCopy boolean
@@ -15125,17 +17059,17 @@ QKRendererSettings = {}
 ---@field EnableAllowHDR boolean
 ---@field AntiLevel integer
 ---@field ShadowResolutionScale number
----@field EnableZQOpaqueTransparentShadowmap boolean
+---@field EnableZQOpaqueTransparentShadowmap boolean No screen-space opaque and transparent shadow map on this pipeline: reads false.
 ---@field sc_AllowCopyColor boolean
 ---@field sc_AllowCopyDepth boolean
----@field sc_AllowCopyTansparentColor boolean
+---@field sc_AllowCopyTansparentColor boolean Read by nothing; kept for the scripts.
 ---@field LocalRTScale number
----@field EnableSSOutline boolean
+---@field EnableSSOutline boolean No screen-space outline on this pipeline: reads false.
 QKSceneCamera = {}
 
----@param arg1 integer
----@param arg2 integer
-function QKSceneCamera.RefreshResolution(arg1, arg2) end
+---@param width integer
+---@param height integer
+function QKSceneCamera.RefreshResolution(width, height) end
 
 ---@return Camera?
 function QKSceneCamera:GetCamera() end
@@ -15150,20 +17084,24 @@ function QKSceneCamera:ResetRequiresColorOption() end
 
 function QKSceneCamera:ResetRequiresDepthOption() end
 
+---The transparent colour copy is not made by this pipeline.
 function QKSceneCamera:ResetCopyTransparentColorOption() end
 
----@param arg1 boolean
-function QKSceneCamera:SetNeedRenderToUICamera(arg1) end
+---@param need boolean
+function QKSceneCamera:SetNeedRenderToUICamera(need) end
 
+---The scene's opaque colour is kept by the interface camera's choice, not this one's.
 ---@param arg1 boolean
 function QKSceneCamera:SetUINeedSceneOpaqueColor(arg1) end
 
+---Shadows follow the pipeline's main light on this device.
 ---@param arg1 Light?
 function QKSceneCamera:SetOverrideShadowLight(arg1) end
 
 ---@return number
 function QKSceneCamera:GetViewHeight() end
 
+---The adapter of a camera stacked on a scene camera; the scene adapter adds it.
 ---@class QKSceneCameraOverlay : Behaviour
 QKSceneCameraOverlay = {}
 
@@ -15178,12 +17116,16 @@ function QKSceneCameraOverlay:GetCameraData() end
 ---@return QKSceneForwardRendererRuntimeData?
 function QKSceneCameraOverlay:GetRuntimeData() end
 
+---Makes the renderer of on-screen scene cameras and their overlays.
 ---@class QKSceneForwardRendererData : QKCommonForwardRendererData
 QKSceneForwardRendererData = {}
 
+---On scene cameras and the overlays stacked on them.
 ---@class QKSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKSceneForwardRendererRuntimeData = {}
 
+---The adapter of the interface camera: binds it to the interface renderer, sets how it is composed
+---and keeps its one-shot or standing blur request.
 ---@class QKUICamera : Behaviour
 ---@field bUseUILinearToSRGBConvert boolean
 ---@field bUINeedSceneOpaqueColor boolean
@@ -15198,24 +17140,24 @@ function QKUICamera:GetRuntimeData() end
 
 function QKUICamera:Init() end
 
----@param arg1 boolean
-function QKUICamera:SetNeedRenderToUICamera(arg1) end
+---@param need boolean
+function QKUICamera:SetNeedRenderToUICamera(need) end
 
----@param arg1 boolean
-function QKUICamera:SetCameraMode(arg1) end
+---@param bOnlyUICamera boolean
+function QKUICamera:SetCameraMode(bOnlyUICamera) end
 
----@param arg1 boolean
-function QKUICamera:SetUINeedSceneOpaqueColor(arg1) end
+---@param need boolean
+function QKUICamera:SetUINeedSceneOpaqueColor(need) end
 
 ---@return boolean
 function QKUICamera:GetNeedUIBlur() end
 
----@param arg1 QKUICamera.CopyColorType
+---@param type QKUICamera.CopyColorType
 ---@return boolean
-function QKUICamera:SetUIBlurType(arg1) end
+function QKUICamera:SetUIBlurType(type) end
 
----@param arg1 boolean
-function QKUICamera:SetUseUILinearToSRGBConvert(arg1) end
+---@param value boolean
+function QKUICamera:SetUseUILinearToSRGBConvert(value) end
 
 ---@enum QKUICamera.CopyColorType
 QKUICamera.CopyColorType = {
@@ -15224,6 +17166,7 @@ QKUICamera.CopyColorType = {
     Always = 2,
 }
 
+---Makes the interface camera's renderer.
 ---@class QKUIForwardRendererData : QKRendererSettings
 ---@field shaders QKUIForwardRendererData.ShaderResources
 QKUIForwardRendererData = {}
@@ -15237,13 +17180,17 @@ QKUIForwardRendererData = {}
 ---@overload fun(): QKUIForwardRendererData.ShaderResources
 QKUIForwardRendererData.ShaderResources = {}
 
+---On the interface camera.
 ---@class QKUIForwardRendererRuntimeData : CameraRuntimeDataBase
----@field UseUILinearToSRGBConvert boolean
+---@field UseUILinearToSRGBConvert boolean The interface writes linear colour into a target that does not encode it; the adapter pushes its own default (on).
 QKUIForwardRendererRuntimeData = {}
 
+---The data of the phone that logged the desktop client in by QR code, class-wide: its account, its
+---device and its app, as the QR login poll reply gave them. Orders and pay codes of the desktop
+---client are made on this phone's behalf.
 ---@class QrCodeMobileAppInfo
 ---@field isQrCodeLogin boolean
----@field isAndroidLogin boolean
+---@field isAndroidLogin boolean A phone counts as Android until a login says otherwise.
 ---@field MobileSdkParams string
 ---@field MobileMAC string
 ---@field MobileIMEI string
@@ -15266,84 +17213,107 @@ QKUIForwardRendererRuntimeData = {}
 ---@field MobileSimCardIdentifier string
 QrCodeMobileAppInfo = {}
 
----@param arg1 string
-function QrCodeMobileAppInfo.onLoginSuccess(arg1) end
+---Reads the poll reply and stores its "obj"; a reply that cannot be read changes nothing.
+---@param content string
+function QrCodeMobileAppInfo.onLoginSuccess(content) end
 
----@param arg1 string
+---The text under the key in the login object or in the game-collect information; empty when absent
+---or not a text.
+---@param key string
 ---@return string
-function QrCodeMobileAppInfo.getValue(arg1) end
+function QrCodeMobileAppInfo.getValue(key) end
 
----@param arg1 string
+---@param key string
 ---@return string
-function QrCodeMobileAppInfo.getGCValue(arg1) end
+function QrCodeMobileAppInfo.getGCValue(key) end
 
+---The QR payload of the desktop client: a JSON text run through the service's byte scramble,
+---Base64-encoded and prefixed with "qksdkqr://", and drawn as a QR image. Texts are bytes
+---throughout: a scrambled text may hold any byte, NUL included.
 ---@class QrCodeUtils
 QrCodeUtils = {}
 
----@param arg1 string
+---Lower-case hexadecimal MD5 of the text's bytes.
+---@param text string
 ---@return string
-function QrCodeUtils.calcSign(arg1) end
+function QrCodeUtils.calcSign(text) end
 
----@param arg1 string
----@param arg2 string
+---@param source string
+---@param key string
 ---@return string
-function QrCodeUtils.encrypt(arg1, arg2) end
+function QrCodeUtils.encrypt(source, key) end
 
----@param arg1 string
----@param arg2 string
+---@param source string
+---@param key string
 ---@return string
-function QrCodeUtils.decrypt(arg1, arg2) end
+function QrCodeUtils.decrypt(source, key) end
 
----@param arg1 string
----@param arg2? string?
+---"qksdkqr://" + Base64 of the scrambled bytes; without a key, the run's scramble key (the setting
+---`QrCodeEncryptionKey`).
+---@param sInfo string
+---@param entryKey? string?
 ---@return string
-function QrCodeUtils.encode(arg1, arg2) end
+function QrCodeUtils.encode(sInfo, entryKey) end
 
----@param arg1 string
----@param arg2? string?
+---Drops every "qksdkqr://", decodes the Base64 and unscrambles it.
+---@param result string
+---@param entryKey? string?
 ---@return string
-function QrCodeUtils.decode(arg1, arg2) end
+function QrCodeUtils.decode(result, entryKey) end
 
----@param arg1 string
----@param arg2? string?
+---Base64 of the text's bytes in an encoding ("UTF-8" when absent, "Unicode" for UTF-16
+---little-endian, "ASCII"); the source unchanged when it cannot be put in that encoding.
+---@param source string
+---@param encodeType? string?
 ---@return string
-function QrCodeUtils.Base64Encode(arg1, arg2) end
+function QrCodeUtils.Base64Encode(source, encodeType) end
 
----@param arg1 string
----@param arg2? string?
+---The decoded bytes read in the encoding; the input unchanged when they cannot be read so.
+---@param result string
+---@param encodeType? string?
 ---@return string
-function QrCodeUtils.Base64Decode(arg1, arg2) end
+function QrCodeUtils.Base64Decode(result, encodeType) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4? string?
+---A new ARGB texture without mip levels holding the QR image of `encode`(sInfo, entryKey).
+---@param sInfo string
+---@param width integer
+---@param height integer
+---@param entryKey? string?
 ---@return Texture2D?
-function QrCodeUtils.generateSecurityTexture2D(arg1, arg2, arg3, arg4) end
+function QrCodeUtils.generateSecurityTexture2D(sInfo, width, height, entryKey) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---A new texture in the default format holding the QR image of sInfo as it stands.
+---@param sInfo string
+---@param width integer
+---@param height integer
 ---@return Texture2D?
-function QrCodeUtils.generateTexture2D(arg1, arg2, arg3) end
+function QrCodeUtils.generateTexture2D(sInfo, width, height) end
 
+---The QR login panel of the desktop client: it asks for a login code as it is made, shows each code
+---as a scrambled QR image for the phone's app to scan, and an expired view with a refresh button.
 ---@class QrLoginBehaviour : Component
 ---@field qrCodePanel GameObject?
 ---@field qrOutTimePanel GameObject?
 ---@field qrImage UIImage?
----@field btn_refresh UIButton?
+---@field btn_refresh UIButton? The buttons whose clicks the panel takes.
 ---@field btn_close UIButton?
 QrLoginBehaviour = {}
 
----@param arg1 string
-function QrLoginBehaviour:OnQrCodeRefresh(arg1) end
+---Shows the login payload of the code.
+---@param qrCode string
+function QrLoginBehaviour:OnQrCodeRefresh(qrCode) end
 
 function QrLoginBehaviour:OnQrCodeTimeOut() end
 
+---Asks for a new code.
 function QrLoginBehaviour:OnClick_RefreshQrCodeHandler() end
 
+---Closes the panel without a login result.
 function QrLoginBehaviour:OnClick_Close() end
 
+---The pay panel of the desktop client: the order, the choice of pay method for an Android phone,
+---the pay code as a QR image, and the scanned, paid, failed and expired views that the pay flows
+---report. A plain (Android) pay code stays valid for `timeOut` seconds of real time.
 ---@class QrPayBehaviour : Component
 ---@field go_paySelect GameObject?
 ---@field txt_selectDes UITextBase?
@@ -15369,12 +17339,12 @@ function QrLoginBehaviour:OnClick_Close() end
 ---@field go_scanSucess GameObject?
 ---@field go_paySucess GameObject?
 ---@field go_payFailed GameObject?
----@field btn_pay UIButton?
+---@field btn_pay UIButton? The controls whose clicks the panel takes.
 ---@field btn_refresh UIButton?
 ---@field btn_close UIButton?
 ---@field toggle_aliy UIToggle?
 ---@field toggle_vx UIToggle?
----@field TimeoutRunning boolean
+---@field TimeoutRunning boolean Whether the time limit is running.
 QrPayBehaviour = {}
 
 function QrPayBehaviour:FreshPanel() end
@@ -15383,11 +17353,11 @@ function QrPayBehaviour:FreshPayInfo() end
 
 function QrPayBehaviour:FreshSelectPayItem() end
 
----@param arg1 boolean
-function QrPayBehaviour:OnSelect_PayItem_Aliy(arg1) end
+---@param isOn boolean
+function QrPayBehaviour:OnSelect_PayItem_Aliy(isOn) end
 
----@param arg1 boolean
-function QrPayBehaviour:OnSelect_PayItem_VX(arg1) end
+---@param isOn boolean
+function QrPayBehaviour:OnSelect_PayItem_VX(isOn) end
 
 function QrPayBehaviour:OnClick_DoPayHandler() end
 
@@ -15395,13 +17365,14 @@ function QrPayBehaviour:OnClick_QRCodeRefreshHandler() end
 
 function QrPayBehaviour:OnClick_CloseHandler() end
 
----@param arg1 string
-function QrPayBehaviour:OnQrCodeRefresh(arg1) end
+---@param code string
+function QrPayBehaviour:OnQrCodeRefresh(code) end
 
+---Restarts the plain pay code's time limit.
 function QrPayBehaviour:AndroidQrCodeTimeoutCheck() end
 
----@param arg1 boolean
-function QrPayBehaviour:StopTimeoutCheck(arg1) end
+---@param isTimeOut boolean
+function QrPayBehaviour:StopTimeoutCheck(isTimeOut) end
 
 function QrPayBehaviour:OnPaySucess() end
 
@@ -15411,24 +17382,27 @@ function QrPayBehaviour:OnScanSucess() end
 
 function QrPayBehaviour:OnQrCodeTimeOut() end
 
+---Quality choices that drawing reads.
 ---@class QualitySettings
 ---@field shadowDistance number
----@field shadowMapResolution integer
+---@field shadowMapResolution integer Pixels per side of the main light's shadow map.
 ---@field pixelLightCount integer
----@field antiAliasing integer
----@field activeColorSpace ColorSpace
+---@field antiAliasing integer Samples of the screen target: 0 (or 1), 2, 4 or 8.
+---@field activeColorSpace ColorSpace Lighting is linear: textures and framebuffers are sRGB, colours are converted.
 QualitySettings = {}
 
+---A rotation. Euler angles are in degrees and apply Z first, then X, then Y, each about the fixed
+---world axes (so Y turns last, around the world's up).
 ---@class Quaternion
 ---@field x number
 ---@field y number
 ---@field z number
----@field w number
+---@field w number A default quaternion is the identity rotation.
 ---@field identity Quaternion
 ---@field eulerAngles Vector3
 ---@field normalized Quaternion
 ---@overload fun(): Quaternion
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Quaternion
+---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 Quaternion = {}
 
 ---@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
@@ -15446,60 +17420,70 @@ function Quaternion.__eq(arg1, arg2) end
 ---@return string
 function Quaternion.__tostring(arg1) end
 
----@overload fun(arg1: Vector3): Quaternion
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---Z degrees about Z, then x about X, then y about Y.
+---@overload fun(angles: Vector3): Quaternion
+---@param x number
+---@param y number
+---@param z number
 ---@return Quaternion
-function Quaternion.Euler(arg1, arg2, arg3) end
+function Quaternion.Euler(x, y, z) end
 
----@param arg1 number
----@param arg2 Vector3
+---A turn of angle degrees about axis; a zero axis gives the identity.
+---@param angle number
+---@param axis Vector3
 ---@return Quaternion
-function Quaternion.AngleAxis(arg1, arg2) end
+function Quaternion.AngleAxis(angle, axis) end
 
----@param arg1 Vector3
----@param arg2? Vector3
+---The rotation that turns +Z to forward and +Y toward upwards.
+---@param forward Vector3
+---@param upwards? Vector3
 ---@return Quaternion
-function Quaternion.LookRotation(arg1, arg2) end
+function Quaternion.LookRotation(forward, upwards) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---The shortest rotation that turns from's direction to to's; zero vectors give the identity.
+---@param from Vector3
+---@param to Vector3
 ---@return Quaternion
-function Quaternion.FromToRotation(arg1, arg2) end
+function Quaternion.FromToRotation(from, to) end
 
----@param arg1 Quaternion
+---@param rotation Quaternion
 ---@return Quaternion
-function Quaternion.Inverse(arg1) end
+function Quaternion.Inverse(rotation) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return number
-function Quaternion.Dot(arg1, arg2) end
+function Quaternion.Dot(a, b) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---The angle between the two rotations, in degrees.
+---@param a Quaternion
+---@param b Quaternion
 ---@return number
-function Quaternion.Angle(arg1, arg2) end
+function Quaternion.Angle(a, b) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Quaternion
+---@param b Quaternion
+---@param t number
 ---@return Quaternion
-function Quaternion.Lerp(arg1, arg2, arg3) end
+function Quaternion.Lerp(a, b, t) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
----@param arg3 number
+---Spherical interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Quaternion
+---@param b Quaternion
+---@param t number
 ---@return Quaternion
-function Quaternion.Slerp(arg1, arg2, arg3) end
+function Quaternion.Slerp(a, b, t) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
----@param arg3 number
+---Turns from toward to by at most maxDegreesDelta.
+---@param from Quaternion
+---@param to Quaternion
+---@param maxDegreesDelta number
 ---@return Quaternion
-function Quaternion.RotateTowards(arg1, arg2, arg3) end
+function Quaternion.RotateTowards(from, to, maxDegreesDelta) end
 
+---Whether a query reports trigger colliders: as `Physics::queriesHitTriggers` says, never, or
+---always.
 ---@enum QueryTriggerInteraction
 QueryTriggerInteraction = {
     UseGlobal = 0,
@@ -15507,15 +17491,23 @@ QueryTriggerInteraction = {
     Collide = 2,
 }
 
+---Serves testers of pre-release builds: an archive of Lua files from the content-delivery server,
+---verified against the key that the build trusts for test content, whose files the module loader
+---and the script behaviours take ahead of every other source.
 ---@class QuickTestFolder
----@field IsOpen boolean
+---@field IsOpen boolean A pre-release build whose settings hold 1 under "loadQuickTestFolder".
 QuickTestFolder = {}
 
----@param arg1 Component?
----@param arg2 (fun())?
+---Starts `StartDownload` on `host`.
+---@param host Component?
+---@param callback (fun())?
 ---@return RoutineHandle
-function QuickTestFolder.StartDownload(arg1, arg2) end
+function QuickTestFolder.StartDownload(host, callback) end
 
+---Renders a camera into a temporary texture sized after the screen (optionally cut to an aspect
+---ratio) or explicit values, and publishes it as a global shader texture under a name. Size, aspect
+---and name may come from the data bound to `dataProvider`; a change of the name makes the texture
+---anew.
 ---@class RTCameraBehaviour : Behaviour
 ---@field targetCamera Camera?
 ---@field texturePropName string
@@ -15541,16 +17533,16 @@ function RTCameraBehaviour:Release() end
 ---@return boolean
 function RTCameraBehaviour:QueryUseAspect() end
 
----@overload fun(self: RTCameraBehaviour, arg1: string, arg2: string): string
----@param arg1 string
----@param arg2 integer
+---@overload fun(self: RTCameraBehaviour, key: string, defaultValue: string): string
+---@param key string
+---@param defaultValue integer
 ---@return integer
-function RTCameraBehaviour:GetProperty(arg1, arg2) end
+function RTCameraBehaviour:GetProperty(key, defaultValue) end
 
----@param arg1 string?
----@param arg2 string?
----@param arg3 string
-function RTCameraBehaviour:OnTextureNameChanged(arg1, arg2, arg3) end
+---@param value string?
+---@param old string?
+---@param key string
+function RTCameraBehaviour:OnTextureNameChanged(value, old, key) end
 
 ---@enum RadiusBase
 RadiusBase = {
@@ -15559,50 +17551,59 @@ RadiusBase = {
     UserDefined = 2,
 }
 
+---Shows a texture, or a part of it (`uvRect`), stretched over its rectangle.
 ---@class RawImage : MaskableGraphic
 ---@field texture Texture?
 ---@field uvRect Rect
 RawImage = {}
 
+---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
 ---@field direction Vector3
 ---@overload fun(): Ray
----@overload fun(arg1: Vector3, arg2: Vector3): Ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
 Ray = {}
 
----@param arg1 number
+---The point at distance along the ray.
+---@param distance number
 ---@return Vector3
-function Ray:GetPoint(arg1) end
+function Ray:GetPoint(distance) end
 
 ---@param arg1 Ray
 ---@return string
 function Ray.__tostring(arg1) end
 
+---Where a ray or a swept sphere met a collider. On a mesh collider that is not convex it also tells
+---which triangle was hit and where on it: the barycentric coordinate and the texture coordinate
+---interpolated from the triangle's corners. Other colliders report triangle -1 and zero
+---coordinates.
 ---@class RaycastHit
 ---@field point Vector3
----@field normal Vector3
+---@field normal Vector3 The surface normal at the point, of unit length.
 ---@field distance number
 ---@field triangleIndex integer
 ---@field barycentricCoordinate Vector3
 ---@field textureCoord Vector2
----@field collider Collider?
+---@field collider Collider? Null when nothing was hit, or once the collider is gone.
 ---@field transform Transform?
 ---@field rigidbody Rigidbody?
 ---@overload fun(): RaycastHit
 RaycastHit = {}
 
+---Where a 2D ray met a collider. Without a hit every field is zero and `collider` is null.
 ---@class RaycastHit2D
 ---@field point Vector2
 ---@field normal Vector2
 ---@field distance number
----@field fraction number
+---@field fraction number The distance as a fraction of the ray's length (0 for an unlimited one).
 ---@field collider Collider2D?
 ---@field rigidbody Rigidbody2D?
 ---@field transform Transform?
 ---@overload fun(): RaycastHit2D
 RaycastHit2D = {}
 
+---What a ray cast hit: the object, the raycaster that found it and where.
 ---@class RaycastResult
 ---@field gameObject GameObject?
 ---@field module BaseRaycaster?
@@ -15618,9 +17619,12 @@ RaycastHit2D = {}
 ---@field isValid boolean
 RaycastResult = {}
 
+---Inspector attributes; the editor reads them, the application carries them.
 ---@class ReadOnlyAttribute : Object
 ReadOnlyAttribute = {}
 
+---What the scripts keep for logging in again after a disconnection: the SDK login result, the
+---gender the player chose and a package flag. One shared instance.
 ---@class ReconnectData : Object
 ---@field Instance ReconnectData?
 ---@field sdkResultObj ReconnectData.SDKLoginResultObject
@@ -15628,18 +17632,19 @@ ReadOnlyAttribute = {}
 ---@field isKocPackage boolean
 ReconnectData = {}
 
----@param arg1 ReconnectData.SDKLoginResultObject
-function ReconnectData:CacheLoginData(arg1) end
+---@param result ReconnectData.SDKLoginResultObject
+function ReconnectData:CacheLoginData(result) end
 
 ---@return ReconnectData.SDKLoginResultObject
 function ReconnectData:GetLoginData() end
 
----@param arg1 integer
-function ReconnectData:SetCurrSelectGender(arg1) end
+---@param gender integer
+function ReconnectData:SetCurrSelectGender(gender) end
 
 ---@return integer
 function ReconnectData:GetCurrSelectGender() end
 
+---The login object of a "doLogin" result, field for field.
 ---@class ReconnectData.SDKLoginObject
 ---@field token string
 ---@field pp string
@@ -15659,13 +17664,15 @@ ReconnectData.SDKLoginObject = {}
 ---@overload fun(): ReconnectData.SDKLoginResultObject
 ReconnectData.SDKLoginResultObject = {}
 
+---An axis-aligned rectangle by its corner (x, y) and size. With y up, (x, y) is the bottom left. A
+---negative width or height is kept as given; `xMin` is always x and `xMax` always x + width.
 ---@class Rect
 ---@field x number
 ---@field y number
 ---@field width number
 ---@field height number
 ---@overload fun(): Rect
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
+---@overload fun(x: number, y: number, width: number, height: number): Rect
 Rect = {}
 
 ---@param arg1 Rect
@@ -15673,36 +17680,49 @@ Rect = {}
 ---@return boolean
 function Rect.__eq(arg1, arg2) end
 
+---Where a control places itself on its canvas; the offset always moves it inwards.
 ---@enum RectAnchor
 RectAnchor = {
     UserDefined = 0,
     BottomLeft = 1,
     BottomCenter = 2,
+    ---Stored templates use this spelling.
     BottonRight = 3,
+    ---Stored templates use this spelling.
     CenterLeft = 4,
+    ---Stored templates use this spelling.
     Center = 5,
+    ---Stored templates use this spelling.
     CenterRight = 6,
+    ---Stored templates use this spelling.
     TopLeft = 7,
+    ---Stored templates use this spelling.
     TopCenter = 8,
+    ---Stored templates use this spelling.
     TopRight = 9,
 }
 
+---Clips the graphics below it to its rectangle, less a padding on each side (left, bottom, right,
+---top), with soft edges, and culls those that lie wholly outside. No stencil is used, so its
+---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness userdata
----@field canvasRect Rect
+---@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
+---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
 
 function RectMask2D:PerformClipping() end
 
+---Passes the softness to the masked graphics; the interface kit gives each edge its own.
 function RectMask2D:UpdateClipSoftness() end
 
----@param arg1 Vector2
----@param arg2 Camera?
+---@param screenPoint Vector2
+---@param eventCamera Camera?
 ---@return boolean
-function RectMask2D:IsRaycastLocationValid(arg1, arg2) end
+function RectMask2D:IsRaycastLocationValid(screenPoint, eventCamera) end
 
+---Insets of a rectangle, in whole units.
 ---@class RectOffset
 ---@field left integer
 ---@field right integer
@@ -15711,19 +17731,24 @@ function RectMask2D:IsRaycastLocationValid(arg1, arg2) end
 ---@field horizontal integer
 ---@field vertical integer
 ---@overload fun(): RectOffset
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): RectOffset
+---@overload fun(left: integer, right: integer, top: integer, bottom: integer): RectOffset
 RectOffset = {}
 
+---The transform of an interface element: a rectangle placed in its parent's rectangle by anchors
+---(fractions of the parent's size), a pivot (a fraction of its own size), an anchored position
+---(from the anchors' reference point to the pivot) and a size delta (added to the anchors' span).
+---Every value is right as soon as it has been written: the rectangle and the local position follow
+---at once, and so do the children's.
 ---@class RectTransform : Transform
 ---@field anchorMin Vector2
 ---@field anchorMax Vector2
 ---@field pivot Vector2
 ---@field sizeDelta Vector2
----@field anchoredPosition Vector2
+---@field anchoredPosition Vector2 From the anchors' reference point to the pivot, in the parent's space.
 ---@field anchoredPosition3D Vector3
----@field offsetMin Vector2
----@field offsetMax Vector2
----@field rect Rect
+---@field offsetMin Vector2 The lower-left corner relative to the lower-left anchor.
+---@field offsetMax Vector2 The upper-right corner relative to the upper-right anchor.
+---@field rect Rect The rectangle in its own space: the pivot is the origin.
 RectTransform = {}
 
 ---@return List<Vector3>
@@ -15732,63 +17757,64 @@ function RectTransform:GetLocalCorners() end
 ---@return List<Vector3>
 function RectTransform:GetWorldCorners() end
 
----@param arg1 RectTransform.Axis
----@param arg2 number
-function RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+---@param axis RectTransform.Axis
+---@param size number
+function RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
----@param arg1 RectTransform.Edge
----@param arg2 number
----@param arg3 number
-function RectTransform:SetInsetAndSizeFromParentEdge(arg1, arg2, arg3) end
+---@param edge RectTransform.Edge
+---@param inset number
+---@param size number
+function RectTransform:SetInsetAndSizeFromParentEdge(edge, inset, size) end
 
+---Nothing is deferred; kept for callers that ask for it.
 function RectTransform:ForceUpdateRectTransforms() end
 
----@param arg1 Vector2
----@param arg2 number
----@param arg3? boolean
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOAnchorPos(arg1, arg2, arg3) end
+function RectTransform:DOAnchorPos(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOAnchorPosX(arg1, arg2, arg3) end
+function RectTransform:DOAnchorPosX(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOAnchorPosY(arg1, arg2, arg3) end
+function RectTransform:DOAnchorPosY(end, duration, snapping) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? boolean
+---@param end Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOAnchorPos3D(arg1, arg2, arg3) end
+function RectTransform:DOAnchorPos3D(end, duration, snapping) end
 
----@param arg1 Vector2
----@param arg2 number
----@param arg3? boolean
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOAnchorMin(arg1, arg2, arg3) end
+function RectTransform:DOAnchorMin(end, duration, snapping) end
 
----@param arg1 Vector2
----@param arg2 number
----@param arg3? boolean
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOAnchorMax(arg1, arg2, arg3) end
+function RectTransform:DOAnchorMax(end, duration, snapping) end
 
----@param arg1 Vector2
----@param arg2 number
----@param arg3? boolean
+---@param end Vector2
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function RectTransform:DOSizeDelta(arg1, arg2, arg3) end
+function RectTransform:DOSizeDelta(end, duration, snapping) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param end Vector2
+---@param duration number
 ---@return Tweener?
-function RectTransform:DOPivot(arg1, arg2) end
+function RectTransform:DOPivot(end, duration) end
 
 ---@enum RectTransform.Axis
 RectTransform.Axis = {
@@ -15804,25 +17830,27 @@ RectTransform.Edge = {
     Bottom = 3,
 }
 
+---Rotates and re-anchors its interface rectangle with the entry set for an orientation.
 ---@class RectTransformDeviceOrientationBehaviour : Behaviour
 ---@field orientationParams List<RectTransformDeviceOrientationBehaviour.OrientationParam>
 RectTransformDeviceOrientationBehaviour = {}
 
----@param arg1 integer
-function RectTransformDeviceOrientationBehaviour:UpdateOrientation(arg1) end
+---@param orientation integer
+function RectTransformDeviceOrientationBehaviour:UpdateOrientation(orientation) end
 
----@param arg1 integer
+---The first entry for the orientation; none when no entry has it.
+---@param orientation integer
 ---@return RectTransformDeviceOrientationBehaviour.OrientationParam?
-function RectTransformDeviceOrientationBehaviour:GetParam(arg1) end
+function RectTransformDeviceOrientationBehaviour:GetParam(orientation) end
 
----@param arg1 RectTransform?
----@param arg2 RectTransformDeviceOrientationBehaviour.OrientationParam
-function RectTransformDeviceOrientationBehaviour.ApplyParam(arg1, arg2) end
+---@param rect RectTransform?
+---@param param RectTransformDeviceOrientationBehaviour.OrientationParam
+function RectTransformDeviceOrientationBehaviour.ApplyParam(rect, param) end
 
 ---@class RectTransformDeviceOrientationBehaviour.OrientationParam
----@field desc string
+---@field desc string A note for designers.
 ---@field orientation integer
----@field sizeExchange integer
+---@field sizeExchange integer 1 makes the rectangle wide, 2 tall; anything else keeps its size.
 ---@field angle number
 ---@field anchorMin Vector2
 ---@field anchorMax Vector2
@@ -15835,6 +17863,7 @@ RectTransformDeviceOrientationBehaviour.OrientationParam = {}
 ---@overload fun(): RectTransformMovePlayableAsset
 RectTransformMovePlayableAsset = {}
 
+---Slides an interface rectangle by half its size times the curves' values.
 ---@class RectTransformMovePlayableBehaviour : PlayableBehaviour
 ---@field pivot Vector2
 ---@field posXCurve AnimationCurve
@@ -15842,127 +17871,143 @@ RectTransformMovePlayableAsset = {}
 ---@overload fun(): RectTransformMovePlayableBehaviour
 RectTransformMovePlayableBehaviour = {}
 
+---A track of interface rectangle moves, bound to an interface rectangle.
 ---@class RectTransformMovePlayableTrack : TrackAsset
 RectTransformMovePlayableTrack = {}
 
 function RectTransformMovePlayableTrack.InitPlayable() end
 
----@param arg1 Object?
----@param arg2 PlayableDirector?
----@param arg3 BindableObject?
----@param arg4 GameObject?
-function RectTransformMovePlayableTrack.OnBindTrack(arg1, arg2, arg3, arg4) end
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function RectTransformMovePlayableTrack.OnBindTrack(track, director, data, source) end
 
+---Rectangle-transform helpers for scripts. Getters of a null or destroyed rectangle give zeros, and
+---setters do nothing to one.
 ---@class RectTransformUtil
 RectTransformUtil = {}
 
----@param arg1 GameObject?
+---The object's rectangle transform; null for no object or one with a plain transform.
+---@param gameObject GameObject?
 ---@return RectTransform?
-function RectTransformUtil.GetRectTransform(arg1) end
+function RectTransformUtil.GetRectTransform(gameObject) end
 
----@param arg1 RectTransform?
+---@param rectTrans RectTransform?
 ---@return number
 ---@return number
-function RectTransformUtil.GetAnchoredPosition(arg1) end
+function RectTransformUtil.GetAnchoredPosition(rectTrans) end
 
----@param arg1 RectTransform?
+---@param rectTrans RectTransform?
 ---@return number
 ---@return number
-function RectTransformUtil.GetSizeDelta(arg1) end
+function RectTransformUtil.GetSizeDelta(rectTrans) end
 
----@param arg1 RectTransform?
+---The rectangle in its own space.
+---@param rectTrans RectTransform?
 ---@return number
 ---@return number
 ---@return number
 ---@return number
-function RectTransformUtil.GetRect(arg1) end
+function RectTransformUtil.GetRect(rectTrans) end
 
----@param arg1 RectTransform?
----@param arg2 number
----@param arg3 number
-function RectTransformUtil.SetAnchoredPosition(arg1, arg2, arg3) end
+---@param rectTrans RectTransform?
+---@param x number
+---@param y number
+function RectTransformUtil.SetAnchoredPosition(rectTrans, x, y) end
 
----@param arg1 RectTransform?
----@param arg2 number
----@param arg3 number
-function RectTransformUtil.SetSizeDelta(arg1, arg2, arg3) end
+---@param rectTrans RectTransform?
+---@param width number
+---@param height number
+function RectTransformUtil.SetSizeDelta(rectTrans, width, height) end
 
----@param arg1 RectTransform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
-function RectTransformUtil.SetAnchor(arg1, arg2, arg3, arg4, arg5) end
+---@param rectTrans RectTransform?
+---@param minX number
+---@param minY number
+---@param maxX number
+---@param maxY number
+function RectTransformUtil.SetAnchor(rectTrans, minX, minY, maxX, maxY) end
 
----@param arg1 RectTransform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
-function RectTransformUtil.SetOffset(arg1, arg2, arg3, arg4, arg5) end
+---@param rectTrans RectTransform?
+---@param minX number
+---@param minY number
+---@param maxX number
+---@param maxY number
+function RectTransformUtil.SetOffset(rectTrans, minX, minY, maxX, maxY) end
 
----@param arg1 RectTransform?
----@param arg2 number
-function RectTransformUtil.SetAngles(arg1, arg2) end
+---Turns the rectangle to `z` degrees about its z axis, undoing any x and y rotation.
+---@param rectTrans RectTransform?
+---@param z number
+function RectTransformUtil.SetAngles(rectTrans, z) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---The unsigned angle, 0 to 180 degrees, between (1, 0) and `startPos` - `endPos`.
+---@param startPos Vector2
+---@param endPos Vector2
 ---@return number
-function RectTransformUtil.GetVectorAngle(arg1, arg2) end
+function RectTransformUtil.GetVectorAngle(startPos, endPos) end
 
+---Conversions between screen points and interface rectangles. A null camera means a canvas drawn
+---over the screen, whose space is the screen's pixels.
 ---@class RectTransformUtility
 RectTransformUtility = {}
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 Camera?
+---@param rect RectTransform?
+---@param screenPoint Vector2
+---@param camera Camera?
 ---@return boolean
-function RectTransformUtility.RectangleContainsScreenPoint(arg1, arg2, arg3) end
+function RectTransformUtility.RectangleContainsScreenPoint(rect, screenPoint, camera) end
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 Camera?
+---Where the screen point's ray meets the rectangle's plane, in world space; false when it runs
+---parallel to it.
+---@param rect RectTransform?
+---@param screenPoint Vector2
+---@param camera Camera?
 ---@return boolean
 ---@return Vector3
-function RectTransformUtility.ScreenPointToWorldPointInRectangle(arg1, arg2, arg3) end
+function RectTransformUtility.ScreenPointToWorldPointInRectangle(rect, screenPoint, camera) end
 
----@param arg1 RectTransform?
----@param arg2 Vector2
----@param arg3 Camera?
+---@param rect RectTransform?
+---@param screenPoint Vector2
+---@param camera Camera?
 ---@return boolean
 ---@return Vector2
-function RectTransformUtility.ScreenPointToLocalPointInRectangle(arg1, arg2, arg3) end
+function RectTransformUtility.ScreenPointToLocalPointInRectangle(rect, screenPoint, camera) end
 
----@param arg1 Camera?
----@param arg2 Vector3
+---@param camera Camera?
+---@param worldPoint Vector3
 ---@return Vector2
-function RectTransformUtility.WorldToScreenPoint(arg1, arg2) end
+function RectTransformUtility.WorldToScreenPoint(camera, worldPoint) end
 
----@param arg1 Vector2
----@param arg2 Transform?
----@param arg3 Canvas?
+---@param point Vector2
+---@param elementTransform Transform?
+---@param canvas Canvas?
 ---@return Vector2
-function RectTransformUtility.PixelAdjustPoint(arg1, arg2, arg3) end
+function RectTransformUtility.PixelAdjustPoint(point, elementTransform, canvas) end
 
----@param arg1 RectTransform?
----@param arg2 Canvas?
+---@param rect RectTransform?
+---@param canvas Canvas?
 ---@return Rect
-function RectTransformUtility.PixelAdjustRect(arg1, arg2) end
+function RectTransformUtility.PixelAdjustRect(rect, canvas) end
 
----@param arg1 RectTransform?
----@param arg2 integer
----@param arg3 boolean
----@param arg4 boolean
-function RectTransformUtility.FlipLayoutOnAxis(arg1, arg2, arg3, arg4) end
+---Mirrors the rectangle's pivot and alignment along an axis (0 horizontal, 1 vertical).
+---@param rect RectTransform?
+---@param axis integer
+---@param keepPositioning boolean
+---@param recursive boolean
+function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recursive) end
 
----@param arg1 RectTransform?
----@param arg2 boolean
----@param arg3 boolean
-function RectTransformUtility.FlipLayoutAxes(arg1, arg2, arg3) end
+---@param rect RectTransform?
+---@param keepPositioning boolean
+---@param recursive boolean
+function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
+---Loads images from the network for interface images, keeps a file copy of each at its local path,
+---and shares one texture per local path among all requesters, destroying it when the last one lets
+---go. A request is answered at once when the texture is loaded; otherwise the file copy is loaded
+---when there is one, else the address, with retries.
 ---@class RemoteTexture2DManager : Component
 RemoteTexture2DManager = {}
 
@@ -15973,6 +18018,8 @@ RenderMode = {
     WorldSpace = 2,
 }
 
+---When a pass runs in a camera's frame. Passes run in rising event order, and passes of the same
+---event in the order they were queued. The values are fixed: content and passes use them.
 ---@enum RenderPassEvent
 RenderPassEvent = {
     BeforeRendering = 0,
@@ -15991,20 +18038,23 @@ RenderPassEvent = {
     AfterRendering = 1000,
 }
 
+---An asset that makes a render pipeline; the extensible pipeline's assets derive from it.
 ---@class RenderPipelineAsset : Object
 RenderPipelineAsset = {}
 
+---Asks for the pipeline to be made again before the next frame.
 function RenderPipelineAsset:MarkDirty() end
 
+---The scene's lighting surroundings: ambient light, the sky, fog and the sun.
 ---@class RenderSettings
 ---@field ambientMode AmbientMode
 ---@field ambientSkyColor Color
 ---@field ambientEquatorColor Color
 ---@field ambientGroundColor Color
----@field ambientLight Color
+---@field ambientLight Color The flat ambient colour: the sky colour.
 ---@field ambientIntensity number
----@field skybox Material?
----@field sun Light?
+---@field skybox Material? The sky material drawn by cameras that clear to the skybox; null clears to their background colour.
+---@field sun Light? The light that counts as the sun; the brightest directional light when unset.
 ---@field fog boolean
 ---@field fogColor Color
 ---@field fogMode FogMode
@@ -16013,12 +18063,15 @@ function RenderPipelineAsset:MarkDirty() end
 ---@field fogEndDistance number
 RenderSettings = {}
 
+---How the main light's shadows are fitted: to the camera's view, or around a followed target.
 ---@enum RenderShadowCasterType
 RenderShadowCasterType = {
     RSCT_CameraDistance = 0,
     RSCT_FollowTarget = 1,
 }
 
+---A texture that cameras and command buffers draw into. Its GPU storage is made on `Create` or
+---first use; settings can change only while it is not created.
 ---@class RenderTexture : Texture
 ---@field descriptor RenderTextureDescriptor
 ---@field depth integer
@@ -16026,10 +18079,11 @@ RenderShadowCasterType = {
 ---@field antiAliasing integer
 ---@field useMipMap boolean
 ---@field sRGB boolean
----@field active RenderTexture?
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4?: RenderTextureFormat, arg5?: RenderTextureReadWrite): RenderTexture
+---@field active RenderTexture? The target of `ReadPixels`, blits without a destination and drawing without a camera; null is the screen.
+---@overload fun(w: integer, h: integer, depth: integer, format?: RenderTextureFormat, readWrite?: RenderTextureReadWrite): RenderTexture
 RenderTexture = {}
 
+---Makes the GPU storage; false without a context or when the format cannot be drawn into.
 ---@return boolean
 function RenderTexture:Create() end
 
@@ -16038,53 +18092,70 @@ function RenderTexture:Release() end
 ---@return boolean
 function RenderTexture:IsCreated() end
 
+---Marks the contents as not needed; they are undefined from then on.
 function RenderTexture:DiscardContents() end
 
 function RenderTexture:GenerateMips() end
 
 function RenderTexture:ResolveAntiAliasedSurface() end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3? integer
----@param arg4? RenderTextureFormat
----@param arg5? RenderTextureReadWrite
----@param arg6? integer
+---@param w integer
+---@param h integer
+---@param depth? integer
+---@param format? RenderTextureFormat
+---@param readWrite? RenderTextureReadWrite
+---@param aa? integer
 ---@return RenderTexture?
-function RenderTexture.GetTemporary(arg1, arg2, arg3, arg4, arg5, arg6) end
+function RenderTexture.GetTemporary(w, h, depth, format, readWrite, aa) end
 
----@param arg1 RenderTexture?
-function RenderTexture.ReleaseTemporary(arg1) end
+---Returns a temporary to the pool; returning one twice, or one that is not temporary, does nothing.
+---@param texture RenderTexture?
+function RenderTexture.ReleaseTemporary(texture) end
 
+---Everything needed to make a render texture; temporary ones are pooled by it.
 ---@class RenderTextureDescriptor
 ---@field width integer
 ---@field height integer
 ---@field msaaSamples integer
 ---@field colorFormat RenderTextureFormat
----@field depthBufferBits integer
+---@field depthBufferBits integer 0, 16, 24 or 32; 24 and 32 come with 8 stencil bits.
 ---@field sRGB boolean
 ---@field useMipMap boolean
 ---@field autoGenerateMips boolean
 ---@field dimension TextureDimension
 ---@overload fun(): RenderTextureDescriptor
----@overload fun(arg1: integer, arg2: integer, arg3: RenderTextureFormat, arg4: integer): RenderTextureDescriptor
+---@overload fun(width: integer, height: integer, format: RenderTextureFormat, depthBufferBits: integer): RenderTextureDescriptor
 RenderTextureDescriptor = {}
 
+---How a render texture stores colour. The values are fixed: stored assets use them.
 ---@enum RenderTextureFormat
 RenderTextureFormat = {
     ARGB32 = 0,
+    ---A depth buffer only, sampled as depth.
     Depth = 1,
+    ---A depth buffer only, sampled as depth.
     ARGBHalf = 2,
+    ---A depth buffer sampled with comparison, for shadows.
     Shadowmap = 3,
+    ---A depth buffer sampled with comparison, for shadows.
     Default = 7,
+    ---A depth buffer sampled with comparison, for shadows.
     DefaultHDR = 9,
+    ---A depth buffer sampled with comparison, for shadows.
     ARGBFloat = 11,
+    ---A depth buffer sampled with comparison, for shadows.
     RGFloat = 12,
+    ---A depth buffer sampled with comparison, for shadows.
     RGHalf = 13,
+    ---A depth buffer sampled with comparison, for shadows.
     RFloat = 14,
+    ---A depth buffer sampled with comparison, for shadows.
     RHalf = 15,
+    ---A depth buffer sampled with comparison, for shadows.
     R8 = 16,
+    ---A depth buffer sampled with comparison, for shadows.
     BGRA32 = 20,
+    ---A depth buffer sampled with comparison, for shadows.
     RG16 = 25,
 }
 
@@ -16095,11 +18166,14 @@ RenderTextureReadWrite = {
     sRGB = 2,
 }
 
+---Something drawn with materials: the base of mesh, skinned, sprite and line renderers and of the
+---interface's canvas renderers. It knows its bounds, its materials (shared, or its own copies), a
+---property block over them, and its place in the sorting layers.
 ---@class Renderer : Behaviour
----@field sharedMaterials List<Material?>
+---@field sharedMaterials List<Material?> The shared materials, one per submesh.
 ---@field sharedMaterial Material?
----@field material Material?
----@field materials List<Material?>
+---@field material Material? This renderer's own copy of the first material, made on first access and named "<name> (Instance)"; later accesses give the same copy.
+---@field materials List<Material?> Own copies of every material.
 ---@field shadowCastingMode ShadowCastingMode
 ---@field receiveShadows boolean
 ---@field rendererPriority integer
@@ -16109,35 +18183,37 @@ RenderTextureReadWrite = {
 ---@field sortingLayerID integer
 ---@field sortingLayerName string
 ---@field sortingOrder integer
----@field bounds Bounds
----@field localBounds Bounds
----@field isVisible boolean
+---@field bounds Bounds World-space bounds.
+---@field localBounds Bounds Bounds in the renderer's own space.
+---@field isVisible boolean Whether any camera saw it in the last frame that was drawn.
 Renderer = {}
 
----@param arg1 Renderer?
----@param arg2 MaterialPropertyBlock?
-function Renderer.SetPropertyBlock(arg1, arg2) end
+---@param r Renderer?
+---@param block MaterialPropertyBlock?
+function Renderer.SetPropertyBlock(r, block) end
 
----@param arg1 Renderer?
----@param arg2 MaterialPropertyBlock?
-function Renderer.GetPropertyBlock(arg1, arg2) end
+---@param r Renderer?
+---@param block MaterialPropertyBlock?
+function Renderer.GetPropertyBlock(r, block) end
 
----@param arg1 Renderer?
+---@param r Renderer?
 ---@return boolean
-function Renderer.HasPropertyBlock(arg1) end
+function Renderer.HasPropertyBlock(r) end
 
----@param arg1 MaterialPropertyBlock?
-function Renderer:SetPropertyBlock(arg1) end
+---@param block MaterialPropertyBlock?
+function Renderer:SetPropertyBlock(block) end
 
----@param arg1 MaterialPropertyBlock?
-function Renderer:GetPropertyBlock(arg1) end
+---@param block MaterialPropertyBlock?
+function Renderer:GetPropertyBlock(block) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
 
+---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
 ReopenLayoutOnExitGame = {}
 
+---When the scripts ask before a large download, by the kind of network.
 ---@enum ResNotifyMode
 ResNotifyMode = {
     Never = 0,
@@ -16146,6 +18222,7 @@ ResNotifyMode = {
     AnyNetworkType = 3,
 }
 
+---Which downloads the scripts ask about.
 ---@enum ResNotifyType
 ResNotifyType = {
     Never = 0,
@@ -16154,19 +18231,29 @@ ResNotifyType = {
     AnyAssetType = 3,
 }
 
+---One file of the patch list, a package or a patch, with where it lies on this device.
 ---@class ResPkg
----@field Name string
+---@field Name string The file name on the server and on disk.
 ---@field Size integer
----@field Path string
----@field IsNew boolean
+---@field Sha256 string The SHA-256 of the file in hexadecimal, which the signed list vouches for; empty in a list that gives none.
+---@field Path string The full local path.
+---@field IsNew boolean The patch had to be fetched in this run (missing, wrong size or wrong checksum); always false for packages.
 ResPkg = {}
 
+---A display mode: size in pixels and refresh rate.
 ---@class Resolution
 ---@field width integer
 ---@field height integer
 ---@field refreshRate integer
 Resolution = {}
 
+---Schedules the downloads of bundles that the virtual file system lacks. There is at most one
+---download per bundle name, shared by all who wait for it. Requests wait in a priority queue
+---(smaller numbers first) and run in two pools: the loading pool, for bundles that a load waits for
+---(`LoadingQueuePriority`, ten at once, no rate limit), and the preload pool (four at once, 2048 KB
+---per second between them). A download slower than `LowSpeedErrorThresholdInKB`, judged over
+---windows of more than `LowSpeedDetectDelay` seconds, is aborted. Every download keeps its bundle
+---in the bundle cache under its name and manifest hash, once its bytes match that hash.
 ---@class ResourceDownloader
 ---@field MaxParallelDownloadsForPreload integer
 ---@field MaxParallelDownloadsForLoading integer
@@ -16177,18 +18264,21 @@ Resolution = {}
 ---@field LoadingQueuePriority integer
 ResourceDownloader = {}
 
----@param arg1 List<string>
----@param arg2 (fun(arg1: ResourceDownloader.Event))?
----@param arg3 integer
----@param arg4? integer
+---A group over the bundles that need downloading, queued at `priority`.
+---@param bundles List<string>
+---@param eventCallback (fun(arg1: ResourceDownloader.Event))?
+---@param timeout integer
+---@param priority? integer
 ---@return ResourceDownloader.Operation?
-function ResourceDownloader.StartDownloads(arg1, arg2, arg3, arg4) end
+function ResourceDownloader.StartDownloads(bundles, eventCallback, timeout, priority) end
 
 ---@class ResourceDownloader.Event
 ---@field eventType ResourceDownloader.EventType
----@field eventData number
+---@field eventData number The group's progress for `Progress`; 0 otherwise.
 ResourceDownloader.Event = {}
 
+---How a group reports. `Failed` ends a group in which a download failed, where `Success` would tell
+---its caller that everything is in.
 ---@enum ResourceDownloader.EventType
 ResourceDownloader.EventType = {
     Progress = 0,
@@ -16198,9 +18288,11 @@ ResourceDownloader.EventType = {
     Failed = 4,
 }
 
+---Whoever waits for a request: a bundle handle or a download group.
 ---@class ResourceDownloader.IRequestHandleOwner
 ResourceDownloader.IRequestHandleOwner = {}
 
+---A group of preload downloads that reports progress, a time-out and its end.
 ---@class ResourceDownloader.Operation : Object
 ---@field progress number
 ---@field Current Object?
@@ -16215,6 +18307,7 @@ function ResourceDownloader.Operation:Reset() end
 
 function ResourceDownloader.Operation:Cancel() end
 
+---One bundle's download.
 ---@class ResourceDownloader.RequestHandle : Object
 ---@field name string
 ---@field priority integer
@@ -16228,6 +18321,13 @@ ResourceDownloader.RequestHandle = {}
 ---@return boolean
 function ResourceDownloader.RequestHandle:IsValid() end
 
+---The one place where the system and its scripts load assets and scenes, by path. A path names a
+---bundle (the lower-case asset path, as the manifest stores it, with its locale variant where there
+---is one) and the asset in it. The manager mounts "main.pkg" into the virtual file system, keeps
+---one handle per bundle with a reference count, opens each bundle with its dependencies from the
+---virtual file system, or downloads it when it is missing there and a content server is set, hands
+---out load operations, advances them every frame and calls their callbacks, and unloads bundles
+---that no operation holds, unless they are preserved.
 ---@class ResourceManager : Component
 ---@field Locale string
 ---@field FallbackLocale string
@@ -16236,164 +18336,188 @@ function ResourceDownloader.RequestHandle:IsValid() end
 ---@field MaxParallelDownloads integer
 ---@field LowSpeedErrorThresholdInKB integer
 ---@field LowSpeedDetectDelay integer
----@field WebRequestMaxRetryCount integer
----@field UnloadMode boolean
----@field AppendHashToAssetBundleName boolean
----@field CheckNameCallback (fun(arg1: string))?
----@field BundleLoadCallback (fun(arg1: string))?
----@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string)>
----@field ShouldLoadBundleWithMissingDependencies (fun(arg1: string, arg2: List<string>): boolean)?
+---@field WebRequestMaxRetryCount integer Download attempts of a bundle before it is given up; negative: without end.
+---@field UnloadMode boolean True: bundles at zero references are unloaded every frame with their loaded objects; false: only by `GC`, and loaded objects stay alive.
+---@field AppendHashToAssetBundleName boolean Bundle files carry their manifest hash in their names; also needed for downloads.
+---@field CheckNameCallback (fun(arg1: string))? Held for scripts; never called.
+---@field BundleLoadCallback (fun(arg1: string))? Called with each bundle name that is requested for the first time.
+---@field DownloadEventCallback Event<fun(arg1: DownloadEvent, arg2: string, arg3: string?)> Told about bundle and manifest downloads: (event, bundle name or address, error text).
+---@field ShouldLoadBundleWithMissingDependencies (fun(arg1: string, arg2: List<string>): boolean)? Lets a load go on although some dependencies failed: (bundle name, failed names).
 ResourceManager = {}
 
 function ResourceManager.Initialize() end
 
 function ResourceManager.Deinitialize() end
 
----@param arg1 string
----@param arg2? boolean
----@param arg3? integer
----@param arg4? integer
----@param arg5? string
+---@param path string
+---@param append? boolean
+---@param offset? integer
+---@param length? integer
+---@param alias? string
 ---@return boolean
-function ResourceManager.Mount(arg1, arg2, arg3, arg4, arg5) end
+function ResourceManager.Mount(path, append, offset, length, alias) end
 
----@param arg1 string
----@param arg2? string
+---@param path string
+---@param alias? string
 ---@return boolean
-function ResourceManager.Unmount(arg1, arg2) end
+function ResourceManager.Unmount(path, alias) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 (fun())?
----@param arg4? integer
-function ResourceManager.LoadAssetBundleManifestFromRemote(arg1, arg2, arg3, arg4) end
+---@param url string
+---@param version string
+---@param callback (fun())?
+---@param timeout? integer
+function ResourceManager.LoadAssetBundleManifestFromRemote(url, version, callback, timeout) end
 
----@param arg1 IManifestProvider?
-function ResourceManager.SetCustomManifestProvider(arg1) end
+---@param provider IManifestProvider?
+function ResourceManager.SetCustomManifestProvider(provider) end
 
+---`InvalidOperationError` when no manifest provider is set.
 function ResourceManager.CheckAssetBundleManifest() end
 
+---Not supported: always `NotSupportedError`.
 function ResourceManager.LoadAssetBundleManifest() end
 
----@overload fun(arg1: string, arg2: string, arg3: table, arg4?: (fun(arg1: Object?))?): LoadAssetOperation?
----@param arg1 string
----@param arg2 table
----@param arg3? (fun(arg1: Object?))?
+---@overload fun(bundleName: string, assetName: string, type: table, callback?: (fun(arg1: Object?))?): LoadAssetOperation?
+---@param assetPath string
+---@param type table
+---@param callback? (fun(arg1: Object?))?
 ---@return LoadAssetOperation?
-function ResourceManager.LoadAssetAsync(arg1, arg2, arg3) end
+function ResourceManager.LoadAssetAsync(assetPath, type, callback) end
 
----@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
----@param arg1 string
----@param arg2 table
+---Loads at once; a bundle still being downloaded is not waited for.
+---@overload fun(bundleName: string, assetName: string, type: table): LoadAssetOperation?
+---@param assetPath string
+---@param type table
 ---@return LoadAssetOperation?
-function ResourceManager.LoadAssetForceSync(arg1, arg2) end
+function ResourceManager.LoadAssetForceSync(assetPath, type) end
 
----@overload fun(arg1: string, arg2: string, arg3: table): LoadAssetOperation?
----@param arg1 string
----@param arg2 table
+---Not supported: always `NotSupportedError`; `LoadAssetForceSync` is the synchronous load.
+---@overload fun(bundleName: string, assetName: string, type: table): LoadAssetOperation?
+---@param assetPath string
+---@param type table
 ---@return LoadAssetOperation?
-function ResourceManager.LoadAssetSync(arg1, arg2) end
+function ResourceManager.LoadAssetSync(assetPath, type) end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3? (fun(arg1: Object?))?
+---@param levelPath string
+---@param isAdditive boolean
+---@param callback? (fun(arg1: Object?))?
 ---@return LoadLevelOperation?
-function ResourceManager.LoadLevelAsync(arg1, arg2, arg3) end
+function ResourceManager.LoadLevelAsync(levelPath, isAdditive, callback) end
 
----@param arg1 string
----@param arg2? boolean
+---@param name string
+---@param checkCache? boolean
 ---@return boolean
-function ResourceManager.CheckAssetBundleExists(arg1, arg2) end
+function ResourceManager.CheckAssetBundleExists(name, checkCache) end
 
----@param arg1 string
----@param arg2 boolean
+---The unsent download of one bundle, or null when there is nothing to download.
+---@param path string
+---@param loadBundle boolean
 ---@return WebRequest?
-function ResourceManager.CreateDownloadRequestIfNeeded(arg1, arg2) end
+function ResourceManager.CreateDownloadRequestIfNeeded(path, loadBundle) end
 
----@param arg1 string
-function ResourceManager.Preserve(arg1) end
+---@param path string
+function ResourceManager.Preserve(path) end
 
----@param arg1 string
-function ResourceManager.ClearPreserve(arg1) end
+---@param path string
+function ResourceManager.ClearPreserve(path) end
 
 function ResourceManager.GC() end
 
 function ResourceManager.UnloadUnusedAssets() end
 
----@param arg1 string
+---@param assetPath string
 ---@return string
-function ResourceManager.GetLocalAssetPath(arg1) end
+function ResourceManager.GetLocalAssetPath(assetPath) end
 
----@param arg1? boolean
+---@param dumpToConsole? boolean
 ---@return integer
-function ResourceManager.LoadedAssetBundlesCount(arg1) end
+function ResourceManager.LoadedAssetBundlesCount(dumpToConsole) end
 
----@param arg1? boolean
+---@param dumpToConsole? boolean
 ---@return integer
-function ResourceManager.AsyncLoadTasksCount(arg1) end
+function ResourceManager.AsyncLoadTasksCount(dumpToConsole) end
 
----@param arg1? boolean
+---@param dumpToConsole? boolean
 ---@return integer
-function ResourceManager.AsyncLoadingOperationsCount(arg1) end
+function ResourceManager.AsyncLoadingOperationsCount(dumpToConsole) end
 
----@param arg1? boolean
+---@param dumpToConsole? boolean
 ---@return integer
-function ResourceManager.ActiveLoadOperationsCount(arg1) end
+function ResourceManager.ActiveLoadOperationsCount(dumpToConsole) end
 
+---An asynchronous load: built-in resources make one, and bundles the subclass below.
 ---@class ResourceRequest : AsyncOperation
----@field asset Object?
+---@field asset Object? The loaded asset, or null; reading it finishes the load at once.
 ---@field error string
 ResourceRequest = {}
 
+---The application's built-in resources: the system's own templates, shaders and texts, loaded by
+---path apart from any bundle. They are the files of the resources/ folder that ships beside the
+---program (the build links build/bin/resources to the repository's folder), found at run time:
+---`VANTOR_RESOURCES` when set, else "resources" beside the executable, else
+---"../share/vantor/resources" from it. A path names a file relative to that folder with or without
+---its extension, ignoring case as bundles do ("UI/Dialog" finds ui/dialog.template.json); the
+---file's ending gives its type (`AssetImporters::TypeNameForPath`). Paths never leave the folder.
 ---@class Resources
----@field root string
+---@field root string The folder in use, found on first use when none was set.
 Resources = {}
 
----@param arg1 string
----@param arg2? table
+---The resource at `path` of `type` (null: any), loaded once and shared; null when there is none.
+---@param path string
+---@param type? table
 ---@return Object?
-function Resources.Load(arg1, arg2) end
+function Resources.Load(path, type) end
 
----@param arg1 string
----@param arg2? table
+---@param path string
+---@param type? table
 ---@return ResourceRequest?
-function Resources.LoadAsync(arg1, arg2) end
+function Resources.LoadAsync(path, type) end
 
----@param arg1 string
----@param arg2? table
+---Every resource of `type` in a folder (not its subfolders), in name order.
+---@param folder string
+---@param type? table
 ---@return List<Object?>
-function Resources.LoadAll(arg1, arg2) end
+function Resources.LoadAll(folder, type) end
 
----@param arg1 Object?
-function Resources.UnloadAsset(arg1) end
+---Forgets one loaded asset, from a bundle or from here, so that the next load makes it anew;
+---holders keep theirs.
+---@param asset Object?
+function Resources.UnloadAsset(asset) end
 
+---Forgets every loaded asset that nothing holds any more; an unused template is destroyed.
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
 
+---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
+---body goes where its transform goes. What it decides is which contacts are reported (see
+---`PhysicsReceiver`): a static collider meets nothing without a body, and collisions need a body
+---that is not kinematic.
 ---@class Rigidbody : Component
 ---@field isKinematic boolean
----@field position Vector3
+---@field position Vector3 The transform's world position and rotation; setting them moves the transform.
 ---@field rotation Quaternion
 Rigidbody = {}
 
----@param arg1 Vector3
-function Rigidbody:MovePosition(arg1) end
+---The same as setting the pose: without simulation a move takes effect at once.
+---@param position Vector3
+function Rigidbody:MovePosition(position) end
 
----@param arg1 Quaternion
-function Rigidbody:MoveRotation(arg1) end
+---@param rotation Quaternion
+function Rigidbody:MoveRotation(rotation) end
 
+---The 2D body: the same role for 2D colliders, with a position in the x-y plane.
 ---@class Rigidbody2D : Component
 ---@field bodyType RigidbodyType2D
 ---@field isKinematic boolean
----@field position Vector2
----@field rotation number
+---@field position Vector2 The transform's world x and y; setting it keeps the transform's depth.
+---@field rotation number The rotation about the z axis, in degrees.
 Rigidbody2D = {}
 
----@param arg1 Vector2
-function Rigidbody2D:MovePosition(arg1) end
+---@param position Vector2
+function Rigidbody2D:MovePosition(position) end
 
----@param arg1 number
-function Rigidbody2D:MoveRotation(arg1) end
+---@param degrees number
+function Rigidbody2D:MoveRotation(degrees) end
 
 ---@enum RigidbodyType2D
 RigidbodyType2D = {
@@ -16402,6 +18526,7 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---The mount points of a character that designers fill on its template.
 ---@class RoleMountDefine : Behaviour
 ---@field bp_hit GameObject?
 ---@field bp_head GameObject?
@@ -16411,26 +18536,33 @@ RigidbodyType2D = {
 ---@field bp_hand_r GameObject?
 RoleMountDefine = {}
 
+---Shows or hides its object by state number.
 ---@class RoleVisibleController : Behaviour
 ---@field startVisible boolean
 ---@field stateAnimations List<RoleVisibleController.State>
 RoleVisibleController = {}
 
----@param arg1 integer
-function RoleVisibleController:Play(arg1) end
+---The first entry of that state decides; without one nothing changes.
+---@param state integer
+function RoleVisibleController:Play(state) end
 
 ---@class RoleVisibleController.State
----@field desc string
+---@field desc string A note for designers.
 ---@field state integer
 ---@field visible boolean
 ---@overload fun(): RoleVisibleController.State
 RoleVisibleController.State = {}
 
+---How `DORotate` turns.
 ---@enum RotateMode
 RotateMode = {
+    ---Along the shorter arc to the end rotation.
     Fast = 0,
+    ---Through the Euler angles as given, so 360 is a full turn.
     FastBeyond360 = 1,
+    ---Adds the angles about the world's (or the parent's) axes.
     WorldAxisAdd = 2,
+    ---Adds the angles about the object's own axes.
     LocalAxisAdd = 3,
 }
 
@@ -16442,6 +18574,7 @@ RotateMode = {
 ---@overload fun(): RotationPlayableAsset
 RotationPlayableAsset = {}
 
+---Turns the bound transform by Euler curves, or orbits it around a point ahead of it.
 ---@class RotationPlayableBehaviour : PlayableBehaviour
 ---@field type RotationPlayableBehaviour.RotateType
 ---@field m_XCurve AnimationCurve
@@ -16451,6 +18584,7 @@ RotationPlayableAsset = {}
 ---@field autoRestore boolean
 RotationPlayableBehaviour = {}
 
+---The values are those of stored content.
 ---@enum RotationPlayableBehaviour.RotateType
 RotationPlayableBehaviour.RotateType = {
     Normal = 0,
@@ -16459,19 +18593,24 @@ RotationPlayableBehaviour.RotateType = {
 
 ---@class RotationPlayableBehaviour.Rotation
 ---@field time number
----@field value Vector3
+---@field value Vector3 Euler degrees.
 RotationPlayableBehaviour.Rotation = {}
 
+---A started routine, as `Component::StartRoutine` returns it: it can be stopped, asked whether it
+---still runs, and awaited by another routine. An empty handle refers to nothing.
 ---@class RoutineHandle
 ---@field isRunning boolean
 RoutineHandle = {}
 
+---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
+---What an animator plays: a controller with its states, or an override of one that swaps its clips.
 ---@class RuntimeAnimatorController : DataAsset
----@field animationClips List<AnimationClip?>
+---@field animationClips List<AnimationClip?> The clips that the states play, as played, each once, in layer and state order.
 RuntimeAnimatorController = {}
 
+---The kind of build that is running. The values are fixed: scripts and stored settings use them.
 ---@enum RuntimePlatform
 RuntimePlatform = {
     LinuxPlayer = 0,
@@ -16481,6 +18620,7 @@ RuntimePlatform = {
     IPhonePlayer = 4,
 }
 
+---The answer to most events: a code ("100" success), a message and progress or status values.
 ---@class SDKCommonResult
 ---@field code string
 ---@field msg string
@@ -16498,6 +18638,7 @@ SDKCommonResult = {}
 ---@field neverNotify string
 SDKCommonResultObj = {}
 
+---What the SDK is told when it is initialised.
 ---@class SDKInitEventData
 ---@field is_use_https string
 ---@field is_in_sh_state string
@@ -16514,6 +18655,7 @@ SDKCommonResultObj = {}
 ---@field rw_permission string
 SDKInitEventData = {}
 
+---The account that a login gave; `token` and `pword` are credentials.
 ---@class SDKLoginObject
 ---@field token string
 ---@field pp string
@@ -16542,14 +18684,18 @@ SDKMobileObject = {}
 ---@field obj SDKMobileObject
 SDKMobileResultObject = {}
 
+---One parameter set of the account services.
 ---@class SDKParam
----@field channelCode string
+---@field channelCode string Also the `platformid` of account requests.
 ---@field appID string
----@field platformFlag string
+---@field platformFlag string Path segment of the client configuration address.
 ---@field ADCode string
----@field patchPath string
+---@field patchPath string Answered for "PatchPath".
 SDKParam = {}
 
+---The larger table through which the standalone SDK reads the events it is sent and names its
+---answers. It lacks the shell's advertising initialisation and adds the account, permission and
+---attribution events.
 ---@class SDKProxyEvent
 ---@field SDK_CLOSE_SPLASH string
 ---@field SDK_SET_FLOATPOSITION string
@@ -16600,35 +18746,46 @@ SDKParam = {}
 ---@field SDK_GAME_NETERROR string
 SDKProxyEvent = {}
 
+---The one doorway between the system and the platform SDK: accounts, payment, splash, permissions
+---and analytics forwarding. Outgoing events are JSON objects `{eventName, eventData}`; values are
+---got and set as text by key; the SDK's answers come back as JSON texts, which the bridge hands to
+---every subscriber of `onMsgFromSDKProxy`.
 ---@class SDKProxyManager : Component
----@field go GameObject?
----@field onMsgFromSDKProxy Event<fun(arg1: string)>
----@field onProxySetDelegate (fun(arg1: string, arg2: string))?
+---@field go GameObject? The bridge's scene object; null before `Initialize`.
+---@field onMsgFromSDKProxy Event<fun(arg1: string)> Every SDK message, as JSON text, in subscription order.
+---@field onProxySetDelegate (fun(arg1: string, arg2: string))? Called after every `Set`, with its key and value.
 SDKProxyManager = {}
 
+---Makes the bridge object, then the native proxy active, or the standalone one when the native
+---proxy cannot serve, and tells the proxy the application version.
 function SDKProxyManager.Initialize() end
 
+---Destroys the bridge object, drops the subscribers, and closes and drops the proxy.
 function SDKProxyManager.Deinitialize() end
 
 function SDKProxyManager.FinalizeHandler() end
 
----@param arg1 string
+---@param key string
 ---@return string
-function SDKProxyManager.Get(arg1) end
+function SDKProxyManager.Get(key) end
 
----@param arg1 string
-function SDKProxyManager.Send(arg1) end
+---Passes a ready JSON text to the proxy.
+---@param strJson string
+function SDKProxyManager.Send(strJson) end
 
----@param arg1 string
----@param arg2 string
-function SDKProxyManager.Set(arg1, arg2) end
+---The proxy's `Set`, then `onProxySetDelegate`.
+---@param key string
+---@param value string
+function SDKProxyManager.Set(key, value) end
 
----@param arg1 string
+---The message as the log shows it: the values of the credentials (`token`, `pword`) masked.
+---@param message string
 ---@return string
-function SDKProxyManager.MaskCredentials(arg1) end
+function SDKProxyManager.MaskCredentials(message) end
 
----@param arg1 string
-function SDKProxyManager:OnMsgFromSDKProxy(arg1) end
+---An answer of the native layer.
+---@param strMsg string
+function SDKProxyManager:OnMsgFromSDKProxy(strMsg) end
 
 ---@class SDKSetLanguageEventData
 ---@field language string
@@ -16645,6 +18802,8 @@ ScaleMode = {
     ConstantPhysicalSize = 2,
 }
 
+---A loaded scene: a named set of root objects. Objects kept across loads live in a scene of their
+---own that is never unloaded.
 ---@class Scene : Object
 ---@field path string
 ---@field buildIndex integer
@@ -16681,9 +18840,10 @@ SceneExportAsset = {}
 ---@overload fun(): SceneExportConfig
 SceneExportConfig = {}
 
----@param arg1 string
----@param arg2 string
-function SceneExportConfig:AddRelevanceConfig(arg1, arg2) end
+---Adds `scenePath` + "#" + `exportName` unless it is there already.
+---@param scenePath string
+---@param exportName string
+function SceneExportConfig:AddRelevanceConfig(scenePath, exportName) end
 
 ---@enum SceneExportConfig.ExportType
 SceneExportConfig.ExportType = {
@@ -16700,8 +18860,9 @@ SceneExportConfig.ExportType = {
 ---@overload fun(): SceneExportConfigs
 SceneExportConfigs = {}
 
----@param arg1 SceneExportConfig
-function SceneExportConfigs:RemoveExportConfig(arg1) end
+---Removes the first equal entry.
+---@param item SceneExportConfig
+function SceneExportConfigs:RemoveExportConfig(item) end
 
 ---@class SceneExportMd5
 ---@field nickName string
@@ -16715,6 +18876,7 @@ SceneExportMd5 = {}
 ---@overload fun(): SceneExportWeather
 SceneExportWeather = {}
 
+---The scenes that are loaded, the active one, and loading by build index or by path.
 ---@class SceneManager
 ---@field sceneCount integer
 ---@field sceneCountInBuildSettings integer
@@ -16726,73 +18888,81 @@ SceneManager = {}
 ---@return Scene?
 function SceneManager.GetActiveScene() end
 
----@param arg1 Scene?
+---@param scene Scene?
 ---@return boolean
-function SceneManager.SetActiveScene(arg1) end
+function SceneManager.SetActiveScene(scene) end
 
----@param arg1 integer
+---@param index integer
 ---@return Scene?
-function SceneManager.GetSceneAt(arg1) end
+function SceneManager.GetSceneAt(index) end
 
----@param arg1 string
+---@param name string
 ---@return Scene?
-function SceneManager.GetSceneByName(arg1) end
+function SceneManager.GetSceneByName(name) end
 
----@param arg1 string
+---@param path string
 ---@return Scene?
-function SceneManager.GetSceneByPath(arg1) end
+function SceneManager.GetSceneByPath(path) end
 
----@param arg1 integer
+---@param buildIndex integer
 ---@return Scene?
-function SceneManager.GetSceneByBuildIndex(arg1) end
+function SceneManager.GetSceneByBuildIndex(buildIndex) end
 
----@param arg1 string
+---@param name string
 ---@return Scene?
-function SceneManager.CreateScene(arg1) end
+function SceneManager.CreateScene(name) end
 
----@overload fun(arg1: string, arg2?: LoadSceneMode)
----@param arg1 integer
----@param arg2? LoadSceneMode
-function SceneManager.LoadScene(arg1, arg2) end
+---Loads at the next frame's start; `Single` first unloads every other scene.
+---@overload fun(nameOrPath: string, mode?: LoadSceneMode)
+---@param buildIndex integer
+---@param mode? LoadSceneMode
+function SceneManager.LoadScene(buildIndex, mode) end
 
----@overload fun(arg1: string, arg2?: LoadSceneMode): AsyncOperation?
----@param arg1 integer
----@param arg2? LoadSceneMode
+---@overload fun(nameOrPath: string, mode?: LoadSceneMode): AsyncOperation?
+---@param buildIndex integer
+---@param mode? LoadSceneMode
 ---@return AsyncOperation?
-function SceneManager.LoadSceneAsync(arg1, arg2) end
+function SceneManager.LoadSceneAsync(buildIndex, mode) end
 
----@param arg1 Scene?
+---@param scene Scene?
 ---@return AsyncOperation?
-function SceneManager.UnloadSceneAsync(arg1) end
+function SceneManager.UnloadSceneAsync(scene) end
 
----@param arg1 GameObject?
----@param arg2 Scene?
-function SceneManager.MoveGameObjectToScene(arg1, arg2) end
+---@param object GameObject?
+---@param scene Scene?
+function SceneManager.MoveGameObjectToScene(object, scene) end
 
----@param arg1 Object?
-function SceneManager.DontDestroyOnLoad(arg1) end
+---Keeps a root object (or the root of the given one) across scene loads.
+---@param object Object?
+function SceneManager.DontDestroyOnLoad(object) end
 
+---Turns the engine's variable frame time into a counter of logical frames of a fixed length, for
+---script-driven scenes: `UpdateFrame` is called once per logical frame, several times in one engine
+---frame when that frame took longer than a step.
 ---@class SceneTimer : Object
 ---@field frame integer
----@field playTime number
----@field UpdateTime number
----@field UpdateFrame (fun(arg1: integer))?
----@field LateUpdateFrame (fun(arg1: integer))?
+---@field playTime number Seconds gathered towards the next logical frame.
+---@field UpdateTime number Seconds of one logical frame.
+---@field UpdateFrame (fun(arg1: integer))? With each new frame number.
+---@field LateUpdateFrame (fun(arg1: integer))? Once late in each engine frame.
 ---@field EndAction (fun())?
 ---@field isPlay boolean
 ---@field isPause boolean
 SceneTimer = {}
 
----@param arg1 number
-function SceneTimer:SetTimeScale(arg1) end
+---Sets the engine's global time scale, which every timer and the whole game feel.
+---@param timeScale number
+function SceneTimer:SetTimeScale(timeScale) end
 
----@param arg1 (fun(arg1: integer))?
-function SceneTimer:SetLateUpdateFrame(arg1) end
+---@param callback (fun(arg1: integer))?
+function SceneTimer:SetLateUpdateFrame(callback) end
 
+---Starts from frame 0 and calls `UpdateFrame`(0) at once; nothing when already playing.
 function SceneTimer:StartPlay() end
 
----@param arg1 number
-function SceneTimer:Refresh(arg1) end
+---Adds `frequency` seconds and steps every whole logical frame that they complete.
+---@param frequency number
+function SceneTimer:Refresh(frequency) end
 
 function SceneTimer:EndPlay() end
 
@@ -16800,55 +18970,65 @@ function SceneTimer:PausePlay() end
 
 function SceneTimer:ResumePlay() end
 
----@param arg1 integer
-function SceneTimer:SetPlayFrame(arg1) end
+---@param value integer
+function SceneTimer:SetPlayFrame(value) end
 
+---Owns the scene's timers and advances the playing ones each frame with the scaled frame time.
+---Lives with the loaded scene: after a scene change, the next `instance` read makes a new one.
 ---@class SceneTimerControl : Behaviour
----@field instance SceneTimerControl?
+---@field instance SceneTimerControl? The live control of the loaded scenes, found or made on a scene object named "SceneTimerControl".
 ---@field _instance SceneTimerControl?
 ---@field listTimer List<SceneTimer?>
 SceneTimerControl = {}
 
----@overload fun(self: SceneTimerControl, arg1: (fun(arg1: integer))?): SceneTimer?
+---@overload fun(self: SceneTimerControl, callback: (fun(arg1: integer))?): SceneTimer?
 ---@return SceneTimer?
 function SceneTimerControl:PushTimer() end
 
----@param arg1 SceneTimer?
-function SceneTimerControl:PopTimer(arg1) end
+---@param timer SceneTimer?
+function SceneTimerControl:PopTimer(timer) end
 
+---The size and shape of what the player draws into: the window's drawable area, or the offscreen
+---target of a headless run.
 ---@class Screen
 ---@field width integer
 ---@field height integer
----@field dpi number
+---@field dpi number Dots per inch; 0 when unknown.
 ---@field orientation ScreenOrientation
----@field autorotateToPortrait boolean
+---@field autorotateToPortrait boolean The orientations that automatic rotation may turn to; all allowed at start.
 ---@field autorotateToPortraitUpsideDown boolean
 ---@field autorotateToLandscapeLeft boolean
 ---@field autorotateToLandscapeRight boolean
----@field safeArea Rect
+---@field safeArea Rect The area not covered by notches and rounded corners, in pixels; the whole screen on the desktop unless set.
 ---@field fullScreen boolean
 ---@field currentResolution Resolution
----@field resized Event<fun(arg1: integer, arg2: integer)>
+---@field resized Event<fun(arg1: integer, arg2: integer)> Raised after the size changed, with the new width and height.
 Screen = {}
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 boolean
-function Screen.SetResolution(arg1, arg2, arg3) end
+---Resizes the window (or the offscreen target); `ArgumentError` unless both are 1 ..
+---@param width integer
+---@param height integer
+---@param fullScreen boolean
+function Screen.SetResolution(width, height, fullScreen) end
 
+---Pictures of what the frame drew. A capture asked for during a frame is taken at its end, after
+---every camera drew.
 ---@class ScreenCapture
 ScreenCapture = {}
 
----@param arg1 string
----@param arg2? integer
-function ScreenCapture.CaptureScreenshot(arg1, arg2) end
+---Writes a PNG of the screen at the end of this frame; `superSize` scales it up (1 ..
+---@param path string
+---@param superSize? integer
+function ScreenCapture.CaptureScreenshot(path, superSize) end
 
----@param arg1? integer
+---The screen as it is now, as a new texture (empty when nothing can be read).
+---@param superSize? integer
 ---@return Texture2D?
-function ScreenCapture.CaptureScreenshotAsTexture(arg1) end
+function ScreenCapture.CaptureScreenshotAsTexture(superSize) end
 
----@param arg1 RenderTexture?
-function ScreenCapture.CaptureScreenshotIntoRenderTexture(arg1) end
+---Copies the screen into a render texture at the end of this frame.
+---@param target RenderTexture?
+function ScreenCapture.CaptureScreenshotIntoRenderTexture(target) end
 
 ---@enum ScreenMatchMode
 ScreenMatchMode = {
@@ -16866,6 +19046,9 @@ ScreenOrientation = {
     AutoRotation = 5,
 }
 
+---Where touches become gestures for the rest of the game: each frame its parser reads the virtual
+---input's touches, and the service raises one static event per gesture and state, for the scene
+---(`On_Click`) or for an interface object (`OnUI_Click`).
 ---@class ScreenTouch : Behaviour
 ---@field enable boolean
 ---@field enableTouchCount integer
@@ -16873,7 +19056,7 @@ ScreenOrientation = {
 ---@field dSpeedStandalone number
 ---@field clickDeviation number
 ---@field innerUIAsClick boolean
----@field instance ScreenTouch?
+---@field instance ScreenTouch? The single instance: the live one, one found in the loaded scenes, or a new scene object named "ScreenTouch" (which goes with the scene it was made in).
 ---@field touchBase ScreenTouchBase?
 ---@field On_TouchScreen Event<fun(arg1: TouchGesture?)>
 ---@field On_TouchStart Event<fun(arg1: TouchGesture?)>
@@ -16905,30 +19088,34 @@ ScreenOrientation = {
 ---@field OnUI_Disable Event<fun(arg1: TouchGesture?)>
 ScreenTouch = {}
 
----@param arg1 number
-function ScreenTouch:SetLongTapTime(arg1) end
+---@param seconds number
+function ScreenTouch:SetLongTapTime(seconds) end
 
----@param arg1 Vector2
----@param arg2 GameObject?
+---@param position Vector2
+---@param object GameObject?
 ---@return boolean
-function ScreenTouch:IsTouchUIGameObject(arg1, arg2) end
+function ScreenTouch:IsTouchUIGameObject(position, object) end
 
----@param arg1 TouchGesture?
-function ScreenTouch:RaiseEventUI(arg1) end
+---@param gesture TouchGesture?
+function ScreenTouch:RaiseEventUI(gesture) end
 
----@param arg1 TouchGesture?
-function ScreenTouch:RaiseEventScene(arg1) end
+---@param gesture TouchGesture?
+function ScreenTouch:RaiseEventScene(gesture) end
 
+---Kept for callers that make the service explicitly; reading `instance` is enough.
 function ScreenTouch:Create() end
 
+---The gesture parser: it files the frame's touches into finger and gesture records, tells interface
+---touches from scene touches, and classifies each gesture's state for the frame. Records are reused
+---from frame to frame.
 ---@class ScreenTouchBase : Object
 ---@field enableTouchCount integer
 ---@field longTapTime number
----@field dSpeedStandalone number
----@field clickDeviation number
+---@field dSpeedStandalone number Pinch step per scroll-wheel notch of the desktop variant.
+---@field clickDeviation number Kept for the settings that carry it; no step reads it.
 ---@field innerUIAsClick boolean
 ---@field touchGestureList List<TouchGesture?>
----@field touchScreen TouchGesture?
+---@field touchScreen TouchGesture? The screen-wide gesture that announces every new finger.
 ---@field uiRaycastResultCache List<RaycastResult>
 ScreenTouchBase = {}
 
@@ -16942,8 +19129,8 @@ function ScreenTouchBase:Deinitialize() end
 
 function ScreenTouchBase:ResetStatue() end
 
----@param arg1 TouchGesture?
-function ScreenTouchBase:ParseOneFingerGestureStatus(arg1) end
+---@param gesture TouchGesture?
+function ScreenTouchBase:ParseOneFingerGestureStatus(gesture) end
 
 ---@param arg1 TouchGesture?
 function ScreenTouchBase:ParseTwoFingerGestureStatus(arg1) end
@@ -16956,44 +19143,48 @@ function ScreenTouchBase:GetScreenTouchGesture() end
 ---@return TouchGesture?
 function ScreenTouchBase:GetSceneTouchGesture() end
 
----@param arg1 boolean
+---@param isUI boolean
 ---@return TouchGesture?
-function ScreenTouchBase:GetUnuseTouchGesture(arg1) end
+function ScreenTouchBase:GetUnuseTouchGesture(isUI) end
 
----@param arg1 GameObject?
+---@param object GameObject?
 ---@return TouchGesture?
-function ScreenTouchBase:GetUITouchGestureByGameobject(arg1) end
+function ScreenTouchBase:GetUITouchGestureByGameobject(object) end
 
----@param arg1 integer
+---@param id integer
 ---@return TouchGesture?
-function ScreenTouchBase:GetTouchGestureByID(arg1) end
+function ScreenTouchBase:GetTouchGestureByID(id) end
 
----@param arg1 integer
+---@param fingerId integer
 ---@return BaseFinger?
-function ScreenTouchBase:GetTouchFinggerByFingerID(arg1) end
+function ScreenTouchBase:GetTouchFinggerByFingerID(fingerId) end
 
----@param arg1 integer
+---@param fingerId integer
 ---@return TouchGesture?
-function ScreenTouchBase:GetTouchGestureByFingerID(arg1) end
+function ScreenTouchBase:GetTouchGestureByFingerID(fingerId) end
 
 ---@return boolean
 function ScreenTouchBase:IsExceededValidCount() end
 
----@param arg1 Vector2
+---@param position Vector2
 ---@return boolean
-function ScreenTouchBase:IsTouchUI(arg1) end
+function ScreenTouchBase:IsTouchUI(position) end
 
----@param arg1 Vector2
----@param arg2 GameObject?
+---@param position Vector2
+---@param object GameObject?
 ---@return boolean
-function ScreenTouchBase:IsTouchUIGameObject(arg1, arg2) end
+function ScreenTouchBase:IsTouchUIGameObject(position, object) end
 
+---The parser the service uses: it reads the virtual input's touches and parses two-finger gestures
+---as pinches.
 ---@class ScreenTouchMobile : ScreenTouchBase
 ScreenTouchMobile = {}
 
----@param arg1 Touch
-function ScreenTouchMobile:UpdateTouch(arg1) end
+---@param touch Touch
+function ScreenTouchMobile:UpdateTouch(touch) end
 
+---A desktop parser that simulates fingers with the mouse: finger 0 is the left button, finger 1 the
+---right, and the scroll wheel pinches. The service never selects it.
 ---@class ScreenTouchStandalone : ScreenTouchBase
 ScreenTouchStandalone = {}
 
@@ -17001,13 +19192,18 @@ function ScreenTouchStandalone:SimulateOneFingger() end
 
 function ScreenTouchStandalone:SimulateTwoFingger() end
 
+---The update listener that a script builds, since a script cannot implement the interface itself.
+---Each call goes on to `next` first (the start-up, which reports the run and mounts what it
+---brings), then to the script's function of the same name with "on" in front, when one is assigned:
+---a script shows a run's progress without taking over what the start-up does. A script function
+---that raises is logged, and the run goes on.
 ---@class ScriptUpdateListener : Object, IUpdateListener
 ---@field next IUpdateListener?
 ---@field onCheckPatches (fun())?
 ---@field onCheckPatchesError (fun(arg1: string))?
 ---@field onUpdateLocalResVersion (fun(arg1: integer))?
 ---@field onUpdateMaxResVersion (fun(arg1: integer))?
----@field onShouldStartDownload (fun(arg1: integer, arg2: integer))?
+---@field onShouldStartDownload (fun(arg1: integer, arg2: integer))? Told before any download; the run waits for `next`'s routine, not for the script.
 ---@field onNoPatch (fun())?
 ---@field onPatchReceiveData (fun(arg1: string, arg2: integer))?
 ---@field onPatchDownloadStart (fun(arg1: string, arg2: string))?
@@ -17028,65 +19224,74 @@ function ScreenTouchStandalone:SimulateTwoFingger() end
 ---@overload fun(): ScriptUpdateListener
 ScriptUpdateListener = {}
 
+---The settings of one renderer in a pipeline asset's list; it makes the renderer. A change of
+---settings marks it dirty, so that the pipeline makes the renderer again.
 ---@class ScriptableRendererData : Object
 ---@field rendererFeatures List<ScriptableRendererFeature?>
 ScriptableRendererData = {}
 
 function ScriptableRendererData:SetDirty() end
 
+---Adds passes to a renderer's frame: the way content extends the pipeline.
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
 
+---A viewport onto a larger content rectangle that the pointer drags and the wheel scrolls. Past an
+---edge the content either moves freely, stretches like a rubber band and springs back, or stops;
+---once let go it glides on and slows down. Two optional scrollbars follow the position, can hide
+---themselves while everything fits, and can give their room back to the viewport. Positions are the
+---content's anchored position; bounds are boxes in the viewport's space.
 ---@class ScrollRect : UIBehaviour, IInitializePotentialDragHandler, IBeginDragHandler, IEndDragHandler, IDragHandler, IScrollHandler, ICanvasElement, ILayoutElement, ILayoutGroup
 ---@field content RectTransform?
 ---@field horizontal boolean
 ---@field vertical boolean
 ---@field movementType ScrollRect.MovementType
----@field elasticity number
----@field inertia boolean
----@field decelerationRate number
----@field scrollSensitivity number
+---@field elasticity number Seconds that the content takes to spring back inside the edges (Elastic).
+---@field inertia boolean Whether the content glides on after a drag, slowing by `decelerationRate` per second.
+---@field decelerationRate number The share of the speed that is left after one second.
+---@field scrollSensitivity number Units that one step of the wheel moves.
 ---@field viewport RectTransform?
 ---@field horizontalScrollbar Scrollbar?
 ---@field verticalScrollbar Scrollbar?
 ---@field horizontalScrollbarVisibility ScrollRect.ScrollbarVisibility
 ---@field verticalScrollbarVisibility ScrollRect.ScrollbarVisibility
----@field horizontalScrollbarSpacing number
+---@field horizontalScrollbarSpacing number The gap between the viewport and a scrollbar that took room from it.
 ---@field verticalScrollbarSpacing number
----@field onValueChanged Event<fun(arg1: Vector2)>
----@field velocity Vector2
----@field normalizedPosition Vector2
+---@field onValueChanged Event<fun(arg1: Vector2)> Raised with the normalized position whenever the content, its size or the view changed.
+---@field velocity Vector2 Units per second.
+---@field normalizedPosition Vector2 Where the view is in the content, 0 to 1 on each axis from the left and from the bottom; outside that range while stretched past an edge.
 ---@field horizontalNormalizedPosition number
 ---@field verticalNormalizedPosition number
----@field viewRect RectTransform?
+---@field viewRect RectTransform? The viewport, or its own rectangle without one.
 ---@field isDragging boolean
 ScrollRect = {}
 
 function ScrollRect:StopMovement() end
 
----@param arg1 number
----@param arg2 number
+---How far the content shows when stretched `overStretching` past an edge of a view `viewSize` long.
+---@param overStretching number
+---@param viewSize number
 ---@return number
-function ScrollRect.RubberDelta(arg1, arg2) end
+function ScrollRect.RubberDelta(overStretching, viewSize) end
 
----@param arg1 PointerEventData?
-function ScrollRect:OnInitializePotentialDrag(arg1) end
+---@param eventData PointerEventData?
+function ScrollRect:OnInitializePotentialDrag(eventData) end
 
----@param arg1 PointerEventData?
-function ScrollRect:OnBeginDrag(arg1) end
+---@param eventData PointerEventData?
+function ScrollRect:OnBeginDrag(eventData) end
 
----@param arg1 PointerEventData?
-function ScrollRect:OnDrag(arg1) end
+---@param eventData PointerEventData?
+function ScrollRect:OnDrag(eventData) end
 
----@param arg1 PointerEventData?
-function ScrollRect:OnEndDrag(arg1) end
+---@param eventData PointerEventData?
+function ScrollRect:OnEndDrag(eventData) end
 
----@param arg1 PointerEventData?
-function ScrollRect:OnScroll(arg1) end
+---@param eventData PointerEventData?
+function ScrollRect:OnScroll(eventData) end
 
----@param arg1 CanvasUpdate
-function ScrollRect:Rebuild(arg1) end
+---@param executing CanvasUpdate
+function ScrollRect:Rebuild(executing) end
 
 function ScrollRect:SetLayoutHorizontal() end
 
@@ -17106,26 +19311,30 @@ ScrollRect.ScrollbarVisibility = {
     AutoHideAndExpandViewport = 2,
 }
 
+---A handle that slides along a track: `value` (0 to 1) places it, `size` (0 to 1) is its share of
+---the track, and `numberOfSteps` above 1 snaps the value to as many even steps. A drag moves the
+---handle with the pointer, keeping where on the handle it was taken.
 ---@class Scrollbar : Selectable, IDragHandler, IInitializePotentialDragHandler
 ---@field handleRect RectTransform?
 ---@field direction Scrollbar.Direction
 ---@field value number
 ---@field size number
 ---@field numberOfSteps integer
----@field onValueChanged Event<fun(arg1: number)>
+---@field onValueChanged Event<fun(arg1: number)> Raised with the new value whenever it changes.
 Scrollbar = {}
 
----@param arg1 number
-function Scrollbar:SetValueWithoutNotify(arg1) end
+---@param value number
+function Scrollbar:SetValueWithoutNotify(value) end
 
----@param arg1 PointerEventData?
-function Scrollbar:OnPointerDown(arg1) end
+---Also notes where on the handle the press is, so that a drag keeps it there.
+---@param eventData PointerEventData?
+function Scrollbar:OnPointerDown(eventData) end
 
----@param arg1 PointerEventData?
-function Scrollbar:OnDrag(arg1) end
+---@param eventData PointerEventData?
+function Scrollbar:OnDrag(eventData) end
 
----@param arg1 PointerEventData?
-function Scrollbar:OnInitializePotentialDrag(arg1) end
+---@param eventData PointerEventData?
+function Scrollbar:OnInitializePotentialDrag(eventData) end
 
 ---@enum Scrollbar.Direction
 Scrollbar.Direction = {
@@ -17135,55 +19344,65 @@ Scrollbar.Direction = {
     TopToBottom = 3,
 }
 
+---Fetches one large file from several mirrors at once, in 8 MiB segments that are each checked
+---against their own CRC-32, resumed from what lies on disk after a restart, moved from slow mirrors
+---to the fastest, and appended in order into the final file.
 ---@class SegmentedDownloader : Component
 ---@field progress number
 ---@field isDone boolean
 ---@field currentRateLimit number
----@field targetTimeSlice integer
+---@field targetTimeSlice integer Milliseconds of receive and copy work per frame to aim for; 0 (the default) is off.
 ---@field FileName string
 SegmentedDownloader = {}
 
+---Stops everything, keeping the files for a later resume.
 function SegmentedDownloader:StopDownload() end
 
----@param arg1 string
+---The finished file's length, or what its segment folder holds so far; 0 when none.
+---@param outputPath string
 ---@return integer
-function SegmentedDownloader.GetDownloadedSize(arg1) end
+function SegmentedDownloader.GetDownloadedSize(outputPath) end
 
+---A body handler that passes each chunk to an action; false from it stops the transfer.
 ---@class SegmentedDownloader.DownloadHandler : DownloadHandlerScript
 SegmentedDownloader.DownloadHandler = {}
 
+---The values are fixed: scripts compare them.
 ---@enum SegmentedDownloader.ErrorType
 SegmentedDownloader.ErrorType = {
     ContentRangeError = 0,
     WriteFileError = 1,
+    ---Defined for scripts; a slow segment is retried silently.
     LowSpeedError = 2,
     WebRequestError = 3,
     SegmentCRCError = 4,
 }
 
+---What a download reports, in this order of declaration.
 ---@class SegmentedDownloader.IListener
 SegmentedDownloader.IListener = {}
 
----@param arg1 string
-function SegmentedDownloader.IListener:OnDownloadStart(arg1) end
+---@param fileName string
+function SegmentedDownloader.IListener:OnDownloadStart(fileName) end
 
----@param arg1 string
----@param arg2 integer
-function SegmentedDownloader.IListener:OnDownloadFinish(arg1, arg2) end
+---@param fileName string
+---@param size integer
+function SegmentedDownloader.IListener:OnDownloadFinish(fileName, size) end
 
----@param arg1 string
----@param arg2 SegmentedDownloader.ErrorType
----@param arg3 integer
----@param arg4 string
-function SegmentedDownloader.IListener:OnDownloadError(arg1, arg2, arg3, arg4) end
+---@param fileName string
+---@param type SegmentedDownloader.ErrorType
+---@param code integer
+---@param error string
+function SegmentedDownloader.IListener:OnDownloadError(fileName, type, code, error) end
 
----@param arg1 string
----@param arg2 number
----@param arg3 integer
----@param arg4 integer
----@param arg5 integer
-function SegmentedDownloader.IListener:OnDownloadProgress(arg1, arg2, arg3, arg4, arg5) end
+---@param fileName string
+---@param progress number
+---@param currBytes integer
+---@param totalBytes integer
+---@param speed integer
+function SegmentedDownloader.IListener:OnDownloadProgress(fileName, progress, currBytes, totalBytes, speed) end
 
+---Of a segment.
 ---@enum SegmentedDownloader.State
 SegmentedDownloader.State = {
     Wait = 0,
@@ -17195,17 +19414,23 @@ SegmentedDownloader.State = {
 ---@class SelectMat : Component
 SelectMat = {}
 
+---The base of the controls: it can be selected and moved away from, and it shows its state (normal,
+---highlighted, pressed, selected, disabled) by tinting its target graphic or by swapping its
+---image's sprite. Its pointer handlers are virtual, so that a subclass can add to them. A control
+---that is not interactable still receives every pointer event; it only does nothing with it, so
+---that a subclass can still answer a click.
 ---@class Selectable : UIBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler, ISelectHandler, IDeselectHandler, IMoveHandler
 ---@field navigation Navigation
 ---@field transition Selectable.Transition
 ---@field colors ColorBlock
 ---@field spriteState SpriteState
 ---@field targetGraphic Graphic?
----@field image Image?
+---@field image Image? The target graphic when it is an image.
 ---@field interactable boolean
 ---@field currentSelectionState Selectable.SelectionState
 Selectable = {}
 
+---Interactable, and every canvas group above it lets it be.
 ---@return boolean
 function Selectable:IsInteractable() end
 
@@ -17215,9 +19440,10 @@ function Selectable.allSelectablesArray() end
 ---@return integer
 function Selectable.allSelectableCount() end
 
----@param arg1 Vector3
+---The control the selection moves to in a direction (given in world space), or null.
+---@param direction Vector3
 ---@return Selectable?
-function Selectable:FindSelectable(arg1) end
+function Selectable:FindSelectable(direction) end
 
 ---@return Selectable?
 function Selectable:FindSelectableOnLeft() end
@@ -17231,28 +19457,30 @@ function Selectable:FindSelectableOnUp() end
 ---@return Selectable?
 function Selectable:FindSelectableOnDown() end
 
+---Makes it the event system's selection.
 function Selectable:Select() end
 
----@param arg1 PointerEventData?
-function Selectable:OnPointerDown(arg1) end
+---@param eventData PointerEventData?
+function Selectable:OnPointerDown(eventData) end
 
----@param arg1 PointerEventData?
-function Selectable:OnPointerUp(arg1) end
+---@param eventData PointerEventData?
+function Selectable:OnPointerUp(eventData) end
 
----@param arg1 PointerEventData?
-function Selectable:OnPointerEnter(arg1) end
+---@param eventData PointerEventData?
+function Selectable:OnPointerEnter(eventData) end
 
----@param arg1 PointerEventData?
-function Selectable:OnPointerExit(arg1) end
+---@param eventData PointerEventData?
+function Selectable:OnPointerExit(eventData) end
 
----@param arg1 BaseEventData?
-function Selectable:OnSelect(arg1) end
+---@param eventData BaseEventData?
+function Selectable:OnSelect(eventData) end
 
----@param arg1 BaseEventData?
-function Selectable:OnDeselect(arg1) end
+---@param eventData BaseEventData?
+function Selectable:OnDeselect(eventData) end
 
----@param arg1 AxisEventData?
-function Selectable:OnMove(arg1) end
+---Moves the selection to the control that its navigation finds in the move's direction.
+---@param eventData AxisEventData?
+function Selectable:OnMove(eventData) end
 
 ---@enum Selectable.SelectionState
 Selectable.SelectionState = {
@@ -17270,205 +19498,228 @@ Selectable.Transition = {
     SpriteSwap = 2,
 }
 
+---A timeline of tweens, gaps and callbacks, played as one tween. Each tween added leaves the list
+---of playing tweens and is played by the sequence from then on: its delay becomes a gap before it,
+---endless loops play once, and the tween begins (reads its start value) when the sequence first
+---reaches it. Callbacks placed at a time are raised when the sequence passes that time, forward or
+---backward (in yoyo loops), but not by seeks (`Goto`, `Complete`, `Rewind`).
 ---@class Sequence : Tween
----@field Count integer
+---@field Count integer The tweens and callbacks in it.
 ---@overload fun(): Sequence
 Sequence = {}
 
----@param arg1 Tween?
+---At the end of the sequence.
+---@param tween Tween?
 ---@return Sequence?
-function Sequence:Append(arg1) end
+function Sequence:Append(tween) end
 
----@param arg1 Tween?
+---At the start, moving everything else later by its length.
+---@param tween Tween?
 ---@return Sequence?
-function Sequence:Prepend(arg1) end
+function Sequence:Prepend(tween) end
 
----@param arg1 Tween?
+---At the time of the last tween, gap or callback added.
+---@param tween Tween?
 ---@return Sequence?
-function Sequence:Join(arg1) end
+function Sequence:Join(tween) end
 
----@param arg1 number
----@param arg2 Tween?
+---@param atPosition number
+---@param tween Tween?
 ---@return Sequence?
-function Sequence:Insert(arg1, arg2) end
+function Sequence:Insert(atPosition, tween) end
 
----@param arg1 number
+---@param seconds number
 ---@return Sequence?
-function Sequence:AppendInterval(arg1) end
+function Sequence:AppendInterval(seconds) end
 
----@param arg1 number
+---@param seconds number
 ---@return Sequence?
-function Sequence:PrependInterval(arg1) end
+function Sequence:PrependInterval(seconds) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Sequence?
-function Sequence:AppendCallback(arg1) end
+function Sequence:AppendCallback(callback) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Sequence?
-function Sequence:PrependCallback(arg1) end
+function Sequence:PrependCallback(callback) end
 
----@param arg1 number
----@param arg2 (fun())?
+---@param atPosition number
+---@param callback (fun())?
 ---@return Sequence?
-function Sequence:InsertCallback(arg1, arg2) end
+function Sequence:InsertCallback(atPosition, callback) end
 
+---Keeps the game's server list current. The list is published as a ZIP package ("server_list.pkg")
+---on the configuration domain; a copy is kept in the game cache folder, fetched again only when the
+---client configuration names another version or the copy is missing, and its entry
+---"server_list.json" is unpacked beside it for the scripts.
 ---@class ServerlistManager : Component
 ServerlistManager = {}
 
+---Where a newly made item goes among the list container's children.
 ---@enum SetAsSiblingType
 SetAsSiblingType = {
     LAST = 1,
     FIRST = 2,
 }
 
+---Applies a profile asset and its own profile to the data of a target before its first frame.
 ---@class SetBindableObjectValue : Behaviour
----@field target GameObject?
+---@field target GameObject? Unset: its own object.
 ---@field profileAsset BindableProfileAsset?
----@field autoAuto boolean
+---@field autoAuto boolean Applies before the first frame; stored templates use this name.
 ---@field overrideProfile BindableProfile
 SetBindableObjectValue = {}
 
+---The asset's profile first, then the override, so that the override wins.
 function SetBindableObjectValue:Apply() end
 
+---Writes the values of a profile asset and of its own profile into the data, at bind time or when
+---asked.
 ---@class SetBindableValueBehaviour : BindBaseListener
 ---@field profileAsset BindableProfileAsset?
----@field autoAuto boolean
+---@field autoAuto boolean Applies at bind time; stored templates use this name.
 ---@field overrideProfile BindableProfile
 SetBindableValueBehaviour = {}
 
+---The asset's profile first, then the override, so that the override wins.
 ---@overload fun(self: SetBindableValueBehaviour)
----@param arg1 BindableObject?
-function SetBindableValueBehaviour:Apply(arg1) end
+---@param data BindableObject?
+function SetBindableValueBehaviour:Apply(data) end
 
+---A shader asset: GLSL ES passes grouped in sub-shaders by level of detail, with tags, render
+---state, keywords and declared properties, read from the engine's shader text format (see
+---resources/shaders/README.md). Programs are compiled per keyword variant on first use. A pass that
+---fails to compile is logged once and drawn in the error colour, magenta.
 ---@class Shader : Object
 ---@field isSupported boolean
 ---@field maximumLOD integer
 ---@field globalMaximumLOD integer
----@field renderQueue integer
+---@field renderQueue integer The queue from the active sub-shader's "Queue" tag (Geometry, 2000, when none).
 ---@field passCount integer
 ---@field subshaderCount integer
 ---@field enabledGlobalKeywords List<string>
 Shader = {}
 
----@param arg1 string
+---A loaded shader or a built-in one by name; null when there is none.
+---@param name string
 ---@return Shader?
-function Shader.Find(arg1) end
+function Shader.Find(name) end
 
----@param arg1 string
+---@param name string
 ---@return integer
-function Shader.PropertyToID(arg1) end
+function Shader.PropertyToID(name) end
 
----@param arg1 integer
----@param arg2 string
+---@param pass integer
+---@param tag string
 ---@return string
-function Shader:FindPassTagValue(arg1, arg2) end
+function Shader:FindPassTagValue(pass, tag) end
 
 ---@return integer
 function Shader:GetPropertyCount() end
 
----@param arg1 Shader?
----@param arg2 string
+---@param s Shader?
+---@param n string
 ---@return integer
-function Shader.FindPropertyIndex(arg1, arg2) end
+function Shader.FindPropertyIndex(s, n) end
 
----@param arg1 integer
+---@param index integer
 ---@return string
-function Shader:GetPropertyName(arg1) end
+function Shader:GetPropertyName(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return ShaderPropertyType
-function Shader:GetPropertyType(arg1) end
+function Shader:GetPropertyType(index) end
 
----@overload fun(arg1: integer, arg2: number)
----@param arg1 string
----@param arg2 number
-function Shader.SetGlobalFloat(arg1, arg2) end
+---@overload fun(id: integer, value: number)
+---@param n string
+---@param v number
+function Shader.SetGlobalFloat(n, v) end
 
----@overload fun(arg1: integer, arg2: integer)
----@param arg1 string
----@param arg2 integer
-function Shader.SetGlobalInt(arg1, arg2) end
+---@overload fun(id: integer, value: integer)
+---@param n string
+---@param v integer
+function Shader.SetGlobalInt(n, v) end
 
----@overload fun(arg1: integer, arg2: Vector4)
----@param arg1 string
----@param arg2 Vector4
-function Shader.SetGlobalVector(arg1, arg2) end
+---@overload fun(id: integer, value: Vector4)
+---@param n string
+---@param v Vector4
+function Shader.SetGlobalVector(n, v) end
 
----@overload fun(arg1: integer, arg2: Color)
----@param arg1 string
----@param arg2 Color
-function Shader.SetGlobalColor(arg1, arg2) end
+---@overload fun(id: integer, value: Color)
+---@param n string
+---@param v Color
+function Shader.SetGlobalColor(n, v) end
 
----@overload fun(arg1: integer, arg2: Matrix4x4)
----@param arg1 string
----@param arg2 Matrix4x4
-function Shader.SetGlobalMatrix(arg1, arg2) end
+---@overload fun(id: integer, value: Matrix4x4)
+---@param n string
+---@param v Matrix4x4
+function Shader.SetGlobalMatrix(n, v) end
 
----@overload fun(arg1: integer, arg2: Texture?)
----@param arg1 string
----@param arg2 Texture?
-function Shader.SetGlobalTexture(arg1, arg2) end
+---@overload fun(id: integer, texture: Texture?)
+---@param n string
+---@param v Texture?
+function Shader.SetGlobalTexture(n, v) end
 
----@param arg1 string
----@param arg2 List<number>
-function Shader.SetGlobalFloatArray(arg1, arg2) end
+---@param n string
+---@param v List<number>
+function Shader.SetGlobalFloatArray(n, v) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function Shader.SetGlobalVectorArray(arg1, arg2) end
+---@param n string
+---@param v List<Vector4>
+function Shader.SetGlobalVectorArray(n, v) end
 
----@overload fun(arg1: integer): number
----@param arg1 string
+---@overload fun(id: integer): number
+---@param n string
 ---@return number
-function Shader.GetGlobalFloat(arg1) end
+function Shader.GetGlobalFloat(n) end
 
----@overload fun(arg1: integer): integer
----@param arg1 string
+---@overload fun(id: integer): integer
+---@param n string
 ---@return integer
-function Shader.GetGlobalInt(arg1) end
+function Shader.GetGlobalInt(n) end
 
----@overload fun(arg1: integer): Vector4
----@param arg1 string
+---@overload fun(id: integer): Vector4
+---@param n string
 ---@return Vector4
-function Shader.GetGlobalVector(arg1) end
+function Shader.GetGlobalVector(n) end
 
----@overload fun(arg1: integer): Color
----@param arg1 string
+---@overload fun(id: integer): Color
+---@param n string
 ---@return Color
-function Shader.GetGlobalColor(arg1) end
+function Shader.GetGlobalColor(n) end
 
----@overload fun(arg1: integer): Matrix4x4
----@param arg1 string
+---@overload fun(id: integer): Matrix4x4
+---@param n string
 ---@return Matrix4x4
-function Shader.GetGlobalMatrix(arg1) end
+function Shader.GetGlobalMatrix(n) end
 
----@overload fun(arg1: integer): Texture?
----@param arg1 string
+---@overload fun(id: integer): Texture?
+---@param n string
 ---@return Texture?
-function Shader.GetGlobalTexture(arg1) end
+function Shader.GetGlobalTexture(n) end
 
----@param arg1 string
+---@param n string
 ---@return List<number>
-function Shader.GetGlobalFloatArray(arg1) end
+function Shader.GetGlobalFloatArray(n) end
 
----@param arg1 string
+---@param n string
 ---@return List<Vector4>
-function Shader.GetGlobalVectorArray(arg1) end
+function Shader.GetGlobalVectorArray(n) end
 
----@param arg1 string
-function Shader.EnableKeyword(arg1) end
+---@param keyword string
+function Shader.EnableKeyword(keyword) end
 
----@param arg1 string
-function Shader.DisableKeyword(arg1) end
+---@param keyword string
+function Shader.DisableKeyword(keyword) end
 
----@param arg1 string
+---@param keyword string
 ---@return boolean
-function Shader.IsKeywordEnabled(arg1) end
+function Shader.IsKeywordEnabled(keyword) end
 
----@param arg1 string
+---@param n string
 ---@return integer
-function Shader:FindPropertyIndex(arg1) end
+function Shader:FindPropertyIndex(n) end
 
 ---@enum ShaderPropertyType
 ShaderPropertyType = {
@@ -17500,21 +19751,26 @@ ShowStyle = {
     TWOBUTTON = 1,
 }
 
+---A named signal: emitters send it, receivers react to it. Its identity is what counts.
 ---@class SignalAsset : DataAsset
 ---@overload fun(): SignalAsset
 SignalAsset = {}
 
+---A marker that sends its signal when playback passes it.
 ---@class SignalEmitter : Marker, INotification
 ---@field asset SignalAsset?
----@field retroactive boolean
----@field emitOnce boolean
+---@field retroactive boolean Also sent when playback starts, or jumps forward, past it.
+---@field emitOnce boolean Sent at most once per play.
 SignalEmitter = {}
 
+---One signal and what it does.
 ---@class SignalReaction
 ---@field signal SignalAsset?
 ---@field reaction StoredEvent
 SignalReaction = {}
 
+---Reacts to signals sent to its object: each signal has stored calls (set by a designer, re-aimed
+---by instantiation), and `received` tells scripts about every signal.
 ---@class SignalReceiver : Behaviour, INotificationReceiver
 ---@field received Event<fun(arg1: SignalAsset?)>
 SignalReceiver = {}
@@ -17522,32 +19778,38 @@ SignalReceiver = {}
 ---@return integer
 function SignalReceiver:Count() end
 
----@param arg1 integer
+---@param index integer
 ---@return SignalAsset?
-function SignalReceiver:GetSignalAssetAtIndex(arg1) end
+function SignalReceiver:GetSignalAssetAtIndex(index) end
 
----@param arg1 integer
+---@param index integer
 ---@return StoredEvent
-function SignalReceiver:GetReactionAtIndex(arg1) end
+function SignalReceiver:GetReactionAtIndex(index) end
 
----@param arg1 SignalAsset?
+---The reaction to `signal`; an empty one when there is none.
+---@param signal SignalAsset?
 ---@return StoredEvent
-function SignalReceiver:GetReaction(arg1) end
+function SignalReceiver:GetReaction(signal) end
 
----@param arg1 SignalAsset?
----@param arg2 StoredEvent
-function SignalReceiver:AddReaction(arg1, arg2) end
+---Sets the reaction to `signal`, adding the signal when it is new.
+---@param signal SignalAsset?
+---@param reaction StoredEvent
+function SignalReceiver:AddReaction(signal, reaction) end
 
----@param arg1 integer
----@param arg2 StoredEvent
-function SignalReceiver:ChangeReactionAtIndex(arg1, arg2) end
+---@param index integer
+---@param reaction StoredEvent
+function SignalReceiver:ChangeReactionAtIndex(index, reaction) end
 
----@param arg1 SignalAsset?
-function SignalReceiver:Remove(arg1) end
+---@param signal SignalAsset?
+function SignalReceiver:Remove(signal) end
 
+---A track of signal emitters, bound to a receiver.
 ---@class SignalTrack : TrackAsset
 SignalTrack = {}
 
+---The update dialog of the standalone SDK: the new version, and either one big update button (a
+---forced update) or update and cancel. Neither button closes it; the start-up waits for the update,
+---or goes on after cancel.
 ---@class SimpleAppUpdateUI : Component
 ---@field versionText UITextBase?
 ---@field updateBtn UIButton?
@@ -17557,30 +19819,37 @@ SignalTrack = {}
 ---@field m_updateUrl string
 SimpleAppUpdateUI = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 ShowStyle
----@param arg4 (fun(arg1: ShowResult))?
-function SimpleAppUpdateUI:Show(arg1, arg2, arg3, arg4) end
+---@param newVersion string
+---@param updateUrl string
+---@param style ShowStyle
+---@param callback (fun(arg1: ShowResult))?
+function SimpleAppUpdateUI:Show(newVersion, updateUrl, style, callback) end
 
----@param arg1 ShowStyle
-function SimpleAppUpdateUI:SetShowStyle(arg1) end
+---@param style ShowStyle
+function SimpleAppUpdateUI:SetShowStyle(style) end
 
+---Answers yes, then opens the update address.
 function SimpleAppUpdateUI:OnUpdateClick() end
 
 function SimpleAppUpdateUI:OnCancelClick() end
 
+---The beacons of the desktop QR client: each analytics collection event that the shell sends to the
+---SDK becomes one JSON record of the device, the phone that logged in and the event, posted to one
+---of the collector's three addresses. Other kinds of client send none.
 ---@class SimpleCollectReport
 SimpleCollectReport = {}
 
----@param arg1 string
----@param arg2 integer
-function SimpleCollectReport.StartReport(arg1, arg2) end
+---The same with the data as JSON text, as scripts give it.
+---@param data string
+---@param type integer
+function SimpleCollectReport.StartReport(data, type) end
 
----@param arg1 integer
+---The collector address of a type; empty for a type outside the table.
+---@param type integer
 ---@return string
-function SimpleCollectReport.UrlOf(arg1) end
+function SimpleCollectReport.UrlOf(type) end
 
+---The beacon types of the collector, and the collection event that yields each.
 ---@class SimpleCollectionType
 ---@field collect_active integer
 ---@field collect_start integer
@@ -17591,6 +19860,9 @@ function SimpleCollectReport.UrlOf(arg1) end
 ---@field collect_process integer
 SimpleCollectionType = {}
 
+---The passport login panel of the standalone SDK: passport and password inputs, login, register and
+---the local Pelv login, and the choice of the kind of client for the next start. Its buttons send
+---the panel's events to the SDK the way scripts do.
 ---@class SimpleLoginPanel : Component
 ---@field txt_passport UIInputField?
 ---@field txt_password UIInputField?
@@ -17605,6 +19877,7 @@ SimpleCollectionType = {}
 ---@field _isPC boolean
 SimpleLoginPanel = {}
 
+---Shows the kind of client and the stored account.
 function SimpleLoginPanel:Init() end
 
 function SimpleLoginPanel:OnClick_LoginHandler() end
@@ -17613,21 +19886,27 @@ function SimpleLoginPanel:OnClick_RegisterHandler() end
 
 function SimpleLoginPanel:OnClick_PelvHandler() end
 
----@param arg1 boolean
-function SimpleLoginPanel:OnChannel_SwitchToPC(arg1) end
+---@param isOn boolean
+function SimpleLoginPanel:OnChannel_SwitchToPC(isOn) end
 
----@param arg1 boolean
-function SimpleLoginPanel:OnChannel_SwitchToAndroid(arg1) end
+---@param isOn boolean
+function SimpleLoginPanel:OnChannel_SwitchToAndroid(isOn) end
 
----@param arg1 boolean
-function SimpleLoginPanel:OnChannel_SwitchToIOS(arg1) end
+---@param isOn boolean
+function SimpleLoginPanel:OnChannel_SwitchToIOS(isOn) end
 
+---Stores the inputs; false when either is empty.
 ---@return boolean
 function SimpleLoginPanel:SetInputPP() end
 
----@param arg1 string
-function SimpleLoginPanel:ShowErrorMsg(arg1) end
+---@param text string
+function SimpleLoginPanel:ShowErrorMsg(text) end
 
+---The standalone SDK: one settings record, set by the designers for each build, that is also the
+---proxy behind the SDK bridge on a machine without the native SDK. It answers the same queries,
+---takes the same events and raises the same results as the native SDK, so that the start-up and the
+---scripts run unchanged. Results that it raises reach the bridge's subscribers before `Send`
+---returns.
 ---@class SimpleSDK : Object
 ---@field ProductCode string
 ---@field ProductId integer
@@ -17639,35 +19918,45 @@ function SimpleSDK:InitializeHandler() end
 
 function SimpleSDK:FinalizeHandler() end
 
----@param arg1 string
+---@param key string
 ---@return string
-function SimpleSDK:Get(arg1) end
+function SimpleSDK:Get(key) end
 
----@param arg1 string
----@param arg2 string
+---@param key string
+---@param param string
 ---@return string
-function SimpleSDK:GetWithParam(arg1, arg2) end
+function SimpleSDK:GetWithParam(key, param) end
 
----@param arg1 string
----@param arg2 string
-function SimpleSDK:Set(arg1, arg2) end
+---@param key string
+---@param value string
+function SimpleSDK:Set(key, value) end
 
----@param arg1 string
-function SimpleSDK:Send(arg1) end
+---@param json string
+function SimpleSDK:Send(json) end
 
+---The native SDK's dialogs; the standalone SDK has none.
 function SimpleSDK:ShowLoginDialog() end
 
 function SimpleSDK:DisableLoginDialog() end
 
+---The device language as the SDK names it ("zh-Hans", "en-US"), from the tester's language when one
+---is set, else from `LC_ALL`, `LC_MESSAGES` or `LANG`; empty when unknown.
 ---@return string
 function SimpleSDK.GetDeviceLanguage() end
 
+---The built-in data asset "simplesdk": the settings records of a build and the active one.
 ---@class SimpleSDKConfig : DataAsset
 SimpleSDKConfig = {}
 
+---A copy of the active record of the built-in asset; raises when there is no asset or the index
+---lies outside the list.
 ---@return SimpleSDK?
 function SimpleSDKConfig.Load() end
 
+---The standalone SDK's run-time state, class-wide, and the kept scene object "SimpleSDKObject" that
+---hosts its frame-spread work. The state is copied from the active settings record at start; the
+---passport, password and device id are kept across runs, the password in the platform's protected
+---credential store.
 ---@class SimpleSDKObject : Component
 ---@field ProductCode string
 ---@field PlatformFlag string
@@ -17677,7 +19966,7 @@ function SimpleSDKConfig.Load() end
 ---@field QrPlatformID string
 ---@field QrCodeCheck boolean
 ---@field QrCodeCheckInterval integer
----@field Passport string
+---@field Passport string Kept across runs under `PREFS_KEY` + product code + "." + name.
 ---@field UUID string
 ---@field DomainList List<string>
 ---@field MD5Key string
@@ -17685,25 +19974,27 @@ function SimpleSDKConfig.Load() end
 ---@field VQDomain string
 ---@field QrCodeEncryptionKey string
 ---@field QrCodeKey string
----@field OrderInfo PayOrderInfo
+---@field OrderInfo PayOrderInfo A copy of the order, for scripts; empty fields without one.
 ---@field ChannelParam SDKParam
----@field Password string
+---@field Password string In the protected credential store only.
 ---@field DomainIndex integer
----@field m_qrCode string
+---@field m_qrCode string The code of the last accepted QR login init reply.
 SimpleSDKObject = {}
 
----@param arg1 PCUseSDKType
-function SimpleSDKObject.StartInit(arg1) end
+---@param kind PCUseSDKType
+function SimpleSDKObject.StartInit(kind) end
 
----@param arg1 PCUseSDKType
----@param arg2 boolean
-function SimpleSDKObject.StartLogin(arg1, arg2) end
+---@param kind PCUseSDKType
+---@param isPelvLogin boolean
+function SimpleSDKObject.StartLogin(kind, isPelvLogin) end
 
----@param arg1 PCUseSDKType
-function SimpleSDKObject.StartRegister(arg1) end
+---@param kind PCUseSDKType
+function SimpleSDKObject.StartRegister(kind) end
 
+---The guest login.
 function SimpleSDKObject.StartTry() end
 
+---Raises "doLogout".
 function SimpleSDKObject.DoLogout() end
 
 function SimpleSDKObject:CheckVersion() end
@@ -17714,8 +20005,9 @@ function SimpleSDKObject:SDKTry() end
 
 function SimpleSDKObject:SDKRegister() end
 
----@param arg1 string
-function SimpleSDKObject.StartDoPay(arg1) end
+---The phone's order for the current order; nothing without one.
+---@param payID string
+function SimpleSDKObject.StartDoPay(payID) end
 
 function SimpleSDKObject.QrCodeScanCheck() end
 
@@ -17727,42 +20019,56 @@ function SimpleSDKObject:CreateSDKOrder_Android() end
 
 function SimpleSDKObject:CreateSDKOrder_iOS() end
 
+---Stops polling, then asks for a new login code.
 function SimpleSDKObject:QrCodeLogin() end
 
 function SimpleSDKObject:QrCodeLoginCheck() end
 
+---Stops the running poll, leaving the switch as it is.
 function SimpleSDKObject.StopQrCodeCheck() end
 
----@param arg1 string
+---Lower-case hexadecimal MD5 of the text's UTF-8 bytes.
+---@param text string
 ---@return string
-function SimpleSDKObject.CalcSign(arg1) end
+function SimpleSDKObject.CalcSign(text) end
 
+---Moves to the next configuration domain, round the list.
 ---@return string
 function SimpleSDKObject.GetNextDomain() end
 
 ---@return string
 function SimpleSDKObject.GetCurDomain() end
 
+---Raises the assistant login result with empty ids.
 function SimpleSDKObject.DoAssistantLogin() end
 
+---Raises the privacy page result with empty addresses.
 function SimpleSDKObject.ShowPrivacy() end
 
+---Raises "doCheckObb" for 0, 5, ...
 function SimpleSDKObject:CheckOBB() end
 
+---The shared vocabulary of bind point names searched on characters' skeletons ("bp_hand_r", "Bip001
+---Head"), a data asset kept in the Lua bundles.
 ---@class SkeletonBindDatabase : DataAsset
----@field current SkeletonBindDatabase?
+---@field current SkeletonBindDatabase? The stored database, read from the bundles again on every call; a new empty one when the bundles have none.
 ---@field bindNames List<string>
 SkeletonBindDatabase = {}
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function SkeletonBindDatabase:Find(arg1) end
+function SkeletonBindDatabase:Find(name) end
 
----@param arg1 string
-function SkeletonBindDatabase:Add(arg1) end
+---Appends name unless it is empty or listed already.
+---@param name string
+function SkeletonBindDatabase:Add(name) end
 
+---Lists the default names, in their order, and nothing else.
 function SkeletonBindDatabase:Reset() end
 
+---Resolves bind point names to transforms of one character, placed on its root. Skeleton binds come
+---from searching the subtree for the database's names (`Fill`); extra binds are added by code and
+---shadow skeleton binds of the same name.
 ---@class SkeletonBindHelper : Behaviour
 ---@field bindNames List<string>
 ---@field binds List<Transform?>
@@ -17770,18 +20076,24 @@ function SkeletonBindDatabase:Reset() end
 ---@field extraBinds List<Transform?>
 SkeletonBindHelper = {}
 
+---Rebuilds the skeleton binds from the database, then derives the stand-head point from the upper
+---lip when the skeleton has none.
 function SkeletonBindHelper:Fill() end
 
----@param arg1 string
+---The transform of the name, extra binds first; none when it is not listed (or its list of
+---transforms is shorter).
+---@param name string
 ---@return Transform?
-function SkeletonBindHelper:FindBind(arg1) end
+function SkeletonBindHelper:FindBind(name) end
 
----@param arg1 Transform?
-function SkeletonBindHelper:AddBind(arg1) end
+---Lists bind under its object's name, unless the name is listed already.
+---@param bind Transform?
+function SkeletonBindHelper:AddBind(bind) end
 
----@param arg1 Transform?
-function SkeletonBindHelper:AddExtraBind(arg1) end
+---@param bind Transform?
+function SkeletonBindHelper:AddExtraBind(bind) end
 
+---The transform paths that stay exposed when a model's hierarchy is optimised.
 ---@class SkeletonManifest : DataAsset
 SkeletonManifest = {}
 
@@ -17793,36 +20105,46 @@ SkinQuality = {
     Bone4 = 4,
 }
 
+---Draws a mesh bent by bones and blend shapes. Each frame it is drawn, the vertices are moved on
+---the CPU: blend shapes first, then each vertex by up to four bones' transforms times their bind
+---poses.
 ---@class SkinnedMeshRenderer : Renderer
 ---@field sharedMesh Mesh?
----@field bones List<Transform?>
+---@field bones List<Transform?> One per bind pose of the mesh; a missing or destroyed bone leaves its vertices in place.
 ---@field rootBone Transform?
 ---@field quality SkinQuality
 ---@field updateWhenOffscreen boolean
 SkinnedMeshRenderer = {}
 
----@param arg1 integer
+---0 ..
+---@param index integer
 ---@return number
-function SkinnedMeshRenderer:GetBlendShapeWeight(arg1) end
+function SkinnedMeshRenderer:GetBlendShapeWeight(index) end
 
----@param arg1 integer
----@param arg2 number
-function SkinnedMeshRenderer:SetBlendShapeWeight(arg1, arg2) end
+---@param index integer
+---@param weight number
+function SkinnedMeshRenderer:SetBlendShapeWeight(index, weight) end
 
----@param arg1 Mesh?
-function SkinnedMeshRenderer:BakeMesh(arg1) end
+---Writes the bent mesh as it is now into `mesh`.
+---@param mesh Mesh?
+function SkinnedMeshRenderer:BakeMesh(mesh) end
 
+---Where a player's skip may land.
 ---@class SkipMarker : Marker
 SkipMarker = {}
 
+---Skip markers of a director's timeline.
 ---@class SkipMarkerExtension
 SkipMarkerExtension = {}
 
----@param arg1 PlayableDirector?
+---The earliest skip marker strictly after the director's time; 0 unless found.
+---@param director PlayableDirector?
 ---@return boolean
 ---@return number
-function SkipMarkerExtension.QueryNextSkipMarkerTime(arg1) end
+function SkipMarkerExtension.QueryNextSkipMarkerTime(director) end
 
+---A value between a minimum and a maximum, shown by a fill rectangle that grows from one end and a
+---handle that moves along; a press or a drag in it sets the value under the pointer.
 ---@class Slider : Selectable, IDragHandler, IInitializePotentialDragHandler
 ---@field fillRect RectTransform?
 ---@field handleRect RectTransform?
@@ -17831,21 +20153,21 @@ function SkipMarkerExtension.QueryNextSkipMarkerTime(arg1) end
 ---@field maxValue number
 ---@field wholeNumbers boolean
 ---@field value number
----@field normalizedValue number
----@field onValueChanged Event<fun(arg1: number)>
+---@field normalizedValue number The value as a fraction of the range, 0 to 1.
+---@field onValueChanged Event<fun(arg1: number)> Raised with the new value whenever it changes.
 Slider = {}
 
----@param arg1 number
-function Slider:SetValueWithoutNotify(arg1) end
+---@param value number
+function Slider:SetValueWithoutNotify(value) end
 
----@param arg1 PointerEventData?
-function Slider:OnPointerDown(arg1) end
+---@param eventData PointerEventData?
+function Slider:OnPointerDown(eventData) end
 
----@param arg1 PointerEventData?
-function Slider:OnDrag(arg1) end
+---@param eventData PointerEventData?
+function Slider:OnDrag(eventData) end
 
----@param arg1 PointerEventData?
-function Slider:OnInitializePotentialDrag(arg1) end
+---@param eventData PointerEventData?
+function Slider:OnInitializePotentialDrag(eventData) end
 
 ---@enum Slider.Direction
 Slider.Direction = {
@@ -17855,6 +20177,8 @@ Slider.Direction = {
     TopToBottom = 3,
 }
 
+---A path of way points, each with a position and a roll, that passes through them with a smooth
+---curve whose tangents follow from the neighbouring way points.
 ---@class SmoothPath : PathBase
 ---@field waypoints List<SmoothPath.Waypoint>
 SmoothPath = {}
@@ -17893,12 +20217,16 @@ SomeConfigsMenuConfig = {}
 ---@overload fun(): SomeConfigsMenuConfig.Menu
 SomeConfigsMenuConfig.Menu = {}
 
+---Sorts the renderers below it as one: with the group's layer and order, and among themselves by
+---their own.
 ---@class SortingGroup : Behaviour
 ---@field sortingLayerID integer
 ---@field sortingLayerName string
 ---@field sortingOrder integer
 SortingGroup = {}
 
+---The sorting layers that order 2D and interface renderers, from the back. "Default" (id 0) always
+---exists.
 ---@class SortingLayer
 ---@field id integer
 ---@field name string
@@ -17906,132 +20234,151 @@ SortingGroup = {}
 ---@field layers List<SortingLayer>
 SortingLayer = {}
 
----@param arg1 List<string>
-function SortingLayer.SetLayers(arg1) end
+---Replaces the layers by name, back to front; "Default" is kept where it is or added first.
+---@param names List<string>
+function SortingLayer.SetLayers(names) end
 
----@param arg1 string
+---0 (Default) for an unknown name.
+---@param name string
 ---@return integer
-function SortingLayer.NameToID(arg1) end
+function SortingLayer.NameToID(name) end
 
----@param arg1 integer
+---@param id integer
 ---@return string
-function SortingLayer.IDToName(arg1) end
+function SortingLayer.IDToName(id) end
 
----@param arg1 integer
+---The layer's place from the back; 0 for an unknown id.
+---@param id integer
 ---@return integer
-function SortingLayer.GetLayerValueFromID(arg1) end
+function SortingLayer.GetLayerValueFromID(id) end
 
----@param arg1 string
+---@param name string
 ---@return integer
-function SortingLayer.GetLayerValueFromName(arg1) end
+function SortingLayer.GetLayerValueFromName(name) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function SortingLayer.IsValid(arg1) end
+function SortingLayer.IsValid(id) end
 
+---Copies of templates kept for reuse. Spawning hands out a copy that was given back, or makes one;
+---despawning gives it back: it is deactivated and goes under the pool's own object (its group) at
+---once. Nothing is destroyed and nothing outside the copy's own objects is walked, so a canvas
+---rebuild or any other callback may spawn and despawn.
 ---@class SpawnPool : Component
----@field poolName string
----@field dontReparent boolean
----@field dontDestroyOnLoad boolean
----@field prefabPools List<PrefabPool>
+---@field poolName string The name in `PoolManager`; empty takes the object's name.
+---@field dontReparent boolean Copies given back without a parent stay where they are instead of going to the group.
+---@field dontDestroyOnLoad boolean The pool's object is kept across scene loads.
+---@field prefabPools List<PrefabPool> The templates and their settings, read when the pool wakes; `CreatePrefabPool` adds more.
 ---@field onSpawned Event<fun(arg1: Transform?)>
 ---@field onDespawned Event<fun(arg1: Transform?)>
----@field group Transform?
----@field registeredName string
+---@field group Transform? The transform that given-back copies go under: the pool's own.
+---@field registeredName string The name it is registered under; empty until it wakes.
 SpawnPool = {}
 
----@overload fun(self: SpawnPool, arg1: string, arg2: Vector3, arg3: Quaternion, arg4?: Transform?): Transform?
----@overload fun(self: SpawnPool, arg1: Object?, arg2?: Transform?): Transform?
----@overload fun(self: SpawnPool, arg1: Object?, arg2: Vector3, arg3: Quaternion, arg4?: Transform?): Transform?
----@param arg1 string
----@param arg2? Transform?
+---A copy of the template with that name (`KeyError` for none), under `parent` or the group.
+---@overload fun(self: SpawnPool, prefabName: string, position: Vector3, rotation: Quaternion, parent?: Transform?): Transform?
+---@overload fun(self: SpawnPool, prefab: Object?, parent?: Transform?): Transform?
+---@overload fun(self: SpawnPool, prefab: Object?, position: Vector3, rotation: Quaternion, parent?: Transform?): Transform?
+---@param prefabName string
+---@param parent? Transform?
 ---@return Transform?
-function SpawnPool:Spawn(arg1, arg2) end
+function SpawnPool:Spawn(prefabName, parent) end
 
----@param arg1 Transform?
----@param arg2? number
----@param arg3? Transform?
-function SpawnPool:Despawn(arg1, arg2, arg3) end
+---Gives a copy back now, or after `delay` seconds of game time (it stays out meanwhile).
+---@param instance Transform?
+---@param delay? number
+---@param parent? Transform?
+function SpawnPool:Despawn(instance, delay, parent) end
 
 function SpawnPool:DespawnAll() end
 
----@param arg1 Transform?
+---@param instance Transform?
 ---@return boolean
-function SpawnPool:IsSpawned(arg1) end
+function SpawnPool:IsSpawned(instance) end
 
----@param arg1 PrefabPool
-function SpawnPool:CreatePrefabPool(arg1) end
+---Adds a template and makes its preloaded copies; `InvalidOperationError` for a template that the
+---pool already has.
+---@param settings PrefabPool
+function SpawnPool:CreatePrefabPool(settings) end
 
----@param arg1 string
+---@param prefabName string
 ---@return boolean
-function SpawnPool:HasPrefab(arg1) end
+function SpawnPool:HasPrefab(prefabName) end
 
+---Copies handed out, of every template.
 ---@return List<Transform?>
 function SpawnPool:Spawned() end
 
----@param arg1 string
+---@param prefabName string
 ---@return integer
-function SpawnPool:CountSpawned(arg1) end
+function SpawnPool:CountSpawned(prefabName) end
 
----@param arg1 string
+---@param prefabName string
 ---@return integer
-function SpawnPool:CountDespawned(arg1) end
+function SpawnPool:CountDespawned(prefabName) end
 
+---A sphere. Under a non-uniform scale it stays a sphere, scaled by the largest axis.
 ---@class SphereCollider : Collider
 ---@field center Vector3
 ---@field radius number
 SphereCollider = {}
 
+---A region of a texture drawn as a picture: its rectangle in pixels, the pivot it turns and scales
+---about, how many pixels make a world unit, and the border that nine-slicing keeps unstretched. A
+---sprite packed into an atlas keeps its own rectangle and knows where in the atlas (`textureRect`)
+---its trimmed pixels went; the trimmed edges are its padding.
 ---@class Sprite : Object
 ---@field texture Texture2D?
----@field rect Rect
----@field pivot Vector2
+---@field rect Rect The sprite's rectangle in pixels, untrimmed.
+---@field pivot Vector2 The pivot in pixels from the rectangle's bottom left.
 ---@field normalizedPivot Vector2
 ---@field pixelsPerUnit number
----@field border Vector4
+---@field border Vector4 Left, bottom, right, top, in pixels.
 ---@field packed boolean
----@field textureRect Rect
----@field textureRectOffset Vector2
----@field padding Vector4
----@field outerUV Vector4
----@field innerUV Vector4
----@field bounds Bounds
----@field vertices List<Vector2>
+---@field textureRect Rect Where the pixels are in the texture (trimmed, in an atlas).
+---@field textureRectOffset Vector2 Offset of `textureRect`'s content inside `rect`.
+---@field padding Vector4 The trimmed space on each side: left, bottom, right, top, in pixels.
+---@field outerUV Vector4 The texture coordinates of the rectangle's corners: x min, y min, x max, y max.
+---@field innerUV Vector4 The same, inside the border.
+---@field bounds Bounds The extent of the drawn quad in the sprite's own units.
+---@field vertices List<Vector2> The quad's corners in local units (bottom left, top left, top right, bottom right), and their texture coordinates.
 ---@field uv List<Vector2>
 ---@field triangles List<integer>
 ---@overload fun(): Sprite
 Sprite = {}
 
----@param arg1 Texture2D?
----@param arg2 Rect
----@param arg3 Vector2
----@param arg4? number
----@param arg5? Vector4
+---@param texture Texture2D?
+---@param rect Rect
+---@param pivot Vector2
+---@param pixelsPerUnit? number
+---@param border? Vector4
 ---@return Sprite?
-function Sprite.Create(arg1, arg2, arg3, arg4, arg5) end
+function Sprite.Create(texture, rect, pivot, pixelsPerUnit, border) end
 
+---Sprites packed into one texture, so that pictures drawn from them share a texture and batch.
 ---@class SpriteAtlas : Object
 ---@field texture Texture2D?
 ---@field spriteCount integer
 SpriteAtlas = {}
 
----@param arg1 string
----@param arg2 List<Texture2D?>
----@param arg3? integer
----@param arg4? integer
+---@param name string
+---@param textures List<Texture2D?>
+---@param padding? integer
+---@param maxSize? integer
 ---@return SpriteAtlas?
-function SpriteAtlas.Pack(arg1, arg2, arg3, arg4) end
+function SpriteAtlas.Pack(name, textures, padding, maxSize) end
 
----@param arg1 string
+---The sprite of that name; null when there is none.
+---@param spriteName string
 ---@return Sprite?
-function SpriteAtlas:GetSprite(arg1) end
+function SpriteAtlas:GetSprite(spriteName) end
 
 ---@return List<Sprite?>
 function SpriteAtlas:GetSprites() end
 
----@param arg1 Sprite?
+---@param sprite Sprite?
 ---@return boolean
-function SpriteAtlas:CanBindTo(arg1) end
+function SpriteAtlas:CanBindTo(sprite) end
 
 ---@enum SpriteDrawMode
 SpriteDrawMode = {
@@ -18047,16 +20394,19 @@ SpriteMaskInteraction = {
     VisibleOutsideMask = 2,
 }
 
+---Draws a sprite as a quad in the object's XY plane, tinted, flipped, and for sliced and tiled
+---sprites stretched to `size` with the border kept or the picture repeated.
 ---@class SpriteRenderer : Renderer
 ---@field sprite Sprite?
 ---@field color Color
 ---@field flipX boolean
 ---@field flipY boolean
 ---@field drawMode SpriteDrawMode
----@field size Vector2
+---@field size Vector2 The drawn size in units for sliced and tiled sprites.
 ---@field maskInteraction SpriteMaskInteraction
 SpriteRenderer = {}
 
+---The sprites a control's image shows in its states; an empty one shows the image's own.
 ---@class SpriteState
 ---@field highlightedSprite Sprite?
 ---@field pressedSprite Sprite?
@@ -18064,14 +20414,26 @@ SpriteRenderer = {}
 ---@field disabledSprite Sprite?
 SpriteState = {}
 
+---The configuration of one stage, a data asset named after its stage key: the objects to build
+---under the stage's root (templates or empty objects, at local poses) and typed default values that
+---the stage writes into its items' data objects. Designers author one per stage; the stage manager
+---reads it from the Lua bundles.
 ---@class StageConfigData : DataAsset
 StageConfigData = {}
 
+---An older way of reaching stage configurations: one data asset that lists them.
 ---@class StageDatabase : DataAsset
 StageDatabase = {}
 
+---Builds stages and hands them to scripts by integer id. A stage is a root object with items under
+---it, built from the configuration of a stage key through the scene object manager: each configured
+---item is an empty object or a template loaded asynchronously. Scripts put outside objects into a
+---stage (added items), keep typed run-time values on it that are written into its items' data
+---objects, move, show and hide it, and swap it for another key keeping the added items. A stage
+---whose bool "enablePool" is true is kept whole when retired and comes back from `Create` of the
+---same key without loading anything.
 ---@class StageManager : Behaviour
----@field current StageManager?
+---@field current StageManager? The one instance, made on first use and made afresh once it has been destroyed.
 ---@field ERROR_ID integer
 ---@field configPath string
 ---@field instances List<StageManager.Instance?>
@@ -18079,182 +20441,186 @@ StageDatabase = {}
 ---@field photos List<StageManager.Photo?>
 StageManager = {}
 
----@param arg1 string
----@param arg2 Vector3
----@param arg3 Vector3
+---@param key string
+---@param position Vector3
+---@param angle Vector3
 ---@return integer
-function StageManager.Create(arg1, arg2, arg3) end
+function StageManager.Create(key, position, angle) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param newKey string
 ---@return integer
-function StageManager.Change(arg1, arg2) end
+function StageManager.Change(id, newKey) end
 
----@param arg1 integer
-function StageManager.Delete(arg1) end
+---@param id integer
+function StageManager.Delete(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return boolean
-function StageManager.IsValid(arg1) end
+function StageManager.IsValid(id) end
 
----@param arg1 integer
----@param arg2 boolean
-function StageManager.SetActive(arg1, arg2) end
+---@param id integer
+---@param active boolean
+function StageManager.SetActive(id, active) end
 
----@param arg1 integer
----@param arg2 Vector3
----@param arg3 Vector3
-function StageManager.SetPosition(arg1, arg2, arg3) end
+---@param id integer
+---@param position Vector3
+---@param angle Vector3
+function StageManager.SetPosition(id, position, angle) end
 
----@param arg1 integer
+---@param id integer
 ---@return Vector3
-function StageManager.GetPosition(arg1) end
+function StageManager.GetPosition(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return Vector3
-function StageManager.GetAngle(arg1) end
+function StageManager.GetAngle(id) end
 
----@param arg1 integer
+---@param id integer
 ---@return GameObject?
-function StageManager.GetGameObject(arg1) end
+function StageManager.GetGameObject(id) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param key string
 ---@return GameObject?
-function StageManager.GetKeyGameObject(arg1, arg2) end
+function StageManager.GetKeyGameObject(id, key) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 boolean
-function StageManager.SetKeyActive(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param active boolean
+function StageManager.SetKeyActive(id, key, active) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 GameObject?
----@param arg4 Vector3
----@param arg5 Vector3
----@param arg6 Vector3
----@param arg7 string
-function StageManager.AddItem(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param id integer
+---@param key string
+---@param go GameObject?
+---@param position Vector3
+---@param angle Vector3
+---@param scale Vector3
+---@param parent string
+function StageManager.AddItem(id, key, go, position, angle, scale, parent) end
 
----@param arg1 integer
----@param arg2 string
-function StageManager.RemoveItem(arg1, arg2) end
+---@param id integer
+---@param key string
+function StageManager.RemoveItem(id, key) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
-function StageManager.SetKeyInstanceCallback(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param callback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function StageManager.SetKeyInstanceCallback(id, key, callback) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param key string
 ---@return boolean
-function StageManager.GetBool(arg1, arg2) end
+function StageManager.GetBool(id, key) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param key string
 ---@return integer
-function StageManager.GetInt(arg1, arg2) end
+function StageManager.GetInt(id, key) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param key string
 ---@return number
-function StageManager.GetFloat(arg1, arg2) end
+function StageManager.GetFloat(id, key) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param key string
 ---@return string
-function StageManager.GetString(arg1, arg2) end
+function StageManager.GetString(id, key) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 boolean
-function StageManager.SetBool(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param value boolean
+function StageManager.SetBool(id, key, value) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
-function StageManager.SetInt(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param value integer
+function StageManager.SetInt(id, key, value) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 number
-function StageManager.SetFloat(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param value number
+function StageManager.SetFloat(id, key, value) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 string
-function StageManager.SetString(arg1, arg2, arg3) end
+---@param id integer
+---@param key string
+---@param value string
+function StageManager.SetString(id, key, value) end
 
 ---@overload fun(): boolean
----@param arg1 string
+---@param group string
 ---@return boolean
-function StageManager.HasAnyActive(arg1) end
+function StageManager.HasAnyActive(group) end
 
----@param arg1 string
+---@param group string
 ---@return boolean
-function StageManager.HasAnyActiveExcept(arg1) end
+function StageManager.HasAnyActiveExcept(group) end
 
----@param arg1 string
-function StageManager.ClearInPoolByKey(arg1) end
+---@param key string
+function StageManager.ClearInPoolByKey(key) end
 
----@param arg1 string
-function StageManager.ClearInPoolByGroup(arg1) end
+---@param group string
+function StageManager.ClearInPoolByGroup(group) end
 
----@param arg1 integer
-function StageManager.ClearInPoolByID(arg1) end
+---@param id integer
+function StageManager.ClearInPoolByID(id) end
 
 function StageManager.ClearInstancesInPool() end
 
 function StageManager.Clear() end
 
+---One stage pass, exactly as the frame runs it.
 function StageManager.Simulate() end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
+---Photographs the stage with its camera item "cam" into a width x height texture published under
+---the global texture name; a stage photographed before keeps its photo id.
+---@param id integer
+---@param texturePropName string
+---@param width integer
+---@param height integer
 ---@return integer
-function StageManager.TakePhoto(arg1, arg2, arg3, arg4) end
+function StageManager.TakePhoto(id, texturePropName, width, height) end
 
----@param arg1 integer
-function StageManager.RemovePhoto(arg1) end
+---@param photoId integer
+function StageManager.RemovePhoto(photoId) end
 
 function StageManager.ClearAllPhotos() end
 
----@param arg1 integer
-function StageManager:DoDelete(arg1) end
+---@param id integer
+function StageManager:DoDelete(id) end
 
----@param arg1 integer
----@param arg2 string
+---@param id integer
+---@param newKey string
 ---@return integer
-function StageManager:DoChange(arg1, arg2) end
+function StageManager:DoChange(id, newKey) end
 
----@param arg1 integer
----@param arg2 boolean
-function StageManager:DoSetActive(arg1, arg2) end
+---@param id integer
+---@param active boolean
+function StageManager:DoSetActive(id, active) end
 
----@param arg1 string
-function StageManager:DoClearInPoolByKey(arg1) end
+---@param key string
+function StageManager:DoClearInPoolByKey(key) end
 
----@param arg1 string
-function StageManager:DoClearInPoolByGroup(arg1) end
+---@param group string
+function StageManager:DoClearInPoolByGroup(group) end
 
----@param arg1 integer
-function StageManager:DoClearInPoolByID(arg1) end
+---@param id integer
+function StageManager:DoClearInPoolByID(id) end
 
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
+---@param id integer
+---@param texturePropName string
+---@param width integer
+---@param height integer
 ---@return integer
-function StageManager:DoTakePhoto(arg1, arg2, arg3, arg4) end
+function StageManager:DoTakePhoto(id, texturePropName, width, height) end
 
----@param arg1 integer
-function StageManager:DoRemovePhoto(arg1) end
+---@param photoId integer
+function StageManager:DoRemovePhoto(photoId) end
 
 function StageManager:DoClearAllPhotos() end
 
+---One stage. Pooled through `New` and `Delete`.
 ---@class StageManager.Instance : Object
 ---@field key string
 ---@field group string
@@ -18273,94 +20639,106 @@ StageManager.Instance = {}
 ---@return StageManager.Instance?
 function StageManager.Instance.New() end
 
+---Destroys the root with everything under it, deletes the items, empties the values and queues the
+---record.
 function StageManager.Instance:Delete() end
 
----@param arg1 string
----@param arg2 boolean
-function StageManager.Instance:SetBool(arg1, arg2) end
+---Store the value and write it into the data object of every item that has one.
+---@param key string
+---@param value boolean
+function StageManager.Instance:SetBool(key, value) end
 
----@param arg1 string
----@param arg2 integer
-function StageManager.Instance:SetInt(arg1, arg2) end
+---@param key string
+---@param value integer
+function StageManager.Instance:SetInt(key, value) end
 
----@param arg1 string
----@param arg2 number
-function StageManager.Instance:SetFloat(arg1, arg2) end
+---@param key string
+---@param value number
+function StageManager.Instance:SetFloat(key, value) end
 
----@param arg1 string
----@param arg2 string
-function StageManager.Instance:SetString(arg1, arg2) end
+---@param key string
+---@param value string
+function StageManager.Instance:SetString(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function StageManager.Instance:GetBool(arg1) end
+function StageManager.Instance:GetBool(key) end
 
----@param arg1 string
+---@param key string
 ---@return integer
-function StageManager.Instance:GetInt(arg1) end
+function StageManager.Instance:GetInt(key) end
 
----@param arg1 string
+---@param key string
 ---@return number
-function StageManager.Instance:GetFloat(arg1) end
+function StageManager.Instance:GetFloat(key) end
 
----@param arg1 string
+---@param key string
 ---@return string
-function StageManager.Instance:GetString(arg1) end
+function StageManager.Instance:GetString(key) end
 
----@param arg1 string
+---The configuration's value only: there are no run-time vectors.
+---@param key string
 ---@return Vector4
-function StageManager.Instance:GetVector(arg1) end
+function StageManager.Instance:GetVector(key) end
 
 function StageManager.Instance:ClearDatas() end
 
----@param arg1 GameObject?
-function StageManager.Instance:SetData(arg1) end
+---Writes the configuration's values into go's data object, when it has one.
+---@param go GameObject?
+function StageManager.Instance:SetData(go) end
 
----@overload fun(self: StageManager.Instance, arg1: string, arg2: string, arg3: Vector3, arg4: Vector3, arg5: Vector3, arg6: boolean, arg7: boolean)
----@param arg1 StageConfigData.Item
-function StageManager.Instance:CreateItem(arg1) end
+---A configured item: always loaded asynchronously.
+---@overload fun(self: StageManager.Instance, key: string, path: string, position: Vector3, angle: Vector3, scale: Vector3, asyncLoad: boolean, active: boolean)
+---@param item StageConfigData.Item
+function StageManager.Instance:CreateItem(item) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: string, arg3: GameObject?))?
-function StageManager.Instance:SetItemInstanceCallback(arg1, arg2) end
+---@param key string
+---@param callback (fun(arg1: integer, arg2: string, arg3: GameObject?))?
+function StageManager.Instance:SetItemInstanceCallback(key, callback) end
 
----@param arg1 string
-function StageManager.Instance:DeleteItem(arg1) end
+---@param key string
+function StageManager.Instance:DeleteItem(key) end
 
----@param arg1 string
----@param arg2 GameObject?
----@param arg3 Vector3
----@param arg4 Vector3
----@param arg5 Vector3
----@param arg6 string
-function StageManager.Instance:AddItem(arg1, arg2, arg3, arg4, arg5, arg6) end
+---Places go under the item named parent (or the root) at a local pose.
+---@param key string
+---@param go GameObject?
+---@param position Vector3
+---@param angle Vector3
+---@param scale Vector3
+---@param parent string
+function StageManager.Instance:AddItem(key, go, position, angle, scale, parent) end
 
----@param arg1 string
-function StageManager.Instance:RemoveItem(arg1) end
+---Detaches the newest added item of the key to the top of the scene, keeping its world pose.
+---@param key string
+function StageManager.Instance:RemoveItem(key) end
 
 function StageManager.Instance:ClearAddItems() end
 
----@param arg1 string
+---@param key string
 ---@return StageManager.InstanceCreateItem?
-function StageManager.Instance:GetCreateItem(arg1) end
+function StageManager.Instance:GetCreateItem(key) end
 
----@param arg1 string
+---@param key string
 ---@return StageManager.InstanceAddItem?
-function StageManager.Instance:GetAddItem(arg1) end
+function StageManager.Instance:GetAddItem(key) end
 
----@param arg1 string
+---The object of the newest configured item of the key (none while it loads), else of the newest
+---added item.
+---@param key string
 ---@return GameObject?
-function StageManager.Instance:GetItemGameObject(arg1) end
+function StageManager.Instance:GetItemGameObject(key) end
 
+---Takes loaded items and reads back the added items' local poses.
 function StageManager.Instance:Update() end
 
+---An outside object put into a stage. Pooled; `Delete` leaves the object where it is.
 ---@class StageManager.InstanceAddItem : Object
 ---@field active boolean
 ---@field key string
----@field position Vector3
+---@field position Vector3 Local, as last seen by the stage pass.
 ---@field angle Vector3
 ---@field scale Vector3
----@field parent string
+---@field parent string The key of the stage item it hangs under; empty: the root.
 ---@field gameObject GameObject?
 StageManager.InstanceAddItem = {}
 
@@ -18369,6 +20747,7 @@ function StageManager.InstanceAddItem.New() end
 
 function StageManager.InstanceAddItem:Delete() end
 
+---One configured item of a stage. Pooled: `Delete` destroys its object or cancels its load.
 ---@class StageManager.InstanceCreateItem : Object
 ---@field active boolean
 ---@field key string
@@ -18384,9 +20763,13 @@ function StageManager.InstanceCreateItem.New() end
 
 function StageManager.InstanceCreateItem:Delete() end
 
----@param arg1 StageManager.Instance?
-function StageManager.InstanceCreateItem:Update(arg1) end
+---Takes the object once its load has made it, gives it the stage's configured values and calls the
+---callback once.
+---@param stage StageManager.Instance?
+function StageManager.InstanceCreateItem:Update(stage) end
 
+---One still image of a stage, taken with its camera item "cam". Pooled; `Delete` only queues the
+---record.
 ---@class StageManager.Photo : Object
 ---@field renderTexture RenderTexture?
 ---@field id integer
@@ -18403,10 +20786,13 @@ function StageManager.Photo.New() end
 
 function StageManager.Photo:Delete() end
 
+---Renders the camera once into a new temporary texture and publishes it.
 function StageManager.Photo:Create() end
 
+---Unpublishes the texture (unless another took the name meanwhile) and gives it back.
 function StageManager.Photo:Release() end
 
+---A desktop source that simulates mouse buttons; nothing selects it.
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
 
@@ -18416,8 +20802,12 @@ StandaloneInput.MouseType = {
     Right_Click = 1,
 }
 
+---Pointer events from touches, and from the mouse: as a touch when the mouse acts as one, else by
+---its buttons; hovering and the wheel in either case. The selection hears moves from the named axes
+---(held down, a move repeats after `repeatDelay`, then `inputActionsPerSecond` times a second) and
+---submit and cancel from the named buttons.
 ---@class StandaloneInputModule : BaseInputModule
----@field doubleClickTime number
+---@field doubleClickTime number Seconds within which a second press on the same object counts as a double click.
 ---@field horizontalAxis string
 ---@field verticalAxis string
 ---@field submitButton string
@@ -18426,30 +20816,37 @@ StandaloneInput.MouseType = {
 ---@field repeatDelay number
 StandaloneInputModule = {}
 
----@param arg1 integer
+---The data of a pointer, made on first use; null when that pointer is unknown.
+---@param pointerId integer
 ---@return PointerEventData?
-function StandaloneInputModule:GetPointerData(arg1) end
+function StandaloneInputModule:GetPointerData(pointerId) end
 
+---Sends this frame's move to the selected object; whether a handler used it.
 ---@return boolean
 function StandaloneInputModule:SendMoveEventToSelectedObject() end
 
+---Sends submit and cancel to the selected object when their buttons went down; whether a handler
+---used them.
 ---@return boolean
 function StandaloneInputModule:SendSubmitEventToSelectedObject() end
 
+---The standalone SDK's panels, as far as event plumbing goes: it listens to the bridge, sends the
+---panels' events the way scripts do, and puts up the login panel.
 ---@class StandaloneSDKManager : Component
----@field instance StandaloneSDKManager?
+---@field instance StandaloneSDKManager? The live instance, one found among the scene objects, or a new one under the persistent root.
 ---@field LoginPanel GameObject?
 ---@field PayPanel GameObject?
 StandaloneSDKManager = {}
 
+---Subscribes to the bridge's messages once.
 function StandaloneSDKManager:Initialized() end
 
----@param arg1 string
----@param arg2 string
-function StandaloneSDKManager:SendSDKProxyEvent(arg1, arg2) end
+---@param eventName string
+---@param data string
+function StandaloneSDKManager:SendSDKProxyEvent(eventName, data) end
 
----@param arg1 string
-function StandaloneSDKManager:OpenBrowser(arg1) end
+---@param url string
+function StandaloneSDKManager:OpenBrowser(url) end
 
 ---@param arg1 string
 function StandaloneSDKManager:ShowErrorMsg(arg1) end
@@ -18457,21 +20854,27 @@ function StandaloneSDKManager:ShowErrorMsg(arg1) end
 ---@return boolean
 function StandaloneSDKManager:IsQRCodeLogin() end
 
+---Puts up the login panel of the kind, made from its built-in template on first use.
 function StandaloneSDKManager:ShowLoginPanel() end
 
+---Stops QR polling and the panel's requests, and destroys the login panel.
 function StandaloneSDKManager:ReleaseLoginPanel() end
 
----@param arg1 string
-function StandaloneSDKManager:UpdateLoginMsg(arg1) end
+---Shows a text on the passport login panel; nothing for the QR login panel.
+---@param text string
+function StandaloneSDKManager:UpdateLoginMsg(text) end
 
+---Puts up the pay panel of the phone, for the QR kind only.
 function StandaloneSDKManager:ShowPayPanel() end
 
+---Stops polling and the pay requests, and destroys the pay panel.
 function StandaloneSDKManager:ReleasePayPanel() end
 
 function StandaloneSDKManager:ShowPrivacyPage() end
 
----@param arg1 string
-function StandaloneSDKManager:UpdateQrCode(arg1) end
+---A new code for the open QR login panel, or else for the pay panel.
+---@param code string
+function StandaloneSDKManager:UpdateQrCode(code) end
 
 function StandaloneSDKManager:UpdateQrCodeTimeOut() end
 
@@ -18481,17 +20884,25 @@ function StandaloneSDKManager:OnPayFailed() end
 
 function StandaloneSDKManager:OnScanSucess() end
 
+---The very start of the application's life: the hook that the engine runs before the first scene
+---loads, and the in-process restart of the whole game. Once the hook has run, the crash reporter is
+---on, the SDK bridge exists, the product's configuration and its locale are loaded, a pending
+---repair is done and the configuration manager has its object and storage paths.
 ---@class Startup : Component
 Startup = {}
 
+---Restarts the game in-process: scene 1, the kept managers torn down, the hook again and scene 0.
 function Startup.Restart() end
 
+---Start-up steps, each sent at most once per application version.
 ---@class StartupCollection : BaseCollection
 StartupCollection = {}
 
----@param arg1 integer
-function StartupCollection:Report(arg1) end
+---@param eventId integer
+function StartupCollection:Report(eventId) end
 
+---The ids of the start-up steps, which the start-up collection sends once per application version.
+---Ids from `game_defined_step_min` upward are the game scripts' own.
 ---@class StartupContants
 ---@field game_start integer
 ---@field send_w001 integer
@@ -18525,6 +20936,9 @@ function StartupCollection:Report(arg1) end
 ---@field game_defined_step_min integer
 StartupContants = {}
 
+---Stands in the first scene: puts up the login background, then the start-up template of the
+---current locale. The background is kept across scene loads, and a later start (after an in-process
+---restart) replaces the one of the start before.
 ---@class StartupLoader : Component
 StartupLoader = {}
 
@@ -18546,6 +20960,7 @@ StateControlTimelineAsset = {}
 ---@field directorRef ExposedReference
 StateControlTimelineAsset.State = {}
 
+---Keeps exactly one state timeline playing, chosen by a text of the data.
 ---@class StateControlTimelineBehaviour : PlayableBehaviour
 ---@field stateProp string
 ---@field directStopBoolProp string
@@ -18557,13 +20972,13 @@ StateControlTimelineAsset.State = {}
 ---@field m_CurPlayableID integer
 StateControlTimelineBehaviour = {}
 
----@param arg1 string
----@param arg2 PlayableDirector?
-function StateControlTimelineBehaviour:AddDirector(arg1, arg2) end
+---@param value string
+---@param director PlayableDirector?
+function StateControlTimelineBehaviour:AddDirector(value, director) end
 
----@param arg1 string
+---@param value string
 ---@return PlayableDirector?
-function StateControlTimelineBehaviour:GetDirector(arg1) end
+function StateControlTimelineBehaviour:GetDirector(value) end
 
 ---@return string
 function StateControlTimelineBehaviour:QueryState() end
@@ -18571,33 +20986,35 @@ function StateControlTimelineBehaviour:QueryState() end
 ---@return boolean
 function StateControlTimelineBehaviour:QueryDirectStop() end
 
----@param arg1 string
-function StateControlTimelineBehaviour:SetCurrent(arg1) end
+---@param value string
+function StateControlTimelineBehaviour:SetCurrent(value) end
 
----@param arg1 PlayableDirector?
-function StateControlTimelineBehaviour:Play(arg1) end
+---@param director PlayableDirector?
+function StateControlTimelineBehaviour:Play(director) end
 
----@param arg1 boolean
-function StateControlTimelineBehaviour:Stop(arg1) end
+---@param direct boolean
+function StateControlTimelineBehaviour:Stop(direct) end
 
 ---@class StateControlTimelineTrack : TrackAsset
 StateControlTimelineTrack = {}
 
+---Shared stencil variants of interface materials: one per material and stencil setting, counted by
+---their users.
 ---@class StencilMaterial
 StencilMaterial = {}
 
----@param arg1 Material?
----@param arg2 integer
----@param arg3 StencilOp
----@param arg4 CompareFunction
----@param arg5 ColorWriteMask
----@param arg6? integer
----@param arg7? integer
+---@param baseMaterial Material?
+---@param stencilID integer
+---@param operation StencilOp
+---@param compareFunction CompareFunction
+---@param colorWriteMask ColorWriteMask
+---@param readMask? integer
+---@param writeMask? integer
 ---@return Material?
-function StencilMaterial.Add(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function StencilMaterial.Add(baseMaterial, stencilID, operation, compareFunction, colorWriteMask, readMask, writeMask) end
 
----@param arg1 Material?
-function StencilMaterial.Remove(arg1) end
+---@param customMaterial Material?
+function StencilMaterial.Remove(customMaterial) end
 
 function StencilMaterial.ClearAll() end
 
@@ -18613,6 +21030,7 @@ StencilOp = {
     DecrementWrap = 7,
 }
 
+---The stencil part of a render state.
 ---@class StencilState
 ---@field enabled boolean
 ---@field readMask integer
@@ -18624,6 +21042,8 @@ StencilOp = {
 ---@overload fun(): StencilState
 StencilState = {}
 
+---A renderer's stencil override as designers set it: whether it is on, the reference, and the
+---compare function and operations.
 ---@class StencilStateData
 ---@field overrideStencilState boolean
 ---@field stencilReference integer
@@ -18634,20 +21054,25 @@ StencilState = {}
 ---@overload fun(): StencilStateData
 StencilStateData = {}
 
+---Where a stored call's argument comes from. The values are those of stored files.
 ---@enum StoredArgumentMode
 StoredArgumentMode = {
+    ---The member takes no argument.
     None = 0,
+    ---`boolArgument`, and so on for the fixed kinds.
     Bool = 1,
     Int = 2,
     Float = 3,
     String = 4,
     Object = 5,
+    ---The argument given to `Invoke`.
     Passed = 6,
 }
 
+---One call of a `StoredEvent`: a member of a target object, named, with its argument.
 ---@class StoredCall
 ---@field target Object?
----@field method string
+---@field method string A described method that takes nothing or one argument, or a writable field or property.
 ---@field mode StoredArgumentMode
 ---@field boolArgument boolean
 ---@field intArgument integer
@@ -18657,75 +21082,93 @@ StoredArgumentMode = {
 ---@overload fun(): StoredCall
 StoredCall = {}
 
+---An event whose calls are data: set in a template by a designer, loaded from JSON, and re-aimed at
+---the copies when the template is instantiated. Each call reaches its target's member by name
+---through the registry.
 ---@class StoredEvent
 ---@field calls List<StoredCall>
 ---@overload fun(): StoredEvent
 StoredEvent = {}
 
----@overload fun(self: StoredEvent, arg1: boolean)
----@overload fun(self: StoredEvent, arg1: integer)
----@overload fun(self: StoredEvent, arg1: number)
----@overload fun(self: StoredEvent, arg1: string)
----@overload fun(self: StoredEvent, arg1: Object?)
+---@overload fun(self: StoredEvent, argument: boolean)
+---@overload fun(self: StoredEvent, argument: integer)
+---@overload fun(self: StoredEvent, argument: number)
+---@overload fun(self: StoredEvent, argument: string)
+---@overload fun(self: StoredEvent, argument: Object?)
 function StoredEvent:Invoke() end
 
+---Base64 of texts in four encodings and the keyed descrambler of byte blocks that the scripts
+---receive. The platform's default encoding is UTF-8, so `StrToBase64` and `Base64ToStr2` are each
+---other's inverse. Decoded text is always valid UTF-8: broken sequences become U+FFFD.
 ---@class StringExt
 StringExt = {}
 
----@param arg1 string
+---@param str string
 ---@return string
-function StringExt.StrToBase64(arg1) end
+function StringExt.StrToBase64(str) end
 
----@param arg1 string
+---The readers raise `FormatError` for text that is not Base64.
+---@param str string
 ---@return string
-function StringExt.Base64ToStr(arg1) end
+function StringExt.Base64ToStr(str) end
 
----@param arg1 string
+---@param str string
 ---@return string
-function StringExt.Base64ToStr2(arg1) end
+function StringExt.Base64ToStr2(str) end
 
----@param arg1 string
+---The decoded bytes read as UTF-16 little-endian.
+---@param str string
 ---@return string
-function StringExt.Base64ToStr3(arg1) end
+function StringExt.Base64ToStr3(str) end
 
----@param arg1 string
+---The decoded bytes read as ASCII: bytes above 127 become "?".
+---@param str string
 ---@return string
-function StringExt.Base64ToStr4(arg1) end
+function StringExt.Base64ToStr4(str) end
 
----@param arg1 string
----@param arg2 string
+---XORs `data` with `key`, whose index shifts by one for each of the equal blocks that the data is
+---cut into, and reads the result as UTF-8 with one NUL after it.
+---@param data string
+---@param key string
 ---@return string
-function StringExt.StringDecode(arg1, arg2) end
+function StringExt.StringDecode(data, key) end
 
+---The interface texts of the current locale: parallel key and value lists delivered in the content,
+---looked up through a map. Lookups first pass the key through the map of Chinese source texts, as
+---they were typed into templates, to their keys, so that a template may carry either and still show
+---the localized text. A key without text shows the key.
 ---@class Strings : DataAsset
 ---@field Keys List<string>
 ---@field Values List<string>
----@field Instance Strings?
+---@field Instance Strings? The loaded table; null, with an error in the log, before the first load has completed.
 ---@overload fun(): Strings
 Strings = {}
 
----@param arg1 (fun())?
-function Strings.Reload(arg1) end
+---Loads the table once per run and calls back; later calls rebuild the map and call back at once;
+---calls made while the load runs are called back when it completes.
+---@param callback (fun())?
+function Strings.Reload(callback) end
 
----@param arg1 string
+---@param key string
 ---@return string
-function Strings:Get(arg1) end
+function Strings:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return string
-function Strings:ConvertCNKey(arg1) end
+function Strings:ConvertCNKey(key) end
 
----@param arg1 List<string>
----@param arg2 List<string>
-function Strings:UpdateData(arg1, arg2) end
+---@param keys List<string>
+---@param values List<string>
+function Strings:UpdateData(keys, values) end
 
 function Strings:SortingData() end
 
+---A range of a mesh's indices drawn with one material.
 ---@class SubMeshDescriptor
 ---@field indexStart integer
 ---@field indexCount integer
 ---@field topology MeshTopology
----@field baseVertex integer
+---@field baseVertex integer Added to every index of the range.
 ---@field bounds Bounds
 SubMeshDescriptor = {}
 
@@ -18737,12 +21180,17 @@ SubMeshDescriptor = {}
 ---@overload fun(): SyncTransformPlayableAsset
 SyncTransformPlayableAsset = {}
 
+---Keeps the bound transform at a pose relative to a source transform.
 ---@class SyncTransformPlayableBehaviour : PlayableBehaviour
 ---@field source Transform?
 ---@field posOffset Vector3
 ---@field angleOffset Vector3
 SyncTransformPlayableBehaviour = {}
 
+---The system modal dialog: a text and up to two buttons, which `AppConfigManager::ShowModal` puts
+---up for every start-up failure and every other system message. It sits on the dialog's template;
+---the texts are components with a script-visible `text`, and the template's buttons call
+---`OnLeftClick` and `OnRightClick`.
 ---@class SysModalLogic : Component
 ---@field contentTxt Component?
 ---@field leftTxt Component?
@@ -18751,17 +21199,23 @@ SyncTransformPlayableBehaviour = {}
 ---@field rightBtn Component?
 SysModalLogic = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 (fun(arg1: boolean))?
----@param arg5 boolean
-function SysModalLogic:SetData(arg1, arg2, arg3, arg4, arg5) end
+---Writes the texts into the text components that there are, keeps the callback (false for the left
+---button, true for the right one), and shows the left button only with `showCancel`.
+---@param content string
+---@param leftStr string
+---@param rightStr string
+---@param clickCallback (fun(arg1: boolean))?
+---@param showCancel boolean
+function SysModalLogic:SetData(content, leftStr, rightStr, clickCallback, showCancel) end
 
+---A click closes the dialog, then runs the callback.
 function SysModalLogic:OnLeftClick() end
 
 function SysModalLogic:OnRightClick() end
 
+---The device: memory, processor, model, name, a unique identifier, the operating system and the
+---graphics device. Read from the system on first use; settable, for the native layer of a phone and
+---for tests.
 ---@class SystemInfo
 ---@field systemMemorySize integer
 ---@field processorCount integer
@@ -18780,20 +21234,29 @@ function SysModalLogic:OnRightClick() end
 ---@field supportedRenderTargetCount integer
 SystemInfo = {}
 
+---Where a target group puts itself among its members.
 ---@enum TargetGroupPositionMode
 TargetGroupPositionMode = {
+    ---The centre of the box around the members and their radii.
     GroupCenter = 0,
+    ---The members' positions averaged by weight.
     GroupAverage = 1,
 }
 
+---How a target group turns.
 ---@enum TargetGroupRotationMode
 TargetGroupRotationMode = {
+    ---As scripts and content set it.
     Manual = 0,
+    ---The members' rotations averaged by weight.
     GroupAverage = 1,
 }
 
+---A text drawn on a canvas: laid out by the text generator in its rectangle, one quad for every
+---UTF-16 unit of its markup, with the font's glyph atlas as its texture. It is a layout element
+---whose preferred size is the text's.
 ---@class Text : MaskableGraphic, ILayoutElement
----@field font Font?
+---@field font Font? The font; the default one until a font is given.
 ---@field text string
 ---@field supportRichText boolean
 ---@field fontSize integer
@@ -18806,21 +21269,23 @@ TargetGroupRotationMode = {
 ---@field resizeTextForBestFit boolean
 ---@field resizeTextMinSize integer
 ---@field resizeTextMaxSize integer
----@field cachedTextGenerator TextGenerator?
+---@field cachedTextGenerator TextGenerator? The generator of the drawn layout, and the one that measures for layout.
 ---@field cachedTextGeneratorForLayout TextGenerator?
----@field pixelsPerUnit number
+---@field pixelsPerUnit number Pixels per canvas unit: the canvas's scale factor.
 Text = {}
 
----@param arg1 Vector2
+---@param extents Vector2
 ---@return TextGenerationSettings
-function Text:GetGenerationSettings(arg1) end
+function Text:GetGenerationSettings(extents) end
 
----@param arg1 TextAnchor
+---@param anchor TextAnchor
 ---@return Vector2
-function Text.GetTextAnchorPivot(arg1) end
+function Text.GetTextAnchorPivot(anchor) end
 
+---The font's atlas changed: the quads are made again (at once, inside a rebuild).
 function Text:FontTextureChanged() end
 
+---Where content sits in its box, text or a layout's children: three rows of three.
 ---@enum TextAnchor
 TextAnchor = {
     UpperLeft = 0,
@@ -18834,17 +21299,22 @@ TextAnchor = {
     LowerRight = 8,
 }
 
+---Text from a bundle or a resource file: Lua sources, tables, JSON for scripts. Its bytes are read
+---in place from the bundle's mapping, which it keeps alive, so that a script compiles without a
+---copy.
 ---@class TextAsset : Object
----@field text string
----@field bytes string
+---@field text string The text without a leading byte-order mark, with ill-formed UTF-8 replaced.
+---@field bytes string A copy of the bytes, as scripts see them.
 ---@field dataSize integer
----@overload fun(arg1: string): TextAsset
+---@overload fun(text: string): TextAsset
 TextAsset = {}
 
+---What a text is laid out with. Sizes and extents are in layout units; `scaleFactor` turns them
+---into the pixels that glyphs are drawn at and that the generator's results are given in.
 ---@class TextGenerationSettings
 ---@field font Font?
 ---@field color Color
----@field fontSize integer
+---@field fontSize integer 0: the font's own size.
 ---@field lineSpacing number
 ---@field richText boolean
 ---@field scaleFactor number
@@ -18855,48 +21325,58 @@ TextAsset = {}
 ---@field resizeTextMaxSize integer
 ---@field verticalOverflow VerticalWrapMode
 ---@field horizontalOverflow HorizontalWrapMode
----@field generationExtents Vector2
----@field pivot Vector2
+---@field generationExtents Vector2 The box's size; 0 along an axis whose overflow is allowed means unbounded.
+---@field pivot Vector2 The point of the box at the origin: (0, 0) its bottom left, (1, 1) its top right.
 ---@overload fun(): TextGenerationSettings
 TextGenerationSettings = {}
 
+---Lays text out: line breaks by Unicode's rules, alignment, truncation, best fit and rich tags.
+---Every UTF-16 unit of the markup, tags included, gives one character and (up to the visible count)
+---one quad of four vertices, top left, top right, bottom right, bottom left; a unit that draws
+---nothing has an empty quad. Positions are in pixels from the pivot. Laying out the same text with
+---the same settings again does no work, and a changed text reuses every buffer.
 ---@class TextGenerator : Object
 ---@field verts List<UIVertex>
 ---@field characters List<UICharInfo>
 ---@field lines List<UILineInfo>
 ---@field vertexCount integer
----@field characterCount integer
----@field characterCountVisible integer
+---@field characterCount integer UTF-16 units of the markup.
+---@field characterCountVisible integer Units up to the end of the last line that fits.
 ---@field lineCount integer
 ---@field fontSizeUsedForBestFit integer
----@field rectExtents Rect
+---@field rectExtents Rect The box of the drawn glyphs, in pixels.
 ---@overload fun(): TextGenerator
----@overload fun(arg1: integer): TextGenerator
+---@overload fun(capacity: integer): TextGenerator
 TextGenerator = {}
 
----@param arg1 TextGenerator?
----@param arg2 string
----@param arg3 TextGenerationSettings
+---@param generator TextGenerator?
+---@param text string
+---@param settings TextGenerationSettings
 ---@return boolean
-function TextGenerator.Populate(arg1, arg2, arg3) end
+function TextGenerator.Populate(generator, text, settings) end
 
----@param arg1 string
----@param arg2 TextGenerationSettings
+---The width of the text laid out without a width limit, in pixels.
+---@param text string
+---@param settings TextGenerationSettings
 ---@return number
-function TextGenerator:GetPreferredWidth(arg1, arg2) end
+function TextGenerator:GetPreferredWidth(text, settings) end
 
----@param arg1 string
----@param arg2 TextGenerationSettings
+---The height of the text laid out at the settings' width without a height limit, in pixels.
+---@param text string
+---@param settings TextGenerationSettings
 ---@return number
-function TextGenerator:GetPreferredHeight(arg1, arg2) end
+function TextGenerator:GetPreferredHeight(text, settings) end
 
+---Forgets the last layout, so that the next `Populate` lays out anew.
 function TextGenerator:Invalidate() end
 
----@param arg1 string
----@param arg2 TextGenerationSettings
+---@param text string
+---@param settings TextGenerationSettings
 ---@return boolean
-function TextGenerator:Populate(arg1, arg2) end
+function TextGenerator:Populate(text, settings) end
 
+---The base of every texture: its size, how it is sampled, and its GPU copy. The GPU copy is made on
+---first use in a draw, so textures can be made and filled without a drawing context.
 ---@class Texture : Object
 ---@field width integer
 ---@field height integer
@@ -18910,11 +21390,14 @@ function TextGenerator:Populate(arg1, arg2) end
 ---@field wrapModeV TextureWrapMode
 ---@field anisoLevel integer
 ---@field mipMapBias number
----@field updateCount integer
+---@field updateCount integer Counts changes of the contents: each upload or render into it.
 Texture = {}
 
 function Texture:IncrementUpdateCount() end
 
+---A 2D picture. It keeps a CPU copy of its texels, which `GetPixels` reads and `SetPixels` writes;
+---`Apply` sends the copy to the GPU (at once when there is a context, else at first use). Colour
+---textures are sRGB-encoded unless made linear.
 ---@class Texture2D : Texture
 ---@field format TextureFormat
 ---@field isLinear boolean
@@ -18922,70 +21405,77 @@ function Texture:IncrementUpdateCount() end
 ---@field blackTexture Texture2D?
 ---@field grayTexture Texture2D?
 ---@field redTexture Texture2D?
----@field normalTexture Texture2D?
----@overload fun(arg1: integer, arg2: integer, arg3?: TextureFormat, arg4?: boolean, arg5?: boolean): Texture2D
+---@field normalTexture Texture2D? A flat normal map: (0.5, 0.5, 1) in linear values.
+---@overload fun(width: integer, height: integer, format?: TextureFormat, mipChain?: boolean, linear?: boolean): Texture2D
 Texture2D = {}
 
----@param arg1 integer
----@param arg2 integer
----@param arg3? integer
+---Texel (x, y) of a mip level; coordinates outside follow the wrap mode.
+---@param x integer
+---@param y integer
+---@param mipLevel? integer
 ---@return Color
-function Texture2D:GetPixel(arg1, arg2, arg3) end
+function Texture2D:GetPixel(x, y, mipLevel) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? integer
+---Bilinear sample at normalised coordinates.
+---@param u number
+---@param v number
+---@param mipLevel? integer
 ---@return Color
-function Texture2D:GetPixelBilinear(arg1, arg2, arg3) end
+function Texture2D:GetPixelBilinear(u, v, mipLevel) end
 
----@param arg1? integer
+---@param mipLevel? integer
 ---@return List<Color>
-function Texture2D:GetPixels(arg1) end
+function Texture2D:GetPixels(mipLevel) end
 
----@param arg1? integer
+---@param mipLevel? integer
 ---@return List<userdata>
-function Texture2D:GetPixels32(arg1) end
+function Texture2D:GetPixels32(mipLevel) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 Color
-function Texture2D:SetPixel(arg1, arg2, arg3) end
+---@param x integer
+---@param y integer
+---@param color Color
+function Texture2D:SetPixel(x, y, color) end
 
----@param arg1 Texture2D?
----@param arg2 List<Color>
-function Texture2D.SetPixels(arg1, arg2) end
+---@param t Texture2D?
+---@param colors List<Color>
+function Texture2D.SetPixels(t, colors) end
 
----@param arg1 Texture2D?
----@param arg2 List<userdata>
-function Texture2D.SetPixels32(arg1, arg2) end
+---@param t Texture2D?
+---@param colors List<userdata>
+function Texture2D.SetPixels32(t, colors) end
 
----@param arg1? boolean
----@param arg2? boolean
-function Texture2D:Apply(arg1, arg2) end
+---Sends the CPU copy to the GPU.
+---@param updateMipmaps? boolean
+---@param makeNoLongerReadable? boolean
+function Texture2D:Apply(updateMipmaps, makeNoLongerReadable) end
 
----@param arg1 Texture2D?
----@param arg2 integer
----@param arg3 integer
+---@param t Texture2D?
+---@param w integer
+---@param h integer
 ---@return boolean
-function Texture2D.Reinitialize(arg1, arg2, arg3) end
+function Texture2D.Reinitialize(t, w, h) end
 
----@param arg1 Rect
----@param arg2 integer
----@param arg3 integer
----@param arg4? boolean
-function Texture2D:ReadPixels(arg1, arg2, arg3, arg4) end
+---Copies a rectangle of the active render target (or the screen) into the CPU copy at (destX,
+---destY).
+---@param source Rect
+---@param destX integer
+---@param destY integer
+---@param recalculateMipMaps? boolean
+function Texture2D:ReadPixels(source, destX, destY, recalculateMipMaps) end
 
----@param arg1 string
----@param arg2? boolean
+---Replaces the texture with a PNG, JPEG or TGA picture: RGBA32 (RGB24 for a picture without alpha),
+---applied.
+---@param bytes string
+---@param markNonReadable? boolean
 ---@return boolean
-function Texture2D:LoadImage(arg1, arg2) end
+function Texture2D:LoadImage(bytes, markNonReadable) end
 
 ---@return string
 function Texture2D:EncodeToPNG() end
 
----@param arg1? integer
+---@param quality? integer
 ---@return string
-function Texture2D:EncodeToJPG(arg1) end
+function Texture2D:EncodeToJPG(quality) end
 
 ---@return string
 function Texture2D:EncodeToTGA() end
@@ -18993,19 +21483,20 @@ function Texture2D:EncodeToTGA() end
 ---@return string
 function Texture2D:GetRawTextureData() end
 
----@param arg1 string
-function Texture2D:LoadRawTextureData(arg1) end
+---`ArgumentError` unless the size matches the texture's level 0.
+---@param data string
+function Texture2D:LoadRawTextureData(data) end
 
----@param arg1 List<Color>
-function Texture2D:SetPixels(arg1) end
+---@param colors List<Color>
+function Texture2D:SetPixels(colors) end
 
----@param arg1 List<userdata>
-function Texture2D:SetPixels32(arg1) end
+---@param colors List<userdata>
+function Texture2D:SetPixels32(colors) end
 
----@param arg1 integer
----@param arg2 integer
+---@param w integer
+---@param h integer
 ---@return boolean
-function Texture2D:Reinitialize(arg1, arg2) end
+function Texture2D:Reinitialize(w, h) end
 
 ---@enum TextureDimension
 TextureDimension = {
@@ -19018,6 +21509,7 @@ TextureDimension = {
     Tex2DArray = 5,
 }
 
+---How a texture's texels are stored. The values are fixed: stored assets use them.
 ---@enum TextureFormat
 TextureFormat = {
     Alpha8 = 1,
@@ -19032,23 +21524,29 @@ TextureFormat = {
     R8 = 63,
 }
 
+---Named sub-rectangles of textures in UV units, grouped by an id, for atlas-like pictures shown
+---through raw images. One database is current for the whole process: the last one enabled or loaded
+---through `Initialize`.
 ---@class TextureUVRectDatabase : DataAsset
 ---@field groups List<TextureUVRectDatabase.Group>
 TextureUVRectDatabase = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 Rect
-function TextureUVRectDatabase:UpdateData(arg1, arg2, arg3) end
+---Sets the rect of (id, key) in `groups`, adding the group or the item when missing.
+---@param id string
+---@param key string
+---@param rect Rect
+function TextureUVRectDatabase:UpdateData(id, key, rect) end
 
----@param arg1 string
----@param arg2 string
+---The current database's rect of (id, key), or `kDefaultUVRect`.
+---@param id string
+---@param key string
 ---@return Rect
-function TextureUVRectDatabase.GetUVRect(arg1, arg2) end
+function TextureUVRectDatabase.GetUVRect(id, key) end
 
----@param arg1 string
+---`Initialize` started on its own, for scripts to wait on.
+---@param fileName string
 ---@return RoutineHandle
-function TextureUVRectDatabase.Initialize(arg1) end
+function TextureUVRectDatabase.Initialize(fileName) end
 
 ---@class TextureUVRectDatabase.Group
 ---@field id string
@@ -19068,32 +21566,39 @@ TextureWrapMode = {
     MirrorOnce = 3,
 }
 
+---A named point that scripts and time-control clips jump to.
 ---@class TimeMarker : Marker
 ---@field id string
 TimeMarker = {}
 
+---Time markers of a director's timeline: its own markers first, then its output tracks'.
 ---@class TimeMarkerExtension
 TimeMarkerExtension = {}
 
----@param arg1 PlayableDirector?
----@param arg2 string
+---The first time marker with exactly this id; `time` is 0 unless found.
+---@param director PlayableDirector?
+---@param id string
 ---@return boolean
 ---@return number
-function TimeMarkerExtension.QueryTimeMarkTime(arg1, arg2) end
+function TimeMarkerExtension.QueryTimeMarkTime(director, id) end
 
+---Seconds and frames, converted as timelines convert them.
 ---@class TimeUtility
 TimeUtility = {}
 
----@param arg1 number
----@param arg2 number
+---@param time number
+---@param frameRate number
 ---@return integer
-function TimeUtility.ToFrames(arg1, arg2) end
+function TimeUtility.ToFrames(time, frameRate) end
 
----@param arg1 integer
----@param arg2 number
+---@param frames integer
+---@param frameRate number
 ---@return number
-function TimeUtility.FromFrames(arg1, arg2) end
+function TimeUtility.FromFrames(frames, frameRate) end
 
+---A timeline: ordered tracks, each of which may hold child tracks, and markers of its own. A loaded
+---timeline is shared by every director that plays it, and changes made to it at run time (a clip
+---moved by a binding pass) stay for the next play.
 ---@class TimelineAsset : PlayableAsset
 ---@field durationMode TimelineDurationMode
 ---@field fixedDuration number
@@ -19102,9 +21607,9 @@ function TimeUtility.FromFrames(arg1, arg2) end
 ---@overload fun(): TimelineAsset
 TimelineAsset = {}
 
----@param arg1 integer
+---@param index integer
 ---@return TrackAsset?
-function TimelineAsset:GetRootTrack(arg1) end
+function TimelineAsset:GetRootTrack(index) end
 
 ---@return List<TrackAsset?>
 function TimelineAsset:GetRootTracks() end
@@ -19112,39 +21617,44 @@ function TimelineAsset:GetRootTracks() end
 ---@return List<TrackAsset?>
 function TimelineAsset:GetOutputTracks() end
 
----@param arg1 integer
+---@param index integer
 ---@return TrackAsset?
-function TimelineAsset:GetOutputTrack(arg1) end
+function TimelineAsset:GetOutputTrack(index) end
 
----@param arg1 table
----@param arg2 TrackAsset?
----@param arg3 string
+---A new track of a described `TrackAsset` class, last among the roots or among `parent`'s children.
+---@param type table
+---@param parent TrackAsset?
+---@param trackName string
 ---@return TrackAsset?
-function TimelineAsset:CreateTrack(arg1, arg2, arg3) end
+function TimelineAsset:CreateTrack(type, parent, trackName) end
 
----@param arg1 TrackAsset?
+---Removes a track (with its children) from wherever it is in this timeline.
+---@param track TrackAsset?
 ---@return boolean
-function TimelineAsset:DeleteTrack(arg1) end
+function TimelineAsset:DeleteTrack(track) end
 
 ---@return List<Marker?>
 function TimelineAsset:GetMarkers() end
 
----@param arg1 table
----@param arg2 number
+---@param type table
+---@param time number
 ---@return Marker?
-function TimelineAsset:CreateMarker(arg1, arg2) end
+function TimelineAsset:CreateMarker(type, time) end
 
----@param arg1 Marker?
+---@param marker Marker?
 ---@return boolean
-function TimelineAsset:DeleteMarker(arg1) end
+function TimelineAsset:DeleteMarker(marker) end
 
+---One clip on a track: a span of timeline time that plays its asset. Its timing may be written at
+---run time (by a binding pass, by a script) and the timeline's duration follows; a clip of a loaded
+---timeline is shared by every director that plays it.
 ---@class TimelineClip : Object
 ---@field displayName string
----@field asset PlayableAsset?
+---@field asset PlayableAsset? What the clip plays; a clip without one contributes nothing.
 ---@field start number
 ---@field duration number
----@field clipIn number
----@field timeScale number
+---@field clipIn number Where in its asset the clip begins, in the asset's seconds.
+---@field timeScale number How fast the asset plays: local seconds per timeline second.
 ---@field easeInDuration number
 ---@field easeOutDuration number
 ---@field blendInDuration number
@@ -19156,62 +21666,78 @@ function TimelineAsset:DeleteMarker(arg1) end
 ---@field mixOutDuration number
 TimelineClip = {}
 
----@param arg1 number
+---The clip's local time at a timeline time.
+---@param time number
 ---@return number
-function TimelineClip:ToLocalTime(arg1) end
+function TimelineClip:ToLocalTime(time) end
 
 ---@return TrackAsset?
 function TimelineClip:GetParentTrack() end
 
+---How long a timeline is: up to its last clip or marker, or a length of its own.
 ---@enum TimelineDurationMode
 TimelineDurationMode = {
     BasedOnClips = 0,
     FixedLength = 1,
 }
 
+---Helpers for track code.
 ---@class TimelineExtension
 TimelineExtension = {}
 
----@param arg1 TrackAsset?
+---The track's clips by start time.
+---@param track TrackAsset?
 ---@return List<TimelineClip?>
-function TimelineExtension.GetSortedClips(arg1) end
+function TimelineExtension.GetSortedClips(track) end
 
----@param arg1 TrackAsset?
-function TimelineExtension.RefreshBlendDuration(arg1) end
+---Each overlap of neighbouring clips becomes the earlier one's blend-out and the later one's
+---blend-in.
+---@param track TrackAsset?
+function TimelineExtension.RefreshBlendDuration(track) end
 
----@param arg1 TrackAsset?
----@param arg2 number
----@param arg3 number
+---The clips that overlap [timeStart, timeEnd).
+---@param track TrackAsset?
+---@param timeStart number
+---@param timeEnd number
 ---@return integer
-function TimelineExtension.GetBlendClipCount(arg1, arg2, arg3) end
+function TimelineExtension.GetBlendClipCount(track, timeStart, timeEnd) end
 
----@param arg1 PlayableDirector?
----@param arg2 Object?
----@param arg3 string
----@param arg4 Object?
-function TimelineExtension.SetReferenceValue(arg1, arg2, arg3, arg4) end
+---Does nothing.
+---@param director PlayableDirector?
+---@param object Object?
+---@param key string
+---@param value Object?
+function TimelineExtension.SetReferenceValue(director, object, key, value) end
 
+---Timelines' conversion between seconds and frames. A time belongs to the frame that starts at or
+---before it, allowing for the rounding of times written as decimals (0.1 s at 30 frames per second
+---is frame 3). A frame rate that is not positive is an `ArgumentError`.
 ---@class TimelineFrames
 TimelineFrames = {}
 
----@param arg1 number
----@param arg2 number
+---@param time number
+---@param frameRate number
 ---@return integer
-function TimelineFrames.ToFrames(arg1, arg2) end
+function TimelineFrames.ToFrames(time, frameRate) end
 
----@param arg1 integer
----@param arg2 number
+---@param frames integer
+---@param frameRate number
 ---@return number
-function TimelineFrames.FromFrames(arg1, arg2) end
+function TimelineFrames.FromFrames(frames, frameRate) end
 
+---The root of a timeline's graph. Input i is the mixer of output track i; it passes each output
+---straight to its track's mixer, and its time, which the director sets, goes to every mixer: a
+---mixer's time is timeline time.
 ---@class TimelinePlayable : PlayableBehaviour
 ---@field timeline TimelineAsset?
 TimelinePlayable = {}
 
----@param arg1 TimelineClip?
+---The clip's playable in this graph, or the null playable.
+---@param clip TimelineClip?
 ---@return Playable
-function TimelinePlayable:GetClipPlayable(arg1) end
+function TimelinePlayable:GetClipPlayable(clip) end
 
+---Counts time into a float key of its provider's data while it plays.
 ---@class TimerBindableFloatBehaviour : Behaviour
 ---@field dataProvider GameObject?
 ---@field key string
@@ -19222,24 +21748,28 @@ function TimerBindableFloatBehaviour:Pause() end
 
 function TimerBindableFloatBehaviour:Resume() end
 
+---Writes the present time now.
 function TimerBindableFloatBehaviour:Bind() end
 
+---An on/off control. A click with the primary button, or a submit while selected, flips it when it
+---is active and interactable; its check mark graphic shows the on state. In a group, switching it
+---on switches the others off.
 ---@class Toggle : Selectable, IPointerClickHandler, ISubmitHandler
 ---@field isOn boolean
 ---@field group ToggleGroup?
----@field graphic Graphic?
+---@field graphic Graphic? The check mark: shown when on.
 ---@field toggleTransition Toggle.ToggleTransition
----@field onValueChanged Event<fun(arg1: boolean)>
+---@field onValueChanged Event<fun(arg1: boolean)> Raised with the new state whenever it changes.
 Toggle = {}
 
----@param arg1 boolean
-function Toggle:SetIsOnWithoutNotify(arg1) end
+---@param value boolean
+function Toggle:SetIsOnWithoutNotify(value) end
 
----@param arg1 PointerEventData?
-function Toggle:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function Toggle:OnPointerClick(eventData) end
 
----@param arg1 BaseEventData?
-function Toggle:OnSubmit(arg1) end
+---@param eventData BaseEventData?
+function Toggle:OnSubmit(eventData) end
 
 ---@enum Toggle.ToggleTransition
 Toggle.ToggleTransition = {
@@ -19247,41 +21777,46 @@ Toggle.ToggleTransition = {
     Fade = 1,
 }
 
+---Keeps at most one of its toggles on; with `allowSwitchOff` off, one of them is always on.
 ---@class ToggleGroup : UIBehaviour
 ---@field allowSwitchOff boolean
 ToggleGroup = {}
 
----@param arg1 Toggle?
----@param arg2? boolean
-function ToggleGroup:NotifyToggleOn(arg1, arg2) end
+---Switches every other toggle of the group off; `toggle` must be one of them.
+---@param toggle Toggle?
+---@param sendCallback? boolean
+function ToggleGroup:NotifyToggleOn(toggle, sendCallback) end
 
----@param arg1 Toggle?
-function ToggleGroup:RegisterToggle(arg1) end
+---@param toggle Toggle?
+function ToggleGroup:RegisterToggle(toggle) end
 
----@param arg1 Toggle?
-function ToggleGroup:UnregisterToggle(arg1) end
+---@param toggle Toggle?
+function ToggleGroup:UnregisterToggle(toggle) end
 
+---Switches one toggle on when none is and switching off is not allowed.
 function ToggleGroup:EnsureValidState() end
 
 ---@return boolean
 function ToggleGroup:AnyTogglesOn() end
 
+---The toggles that are on, in the order they joined.
 ---@return List<Toggle?>
 function ToggleGroup:ActiveToggles() end
 
 ---@return Toggle?
 function ToggleGroup:GetFirstActiveToggle() end
 
----@param arg1? boolean
-function ToggleGroup:SetAllTogglesOff(arg1) end
+---@param sendCallback? boolean
+function ToggleGroup:SetAllTogglesOff(sendCallback) end
 
+---One finger on the screen during one frame. Positions are in pixels from the bottom left.
 ---@class Touch
 ---@field fingerId integer
 ---@field position Vector2
----@field rawPosition Vector2
----@field deltaPosition Vector2
----@field deltaTime number
----@field tapCount integer
+---@field rawPosition Vector2 Where the finger first came down.
+---@field deltaPosition Vector2 How far it moved since the last frame.
+---@field deltaTime number Seconds since the finger last changed.
+---@field tapCount integer 1 for a single tap, 2 for a double tap and so on: taps close together in time and place.
 ---@field phase TouchPhase
 ---@field type TouchType
 ---@field pressure number
@@ -19290,13 +21825,14 @@ function ToggleGroup:SetAllTogglesOff(arg1) end
 ---@overload fun(): Touch
 Touch = {}
 
+---Fingers that belong together (one interface object, or the scene) with their parsed state.
 ---@class TouchGesture : Object
 ---@field validTouchCount integer
 ---@field gestureType TouchGestureType
 ---@field deltaPinchDistance number
 ---@field pinchDistance number
 ---@field gameObject GameObject?
----@field gestureTypeLast TouchGestureType
+---@field gestureTypeLast TouchGestureType The last state other than `None` and `On_KeepLast`.
 ---@field isUIGesture boolean
 ---@field gestureid integer
 ---@overload fun(): TouchGesture
@@ -19306,19 +21842,23 @@ function TouchGesture:Initialize() end
 
 function TouchGesture:Deinitialize() end
 
----@param arg1 integer
+---The finger of that id; when none has it, the first finger (callers that ask for finger 0 rely on
+---getting the gesture's finger whatever its id).
+---@param fingerId integer
 ---@return BaseFinger?
-function TouchGesture:FindTouchFingerByFingerID(arg1) end
+function TouchGesture:FindTouchFingerByFingerID(fingerId) end
 
----@param arg1 BaseFinger?
-function TouchGesture:AddTouchFinger(arg1) end
+---@param finger BaseFinger?
+function TouchGesture:AddTouchFinger(finger) end
 
----@param arg1 integer
+---@param index integer
 ---@return BaseFinger?
-function TouchGesture:GetTouchFingerByIndex(arg1) end
+function TouchGesture:GetTouchFingerByIndex(index) end
 
+---The start-of-frame clean-up: drops released and unreported fingers, keeps the last state.
 function TouchGesture:ResetStatue() end
 
+---The state of a gesture in one frame.
 ---@enum TouchGestureType
 TouchGestureType = {
     None = 0,
@@ -19335,6 +21875,7 @@ TouchGestureType = {
     On_Pinch = 11,
     On_PinchEnd = 12,
     On_KeepLast = 13,
+    ---Names a cut-off when the service is disabled; the parser never produces it.
     On_Disable = 14,
 }
 
@@ -19354,66 +21895,81 @@ TouchType = {
     Stylus = 2,
 }
 
+---A row of a timeline: clips, markers and child tracks. A track with an output gets a mixer in the
+---director's graph, its clips' playables as the mixer's inputs (input i is clip i), and an output
+---bound to the director's binding for the track.
 ---@class TrackAsset : PlayableAsset
 ---@field muted boolean
 ---@field hasClips boolean
 ---@field parentTrack TrackAsset?
 ---@field timelineAsset TimelineAsset?
----@field end number
----@field outputTargetType table
+---@field end number The end of the last clip or marker, in timeline seconds.
+---@field outputTargetType table The class of object that the track drives; null for any.
 TrackAsset = {}
 
 ---@return List<TimelineClip?>
 function TrackAsset:GetClips() end
 
----@param arg1 PlayableAsset?
----@param arg2 number
----@param arg3 number
+---A new clip of `asset` (which may be null) at `start` for `duration` seconds, last in the track's
+---order.
+---@param asset PlayableAsset?
+---@param start number
+---@param duration number
 ---@return TimelineClip?
-function TrackAsset:CreateClip(arg1, arg2, arg3) end
+function TrackAsset:CreateClip(asset, start, duration) end
 
----@param arg1 TimelineClip?
+---False when the clip is not on this track.
+---@param clip TimelineClip?
 ---@return boolean
-function TrackAsset:DeleteClip(arg1) end
+function TrackAsset:DeleteClip(clip) end
 
 ---@return List<Marker?>
 function TrackAsset:GetMarkers() end
 
----@param arg1 table
----@param arg2 number
+---A new marker of a described `Marker` class at `time`.
+---@param type table
+---@param time number
 ---@return Marker?
-function TrackAsset:CreateMarker(arg1, arg2) end
+function TrackAsset:CreateMarker(type, time) end
 
----@param arg1 Marker?
+---@param marker Marker?
 ---@return boolean
-function TrackAsset:DeleteMarker(arg1) end
+function TrackAsset:DeleteMarker(marker) end
 
 ---@return List<TrackAsset?>
 function TrackAsset:GetChildTracks() end
 
+---The object bound to one of an asset's outputs (a track), as a director stores it.
 ---@class TrackBinding
 ---@field key Object?
 ---@field value Object?
 TrackBinding = {}
 
+---Leaves a ribbon behind its object: the object's world position, sampled once a frame after the
+---late updates, kept for `time` seconds. A `time` of the largest float or infinity keeps every
+---point; 0 or less draws nothing.
 ---@class TrailRenderer : Renderer
 ---@field time number
 ---@field minVertexDistance number
----@field widthCurve AnimationCurve
+---@field widthCurve AnimationCurve Width along the trail, 0 at the object and 1 at its oldest point, times the multiplier.
 ---@field widthMultiplier number
 ---@field colorGradient Gradient
 ---@field alignment LineAlignment
 ---@field textureMode LineTextureMode
----@field emitting boolean
+---@field emitting boolean Whether new points are added; old ones go on fading either way.
 ---@field positionCount integer
 TrailRenderer = {}
 
+---Drops every point.
 function TrailRenderer:Clear() end
 
----@param arg1 integer
+---Point `index`, the oldest first; `IndexError` outside 0 to `positionCount` - 1.
+---@param index integer
 ---@return Vector3
-function TrailRenderer:GetPosition(arg1) end
+function TrailRenderer:GetPosition(index) end
 
+---Follows a target's position, rotation and scale each frame, with optional offsets. The per-axis
+---switches are kept for content; every axis follows.
 ---@class TranformContraint : Behaviour
 ---@field OT Transform?
 ---@field target Transform?
@@ -19442,10 +21998,14 @@ function TranformContraint:Follow() end
 ---@overload fun(): TransferPlayableAsset
 TransferPlayableAsset = {}
 
+---Puts the bound transform at a point once, on the clip's first frame.
 ---@class TransferPlayableBehaviour : PlayableBehaviour
 ---@field point Transform?
 TransferPlayableBehaviour = {}
 
+---Position, rotation and scale of a scene object, and its place in the hierarchy. World values are
+---computed lazily from the local pose and cached until the pose of this transform or of one of its
+---parents changes.
 ---@class Transform : Component
 ---@field parent Transform?
 ---@field root Transform?
@@ -19453,7 +22013,7 @@ TransferPlayableBehaviour = {}
 ---@field localPosition Vector3
 ---@field localRotation Quaternion
 ---@field localScale Vector3
----@field localEulerAngles Vector3
+---@field localEulerAngles Vector3 The Euler angles last set, when the rotation has not changed since; otherwise derived from the rotation.
 ---@field position Vector3
 ---@field rotation Quaternion
 ---@field eulerAngles Vector3
@@ -19463,30 +22023,32 @@ TransferPlayableBehaviour = {}
 ---@field forward Vector3
 ---@field localToWorldMatrix Matrix4x4
 ---@field worldToLocalMatrix Matrix4x4
----@field hasChanged boolean
+---@field hasChanged boolean Set whenever the pose of this transform or of a parent changes; cleared by the owner.
 Transform = {}
 
----@param arg1 Transform?
----@param arg2? boolean
-function Transform:SetParent(arg1, arg2) end
+---Re-parents, keeping either the world pose or the local pose; null makes it a root of its scene.
+---@param parent Transform?
+---@param worldPositionStays? boolean
+function Transform:SetParent(parent, worldPositionStays) end
 
----@param arg1 integer
+---@param index integer
 ---@return Transform?
-function Transform:GetChild(arg1) end
+function Transform:GetChild(index) end
 
----@param arg1 string
+---A direct child by name, or a slash path of names below this transform.
+---@param path string
 ---@return Transform?
-function Transform:Find(arg1) end
+function Transform:Find(path) end
 
----@param arg1 Transform?
+---@param ancestor Transform?
 ---@return boolean
-function Transform:IsChildOf(arg1) end
+function Transform:IsChildOf(ancestor) end
 
 ---@return integer
 function Transform:GetSiblingIndex() end
 
----@param arg1 integer
-function Transform:SetSiblingIndex(arg1) end
+---@param index integer
+function Transform:SetSiblingIndex(index) end
 
 function Transform:SetAsFirstSibling() end
 
@@ -19494,237 +22056,251 @@ function Transform:SetAsLastSibling() end
 
 function Transform:DetachChildren() end
 
----@param arg1 Vector3
----@param arg2 Quaternion
-function Transform:SetPositionAndRotation(arg1, arg2) end
+---@param position Vector3
+---@param rotation Quaternion
+function Transform:SetPositionAndRotation(position, rotation) end
 
----@param arg1 Vector3
----@param arg2 Quaternion
-function Transform:SetLocalPositionAndRotation(arg1, arg2) end
+---@param position Vector3
+---@param rotation Quaternion
+function Transform:SetLocalPositionAndRotation(position, rotation) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return Vector3
-function Transform:TransformPoint(arg1) end
+function Transform:TransformPoint(point) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return Vector3
-function Transform:InverseTransformPoint(arg1) end
+function Transform:InverseTransformPoint(point) end
 
----@param arg1 Vector3
+---@param direction Vector3
 ---@return Vector3
-function Transform:TransformDirection(arg1) end
+function Transform:TransformDirection(direction) end
 
----@param arg1 Vector3
+---@param direction Vector3
 ---@return Vector3
-function Transform:InverseTransformDirection(arg1) end
+function Transform:InverseTransformDirection(direction) end
 
----@param arg1 Vector3
+---@param vector Vector3
 ---@return Vector3
-function Transform:TransformVector(arg1) end
+function Transform:TransformVector(vector) end
 
----@param arg1 Vector3
+---@param vector Vector3
 ---@return Vector3
-function Transform:InverseTransformVector(arg1) end
+function Transform:InverseTransformVector(vector) end
 
----@param arg1 Vector3
----@param arg2? boolean
-function Transform:Translate(arg1, arg2) end
+---@param translation Vector3
+---@param relativeToSelf? boolean
+function Transform:Translate(translation, relativeToSelf) end
 
----@param arg1 Vector3
----@param arg2? boolean
-function Transform:Rotate(arg1, arg2) end
+---@param eulers Vector3
+---@param relativeToSelf? boolean
+function Transform:Rotate(eulers, relativeToSelf) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
-function Transform:RotateAround(arg1, arg2, arg3) end
+---@param point Vector3
+---@param axis Vector3
+---@param angle number
+function Transform:RotateAround(point, axis, angle) end
 
----@param arg1 Vector3
----@param arg2? Vector3
-function Transform:LookAt(arg1, arg2) end
+---@param worldPosition Vector3
+---@param worldUp? Vector3
+function Transform:LookAt(worldPosition, worldUp) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? boolean
+---World position; `snapping` rounds to whole units.
+---@param end Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOMove(arg1, arg2, arg3) end
+function Transform:DOMove(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOMoveX(arg1, arg2, arg3) end
+function Transform:DOMoveX(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOMoveY(arg1, arg2, arg3) end
+function Transform:DOMoveY(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOMoveZ(arg1, arg2, arg3) end
+function Transform:DOMoveZ(end, duration, snapping) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? boolean
+---@param end Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOLocalMove(arg1, arg2, arg3) end
+function Transform:DOLocalMove(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOLocalMoveX(arg1, arg2, arg3) end
+function Transform:DOLocalMoveX(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOLocalMoveY(arg1, arg2, arg3) end
+function Transform:DOLocalMoveY(end, duration, snapping) end
 
----@param arg1 number
----@param arg2 number
----@param arg3? boolean
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOLocalMoveZ(arg1, arg2, arg3) end
+function Transform:DOLocalMoveZ(end, duration, snapping) end
 
----@param arg1 Vector3
----@param arg2 number
+---Local scale.
+---@param end Vector3
+---@param duration number
 ---@return Tweener?
-function Transform:DOScale(arg1, arg2) end
+function Transform:DOScale(end, duration) end
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Transform:DOScale(arg1, arg2) end
+function Transform:DOScale(end, duration) end
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Transform:DOScaleX(arg1, arg2) end
+function Transform:DOScaleX(end, duration) end
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Transform:DOScaleY(arg1, arg2) end
+function Transform:DOScaleY(end, duration) end
 
----@param arg1 number
----@param arg2 number
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Transform:DOScaleZ(arg1, arg2) end
+function Transform:DOScaleZ(end, duration) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? RotateMode
+---World rotation to Euler angles.
+---@param end Vector3
+---@param duration number
+---@param mode? RotateMode
 ---@return Tweener?
-function Transform:DORotate(arg1, arg2, arg3) end
+function Transform:DORotate(end, duration, mode) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? RotateMode
+---@param end Vector3
+---@param duration number
+---@param mode? RotateMode
 ---@return Tweener?
-function Transform:DOLocalRotate(arg1, arg2, arg3) end
+function Transform:DOLocalRotate(end, duration, mode) end
 
----@param arg1 Quaternion
----@param arg2 number
+---@param end Quaternion
+---@param duration number
 ---@return Tweener?
-function Transform:DORotateQuaternion(arg1, arg2) end
+function Transform:DORotateQuaternion(end, duration) end
 
----@param arg1 Quaternion
----@param arg2 number
+---@param end Quaternion
+---@param duration number
 ---@return Tweener?
-function Transform:DOLocalRotateQuaternion(arg1, arg2) end
+function Transform:DOLocalRotateQuaternion(end, duration) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? AxisConstraint
----@param arg4? Vector3
+---Turns to face a world point, as it is seen when the tween begins; with a constraint, only that
+---Euler angle turns.
+---@param towards Vector3
+---@param duration number
+---@param axis? AxisConstraint
+---@param up? Vector3
 ---@return Tweener?
-function Transform:DOLookAt(arg1, arg2, arg3, arg4) end
+function Transform:DOLookAt(towards, duration, axis, up) end
 
----@param arg1 List<Vector3>
----@param arg2 number
----@param arg3? PathType
----@param arg4? integer
----@param arg5? boolean
+---Moves through way points at an even speed, starting from where the object is when the tween
+---begins; `closed` comes back to that start.
+---@param path List<Vector3>
+---@param duration number
+---@param type? PathType
+---@param resolution? integer
+---@param closed? boolean
 ---@return Tweener?
-function Transform:DOPath(arg1, arg2, arg3, arg4, arg5) end
+function Transform:DOPath(path, duration, type, resolution, closed) end
 
----@param arg1 List<Vector3>
----@param arg2 number
----@param arg3? PathType
----@param arg4? integer
----@param arg5? boolean
+---@param path List<Vector3>
+---@param duration number
+---@param type? PathType
+---@param resolution? integer
+---@param closed? boolean
 ---@return Tweener?
-function Transform:DOLocalPath(arg1, arg2, arg3, arg4, arg5) end
+function Transform:DOLocalPath(path, duration, type, resolution, closed) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? integer
----@param arg4? number
----@param arg5? boolean
+---Kicks the local position towards `punch` and lets it spring back, `vibrato` swings in all, each
+---swing back reaching `elasticity` (0..1) of the way past the start.
+---@param punch Vector3
+---@param duration number
+---@param vibrato? integer
+---@param elasticity? number
+---@param snapping? boolean
 ---@return Tweener?
-function Transform:DOPunchPosition(arg1, arg2, arg3, arg4, arg5) end
+function Transform:DOPunchPosition(punch, duration, vibrato, elasticity, snapping) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? integer
----@param arg4? number
+---@param punch Vector3
+---@param duration number
+---@param vibrato? integer
+---@param elasticity? number
 ---@return Tweener?
-function Transform:DOPunchScale(arg1, arg2, arg3, arg4) end
+function Transform:DOPunchScale(punch, duration, vibrato, elasticity) end
 
----@param arg1 Vector3
----@param arg2 number
----@param arg3? integer
----@param arg4? number
+---Kicks the local Euler angles.
+---@param punch Vector3
+---@param duration number
+---@param vibrato? integer
+---@param elasticity? number
 ---@return Tweener?
-function Transform:DOPunchRotation(arg1, arg2, arg3, arg4) end
+function Transform:DOPunchRotation(punch, duration, vibrato, elasticity) end
 
----@param arg1 number
----@param arg2? number
----@param arg3? integer
----@param arg4? number
----@param arg5? boolean
----@param arg6? boolean
+---@param duration number
+---@param strength? number
+---@param vibrato? integer
+---@param randomness? number
+---@param snapping? boolean
+---@param fadeOut? boolean
 ---@return Tweener?
-function Transform:DOShakePosition(arg1, arg2, arg3, arg4, arg5, arg6) end
+function Transform:DOShakePosition(duration, strength, vibrato, randomness, snapping, fadeOut) end
 
----@param arg1 number
----@param arg2 Vector3
----@param arg3? integer
----@param arg4? number
----@param arg5? boolean
----@param arg6? boolean
+---Shakes the local position at random within `strength` on each axis, `vibrato` times a second;
+---each shake turns at most `randomness` degrees away from straight back.
+---@param duration number
+---@param strength Vector3
+---@param vibrato? integer
+---@param randomness? number
+---@param snapping? boolean
+---@param fadeOut? boolean
 ---@return Tweener?
-function Transform:DOShakePosition(arg1, arg2, arg3, arg4, arg5, arg6) end
+function Transform:DOShakePosition(duration, strength, vibrato, randomness, snapping, fadeOut) end
 
----@param arg1 number
----@param arg2 Vector3
----@param arg3? integer
----@param arg4? number
----@param arg5? boolean
+---@param duration number
+---@param strength Vector3
+---@param vibrato? integer
+---@param randomness? number
+---@param fadeOut? boolean
 ---@return Tweener?
-function Transform:DOShakeRotation(arg1, arg2, arg3, arg4, arg5) end
+function Transform:DOShakeRotation(duration, strength, vibrato, randomness, fadeOut) end
 
----@param arg1 number
----@param arg2 Vector3
----@param arg3? integer
----@param arg4? number
----@param arg5? boolean
+---@param duration number
+---@param strength Vector3
+---@param vibrato? integer
+---@param randomness? number
+---@param fadeOut? boolean
 ---@return Tweener?
-function Transform:DOShakeScale(arg1, arg2, arg3, arg4, arg5) end
+function Transform:DOShakeScale(duration, strength, vibrato, randomness, fadeOut) end
 
+---A named pose.
 ---@class TransformInfo
 ---@field index string
 ---@field pos Vector3
 ---@field rot Vector3
 ---@overload fun(): TransformInfo
----@overload fun(arg1: string, arg2: Vector3, arg3: Vector3): TransformInfo
+---@overload fun(index: string, pos: Vector3, rot: Vector3): TransformInfo
 TransformInfo = {}
 
+---Poses kept as content.
 ---@class TransformInfoData : DataAsset
 ---@field index TransformInfo
 ---@field DataList List<TransformInfo>
@@ -19733,147 +22309,154 @@ TransformInfo = {}
 ---@overload fun(): TransformInfoData
 TransformInfoData = {}
 
+---Searches a transform subtree by name, and reads and writes a transform's pose as separate
+---numbers, so that scripts exchange plain numbers rather than vector objects. Angles are in
+---degrees. Getters write zeros and setters do nothing for a null or destroyed transform.
 ---@class TransformUtil
 TransformUtil = {}
 
----@param arg1 Transform?
----@param arg2 string
+---Depth first, `transform` included: the first node whose name, with the white space at its ends
+---removed, is `name`; null when none is.
+---@param transform Transform?
+---@param name string
 ---@return Transform?
-function TransformUtil.Search(arg1, arg2) end
+function TransformUtil.Search(transform, name) end
 
----@param arg1 Transform?
----@param arg2 string
+---Breadth first, `transform` included: every node whose name is exactly `name`.
+---@param transform Transform?
+---@param name string
 ---@return List<Transform?>
-function TransformUtil.SearchChildWithName(arg1, arg2) end
+function TransformUtil.SearchChildWithName(transform, name) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetPosition(arg1) end
+function TransformUtil.GetPosition(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetRotation(arg1) end
+function TransformUtil.GetRotation(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetEulerAngles(arg1) end
+function TransformUtil.GetEulerAngles(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetForward(arg1) end
+function TransformUtil.GetForward(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetRight(arg1) end
+function TransformUtil.GetRight(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetUp(arg1) end
+function TransformUtil.GetUp(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetLocalPosition(arg1) end
+function TransformUtil.GetLocalPosition(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetLocalRotation(arg1) end
+function TransformUtil.GetLocalRotation(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetLocalEulerAngles(arg1) end
+function TransformUtil.GetLocalEulerAngles(transform) end
 
----@param arg1 Transform?
+---@param transform Transform?
 ---@return number
 ---@return number
 ---@return number
-function TransformUtil.GetLocalScale(arg1) end
+function TransformUtil.GetLocalScale(transform) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetPosition(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetPosition(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetRotation(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetRotation(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
-function TransformUtil.SetPositionAndRotation(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param transform Transform?
+---@param px number
+---@param py number
+---@param pz number
+---@param rx number
+---@param ry number
+---@param rz number
+function TransformUtil.SetPositionAndRotation(transform, px, py, pz, rx, ry, rz) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetEulerAngles(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetEulerAngles(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetFoward(arg1, arg2, arg3, arg4) end
+---Stored scripts use this spelling.
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetFoward(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetRight(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetRight(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetUp(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetUp(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalPosition(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetLocalPosition(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalRotation(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetLocalRotation(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetLocalEulerAngles(transform, x, y, z) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function TransformUtil.SetLocalScale(arg1, arg2, arg3, arg4) end
+---@param transform Transform?
+---@param x number
+---@param y number
+---@param z number
+function TransformUtil.SetLocalScale(transform, x, y, z) end
 
 ---@enum TransparencySortMode
 TransparencySortMode = {
@@ -19882,6 +22465,7 @@ TransparencySortMode = {
     Orthographic = 2,
 }
 
+---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
 ---@field m_Items List<TriggerBoolValuesOnGameObjectActive.Item>
 TriggerBoolValuesOnGameObjectActive = {}
@@ -19891,15 +22475,18 @@ TriggerBoolValuesOnGameObjectActive = {}
 ---@field key string
 ---@field isInvert boolean
 ---@field gameObject GameObject?
----@field curActive boolean
+---@field curActive boolean The object's own flag as last written.
 ---@field valid boolean
 ---@overload fun(): TriggerBoolValuesOnGameObjectActive.Item
 TriggerBoolValuesOnGameObjectActive.Item = {}
 
+---Sends its event at one moment of its own life: before its first frame, when enabled, when
+---disabled or when destroyed (before it unbinds). Disabling it keeps the count and cooldown.
 ---@class TriggerEventOnBehaviourEvent : BindEventTrigger
 ---@field m_EventType TriggerEventOnBehaviourEvent.EventType
 TriggerEventOnBehaviourEvent = {}
 
+---The values are those of stored templates.
 ---@enum TriggerEventOnBehaviourEvent.EventType
 TriggerEventOnBehaviourEvent.EventType = {
     Start = 0,
@@ -19908,34 +22495,48 @@ TriggerEventOnBehaviourEvent.EventType = {
     OnDestroy = 3,
 }
 
+---Sends its event when the button of its scene object is clicked (and, with `needInteractable`, is
+---interactable).
 ---@class TriggerEventOnButtonClick : BindEventTrigger
 ---@field needInteractable boolean
 TriggerEventOnButtonClick = {}
 
+---Sends its event when the custom animation of its scene object stops playing, as its per-frame
+---look sees it.
 ---@class TriggerEventOnCustomAnimStop : BindEventTrigger
 TriggerEventOnCustomAnimStop = {}
 
+---Sends its event once each time the custom animation's play time crosses `triggerTime`, looked at
+---every fixed physics step.
 ---@class TriggerEventOnCustomAnimTime : BindEventTrigger
----@field triggerTime number
+---@field triggerTime number Seconds of play.
 TriggerEventOnCustomAnimTime = {}
 
+---Sends its event when the timeline director of its scene object stops.
 ---@class TriggerEventOnPlayableDirectorStop : BindEventTrigger
 TriggerEventOnPlayableDirectorStop = {}
 
+---Sends nothing by itself: its `Trigger` is for stored events wired on the template, and it tells
+---whether the pointer is over the interface.
 ---@class TriggerEventOnPointerEvent : BindEventTrigger
 ---@field isPointerOverGameObject boolean
 TriggerEventOnPointerEvent = {}
 
+---Sends one data event when the toggle of its object is switched on and another when it is switched
+---off.
 ---@class TriggerEventOnToggleValueChange : BindBaseListener
 ---@field trueEventKey string
 ---@field falseEventKey string
 TriggerEventOnToggleValueChange = {}
 
+---Sends its event on a physics trigger contact of one kind with a collider of a tag (any collider
+---when the tag is empty).
 ---@class TriggerEventOnTriggerEvent : BindEventTrigger
 ---@field eventType TriggerEventOnTriggerEvent.EventType
 ---@field targetTag string
 TriggerEventOnTriggerEvent = {}
 
+---The values are those of stored templates.
 ---@enum TriggerEventOnTriggerEvent.EventType
 TriggerEventOnTriggerEvent.EventType = {
     Enter = 0,
@@ -19943,9 +22544,11 @@ TriggerEventOnTriggerEvent.EventType = {
     Stay = 2,
 }
 
+---A plain listener that the media player's templates carry; it has no behaviour of its own.
 ---@class TriggerEventsOnUIMediaPlayer : BindBaseListener
 TriggerEventsOnUIMediaPlayer = {}
 
+---Writes the value of the first switched-on toggle of its items into an int key.
 ---@class TriggerIntValuesOnToggleOn : BindBaseListener
 ---@field key string
 ---@field m_Items List<TriggerIntValuesOnToggleOn.Item>
@@ -19959,6 +22562,10 @@ TriggerIntValuesOnToggleOn = {}
 ---@overload fun(): TriggerIntValuesOnToggleOn.Item
 TriggerIntValuesOnToggleOn.Item = {}
 
+---Something that changes over time, moved by the engine's tween stage: a value tween (`Tweener`) or
+---a timeline of tweens and callbacks (`Sequence`). Made through `Tweens` or the shortcuts of the
+---classes that it animates, a tween plays at once and kills itself when it completes, unless told
+---otherwise.
 ---@class Tween : Object
 ---@field onStart (fun())?
 ---@field onUpdate (fun())?
@@ -19971,95 +22578,113 @@ TriggerIntValuesOnToggleOn.Item = {}
 ---@field timeScale number
 Tween = {}
 
----@overload fun(self: Tween, arg1: string): Tween?
----@param arg1 integer
+---Tags the tween with a number; any number, 0 too, is a tag (an untagged tween has none).
+---@overload fun(self: Tween, id: string): Tween?
+---@param id integer
 ---@return Tween?
-function Tween:SetId(arg1) end
+function Tween:SetId(id) end
 
----@param arg1 Object?
+---The object that the tween belongs to: it dies with it, and `Tweens` finds it by it.
+---@param target Object?
 ---@return Tween?
-function Tween:SetTarget(arg1) end
+function Tween:SetTarget(target) end
 
----@param arg1 number
+---Seconds to wait before the first step plays.
+---@param seconds number
 ---@return Tween?
-function Tween:SetDelay(arg1) end
+function Tween:SetDelay(seconds) end
 
----@param arg1 integer
----@param arg2? LoopType
+---The number of loops; -1 loops for ever.
+---@param loops integer
+---@param type? LoopType
 ---@return Tween?
-function Tween:SetLoops(arg1, arg2) end
+function Tween:SetLoops(loops, type) end
 
----@overload fun(self: Tween, arg1: Ease, arg2: number): Tween?
----@overload fun(self: Tween, arg1: Ease, arg2: number, arg3: number): Tween?
----@overload fun(self: Tween, arg1: (fun(arg1: number): number)?): Tween?
----@param arg1 Ease
+---@overload fun(self: Tween, ease: Ease, overshoot: number): Tween?
+---@overload fun(self: Tween, ease: Ease, amplitude: number, period: number): Tween?
+---@overload fun(self: Tween, ease: (fun(arg1: number): number)?): Tween?
+---@param ease Ease
 ---@return Tween?
-function Tween:SetEase(arg1) end
+function Tween:SetEase(ease) end
 
----@param arg1? boolean
+---Whether the tween kills itself when it completes (the default is `Tweens::defaultAutoKill`).
+---@param autoKill? boolean
 ---@return Tween?
-function Tween:SetAutoKill(arg1) end
+function Tween:SetAutoKill(autoKill) end
 
----@param arg1 boolean
+---With true, the tween follows real time (unscaled by the game's time scale).
+---@param independentUpdate boolean
 ---@return Tween?
-function Tween:SetUpdate(arg1) end
+function Tween:SetUpdate(independentUpdate) end
 
----@param arg1? boolean
+---Value tweens: the end value is an offset from the start value.
+---@param relative? boolean
 ---@return Tween?
-function Tween:SetRelative(arg1) end
+function Tween:SetRelative(relative) end
 
----@param arg1? boolean
+---Value tweens: the duration is a speed, in units (or degrees) per second.
+---@param speedBased? boolean
 ---@return Tween?
-function Tween:SetSpeedBased(arg1) end
+function Tween:SetSpeedBased(speedBased) end
 
----@param arg1? boolean
+---Value tweens: values are rounded to whole numbers.
+---@param snapping? boolean
 ---@return Tween?
-function Tween:SetSnapping(arg1) end
+function Tween:SetSnapping(snapping) end
 
----@param arg1? boolean
+---Value tweens: plays from the end value to the current one, and shows the end value at once.
+---@param relative? boolean
 ---@return Tween?
-function Tween:From(arg1) end
+function Tween:From(relative) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Tween?
-function Tween:OnStart(arg1) end
+function Tween:OnStart(callback) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Tween?
-function Tween:OnUpdate(arg1) end
+function Tween:OnUpdate(callback) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Tween?
-function Tween:OnStepComplete(arg1) end
+function Tween:OnStepComplete(callback) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Tween?
-function Tween:OnComplete(arg1) end
+function Tween:OnComplete(callback) end
 
----@param arg1 (fun())?
+---@param callback (fun())?
 ---@return Tween?
-function Tween:OnKill(arg1) end
+function Tween:OnKill(callback) end
 
+---Plays a paused tween; a completed one stays complete (see `Restart`).
 function Tween:Play() end
 
 function Tween:Pause() end
 
 function Tween:TogglePause() end
 
----@param arg1? boolean
-function Tween:Restart(arg1) end
+---Back to the start and playing.
+---@param includeDelay? boolean
+function Tween:Restart(includeDelay) end
 
----@param arg1? boolean
-function Tween:Rewind(arg1) end
+---Back to the start, showing the start values, and paused.
+---@param includeDelay? boolean
+function Tween:Rewind(includeDelay) end
 
+---Jumps to the end: raises `onUpdate` and `onComplete` (not the callbacks of a sequence's content)
+---and kills the tween when it kills itself.
 function Tween:Complete() end
 
----@param arg1? boolean
-function Tween:Kill(arg1) end
+---Kills the tween, completing it first with `complete`.
+---@param complete? boolean
+function Tween:Kill(complete) end
 
----@param arg1 number
----@param arg2? boolean
-function Tween:Goto(arg1, arg2) end
+---Moves to a time in seconds (loops included, delay excluded) and raises `onUpdate`; reaching the
+---end completes the tween.
+---@param position number
+---@param andPlay? boolean
+function Tween:Goto(position, andPlay) end
 
 ---@return boolean
 function Tween:IsActive() end
@@ -20070,23 +22695,27 @@ function Tween:IsPlaying() end
 ---@return boolean
 function Tween:IsComplete() end
 
+---Whether it has begun: start values captured, past its delay.
 ---@return boolean
 function Tween:IsStarted() end
 
 ---@return boolean
 function Tween:IsNested() end
 
----@param arg1? boolean
+---Seconds played, the delay excluded; of the current loop only without `includeLoops`.
+---@param includeLoops? boolean
 ---@return number
-function Tween:Elapsed(arg1) end
+function Tween:Elapsed(includeLoops) end
 
----@param arg1? boolean
+---`Elapsed` as a part of `Duration`: 0..1.
+---@param includeLoops? boolean
 ---@return number
-function Tween:ElapsedPercentage(arg1) end
+function Tween:ElapsedPercentage(includeLoops) end
 
----@param arg1? boolean
+---Seconds of one loop, or of all of them (infinite for endless loops).
+---@param includeLoops? boolean
 ---@return number
-function Tween:Duration(arg1) end
+function Tween:Duration(includeLoops) end
 
 ---@return integer
 function Tween:CompletedLoops() end
@@ -20100,51 +22729,64 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---One track of an effect: it animates one thing of its scene object over a percent that its curve
+---gives for the normalised time. Tracks advance on the effect clock (`TweenManager`); they are
+---stopped when made and do nothing until played, resumed, rewound or sought.
 ---@class TweenBase : Behaviour
 ---@field playMode TweenBase.PlayMode
 ---@field aniCurve AnimationCurve
----@field duration number
----@field delay number
----@field timeScale number
----@field endhide boolean
+---@field duration number Seconds of one cycle; a track of 0 or less never updates.
+---@field delay number Seconds before the first cycle.
+---@field timeScale number Multiplies the clock step for this track.
+---@field endhide boolean Hide the own scene object once a Hold or Once track has ended.
 ---@field endOfOnceCycle boolean
----@field deltaTime number
+---@field deltaTime number The clock step the track uses.
 ---@field end number
 TweenBase = {}
 
----@overload fun(self: TweenBase, arg1: number)
+---@overload fun(self: TweenBase, startTime: number)
 function TweenBase:Play() end
 
 function TweenBase:Pause() end
 
 function TweenBase:Stop() end
 
----@param arg1 number
-function TweenBase:Rewind(arg1) end
+---Runs time backwards from `time` down to 0.
+---@param time number
+function TweenBase:Rewind(time) end
 
 function TweenBase:Resume() end
 
----@param arg1 number
-function TweenBase:StepPlay(arg1) end
+---Seeks to `timeScale` times the given time; the track keeps running.
+---@param currTime number
+function TweenBase:StepPlay(currTime) end
 
 function TweenBase:GotoEnd() end
 
 function TweenBase:GotoBegin() end
 
----@param arg1 number
-function TweenBase:TimeScale(arg1) end
+---@param timeScale number
+function TweenBase:TimeScale(timeScale) end
 
+---How time maps to percent.
 ---@enum TweenBase.PlayMode
 TweenBase.PlayMode = {
+    ---Clamp, then keep the last pose (or hide with `endhide`).
     Hold = 0,
+    ---Clamp, apply the last pose, restore the origin at once.
     Once = 1,
+    ---Repeat for ever.
     Loop = 2,
+    ---Repeat for ever, every other cycle mirrored.
     PingPong = 3,
+    ---Clamp like Hold but never end.
     None = 4,
 }
 
+---Turns its scene object towards a target, optionally with one world coordinate of the target put
+---to 0.
 ---@class TweenBillboard : TweenBase
----@field customLookTarget Transform?
+---@field customLookTarget Transform? When set, the target of every billboard.
 ---@field lookTarget Transform?
 ---@field baseAxis TweenBillboard.BaseAxis
 ---@field m_lookTarget Transform?
@@ -20158,23 +22800,28 @@ TweenBillboard.BaseAxis = {
     Z = 3,
 }
 
+---The colour by which editing tools show a track class; nothing at run time reads it.
 ---@class TweenColorAttribute : Object
 ---@field color Color
 TweenColorAttribute = {}
 
+---Switches another component on once a delay of engine time has passed since it was enabled.
 ---@class TweenDelay : Behaviour
 ---@field targetObject Behaviour?
 ---@field delayTime number
 TweenDelay = {}
 
+---The root of an effect template: it plays, pauses, seeks and stops the tracks below it together,
+---shows the children of the current effect quality, and runs one end timer on the effect clock that
+---raises `onEffectFinished` and hides or destroys the effect at the longest track's end.
 ---@class TweenGroup : Behaviour, ITweenController
 ---@field onEffectFinished Event<fun(arg1: EndAction)>
 ---@field isPlayOnEnable boolean
----@field duration number
+---@field duration number Seconds of the end timer; the longest track end once the tracks are collected.
 ---@field effectQuality EffectQuality
 ---@field endAction EndAction
----@field tweens List<TweenBase?>
----@field errorTweens List<TweenBase?>
+---@field tweens List<TweenBase?> The tracks that the group drives.
+---@field errorTweens List<TweenBase?> Older tracks found below the group, neither played nor timed.
 ---@field endOfOnceCycle boolean
 ---@field time number
 ---@field isPlaying boolean
@@ -20182,11 +22829,13 @@ TweenGroup = {}
 
 function TweenGroup:Initialize() end
 
+---Shows the children of the quality and collects the tracks again.
 function TweenGroup:FillAll() end
 
+---The longest end among the present tracks.
 function TweenGroup:ChangeDuration() end
 
----@overload fun(self: TweenGroup, arg1: number)
+---@overload fun(self: TweenGroup, frameTime: number)
 function TweenGroup:Play() end
 
 function TweenGroup:Pause() end
@@ -20195,266 +22844,290 @@ function TweenGroup:Resume() end
 
 function TweenGroup:Stop() end
 
----@param arg1 number
-function TweenGroup:Rewind(arg1) end
+---@param frameTime number
+function TweenGroup:Rewind(frameTime) end
 
----@param arg1 number
-function TweenGroup:StepPlay(arg1) end
+---Seeks every track, leaving the end timer alone.
+---@param currTime number
+function TweenGroup:StepPlay(currTime) end
 
 function TweenGroup:GotoEnd() end
 
 function TweenGroup:GotoBegin() end
 
----@param arg1 EffectQuality
----@param arg2 boolean
-function TweenGroup:ChangeQuality(arg1, arg2) end
+---@param quality EffectQuality
+---@param play boolean
+function TweenGroup:ChangeQuality(quality, play) end
 
----@param arg1 number
-function TweenGroup:SetSpeed(arg1) end
+---@param speed number
+function TweenGroup:SetSpeed(speed) end
 
+---The one clock that every effect track, tween group and reset root advances on, and the global
+---effect quality. The clock follows the engine's frame time (default mode) or a fixed step that
+---scripts set, which is also how they pause every effect at once. The state is static; the one
+---lazily made instance only carries the quality event.
 ---@class TweenManager : Object
----@field timeDelta number
----@field isPause boolean
+---@field timeDelta number The step of this frame: the engine's frame time in default mode, else the fixed step.
+---@field isPause boolean Paused: a fixed step of 0.
 ---@field frameRate number
----@field Instance TweenManager?
----@field effectQuality EffectQuality
----@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)>
+---@field Instance TweenManager? The shared instance; the first use switches the clock to default mode.
+---@field effectQuality EffectQuality The global effect quality.
+---@field onGlobalEffectQualityChanged Event<fun(arg1: EffectQuality)> Raised by `SetGlobalEffectQuality`; effect roots add themselves when they wake.
 TweenManager = {}
 
 function TweenManager.SetDefaultDelta() end
 
----@param arg1 number
-function TweenManager.SetGlobalDelta(arg1) end
+---@param delta number
+function TweenManager.SetGlobalDelta(delta) end
 
----@param arg1 number
-function TweenManager.SetFrameRate(arg1) end
+---@param frameRate number
+function TweenManager.SetFrameRate(frameRate) end
 
+---Stops every effect until another step is set.
 function TweenManager.GlobalPause() end
 
----@param arg1 EffectQuality
-function TweenManager.SetGlobalEffectQuality(arg1) end
+---@param quality EffectQuality
+function TweenManager.SetGlobalEffectQuality(quality) end
 
+---Tween shortcuts of transforms, and control of the tweens of any component. Scripts call them as
+---methods: `transform:DOMove(Vector3(0, 1, 0), 0.5)`, `image:DOKill()`. Every tween made here has
+---the transform as its target.
 ---@class TweenShortcuts
 TweenShortcuts = {}
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
+---World position; `snapping` rounds to whole units.
+---@param target Transform?
+---@param end Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOMove(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOMove(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOMoveX(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOMoveX(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOMoveY(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOMoveY(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOMoveZ(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOMoveZ(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end Vector3
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOLocalMove(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOLocalMove(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOLocalMoveX(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOLocalMoveX(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOLocalMoveY(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOLocalMoveY(target, end, duration, snapping) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
----@param arg4? boolean
+---@param target Transform?
+---@param end number
+---@param duration number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOLocalMoveZ(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOLocalMoveZ(target, end, duration, snapping) end
 
----@overload fun(arg1: Transform?, arg2: number, arg3: number): Tweener?
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
+---Local scale.
+---@overload fun(target: Transform?, end: number, duration: number): Tweener?
+---@param target Transform?
+---@param end Vector3
+---@param duration number
 ---@return Tweener?
-function TweenShortcuts.DOScale(arg1, arg2, arg3) end
+function TweenShortcuts.DOScale(target, end, duration) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
+---@param target Transform?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function TweenShortcuts.DOScaleX(arg1, arg2, arg3) end
+function TweenShortcuts.DOScaleX(target, end, duration) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
+---@param target Transform?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function TweenShortcuts.DOScaleY(arg1, arg2, arg3) end
+function TweenShortcuts.DOScaleY(target, end, duration) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 number
+---@param target Transform?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function TweenShortcuts.DOScaleZ(arg1, arg2, arg3) end
+function TweenShortcuts.DOScaleZ(target, end, duration) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? RotateMode
+---World rotation to Euler angles.
+---@param target Transform?
+---@param end Vector3
+---@param duration number
+---@param mode? RotateMode
 ---@return Tweener?
-function TweenShortcuts.DORotate(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DORotate(target, end, duration, mode) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? RotateMode
+---@param target Transform?
+---@param end Vector3
+---@param duration number
+---@param mode? RotateMode
 ---@return Tweener?
-function TweenShortcuts.DOLocalRotate(arg1, arg2, arg3, arg4) end
+function TweenShortcuts.DOLocalRotate(target, end, duration, mode) end
 
----@param arg1 Transform?
----@param arg2 Quaternion
----@param arg3 number
+---@param target Transform?
+---@param end Quaternion
+---@param duration number
 ---@return Tweener?
-function TweenShortcuts.DORotateQuaternion(arg1, arg2, arg3) end
+function TweenShortcuts.DORotateQuaternion(target, end, duration) end
 
----@param arg1 Transform?
----@param arg2 Quaternion
----@param arg3 number
+---@param target Transform?
+---@param end Quaternion
+---@param duration number
 ---@return Tweener?
-function TweenShortcuts.DOLocalRotateQuaternion(arg1, arg2, arg3) end
+function TweenShortcuts.DOLocalRotateQuaternion(target, end, duration) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? AxisConstraint
----@param arg5? Vector3
+---Turns to face a world point, as it is seen when the tween begins; with a constraint, only that
+---Euler angle turns.
+---@param target Transform?
+---@param towards Vector3
+---@param duration number
+---@param axis? AxisConstraint
+---@param up? Vector3
 ---@return Tweener?
-function TweenShortcuts.DOLookAt(arg1, arg2, arg3, arg4, arg5) end
+function TweenShortcuts.DOLookAt(target, towards, duration, axis, up) end
 
----@param arg1 Transform?
----@param arg2 List<Vector3>
----@param arg3 number
----@param arg4? PathType
----@param arg5? integer
----@param arg6? boolean
+---Moves through way points at an even speed, starting from where the object is when the tween
+---begins; `closed` comes back to that start.
+---@param target Transform?
+---@param path List<Vector3>
+---@param duration number
+---@param type? PathType
+---@param resolution? integer
+---@param closed? boolean
 ---@return Tweener?
-function TweenShortcuts.DOPath(arg1, arg2, arg3, arg4, arg5, arg6) end
+function TweenShortcuts.DOPath(target, path, duration, type, resolution, closed) end
 
----@param arg1 Transform?
----@param arg2 List<Vector3>
----@param arg3 number
----@param arg4? PathType
----@param arg5? integer
----@param arg6? boolean
+---@param target Transform?
+---@param path List<Vector3>
+---@param duration number
+---@param type? PathType
+---@param resolution? integer
+---@param closed? boolean
 ---@return Tweener?
-function TweenShortcuts.DOLocalPath(arg1, arg2, arg3, arg4, arg5, arg6) end
+function TweenShortcuts.DOLocalPath(target, path, duration, type, resolution, closed) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? integer
----@param arg5? number
----@param arg6? boolean
+---Kicks the local position towards `punch` and lets it spring back, `vibrato` swings in all, each
+---swing back reaching `elasticity` (0..1) of the way past the start.
+---@param target Transform?
+---@param punch Vector3
+---@param duration number
+---@param vibrato? integer
+---@param elasticity? number
+---@param snapping? boolean
 ---@return Tweener?
-function TweenShortcuts.DOPunchPosition(arg1, arg2, arg3, arg4, arg5, arg6) end
+function TweenShortcuts.DOPunchPosition(target, punch, duration, vibrato, elasticity, snapping) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? integer
----@param arg5? number
+---@param target Transform?
+---@param punch Vector3
+---@param duration number
+---@param vibrato? integer
+---@param elasticity? number
 ---@return Tweener?
-function TweenShortcuts.DOPunchScale(arg1, arg2, arg3, arg4, arg5) end
+function TweenShortcuts.DOPunchScale(target, punch, duration, vibrato, elasticity) end
 
----@param arg1 Transform?
----@param arg2 Vector3
----@param arg3 number
----@param arg4? integer
----@param arg5? number
+---Kicks the local Euler angles.
+---@param target Transform?
+---@param punch Vector3
+---@param duration number
+---@param vibrato? integer
+---@param elasticity? number
 ---@return Tweener?
-function TweenShortcuts.DOPunchRotation(arg1, arg2, arg3, arg4, arg5) end
+function TweenShortcuts.DOPunchRotation(target, punch, duration, vibrato, elasticity) end
 
----@overload fun(arg1: Transform?, arg2: number, arg3: Vector3, arg4?: integer, arg5?: number, arg6?: boolean, arg7?: boolean): Tweener?
----@param arg1 Transform?
----@param arg2 number
----@param arg3? number
----@param arg4? integer
----@param arg5? number
----@param arg6? boolean
----@param arg7? boolean
+---@overload fun(target: Transform?, duration: number, strength: Vector3, vibrato?: integer, randomness?: number, snapping?: boolean, fadeOut?: boolean): Tweener?
+---@param target Transform?
+---@param duration number
+---@param strength? number
+---@param vibrato? integer
+---@param randomness? number
+---@param snapping? boolean
+---@param fadeOut? boolean
 ---@return Tweener?
-function TweenShortcuts.DOShakePosition(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function TweenShortcuts.DOShakePosition(target, duration, strength, vibrato, randomness, snapping, fadeOut) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 Vector3
----@param arg4? integer
----@param arg5? number
----@param arg6? boolean
+---@param target Transform?
+---@param duration number
+---@param strength Vector3
+---@param vibrato? integer
+---@param randomness? number
+---@param fadeOut? boolean
 ---@return Tweener?
-function TweenShortcuts.DOShakeRotation(arg1, arg2, arg3, arg4, arg5, arg6) end
+function TweenShortcuts.DOShakeRotation(target, duration, strength, vibrato, randomness, fadeOut) end
 
----@param arg1 Transform?
----@param arg2 number
----@param arg3 Vector3
----@param arg4? integer
----@param arg5? number
----@param arg6? boolean
+---@param target Transform?
+---@param duration number
+---@param strength Vector3
+---@param vibrato? integer
+---@param randomness? number
+---@param fadeOut? boolean
 ---@return Tweener?
-function TweenShortcuts.DOShakeScale(arg1, arg2, arg3, arg4, arg5, arg6) end
+function TweenShortcuts.DOShakeScale(target, duration, strength, vibrato, randomness, fadeOut) end
 
----@param arg1 Component?
----@param arg2? boolean
+---The tweens whose target is this component (a transform's shortcuts, an interface element's
+---fades...).
+---@param target Component?
+---@param complete? boolean
 ---@return integer
-function TweenShortcuts.DOKill(arg1, arg2) end
+function TweenShortcuts.DOKill(target, complete) end
 
----@param arg1 Component?
+---@param target Component?
 ---@return integer
-function TweenShortcuts.DOComplete(arg1) end
+function TweenShortcuts.DOComplete(target) end
 
----@param arg1 Component?
+---@param target Component?
 ---@return integer
-function TweenShortcuts.DOPause(arg1) end
+function TweenShortcuts.DOPause(target) end
 
----@param arg1 Component?
+---@param target Component?
 ---@return integer
-function TweenShortcuts.DOPlay(arg1) end
+function TweenShortcuts.DOPlay(target) end
 
----@param arg1 Component?
+---@param target Component?
 ---@return integer
-function TweenShortcuts.DOTogglePause(arg1) end
+function TweenShortcuts.DOTogglePause(target) end
 
----@param arg1 Component?
----@param arg2? boolean
+---@param target Component?
+---@param includeDelay? boolean
 ---@return integer
-function TweenShortcuts.DORestart(arg1, arg2) end
+function TweenShortcuts.DORestart(target, includeDelay) end
 
----@param arg1 Component?
----@param arg2? boolean
+---@param target Component?
+---@param includeDelay? boolean
 ---@return integer
-function TweenShortcuts.DORewind(arg1, arg2) end
+function TweenShortcuts.DORewind(target, includeDelay) end
 
+---The older transform track: moves by an offset, turns by an Euler offset and scales to an absolute
+---scale from the pose it finds at its first update, with optional random offsets. It restores
+---nothing when stopped.
 ---@class TweenTransform : TweenBase, IOldTween
 ---@field _posStart Vector3
 ---@field _sclStart Vector3
@@ -20468,12 +23141,17 @@ function TweenShortcuts.DORewind(arg1, arg2) end
 ---@field cacheTransform Transform?
 TweenTransform = {}
 
----@param arg1 Vector3
-function TweenTransform:AddRandomPos(arg1) end
+---Moves by a random offset within ±range on each axis and keeps it in the start of the motion; a
+---zero range clears the offset.
+---@param range Vector3
+function TweenTransform:AddRandomPos(range) end
 
----@param arg1 Vector3
-function TweenTransform:AddRandomRot(arg1) end
+---The same for the Euler angles.
+---@param range Vector3
+function TweenTransform:AddRandomRot(range) end
 
+---The newer transform track: each enabled axis of position, scale and rotation follows its own
+---curve between a start and an end value; the other axes keep whatever the transform has.
 ---@class TweenTransformEX : TweenBase, INewTween
 ---@field startPosition Vector3
 ---@field startScale Vector3
@@ -20504,19 +23182,27 @@ function TweenTransform:AddRandomRot(arg1) end
 ---@field rotationZCurve AnimationCurve
 TweenTransformEX = {}
 
+---The two helpers that both effect roots use.
 ---@class TweenUtils
 TweenUtils = {}
 
----@param arg1 TweenBase?
+---A track that is gone, has no scene object or is disabled.
+---@param tweenBase TweenBase?
 ---@return boolean
-function TweenUtils.IsNull(arg1) end
+function TweenUtils.IsNull(tweenBase) end
 
----@param arg1 GameObject?
----@param arg2 string
-function TweenUtils.ErrorReport(arg1, arg2) end
+---Logs the message when the host object exists.
+---@param hostObject GameObject?
+---@param errorMessage string
+function TweenUtils.ErrorReport(hostObject, errorMessage) end
 
+---A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
+---typed in, or a point moving along a path. The start is read from the value when the tween begins
+---(after its delay), unless it was given. A tween of no length completes at its first step. A
+---getter or setter that fails is logged and ends the tween; inside a sequence, the tween stops
+---writing and the sequence plays on.
 ---@class Tweener : Tween
----@field valueKind string
+---@field valueKind string The kind of value tweened, as a message would name it: "float", "Vector3"...
 Tweener = {}
 
 ---@overload fun(self: Tweener, arg1: Vector2, arg2?: boolean): Tweener?
@@ -20551,41 +23237,49 @@ function Tweener:ChangeStartValue(arg1) end
 ---@return Tweener?
 function Tweener:ChangeValues(arg1, arg2) end
 
+---The tween engine: makes tweens, moves them once a frame in the engine's tween stage, and finds
+---them by target or id to control them together. Tweens move in the order they were made; one made
+---during the tween stage first moves in the next frame. A frame of playing tweens allocates
+---nothing.
 ---@class Tweens
----@field timeScale number
----@field defaultEase Ease
+---@field timeScale number Scales the time of every tween; `ArgumentError` for a negative or non-finite scale.
+---@field defaultEase Ease Settings of tweens made from now on.
 ---@field defaultLoopType LoopType
 ---@field defaultAutoKill boolean
 ---@field defaultAutoPlay boolean
 Tweens = {}
 
----@overload fun(arg1: (fun(): Vector2)?, arg2: (fun(arg1: Vector2))?, arg3: Vector2, arg4: number): Tweener?
----@overload fun(arg1: (fun(): Vector3)?, arg2: (fun(arg1: Vector3))?, arg3: Vector3, arg4: number): Tweener?
----@overload fun(arg1: (fun(): Vector4)?, arg2: (fun(arg1: Vector4))?, arg3: Vector4, arg4: number): Tweener?
----@overload fun(arg1: (fun(): Quaternion)?, arg2: (fun(arg1: Quaternion))?, arg3: Quaternion, arg4: number): Tweener?
----@overload fun(arg1: (fun(): Color)?, arg2: (fun(arg1: Color))?, arg3: Color, arg4: number): Tweener?
----@overload fun(arg1: (fun(): string)?, arg2: (fun(arg1: string))?, arg3: string, arg4: number): Tweener?
----@param arg1 (fun(): number)?
----@param arg2 (fun(arg1: number))?
----@param arg3 number
----@param arg4 number
+---Value tweens from the getter's value (read when the tween begins) to `end` over `duration`
+---seconds, writing each new value through the setter.
+---@overload fun(getter: (fun(): Vector2)?, setter: (fun(arg1: Vector2))?, end: Vector2, duration: number): Tweener?
+---@overload fun(getter: (fun(): Vector3)?, setter: (fun(arg1: Vector3))?, end: Vector3, duration: number): Tweener?
+---@overload fun(getter: (fun(): Vector4)?, setter: (fun(arg1: Vector4))?, end: Vector4, duration: number): Tweener?
+---@overload fun(getter: (fun(): Quaternion)?, setter: (fun(arg1: Quaternion))?, end: Quaternion, duration: number): Tweener?
+---@overload fun(getter: (fun(): Color)?, setter: (fun(arg1: Color))?, end: Color, duration: number): Tweener?
+---@overload fun(getter: (fun(): string)?, setter: (fun(arg1: string))?, end: string, duration: number): Tweener?
+---@param getter (fun(): number)?
+---@param setter (fun(arg1: number))?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Tweens.To(arg1, arg2, arg3, arg4) end
+function Tweens.To(getter, setter, end, duration) end
 
----@param arg1 (fun(): integer)?
----@param arg2 (fun(arg1: integer))?
----@param arg3 integer
----@param arg4 number
+---Values are rounded to whole numbers, a half to the even one.
+---@param getter (fun(): integer)?
+---@param setter (fun(arg1: integer))?
+---@param end integer
+---@param duration number
 ---@return Tweener?
-function Tweens.ToInt(arg1, arg2, arg3, arg4) end
+function Tweens.ToInt(getter, setter, end, duration) end
 
----@param arg1 (fun(): number)?
----@param arg2 (fun(arg1: number))?
----@param arg3 number
----@param arg4 number
+---@param getter (fun(): number)?
+---@param setter (fun(arg1: number))?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function Tweens.ToDouble(arg1, arg2, arg3, arg4) end
+function Tweens.ToDouble(getter, setter, end, duration) end
 
+---A new, empty sequence; scripts may also write `Sequence()`.
 ---@return Sequence?
 function Tweens.Sequence() end
 
@@ -20596,9 +23290,9 @@ function Tweens.Sequence() end
 ---@return integer
 function Tweens.Kill(arg1, arg2) end
 
----@param arg1? boolean
+---@param complete? boolean
 ---@return integer
-function Tweens.KillAll(arg1) end
+function Tweens.KillAll(complete) end
 
 ---@overload fun(arg1: integer): integer
 ---@overload fun(arg1: string): integer
@@ -20640,9 +23334,9 @@ function Tweens.CompleteAll() end
 ---@return integer
 function Tweens.Restart(arg1, arg2) end
 
----@param arg1? boolean
+---@param includeDelay? boolean
 ---@return integer
-function Tweens.RestartAll(arg1) end
+function Tweens.RestartAll(includeDelay) end
 
 ---@overload fun(arg1: integer, arg2?: boolean): integer
 ---@overload fun(arg1: string, arg2?: boolean): integer
@@ -20651,27 +23345,28 @@ function Tweens.RestartAll(arg1) end
 ---@return integer
 function Tweens.Rewind(arg1, arg2) end
 
----@param arg1? boolean
+---@param includeDelay? boolean
 ---@return integer
-function Tweens.RewindAll(arg1) end
+function Tweens.RewindAll(includeDelay) end
 
----@overload fun(arg1: integer, arg2?: boolean): boolean
----@overload fun(arg1: string, arg2?: boolean): boolean
----@param arg1 Object?
----@param arg2? boolean
+---Whether a live tween has that target or id; with `playingOnly`, a playing one.
+---@overload fun(id: integer, playingOnly?: boolean): boolean
+---@overload fun(id: string, playingOnly?: boolean): boolean
+---@param target Object?
+---@param playingOnly? boolean
 ---@return boolean
-function Tweens.IsTweening(arg1, arg2) end
+function Tweens.IsTweening(target, playingOnly) end
 
----@overload fun(arg1: string, arg2?: boolean): List<Tween?>
----@param arg1 integer
----@param arg2? boolean
+---@overload fun(id: string, playingOnly?: boolean): List<Tween?>
+---@param id integer
+---@param playingOnly? boolean
 ---@return List<Tween?>
-function Tweens.TweensById(arg1, arg2) end
+function Tweens.TweensById(id, playingOnly) end
 
----@param arg1 Object?
----@param arg2? boolean
+---@param target Object?
+---@param playingOnly? boolean
 ---@return List<Tween?>
-function Tweens.TweensByTarget(arg1, arg2) end
+function Tweens.TweensByTarget(target, playingOnly) end
 
 ---@return List<Tween?>
 function Tweens.PlayingTweens() end
@@ -20685,72 +23380,94 @@ function Tweens.TotalActiveTweens() end
 ---@return integer
 function Tweens.TotalPlayingTweens() end
 
+---Kills every tween without raising any callback (the engine does it at quit).
 function Tweens.Clear() end
 
+---Where the typewriter of `BindStringToText` is. The values are those of stored templates.
 ---@enum TypeWriteState
 TypeWriteState = {
+    ---Revealing characters.
     WaitText = 0,
+    ---The whole line shows; waiting before the line is over.
     WaitTime = 1,
     Stop = 2,
 }
 
+---Scales an object so that its width matches its parent's, once when created.
 ---@class UIAutoScale : Behaviour
 UIAutoScale = {}
 
+---The base of the interface's components: it hears when its rectangle's size changes, when a canvas
+---group above it changes, and when the canvases above it change.
 ---@class UIBehaviour : Behaviour
----@field rectTransform RectTransform?
+---@field rectTransform RectTransform? The object's transform when it is a rectangle; null otherwise.
 UIBehaviour = {}
 
+---Enabled, and its object active in the hierarchy.
 ---@return boolean
 function UIBehaviour:IsActive() end
 
+---The game's push button: a click sound, a minimum interval between accepted clicks, a press
+---animation, a grey disabled look that still reports clicks (to `m_onClickGray`), and a guide event
+---raised after the click.
 ---@class UIButton : Button
 ---@field Disable boolean
 ---@field SFXOnClick string
 ---@field SFXOnClickDown string
 ---@field SFXOnClickUp string
 ---@field UIText UIText?
----@field onClickGray Event<fun()>
----@field onClickGuide Event<fun()>
+---@field onClickGray Event<fun()> Raised instead of the click while disabled.
+---@field onClickGuide Event<fun()> Raised after the click, for the guide.
 ---@field ScaleAnimation boolean
 UIButton = {}
 
----@param arg1 PointerEventData?
-function UIButton:OnPointerDown(arg1) end
+---@param eventData PointerEventData?
+function UIButton:OnPointerDown(eventData) end
 
----@param arg1 PointerEventData?
-function UIButton:OnPointerUp(arg1) end
+---@param eventData PointerEventData?
+function UIButton:OnPointerUp(eventData) end
 
----@param arg1 PointerEventData?
-function UIButton:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function UIButton:OnPointerClick(eventData) end
 
+---Applies the stored disabled state: interactable and look.
 function UIButton:SetButtonStatusEditor() end
 
----@param arg1 string
-function UIButton:SetTitle(arg1) end
+---@param text string
+function UIButton:SetTitle(text) end
 
----@param arg1 Sprite?
-function UIButton:SetSprite(arg1) end
+---@param sprite Sprite?
+function UIButton:SetSprite(sprite) end
 
+---Switches a button's title colour between normal and disabled.
 ---@class UIButtonTextChange : Behaviour
 ---@field m_text UIText?
 ---@field m_normal_color Color
 ---@field m_disable_color Color
 UIButtonTextChange = {}
 
----@param arg1 boolean
-function UIButtonTextChange:OnTextChange(arg1) end
+---@param disable boolean
+function UIButtonTextChange:OnTextChange(disable) end
 
+---Where a laid-out character sits: the pen position at its left, on its line's top, and how far it
+---moves the pen.
 ---@class UICharInfo
 ---@field cursorPos Vector2
 ---@field charWidth number
 ---@overload fun(): UICharInfo
 UICharInfo = {}
 
+---The stage configurations that an interface template carries; it only holds them.
 ---@class UIConfig : Component
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
+---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
+---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
+---loaded by resource id (a single sprite, or a sprite of a folder's atlas when the id has "/atlas/"
+---in it) or by address with a local file copy. Loads wait until the image has started; a load that
+---ends after the image was destroyed is dropped.
 ---@class UIImage : Image
 ---@field Gray boolean
 ---@field LinkageGraphic boolean
@@ -20761,41 +23478,46 @@ UIConfig = {}
 ---@field linearMaterial Material?
 ---@field material Material?
 ---@field mainTexture Texture?
----@field SFXOnClickDown string
+---@field SFXOnClickDown string Sound event names kept for scripts and controls; the image plays none of them.
 ---@field SFXOnClickUp string
 ---@field SFXOnClick string
 UIImage = {}
 
+---Red 0 when gray, 1 otherwise; green, blue and alpha kept.
 function UIImage:SetGrayStatus() end
 
+---With `LinkageGraphic` on, takes every graphic below the image (itself included).
 function UIImage:SetLinkageGraphic() end
 
----@param arg1 number
----@param arg2 number
----@param arg3 boolean
-function UIImage:CrossFadeAlpha(arg1, arg2, arg3) end
+---@param alpha number
+---@param duration number
+---@param ignoreTimeScale boolean
+function UIImage:CrossFadeAlpha(alpha, duration, ignoreTimeScale) end
 
 function UIImage:UpdateSpriteEditorOnly() end
 
----@param arg1 string?
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? boolean
----@param arg5? (fun(arg1: Object?))?
-function UIImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+---Loads a sprite by resource id.
+---@param res_id string?
+---@param is_atlas? boolean
+---@param is_async? boolean
+---@param resetSize? boolean
+---@param callback? (fun(arg1: Object?))?
+function UIImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? boolean
----@param arg4? (fun(arg1: Object?))?
-function UIImage:SetRemoteResID(arg1, arg2, arg3, arg4) end
+---Shows a picture from an address, kept in a local file.
+---@param remote_url string
+---@param local_path string
+---@param resetSize? boolean
+---@param callback? (fun(arg1: Object?))?
+function UIImage:SetRemoteResID(remote_url, local_path, resetSize, callback) end
 
+---Lets go of everything loaded and removes the sprite.
 function UIImage:Clear() end
 
 function UIImage:SetNativeSize() end
 
----@param arg1 number
-function UIImage:SetAlpha(arg1) end
+---@param alpha number
+function UIImage:SetAlpha(alpha) end
 
 ---@enum UIImage.LoadStatus
 UIImage.LoadStatus = {
@@ -20812,6 +23534,8 @@ UIImage.MirrorType = {
     Quarter = 2,
 }
 
+---The engine's text input with the kit's grey disabled state: disabled, it is read-only and its
+---background, placeholder and text are grey.
 ---@class UIInputField : InputField
 ---@field Disable boolean
 ---@field SFXOnClick string
@@ -20819,28 +23543,35 @@ UIImage.MirrorType = {
 ---@field SFXOnClickUp string
 UIInputField = {}
 
+---Applies the stored state: interactable, read-only and look.
 function UIInputField:SetInputFieldStatusEditor() end
 
+---Lifts a panel of input fields so that the focused one stays just above the on-screen keyboard,
+---and lowers it back when the keyboard goes.
 ---@class UIKeyboardMover : Behaviour
 UIKeyboardMover = {}
 
 function UIKeyboardMover:Move() end
 
----@param arg1 number
-function UIKeyboardMover:DoMoveUp(arg1) end
+---@param keyboardHeight number
+function UIKeyboardMover:DoMoveUp(keyboardHeight) end
 
----@param arg1 InputField?
+---The screen rectangle that holds the field's corners.
+---@param field InputField?
 ---@return Rect
-function UIKeyboardMover:GetInputFieldRect(arg1) end
+function UIKeyboardMover:GetInputFieldRect(field) end
 
+---One laid-out line.
 ---@class UILineInfo
----@field startCharIdx integer
----@field height integer
----@field topY number
----@field leading number
+---@field startCharIdx integer The UTF-16 index of its first character in the markup.
+---@field height integer Its height, line spacing included.
+---@field topY number Its top edge.
+---@field leading number The space above its glyphs that line spacing added.
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
+---once (it does not wait for its start), and draws nothing while it has none.
 ---@class UIRawImage : RawImage
 ---@field SFXOnClickDown string
 ---@field SFXOnClickUp string
@@ -20849,13 +23580,16 @@ UILineInfo = {}
 ---@field material Material?
 UIRawImage = {}
 
----@param arg1 string?
----@param arg2? boolean
----@param arg3? boolean
----@param arg4? boolean
----@param arg5? (fun(arg1: Object?))?
-function UIRawImage:SetResID(arg1, arg2, arg3, arg4, arg5) end
+---Loads the texture at `res_id` (lower-cased).
+---@param res_id string?
+---@param is_atlas? boolean
+---@param is_async? boolean
+---@param resetSize? boolean
+---@param callback? (fun(arg1: Object?))?
+function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
 
+---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
+---animation controller's play time passes a mark; optionally after a delay.
 ---@class UISFXPlayer : Behaviour
 UISFXPlayer = {}
 
@@ -20866,24 +23600,31 @@ UISFXPlayer.PlayEvent = {
     OnCustomAnimTime = 2,
 }
 
+---The kit's label: a text with a localisation key resolved through the string table, a change
+---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
 ---@class UIText : UITextBase
 ---@field text string
 ---@field TextKey string
----@field TextChangeCallback (fun(arg1: string))?
+---@field TextChangeCallback (fun(arg1: string))? Called with each new non-empty text; dropped when it throws.
 ---@field preferredWidth number
 ---@field preferredHeight number
 ---@field Locale string
 UIText = {}
 
----@param arg1 boolean
-function UIText:UpdateTextKey(arg1) end
+---Shows the key's text (with `clear`, after emptying the text first).
+---@param clear boolean
+function UIText:UpdateTextKey(clear) end
 
----@param arg1 integer
-function UIText:SetFontSize(arg1) end
+---@param size integer
+function UIText:SetFontSize(size) end
 
----@param arg1 string
-function UIText:SetPreferredWidth(arg1) end
+---Sets the width to that of `str` at the current width, plus 2.
+---@param str string
+function UIText:SetPreferredWidth(str) end
 
+---The base of the kit's texts: the engine text with a grey mode (every vertex takes `grayColor`),
+---an outline style flag, outline materials shared by type, the linear default material, and size
+---fitting settings that `UIText` applies.
 ---@class UITextBase : UITextStyle
 ---@field Gray boolean
 ---@field Outline boolean
@@ -20901,9 +23642,10 @@ function UIText:SetPreferredWidth(arg1) end
 ---@field linearMaterial Material?
 UITextBase = {}
 
----@param arg1 integer
----@param arg2 string
-function UITextBase:SetOutlineMaterial(arg1, arg2) end
+---Uses the shared outline material of a type, loading it from `assetPath` on first use.
+---@param outlineType integer
+---@param assetPath string
+function UITextBase:SetOutlineMaterial(outlineType, assetPath) end
 
 ---@enum UITextBase.OutLineColor
 UITextBase.OutLineColor = {
@@ -20911,69 +23653,79 @@ UITextBase.OutLineColor = {
     GoldenDeep = 1,
 }
 
+---A place for the kit's text styles; it adds nothing yet.
 ---@class UITextStyle : Text
 UITextStyle = {}
 
+---The game's on/off control: the button's click handling (sound, interval, press animation, grey
+---disabled state with its own event, guide event), flipping its state on each accepted click.
 ---@class UIToggle : Toggle
 ---@field Disable boolean
 ---@field SFXOnClick string
 ---@field SFXOnClickDown string
 ---@field SFXOnClickUp string
 ---@field UIText UIText?
----@field onClick Event<fun()>
+---@field onClick Event<fun()> Raised after each accepted click.
 ---@field onClickGray Event<fun()>
 ---@field onClickGuide Event<fun()>
 ---@field SacleAnimation boolean
 UIToggle = {}
 
----@param arg1 PointerEventData?
-function UIToggle:OnPointerDown(arg1) end
+---@param eventData PointerEventData?
+function UIToggle:OnPointerDown(eventData) end
 
----@param arg1 PointerEventData?
-function UIToggle:OnPointerUp(arg1) end
+---@param eventData PointerEventData?
+function UIToggle:OnPointerUp(eventData) end
 
----@param arg1 PointerEventData?
-function UIToggle:OnPointerClick(arg1) end
+---@param eventData PointerEventData?
+function UIToggle:OnPointerClick(eventData) end
 
 function UIToggle:SetButtonStatusEditor() end
 
----@param arg1 string
-function UIToggle:SetUIText(arg1) end
+---@param toggleName string
+function UIToggle:SetUIText(toggleName) end
 
+---Shows a toggle's state: fades check marks, shows objects when on and others when off.
 ---@class UIToggleCheckMarkChange : Behaviour
 ---@field m_checkMarkGraphic List<Graphic?>
 ---@field m_checkMarkGraphic_Obj List<GameObject?>
 ---@field m_checkHideObj List<GameObject?>
 UIToggleCheckMarkChange = {}
 
----@param arg1 boolean
-function UIToggleCheckMarkChange:OnValueChangedCallBack(arg1) end
+---@param isOn boolean
+function UIToggleCheckMarkChange:OnValueChangedCallBack(isOn) end
 
+---A toggle group that tells scripts which toggle was chosen and lets them refuse a choice.
 ---@class UIToggleGroup : ToggleGroup
 ---@field CurToggle UIToggle?
 UIToggleGroup = {}
 
----@param arg1 (fun(arg1: UIToggle?))?
-function UIToggleGroup:RegisterToggleGroupValueChanged(arg1) end
+---Adds a listener of the choice.
+---@param callback (fun(arg1: UIToggle?))?
+function UIToggleGroup:RegisterToggleGroupValueChanged(callback) end
 
----@param arg1 (fun(arg1: UIToggle?): boolean)?
-function UIToggleGroup:RegisterToggleGroupCheckValueChanged(arg1) end
+---Adds a check of a choice; the last one's answer counts.
+---@param callback (fun(arg1: UIToggle?): boolean)?
+function UIToggleGroup:RegisterToggleGroupCheckValueChanged(callback) end
 
----@param arg1 UIToggle?
----@param arg2 boolean
-function UIToggleGroup:ToggleValueChanged(arg1, arg2) end
+---@param toggle UIToggle?
+---@param isOn boolean
+function UIToggleGroup:ToggleValueChanged(toggle, isOn) end
 
+---Puts every active toggle below the group into it.
 function UIToggleGroup:GenerateToggle() end
 
+---Sets a scale for a toggle's on and off states.
 ---@class UIToggleScaleChange : Behaviour
 ---@field m_tran Transform?
 ---@field m_uncheck_scale Vector3
 ---@field m_check_scale Vector3
 UIToggleScaleChange = {}
 
----@param arg1 boolean
-function UIToggleScaleChange:OnValueChangedCallBack(arg1) end
+---@param isOn boolean
+function UIToggleScaleChange:OnValueChangedCallBack(isOn) end
 
+---Sets a text's colour, and optionally its size, for a toggle's on and off states.
 ---@class UIToggleTextChange : Behaviour
 ---@field m_text UIText?
 ---@field m_uncheck_color Color
@@ -20983,9 +23735,10 @@ function UIToggleScaleChange:OnValueChangedCallBack(arg1) end
 ---@field m_check_textSize integer
 UIToggleTextChange = {}
 
----@param arg1 boolean
-function UIToggleTextChange:OnValueChangedCallBack(arg1) end
+---@param isOn boolean
+function UIToggleTextChange:OnValueChangedCallBack(isOn) end
 
+---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex
 ---@field position Vector3
 ---@field normal Vector3
@@ -20995,7 +23748,7 @@ function UIToggleTextChange:OnValueChangedCallBack(arg1) end
 ---@field uv1 Vector4
 ---@field uv2 Vector4
 ---@field uv3 Vector4
----@field simpleVert UIVertex
+---@field simpleVert UIVertex A white vertex at the origin.
 ---@overload fun(): UIVertex
 UIVertex = {}
 
@@ -21008,6 +23761,8 @@ Unit = {
     Picas = 4,
 }
 
+---The update manager's own state: which list the local copy came from and how far the local patches
+---have got. Stored as a JSON file at the manager's `CacheJsonPath`.
 ---@class UpdateCacheDataConfig : DataAsset
 ---@field LastAppVersion string
 ---@field PatchesResVersion string
@@ -21016,17 +23771,25 @@ Unit = {
 ---@overload fun(): UpdateCacheDataConfig
 UpdateCacheDataConfig = {}
 
+---A new record, filled from the file when there is one; a fault is logged and leaves the record as
+---far as it was read.
 ---@return UpdateCacheDataConfig?
 function UpdateCacheDataConfig.Load() end
 
+---Replaces the file with the four fields.
 function UpdateCacheDataConfig:Save() end
 
+---How a patch download failed. The values are fixed: scripts compare them.
 ---@enum UpdateError
 UpdateError = {
     NetworkError = 0,
     FileWriteError = 1,
 }
 
+---Keeps the downloadable content up to date: reads the patch list, works out which patches and
+---automatic packages are missing or damaged, lets the listener confirm the download, fetches them
+---(patches resumed from their partial files and checked by CRC-32), and hands the listener the
+---files to mount in order.
 ---@class UpdateManager
 ---@field respkgs List<ResPkg?>
 ---@field PatchesConfig PatchesConfig?
@@ -21039,9 +23802,9 @@ UpdateError = {
 ---@field HomePath string
 ---@field CacheJsonPath string
 ---@field PatchesJsonPath string
----@field PatchesPath string
----@field PackagesPath string
----@field Domains List<string>
+---@field PatchesPath string Ends with a separator.
+---@field PackagesPath string Ends with a separator.
+---@field Domains List<string> Kept for the scripts; the manager never reads it.
 ---@field CheckPatchesDelegate (fun(arg1: boolean, arg2: string?, arg3: integer))?
 ---@field CheckPatchesTimeout integer
 UpdateManager = {}
@@ -21058,6 +23821,7 @@ function UpdateManager.Reset() end
 
 function UpdateManager.CheckPatches() end
 
+---`ResPath` + application version + "/" + `Locale`.
 ---@return string
 function UpdateManager.GetResDir() end
 
@@ -21067,20 +23831,27 @@ function UpdateManager.GetResUrl() end
 ---@return string
 function UpdateManager.GetPatchesJsonUrl() end
 
+---The scene object's component that runs an update: the messages "OnStartUpdate", "OnStopUpdate",
+---"OnReset" and "OnCheckPatches".
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
 
+---The script that the in-app web view runs in every page it has finished loading, so that pages can
+---send messages to the game through `window.VantorJavaScriptBridge.SendToEngine(text)`.
 ---@class VantorWebViewBridge
 VantorWebViewBridge = {}
 
+---The script text.
 ---@return string
 function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
+---One named value that a designer hands to a behaviour's script.
 ---@class Variable
 ---@field name string
 ---@field value Object?
 Variable = {}
 
+---Forces the weights of the first six targets of the camera target group on its object.
 ---@class VcamTargetGroupWeightRecord : Behaviour
 ---@field weight1 number
 ---@field weight2 number
@@ -21090,6 +23861,7 @@ Variable = {}
 ---@field weight6 number
 VcamTargetGroupWeightRecord = {}
 
+---A 2D vector or point: screen and texture positions (origin bottom left), sizes, directions.
 ---@class Vector2
 ---@field x number
 ---@field y number
@@ -21103,7 +23875,7 @@ VcamTargetGroupWeightRecord = {}
 ---@field left Vector2
 ---@field right Vector2
 ---@overload fun(): Vector2
----@overload fun(arg1: number, arg2: number): Vector2
+---@overload fun(x: number, y: number): Vector2
 Vector2 = {}
 
 ---@param arg1 Vector2
@@ -21178,34 +23950,38 @@ function Vector2.Min(arg1, arg2) end
 ---@return Vector2
 function Vector2.Max(arg1, arg2) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---The unsigned angle between the two, in degrees; 0 if either is zero.
+---@param from Vector2
+---@param to Vector2
 ---@return number
-function Vector2.Angle(arg1, arg2) end
+function Vector2.Angle(from, to) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---The angle from `from` to `to`, positive counter-clockwise, in degrees.
+---@param from Vector2
+---@param to Vector2
 ---@return number
-function Vector2.SignedAngle(arg1, arg2) end
+function Vector2.SignedAngle(from, to) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param direction Vector2
+---@param normal Vector2
 ---@return Vector2
-function Vector2.Reflect(arg1, arg2) end
+function Vector2.Reflect(direction, normal) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param vector Vector2
+---@param maxLength number
 ---@return Vector2
-function Vector2.ClampMagnitude(arg1, arg2) end
+function Vector2.ClampMagnitude(vector, maxLength) end
 
+---The stored event of a screen position.
 ---@class Vector2Event
 ---@field calls List<StoredCall>
 ---@overload fun(): Vector2Event
 Vector2Event = {}
 
----@param arg1 Vector2
-function Vector2Event:Invoke(arg1) end
+---@param argument Vector2
+function Vector2Event:Invoke(argument) end
 
+---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
 ---@field x number
 ---@field y number
@@ -21222,8 +23998,8 @@ function Vector2Event:Invoke(arg1) end
 ---@field forward Vector3
 ---@field back Vector3
 ---@overload fun(): Vector3
----@overload fun(arg1: number, arg2: number): Vector3
----@overload fun(arg1: number, arg2: number, arg3: number): Vector3
+---@overload fun(x: number, y: number): Vector3
+---@overload fun(x: number, y: number, z: number): Vector3
 Vector3 = {}
 
 ---@param arg1 Vector3
@@ -21298,31 +24074,34 @@ function Vector3.Min(arg1, arg2) end
 ---@return Vector3
 function Vector3.Max(arg1, arg2) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---The usual cross product; in this left-handed space Cross(up, forward) is right.
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Cross(arg1, arg2) end
+function Vector3.Cross(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Turns a toward b along the arc between their directions while their lengths are lerped.
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Slerp(arg1, arg2, arg3) end
+function Vector3.Slerp(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Scale(arg1, arg2) end
+function Vector3.Scale(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg4 number
----@param arg5 number
----@param arg6 number
+---@param current Vector3
+---@param target Vector3
+---@param smoothTime number
+---@param maxSpeed number
+---@param deltaTime number
 ---@return Vector3
 ---@return Vector3
-function Vector3.SmoothDamp(arg1, arg2, arg4, arg5, arg6) end
+function Vector3.SmoothDamp(current, target, smoothTime, maxSpeed, deltaTime) end
 
+---A four-component vector: homogeneous points, shader parameters, matrix rows and columns.
 ---@class Vector4
 ---@field x number
 ---@field y number
@@ -21334,7 +24113,7 @@ function Vector3.SmoothDamp(arg1, arg2, arg4, arg5, arg6) end
 ---@field zero Vector4
 ---@field one Vector4
 ---@overload fun(): Vector4
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Vector4
+---@overload fun(x: number, y: number, z: number, w: number): Vector4
 Vector4 = {}
 
 ---@param arg1 Vector4
@@ -21412,119 +24191,128 @@ function Vector4.Max(arg1, arg2) end
 ---@class VectorExtension
 VectorExtension = {}
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 Vector3
----@param arg4 Vector3
----@param arg5 Vector3
+---@param In Vector3
+---@param remapInMin Vector3
+---@param remapInMax Vector3
+---@param remapOutMin Vector3
+---@param remapOutMax Vector3
 ---@return Vector3
-function VectorExtension.Remap(arg1, arg2, arg3, arg4, arg5) end
+function VectorExtension.Remap(In, remapInMin, remapInMax, remapOutMin, remapOutMax) end
 
+---Builds a graphic's mesh: vertices and triangles, added one by one or as quads and triangle
+---streams, then read, changed by mesh modifiers, and handed to the canvas. Clearing keeps the
+---buffers, so that building the same mesh again allocates nothing.
 ---@class VertexHelper
 ---@field currentVertCount integer
 ---@field currentIndexCount integer
 ---@overload fun(): VertexHelper
----@overload fun(arg1: Mesh?): VertexHelper
+---@overload fun(mesh: Mesh?): VertexHelper
 VertexHelper = {}
 
 function VertexHelper:Clear() end
 
----@overload fun(arg1: VertexHelper?, arg2: UIVertex)
----@param arg1 VertexHelper?
----@param arg2 Vector3
----@param arg3 userdata
----@param arg4 Vector4
-function VertexHelper.AddVert(arg1, arg2, arg3, arg4) end
+---@overload fun(helper: VertexHelper?, vertex: UIVertex)
+---@param helper VertexHelper?
+---@param position Vector3
+---@param color userdata
+---@param uv0 Vector4
+function VertexHelper.AddVert(helper, position, color, uv0) end
 
----@param arg1 Vector3
----@param arg2 userdata
----@param arg3 Vector4
----@param arg4 Vector4
----@param arg5 Vector3
----@param arg6 Vector4
-function VertexHelper:AddVertFull(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param position Vector3
+---@param color userdata
+---@param uv0 Vector4
+---@param uv1 Vector4
+---@param normal Vector3
+---@param tangent Vector4
+function VertexHelper:AddVertFull(position, color, uv0, uv1, normal, tangent) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
-function VertexHelper:AddTriangle(arg1, arg2, arg3) end
+---@param idx0 integer
+---@param idx1 integer
+---@param idx2 integer
+function VertexHelper:AddTriangle(idx0, idx1, idx2) end
 
----@param arg1 VertexHelper?
----@param arg2 List<UIVertex>
-function VertexHelper.AddUIVertexQuad(arg1, arg2) end
+---@param helper VertexHelper?
+---@param vertices List<UIVertex>
+function VertexHelper.AddUIVertexQuad(helper, vertices) end
 
----@param arg1 VertexHelper?
----@param arg2 List<UIVertex>
----@param arg3 List<integer>
-function VertexHelper.AddUIVertexStream(arg1, arg2, arg3) end
+---@param helper VertexHelper?
+---@param vertices List<UIVertex>
+---@param indices List<integer>
+function VertexHelper.AddUIVertexStream(helper, vertices, indices) end
 
----@param arg1 VertexHelper?
----@param arg2 List<UIVertex>
-function VertexHelper.AddUIVertexTriangleStream(arg1, arg2) end
+---@param helper VertexHelper?
+---@param vertices List<UIVertex>
+function VertexHelper.AddUIVertexTriangleStream(helper, vertices) end
 
----@param arg1 integer
+---@param index integer
 ---@return UIVertex
-function VertexHelper:PopulateUIVertex(arg1) end
+function VertexHelper:PopulateUIVertex(index) end
 
----@param arg1 UIVertex
----@param arg2 integer
-function VertexHelper:SetUIVertex(arg1, arg2) end
+---@param vertex UIVertex
+---@param index integer
+function VertexHelper:SetUIVertex(vertex, index) end
 
 ---@return List<UIVertex>
 function VertexHelper:GetUIVertexStream() end
 
----@param arg1 Mesh?
-function VertexHelper:FillMesh(arg1) end
+---Writes the vertices and triangles into a mesh.
+---@param mesh Mesh?
+function VertexHelper:FillMesh(mesh) end
 
----@param arg1 Vector3
----@param arg2 userdata
----@param arg3 Vector4
-function VertexHelper:AddVert(arg1, arg2, arg3) end
+---@param position Vector3
+---@param color userdata
+---@param uv0 Vector4
+function VertexHelper:AddVert(position, color, uv0) end
 
----@param arg1 UIVertex
-function VertexHelper:AddVert(arg1) end
+---@param vertex UIVertex
+function VertexHelper:AddVert(vertex) end
 
----@param arg1 List<UIVertex>
-function VertexHelper:AddUIVertexQuad(arg1) end
+---@param vertices List<UIVertex>
+function VertexHelper:AddUIVertexQuad(vertices) end
 
----@param arg1 List<UIVertex>
----@param arg2 List<integer>
-function VertexHelper:AddUIVertexStream(arg1, arg2) end
+---@param vertices List<UIVertex>
+---@param indices List<integer>
+function VertexHelper:AddUIVertexStream(vertices, indices) end
 
----@param arg1 List<UIVertex>
-function VertexHelper:AddUIVertexTriangleStream(arg1) end
+---@param vertices List<UIVertex>
+function VertexHelper:AddUIVertexTriangleStream(vertices) end
 
 ---@class VerticalLayoutGroup : HorizontalOrVerticalLayoutGroup
 VerticalLayoutGroup = {}
 
+---What lines below the box do: dropped, or kept.
 ---@enum VerticalWrapMode
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
 }
 
+---A named axis that on-screen controls and scripts set in place of a device.
 ---@class VirtualAxis : Object
 ---@field name string
 ---@field matchWithInputManager boolean
 ---@field GetValue number
 ---@field GetValueRaw number
----@overload fun(arg1: string): VirtualAxis
----@overload fun(arg1: string, arg2: boolean): VirtualAxis
+---@overload fun(name: string): VirtualAxis
+---@overload fun(name: string, matchWithInputManager: boolean): VirtualAxis
 VirtualAxis = {}
 
----@param arg1 number
-function VirtualAxis:Update(arg1) end
+---@param value number
+function VirtualAxis:Update(value) end
 
+---Unregisters the axis from the input facade by its name.
 function VirtualAxis:Remove() end
 
+---A named button pressed and released by code. Its down and up queries report a change during the
+---frame after the one in which it happened.
 ---@class VirtualButton : Object
 ---@field name string
 ---@field matchWithInputManager boolean
 ---@field GetButton boolean
 ---@field GetButtonDown boolean
 ---@field GetButtonUp boolean
----@overload fun(arg1: string): VirtualButton
----@overload fun(arg1: string, arg2: boolean): VirtualButton
+---@overload fun(name: string): VirtualButton
+---@overload fun(name: string, matchWithInputManager: boolean): VirtualButton
 VirtualButton = {}
 
 function VirtualButton:Pressed() end
@@ -21533,126 +24321,146 @@ function VirtualButton:Released() end
 
 function VirtualButton:Remove() end
 
+---The plain virtual camera: a lens, a position that keeps `followOffset` from the follow target
+---(else its own), and a rotation that faces the look-at target (else its own). Its object is moved
+---to where the camera is, so that scripts see it there.
 ---@class VirtualCamera : VirtualCameraBase
 ---@field lens LensSettings
----@field followOffset Vector3
+---@field followOffset Vector3 World-space offset from the follow target.
 VirtualCamera = {}
 
+---A camera that designers place and that a `CameraBrain` shows on an engine camera. Of the live
+---ones (enabled, on an active object), the brain shows the one with the highest priority; on a tie,
+---the one that went live last. A camera managed by another (a mixing camera's child) is shown only
+---through its manager.
 ---@class VirtualCameraBase : Behaviour
 ---@field priority integer
----@field follow Transform?
+---@field follow Transform? What the camera moves with; what it turns to face.
 ---@field lookAt Transform?
----@field State CameraState
----@field ParentCamera VirtualCameraBase?
----@field IsLive boolean
+---@field State CameraState The state computed at the last update.
+---@field ParentCamera VirtualCameraBase? The virtual camera that manages this one (a mixing camera on the parent object); null for a camera that the brain may choose itself.
+---@field IsLive boolean Whether a brain shows this camera now, alone, in a blend or through its manager.
 ---@field LiveCount integer
 VirtualCameraBase = {}
 
----@param arg1 number
-function VirtualCameraBase:UpdateCameraState(arg1) end
+---Computes the state for this frame; the brain calls it for the cameras that it shows.
+---@param deltaTime number
+function VirtualCameraBase:UpdateCameraState(deltaTime) end
 
+---The live camera that brains choose: the highest priority, and on a tie the latest live.
 ---@return VirtualCameraBase?
 function VirtualCameraBase.TopLive() end
 
+---Live cameras, in the order they went live.
 ---@return List<VirtualCameraBase?>
 function VirtualCameraBase.AllLive() end
 
+---Drives the bound brain while shots have weight: one shot shows its camera, two overlapping shots
+---blend from the earlier to the later by their weights. Between shots, and once the graph stops,
+---the brain goes back to its own choice by priority.
 ---@class VirtualCameraMixer : PlayableBehaviour
 VirtualCameraMixer = {}
 
+---A shot of a virtual camera track: the virtual camera that the brain shows for the clip's span.
 ---@class VirtualCameraShot : PlayableAsset
----@field virtualCamera ExposedReference
----@field shotStarted Event<fun(arg1: VirtualCameraBase?)>
+---@field virtualCamera ExposedReference A virtual camera, or a scene object that carries one.
+---@field shotStarted Event<fun(arg1: VirtualCameraBase?)> Raised when a shot with a camera starts playing, with that camera; what the camera's priority should become is the listener's to decide.
 ---@overload fun(): VirtualCameraShot
 VirtualCameraShot = {}
 
+---The behaviour of a shot's playable: its camera.
 ---@class VirtualCameraShotBehaviour : PlayableBehaviour
 ---@field virtualCamera VirtualCameraBase?
 VirtualCameraShotBehaviour = {}
 
+---A track of camera shots, bound to a camera brain.
 ---@class VirtualCameraTrack : TrackAsset
 VirtualCameraTrack = {}
 
+---An input source: the engine's input mixed with injected axes, buttons, mouse and touches.
 ---@class VirtualInput : Object
 ---@field virtualMousePosition Vector3
 ---@field IsSimulate boolean
 VirtualInput = {}
 
----@param arg1 string
----@param arg2 boolean
+---@param name string
+---@param raw boolean
 ---@return number
-function VirtualInput:GetAxis(arg1, arg2) end
+function VirtualInput:GetAxis(name, raw) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function VirtualInput:GetButton(arg1) end
+function VirtualInput:GetButton(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function VirtualInput:GetButtonDown(arg1) end
+function VirtualInput:GetButtonDown(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function VirtualInput:GetButtonUp(arg1) end
+function VirtualInput:GetButtonUp(name) end
 
----@param arg1 string
-function VirtualInput:SetButtonDown(arg1) end
+---@param name string
+function VirtualInput:SetButtonDown(name) end
 
----@param arg1 string
-function VirtualInput:SetButtonUp(arg1) end
+---@param name string
+function VirtualInput:SetButtonUp(name) end
 
----@param arg1 string
-function VirtualInput:SetAxisPositive(arg1) end
+---@param name string
+function VirtualInput:SetAxisPositive(name) end
 
----@param arg1 string
-function VirtualInput:SetAxisNegative(arg1) end
+---@param name string
+function VirtualInput:SetAxisNegative(name) end
 
----@param arg1 string
-function VirtualInput:SetAxisZero(arg1) end
+---@param name string
+function VirtualInput:SetAxisZero(name) end
 
----@param arg1 string
----@param arg2 number
-function VirtualInput:SetAxis(arg1, arg2) end
+---@param name string
+---@param value number
+function VirtualInput:SetAxis(name, value) end
 
 ---@return Vector3
 function VirtualInput:MousePosition() end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function VirtualInput:GetMouseButton(arg1) end
+function VirtualInput:GetMouseButton(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function VirtualInput:GetMouseButtonDown(arg1) end
+function VirtualInput:GetMouseButtonDown(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function VirtualInput:GetMouseButtonUp(arg1) end
+function VirtualInput:GetMouseButtonUp(button) end
 
----@param arg1 integer
----@param arg2 boolean
-function VirtualInput:SetMouseButton(arg1, arg2) end
+---@param type integer
+---@param isClick boolean
+function VirtualInput:SetMouseButton(type, isClick) end
 
----@param arg1 integer
----@param arg2 boolean
-function VirtualInput:SetMouseButtonDown(arg1, arg2) end
+---@param type integer
+---@param isClick boolean
+function VirtualInput:SetMouseButtonDown(type, isClick) end
 
----@param arg1 integer
----@param arg2 boolean
-function VirtualInput:SetMouseButtonUp(arg1, arg2) end
+---@param type integer
+---@param isClick boolean
+function VirtualInput:SetMouseButtonUp(type, isClick) end
 
----@param arg1 Vector2
----@param arg2 TouchPhase
----@param arg3 integer
-function VirtualInput:SetTouch(arg1, arg2, arg3) end
+---@param position Vector2
+---@param phase TouchPhase
+---@param index integer
+function VirtualInput:SetTouch(position, phase, index) end
 
 ---@return integer
 function VirtualInput:TouchCount() end
 
----@param arg1 integer
+---@param index integer
 ---@return Touch
-function VirtualInput:GetTouch(arg1) end
+function VirtualInput:GetTouch(index) end
 
+---A post-processing volume: a profile that applies everywhere when global, else near its colliders,
+---weighed against the other volumes by `priority` (the higher one is applied last and wins where
+---both set a value).
 ---@class Volume : Behaviour
 ---@field isGlobal boolean
 ---@field priority number
@@ -21661,13 +24469,17 @@ function VirtualInput:GetTouch(arg1) end
 ---@field sharedProfile VolumeProfile?
 Volume = {}
 
+---The enabled volumes in the order they are applied: by priority, lowest first, ties in the order
+---they were enabled.
 ---@return List<Volume?>
 function Volume.ActiveVolumes() end
 
+---The settings of one post-processing effect inside a profile; effects derive from it.
 ---@class VolumeComponent : DataAsset
 ---@field active boolean
 VolumeComponent = {}
 
+---The same running priority for post-processing volumes, which store it as a float.
 ---@class VolumePriorityDatabase
 ---@field basePriority integer
 VolumePriorityDatabase = {}
@@ -21677,10 +24489,12 @@ function VolumePriorityDatabase.GetNextPriority() end
 
 function VolumePriorityDatabase.Clear() end
 
+---The effects that a volume applies.
 ---@class VolumeProfile : DataAsset
 ---@field components List<VolumeComponent?>
 VolumeProfile = {}
 
+---Raises a process-wide flag when an interface event calls it; wired on templates.
 ---@class WXTouchEndHelper : Behaviour
 ---@field IsNeedTriggerTouchEnd boolean
 WXTouchEndHelper = {}
@@ -21695,6 +24509,8 @@ function WXTouchEndHelper:SetValue() end
 ---@overload fun(): WayPointPathPlayableAsset
 WayPointPathPlayableAsset = {}
 
+---Carries the bound transform along a path through keyed scene objects, taken where they stand when
+---the clip starts.
 ---@class WayPointPathPlayableBehaviour : PlayableBehaviour
 ---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
 ---@field loopped boolean
@@ -21703,18 +24519,22 @@ WayPointPathPlayableAsset = {}
 ---@field m_Path PathBase?
 WayPointPathPlayableBehaviour = {}
 
----@param arg1 string
----@param arg2 Vector3
+---The world position of `offset` by the registry's object under `key`; zero without one.
+---@param key string
+---@param offset Vector3
 ---@return Vector3
-function WayPointPathPlayableBehaviour.GetWayPointPosition(arg1, arg2) end
+function WayPointPathPlayableBehaviour.GetWayPointPosition(key, offset) end
 
 function WayPointPathPlayableBehaviour:GeneratePath() end
 
 ---@class WayPointPathPlayableBehaviour.WayPoint
----@field key string
----@field offset Vector3
+---@field key string A key of the scene object registry.
+---@field offset Vector3 In that object's local space.
 WayPointPathPlayableBehaviour.WayPoint = {}
 
+---A path of way points, each with a position, the tangent of the curve through it and a roll in
+---degrees. Each segment is a cubic curve from one way point to the next, leaving along the first
+---tangent and arriving along the second; zero tangents make straight lines.
 ---@class WaypointPath : PathBase
 ---@field waypoints List<WaypointPath.Waypoint>
 WaypointPath = {}
@@ -21726,199 +24546,239 @@ WaypointPath = {}
 ---@overload fun(): WaypointPath.Waypoint
 WaypointPath.Waypoint = {}
 
+---The fields of a form to post, kept in the order in which they were added; a name may come more
+---than once. A form of text fields is sent URL-encoded; one with binary data as multipart.
 ---@class WebForm : Object
 ---@field count integer
 ---@field containsBinaryData boolean
 ---@overload fun(): WebForm
 WebForm = {}
 
----@param arg1 string
----@param arg2 string
-function WebForm:AddField(arg1, arg2) end
+---@param name string
+---@param value string
+function WebForm:AddField(name, value) end
 
----@param arg1 WebForm?
----@param arg2 string
----@param arg3 string
----@param arg4? string
----@param arg5? string
-function WebForm.AddBinaryData(arg1, arg2, arg3, arg4, arg5) end
+---@param form WebForm?
+---@param name string
+---@param data string
+---@param fileName? string
+---@param mimeType? string
+function WebForm.AddBinaryData(form, name, data, fileName, mimeType) end
 
+---"name=value&name=value", each escaped as an HTML form does (a space as "+").
 ---@return string
 function WebForm:UrlEncoded() end
 
----@param arg1 string
----@param arg2 string
----@param arg3? string
----@param arg4? string
-function WebForm:AddBinaryData(arg1, arg2, arg3, arg4) end
+---@param name string
+---@param data string
+---@param fileName? string
+---@param mimeType? string
+function WebForm:AddBinaryData(name, data, fileName, mimeType) end
 
+---One HTTP request: GET, HEAD, PUT, a form, multipart or raw POST, or any other method, with
+---request headers, time-outs and a download handler that receives the body as it arrives.
 ---@class WebRequest : Object
 ---@field url string
 ---@field method string
----@field timeout integer
----@field connectTimeout integer
----@field redirectLimit integer
----@field allowLocalFiles boolean
+---@field timeout integer Seconds that the whole request may take; 0: no limit.
+---@field connectTimeout integer Seconds that connecting may take; 0: the library's default (300 s).
+---@field redirectLimit integer How many redirects are followed; 0 follows none.
+---@field allowLocalFiles boolean Whether a "file://" address may be fetched.
 ---@field downloadHandler DownloadHandler?
 ---@field isDone boolean
 ---@field result WebRequestResult
----@field error string
----@field responseCode integer
----@field downloadedBytes integer
----@field downloadProgress number
+---@field error string Why the request failed; empty on success and while it runs.
+---@field responseCode integer The status of the final answer; 0 until it is known.
+---@field downloadedBytes integer Body bytes received so far.
+---@field downloadProgress number Received bytes over the announced length; 0 while unknown, 1 once done.
 ---@field uploadedBytes integer
 ---@field uploadProgress number
 ---@overload fun(): WebRequest
----@overload fun(arg1: string, arg2: string): WebRequest
+---@overload fun(url: string, method: string): WebRequest
 WebRequest = {}
 
----@param arg1 string
+---A GET whose body goes to a buffer.
+---@param url string
 ---@return WebRequest?
-function WebRequest.Get(arg1) end
+function WebRequest.Get(url) end
 
----@param arg1 string
+---A HEAD: status and headers only.
+---@param url string
 ---@return WebRequest?
-function WebRequest.Head(arg1) end
+function WebRequest.Head(url) end
 
----@param arg1 string
----@param arg2 string
+---A PUT of `data`, with "Content-Type: application/octet-stream" unless set otherwise.
+---@param url string
+---@param data string
 ---@return WebRequest?
-function WebRequest.Put(arg1, arg2) end
+function WebRequest.Put(url, data) end
 
----@overload fun(arg1: string, arg2: string, arg3: string): WebRequest?
----@param arg1 string
----@param arg2 WebForm?
+---@overload fun(url: string, data: string, contentType: string): WebRequest?
+---@param url string
+---@param form WebForm?
 ---@return WebRequest?
-function WebRequest.Post(arg1, arg2) end
+function WebRequest.Post(url, form) end
 
----@param arg1 string
----@param arg2 WebForm?
+---@param url string
+---@param form WebForm?
 ---@return WebRequest?
-function WebRequest.PostMultipart(arg1, arg2) end
+function WebRequest.PostMultipart(url, form) end
 
----@param arg1 string
----@param arg2 string
-function WebRequest:SetRequestHeader(arg1, arg2) end
+---Sets or replaces a header.
+---@param name string
+---@param value string
+function WebRequest:SetRequestHeader(name, value) end
 
----@param arg1 string
+---@param name string
 ---@return string?
-function WebRequest:GetRequestHeader(arg1) end
+function WebRequest:GetRequestHeader(name) end
 
----@param arg1 string
----@param arg2 string
-function WebRequest:SetUploadData(arg1, arg2) end
+---The body sent by POST, PUT or another method, and its type.
+---@param data string
+---@param contentType string
+function WebRequest:SetUploadData(data, contentType) end
 
+---Starts the request; it advances with the frames.
 ---@return WebRequestAsyncOperation?
 function WebRequest:SendWebRequest() end
 
+---Ends a request in flight with `ConnectionError` "Request aborted"; nothing for one that has ended
+---or was never sent.
 function WebRequest:Abort() end
 
+---Aborts and lets go of the handler and the buffers.
 function WebRequest:Dispose() end
 
----@param arg1 string
+---A header of the final answer, found without regard to case; repeated headers are joined with ",
+---".
+---@param name string
 ---@return string?
-function WebRequest:GetResponseHeader(arg1) end
+function WebRequest:GetResponseHeader(name) end
 
 ---@return Map<string, string>
 function WebRequest:GetResponseHeaders() end
 
+---Builds bundle downloads.
 ---@class WebRequestAssetBundle
 WebRequestAssetBundle = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 Hash128
----@param arg4 boolean
----@param arg5? boolean
+---An unsent GET of `url` whose handler is a `DownloadHandlerAssetBundle` for (bundleName, hash).
+---@param url string
+---@param bundleName string
+---@param hash Hash128
+---@param checkContentHash boolean
+---@param openBundle? boolean
 ---@return WebRequest?
-function WebRequestAssetBundle.GetAssetBundle(arg1, arg2, arg3, arg4, arg5) end
+function WebRequestAssetBundle.GetAssetBundle(url, bundleName, hash, checkContentHash, openBundle) end
 
+---The operation of a sent request, for routines to wait on and for its `completed` event.
 ---@class WebRequestAsyncOperation : AsyncOperation
 ---@field webRequest WebRequest?
 WebRequestAsyncOperation = {}
 
+---Posts a form from a scene object and hands the finished request to a callback.
 ---@class WebRequestComponent : Component
 WebRequestComponent = {}
 
+---Fire-and-forget HTTP for game code: a GET whose body goes to a callback, a form POST, and an
+---address with query parameters. Each request runs as a routine on one component, made on first use
+---on its own kept scene object "WebRequestController".
 ---@class WebRequestController : Component
 WebRequestController = {}
 
+---How a web request ended. The values are fixed: scripts compare them.
 ---@enum WebRequestResult
 WebRequestResult = {
     InProgress = 0,
     Success = 1,
+    ---The server could not be reached or the transfer broke off: no host, refused, timed out, an
+    ---untrusted certificate, a cut connection, an address that is malformed or not allowed.
     ConnectionError = 2,
+    ---The server answered with an error status (400 and above).
     ProtocolError = 3,
+    ---The answer arrived but could not be handled: the download handler stopped the transfer.
     DataProcessingError = 4,
 }
 
+---A browser panel over the game. It keeps the state that its callers set and read (address,
+---loading, progress, visibility and its transitions, margins, settings, request headers), fetches
+---each page through a web request as the frames go by, and reports the start, the completion and
+---the failure of each load.
 ---@class WebView : Component
----@field onPageStarted Event<fun(arg1: WebView?, arg2: string)>
----@field onPageFinished Event<fun(arg1: WebView?, arg2: integer, arg3: string)>
----@field onPageErrorReceived Event<fun(arg1: WebView?, arg2: integer, arg3: string)>
----@field onMessageReceived Event<fun(arg1: WebView?, arg2: WebViewMessage)>
----@field messageScheme string
----@field pageFinishedScript string
+---@field onPageStarted Event<fun(arg1: WebView?, arg2: string)> Raised when a load starts, with its address.
+---@field onPageFinished Event<fun(arg1: WebView?, arg2: integer, arg3: string)> Raised when a page has loaded, with its HTTP status and address.
+---@field onPageErrorReceived Event<fun(arg1: WebView?, arg2: integer, arg3: string)> Raised when a load fails: the HTTP status of an error answer, or -1 when the server could not be reached, and the reason.
+---@field onMessageReceived Event<fun(arg1: WebView?, arg2: WebViewMessage)> Raised for each address in the message scheme.
+---@field messageScheme string The scheme whose addresses are messages to the game, not pages.
+---@field pageFinishedScript string The script evaluated in every page that has finished loading; empty: none.
 ---@field backgroundColor Color
 ---@field openLinksInExternalBrowser boolean
 ---@field backButtonEnabled boolean
 ---@field zoomEnabled boolean
 ---@field toolbarShown boolean
----@field timeout integer
+---@field timeout integer Seconds a load may take; 0: no limit.
 ---@field url string
 ---@field isLoading boolean
----@field progress number
+---@field progress number 0 ..
 ---@field isShowing boolean
----@field alpha number
----@field pageText string
+---@field alpha number 0 ..
+---@field pageText string The last page's body.
 ---@field evaluatedScripts List<string>
 ---@field marginLeft integer
 ---@field marginTop integer
 ---@field marginRight integer
 ---@field marginBottom integer
----@field frame Rect
----@field screenSize Vector2
+---@field frame Rect Where the view is on the screen, in pixels from the bottom left.
+---@field screenSize Vector2 The size of the screen that the view measures itself against, in pixels.
 WebView = {}
 
----@param arg1 string
-function WebView:Load(arg1) end
+---Starts loading an address; a load in flight is dropped without a report.
+---@param url string
+function WebView:Load(url) end
 
 function WebView:Reload() end
 
+---Stops the load in flight; it reports nothing.
 function WebView:Stop() end
 
----@param arg1 boolean
----@param arg2 WebViewTransitionEdge
----@param arg3 number
----@param arg4? (fun())?
+---Shows the view; with a fade or an edge the transition lasts `duration` seconds and the completion
+---runs at its end (at once without either).
+---@param fade boolean
+---@param edge WebViewTransitionEdge
+---@param duration number
+---@param completion? (fun())?
 ---@return boolean
-function WebView:Show(arg1, arg2, arg3, arg4) end
+function WebView:Show(fade, edge, duration, completion) end
 
----@param arg1 boolean
----@param arg2 WebViewTransitionEdge
----@param arg3 number
----@param arg4? (fun())?
+---@param fade boolean
+---@param edge WebViewTransitionEdge
+---@param duration number
+---@param completion? (fun())?
 ---@return boolean
-function WebView:Hide(arg1, arg2, arg3, arg4) end
+function WebView:Hide(fade, edge, duration, completion) end
 
----@param arg1 string
----@param arg2? (fun(arg1: WebViewResult))?
-function WebView:EvaluateJavaScript(arg1, arg2) end
+---Records the script for the page; the completion hears that no page script runs here.
+---@param script string
+---@param completion? (fun(arg1: WebViewResult))?
+function WebView:EvaluateJavaScript(script, completion) end
 
----@param arg1 string
----@param arg2 string
-function WebView:SetHeaderField(arg1, arg2) end
+---Sends a header with every load; an empty value removes it.
+---@param key string
+---@param value string
+function WebView:SetHeaderField(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return string
-function WebView:GetHeaderField(arg1) end
+function WebView:GetHeaderField(key) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4 integer
-function WebView:UpdateFrame(arg1, arg2, arg3, arg4) end
+---Room left free at each side of the screen, in pixels.
+---@param left integer
+---@param top integer
+---@param right integer
+---@param bottom integer
+function WebView:UpdateFrame(left, top, right, bottom) end
 
+---A message that a page sent by navigating to the web view's message scheme: "scheme://path?query".
 ---@class WebViewMessage
 ---@field rawMessage string
 ---@field scheme string
@@ -21926,16 +24786,19 @@ function WebView:UpdateFrame(arg1, arg2, arg3, arg4) end
 ---@field query string
 WebViewMessage = {}
 
----@param arg1 string
+---The query's value for `key` ("" when it has none).
+---@param key string
 ---@return string
-function WebViewMessage:GetArg(arg1) end
+function WebViewMessage:GetArg(key) end
 
+---The answer to a script evaluated in the page.
 ---@class WebViewResult
 ---@field identifier string
----@field resultCode string
+---@field resultCode string "0" when the script ran.
 ---@field data string
 WebViewResult = {}
 
+---The side a web view slides in from, or none.
 ---@enum WebViewTransitionEdge
 WebViewTransitionEdge = {
     None = 0,
@@ -21945,6 +24808,7 @@ WebViewTransitionEdge = {
     Right = 4,
 }
 
+---Which of a key's tangents use their weight instead of the standard one third.
 ---@enum WeightedMode
 WeightedMode = {
     None = 0,
@@ -21953,6 +24817,8 @@ WeightedMode = {
     Both = 3,
 }
 
+---What a curve does before its first key or after its last. The values are those stored in content;
+---Once and Clamp are the same.
 ---@enum WrapMode
 WrapMode = {
     Default = 0,
@@ -21963,11 +24829,12 @@ WrapMode = {
     ClampForever = 8,
 }
 
+---One write of the file store: queued, or in progress.
 ---@class WriteData
 ---@field path string
 ---@field bytes string
----@field bWriting boolean
----@field callback (fun())?
+---@field bWriting boolean The write has started.
+---@field callback (fun())? After a successful write; may be unset.
 ---@overload fun(): WriteData
 WriteData = {}
 
@@ -21975,5 +24842,6 @@ WriteData = {}
 ---@overload fun(): ZQTexture2D
 ZQTexture2D = {}
 
+---Scales textures on the device. Only its static member is used.
 ---@class tailor : Component
 tailor = {}

@@ -387,8 +387,14 @@ TEST_F(UpdateManagerTest, ACallbackMayStopResetOrRestartTheRun) {
                 listener->calls.begin() + static_cast<ptrdiff_t>(atCall), listener->calls.end(),
                 [&](const std::string& call) { return !last.empty() && call.rfind(last, 0) == 0; });
         };
-        for (int i = 0; i < 3000 && (last.empty() || endings() == 0); ++i) {
-            Step();
+        // The download goes on over loopback, whose server thread may lag on a loaded machine:
+        // the wait for the ending is bounded generously; a run with no ending steps a while.
+        if (last.empty()) {
+            for (int i = 0; i < 3000; ++i) {
+                Step();
+            }
+        } else {
+            StepUntil([&] { return endings() > 0; });
         }
         for (int i = 0; i < 100; ++i) {
             Step();
