@@ -657,12 +657,13 @@ TEST_F(UpdateManagerTest, APatchGivesUpOnBytesThatKeepFailing) {
         const char* name;
         ServerFault fault;
         const char* error;
+        bool stalls = false;
     };
     const Case cases[] = {
         {"error page", ServerFault::ErrorPage(503), "503 "},
         {"empty 200", ServerFault::EmptyOk(), "brought no bytes"},
         {"empty 206", ServerFault::Short(0), "brought no bytes"},
-        {"stall after the headers", ServerFault::Stall(-1, 0), "no bytes for 30 s"},
+        {"stall after the headers", ServerFault::Stall(-1, 0), "no bytes for 30 s", true},
     };
     UpdateManager::Initialize();
     for (const Case& row : cases) {
@@ -676,7 +677,12 @@ TEST_F(UpdateManagerTest, APatchGivesUpOnBytesThatKeepFailing) {
         UpdateManager::StartUpdate();
         ASSERT_TRUE(StepUntil(
             [&] {
-                clock.Advance(0.02); // Quicker through the waits; the loopback is not timed here.
+                // Quicker through the waits between tries. While a request is out the clock moves
+                // only for the stall, so that a loopback slowed by a loaded machine never counts
+                // as one.
+                if (row.stalls || WebRequest::ActiveCount() == 0) {
+                    clock.Advance(0.02);
+                }
                 return listener->Ended();
             },
             400000));
