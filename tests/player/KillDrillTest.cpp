@@ -132,6 +132,9 @@ protected:
         setenv("LANG", "ko_KR.UTF-8", 1);
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
+        // The player loads the system's GL driver, which leaks a small block that the leak
+        // checker cannot attribute; the player's other tests turn it off for the player too.
+        setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
     }
 
     void TearDown() override {
