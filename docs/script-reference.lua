@@ -1012,13 +1012,15 @@ function AnimatorOverrideController:GetOverride(originalClip) end
 ---@param clip AnimationClip?
 function AnimatorOverrideController:SetOverride(originalClip, clip) end
 
----@param arg1 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param name string
 ---@return AnimationClip?
-function AnimatorOverrideController:LuaIndexGet(arg1) end
+function AnimatorOverrideController:LuaIndexGet(name) end
 
----@param arg1 string
----@param arg2 AnimationClip?
-function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param name string
+---@param clip AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(name, clip) end
 
 ---A named state of a layer: the clip that it plays and how fast.
 ---@class AnimatorState
@@ -1878,7 +1880,7 @@ function AudioPlayManager:DoGetEventId(name) end
 ---@field isMute boolean
 ---@field volume number
 ---@field playbackRate number
----@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+---@overload fun(audioType: AudioPlayType, single: boolean, download: boolean, autoPlay: boolean): AudioPlayManager.AudioPlayInstance
 AudioPlayManager.AudioPlayInstance = {}
 
 ---@param key string
@@ -3308,23 +3310,27 @@ BindableAssetProperty = {}
 ---@param arg2 Object?
 function BindableAssetProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Object?
-function BindableAssetProperty:Get(arg1) end
+function BindableAssetProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableAssetProperty:Has(arg1) end
+function BindableAssetProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableAssetProperty:GetKeys() end
 
@@ -3334,12 +3340,15 @@ function BindableAssetProperty:GetValueKeys() end
 ---@return List<string>
 function BindableAssetProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableAssetProperty:Clear() end
 
 function BindableAssetProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableAssetProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableAssetProperty:ClearValue(makeChange) end
 
 ---@class BindableBoolProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: boolean)>
@@ -3352,23 +3361,27 @@ BindableBoolProperty = {}
 ---@param arg2 boolean
 function BindableBoolProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return boolean
-function BindableBoolProperty:Get(arg1) end
+function BindableBoolProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableBoolProperty:Has(arg1) end
+function BindableBoolProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableBoolProperty:GetKeys() end
 
@@ -3378,14 +3391,16 @@ function BindableBoolProperty:GetValueKeys() end
 ---@return List<string>
 function BindableBoolProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableBoolProperty:Clear() end
 
 function BindableBoolProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 boolean
-function BindableBoolProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue boolean
+---@param oldValue boolean
+function BindableBoolProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableBoolProperty:ClearValue() end
 
@@ -3401,23 +3416,27 @@ BindableColorProperty = {}
 ---@param arg2 Color
 function BindableColorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Color
-function BindableColorProperty:Get(arg1) end
+function BindableColorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableColorProperty:Has(arg1) end
+function BindableColorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableColorProperty:GetKeys() end
 
@@ -3427,14 +3446,16 @@ function BindableColorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableColorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableColorProperty:Clear() end
 
 function BindableColorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Color
----@param arg3 Color
-function BindableColorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Color
+---@param oldValue Color
+function BindableColorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableColorProperty:ClearValue() end
 
@@ -3458,23 +3479,27 @@ BindableDataProperty = {}
 ---@param arg2 BindableObject?
 function BindableDataProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return BindableObject?
-function BindableDataProperty:Get(arg1) end
+function BindableDataProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableDataProperty:Has(arg1) end
+function BindableDataProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableDataProperty:GetKeys() end
 
@@ -3484,12 +3509,15 @@ function BindableDataProperty:GetValueKeys() end
 ---@return List<string>
 function BindableDataProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableDataProperty:Clear() end
 
 function BindableDataProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableDataProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableDataProperty:ClearValue(makeChange) end
 
 ---The named events of a data object: per key an ordered list of handlers, and one table-wide event
 ---that hears every trigger. A key stays listed once it had a handler, even when its list is empty
@@ -3568,23 +3596,27 @@ BindableFloatProperty = {}
 ---@param arg2 number
 function BindableFloatProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return number
-function BindableFloatProperty:Get(arg1) end
+function BindableFloatProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableFloatProperty:Has(arg1) end
+function BindableFloatProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableFloatProperty:GetKeys() end
 
@@ -3594,14 +3626,16 @@ function BindableFloatProperty:GetValueKeys() end
 ---@return List<string>
 function BindableFloatProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableFloatProperty:Clear() end
 
 function BindableFloatProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 number
----@param arg3 number
-function BindableFloatProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue number
+---@param oldValue number
+function BindableFloatProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableFloatProperty:ClearValue() end
 
@@ -3617,23 +3651,27 @@ BindableGameObjectProperty = {}
 ---@param arg2 GameObject?
 function BindableGameObjectProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return GameObject?
-function BindableGameObjectProperty:Get(arg1) end
+function BindableGameObjectProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableGameObjectProperty:Has(arg1) end
+function BindableGameObjectProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableGameObjectProperty:GetKeys() end
 
@@ -3643,12 +3681,15 @@ function BindableGameObjectProperty:GetValueKeys() end
 ---@return List<string>
 function BindableGameObjectProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableGameObjectProperty:Clear() end
 
 function BindableGameObjectProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableGameObjectProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableGameObjectProperty:ClearValue(makeChange) end
 
 ---Integers, equal when the same.
 ---@class BindableIntProperty : Object
@@ -3662,23 +3703,27 @@ BindableIntProperty = {}
 ---@param arg2 integer
 function BindableIntProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return integer
-function BindableIntProperty:Get(arg1) end
+function BindableIntProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableIntProperty:Has(arg1) end
+function BindableIntProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableIntProperty:GetKeys() end
 
@@ -3688,14 +3733,16 @@ function BindableIntProperty:GetValueKeys() end
 ---@return List<string>
 function BindableIntProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableIntProperty:Clear() end
 
 function BindableIntProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
-function BindableIntProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue integer
+---@param oldValue integer
+function BindableIntProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableIntProperty:ClearValue() end
 
@@ -4245,23 +4292,27 @@ BindableStringProperty = {}
 ---@param arg2 string?
 function BindableStringProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return string?
-function BindableStringProperty:Get(arg1) end
+function BindableStringProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableStringProperty:Has(arg1) end
+function BindableStringProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableStringProperty:GetKeys() end
 
@@ -4271,12 +4322,15 @@ function BindableStringProperty:GetValueKeys() end
 ---@return List<string>
 function BindableStringProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableStringProperty:Clear() end
 
 function BindableStringProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableStringProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableStringProperty:ClearValue(makeChange) end
 
 ---Binds the bindable value and event tracks to the play's scene objects.
 ---@class BindableTimelineExtension
@@ -4326,23 +4380,27 @@ BindableVectorProperty = {}
 ---@param arg2 Vector4
 function BindableVectorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Vector4
-function BindableVectorProperty:Get(arg1) end
+function BindableVectorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableVectorProperty:Has(arg1) end
+function BindableVectorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableVectorProperty:GetKeys() end
 
@@ -4352,14 +4410,16 @@ function BindableVectorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableVectorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableVectorProperty:Clear() end
 
 function BindableVectorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Vector4
----@param arg3 Vector4
-function BindableVectorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Vector4
+---@param oldValue Vector4
+function BindableVectorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableVectorProperty:ClearValue() end
 
@@ -4411,50 +4471,50 @@ BoneWeight = {}
 ---@overload fun(center: Vector3, size: Vector3): Bounds
 Bounds = {}
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return boolean
-function Bounds.Contains(arg1, arg2) end
+function Bounds.Contains(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.Intersects(arg1, arg2) end
+function Bounds.Intersects(a, b) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return Vector3
-function Bounds.ClosestPoint(arg1, arg2) end
+function Bounds.ClosestPoint(b, point) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return number
-function Bounds.SqrDistance(arg1, arg2) end
+function Bounds.SqrDistance(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.__eq(arg1, arg2) end
+function Bounds.__eq(a, b) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return string
-function Bounds.__tostring(arg1) end
+function Bounds.__tostring(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return boolean
-function Bounds:Contains(arg1) end
+function Bounds:Contains(point) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds:Intersects(arg1) end
+function Bounds:Intersects(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return Vector3
-function Bounds:ClosestPoint(arg1) end
+function Bounds:ClosestPoint(point) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return number
-function Bounds:SqrDistance(arg1) end
+function Bounds:SqrDistance(point) end
 
 ---A box around `center`, `size` across, in the transform's space.
 ---@class BoxCollider : Collider
@@ -4739,14 +4799,17 @@ function Camera:Render() end
 ---@return Tweener?
 function Camera:DOFieldOfView(end, duration) end
 
----@param arg1 integer
----@param arg2 boolean
----@param arg3 integer
-function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function Camera:SetCameraCullingMask(maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 integer
----@param arg2 boolean
-function Camera:SingleMaskSwitch(arg1, arg2) end
+---Sets or clears one layer of the mask.
+---@param maskIndex integer
+---@param isOpen boolean
+function Camera:SingleMaskSwitch(maskIndex, isOpen) end
 
 ---A blend as designers set it: its style, its length in seconds and, for the custom style, the
 ---curve from time 0..1 to the new camera's weight 0..1. Copied whole wherever it is used.
@@ -5756,31 +5819,31 @@ function Collision:GetContact(index) end
 ---@overload fun(r: number, g: number, b: number, a: number): Color
 Color = {}
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__add(arg1, arg2) end
+function Color.__add(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__sub(arg1, arg2) end
+function Color.__sub(a, b) end
 
----@overload fun(arg1: Color, arg2: number): Color
----@overload fun(arg1: number, arg2: Color): Color
----@param arg1 Color
----@param arg2 Color
+---@overload fun(a: Color, d: number): Color
+---@overload fun(d: number, a: Color): Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__mul(arg1, arg2) end
+function Color.__mul(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return boolean
-function Color.__eq(arg1, arg2) end
+function Color.__eq(a, b) end
 
----@param arg1 Color
+---@param a Color
 ---@return string
-function Color.__tostring(arg1) end
+function Color.__tostring(a) end
 
 ---@param a Color
 ---@param b Color
@@ -6551,9 +6614,11 @@ function Component:StopRoutine(routine) end
 
 function Component:StopAllRoutines() end
 
----@param arg1 any
----@param arg2 (fun())?
-function Component:YieldAndCallback(arg1, arg2) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param to_yield any
+---@param callback (fun())?
+function Component:YieldAndCallback(to_yield, callback) end
 
 ---The tweens whose target is this component (a transform's shortcuts, an interface element's
 ---fades...).
@@ -7148,19 +7213,19 @@ function DialogueDatabase.RefreshProfile() end
 ---@return DialogueProfile?
 function DialogueDatabase.Load(path) end
 
----@param arg1 string
----@param arg2 table
+---@param path string
+---@param assetType table
 ---@return Object?
-function DialogueDatabase.LoadAsset(arg1, arg2) end
+function DialogueDatabase.LoadAsset(path, assetType) end
 
 ---Raises the resource layer's not-supported error.
 function DialogueDatabase.ThrowNotSupportedForSync() end
 
 function DialogueDatabase.Clear() end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.GetStep(arg1) end
+function DialogueDatabase.GetStep(step) end
 
 ---@param json string
 ---@param target Object?
@@ -7209,14 +7274,14 @@ function DialogueDatabase.Dialogue:Clear() end
 ---@param json string
 function DialogueDatabase.Dialogue:Load(id, json) end
 
----@param arg1 DialogueDatabase.Dialogue?
----@param arg2 integer
+---@param self DialogueDatabase.Dialogue?
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue.Get(arg1, arg2) end
+function DialogueDatabase.Dialogue.Get(self, step) end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue:Get(arg1) end
+function DialogueDatabase.Dialogue:Get(step) end
 
 ---One step record; the keys of a step object in a dialogue file are the field names.
 ---@class DialogueDatabase.Dialogue.Step
@@ -7420,22 +7485,22 @@ function DialogueProfile:GetRoleRTPrefabPath(id) end
 ---@return string
 function DialogueProfile:GetRoleSimulatePrefabPath(id) end
 
----@param arg1 DialogueProfile?
----@param arg2 DialoguePlayableBehaviour.UIType
----@param arg3 string
+---@param self DialogueProfile?
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
+function DialogueProfile.GetPathAndHandler(self, uiType, key) end
 
 ---@param audioID string
 ---@return string
 function DialogueProfile:GetSourceAudioAssetPath(audioID) end
 
----@param arg1 DialoguePlayableBehaviour.UIType
----@param arg2 string
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile:GetPathAndHandler(arg1, arg2) end
+function DialogueProfile:GetPathAndHandler(uiType, key) end
 
 ---@class DialogueProfile.DialogueGroup
 ---@field desc string
@@ -7541,17 +7606,17 @@ DialogueUIHandlerDefault = {}
 ---@param emotion integer
 function DialogueUIHandlerDefault:RefreshEmotion(data, emotion) end
 
----@param arg1 DialogueUIHandlerDefault?
----@param arg2 BindableObject?
----@param arg3 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
+---@param self DialogueUIHandlerDefault?
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault.RefreshActive(self, data, step) end
 
 ---@param data BindableObject?
 function DialogueUIHandlerDefault:TryTriggerEnterEvent(data) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault:RefreshActive(data, step) end
 
 ---A black effect screen with paged text.
 ---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
@@ -7813,28 +7878,28 @@ function DialogueUIManager:SetRoleGameObject(key, go) end
 ---@return GameObject?
 function DialogueUIManager:GetRoleGameObject(key) end
 
----@param arg1 DialogueUIManager?
----@param arg2 DialogueDatabase.Dialogue.Step?
+---@param self DialogueUIManager?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
+function DialogueUIManager.GetStepRoleGameObject(self, step) end
 
 function DialogueUIManager.ClearUIInstances() end
 
 ---@param value Transform?
 function DialogueUIManager.SetUIParent(value) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.AddDelayToCloseInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.AddDelayToCloseInstance(data, handler) end
 
 function DialogueUIManager.ClearDelayToClose() end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.CloseUIInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.CloseUIInstance(data, handler) end
 
----@param arg1 integer
-function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
+---@param step integer
+function DialogueUIManager.RefreshDelayToCloseOnEnter(step) end
 
 ---@param path string
 ---@return GameObject?
@@ -7848,9 +7913,9 @@ function DialogueUIManager:DoGetUIInstance(path) end
 ---@return GameObject?
 function DialogueUIManager:GetUIPrefab(path) end
 
----@param arg1 DialogueDatabase.Dialogue.Step?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager:GetStepRoleGameObject(arg1) end
+function DialogueUIManager:GetStepRoleGameObject(step) end
 
 ---An interface waiting for a later step to close it.
 ---@class DialogueUIManager.DelayToCloseInstance
@@ -9561,30 +9626,36 @@ function GameBaseCollection:Report(collectType, extra_param) end
 ---@class GameLuaExtension
 GameLuaExtension = {}
 
----@param arg1 GameObject?
----@param arg2 boolean
-function GameLuaExtension.ActiveTrans(arg1, arg2) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param object GameObject?
+---@param isActive boolean
+function GameLuaExtension.ActiveTrans(object, isActive) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
----@param arg4 integer
-function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param camera Camera?
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function GameLuaExtension.SetCameraCullingMask(camera, maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
-function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+---Sets or clears one layer of the mask.
+---@param camera Camera?
+---@param maskIndex integer
+---@param isOpen boolean
+function GameLuaExtension.SingleMaskSwitch(camera, maskIndex, isOpen) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param controller AnimatorOverrideController?
+---@param name string
 ---@return AnimationClip?
-function GameLuaExtension.LuaIndexGet(arg1, arg2) end
+function GameLuaExtension.LuaIndexGet(controller, name) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
----@param arg3 AnimationClip?
-function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param controller AnimatorOverrideController?
+---@param name string
+---@param clip AnimationClip?
+function GameLuaExtension.LuaIndexSet(controller, name, clip) end
 
 ---A scene object: a named, layered, tagged holder of components, the first of which is always its
 ---`Transform`. An object made with `Create` lives in the active scene; one made detached (loaded
@@ -9647,8 +9718,9 @@ function GameObject.FindWithTag(tag) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(tag) end
 
----@param arg1 boolean
-function GameObject:ActiveTrans(arg1) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param isActive boolean
+function GameObject:ActiveTrans(isActive) end
 
 ---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
 ---@param type table
@@ -10767,15 +10839,15 @@ function Hash128:ToString() end
 ---@return string
 function Hash128:__tostring() end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__lt(arg1, arg2) end
+function Hash128.__lt(a, b) end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__le(arg1, arg2) end
+function Hash128.__le(a, b) end
 
 ---Reads 32 hexadecimal digits of either case; anything else raises `FormatError`.
 ---@param text string
@@ -13045,32 +13117,35 @@ LoopType = {
 ---and "OnDestroy" are called at the component's life-cycle points (the per-frame ones through the
 ---Lua host's update list, in `updateOrder`). The script reaches its component as `self`.
 ---@class LuaBehaviour : Behaviour
----@field bindScript TextAsset?
----@field bindVariables List<Variable>
----@field updateOrder integer
----@field scriptPath string
----@field bindTable any
+---@field bindScript TextAsset? The Lua source; may be none.
+---@field bindVariables List<Variable> Put into the table in order; may be empty.
+---@field updateOrder integer Lower runs earlier in each frame.
+---@field scriptPath string The script's lower-case asset path.
+---@field bindTable any The script table, once built.
 ---@field luaStart (fun())?
 ---@field luaUpdate (fun())?
 ---@field luaLateUpdate (fun())?
 ---@field luaOnDestroy (fun())?
----@field scriptData any
----@field ScriptName string
----@field OverridePath string
----@field ScriptTextAsset TextAsset?
+---@field scriptData any The script table, built on first read while the component is alive; may be none.
+---@field ScriptName string The text asset's name; empty without one.
+---@field OverridePath string `scriptPath` with the Lua root in lower case.
+---@field ScriptTextAsset TextAsset? The script as the resource manager has it at `OverridePath`, else `bindScript`.
 LuaBehaviour = {}
 
 function LuaBehaviour:DoAwake() end
 
 function LuaBehaviour:DoDestroy() end
 
+---Called by the host's update list: the script's functions run only while active and enabled.
 function LuaBehaviour:OnUpdate() end
 
 function LuaBehaviour:OnLateUpdate() end
 
----@param arg1 (fun())?
-function LuaBehaviour:SafeInvoke(arg1) end
+---Calls a script function, logging a failure instead of passing it on.
+---@param action (fun())?
+function LuaBehaviour:SafeInvoke(action) end
 
+---Forgets every compiled script, and the scripts that failed to compile.
 function LuaBehaviour.ClearCachedChunks() end
 
 ---Configuration tables from the configuration bundle.
@@ -13100,126 +13175,143 @@ function LuaExtendBehaviour:DoAwake() end
 
 function LuaExtendBehaviour:DoDestroy() end
 
----@param arg1 string
----@param arg2 string
-function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+---@param enterName string
+---@param exitName string
+function LuaExtendBehaviour:Set2DEvent(enterName, exitName) end
 
----@param arg1 string
-function LuaExtendBehaviour:SetParticleEvent(arg1) end
+---@param name string
+function LuaExtendBehaviour:SetParticleEvent(name) end
 
 ---Text assets as Lua chunks and strings without a copy, an engine-aware null test and a
 ---wait-then-call routine.
 ---@class LuaExtension
 LuaExtension = {}
 
----@param arg1 TextAsset?
+---The address and byte length of the asset's bytes in the engine's memory; always true.
+---@param asset TextAsset?
 ---@return boolean
 ---@return integer
 ---@return integer
-function LuaExtension.GetTextAssetData(arg1) end
+function LuaExtension.GetTextAssetData(asset) end
 
----@param arg1 TextAsset?
----@param arg2 string
+---The script forms, on the running environment's state: a script holds no other.
+---@param asset TextAsset?
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadTextAsset(arg1, arg2) end
+function LuaExtension.RawLoadTextAsset(asset, chunkName) end
 
----@param arg1 string
----@param arg2 string
+---@param bytes string
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadBytes(arg1, arg2) end
+function LuaExtension.RawLoadBytes(bytes, chunkName) end
 
----@param arg1 string?
+---A retired read of a virtual-file-system file: it logs and gives none.
+---@param path string?
 ---@return string?
-function LuaExtension.LoadFileFromVFS(arg1) end
+function LuaExtension.LoadFileFromVFS(path) end
 
----@param arg1 TextAsset?
----@param arg2 string
----@param arg3 any
+---The script form: a function of the chunk, with `environment` as its globals if given.
+---@param asset TextAsset?
+---@param chunkName string
+---@param environment any
 ---@return any
-function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+function LuaExtension.LoadTextAsset(asset, chunkName, environment) end
 
----@param arg1 Object?
+---True for none and for a destroyed object; scripts call it as a method of any object.
+---@param object Object?
 ---@return boolean
-function LuaExtension.IsNull(arg1) end
+function LuaExtension.IsNull(object) end
 
----@param arg1 Component?
----@param arg2 any
----@param arg3 (fun())?
-function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param component Component?
+---@param to_yield any
+---@param callback (fun())?
+function LuaExtension.YieldAndCallback(component, to_yield, callback) end
 
 ---The host of the application's one Lua environment. It drives the game's scripts once a frame: the
 ---script-registered `update` action, the script behaviours in ascending update order, the
 ---environment's tick and the configuration manager's queued file writes; late in the frame, the
 ---behaviours' late functions.
 ---@class LuaManager : Component
----@field update Event<fun()>
+---@field update Event<fun()> The script-registered per-frame action: every function added runs, in the order added.
 ---@field LuaEnv any
 ---@field instance LuaManager?
----@field TotalUsedMemory integer
----@field TotalAppliedMemory integer
+---@field TotalUsedMemory integer Kilobytes that the Lua collector counts in use.
+---@field TotalAppliedMemory integer Kilobytes that the Lua library has taken from the system for the environment.
 LuaManager = {}
 
+---Creates the environment and the host scene object; nothing when the host object exists.
 function LuaManager.Initialize() end
 
+---Shuts the host down.
 function LuaManager.Deinitialize() end
 
----@param arg1 any
-function LuaManager.AddLoader(arg1) end
+---@param loader any
+function LuaManager.AddLoader(loader) end
 
----@param arg1 any
-function LuaManager.AddLuaLoader(arg1) end
+---@param loader any
+function LuaManager.AddLuaLoader(loader) end
 
----@param arg1 LuaBehaviour?
-function LuaManager.RegisterForUpdate(arg1) end
+---Queues a behaviour for the update list; it joins at the next host update.
+---@param behaviour LuaBehaviour?
+function LuaManager.RegisterForUpdate(behaviour) end
 
 ---Script helpers around the environment: null tests, texture loads onto renderers, value tweens
 ---that call a script function, and the Lua root.
 ---@class LuaUtil
----@field isOpenLog boolean
+---@field isOpenLog boolean A flag that only scripts read and write.
 LuaUtil = {}
 
----@param arg1 any
+---True for nil and for an engine object that has been destroyed.
+---@param value any
 ---@return boolean
-function LuaUtil.IsNull(arg1) end
+function LuaUtil.IsNull(value) end
 
----@param arg1 string
+---A synchronous load of a text asset through the resource manager, which refuses it.
+---@param path string
 ---@return TextAsset?
-function LuaUtil.LoadTextAsset(arg1) end
+function LuaUtil.LoadTextAsset(path) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Texture?))?
-function LuaUtil.LoadTexture(arg1, arg2) end
+---Loads a texture and hands it to `action` (none when the asset is no texture); a load that
+---produced nothing calls nothing.
+---@param path string
+---@param action (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(path, action) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+---The texture becomes the main texture of the transform's renderer's own material.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadTextureSetMaterial(path, transform) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+---The same with the transform's particle-system renderer.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(path, transform) end
 
----@param arg1 number
----@param arg2 (fun(arg1: number))?
----@param arg3 number
----@param arg4 number
+---Tweens from `start` (fixed at the call) to `end`, calling `action` with every value.
+---@param start number
+---@param action (fun(arg1: number))?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithFloat(start, action, end, duration) end
 
----@param arg1 Vector2
----@param arg2 (fun(arg1: Vector2))?
----@param arg3 Vector2
----@param arg4 number
+---@param start Vector2
+---@param action (fun(arg1: Vector2))?
+---@param end Vector2
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector2(start, action, end, duration) end
 
----@param arg1 Vector3
----@param arg2 (fun(arg1: Vector3))?
----@param arg3 Vector3
----@param arg4 number
+---@param start Vector3
+---@param action (fun(arg1: Vector3))?
+---@param end Vector3
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector3(start, action, end, duration) end
 
 ---@return string
 function LuaUtil.GetLuaRoot() end
@@ -13275,95 +13367,110 @@ function MaskableGraphic:RecalculateMasking() end
 ---@overload fun(shaderOrMaterial: Object?): Material
 Material = {}
 
----@overload fun(arg1: Material?, arg2: integer, arg3: number)
----@param arg1 Material?
----@param arg2 string
----@param arg3 number
-function Material.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: Material?, id: integer, value: number)
+---@param target Material?
+---@param name string
+---@param value number
+function Material.SetFloat(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: integer)
----@param arg1 Material?
----@param arg2 string
----@param arg3 integer
-function Material.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: Material?, id: integer, value: integer)
+---@param target Material?
+---@param name string
+---@param value integer
+function Material.SetInt(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Color)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Color
-function Material.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: Material?, id: integer, value: Color)
+---@param target Material?
+---@param name string
+---@param value Color
+function Material.SetColor(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Vector4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Vector4
-function Material.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: Material?, id: integer, value: Vector4)
+---@param target Material?
+---@param name string
+---@param value Vector4
+function Material.SetVector(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Matrix4x4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Matrix4x4
-function Material.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: Material?, id: integer, value: Matrix4x4)
+---@param target Material?
+---@param name string
+---@param value Matrix4x4
+function Material.SetMatrix(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Texture?)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Texture?
-function Material.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: Material?, id: integer, value: Texture?)
+---@param target Material?
+---@param name string
+---@param value Texture?
+function Material.SetTexture(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<number>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<number>
-function Material.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<number>)
+---@param target Material?
+---@param name string
+---@param value List<number>
+function Material.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<Vector4>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<Vector4>
-function Material.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<Vector4>)
+---@param target Material?
+---@param name string
+---@param value List<Vector4>
+function Material.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer): number
----@param arg1 Material?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: Material?, id: integer): number
+---@param target Material?
+---@param name string
 ---@return number
-function Material.GetFloat(arg1, arg2) end
+function Material.GetFloat(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): integer
----@param arg1 Material?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: Material?, id: integer): integer
+---@param target Material?
+---@param name string
 ---@return integer
-function Material.GetInt(arg1, arg2) end
+function Material.GetInt(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Color
----@param arg1 Material?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: Material?, id: integer): Color
+---@param target Material?
+---@param name string
 ---@return Color
-function Material.GetColor(arg1, arg2) end
+function Material.GetColor(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Vector4
----@param arg1 Material?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: Material?, id: integer): Vector4
+---@param target Material?
+---@param name string
 ---@return Vector4
-function Material.GetVector(arg1, arg2) end
+function Material.GetVector(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Matrix4x4
----@param arg1 Material?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: Material?, id: integer): Matrix4x4
+---@param target Material?
+---@param name string
 ---@return Matrix4x4
-function Material.GetMatrix(arg1, arg2) end
+function Material.GetMatrix(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Texture?
----@param arg1 Material?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: Material?, id: integer): Texture?
+---@param target Material?
+---@param name string
 ---@return Texture?
-function Material.GetTexture(arg1, arg2) end
+function Material.GetTexture(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): boolean
----@param arg1 Material?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: Material?, id: integer): boolean
+---@param target Material?
+---@param name string
 ---@return boolean
-function Material.HasProperty(arg1, arg2) end
+function Material.HasProperty(target, name) end
 
 ---@param keyword string
 function Material:EnableKeyword(keyword) end
@@ -13375,29 +13482,29 @@ function Material:DisableKeyword(keyword) end
 ---@return boolean
 function Material:IsKeywordEnabled(keyword) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureScale(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureScale(material, name, value) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureOffset(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureOffset(material, name, value) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureScale(m, n) end
+function Material.GetTextureScale(material, name) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureOffset(m, n) end
+function Material.GetTextureOffset(material, name) end
 
 ---@return List<string>
 function Material:GetTexturePropertyNames() end
@@ -13440,153 +13547,183 @@ function Material.CopyPropertiesFromMaterial(m, other) end
 ---@param t number
 function Material.Lerp(m, start, end, t) end
 
----@param arg1 string
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function Material:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function Material:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function Material:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function Material:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function Material:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function Material:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function Material:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function Material:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function Material:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function Material:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function Material:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function Material:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function Material:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function Material:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function Material:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function Material:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(id) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureScale(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureScale(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureScale(id, v) end
+---@param value Vector2
+function Material:SetTextureScale(id, value) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureOffset(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureOffset(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureOffset(id, v) end
+---@param value Vector2
+function Material:SetTextureOffset(id, value) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureScale(n) end
+function Material:GetTextureScale(name) end
 
 ---@param id integer
 ---@return Vector2
 function Material:GetTextureScale(id) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureOffset(n) end
+function Material:GetTextureOffset(name) end
 
 ---@param id integer
 ---@return Vector2
@@ -13606,95 +13743,110 @@ function Material:Lerp(start, end, t) end
 ---@overload fun(): MaterialPropertyBlock
 MaterialPropertyBlock = {}
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: number)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 number
-function MaterialPropertyBlock.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: number)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value number
+function MaterialPropertyBlock.SetFloat(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: integer)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 integer
-function MaterialPropertyBlock.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: integer)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value integer
+function MaterialPropertyBlock.SetInt(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Color)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Color
-function MaterialPropertyBlock.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Color)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Color
+function MaterialPropertyBlock.SetColor(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Vector4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Vector4
-function MaterialPropertyBlock.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Vector4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock.SetVector(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Matrix4x4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Matrix4x4
-function MaterialPropertyBlock.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Matrix4x4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock.SetMatrix(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Texture?)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Texture?
-function MaterialPropertyBlock.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Texture?)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock.SetTexture(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<number>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<number>
-function MaterialPropertyBlock.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<number>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<Vector4>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<Vector4>
-function MaterialPropertyBlock.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<Vector4>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): number
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): number
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return number
-function MaterialPropertyBlock.GetFloat(arg1, arg2) end
+function MaterialPropertyBlock.GetFloat(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): integer
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): integer
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return integer
-function MaterialPropertyBlock.GetInt(arg1, arg2) end
+function MaterialPropertyBlock.GetInt(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Color
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Color
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Color
-function MaterialPropertyBlock.GetColor(arg1, arg2) end
+function MaterialPropertyBlock.GetColor(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Vector4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Vector4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock.GetVector(arg1, arg2) end
+function MaterialPropertyBlock.GetVector(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Matrix4x4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Matrix4x4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock.GetMatrix(arg1, arg2) end
+function MaterialPropertyBlock.GetMatrix(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Texture?
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Texture?
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock.GetTexture(arg1, arg2) end
+function MaterialPropertyBlock.GetTexture(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): boolean
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): boolean
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock.HasProperty(arg1, arg2) end
+function MaterialPropertyBlock.HasProperty(target, name) end
 
 function MaterialPropertyBlock:Clear() end
 
@@ -13702,125 +13854,155 @@ function MaterialPropertyBlock:Clear() end
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock.CopyFrom(block, other) end
 
----@param arg1 string
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function MaterialPropertyBlock:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function MaterialPropertyBlock:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function MaterialPropertyBlock:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function MaterialPropertyBlock:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function MaterialPropertyBlock:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function MaterialPropertyBlock:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(id) end
 
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock:CopyFrom(other) end
@@ -13850,10 +14032,10 @@ function MaterialPropertyBlock:CopyFrom(other) end
 ---@overload fun(): Matrix4x4
 Matrix4x4 = {}
 
----@param arg1 Matrix4x4
----@param arg2 Matrix4x4
+---@param a Matrix4x4
+---@param b Matrix4x4
 ---@return Matrix4x4
-function Matrix4x4.__mul(arg1, arg2) end
+function Matrix4x4.__mul(a, b) end
 
 ---Scale first, then rotation, then translation.
 ---@param position Vector3
@@ -14440,6 +14622,7 @@ function Object.DestroyImmediate(object) end
 ---@return Object?
 function Object.Instantiate(original) end
 
+---True for none and for a destroyed object; scripts call it as a method of any object.
 ---@return boolean
 function Object:IsNull() end
 
@@ -17405,20 +17588,20 @@ QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 Quaternion = {}
 
----@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@overload fun(a: Quaternion, v: Vector3): Vector3
+---@param a Quaternion
+---@param b Quaternion
 ---@return Quaternion
-function Quaternion.__mul(arg1, arg2) end
+function Quaternion.__mul(a, b) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return boolean
-function Quaternion.__eq(arg1, arg2) end
+function Quaternion.__eq(a, b) end
 
----@param arg1 Quaternion
+---@param a Quaternion
 ---@return string
-function Quaternion.__tostring(arg1) end
+function Quaternion.__tostring(a) end
 
 ---Z degrees about Z, then x about X, then y about Y.
 ---@overload fun(angles: Vector3): Quaternion
@@ -17570,9 +17753,9 @@ Ray = {}
 ---@return Vector3
 function Ray:GetPoint(distance) end
 
----@param arg1 Ray
+---@param ray Ray
 ---@return string
-function Ray.__tostring(arg1) end
+function Ray.__tostring(ray) end
 
 ---Where a ray or a swept sphere met a collider. On a mesh collider that is not convex it also tells
 ---which triangle was hit and where on it: the barycentric coordinate and the texture coordinate
@@ -17675,10 +17858,10 @@ ReconnectData.SDKLoginResultObject = {}
 ---@overload fun(x: number, y: number, width: number, height: number): Rect
 Rect = {}
 
----@param arg1 Rect
----@param arg2 Rect
+---@param a Rect
+---@param b Rect
 ---@return boolean
-function Rect.__eq(arg1, arg2) end
+function Rect.__eq(a, b) end
 
 ---Where a control places itself on its canvas; the offset always moves it inwards.
 ---@enum RectAnchor
@@ -23847,8 +24030,8 @@ function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---One named value that a designer hands to a behaviour's script.
 ---@class Variable
----@field name string
----@field value Object?
+---@field name string The key in the script table.
+---@field value Object? A scene object, a component or an asset; may be none.
 Variable = {}
 
 ---Forces the weights of the first six targets of the camera target group on its object.
@@ -23878,61 +24061,63 @@ VcamTargetGroupWeightRecord = {}
 ---@overload fun(x: number, y: number): Vector2
 Vector2 = {}
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__add(arg1, arg2) end
+function Vector2.__add(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__sub(arg1, arg2) end
+function Vector2.__sub(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return Vector2
-function Vector2.__unm(arg1) end
+function Vector2.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector2): Vector2
----@param arg1 Vector2
----@param arg2 number
+---@overload fun(d: number, a: Vector2): Vector2
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__mul(arg1, arg2) end
+function Vector2.__mul(a, d) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__div(arg1, arg2) end
+function Vector2.__div(a, d) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return boolean
-function Vector2.__eq(arg1, arg2) end
+function Vector2.__eq(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return string
-function Vector2.__tostring(arg1) end
+function Vector2.__tostring(a) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Dot(arg1, arg2) end
+function Vector2.Dot(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Distance(arg1, arg2) end
+function Vector2.Distance(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.Lerp(arg1, arg2, arg3) end
+function Vector2.Lerp(a, b, t) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.LerpUnclamped(arg1, arg2, arg3) end
+function Vector2.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector2
 ---@param arg2 Vector2
@@ -23940,15 +24125,15 @@ function Vector2.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector2
 function Vector2.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Min(arg1, arg2) end
+function Vector2.Min(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Max(arg1, arg2) end
+function Vector2.Max(a, b) end
 
 ---The unsigned angle between the two, in degrees; 0 if either is zero.
 ---@param from Vector2
@@ -24002,61 +24187,63 @@ function Vector2Event:Invoke(argument) end
 ---@overload fun(x: number, y: number, z: number): Vector3
 Vector3 = {}
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__add(arg1, arg2) end
+function Vector3.__add(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__sub(arg1, arg2) end
+function Vector3.__sub(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return Vector3
-function Vector3.__unm(arg1) end
+function Vector3.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector3): Vector3
----@param arg1 Vector3
----@param arg2 number
+---@overload fun(d: number, a: Vector3): Vector3
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__mul(arg1, arg2) end
+function Vector3.__mul(a, d) end
 
----@param arg1 Vector3
----@param arg2 number
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__div(arg1, arg2) end
+function Vector3.__div(a, d) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return boolean
-function Vector3.__eq(arg1, arg2) end
+function Vector3.__eq(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return string
-function Vector3.__tostring(arg1) end
+function Vector3.__tostring(a) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Dot(arg1, arg2) end
+function Vector3.Dot(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Distance(arg1, arg2) end
+function Vector3.Distance(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Lerp(arg1, arg2, arg3) end
+function Vector3.Lerp(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.LerpUnclamped(arg1, arg2, arg3) end
+function Vector3.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector3
 ---@param arg2 Vector3
@@ -24064,15 +24251,15 @@ function Vector3.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector3
 function Vector3.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Min(arg1, arg2) end
+function Vector3.Min(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Max(arg1, arg2) end
+function Vector3.Max(a, b) end
 
 ---The usual cross product; in this left-handed space Cross(up, forward) is right.
 ---@param a Vector3
@@ -24116,61 +24303,63 @@ function Vector3.SmoothDamp(current, target, smoothTime, maxSpeed, deltaTime) en
 ---@overload fun(x: number, y: number, z: number, w: number): Vector4
 Vector4 = {}
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__add(arg1, arg2) end
+function Vector4.__add(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__sub(arg1, arg2) end
+function Vector4.__sub(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return Vector4
-function Vector4.__unm(arg1) end
+function Vector4.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector4): Vector4
----@param arg1 Vector4
----@param arg2 number
+---@overload fun(d: number, a: Vector4): Vector4
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__mul(arg1, arg2) end
+function Vector4.__mul(a, d) end
 
----@param arg1 Vector4
----@param arg2 number
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__div(arg1, arg2) end
+function Vector4.__div(a, d) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return boolean
-function Vector4.__eq(arg1, arg2) end
+function Vector4.__eq(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return string
-function Vector4.__tostring(arg1) end
+function Vector4.__tostring(a) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Dot(arg1, arg2) end
+function Vector4.Dot(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Distance(arg1, arg2) end
+function Vector4.Distance(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.Lerp(arg1, arg2, arg3) end
+function Vector4.Lerp(a, b, t) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.LerpUnclamped(arg1, arg2, arg3) end
+function Vector4.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector4
 ---@param arg2 Vector4
@@ -24178,15 +24367,15 @@ function Vector4.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector4
 function Vector4.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Min(arg1, arg2) end
+function Vector4.Min(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Max(arg1, arg2) end
+function Vector4.Max(a, b) end
 
 ---@class VectorExtension
 VectorExtension = {}
