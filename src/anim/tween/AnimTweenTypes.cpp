@@ -4,8 +4,11 @@
 #include "anim/tween/TweenBase.h"
 #include "anim/tween/TweenGroup.h"
 #include "anim/tween/TweenManager.h"
+#include "anim/tween/TweenReset.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/ShellCoreTypes.h"
 
@@ -14,6 +17,8 @@ namespace Vantor {
 void RegisterAnimTweenTypes() {
     RegisterShellCoreTypes();
     RegisterGfxTypes();
+    RegisterParticleTypes();
+    RegisterAnimationTypes();
     Registry& registry = Registry::Instance();
     registry.Register<EffectQuality>();
     registry.Register<TweenManager>();
@@ -31,8 +36,12 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenBillboard::BaseAxis>();
     registry.Register<TweenBillboard>();
     registry.Register<TweenDelay>();
+    registry.Register<TweenReset::HideItem>();
+    registry.Register<TweenReset::OperationType>();
+    registry.Register<TweenReset>();
     TweenManager::KeepClassState();
     ClassState::Keep(TweenBillboard::customLookTarget);
+    ClassState::AddReset(&TweenReset::ResetClassState);
 }
 
 } // namespace Vantor
