@@ -1,5 +1,6 @@
 #include "anim/tween/AnimTweenTypes.h"
 
+#include "anim/tween/AnimationTracks.h"
 #include "anim/tween/TransformTracks.h"
 #include "anim/tween/TweenBase.h"
 #include "anim/tween/TweenGroup.h"
@@ -36,6 +37,10 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenBillboard::BaseAxis>();
     registry.Register<TweenBillboard>();
     registry.Register<TweenDelay>();
+    registry.Register<TweenAnimation>();
+    registry.Register<AnimatorStateIntanel>();
+    registry.Register<TweenAnimator>();
+    registry.Register<TweenParticle>();
     registry.Register<TweenReset::HideItem>();
     registry.Register<TweenReset::OperationType>();
     registry.Register<TweenReset>();
