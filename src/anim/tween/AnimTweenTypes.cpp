@@ -1,6 +1,7 @@
 #include "anim/tween/AnimTweenTypes.h"
 
 #include "anim/tween/AnimationTracks.h"
+#include "anim/tween/MaterialTracks.h"
 #include "anim/tween/TransformTracks.h"
 #include "anim/tween/TweenBase.h"
 #include "anim/tween/TweenGroup.h"
@@ -41,6 +42,16 @@ void RegisterAnimTweenTypes() {
     registry.Register<AnimatorStateIntanel>();
     registry.Register<TweenAnimator>();
     registry.Register<TweenParticle>();
+    registry.Register<MaterialObject>();
+    registry.Register<TweenMaterial::PropertyTypes>();
+    registry.Register<TweenMaterial::ColorLerpTypes>();
+    registry.Register<TweenMaterial>();
+    registry.Register<TweenMaterialEX::ColorLerpTypes>();
+    registry.Register<TweenMaterialEX::ShaderPropertyType>();
+    registry.Register<TweenMaterialEX::PropertyValue>();
+    registry.Register<TweenMaterialEX::TweenMaterialFactors>();
+    registry.Register<TweenMaterialEX>();
+    registry.Register<TweenSprite>();
     registry.Register<TweenReset::HideItem>();
     registry.Register<TweenReset::OperationType>();
     registry.Register<TweenReset>();
