@@ -8,6 +8,7 @@
 #include "anim/tween/TweenManager.h"
 #include "anim/tween/TweenReset.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/particles/ParticleTypes.h"
@@ -21,6 +22,7 @@ void RegisterAnimTweenTypes() {
     RegisterGfxTypes();
     RegisterParticleTypes();
     RegisterAnimationTypes();
+    RegisterCanvasTypes();
     Registry& registry = Registry::Instance();
     registry.Register<EffectQuality>();
     registry.Register<TweenManager>();
@@ -52,6 +54,7 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenMaterialEX::TweenMaterialFactors>();
     registry.Register<TweenMaterialEX>();
     registry.Register<TweenSprite>();
+    registry.Register<TweenAtlas>();
     registry.Register<TweenReset::HideItem>();
     registry.Register<TweenReset::OperationType>();
     registry.Register<TweenReset>();

@@ -424,6 +424,25 @@ void TweenSprite::OnDestroy() {
     }
 }
 
+void TweenAtlas::OnCreate() {
+    m_imageSource = gameObject()->GetComponent<Image>();
+    m_curIdx = startIdx;
+}
+
+void TweenAtlas::TweenUpdate() {
+    if (SpriteFrames.empty()) {
+        return;
+    }
+    const int32_t frame =
+        Mathf::FloatToInt(Lerp01(0.0f, duration * static_cast<float>(FPS), percent));
+    m_curIdx = Remainder(startIdx + frame, frameCount(), "frameCount");
+    Image* image = m_imageSource.TryGet();
+    if (Vantor::IsAlive(image) && m_curIdx >= 0) {
+        image->SetSprite(SpriteFrames[static_cast<size_t>(m_curIdx)].Get());
+        image->SetNativeSize();
+    }
+}
+
 void Describe(TypeBuilder<TweenMaterial::PropertyTypes>& type) {
     using P = TweenMaterial::PropertyTypes;
     type.Value("None", P::None)
@@ -512,6 +531,15 @@ void TweenMaterialEX::Describe(TypeBuilder<TweenMaterialEX>& type) {
         .Implements<INewTween>()
         .Field("m_materialPropBlock", &TweenMaterialEX::m_materialPropBlock, Script)
         .Field("factors", &TweenMaterialEX::factors, Stored | Script);
+}
+
+void TweenAtlas::Describe(TypeBuilder<TweenAtlas>& type) {
+    using A = TweenAtlas;
+    type.Base<TweenBase>()
+        .Field("FPS", &A::FPS, Stored | Script)
+        .Field("startIdx", &A::startIdx, Stored | Script)
+        .Field("SpriteFrames", &A::SpriteFrames, Stored | Script)
+        .Property("frameCount", &A::frameCount, Script);
 }
 
 void TweenSprite::Describe(TypeBuilder<TweenSprite>& type) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "anim/tween/TweenBase.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Color.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Vector4.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/reflect/Handle.h"
 
 namespace Vantor {
@@ -174,6 +176,26 @@ private:
     Vector2 m_originOffset;
     Vector2 m_originScale = Vector2(1, 1);
     Handle<Renderer> m_renderer;
+};
+
+/// Plays a list of sprites as frames on the object's interface image, at its native size.
+class TweenAtlas final : public TweenBase {
+public:
+    static void Describe(TypeBuilder<TweenAtlas>& type);
+
+    int32_t FPS = 5;
+    int32_t startIdx = 0;
+    std::vector<Ref<Sprite>> SpriteFrames;
+
+    int32_t frameCount() const noexcept { return static_cast<int32_t>(SpriteFrames.size()); }
+
+protected:
+    void OnCreate() override;
+    void TweenUpdate() override;
+
+private:
+    int32_t m_curIdx = 0;
+    Handle<Image> m_imageSource;
 };
 
 void Describe(TypeBuilder<TweenMaterial::PropertyTypes>& type);

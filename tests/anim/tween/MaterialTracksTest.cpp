@@ -227,5 +227,25 @@ TEST_F(MaterialTracksTest, APropertyBlockTrackWritesVectorsTwiceAndLeavesTheMate
     EXPECT_TRUE(lost->factors.empty()); // Nothing to write to.
 }
 
+TEST_F(MaterialTracksTest, AnAtlasTrackCyclesItsSpritesOnTheImage) {
+    Ref<GameObject> ui = GameObject::Create("ui");
+    ui->SetActive(false);
+    auto* image = ui->AddComponent<Image>();
+    auto* atlas = ui->AddComponent<TweenAtlas>();
+    for (int i = 0; i < 3; ++i) {
+        auto frame = Ref<Sprite>(new Sprite());
+        frame->name = Format("frame{}", i);
+        atlas->SpriteFrames.push_back(frame);
+    }
+    atlas->aniCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    ui->SetActive(true);
+    std::vector<std::string> shown;
+    for (float t : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+        atlas->StepPlay(t);
+        shown.push_back(image->sprite()->name);
+    }
+    EXPECT_THAT(shown, ElementsAre("frame0", "frame1", "frame2", "frame0", "frame1", "frame2"));
+}
+
 } // namespace
 } // namespace Vantor::AnimTests
