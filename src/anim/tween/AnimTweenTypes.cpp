@@ -1,6 +1,7 @@
 #include "anim/tween/AnimTweenTypes.h"
 
 #include "anim/tween/AnimationTracks.h"
+#include "anim/tween/BezierTracks.h"
 #include "anim/tween/MaterialTracks.h"
 #include "anim/tween/TransformTracks.h"
 #include "anim/tween/TweenBase.h"
@@ -55,6 +56,14 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenMaterialEX>();
     registry.Register<TweenSprite>();
     registry.Register<TweenAtlas>();
+    registry.Register<Bezier>();
+    registry.Register<BezierUtility>();
+    registry.Register<BezierControlPointMode>();
+    registry.Register<BezierTrackBase>();
+    registry.Register<TweenBezier>();
+    registry.Register<TweenBezierMulti>();
+    registry.Register<TweenUIBezier>();
+    registry.Register<ParabolaMotion>();
     registry.Register<TweenReset::HideItem>();
     registry.Register<TweenReset::OperationType>();
     registry.Register<TweenReset>();
