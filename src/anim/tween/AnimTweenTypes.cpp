@@ -8,6 +8,7 @@
 #include "anim/tween/TweenGroup.h"
 #include "anim/tween/TweenManager.h"
 #include "anim/tween/TweenReset.h"
+#include "anim/tween/WeaponTrail.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
@@ -64,6 +65,10 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenBezierMulti>();
     registry.Register<TweenUIBezier>();
     registry.Register<ParabolaMotion>();
+    registry.Register<TronTrailSection>();
+    registry.Register<TweenWeaponTrail>();
+    registry.Register<TweenWeaponTrailController>();
+    registry.Register<TrailRendererEx>();
     registry.Register<TweenReset::HideItem>();
     registry.Register<TweenReset::OperationType>();
     registry.Register<TweenReset>();
