@@ -2,6 +2,7 @@
 
 #include "anim/tween/AnimationTracks.h"
 #include "anim/tween/BezierTracks.h"
+#include "anim/tween/EffectTimeline.h"
 #include "anim/tween/MaterialTracks.h"
 #include "anim/tween/TransformTracks.h"
 #include "anim/tween/TweenBase.h"
@@ -15,6 +16,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/reflect/Registry.h"
+#include "engine/timeline/TimelineTypes.h"
 #include "shell/core/ShellCoreTypes.h"
 
 namespace Vantor {
@@ -25,6 +27,7 @@ void RegisterAnimTweenTypes() {
     RegisterParticleTypes();
     RegisterAnimationTypes();
     RegisterCanvasTypes();
+    RegisterTimelineTypes();
     Registry& registry = Registry::Instance();
     registry.Register<EffectQuality>();
     registry.Register<TweenManager>();
@@ -69,6 +72,11 @@ void RegisterAnimTweenTypes() {
     registry.Register<TweenWeaponTrail>();
     registry.Register<TweenWeaponTrailController>();
     registry.Register<TrailRendererEx>();
+    registry.Register<TweenAniTrack>();
+    registry.Register<TweenAniAsset>();
+    registry.Register<TweenAniPlayable>();
+    registry.Register<TweenAniEvent>();
+    registry.Register<TweenAniKeyTime>();
     registry.Register<TweenReset::HideItem>();
     registry.Register<TweenReset::OperationType>();
     registry.Register<TweenReset>();
