@@ -106,8 +106,8 @@ void TweenWeaponTrail::UpdateTrail(float currentTime, float deltaTime,
             const Vector3 across = section.upDir * height * 0.5f;
             vertices[2 * i] = localSpaceTransform.MultiplyPoint(section.point - across);
             vertices[2 * i + 1] = localSpaceTransform.MultiplyPoint(section.point + across);
-            uv[2 * i] = Vector2(u, 0.0f);
-            uv[2 * i + 1] = Vector2(u, 1.0f);
+            uv[2 * i] = Vector4(u, 0.0f, 0.0f, 0.0f);
+            uv[2 * i + 1] = Vector4(u, 1.0f, 0.0f, 0.0f);
             const Color color = enableGradient ? gradient : Color::Lerp(startColor, endColor, age);
             colors[2 * i] = color;
             colors[2 * i + 1] = color;
@@ -125,7 +125,7 @@ void TweenWeaponTrail::UpdateTrail(float currentTime, float deltaTime,
         if (m_Mesh) {
             m_Mesh->SetVertices(vertices);
             m_Mesh->SetColors(colors);
-            m_Mesh->SetUV(0, uv);
+            m_Mesh->SetUVs(0, uv);
             m_Mesh->SetTriangles(m_Triangles);
         }
     }

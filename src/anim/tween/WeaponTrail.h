@@ -9,6 +9,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/Vector4.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -73,7 +74,7 @@ private:
     Ref<Mesh> m_Mesh;
     std::vector<Vector3> vertices;
     std::vector<Color> colors;
-    std::vector<Vector2> uv;
+    std::vector<Vector4> uv; ///< Two coordinates each, in the form the mesh keeps.
     std::vector<int> m_Triangles;
     /// Oldest first, so that pruning and sampling move no memory but the dropped sections'.
     std::vector<TronTrailSection> m_Sections;
