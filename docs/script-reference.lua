@@ -1049,6 +1049,14 @@ function AnimatorStateInfo:IsName(name) end
 ---@return boolean
 function AnimatorStateInfo:IsTag(tag) end
 
+---One state of an animator sequence and how long it lasts.
+---@class AnimatorStateIntanel
+---@field StateName string
+---@field Duration number Seconds.
+---@field MotionName string Kept with the record; nothing reads it.
+---@overload fun(): AnimatorStateIntanel
+AnimatorStateIntanel = {}
+
 ---Which clock moves an animator. The values are those of stored content.
 ---@enum AnimatorUpdateMode
 AnimatorUpdateMode = {
@@ -1398,6 +1406,7 @@ function AppRuntime.Initialize() end
 ---@field dataPath string
 ---@field streamingAssetsPath string
 ---@field internetReachability NetworkReachability Judged from the network interfaces, unless set.
+---@field isPlaying boolean Whether the game is being played, as in the player, rather than edited or previewed by a tool.
 ---@field targetFrameRate integer The frame rate that the loop aims for; -1 for the platform's default.
 ---@field runInBackground boolean Whether the loop keeps running while the window is in the background.
 Application = {}
@@ -2288,6 +2297,56 @@ function BattleCameraControl.ClampAngle(angle, min, max) end
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean Enabled, and its object active in the hierarchy.
 Behaviour = {}
+
+---A cubic Bezier curve that keeps its polynomial coefficients until a point changes.
+---@class Bezier
+---@field p0 Vector3
+---@field p1 Vector3
+---@field p2 Vector3
+---@field p3 Vector3
+---@field ti number Kept with the curve; nothing reads it.
+---@overload fun(start: Vector3, control1: Vector3, control2: Vector3, end: Vector3): Bezier
+Bezier = {}
+
+---The point at `t`, which is not clamped.
+---@param t number
+---@return Vector3
+function Bezier:GetPointAtTime(t) end
+
+---How the two controls beside a joint of a spline follow each other.
+---@enum BezierControlPointMode
+BezierControlPointMode = {
+    Free = 0,
+    Aligned = 1,
+    Mirrored = 2,
+}
+
+---What the Bezier tracks share: the target they carry and where it stood before they first moved
+---it, which stopping gives back.
+---@class BezierTrackBase : TweenBase
+---@field targetObj Transform?
+BezierTrackBase = {}
+
+---Points and tangents of quadratic and cubic Bezier curves; `t` is clamped to 0 to 1 except in the
+---quadratic derivative.
+---@class BezierUtility
+BezierUtility = {}
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetPoint(p0, p1, p2, t) end
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetFirstDerivative(p0, p1, p2, t) end
 
 ---Follows an asset key: textures, sprites, materials or any other engine object.
 ---@class BindAssetListener : BindBaseListener
@@ -13600,6 +13659,49 @@ function Material:CopyPropertiesFromMaterial(other) end
 ---@param t number
 function Material:Lerp(start, end, t) end
 
+---Reads and writes the shader properties of its object's renderer: through a property block when
+---the material draws instanced, otherwise on the renderer's own material (the shared one while
+---editing, so that previews change what is saved).
+---@class MaterialObject : Behaviour
+MaterialObject = {}
+
+function MaterialObject:Inits() end
+
+---While editing, gives the renderer its own copy of the shared material to work on.
+---@param simulate boolean
+function MaterialObject:SetSimulate(simulate) end
+
+---@param propertyId integer
+---@return Color
+function MaterialObject:GetColor(propertyId) end
+
+---@param propertyId integer
+---@return Vector4
+function MaterialObject:GetVector(propertyId) end
+
+---@param propertyId integer
+---@return number
+function MaterialObject:GetFloat(propertyId) end
+
+---@param propertyId integer
+---@param value Color
+function MaterialObject:SetColor(propertyId, value) end
+
+---@param propertyId integer
+---@param value Vector4
+function MaterialObject:SetVector(propertyId, value) end
+
+---@param propertyId integer
+---@param value number
+function MaterialObject:SetFloat(propertyId, value) end
+
+---Hands the property block to the renderer, in instancing mode.
+function MaterialObject:Flush() end
+
+---@param propertyId integer
+---@return boolean
+function MaterialObject:IsValidProperty(propertyId) end
+
 ---Values that one renderer's draws use over its materials', without copying the material.
 ---@class MaterialPropertyBlock : Object
 ---@field isEmpty boolean
@@ -14520,6 +14622,21 @@ Package = {}
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
+
+---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
+---along the path, one physics step at a time. It does not stop at the target.
+---@class ParabolaMotion : Behaviour
+---@field g number
+---@field pointTarget Transform?
+---@field speed number
+---@field total_frame integer
+---@field time number
+---@field verticalSpeed number
+ParabolaMotion = {}
+
+function ParabolaMotion:Pause() end
+
+function ParabolaMotion:Resume() end
 
 ---One particle as scripts and components read and write it (`GetParticles`, `SetParticles`). Angles
 ---are in degrees; sizes and colours are the ones given at birth.
@@ -21232,6 +21349,7 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsDeviceVersion string
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
+---@field supportsInstancing boolean
 SystemInfo = {}
 
 ---Where a target group puts itself among its members.
@@ -21968,6 +22086,12 @@ function TrailRenderer:Clear() end
 ---@return Vector3
 function TrailRenderer:GetPosition(index) end
 
+---Switches its object's trail renderer on after a delay and off after a duration.
+---@class TrailRendererEx : Behaviour
+---@field duration number
+---@field delayTime number
+TrailRendererEx = {}
+
 ---Follows a target's position, rotation and scale each frame, with optional offsets. The per-axis
 ---switches are kept for content; every axis follows.
 ---@class TranformContraint : Behaviour
@@ -22562,6 +22686,15 @@ TriggerIntValuesOnToggleOn = {}
 ---@overload fun(): TriggerIntValuesOnToggleOn.Item
 TriggerIntValuesOnToggleOn.Item = {}
 
+---One sample of a weapon trail: where the blade was, which way the ribbon crosses it, and when.
+---@class TronTrailSection
+---@field point Vector3
+---@field upDir Vector3
+---@field time number
+---@overload fun(): TronTrailSection
+---@overload fun(at: Vector3, stamp: number): TronTrailSection
+TronTrailSection = {}
+
 ---Something that changes over time, moved by the engine's tween stage: a value tween (`Tweener`) or
 ---a timeline of tweens and callbacks (`Sequence`). Made through `Tweens` or the shortcuts of the
 ---classes that it animates, a tween plays at once and kills itself when it completes, unless told
@@ -22729,6 +22862,82 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---The clip of an effect track; it has no settings of its own.
+---@class TweenAniAsset : PlayableAsset
+---@overload fun(): TweenAniAsset
+TweenAniAsset = {}
+
+---An event with parameters, as timeline editing tools keep it.
+---@class TweenAniEvent
+---@field time number
+---@field eventName string
+---@field stringParameter string
+---@field objectReferenceParameter Object?
+---@field floatParameter number
+---@field intParameter integer
+---@overload fun(): TweenAniEvent
+TweenAniEvent = {}
+
+---A time snapped to the frames of a frame rate.
+---@class TweenAniKeyTime
+---@field frameRate number
+---@field frame integer
+---@field time number
+---@field frameFloor number
+---@field frameCeiling number
+---@field timeRound number
+---@overload fun(): TweenAniKeyTime
+TweenAniKeyTime = {}
+
+---`Time` to scripts: the frame is the time's, rounded to the nearest.
+---@param time number
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Time(time, frameRate) end
+
+---`Frame` to scripts: a negative frame is 0.
+---@param frame integer
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Frame(frame, frameRate) end
+
+---@param time number
+---@return boolean
+function TweenAniKeyTime:ContainsTime(time) end
+
+---@param other TweenAniKeyTime
+---@return boolean
+function TweenAniKeyTime:Equals(other) end
+
+---What an effect clip does each frame: see `TweenAniTrack`.
+---@class TweenAniPlayable : PlayableBehaviour
+---@field clone GameObject?
+TweenAniPlayable = {}
+
+---A timeline track of effect objects. Bound to an object that holds an effect root; while editing,
+---its clips seek a clone of that object to the clip time, and while playing they only show the
+---object and leave it to the effect clock.
+---@class TweenAniTrack : TrackAsset
+TweenAniTrack = {}
+
+---Samples the default clip of the object's legacy animation component at the track's time.
+---@class TweenAnimation : TweenBase, INewTween
+TweenAnimation = {}
+
+---Plays the object's animator at the track's normalised time, or through a timed sequence of states
+---when it lists two or more.
+---@class TweenAnimator : TweenBase, INewTween
+---@field states List<AnimatorStateIntanel>
+TweenAnimator = {}
+
+---Plays a list of sprites as frames on the object's interface image, at its native size.
+---@class TweenAtlas : TweenBase
+---@field FPS integer
+---@field startIdx integer
+---@field SpriteFrames List<Sprite?>
+---@field frameCount integer
+TweenAtlas = {}
+
 ---One track of an effect: it animates one thing of its scene object over a percent that its curve
 ---gives for the normalised time. Tracks advance on the effect clock (`TweenManager`); they are
 ---stopped when made and do nothing until played, resumed, rewound or sought.
@@ -22782,6 +22991,61 @@ TweenBase.PlayMode = {
     ---Clamp like Hold but never end.
     None = 4,
 }
+
+---Carries its target along one cubic curve given by four offsets from the track's own world
+---position, so that the path moves with the track.
+---@class TweenBezier : BezierTrackBase
+---@field pointS Vector3
+---@field pointE Vector3
+---@field pointC1 Vector3
+---@field pointC2 Vector3
+TweenBezier = {}
+
+function TweenBezier:ReBuildBezier() end
+
+function TweenBezier:Reset() end
+
+---Carries its target along a spline of joined cubic segments in the track's local space: joint,
+---control, control, joint, and so on, each joint with its control mode.
+---@class TweenBezierMulti : BezierTrackBase
+---@field controlPointCount integer
+---@field CurveCount integer
+TweenBezierMulti = {}
+
+---@param index integer
+---@return Vector3
+function TweenBezierMulti:GetControlPoint(index) end
+
+---@param index integer
+---@param point Vector3
+function TweenBezierMulti:SetControlPoint(index, point) end
+
+---@param index integer
+---@return BezierControlPointMode
+function TweenBezierMulti:GetControlPointMode(index) end
+
+---@param index integer
+---@param mode BezierControlPointMode
+function TweenBezierMulti:SetControlPointMode(index, mode) end
+
+function TweenBezierMulti:AddCurve() end
+
+---@param index integer
+function TweenBezierMulti:RemoveCurve(index) end
+
+function TweenBezierMulti:Reset() end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetPoint(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetVelocity(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetDirection(t) end
 
 ---Turns its scene object towards a target, optionally with one world coordinate of the target put
 ---to 0.
@@ -22888,6 +23152,174 @@ function TweenManager.GlobalPause() end
 
 ---@param quality EffectQuality
 function TweenManager.SetGlobalEffectQuality(quality) end
+
+---Animates one shader property of its object from a start to an end value.
+---@class TweenMaterial : TweenBase, IOldTween
+---@field propertyName string
+---@field colorLerpType TweenMaterial.ColorLerpTypes
+---@field colorGradient Gradient
+---@field fromColor Color
+---@field toColor Color
+---@field fromVector Vector4
+---@field toVector Vector4
+---@field fromFloat number
+---@field toFloat number
+---@field PropertyType TweenMaterial.PropertyTypes
+---@field from Vector4 The range and the origin of the current kind as one 4-vector: a colour as (r, g, b, a), a float in x.
+---@field to Vector4
+TweenMaterial = {}
+
+---Puts the current property back and animates another one.
+---@param propName string
+---@param propType TweenMaterial.PropertyTypes
+---@param from Vector4
+---@param to Vector4
+function TweenMaterial:ChangeProperty(propName, propType, from, to) end
+
+---@enum TweenMaterial.ColorLerpTypes
+TweenMaterial.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@enum TweenMaterial.PropertyTypes
+TweenMaterial.PropertyTypes = {
+    None = 0,
+    Color = 1,
+    Vector = 2,
+    Float = 3,
+    TexParam = 4,
+}
+
+---Animates several shader properties of its object at once, through the renderer's property block,
+---so that the material itself is never changed.
+---@class TweenMaterialEX : TweenBase, INewTween
+---@field m_materialPropBlock MaterialPropertyBlock?
+---@field factors List<TweenMaterialEX.TweenMaterialFactors>
+TweenMaterialEX = {}
+
+---@enum TweenMaterialEX.ColorLerpTypes
+TweenMaterialEX.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@class TweenMaterialEX.PropertyValue
+---@field floatValue number
+---@field vector4Value Vector4
+---@field colorValue Color
+---@overload fun(): TweenMaterialEX.PropertyValue
+TweenMaterialEX.PropertyValue = {}
+
+---@enum TweenMaterialEX.ShaderPropertyType
+TweenMaterialEX.ShaderPropertyType = {
+    Color = 0,
+    Vector4 = 1,
+    Float = 2,
+    TexEnv = 3,
+}
+
+---@class TweenMaterialEX.TweenMaterialFactors
+---@field propertyName string
+---@field aniCurve AnimationCurve
+---@field original TweenMaterialEX.PropertyValue Kept on templates; nothing reads it.
+---@field from TweenMaterialEX.PropertyValue
+---@field to TweenMaterialEX.PropertyValue
+---@field colorLerpTypes TweenMaterialEX.ColorLerpTypes
+---@field propType TweenMaterialEX.ShaderPropertyType
+---@field enable boolean
+---@field gradient Gradient
+---@overload fun(): TweenMaterialEX.TweenMaterialFactors
+TweenMaterialEX.TweenMaterialFactors = {}
+
+---Starts, simulates, pauses and speeds up the object's particle system with the track. It runs only
+---as `Hold`, `Once` or `None`: the repeating modes become `None` when it is made.
+---@class TweenParticle : TweenBase, INewTween
+---@field useAutoRandomSeed boolean Kept on templates; nothing reads it.
+TweenParticle = {}
+
+---The older effect root, kept for the templates made before tween groups. Its designer fills the
+---lists of what it controls: tracks, particle systems, trails, legacy animations, animators and
+---child objects to hide at their own times. Every enable replays them all; speed, pause and resume
+---reach them together; an optional end timer on the effect clock hides or destroys the effect; and
+---the children "L", "M" and "H" follow one level of detail shared by every root.
+---@class TweenReset : Behaviour, ITweenController
+---@field endAction EndAction
+---@field duration number Seconds of the end timer; negative never ends.
+---@field timer number Seconds on the end timer, counted at the root's speed.
+---@field useGlobalQuality boolean Kept on templates; nothing reads it.
+---@field effectQuality EffectQuality The global quality when the root woke.
+---@field effects List<TweenBase?>
+---@field particleSystems List<ParticleSystem?>
+---@field trailRenderers List<TrailRenderer?>
+---@field hideList List<TweenReset.HideItem>
+---@field animations List<Animation?>
+---@field animators List<Animator?>
+---@field isPlaying boolean
+---@field rangePos Vector3 Kept on templates; nothing reads them.
+---@field rangeRot Vector3
+---@field offsetTime number
+---@field openLod boolean The level-of-detail switch of every root, and the level: 1 low, 2 medium, 3 high.
+---@field lodLevel integer
+TweenReset = {}
+
+---@param open boolean
+function TweenReset.OpenLod(open) end
+
+---Applied by each root at its next enable or quality change.
+---@param level integer
+function TweenReset.SetLodLevel(level) end
+
+function TweenReset:Play() end
+
+---Freezes the end timer; the tracks run on until the root is disabled.
+function TweenReset:Stop() end
+
+function TweenReset:Pause() end
+
+function TweenReset:Resume() end
+
+---Clears every trail and particle system, once the root has been enabled.
+function TweenReset:Reset() end
+
+---@param speed number
+function TweenReset:SetSpeed(speed) end
+
+---@param effectQuality EffectQuality
+---@param play boolean
+function TweenReset:ChangeQuality(effectQuality, play) end
+
+---Fills the component lists from the root's object and everything below it.
+function TweenReset:FillAll() end
+
+---The per-frame step of the end timer and the hide list.
+function TweenReset:Update() end
+
+---A reset root is not sought; both do nothing.
+---@param arg1 number
+function TweenReset:StepPlay(arg1) end
+
+---@param arg1 number
+function TweenReset:UpdateTrack(arg1) end
+
+---A child object that the root hides once its time has come.
+---@class TweenReset.HideItem
+---@field gameObject GameObject?
+---@field duration number Seconds of the end timer.
+---@field speed number The root's speed; the item hides at `duration` / `speed`.
+---@overload fun(): TweenReset.HideItem
+TweenReset.HideItem = {}
+
+---The operations that the lists are walked with; stored and scripted as these integers.
+---@enum TweenReset.OperationType
+TweenReset.OperationType = {
+    Hide = 0,
+    Show = 1,
+    Play = 2,
+    Stop = 3,
+    Pause = 4,
+    Resume = 5,
+}
 
 ---Tween shortcuts of transforms, and control of the tweens of any component. Scripts call them as
 ---methods: `transform:DOMove(Vector3(0, 1, 0), 0.5)`, `image:DOKill()`. Every tween made here has
@@ -23125,6 +23557,18 @@ function TweenShortcuts.DORestart(target, includeDelay) end
 ---@return integer
 function TweenShortcuts.DORewind(target, includeDelay) end
 
+---Plays a sprite sheet by the tiling and offset of the main texture: frames run left to right from
+---the top-left cell, then downward.
+---@class TweenSprite : TweenBase
+---@field fps integer
+---@field startIdx integer
+---@field cols integer
+---@field rows integer
+---@field totalFrames integer
+---@field randomMode boolean
+---@field m_materialPropBlock MaterialPropertyBlock?
+TweenSprite = {}
+
 ---The older transform track: moves by an offset, turns by an Euler offset and scales to an absolute
 ---scale from the pose it finds at its first update, with optional random offsets. It restores
 ---nothing when stopped.
@@ -23182,6 +23626,20 @@ function TweenTransform:AddRandomRot(range) end
 ---@field rotationZCurve AnimationCurve
 TweenTransformEX = {}
 
+---Carries its target along one cubic curve whose points are four child objects of an interface
+---element, made when missing.
+---@class TweenUIBezier : BezierTrackBase
+---@field PlayAutomatically boolean
+---@field transS Transform?
+---@field transE Transform?
+---@field transC1 Transform?
+---@field transC2 Transform?
+TweenUIBezier = {}
+
+function TweenUIBezier:ReBuildBezier() end
+
+function TweenUIBezier:Reset() end
+
 ---The two helpers that both effect roots use.
 ---@class TweenUtils
 TweenUtils = {}
@@ -23195,6 +23653,52 @@ function TweenUtils.IsNull(tweenBase) end
 ---@param hostObject GameObject?
 ---@param errorMessage string
 function TweenUtils.ErrorReport(hostObject, errorMessage) end
+
+---The ribbon behind a blade: sections sampled along a transform's path, dropped once older than
+---`time`, drawn as a strip of quads coloured and mapped by age.
+---@class TweenWeaponTrail : Object
+---@field height number
+---@field alwaysUp boolean
+---@field billboard boolean
+---@field startColor Color
+---@field endColor Color
+---@field enableGradient boolean
+---@field gradientColor Gradient
+---@field enableUVCurve boolean
+---@field uvCurve AnimationCurve
+---@field time number Seconds a section lives.
+---@field desiredTime number The lifetime that `time` moves towards.
+---@field fadeTime number Kept with the trail; nothing reads it.
+TweenWeaponTrail = {}
+
+---@param filter MeshFilter?
+function TweenWeaponTrail:InitMesh(filter) end
+
+---@param fadeTime number
+function TweenWeaponTrail:FadeOut(fadeTime) end
+
+---@param itterateTime number
+---@param transform Transform?
+function TweenWeaponTrail:Iterate(itterateTime, transform) end
+
+---@param currentTime number
+---@param deltaTime number
+---@param localSpaceTransform Matrix4x4
+function TweenWeaponTrail:UpdateTrail(currentTime, deltaTime, localSpaceTransform) end
+
+function TweenWeaponTrail:ClearTrail() end
+
+---The track that owns a weapon trail and samples it in steps of 0.003 s of effect time, so that
+---fast swings stay smooth; the ribbon lives in the track's local space.
+---@class TweenWeaponTrailController : TweenBase, IOldTween
+---@field clampDeltaTime boolean
+---@field weaponTrail TweenWeaponTrail?
+TweenWeaponTrailController = {}
+
+---Samples the frame's part of the path and rebuilds the ribbon; `runTime` is the effect time since
+---`Play`.
+---@param runTime number
+function TweenWeaponTrailController:RunZQWeaponTrail(runTime) end
 
 ---A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
 ---typed in, or a point moving along a path. The start is read from the value when the tween begins
