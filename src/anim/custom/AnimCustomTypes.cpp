@@ -4,6 +4,7 @@
 #include "anim/custom/CustomAnimAssets.h"
 #include "anim/custom/CustomAnimController.h"
 #include "anim/custom/EffectAction.h"
+#include "anim/custom/TransCurvePlayer.h"
 #include "anim/tween/AnimTweenTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -18,6 +19,11 @@ void RegisterAnimCustomTypes() {
     RegisterCanvasTypes();
     RegisterResourceTypes();
     Registry& registry = Registry::Instance();
+    registry.Register<TransCurveAsset>();
+    registry.Register<GameObjectTrans::ENDACTION>();
+    registry.Register<GameObjectTrans>();
+    registry.Register<GameObjectTransController::Variable>();
+    registry.Register<GameObjectTransController>();
     registry.Register<AnimType>();
     registry.Register<AnimEndAction>();
     registry.Register<AnimAssetMode>();
