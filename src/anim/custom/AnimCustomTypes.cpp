@@ -5,6 +5,7 @@
 #include "anim/custom/CustomAnimController.h"
 #include "anim/custom/EffectAction.h"
 #include "anim/custom/TransCurvePlayer.h"
+#include "anim/custom/UITransCurvePlayer.h"
 #include "anim/tween/AnimTweenTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -24,6 +25,11 @@ void RegisterAnimCustomTypes() {
     registry.Register<GameObjectTrans>();
     registry.Register<GameObjectTransController::Variable>();
     registry.Register<GameObjectTransController>();
+    registry.Register<UITransCurveAsset>();
+    registry.Register<TransCurveInfo>();
+    registry.Register<UIGameObjectTrans::ENDACTION>();
+    registry.Register<UIGameObjectTrans>();
+    registry.Register<UIGameObjectTransAbsolute>();
     registry.Register<AnimType>();
     registry.Register<AnimEndAction>();
     registry.Register<AnimAssetMode>();
