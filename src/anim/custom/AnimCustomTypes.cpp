@@ -6,6 +6,7 @@
 #include "anim/custom/EffectAction.h"
 #include "anim/custom/TransCurvePlayer.h"
 #include "anim/custom/UITransCurvePlayer.h"
+#include "anim/custom/UITransCurveSequence.h"
 #include "anim/tween/AnimTweenTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -30,6 +31,10 @@ void RegisterAnimCustomTypes() {
     registry.Register<UIGameObjectTrans::ENDACTION>();
     registry.Register<UIGameObjectTrans>();
     registry.Register<UIGameObjectTransAbsolute>();
+    registry.Register<UIGameObjectTransController::Variable>();
+    registry.Register<UIGameObjectTransController::ActionVar>();
+    registry.Register<UIGameObjectTransController::GameOjbectActiveState>();
+    registry.Register<UIGameObjectTransController>();
     registry.Register<AnimType>();
     registry.Register<AnimEndAction>();
     registry.Register<AnimAssetMode>();

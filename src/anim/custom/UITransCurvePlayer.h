@@ -118,6 +118,8 @@ public:
     bool isController() const noexcept { return m_isController; }
 
 protected:
+    friend class UIGameObjectTransController;
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
