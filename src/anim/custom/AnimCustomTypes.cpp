@@ -4,6 +4,7 @@
 #include "anim/custom/CustomAnimAssets.h"
 #include "anim/custom/CustomAnimController.h"
 #include "anim/custom/EffectAction.h"
+#include "anim/custom/EntranceAnims.h"
 #include "anim/custom/TransCurvePlayer.h"
 #include "anim/custom/UITransCurvePlayer.h"
 #include "anim/custom/UITransCurveSequence.h"
@@ -35,6 +36,9 @@ void RegisterAnimCustomTypes() {
     registry.Register<UIGameObjectTransController::ActionVar>();
     registry.Register<UIGameObjectTransController::GameOjbectActiveState>();
     registry.Register<UIGameObjectTransController>();
+    registry.Register<UIGlideAnim>();
+    registry.Register<UISingleAnim>();
+    registry.Register<TextChapterAnim>();
     registry.Register<AnimType>();
     registry.Register<AnimEndAction>();
     registry.Register<AnimAssetMode>();
