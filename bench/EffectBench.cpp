@@ -1,13 +1,16 @@
 // Effects and interface clips: frames of playing tween groups, of reset roots over material,
-// sprite, Bezier, weapon-trail and particle tracks, and of looping curve clips with timed
-// callbacks, and the allocations of those frames (the goal is none), counted by the
-// replaced operator new of Allocations.cpp.
+// sprite, Bezier, weapon-trail and particle tracks, of looping curve clips with timed callbacks
+// and of interface curve sequences, and the allocations of those frames (the goal is none),
+// counted by the replaced operator new of Allocations.cpp.
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "Allocations.h"
 #include "anim/custom/AnimCustomTypes.h"
 #include "anim/custom/CustomAnimController.h"
+#include "anim/custom/UITransCurveSequence.h"
 #include "anim/tween/BezierTracks.h"
 #include "anim/tween/MaterialTracks.h"
 #include "anim/tween/TransformTracks.h"
@@ -26,7 +29,7 @@ namespace {
 
 using namespace CustomAnim;
 
-enum class Kind { TweenGroups, Clips, ResetRoots };
+enum class Kind { TweenGroups, Clips, ResetRoots, Sequences };
 
 /// The engine on a manual clock with `count` effects or clips that play for ever.
 class EffectWorld {
@@ -46,9 +49,15 @@ public:
                 MakeEffect(i);
             } else if (kind == Kind::Clips) {
                 MakeController(i);
-            } else {
+            } else if (kind == Kind::ResetRoots) {
                 MakeResetEffect(i);
+            } else {
+                MakeSequence(i);
             }
+        }
+        Steps(1); // The players take their poses on their first frame.
+        for (UIGameObjectTransController* sequence : m_Sequences) {
+            sequence->Play();
         }
         Steps(10);
     }
@@ -134,6 +143,33 @@ private:
         root->particleSystems = {Handle<ParticleSystem>(particles)};
         effect->SetActive(true);
     }
+    /// A sequence of three curve players on its clock and a looping one on its own, with a
+    /// callback far ahead that keeps the sequence going.
+    void MakeSequence(int index) {
+        if (!m_Slide) {
+            m_Slide = MakeRef<UITransCurveAsset>();
+            m_Slide->curvePositionX = AnimationCurve::EaseInOut(0, 0, 1, 40);
+            m_Slide->curveAlpha = AnimationCurve::Linear(0, 0, 1, 1);
+            m_Slide->SetMaxTime();
+        }
+        Ref<GameObject> panel = GameObject::Create("panel");
+        panel->AddComponent<RectTransform>();
+        auto* sequence = panel->AddComponent<UIGameObjectTransController>();
+        for (int part = 0; part < 4; ++part) {
+            Ref<GameObject> card = GameObject::Create("card");
+            card->AddComponent<RectTransform>();
+            card->AddComponent<CanvasGroup>();
+            card->transform()->SetParent(panel->transform(), false);
+            auto* player = card->AddComponent<UIGameObjectTrans>();
+            player->SetCurveAsset(m_Slide.Get());
+            player->totalTime = 0.5f + 0.1f * static_cast<float>((index + part) % 5);
+            player->endAction =
+                part == 3 ? UIGameObjectTrans::ENDACTION::LOOP : UIGameObjectTrans::ENDACTION::HOLD;
+            sequence->AddGameObjectTrans(player, 0.2f * static_cast<float>(part));
+        }
+        sequence->AddAction(1.0e6f, [this] { ++callbacks; });
+        m_Sequences.push_back(sequence);
+    }
     static Ref<AnimAsset> MakeClip() {
         auto asset = MakeRef<AnimAsset>();
         const AnimType types[] = {AnimType::PositionX, AnimType::ScaleY, AnimType::RotateZ};
@@ -167,6 +203,8 @@ private:
     ManualClock m_Clock;
     Ref<AnimAsset> m_Clip;
     Ref<Material> m_Material;
+    Ref<UITransCurveAsset> m_Slide;
+    std::vector<UIGameObjectTransController*> m_Sequences;
 };
 
 void BM_EffectFrame(benchmark::State& state) {
@@ -183,7 +221,8 @@ BENCHMARK(BM_EffectFrame)
     ->ArgNames({"kind", "count"})
     ->Args({static_cast<int>(Kind::TweenGroups), 300})
     ->Args({static_cast<int>(Kind::Clips), 300})
-    ->Args({static_cast<int>(Kind::ResetRoots), 300});
+    ->Args({static_cast<int>(Kind::ResetRoots), 300})
+    ->Args({static_cast<int>(Kind::Sequences), 300});
 
 } // namespace
 } // namespace Vantor

@@ -10318,6 +10318,27 @@ GameObjectToBindableGameObejct = {}
 
 function GameObjectToBindableGameObejct:Bind() end
 
+---Plays a transform curve asset on its own interface object: offsets from the pose it had when the
+---play started, and the alpha of its canvas group.
+---@class GameObjectTrans : Behaviour
+GameObjectTrans = {}
+
+---@enum GameObjectTrans.ENDACTION
+GameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+}
+
+---Starts several transform curve players one after another at fixed delays, and tells when each
+---starts and ends.
+---@class GameObjectTransController : Behaviour
+GameObjectTransController = {}
+
+---@class GameObjectTransController.Variable
+---@overload fun(): GameObjectTransController.Variable
+GameObjectTransController.Variable = {}
+
 ---The transform helpers taken by scene object, a guarded destroy, the renderers of an object and a
 ---layer setter for a whole hierarchy. Getters write zeros and setters do nothing for a null or
 ---destroyed object.
@@ -21427,6 +21448,15 @@ TextAnchor = {
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
 
+---Spells a chapter number and title into rows of character slots, one character each, then places
+---the icon below the number row.
+---@class TextChapterAnim : Behaviour
+TextChapterAnim = {}
+
+---@param chapterID string
+---@param chapterName string
+function TextChapterAnim:SetChapterContent(chapterID, chapterName) end
+
 ---What a text is laid out with. Sizes and extents are in layout units; `scaleFactor` turns them
 ---into the pixels that glyphs are drawn at and that the generator's results are given in.
 ---@class TextGenerationSettings
@@ -22115,6 +22145,28 @@ TrailRendererEx = {}
 TranformContraint = {}
 
 function TranformContraint:Follow() end
+
+---Curves of one interface move over normalised time 0 to 1: position, scale and rotation offsets on
+---two axes and an absolute alpha, played in `totleTime` seconds. Stored assets use the spelling
+---`totleTime`.
+---@class TransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field totleTime number
+---@overload fun(): TransCurveAsset
+TransCurveAsset = {}
+
+---An asset and the seconds to play it over.
+---@class TransCurveInfo
+---@field asset UITransCurveAsset?
+---@field time number
+---@overload fun(): TransCurveInfo
+TransCurveInfo = {}
 
 ---@class TransferPlayableAsset : PlayableAsset
 ---@field pointRef ExposedReference
@@ -23966,6 +24018,262 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---Plays an interface transform curve asset on its own interface object: offsets from a default pose
+---of position, rotation, scale and size, and an alpha, over `totalTime` seconds, with its own
+---speed, start delay, pause, seek and end action. It runs each frame on its own, or as a sequence
+---controller drives it.
+---@class UIGameObjectTrans : Behaviour
+---@field endAction UIGameObjectTrans.ENDACTION
+---@field EnableAndPlay boolean Reset and play each time the component is enabled.
+---@field m_transCurveAsset UITransCurveAsset?
+---@field m_multiCurveAsset List<TransCurveInfo>
+---@field useCanvasGroup boolean Alpha goes to a canvas group, or else to a graphic's colour.
+---@field totalTime number Seconds of one play.
+---@field Speed number
+---@field TotalTime number Seconds of one play with its start delay.
+---@field AutoResetTransform boolean
+UIGameObjectTrans = {}
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:Play(callback, delay, wrap, holdBeforeDelay) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+function UIGameObjectTrans:Play_ByController(callback, wrap) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:PlayAction(callback, wrap, holdBeforeDelay) end
+
+function UIGameObjectTrans:TriggerPlay() end
+
+---@param speed? number
+function UIGameObjectTrans:Reset(speed) end
+
+---@param speed? number
+function UIGameObjectTrans:SetSpeed(speed) end
+
+function UIGameObjectTrans:Pause() end
+
+function UIGameObjectTrans:Resume() end
+
+---@return boolean
+function UIGameObjectTrans:IsPlaying() end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTrans:OnComplete(callback) end
+
+function UIGameObjectTrans:InitUI() end
+
+function UIGameObjectTrans:SetTransToDefault() end
+
+function UIGameObjectTrans:SetDefaultFromCurrent() end
+
+function UIGameObjectTrans:MoveToEnd() end
+
+---Seeks to a clock time, start delay included.
+---@param time number
+function UIGameObjectTrans:MoveToTime(time) end
+
+---Applies a play time, after the start delay.
+---@param time number
+function UIGameObjectTrans:MoveToTime_InAnim(time) end
+
+---The end step, once the clock has reached the end.
+function UIGameObjectTrans:TriggerEnd() end
+
+---@param nextTime number
+function UIGameObjectTrans:UpdateCurve(nextTime) end
+
+---@param nextTime number
+function UIGameObjectTrans:ControllerUpdate(nextTime) end
+
+function UIGameObjectTrans:Update() end
+
+function UIGameObjectTrans:OnDisable() end
+
+---@param asset UITransCurveAsset?
+function UIGameObjectTrans:SetCurveAsset(asset) end
+
+---@param index integer
+function UIGameObjectTrans:SetCurveAssetFromAry(index) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultPosition(x, y) end
+
+---@param x number
+---@param y number
+---@param z number
+function UIGameObjectTrans:SetCustomDefaultRotation(x, y, z) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultScale(x, y) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultSizeDelta(x, y) end
+
+---@param time number
+function UIGameObjectTrans:SetAlpha(time) end
+
+---@enum UIGameObjectTrans.ENDACTION
+UIGameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+    LOOP = 3,
+}
+
+---The player whose curves give absolute values, with per-axis locks that keep the default, and the
+---anchored position in place of the local one when asked.
+---@class UIGameObjectTransAbsolute : UIGameObjectTrans
+---@field useAnchoredPos boolean
+---@field lockPos_x boolean
+---@field lockPos_y boolean
+---@field lockRotate_x boolean
+---@field lockRotate_y boolean
+---@field lockRotate_z boolean
+---@field lockScale_x boolean
+---@field lockScale_y boolean
+---@field lockSize_x boolean
+---@field lockSize_y boolean
+---@field lockAlpha boolean
+---@field lockPosition boolean
+---@field lockRotation boolean
+---@field lockScale boolean
+---@field lockSize boolean
+UIGameObjectTransAbsolute = {}
+
+---The spelling is the one scripts call.
+---@param x number
+---@param y number
+function UIGameObjectTransAbsolute:SetCustoAnchoredPosition(x, y) end
+
+---A timed sequence on one clock: interface curve players that start at their delays and then follow
+---the sequence's clock, callbacks at their delays, and objects switched on or off at theirs; with a
+---start delay, a speed, seeking and a jump to the end.
+---@class UIGameObjectTransController : Behaviour
+---@field variables List<UIGameObjectTransController.Variable>
+---@field actions List<UIGameObjectTransController.ActionVar>
+---@field activeStates List<UIGameObjectTransController.GameOjbectActiveState>
+---@field onComplete (fun())?
+---@field onTransItemBegin (fun(arg1: GameObject?))?
+---@field onTransItemComplete (fun(arg1: GameObject?))?
+---@field totalTime number The sequence's length with its start delay.
+---@field countTime number
+UIGameObjectTransController = {}
+
+---@param callback? (fun())?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTransController:Play(callback, delay, wrap, holdBeforeDelay) end
+
+function UIGameObjectTransController:TriggerPlay() end
+
+function UIGameObjectTransController:Reset() end
+
+function UIGameObjectTransController:Pause() end
+
+function UIGameObjectTransController:Resume() end
+
+---@return boolean
+function UIGameObjectTransController:IsPlaying() end
+
+---@param time number
+function UIGameObjectTransController:MoveToTime(time) end
+
+function UIGameObjectTransController:MoveToEnd() end
+
+function UIGameObjectTransController:MoveAllToZeroFrame() end
+
+function UIGameObjectTransController:SetDefaultFromCurrent() end
+
+function UIGameObjectTransController:SetTransToDefault() end
+
+---@param player UIGameObjectTrans?
+---@param delaytime number
+---@return integer
+function UIGameObjectTransController:AddGameObjectTrans(player, delaytime) end
+
+---@param index integer
+function UIGameObjectTransController:RemoveGameObjectTrans(index) end
+
+function UIGameObjectTransController:ClearGameObjectTrans() end
+
+---@param delayTime number
+---@param callback (fun())?
+function UIGameObjectTransController:AddAction(delayTime, callback) end
+
+function UIGameObjectTransController:ClearAction() end
+
+---@return UIGameObjectTransController.ActionVar
+function UIGameObjectTransController:TriggerAction() end
+
+---@return UIGameObjectTransController.GameOjbectActiveState
+function UIGameObjectTransController:TriggerActiveState() end
+
+function UIGameObjectTransController:TriggerAllAction() end
+
+---Stored scripts call this spelling.
+function UIGameObjectTransController:TriggerAllAciveState() end
+
+---@param time number
+function UIGameObjectTransController:OnDelay(time) end
+
+---@param callback (fun())?
+function UIGameObjectTransController:OnComplete(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemBegin(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemComplete(callback) end
+
+---@param speed? number
+function UIGameObjectTransController:SetSpeed(speed) end
+
+---@return number
+function UIGameObjectTransController:FindTotalTime() end
+
+function UIGameObjectTransController:Update() end
+
+---@class UIGameObjectTransController.ActionVar
+---@field delayTime number
+---@field action (fun())?
+---@field triggered boolean
+---@overload fun(): UIGameObjectTransController.ActionVar
+UIGameObjectTransController.ActionVar = {}
+
+---Stored templates use this spelling.
+---@class UIGameObjectTransController.GameOjbectActiveState
+---@field delayTime number
+---@field obj GameObject?
+---@field active boolean The state to set.
+---@field triggered boolean
+---@field defaultActive boolean The state to restore.
+---@overload fun(): UIGameObjectTransController.GameOjbectActiveState
+UIGameObjectTransController.GameOjbectActiveState = {}
+
+---@class UIGameObjectTransController.Variable
+---@field delayTime number Seconds after the start delay.
+---@field value UIGameObjectTrans?
+---@field triggered boolean
+---@field DelayTime number
+---@overload fun(): UIGameObjectTransController.Variable
+UIGameObjectTransController.Variable = {}
+
+---The two entrance tweens of an interface graphic: to its own size, and to full opacity, each after
+---a delay.
+---@class UIGlideAnim : Behaviour
+UIGlideAnim = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -24104,6 +24412,11 @@ UISFXPlayer.PlayEvent = {
     OnCustomAnimTime = 2,
 }
 
+---One character slot that pops in when shown: from two to four times its size and transparent, to
+---its own size and opaque.
+---@class UISingleAnim : UIGlideAnim
+UISingleAnim = {}
+
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
 ---@class UIText : UITextBase
@@ -24241,6 +24554,32 @@ UIToggleTextChange = {}
 
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
+
+---Curves of one interface move over curve seconds: position, rotation, scale and size, and an
+---alpha, all `maxTime` long.
+---@class UITransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveRotationZ AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field curveWidth AnimationCurve
+---@field curveHeight AnimationCurve
+---@field maxTime number
+---@overload fun(): UITransCurveAsset
+UITransCurveAsset = {}
+
+---Empties every curve; `maxTime` stays.
+function UITransCurveAsset:Clear() end
+
+---The latest last key of the curves, each rounded to three decimals; 0 without keys.
+---@return number
+function UITransCurveAsset:GetTime() end
+
+function UITransCurveAsset:SetMaxTime() end
 
 ---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex
