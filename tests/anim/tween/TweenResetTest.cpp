@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "anim/tween/AnimTweenTypes.h"
+#include "anim/tween/MaterialTracks.h"
 #include "anim/tween/TransformTracks.h"
 #include "anim/tween/TweenReset.h"
+#include "anim/tween/WeaponTrail.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Shader.h"
 #include "engine/os/Application.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
@@ -49,6 +52,27 @@ const char* const kResetEffect = R"json(
    {"$type": "GameObject", "name": "L"},
    {"$type": "GameObject", "name": "M"},
    {"$type": "GameObject", "name": "H"}]}
+)json";
+
+// A reset root over a material track, a sprite sheet, a Bezier swing of the blade's tip and the
+// tip's weapon trail, ending after 2 s without hiding.
+const char* const kSwing = R"json(
+{"$type": "GameObject", "name": "swing", "active": false,
+ "components": [
+   {"$type": "MeshRenderer", "sharedMaterials": [{"$type": "Material", "shaderName": "Vantor/Unlit"}]},
+   {"$type": "TweenMaterial", "$id": 1, "propertyName": "_Color", "mPropertyType": "Color",
+    "fromColor": [1, 0, 0, 1], "toColor": [0, 0, 1, 1], "duration": 1,
+    "aniCurve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}},
+   {"$type": "TweenSprite", "$id": 2, "cols": 4, "rows": 2, "totalFrames": 8, "fps": 8,
+    "duration": 1, "playMode": "Loop"},
+   {"$type": "TweenBezier", "$id": 3, "targetObj": {"$ref": 10}, "duration": 1},
+   {"$type": "TweenReset", "duration": 2, "endAction": "NONE",
+    "effects": [{"$ref": 1}, {"$ref": 2}, {"$ref": 3}, {"$ref": 4}]}],
+ "children": [
+   {"$type": "GameObject", "name": "tip", "components": [
+     {"$type": "Transform", "$id": 10, "localPosition": [0, 9, 0]}, {"$type": "MeshFilter"},
+     {"$type": "TweenWeaponTrailController", "$id": 4, "duration": 2,
+      "_weaponTrail": {"$type": "TweenWeaponTrail", "desiredTime": 0.3, "height": 0.5}}]}]}
 )json";
 
 /// Frames of a quarter second on a fixed effect step of a quarter second.
@@ -245,6 +269,47 @@ TEST_F(TweenResetTest, BadEntriesAreReportedAndTheWalkGoesOn) {
     EXPECT_EQ(root->animators.size(), 1u);
     EXPECT_TRUE(root->animations.empty());
     EXPECT_EQ(root->hideList.size(), 1u); // Untouched.
+}
+
+TEST_F(TweenResetTest, APackedSwingPlaysItsNewerTracksAndPutsTheMaterialBack) {
+    Ref<GameObject> swingTemplate = ObjectJson::Load<GameObject>(kSwing, "swing.template.json");
+    Ref<GameObject> fx = Instantiate<GameObject>(swingTemplate.Get());
+    fx->SetActive(true);
+    auto* renderer = fx->GetComponent<MeshRenderer>();
+    Transform* tip = fx->transform()->Find("tip");
+    TweenWeaponTrail* trail =
+        tip->gameObject()->GetComponent<TweenWeaponTrailController>()->weaponTrail();
+    const int color = Shader::PropertyToID("_Color");
+    Frames(2);
+    // 0.75 s of 1 on flat keys, which ease in and out: 0.84375 of the way.
+    EXPECT_EQ(renderer->material()->GetColor(color), Color(0.15625f, 0, 0.84375f, 1));
+    EXPECT_NE(tip->position(), Vector3(0, 9, 0)); // Swung along the curve.
+    EXPECT_GT(trail->sectionCount(), 1);
+    EXPECT_FLOAT_EQ(trail->desiredTime, 0.3f); // The template's, not the stop's 0.
+
+    LuaState lua;
+    lua.Create();
+    lua.SetGlobal("fx", fx.Get());
+    auto result = lua.Run(R"lua(
+        local root = fx:GetComponent(TweenReset)
+        root:Pause()
+        root:Resume()
+        return root.effects.Count .. " " .. root.effects[0].duration
+    )lua",
+                          "=test");
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].ToString(), "4 1.0");
+    lua.Close();
+
+    Frames(6); // The end timer: every track stops.
+    EXPECT_EQ(renderer->material()->GetColor(color), Color(1, 1, 1, 1)); // From before the track.
+    MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetVector(Shader::PropertyToID("_MainTex_ST")), Vector4(1, 1, 0, 0));
+    EXPECT_EQ(tip->localPosition(), Vector3(0, 9, 0));
+    EXPECT_EQ(trail->sectionCount(), 0);
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_THAT(errors, ElementsAre());
 }
 
 TEST_F(TweenResetTest, ScriptsReachEveryMemberAndTheStatics) {
