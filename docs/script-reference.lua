@@ -14651,8 +14651,6 @@ function PageEventCollection:Report() end
 ---@field pointTarget Transform?
 ---@field speed number
 ---@field total_frame integer
----@field time number
----@field verticalSpeed number
 ParabolaMotion = {}
 
 function ParabolaMotion:Pause() end
@@ -22963,7 +22961,6 @@ function TweenAniKeyTime:Equals(other) end
 
 ---What an effect clip does each frame: see `TweenAniTrack`.
 ---@class TweenAniPlayable : PlayableBehaviour
----@field clone GameObject?
 TweenAniPlayable = {}
 
 ---A timeline track of effect objects. Bound to an object that holds an effect root; while editing,

@@ -438,8 +438,6 @@ void ParabolaMotion::Describe(TypeBuilder<ParabolaMotion>& type) {
         .Field("pointTarget", &P::pointTarget, Stored | Script)
         .Field("speed", &P::speed, Stored | Script)
         .Field("total_frame", &P::total_frame, Stored | Script)
-        .Property("time", &P::flightTime, Script)
-        .Property("verticalSpeed", &P::initialVerticalSpeed, Script)
         .Method("Pause", &P::Pause, Script)
         .Method("Resume", &P::Resume, Script);
 }

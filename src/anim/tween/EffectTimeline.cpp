@@ -119,7 +119,7 @@ void TweenAniAsset::Describe(TypeBuilder<TweenAniAsset>& type) {
 }
 
 void TweenAniPlayable::Describe(TypeBuilder<TweenAniPlayable>& type) {
-    type.Base<PlayableBehaviour>().Property("clone", &TweenAniPlayable::clone, Script);
+    type.Base<PlayableBehaviour>();
 }
 
 void TweenAniEvent::Describe(TypeBuilder<TweenAniEvent>& type) {

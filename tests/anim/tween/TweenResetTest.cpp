@@ -36,7 +36,7 @@ const char* const kResetEffect = R"json(
  "components": [
    {"$type": "TweenReset", "$id": 1, "duration": -1,
     "effects": [{"$ref": 10}], "particleSystems": [{"$ref": 11}],
-    "trailRenderers": [{"$ref": 12}], "animators": [{"$ref": 13}],
+    "trailRenderers": [{"$ref": 12}], "animators": [{"$ref": 13}], "animations": [{"$ref": 15}],
     "hideList": [{"gameObject": {"$ref": 14}, "duration": 3}]}],
  "children": [
    {"$type": "GameObject", "name": "blade",
@@ -46,6 +46,11 @@ const char* const kResetEffect = R"json(
       {"$type": "TweenTransformEX", "duration": 1},
       {"$type": "TrailRenderer", "$id": 12, "time": 1},
       {"$type": "Animator", "$id": 13}]},
+   {"$type": "GameObject", "name": "door", "components": [
+      {"$type": "Animation", "$id": 15, "playAutomatically": false,
+       "clip": {"$type": "AnimationClip", "name": "open", "legacy": true,
+        "curves": [{"path": "", "component": "Transform", "property": "localPosition.x",
+                    "curve": {"keys": [{"time": 0, "value": 0}, {"time": 9, "value": 9}]}}]}}]},
    {"$type": "GameObject", "name": "sparks",
     "components": [{"$type": "ParticleSystem", "$id": 11, "main": {"simulationSpeed": 0.5}}]},
    {"$type": "GameObject", "$id": 14, "name": "flash"},
@@ -162,9 +167,16 @@ TEST_F(TweenResetTest, PauseHoldsTrailsAndResumeGivesBackTheFirstRecordedTime) {
     auto* animator = blade->GetComponent<Animator>();
     auto* particles = Child(*fx, "sparks")->GetComponent<ParticleSystem>();
 
-    root->Play();
+    auto* door = Child(*fx, "door")->GetComponent<Animation>();
+    root->Stop();
+    root->Play(); // Stopped, so the lists play again: the default clip too.
     EXPECT_TRUE(particles->isPlaying());
+    EXPECT_TRUE(door->isPlaying());
+    root->SetSpeed(3.0f);
+    EXPECT_FLOAT_EQ(door->GetStateAt(0)->speed, 3.0f);
+    root->SetSpeed(1.0f);
     root->Pause();
+    EXPECT_FALSE(door->enabled());
     EXPECT_EQ(trail->time, std::numeric_limits<float>::max());
     EXPECT_FLOAT_EQ(animator->speed, 0.0f);
     EXPECT_TRUE(particles->isPaused());
@@ -173,6 +185,7 @@ TEST_F(TweenResetTest, PauseHoldsTrailsAndResumeGivesBackTheFirstRecordedTime) {
     EXPECT_FLOAT_EQ(root->timer, timerAtPause);
 
     root->Resume();
+    EXPECT_TRUE(door->enabled());
     EXPECT_FLOAT_EQ(trail->time, 1.0f);
     EXPECT_FLOAT_EQ(animator->speed, 1.0f);
     EXPECT_TRUE(particles->isPlaying());
@@ -267,7 +280,7 @@ TEST_F(TweenResetTest, BadEntriesAreReportedAndTheWalkGoesOn) {
     EXPECT_EQ(root->particleSystems.size(), 1u);
     EXPECT_EQ(root->trailRenderers.size(), 1u);
     EXPECT_EQ(root->animators.size(), 1u);
-    EXPECT_TRUE(root->animations.empty());
+    EXPECT_EQ(root->animations.size(), 1u);
     EXPECT_EQ(root->hideList.size(), 1u); // Untouched.
 }
 
