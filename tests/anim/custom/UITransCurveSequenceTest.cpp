@@ -39,17 +39,18 @@ protected:
             Engine::Step();
         }
     }
-    /// A player of one second on a new interface object whose x goes 0 to 10.
-    UIGameObjectTrans*
-    Player(const char* name,
-           UIGameObjectTrans::ENDACTION end = UIGameObjectTrans::ENDACTION::HOLD) {
+    /// A player of one second on a new interface object whose x goes 0 to 10 and y 0 to 6.
+    template <class T = UIGameObjectTrans>
+    T* Player(const char* name,
+              UIGameObjectTrans::ENDACTION end = UIGameObjectTrans::ENDACTION::HOLD) {
         Ref<GameObject> card = GameObject::Create(name);
         card->AddComponent<RectTransform>();
         card->transform()->SetParent(panel->transform(), false);
         auto asset = MakeRef<UITransCurveAsset>();
         asset->curvePositionX = AnimationCurve::Linear(0, 0, 1, 10);
+        asset->curvePositionY = AnimationCurve::Linear(0, 0, 1, 6);
         asset->SetMaxTime();
-        auto* player = card->AddComponent<UIGameObjectTrans>();
+        auto* player = card->AddComponent<T>();
         player->SetCurveAsset(asset.Get());
         player->endAction = end;
         return player;
@@ -152,16 +153,21 @@ TEST_F(UITransCurveSequenceTest, ScriptsBuildASequenceOfRecordsAndDriveIt) {
     lua.SetGlobal("slide", Player("slide"));
     lua.SetGlobal("fixed", Player("fixed"));
     lua.SetGlobal("spin", Player("spin", UIGameObjectTrans::ENDACTION::LOOP));
+    lua.SetGlobal("pinned", Player<UIGameObjectTransAbsolute>("pinned"));
     Frames(1);
     auto result = lua.Run(R"lua(
         local seq = panel:GetComponent(UIGameObjectTransController)
-        local loops, fired = 0, 0
+        loops, fired = 0, 0
         seq:AddGameObjectTrans(slide, 0)
         local item = UIGameObjectTransController.Variable()
         item.delayTime = 0.5
         item.value = fixed
         seq.variables:Add(item)
         seq:AddGameObjectTrans(spin, 0)
+        pinned.lockPos_x = true
+        pinned.useAnchoredPos = true
+        pinned:SetCustoAnchoredPosition(-3, 0)
+        seq:AddGameObjectTrans(pinned, 0)
         seq:OnTransItemComplete(function(object)
             if object.name == "spin" then loops = loops + 1 end
         end)
@@ -176,15 +182,30 @@ TEST_F(UITransCurveSequenceTest, ScriptsBuildASequenceOfRecordsAndDriveIt) {
         local during = tostring(badge.activeSelf) .. " " .. fired .. " " ..
             seq.variables.Count .. " " .. seq.totalTime .. " " ..
             tostring(seq.variables[1].DelayTime)
+        local anchored = pinned.transform.anchoredPosition
+        during = during .. " " .. anchored.x .. " " .. anchored.y
         seq:Pause()
         seq:Resume()
         seq:MoveToEnd()
-        seq:Reset()
-        return during .. " " .. tostring(badge.activeSelf) .. " " .. tostring(seq:IsPlaying())
+        return during
     )lua",
                           "=test");
     ASSERT_EQ(result.size(), 1u);
-    EXPECT_EQ(result[0].ToString(), "false 1 3 1.5 0.5 true false");
+    EXPECT_EQ(result[0].ToString(), "false 1 4 1.5 0.5 -3.0 6.0");
+
+    // The looping player runs on by itself after the sequence and calls back once a loop.
+    // Loops of 1 s in frames of 0.25 s: each reaches its end in one frame and ends in the next,
+    // at frames 5 and 9.
+    Frames(9);
+    auto after = lua.Run(R"lua(
+        local seq = panel:GetComponent(UIGameObjectTransController)
+        local loopsSeen = loops
+        seq:Reset()
+        return loopsSeen .. " " .. tostring(badge.activeSelf) .. " " .. tostring(seq:IsPlaying())
+    )lua",
+                         "=test");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].ToString(), "2 true false");
     lua.Close();
 }
 
