@@ -1051,6 +1051,14 @@ function AnimatorStateInfo:IsName(name) end
 ---@return boolean
 function AnimatorStateInfo:IsTag(tag) end
 
+---One state of an animator sequence and how long it lasts.
+---@class AnimatorStateIntanel
+---@field StateName string
+---@field Duration number Seconds.
+---@field MotionName string Kept with the record; nothing reads it.
+---@overload fun(): AnimatorStateIntanel
+AnimatorStateIntanel = {}
+
 ---Which clock moves an animator. The values are those of stored content.
 ---@enum AnimatorUpdateMode
 AnimatorUpdateMode = {
@@ -1400,6 +1408,7 @@ function AppRuntime.Initialize() end
 ---@field dataPath string
 ---@field streamingAssetsPath string
 ---@field internetReachability NetworkReachability Judged from the network interfaces, unless set.
+---@field isPlaying boolean Whether the game is being played, as in the player, rather than edited or previewed by a tool.
 ---@field targetFrameRate integer The frame rate that the loop aims for; -1 for the platform's default.
 ---@field runInBackground boolean Whether the loop keeps running while the window is in the background.
 Application = {}
@@ -2290,6 +2299,56 @@ function BattleCameraControl.ClampAngle(angle, min, max) end
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean Enabled, and its object active in the hierarchy.
 Behaviour = {}
+
+---A cubic Bezier curve that keeps its polynomial coefficients until a point changes.
+---@class Bezier
+---@field p0 Vector3
+---@field p1 Vector3
+---@field p2 Vector3
+---@field p3 Vector3
+---@field ti number Kept with the curve; nothing reads it.
+---@overload fun(start: Vector3, control1: Vector3, control2: Vector3, end: Vector3): Bezier
+Bezier = {}
+
+---The point at `t`, which is not clamped.
+---@param t number
+---@return Vector3
+function Bezier:GetPointAtTime(t) end
+
+---How the two controls beside a joint of a spline follow each other.
+---@enum BezierControlPointMode
+BezierControlPointMode = {
+    Free = 0,
+    Aligned = 1,
+    Mirrored = 2,
+}
+
+---What the Bezier tracks share: the target they carry and where it stood before they first moved
+---it, which stopping gives back.
+---@class BezierTrackBase : TweenBase
+---@field targetObj Transform?
+BezierTrackBase = {}
+
+---Points and tangents of quadratic and cubic Bezier curves; `t` is clamped to 0 to 1 except in the
+---quadratic derivative.
+---@class BezierUtility
+BezierUtility = {}
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetPoint(p0, p1, p2, t) end
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetFirstDerivative(p0, p1, p2, t) end
 
 ---Follows an asset key: textures, sprites, materials or any other engine object.
 ---@class BindAssetListener : BindBaseListener
@@ -10331,6 +10390,27 @@ GameObjectToBindableGameObejct = {}
 
 function GameObjectToBindableGameObejct:Bind() end
 
+---Plays a transform curve asset on its own interface object: offsets from the pose it had when the
+---play started, and the alpha of its canvas group.
+---@class GameObjectTrans : Behaviour
+GameObjectTrans = {}
+
+---@enum GameObjectTrans.ENDACTION
+GameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+}
+
+---Starts several transform curve players one after another at fixed delays, and tells when each
+---starts and ends.
+---@class GameObjectTransController : Behaviour
+GameObjectTransController = {}
+
+---@class GameObjectTransController.Variable
+---@overload fun(): GameObjectTransController.Variable
+GameObjectTransController.Variable = {}
+
 ---The transform helpers taken by scene object, a guarded destroy, the renderers of an object and a
 ---layer setter for a whole hierarchy. Getters write zeros and setters do nothing for a null or
 ---destroyed object.
@@ -13737,6 +13817,49 @@ function Material:CopyPropertiesFromMaterial(other) end
 ---@param t number
 function Material:Lerp(start, end, t) end
 
+---Reads and writes the shader properties of its object's renderer: through a property block when
+---the material draws instanced, otherwise on the renderer's own material (the shared one while
+---editing, so that previews change what is saved).
+---@class MaterialObject : Behaviour
+MaterialObject = {}
+
+function MaterialObject:Inits() end
+
+---While editing, gives the renderer its own copy of the shared material to work on.
+---@param simulate boolean
+function MaterialObject:SetSimulate(simulate) end
+
+---@param propertyId integer
+---@return Color
+function MaterialObject:GetColor(propertyId) end
+
+---@param propertyId integer
+---@return Vector4
+function MaterialObject:GetVector(propertyId) end
+
+---@param propertyId integer
+---@return number
+function MaterialObject:GetFloat(propertyId) end
+
+---@param propertyId integer
+---@param value Color
+function MaterialObject:SetColor(propertyId, value) end
+
+---@param propertyId integer
+---@param value Vector4
+function MaterialObject:SetVector(propertyId, value) end
+
+---@param propertyId integer
+---@param value number
+function MaterialObject:SetFloat(propertyId, value) end
+
+---Hands the property block to the renderer, in instancing mode.
+function MaterialObject:Flush() end
+
+---@param propertyId integer
+---@return boolean
+function MaterialObject:IsValidProperty(propertyId) end
+
 ---Values that one renderer's draws use over its materials', without copying the material.
 ---@class MaterialPropertyBlock : Object
 ---@field isEmpty boolean
@@ -14703,6 +14826,19 @@ Package = {}
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
+
+---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
+---along the path, one physics step at a time. It does not stop at the target.
+---@class ParabolaMotion : Behaviour
+---@field g number
+---@field pointTarget Transform?
+---@field speed number
+---@field total_frame integer
+ParabolaMotion = {}
+
+function ParabolaMotion:Pause() end
+
+function ParabolaMotion:Resume() end
 
 ---One particle as scripts and components read and write it (`GetParticles`, `SetParticles`). Angles
 ---are in degrees; sizes and colours are the ones given at birth.
@@ -21415,6 +21551,7 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsDeviceVersion string
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
+---@field supportsInstancing boolean
 SystemInfo = {}
 
 ---Where a target group puts itself among its members.
@@ -21491,6 +21628,15 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
+
+---Spells a chapter number and title into rows of character slots, one character each, then places
+---the icon below the number row.
+---@class TextChapterAnim : Behaviour
+TextChapterAnim = {}
+
+---@param chapterID string
+---@param chapterName string
+function TextChapterAnim:SetChapterContent(chapterID, chapterName) end
 
 ---What a text is laid out with. Sizes and extents are in layout units; `scaleFactor` turns them
 ---into the pixels that glyphs are drawn at and that the generator's results are given in.
@@ -22151,6 +22297,12 @@ function TrailRenderer:Clear() end
 ---@return Vector3
 function TrailRenderer:GetPosition(index) end
 
+---Switches its object's trail renderer on after a delay and off after a duration.
+---@class TrailRendererEx : Behaviour
+---@field duration number
+---@field delayTime number
+TrailRendererEx = {}
+
 ---Follows a target's position, rotation and scale each frame, with optional offsets. The per-axis
 ---switches are kept for content; every axis follows.
 ---@class TranformContraint : Behaviour
@@ -22174,6 +22326,28 @@ function TrailRenderer:GetPosition(index) end
 TranformContraint = {}
 
 function TranformContraint:Follow() end
+
+---Curves of one interface move over normalised time 0 to 1: position, scale and rotation offsets on
+---two axes and an absolute alpha, played in `totleTime` seconds. Stored assets use the spelling
+---`totleTime`.
+---@class TransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field totleTime number
+---@overload fun(): TransCurveAsset
+TransCurveAsset = {}
+
+---An asset and the seconds to play it over.
+---@class TransCurveInfo
+---@field asset UITransCurveAsset?
+---@field time number
+---@overload fun(): TransCurveInfo
+TransCurveInfo = {}
 
 ---@class TransferPlayableAsset : PlayableAsset
 ---@field pointRef ExposedReference
@@ -22745,6 +22919,15 @@ TriggerIntValuesOnToggleOn = {}
 ---@overload fun(): TriggerIntValuesOnToggleOn.Item
 TriggerIntValuesOnToggleOn.Item = {}
 
+---One sample of a weapon trail: where the blade was, which way the ribbon crosses it, and when.
+---@class TronTrailSection
+---@field point Vector3
+---@field upDir Vector3
+---@field time number
+---@overload fun(): TronTrailSection
+---@overload fun(at: Vector3, stamp: number): TronTrailSection
+TronTrailSection = {}
+
 ---Something that changes over time, moved by the engine's tween stage: a value tween (`Tweener`) or
 ---a timeline of tweens and callbacks (`Sequence`). Made through `Tweens` or the shortcuts of the
 ---classes that it animates, a tween plays at once and kills itself when it completes, unless told
@@ -22912,6 +23095,81 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---The clip of an effect track; it has no settings of its own.
+---@class TweenAniAsset : PlayableAsset
+---@overload fun(): TweenAniAsset
+TweenAniAsset = {}
+
+---An event with parameters, as timeline editing tools keep it.
+---@class TweenAniEvent
+---@field time number
+---@field eventName string
+---@field stringParameter string
+---@field objectReferenceParameter Object?
+---@field floatParameter number
+---@field intParameter integer
+---@overload fun(): TweenAniEvent
+TweenAniEvent = {}
+
+---A time snapped to the frames of a frame rate.
+---@class TweenAniKeyTime
+---@field frameRate number
+---@field frame integer
+---@field time number
+---@field frameFloor number
+---@field frameCeiling number
+---@field timeRound number
+---@overload fun(): TweenAniKeyTime
+TweenAniKeyTime = {}
+
+---`Time` to scripts: the frame is the time's, rounded to the nearest.
+---@param time number
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Time(time, frameRate) end
+
+---`Frame` to scripts: a negative frame is 0.
+---@param frame integer
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Frame(frame, frameRate) end
+
+---@param time number
+---@return boolean
+function TweenAniKeyTime:ContainsTime(time) end
+
+---@param other TweenAniKeyTime
+---@return boolean
+function TweenAniKeyTime:Equals(other) end
+
+---What an effect clip does each frame: see `TweenAniTrack`.
+---@class TweenAniPlayable : PlayableBehaviour
+TweenAniPlayable = {}
+
+---A timeline track of effect objects. Bound to an object that holds an effect root; while editing,
+---its clips seek a clone of that object to the clip time, and while playing they only show the
+---object and leave it to the effect clock.
+---@class TweenAniTrack : TrackAsset
+TweenAniTrack = {}
+
+---Samples the default clip of the object's legacy animation component at the track's time.
+---@class TweenAnimation : TweenBase, INewTween
+TweenAnimation = {}
+
+---Plays the object's animator at the track's normalised time, or through a timed sequence of states
+---when it lists two or more.
+---@class TweenAnimator : TweenBase, INewTween
+---@field states List<AnimatorStateIntanel>
+TweenAnimator = {}
+
+---Plays a list of sprites as frames on the object's interface image, at its native size.
+---@class TweenAtlas : TweenBase
+---@field FPS integer
+---@field startIdx integer
+---@field SpriteFrames List<Sprite?>
+---@field frameCount integer
+TweenAtlas = {}
+
 ---One track of an effect: it animates one thing of its scene object over a percent that its curve
 ---gives for the normalised time. Tracks advance on the effect clock (`TweenManager`); they are
 ---stopped when made and do nothing until played, resumed, rewound or sought.
@@ -22965,6 +23223,61 @@ TweenBase.PlayMode = {
     ---Clamp like Hold but never end.
     None = 4,
 }
+
+---Carries its target along one cubic curve given by four offsets from the track's own world
+---position, so that the path moves with the track.
+---@class TweenBezier : BezierTrackBase
+---@field pointS Vector3
+---@field pointE Vector3
+---@field pointC1 Vector3
+---@field pointC2 Vector3
+TweenBezier = {}
+
+function TweenBezier:ReBuildBezier() end
+
+function TweenBezier:Reset() end
+
+---Carries its target along a spline of joined cubic segments in the track's local space: joint,
+---control, control, joint, and so on, each joint with its control mode.
+---@class TweenBezierMulti : BezierTrackBase
+---@field controlPointCount integer
+---@field CurveCount integer
+TweenBezierMulti = {}
+
+---@param index integer
+---@return Vector3
+function TweenBezierMulti:GetControlPoint(index) end
+
+---@param index integer
+---@param point Vector3
+function TweenBezierMulti:SetControlPoint(index, point) end
+
+---@param index integer
+---@return BezierControlPointMode
+function TweenBezierMulti:GetControlPointMode(index) end
+
+---@param index integer
+---@param mode BezierControlPointMode
+function TweenBezierMulti:SetControlPointMode(index, mode) end
+
+function TweenBezierMulti:AddCurve() end
+
+---@param index integer
+function TweenBezierMulti:RemoveCurve(index) end
+
+function TweenBezierMulti:Reset() end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetPoint(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetVelocity(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetDirection(t) end
 
 ---Turns its scene object towards a target, optionally with one world coordinate of the target put
 ---to 0.
@@ -23071,6 +23384,174 @@ function TweenManager.GlobalPause() end
 
 ---@param quality EffectQuality
 function TweenManager.SetGlobalEffectQuality(quality) end
+
+---Animates one shader property of its object from a start to an end value.
+---@class TweenMaterial : TweenBase, IOldTween
+---@field propertyName string
+---@field colorLerpType TweenMaterial.ColorLerpTypes
+---@field colorGradient Gradient
+---@field fromColor Color
+---@field toColor Color
+---@field fromVector Vector4
+---@field toVector Vector4
+---@field fromFloat number
+---@field toFloat number
+---@field PropertyType TweenMaterial.PropertyTypes
+---@field from Vector4 The range and the origin of the current kind as one 4-vector: a colour as (r, g, b, a), a float in x.
+---@field to Vector4
+TweenMaterial = {}
+
+---Puts the current property back and animates another one.
+---@param propName string
+---@param propType TweenMaterial.PropertyTypes
+---@param from Vector4
+---@param to Vector4
+function TweenMaterial:ChangeProperty(propName, propType, from, to) end
+
+---@enum TweenMaterial.ColorLerpTypes
+TweenMaterial.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@enum TweenMaterial.PropertyTypes
+TweenMaterial.PropertyTypes = {
+    None = 0,
+    Color = 1,
+    Vector = 2,
+    Float = 3,
+    TexParam = 4,
+}
+
+---Animates several shader properties of its object at once, through the renderer's property block,
+---so that the material itself is never changed.
+---@class TweenMaterialEX : TweenBase, INewTween
+---@field m_materialPropBlock MaterialPropertyBlock?
+---@field factors List<TweenMaterialEX.TweenMaterialFactors>
+TweenMaterialEX = {}
+
+---@enum TweenMaterialEX.ColorLerpTypes
+TweenMaterialEX.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@class TweenMaterialEX.PropertyValue
+---@field floatValue number
+---@field vector4Value Vector4
+---@field colorValue Color
+---@overload fun(): TweenMaterialEX.PropertyValue
+TweenMaterialEX.PropertyValue = {}
+
+---@enum TweenMaterialEX.ShaderPropertyType
+TweenMaterialEX.ShaderPropertyType = {
+    Color = 0,
+    Vector4 = 1,
+    Float = 2,
+    TexEnv = 3,
+}
+
+---@class TweenMaterialEX.TweenMaterialFactors
+---@field propertyName string
+---@field aniCurve AnimationCurve
+---@field original TweenMaterialEX.PropertyValue Kept on templates; nothing reads it.
+---@field from TweenMaterialEX.PropertyValue
+---@field to TweenMaterialEX.PropertyValue
+---@field colorLerpTypes TweenMaterialEX.ColorLerpTypes
+---@field propType TweenMaterialEX.ShaderPropertyType
+---@field enable boolean
+---@field gradient Gradient
+---@overload fun(): TweenMaterialEX.TweenMaterialFactors
+TweenMaterialEX.TweenMaterialFactors = {}
+
+---Starts, simulates, pauses and speeds up the object's particle system with the track. It runs only
+---as `Hold`, `Once` or `None`: the repeating modes become `None` when it is made.
+---@class TweenParticle : TweenBase, INewTween
+---@field useAutoRandomSeed boolean Kept on templates; nothing reads it.
+TweenParticle = {}
+
+---The older effect root, kept for the templates made before tween groups. Its designer fills the
+---lists of what it controls: tracks, particle systems, trails, legacy animations, animators and
+---child objects to hide at their own times. Every enable replays them all; speed, pause and resume
+---reach them together; an optional end timer on the effect clock hides or destroys the effect; and
+---the children "L", "M" and "H" follow one level of detail shared by every root.
+---@class TweenReset : Behaviour, ITweenController
+---@field endAction EndAction
+---@field duration number Seconds of the end timer; negative never ends.
+---@field timer number Seconds on the end timer, counted at the root's speed.
+---@field useGlobalQuality boolean Kept on templates; nothing reads it.
+---@field effectQuality EffectQuality The global quality when the root woke.
+---@field effects List<TweenBase?>
+---@field particleSystems List<ParticleSystem?>
+---@field trailRenderers List<TrailRenderer?>
+---@field hideList List<TweenReset.HideItem>
+---@field animations List<Animation?>
+---@field animators List<Animator?>
+---@field isPlaying boolean
+---@field rangePos Vector3 Kept on templates; nothing reads them.
+---@field rangeRot Vector3
+---@field offsetTime number
+---@field openLod boolean The level-of-detail switch of every root, and the level: 1 low, 2 medium, 3 high.
+---@field lodLevel integer
+TweenReset = {}
+
+---@param open boolean
+function TweenReset.OpenLod(open) end
+
+---Applied by each root at its next enable or quality change.
+---@param level integer
+function TweenReset.SetLodLevel(level) end
+
+function TweenReset:Play() end
+
+---Freezes the end timer; the tracks run on until the root is disabled.
+function TweenReset:Stop() end
+
+function TweenReset:Pause() end
+
+function TweenReset:Resume() end
+
+---Clears every trail and particle system, once the root has been enabled.
+function TweenReset:Reset() end
+
+---@param speed number
+function TweenReset:SetSpeed(speed) end
+
+---@param effectQuality EffectQuality
+---@param play boolean
+function TweenReset:ChangeQuality(effectQuality, play) end
+
+---Fills the component lists from the root's object and everything below it.
+function TweenReset:FillAll() end
+
+---The per-frame step of the end timer and the hide list.
+function TweenReset:Update() end
+
+---A reset root is not sought; both do nothing.
+---@param arg1 number
+function TweenReset:StepPlay(arg1) end
+
+---@param arg1 number
+function TweenReset:UpdateTrack(arg1) end
+
+---A child object that the root hides once its time has come.
+---@class TweenReset.HideItem
+---@field gameObject GameObject?
+---@field duration number Seconds of the end timer.
+---@field speed number The root's speed; the item hides at `duration` / `speed`.
+---@overload fun(): TweenReset.HideItem
+TweenReset.HideItem = {}
+
+---The operations that the lists are walked with; stored and scripted as these integers.
+---@enum TweenReset.OperationType
+TweenReset.OperationType = {
+    Hide = 0,
+    Show = 1,
+    Play = 2,
+    Stop = 3,
+    Pause = 4,
+    Resume = 5,
+}
 
 ---Tween shortcuts of transforms, and control of the tweens of any component. Scripts call them as
 ---methods: `transform:DOMove(Vector3(0, 1, 0), 0.5)`, `image:DOKill()`. Every tween made here has
@@ -23308,6 +23789,18 @@ function TweenShortcuts.DORestart(target, includeDelay) end
 ---@return integer
 function TweenShortcuts.DORewind(target, includeDelay) end
 
+---Plays a sprite sheet by the tiling and offset of the main texture: frames run left to right from
+---the top-left cell, then downward.
+---@class TweenSprite : TweenBase
+---@field fps integer
+---@field startIdx integer
+---@field cols integer
+---@field rows integer
+---@field totalFrames integer
+---@field randomMode boolean
+---@field m_materialPropBlock MaterialPropertyBlock?
+TweenSprite = {}
+
 ---The older transform track: moves by an offset, turns by an Euler offset and scales to an absolute
 ---scale from the pose it finds at its first update, with optional random offsets. It restores
 ---nothing when stopped.
@@ -23365,6 +23858,20 @@ function TweenTransform:AddRandomRot(range) end
 ---@field rotationZCurve AnimationCurve
 TweenTransformEX = {}
 
+---Carries its target along one cubic curve whose points are four child objects of an interface
+---element, made when missing.
+---@class TweenUIBezier : BezierTrackBase
+---@field PlayAutomatically boolean
+---@field transS Transform?
+---@field transE Transform?
+---@field transC1 Transform?
+---@field transC2 Transform?
+TweenUIBezier = {}
+
+function TweenUIBezier:ReBuildBezier() end
+
+function TweenUIBezier:Reset() end
+
 ---The two helpers that both effect roots use.
 ---@class TweenUtils
 TweenUtils = {}
@@ -23378,6 +23885,52 @@ function TweenUtils.IsNull(tweenBase) end
 ---@param hostObject GameObject?
 ---@param errorMessage string
 function TweenUtils.ErrorReport(hostObject, errorMessage) end
+
+---The ribbon behind a blade: sections sampled along a transform's path, dropped once older than
+---`time`, drawn as a strip of quads coloured and mapped by age.
+---@class TweenWeaponTrail : Object
+---@field height number
+---@field alwaysUp boolean
+---@field billboard boolean
+---@field startColor Color
+---@field endColor Color
+---@field enableGradient boolean
+---@field gradientColor Gradient
+---@field enableUVCurve boolean
+---@field uvCurve AnimationCurve
+---@field time number Seconds a section lives.
+---@field desiredTime number The lifetime that `time` moves towards.
+---@field fadeTime number Kept with the trail; nothing reads it.
+TweenWeaponTrail = {}
+
+---@param filter MeshFilter?
+function TweenWeaponTrail:InitMesh(filter) end
+
+---@param fadeTime number
+function TweenWeaponTrail:FadeOut(fadeTime) end
+
+---@param itterateTime number
+---@param transform Transform?
+function TweenWeaponTrail:Iterate(itterateTime, transform) end
+
+---@param currentTime number
+---@param deltaTime number
+---@param localSpaceTransform Matrix4x4
+function TweenWeaponTrail:UpdateTrail(currentTime, deltaTime, localSpaceTransform) end
+
+function TweenWeaponTrail:ClearTrail() end
+
+---The track that owns a weapon trail and samples it in steps of 0.003 s of effect time, so that
+---fast swings stay smooth; the ribbon lives in the track's local space.
+---@class TweenWeaponTrailController : TweenBase, IOldTween
+---@field clampDeltaTime boolean
+---@field weaponTrail TweenWeaponTrail?
+TweenWeaponTrailController = {}
+
+---Samples the frame's part of the path and rebuilds the ribbon; `runTime` is the effect time since
+---`Play`.
+---@param runTime number
+function TweenWeaponTrailController:RunZQWeaponTrail(runTime) end
 
 ---A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
 ---typed in, or a point moving along a path. The start is read from the value when the tween begins
@@ -23645,6 +24198,262 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---Plays an interface transform curve asset on its own interface object: offsets from a default pose
+---of position, rotation, scale and size, and an alpha, over `totalTime` seconds, with its own
+---speed, start delay, pause, seek and end action. It runs each frame on its own, or as a sequence
+---controller drives it.
+---@class UIGameObjectTrans : Behaviour
+---@field endAction UIGameObjectTrans.ENDACTION
+---@field EnableAndPlay boolean Reset and play each time the component is enabled.
+---@field m_transCurveAsset UITransCurveAsset?
+---@field m_multiCurveAsset List<TransCurveInfo>
+---@field useCanvasGroup boolean Alpha goes to a canvas group, or else to a graphic's colour.
+---@field totalTime number Seconds of one play.
+---@field Speed number
+---@field TotalTime number Seconds of one play with its start delay.
+---@field AutoResetTransform boolean
+UIGameObjectTrans = {}
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:Play(callback, delay, wrap, holdBeforeDelay) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+function UIGameObjectTrans:Play_ByController(callback, wrap) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:PlayAction(callback, wrap, holdBeforeDelay) end
+
+function UIGameObjectTrans:TriggerPlay() end
+
+---@param speed? number
+function UIGameObjectTrans:Reset(speed) end
+
+---@param speed? number
+function UIGameObjectTrans:SetSpeed(speed) end
+
+function UIGameObjectTrans:Pause() end
+
+function UIGameObjectTrans:Resume() end
+
+---@return boolean
+function UIGameObjectTrans:IsPlaying() end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTrans:OnComplete(callback) end
+
+function UIGameObjectTrans:InitUI() end
+
+function UIGameObjectTrans:SetTransToDefault() end
+
+function UIGameObjectTrans:SetDefaultFromCurrent() end
+
+function UIGameObjectTrans:MoveToEnd() end
+
+---Seeks to a clock time, start delay included.
+---@param time number
+function UIGameObjectTrans:MoveToTime(time) end
+
+---Applies a play time, after the start delay.
+---@param time number
+function UIGameObjectTrans:MoveToTime_InAnim(time) end
+
+---The end step, once the clock has reached the end.
+function UIGameObjectTrans:TriggerEnd() end
+
+---@param nextTime number
+function UIGameObjectTrans:UpdateCurve(nextTime) end
+
+---@param nextTime number
+function UIGameObjectTrans:ControllerUpdate(nextTime) end
+
+function UIGameObjectTrans:Update() end
+
+function UIGameObjectTrans:OnDisable() end
+
+---@param asset UITransCurveAsset?
+function UIGameObjectTrans:SetCurveAsset(asset) end
+
+---@param index integer
+function UIGameObjectTrans:SetCurveAssetFromAry(index) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultPosition(x, y) end
+
+---@param x number
+---@param y number
+---@param z number
+function UIGameObjectTrans:SetCustomDefaultRotation(x, y, z) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultScale(x, y) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultSizeDelta(x, y) end
+
+---@param time number
+function UIGameObjectTrans:SetAlpha(time) end
+
+---@enum UIGameObjectTrans.ENDACTION
+UIGameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+    LOOP = 3,
+}
+
+---The player whose curves give absolute values, with per-axis locks that keep the default, and the
+---anchored position in place of the local one when asked.
+---@class UIGameObjectTransAbsolute : UIGameObjectTrans
+---@field useAnchoredPos boolean
+---@field lockPos_x boolean
+---@field lockPos_y boolean
+---@field lockRotate_x boolean
+---@field lockRotate_y boolean
+---@field lockRotate_z boolean
+---@field lockScale_x boolean
+---@field lockScale_y boolean
+---@field lockSize_x boolean
+---@field lockSize_y boolean
+---@field lockAlpha boolean
+---@field lockPosition boolean
+---@field lockRotation boolean
+---@field lockScale boolean
+---@field lockSize boolean
+UIGameObjectTransAbsolute = {}
+
+---The spelling is the one scripts call.
+---@param x number
+---@param y number
+function UIGameObjectTransAbsolute:SetCustoAnchoredPosition(x, y) end
+
+---A timed sequence on one clock: interface curve players that start at their delays and then follow
+---the sequence's clock, callbacks at their delays, and objects switched on or off at theirs; with a
+---start delay, a speed, seeking and a jump to the end.
+---@class UIGameObjectTransController : Behaviour
+---@field variables List<UIGameObjectTransController.Variable>
+---@field actions List<UIGameObjectTransController.ActionVar>
+---@field activeStates List<UIGameObjectTransController.GameOjbectActiveState>
+---@field onComplete (fun())?
+---@field onTransItemBegin (fun(arg1: GameObject?))?
+---@field onTransItemComplete (fun(arg1: GameObject?))?
+---@field totalTime number The sequence's length with its start delay.
+---@field countTime number
+UIGameObjectTransController = {}
+
+---@param callback? (fun())?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTransController:Play(callback, delay, wrap, holdBeforeDelay) end
+
+function UIGameObjectTransController:TriggerPlay() end
+
+function UIGameObjectTransController:Reset() end
+
+function UIGameObjectTransController:Pause() end
+
+function UIGameObjectTransController:Resume() end
+
+---@return boolean
+function UIGameObjectTransController:IsPlaying() end
+
+---@param time number
+function UIGameObjectTransController:MoveToTime(time) end
+
+function UIGameObjectTransController:MoveToEnd() end
+
+function UIGameObjectTransController:MoveAllToZeroFrame() end
+
+function UIGameObjectTransController:SetDefaultFromCurrent() end
+
+function UIGameObjectTransController:SetTransToDefault() end
+
+---@param player UIGameObjectTrans?
+---@param delaytime number
+---@return integer
+function UIGameObjectTransController:AddGameObjectTrans(player, delaytime) end
+
+---@param index integer
+function UIGameObjectTransController:RemoveGameObjectTrans(index) end
+
+function UIGameObjectTransController:ClearGameObjectTrans() end
+
+---@param delayTime number
+---@param callback (fun())?
+function UIGameObjectTransController:AddAction(delayTime, callback) end
+
+function UIGameObjectTransController:ClearAction() end
+
+---@return UIGameObjectTransController.ActionVar
+function UIGameObjectTransController:TriggerAction() end
+
+---@return UIGameObjectTransController.GameOjbectActiveState
+function UIGameObjectTransController:TriggerActiveState() end
+
+function UIGameObjectTransController:TriggerAllAction() end
+
+---Stored scripts call this spelling.
+function UIGameObjectTransController:TriggerAllAciveState() end
+
+---@param time number
+function UIGameObjectTransController:OnDelay(time) end
+
+---@param callback (fun())?
+function UIGameObjectTransController:OnComplete(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemBegin(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemComplete(callback) end
+
+---@param speed? number
+function UIGameObjectTransController:SetSpeed(speed) end
+
+---@return number
+function UIGameObjectTransController:FindTotalTime() end
+
+function UIGameObjectTransController:Update() end
+
+---@class UIGameObjectTransController.ActionVar
+---@field delayTime number
+---@field action (fun())?
+---@field triggered boolean
+---@overload fun(): UIGameObjectTransController.ActionVar
+UIGameObjectTransController.ActionVar = {}
+
+---Stored templates use this spelling.
+---@class UIGameObjectTransController.GameOjbectActiveState
+---@field delayTime number
+---@field obj GameObject?
+---@field active boolean The state to set.
+---@field triggered boolean
+---@field defaultActive boolean The state to restore.
+---@overload fun(): UIGameObjectTransController.GameOjbectActiveState
+UIGameObjectTransController.GameOjbectActiveState = {}
+
+---@class UIGameObjectTransController.Variable
+---@field delayTime number Seconds after the start delay.
+---@field value UIGameObjectTrans?
+---@field triggered boolean
+---@field DelayTime number
+---@overload fun(): UIGameObjectTransController.Variable
+UIGameObjectTransController.Variable = {}
+
+---The two entrance tweens of an interface graphic: to its own size, and to full opacity, each after
+---a delay.
+---@class UIGlideAnim : Behaviour
+UIGlideAnim = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -23783,6 +24592,11 @@ UISFXPlayer.PlayEvent = {
     OnCustomAnimTime = 2,
 }
 
+---One character slot that pops in when shown: from two to four times its size and transparent, to
+---its own size and opaque.
+---@class UISingleAnim : UIGlideAnim
+UISingleAnim = {}
+
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
 ---@class UIText : UITextBase
@@ -23920,6 +24734,32 @@ UIToggleTextChange = {}
 
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
+
+---Curves of one interface move over curve seconds: position, rotation, scale and size, and an
+---alpha, all `maxTime` long.
+---@class UITransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveRotationZ AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field curveWidth AnimationCurve
+---@field curveHeight AnimationCurve
+---@field maxTime number
+---@overload fun(): UITransCurveAsset
+UITransCurveAsset = {}
+
+---Empties every curve; `maxTime` stays.
+function UITransCurveAsset:Clear() end
+
+---The latest last key of the curves, each rounded to three decimals; 0 without keys.
+---@return number
+function UITransCurveAsset:GetTime() end
+
+function UITransCurveAsset:SetMaxTime() end
 
 ---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex

@@ -345,6 +345,10 @@ int SystemInfo::supportedRenderTargetCount() {
     return Facts().graphics.renderTargetCount;
 }
 
+bool SystemInfo::supportsInstancing() {
+    return Facts().graphics.supportsInstancing;
+}
+
 void SystemInfo::Describe(TypeBuilder<SystemInfo>& type) {
     type.Property("systemMemorySize", &SystemInfo::systemMemorySize, Script)
         .Property("processorCount", &SystemInfo::processorCount, Script)
@@ -360,7 +364,8 @@ void SystemInfo::Describe(TypeBuilder<SystemInfo>& type) {
         .Property("graphicsDeviceVendor", &SystemInfo::graphicsDeviceVendor, Script)
         .Property("graphicsDeviceVersion", &SystemInfo::graphicsDeviceVersion, Script)
         .Property("graphicsMemorySize", &SystemInfo::graphicsMemorySize, Script)
-        .Property("supportedRenderTargetCount", &SystemInfo::supportedRenderTargetCount, Script);
+        .Property("supportedRenderTargetCount", &SystemInfo::supportedRenderTargetCount, Script)
+        .Property("supportsInstancing", &SystemInfo::supportsInstancing, Script);
 }
 
 } // namespace Vantor

@@ -19,6 +19,8 @@ struct GraphicsFacts {
     std::string deviceVersion; ///< Such as "OpenGL ES 3.2 Mesa 22.3.6".
     int memorySize = 0;        ///< Megabytes.
     int renderTargetCount = 0; ///< Colour targets that one pass can write.
+    /// Whether one draw can place a mesh many times; the context's OpenGL ES 3.0 always can.
+    bool supportsInstancing = true;
 };
 
 /// Everything that `SystemInfo` answers.
@@ -83,6 +85,7 @@ public:
     static const std::string& graphicsDeviceVersion();
     static int graphicsMemorySize();
     static int supportedRenderTargetCount();
+    static bool supportsInstancing();
 
     /// Read from the running machine on first use.
     static const SystemFacts& Facts();

@@ -141,6 +141,7 @@ TEST(SystemInfo, GraphicsFactsComeFromTheGraphicsLayer) {
     SystemInfo::SetGraphicsFacts({"llvmpipe", "Mesa", "OpenGL ES 3.2 Mesa 22.3.6", 2048, 8});
     EXPECT_EQ(SystemInfo::graphicsDeviceVersion(), "OpenGL ES 3.2 Mesa 22.3.6");
     EXPECT_EQ(SystemInfo::supportedRenderTargetCount(), 8);
+    EXPECT_TRUE(SystemInfo::supportsInstancing());
     EXPECT_EQ(SystemInfo::processorCount(), 8); // The rest stays.
 }
 
