@@ -31,6 +31,7 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
+#include "locqa/simpledb/LocqaSimpledbTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
@@ -103,6 +104,7 @@ void RegisterAllTypes() {
     registry.InModule("ServicesScore", &RegisterServicesScoreTypes);
     registry.InModule("Toolkit", &RegisterToolkitTypes);
     registry.InModule("ToolkitPinyin", &RegisterToolkitPinyinTypes);
+    registry.InModule("LocqaSimpledb", &RegisterLocqaSimpledbTypes);
 }
 
 } // namespace Vantor
