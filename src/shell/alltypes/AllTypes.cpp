@@ -31,6 +31,7 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
+#include "locqa/collector/LocqaCollectorTypes.h"
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "services/qr/ServicesQrTypes.h"
@@ -105,6 +106,7 @@ void RegisterAllTypes() {
     registry.InModule("Toolkit", &RegisterToolkitTypes);
     registry.InModule("ToolkitPinyin", &RegisterToolkitPinyinTypes);
     registry.InModule("LocqaSimpledb", &RegisterLocqaSimpledbTypes);
+    registry.InModule("LocqaCollector", &RegisterLocqaCollectorTypes);
 }
 
 } // namespace Vantor
