@@ -3,6 +3,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "locqa/collector/CacheDatabase.h"
+#include "locqa/collector/HttpService.h"
 #include "locqa/collector/TranslationCollectUtils.h"
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 
@@ -30,8 +31,21 @@ void RegisterLocqaCollectorTypes() {
     registry.Register<ImageDataTable>();
     registry.Register<TextDataTable>();
     registry.Register<CacheDatabase>();
+    registry.Register<TranslationServer>();
+    registry.Register<HttpServiceContext>();
+    registry.Register<VerifyVersionContext>();
+    registry.Register<CheckImageContext>();
+    registry.Register<UploadImageContext>();
+    registry.Register<UploadTextContext>();
+    registry.Register<IService>();
+    registry.Register<HttpService>();
+    registry.Register<VerifyVersion>();
+    registry.Register<CheckImage>();
+    registry.Register<UploadImage>();
+    registry.Register<UploadText>();
     registry.Finish();
     ClassState::AddReset(&TranslationCollectUtils::ResetClassState);
+    ClassState::AddReset(&TranslationServer::ResetClassState);
 }
 
 } // namespace Vantor
