@@ -4,6 +4,8 @@
 #include "engine/reflect/Registry.h"
 #include "locqa/collector/CacheDatabase.h"
 #include "locqa/collector/HttpService.h"
+#include "locqa/collector/QebTranslationCollectBridge.h"
+#include "locqa/collector/TranslationCollectSettings.h"
 #include "locqa/collector/TranslationCollectUtils.h"
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 
@@ -21,6 +23,8 @@ void RegisterLocqaCollectorTypes() {
     registry.Register<ImageDataItem>();
     registry.Register<TextDataItem>();
     registry.Register<ITranslationCollectBridge>();
+    registry.Register<QebTranslationCollectBridge>();
+    registry.Register<TranslationCollectSettings>();
     registry.Register<TranslationCollectUtils>();
     registry.Register<CacheDataRow>();
     registry.Register<VersionDataTableRow>();

@@ -3,12 +3,21 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
+#include "engine/core/StringComparison.h"
 #include "engine/core/Text.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Screen.h"
 #include "engine/os/Application.h"
 #include "engine/os/Digest.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/script/LuaValue.h"
+#include "locqa/collector/QebTranslationCollectBridge.h"
 #include "locqa/collector/TranslationCollectConst.h"
+#include "locqa/collector/TranslationCollectSettings.h"
 #include "toolkit/EngineExtensions.h"
+#include "toolkit/SceneExtensions.h"
 
 namespace Vantor::QKTranslationCollector {
 
@@ -21,6 +30,7 @@ struct SharedState {
     ITranslationCollectBridge* bridge = nullptr;
     Ref<Object> bridgeObject; ///< Keeps a registered bridge alive while it is registered.
     std::string version;
+    Ref<TranslationCollectSettings> settings;
 };
 
 SharedState& State() {
@@ -64,6 +74,12 @@ void TranslationCollectUtils::Describe(TypeBuilder<TranslationCollectUtils>& typ
         .Method("GetMD5", &U::GetMD5, Script)
         .Method("GetMinioDownloadUrl", &U::GetMinioDownloadUrl, Script)
         .Method("GetErrorMsg", &U::GetErrorMsg, Script)
+        .Property("Settings", &U::Settings, &U::SetSettings, Script)
+        .Property("AllCameras", &U::AllCameras, Script)
+        .Property("UICamera", &U::UICamera, Script)
+        .Property("FullScreenRect", &U::FullScreenRect, Script)
+        .Method("QueryRawText", &U::QueryRawText, Script)
+        .Method("FindInHierarchy", &U::FindInHierarchy, Script)
         .Method("ShowNotifyTips", static_cast<void (*)(std::string_view)>(&U::ShowNotifyTips),
                 Script)
         .Method("ShowNotifyTips", static_cast<void (*)(ErrorMsgType, int32_t)>(&U::ShowNotifyTips),
@@ -85,6 +101,102 @@ Object* TranslationCollectUtils::CollectBridgeObject() {
 void TranslationCollectUtils::SetCollectBridge(ITranslationCollectBridge* bridge) {
     State().bridge = bridge;
     State().bridgeObject = dynamic_cast<Object*>(bridge);
+}
+
+TranslationCollectSettings* TranslationCollectUtils::Settings() {
+    SharedState& state = State();
+    if (!state.settings && state.bridge != nullptr) {
+        std::string path = state.bridge->SettingsFilePath();
+        if (!path.empty()) {
+            Ref<Object> asset =
+                state.bridge->LoadAsset(path, &TypeOf<TranslationCollectSettings>(), nullptr);
+            state.settings = dynamic_cast<TranslationCollectSettings*>(asset.Get());
+        }
+    }
+    return state.settings.Get();
+}
+
+void TranslationCollectUtils::SetSettings(TranslationCollectSettings* settings) {
+    State().settings = settings;
+}
+
+std::vector<Camera*> TranslationCollectUtils::AllCameras() {
+    std::vector<Camera*> cameras;
+    ITranslationCollectBridge* bridge = CollectBridge();
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera != nullptr && (bridge == nullptr || bridge->CameraSelector(camera))) {
+            cameras.push_back(camera);
+        }
+    }
+    return cameras;
+}
+
+Camera* TranslationCollectUtils::UICamera() {
+    GameObject* tagged = GameObject::FindWithTag("MainUICamera");
+    return tagged ? tagged->GetComponent<Camera>() : nullptr;
+}
+
+Rect TranslationCollectUtils::FullScreenRect() {
+    return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+std::optional<OrderedMap<std::string, RawText>> TranslationCollectUtils::QueryRawText(
+    const std::optional<std::vector<std::tuple<std::string, std::string>>>& pairs) {
+    if (!pairs || pairs->empty()) {
+        return std::nullopt;
+    }
+    auto function =
+        QebTranslationCollectBridge::FindLuaFunction("TranslationCollectManager.QueryRawText");
+    if (!function) {
+        return std::nullopt;
+    }
+    ITranslationCollectBridge* bridge = CollectBridge();
+    std::vector<std::tuple<std::string, std::string, std::string>> triples;
+    for (const auto& [text, key] : *pairs) {
+        triples.emplace_back(text, key, key.empty() || !bridge ? "" : bridge->GetString(key));
+    }
+    LuaTable answer(CallScript<ScriptValue>(*function, triples));
+    if (!answer) {
+        return std::nullopt;
+    }
+    OrderedMap<std::string, RawText> map;
+    for (size_t i = 1; i <= answer.Length(); ++i) {
+        LuaTable entry = answer.GetTable(static_cast<int64_t>(i));
+        if (!entry) {
+            continue;
+        }
+        auto text = entry.Get<std::optional<std::string>>("text");
+        if (!text || text->empty() || map.Contains(*text)) {
+            continue;
+        }
+        map.Set(*text, RawText(entry.Get<std::optional<std::string>>("key").value_or(""),
+                               entry.Get<std::optional<std::string>>("rawText").value_or("")));
+    }
+    return map;
+}
+
+GameObject* TranslationCollectUtils::FindInHierarchy(GameObject* root,
+                                                     const std::vector<std::string>& path) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    Transform* node = root->transform();
+    for (const std::string& name : path) {
+        Transform* next = nullptr;
+        for (int i = 0; node != nullptr && i < node->childCount(); ++i) {
+            Transform* child = node->GetChild(i);
+            if (child != nullptr && StringsEqual(child->gameObject()->name, name,
+                                                 StringComparison::OrdinalIgnoreCase)) {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        node = next;
+    }
+    return node ? node->gameObject() : nullptr;
 }
 
 const std::string& TranslationCollectUtils::CollectVersion() {

@@ -6,10 +6,22 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "locqa/collector/TranslationCollectBridge.h"
 
+namespace Vantor {
+class GameObject;
+class Texture2D;
+} // namespace Vantor
+
 namespace Vantor::QKTranslationCollector {
+
+class TranslationCollectSettings;
+
+/// A displayed text's corrected key and the string table's text for it.
+using RawText = std::tuple<std::string, std::string>;
 
 /// Kinds of notice, each with its own message table.
 enum class ErrorMsgType : int32_t { Unknown = 0, Client = 1, Network = 2 };
@@ -28,6 +40,22 @@ public:
     static ITranslationCollectBridge* CollectBridge();
     static void SetCollectBridge(ITranslationCollectBridge* bridge);
     static Object* CollectBridgeObject();
+    /// The settings, loaded through the bridge on first read; none without a bridge or asset.
+    static TranslationCollectSettings* Settings();
+    static void SetSettings(TranslationCollectSettings* settings);
+
+    /// Every enabled camera, in the engine's order, that the bridge accepts.
+    static std::vector<Camera*> AllCameras();
+    /// The camera of the object tagged "MainUICamera".
+    static Camera* UICamera();
+    static Rect FullScreenRect();
+    /// Asks the game's `TranslationCollectManager.QueryRawText` for corrected keys of (text,
+    /// key) pairs: displayed text to (key, raw text); none without the function or an answer.
+    static std::optional<OrderedMap<std::string, RawText>>
+    QueryRawText(const std::optional<std::vector<std::tuple<std::string, std::string>>>& pairs);
+    /// Follows the names from the root, each the first child of that name, case ignored.
+    static GameObject* FindInHierarchy(GameObject* root, const std::vector<std::string>& path);
+
     /// The version being collected: it names the cache's folder for screenshots and texts.
     /// Empty while nothing is collected.
     static const std::string& CollectVersion();
