@@ -168,14 +168,15 @@ const TypeInfo& HttpService::ContextType() const {
     return TypeOf<HttpServiceContext>();
 }
 
-void HttpService::Run(HttpServiceContext* context) {
-    if (context == nullptr) {
+void HttpService::Run(Object* given) {
+    if (given == nullptr) {
         throw ArgumentNullError("Run needs a context");
     }
-    if (!context->GetType().IsA(ContextType())) {
+    if (!given->GetType().IsA(ContextType())) {
         throw ArgumentError(Format("{} runs on a {}, not a {}", GetType().Name(),
-                                   ContextType().Name(), context->GetType().Name()));
+                                   ContextType().Name(), given->GetType().Name()));
     }
+    auto* context = static_cast<HttpServiceContext*>(given);
     Ref<HttpServiceContext> kept(context);
     for (;;) {
         std::optional<std::string> url = MakeRequestUrl(*context);
@@ -357,7 +358,7 @@ const TypeInfo& VerifyVersion::ContextType() const {
     return TypeOf<VerifyVersionContext>();
 }
 
-void VerifyVersion::Run(HttpServiceContext* context) {
+void VerifyVersion::Run(Object* context) {
     HttpService::Run(context);
     // An empty reply is read as success too: it gets its version item as well.
     auto* verify = dynamic_cast<VerifyVersionContext*>(context);

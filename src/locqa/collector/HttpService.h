@@ -99,7 +99,7 @@ class IService {
 public:
     static void Describe(TypeBuilder<IService>& type);
     virtual ~IService() = default;
-    virtual void Run(HttpServiceContext* context) = 0;
+    virtual void Run(Object* context) = 0;
 };
 
 /// One request to the translation server: a signed address, a blocking send, up to three
@@ -114,7 +114,7 @@ public:
     /// Runs the request; an attempt that fails is tried again, up to three in all. A server
     /// error that lasts is raised; any other failure is logged and shown and leaves the
     /// context failed.
-    void Run(HttpServiceContext* context) override;
+    void Run(Object* context) override;
     virtual std::string path() const { return {}; }
     virtual bool logEnable() const { return false; }
 
@@ -147,7 +147,7 @@ private:
 class VerifyVersion : public HttpService {
 public:
     static void Describe(TypeBuilder<VerifyVersion>& type);
-    void Run(HttpServiceContext* context) override;
+    void Run(Object* context) override;
     std::string path() const override { return "tr/interface/game/screenshot/versionCheck"; }
 
 protected:

@@ -3,8 +3,10 @@
 #include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "locqa/collector/CacheDatabase.h"
+#include "locqa/collector/CollectServices.h"
 #include "locqa/collector/HttpService.h"
 #include "locqa/collector/QebTranslationCollectBridge.h"
+#include "locqa/collector/TranslationCollectController.h"
 #include "locqa/collector/TranslationCollectSettings.h"
 #include "locqa/collector/TranslationCollectUtils.h"
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
@@ -47,9 +49,18 @@ void RegisterLocqaCollectorTypes() {
     registry.Register<CheckImage>();
     registry.Register<UploadImage>();
     registry.Register<UploadText>();
+    registry.Register<TextCollectContext>();
+    registry.Register<ImageCollectContext>();
+    registry.Register<TextCollectService>();
+    registry.Register<ImageCollectService>();
+    registry.Register<UploadType>();
+    registry.Register<TranslationCollectController>();
+    registry.Register<TranslationCollectEngine>();
     registry.Finish();
     ClassState::AddReset(&TranslationCollectUtils::ResetClassState);
     ClassState::AddReset(&TranslationServer::ResetClassState);
+    ClassState::AddReset(&TranslationCollectController::ResetClassState);
+    ClassState::AddReset(&TranslationCollectEngine::ResetClassState);
 }
 
 } // namespace Vantor
