@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
 #include "locqa/collector/CacheDatabase.h"
 #include "locqa/collector/CollectServices.h"
 #include "locqa/collector/HttpService.h"
@@ -57,6 +58,8 @@ void RegisterLocqaCollectorTypes() {
     registry.Register<TranslationCollectController>();
     registry.Register<TranslationCollectEngine>();
     registry.Finish();
+    // The collector finds the interface camera by this tag.
+    TagManager::Add("MainUICamera");
     ClassState::AddReset(&TranslationCollectUtils::ResetClassState);
     ClassState::AddReset(&TranslationServer::ResetClassState);
     ClassState::AddReset(&TranslationCollectController::ResetClassState);
