@@ -33,6 +33,7 @@
 #include "engine/webview/WebViewTypes.h"
 #include "locqa/collector/LocqaCollectorTypes.h"
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
+#include "locqa/usage/LocqaUsageTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
@@ -107,6 +108,7 @@ void RegisterAllTypes() {
     registry.InModule("ToolkitPinyin", &RegisterToolkitPinyinTypes);
     registry.InModule("LocqaSimpledb", &RegisterLocqaSimpledbTypes);
     registry.InModule("LocqaCollector", &RegisterLocqaCollectorTypes);
+    registry.InModule("LocqaUsage", &RegisterLocqaUsageTypes);
 }
 
 } // namespace Vantor
