@@ -31,6 +31,7 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
+#include "locqa/checker/LocqaCheckerTypes.h"
 #include "locqa/collector/LocqaCollectorTypes.h"
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 #include "locqa/usage/LocqaUsageTypes.h"
@@ -109,6 +110,7 @@ void RegisterAllTypes() {
     registry.InModule("LocqaSimpledb", &RegisterLocqaSimpledbTypes);
     registry.InModule("LocqaCollector", &RegisterLocqaCollectorTypes);
     registry.InModule("LocqaUsage", &RegisterLocqaUsageTypes);
+    registry.InModule("LocqaChecker", &RegisterLocqaCheckerTypes);
 }
 
 } // namespace Vantor
