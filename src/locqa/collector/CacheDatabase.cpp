@@ -398,14 +398,16 @@ void CacheDatabase::LoadAll() {
 }
 
 void CacheDatabase::SaveAll(bool dirtyOnly) {
-    for (const Ref<SimpleDataTable>& table : database->AllDataTables()) {
-        table->SaveData(dirtyOnly);
+    // Every frame of collection comes here: walking the map itself keeps a frame with nothing
+    // to save free of allocations. Saving calls out to no script, so the map stays as it is.
+    for (const auto& entry : database->DataTables) {
+        entry.second->SaveData(dirtyOnly);
     }
 }
 
 bool CacheDatabase::hasReportableData() const {
-    for (const Ref<SimpleDataTable>& table : database->AllDataTables()) {
-        auto* cache = dynamic_cast<CacheDataTable*>(table.Get());
+    for (const auto& entry : database->DataTables) {
+        auto* cache = dynamic_cast<CacheDataTable*>(entry.second.Get());
         if (cache != nullptr && cache->hasReportableData()) {
             return true;
         }
