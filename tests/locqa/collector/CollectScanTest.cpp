@@ -125,10 +125,16 @@ protected:
 TEST_F(CollectScanTest, StoresOnlyTheVisibleChineseTextsWithOneScreenshot) {
     VANTOR_NEED_DRAWING();
     GameObject* module = Module();
-    ASSERT_EQ(C::StartUp("1.0.0"), CodeResult(0, ""));
+    LuaState& lua = *LuaManager::LuaEnv();
+    lua.SetGlobal("module", Ref<GameObject>(module));
+    lua.Run(R"(
+        local result = TranslationCollectController.StartUp("1.0.0")
+        assert(result.Item1 == 0 and result.Item2 == "" and TranslationCollectController.collectEnable)
+    )",
+            "test");
     Frame();
     std::string picture = SavePicture("collector-scan");
-    C::ScanText({module}, "ui/bag", true);
+    lua.Run(R"(TranslationCollectController.ScanText({module}, "ui/bag", true))", "test");
 
     CacheDatabase* cache = C::cacheDB();
     ASSERT_EQ(cache->textTable()->RowCount(), 1) << picture;
@@ -158,6 +164,16 @@ TEST_F(CollectScanTest, StoresOnlyTheVisibleChineseTextsWithOneScreenshot) {
     EXPECT_EQ(Pictures(), 1u);
     // An ignored or empty module is never scanned.
     C::ScanText({module}, "", false);
+    EXPECT_EQ(Pictures(), 1u);
+
+    // After a restart the cache is read back from its files: a rescan still stores nothing.
+    C::ShutDown({});
+    C::ResetClassState();
+    U::ResetClassState();
+    ASSERT_EQ(C::StartUp("1.0.0"), CodeResult(0, ""));
+    ASSERT_EQ(C::cacheDB()->textTable()->RowCount(), 1);
+    C::ScanText({module}, "ui/bag", false);
+    EXPECT_EQ(C::cacheDB()->textTable()->RowCount(), 1);
     EXPECT_EQ(Pictures(), 1u);
 }
 
