@@ -31,6 +31,8 @@ struct SystemFacts {
     int processorFrequency = 0; ///< Megahertz; 0 when unknown.
     std::string deviceModel;
     std::string deviceName;
+    /// The name of the user whom the process runs as (`deviceName` is the machine's).
+    std::string userName;
     /// Stable across runs and reinstalls, derived from the machine's id by a keyed hash, so
     /// that the id itself is never handed out.
     std::string deviceUniqueIdentifier;
@@ -54,6 +56,7 @@ struct LinuxFactSources {
     std::string kernelRelease;   ///< uname: "6.1.0-18-amd64"
     std::string machine;         ///< uname: "x86_64"
     std::string hostName;        ///< uname
+    std::string userName;        ///< the password database's entry of the effective user
     int onlineProcessors = 0;    ///< sysconf; 0 to count the processors in cpuinfo
 
     /// The sources of the running machine; a file that cannot be read is left empty.
@@ -76,6 +79,7 @@ public:
     static int processorFrequency();
     static const std::string& deviceModel();
     static const std::string& deviceName();
+    static const std::string& userName();
     static const std::string& deviceUniqueIdentifier();
     static const std::string& operatingSystem();
     static OperatingSystemFamily operatingSystemFamily();
