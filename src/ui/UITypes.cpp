@@ -5,6 +5,7 @@
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
@@ -16,6 +17,7 @@
 #include "ui/LoopListItem.h"
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
+#include "ui/LoopScrollRect.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
@@ -27,6 +29,7 @@ namespace Vantor {
 
 void RegisterUITypes() {
     RegisterCanvasTypes();
+    RegisterPoolTypes();
     RegisterResourceTypes();
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
@@ -72,6 +75,9 @@ void RegisterUITypes() {
     registry.Register<ItemPool>();
     registry.Register<ClickEventListener>();
     registry.Register<LoopListView2>();
+    registry.Register<LoopScrollRect>();
+    registry.Register<LoopHorizontalScrollRect>();
+    registry.Register<LoopVerticalScrollRect>();
     registry.Finish();
 }
 
