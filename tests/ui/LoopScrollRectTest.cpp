@@ -9,6 +9,8 @@
 #include "engine/canvas/Scrollbar.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/ObjectJson.h"
+#include "engine/script/LuaState.h"
+#include "engine/script/LuaValue.h"
 #include "engine/tween/Tweens.h"
 #include "ui/LoopScrollRect.h"
 
@@ -112,9 +114,11 @@ protected:
         return items;
     }
 
-    void ExpectConsistent() {
+    void ExpectConsistent() { ExpectConsistentWith(pool); }
+
+    void ExpectConsistentWith(SpawnPool* from) {
         EXPECT_THAT(Shown(), ElementsAreArray(Range()));
-        EXPECT_EQ(pool->CountSpawned("Cell"), content->childCount());
+        EXPECT_EQ(static_cast<int>(from->Spawned().size()), content->childCount());
     }
 
     static Ref<PointerEventData> Pointer(Vector2 at) {
@@ -460,6 +464,111 @@ TEST_F(LoopScroll, TheVerticalTweenRunsOverTheWholeRangeAndDiesWithTheList) {
     Frame();
     EXPECT_FALSE(back->IsActive());
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LoopScroll, AScriptDrivesPackedAndEndlessListsWithTwoTemplates) {
+    LuaState state;
+    state.Create();
+    auto results = state.Run(R"lua(
+        local canvas = GameObject("Canvas")
+        canvas:AddComponent(RectTransform)
+        canvas:AddComponent(Canvas)
+        local pool = GameObject("Pool"):AddComponent(SpawnPool)
+        local function template(name, height)
+            local object = GameObject(name)
+            object:AddComponent(RectTransform).sizeDelta = Vector2(200, height)
+            object:AddComponent(LayoutElement).preferredHeight = height
+            object:SetActive(false)
+            local settings = PrefabPool()
+            settings.prefab = object
+            settings.preloadAmount = 0
+            pool:CreatePrefabPool(settings)
+        end
+        template("Short", 40)
+        template("Tall", 60)
+
+        local view = GameObject("List")
+        view:AddComponent(RectTransform).parent = canvas.transform
+        view.transform.sizeDelta = Vector2(200, 500)
+        local list = view:AddComponent(LoopVerticalScrollRect)
+        local content = GameObject("Content")
+        local rect = content:AddComponent(RectTransform)
+        rect.parent = view.transform
+        rect.anchorMin = Vector2(0, 1)
+        rect.anchorMax = Vector2(1, 1)
+        rect.pivot = Vector2(0.5, 1)
+        content:AddComponent(VerticalLayoutGroup).childForceExpandHeight = false
+        content:AddComponent(ContentSizeFitter).verticalFit = ContentSizeFitter.FitMode.PreferredSize
+        list.content = rect
+        list.spawnPool = pool
+        list.totalCount = 100000
+        list.prefabDelegate = function(index) return index % 2 == 0 and "Short" or "Tall" end
+        seen = {}
+        list.spawnDelegate = function(go, index, refresh) go.gameObject.name = "Item " .. index end
+        list.despawnDelegate = function(go, index) seen[#seen + 1] = index end
+        drags = {}
+        list.beginDragDelegate = function(e) drags[#drags + 1] = "begin" end
+        list.dragDelegate = function(e) drags[#drags + 1] = "drag" end
+        list.endDragDelegate = function(e) drags[#drags + 1] = "end" end
+        list:RefillCells()
+        theList, theRect, thePool = list, rect, pool
+        return list, rect, pool
+    )lua",
+                             "list");
+    ASSERT_EQ(results.size(), 3u);
+    list = ScriptCast<LoopVerticalScrollRect*>(results.at(0));
+    content = ScriptCast<RectTransform*>(results.at(1));
+    ASSERT_TRUE(list && content);
+    Frame();
+    Frame();
+    EXPECT_EQ(list->itemTypeStart, 0);
+    EXPECT_GE(content->childCount(), 10);
+    EXPECT_EQ(content->GetChild(1)->gameObject()->name, "Item 1");
+    EXPECT_NEAR(static_cast<RectTransform*>(content->GetChild(1))->sizeDelta().y, 60, 0.01f);
+
+    auto more = state.Run(R"lua(
+        local list, rect = theList, theRect
+        local pointer = PointerEventData()
+        pointer.position = Vector2(100, 100)
+        list:OnBeginDrag(pointer)
+        for step = 1, 10 do
+            pointer.position = Vector2(100, 100 + 30 * step)
+            list:OnDrag(pointer)
+        end
+        list:OnEndDrag(pointer)
+        -- Lines that left the top went back, the content shifting down by their length.
+        local dragged = list.itemTypeStart
+        local tween = list:DOVerticalNormalizedPos(1, 0.25)
+        return dragged, tween ~= nil, table.concat(drags, " ")
+    )lua",
+                          "drag");
+    ASSERT_EQ(more.size(), 3u);
+    EXPECT_GE(ScriptCast<int>(more.at(0)), 3) << "300 units up passes at least three cells";
+    EXPECT_EQ(ScriptCast<std::string>(more.at(2)),
+              "begin drag drag drag drag drag drag drag drag drag drag end");
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(list->itemTypeEnd, 100000);
+    ExpectConsistentWith(ScriptCast<SpawnPool*>(results.at(2)));
+
+    auto failed = state.Run(R"lua(
+        local list = theList
+        local start, finish = list.itemTypeStart, list.itemTypeEnd
+        list.spawnPool = nil
+        local ok, message = pcall(function() list:ClearCells() end)
+        local kept = list.itemTypeStart == start and list.itemTypeEnd == finish
+        list.spawnPool = thePool
+        list:ClearCells()
+        return ok, tostring(message), kept and list.content.childCount == 0
+    )lua",
+                            "failure");
+    ASSERT_EQ(failed.size(), 3u);
+    EXPECT_FALSE(ScriptCast<bool>(failed.at(0)));
+    EXPECT_THAT(ScriptCast<std::string>(failed.at(1)), testing::HasSubstr("no spawn pool"));
+    EXPECT_TRUE(ScriptCast<bool>(failed.at(2)));
+    EXPECT_THAT(errors, IsEmpty());
+    state.Close();
 }
 
 } // namespace
