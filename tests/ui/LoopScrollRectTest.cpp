@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/LayoutGroup.h"
+#include "engine/canvas/Mask.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/ObjectJson.h"
@@ -569,6 +570,43 @@ TEST_F(LoopScroll, AScriptDrivesPackedAndEndlessListsWithTwoTemplates) {
     EXPECT_TRUE(ScriptCast<bool>(failed.at(2)));
     EXPECT_THAT(errors, IsEmpty());
     state.Close();
+}
+
+TEST_F(LoopScroll, CellsDrawInItemOrderAndFollowTheWheel) {
+    VANTOR_NEED_DRAWING();
+    Build<LoopVerticalScrollRect>({200, 200}, {200, 50}, 1000);
+    view->AddComponent<RectMask2D>();
+    cell->AddComponent<Image>();
+    list->spawnDelegate = [](Transform* go, int index, bool) {
+        go->gameObject()->name = Format("Item {}", index);
+        Color colors[] = {Color::red, Color::blue, Color::green};
+        // Copies made before the template had its image get one now.
+        auto* image = go->gameObject()->GetComponent<Image>();
+        image = image ? image : go->gameObject()->AddComponent<Image>();
+        image->SetColor(colors[index % 3]);
+    };
+    list->RefillCells();
+    Frame();
+    Frame();
+    // The view spans y 20 to 220 on the 320 x 240 screen; item 0 is at its top.
+    EXPECT_TRUE(Near(Pixel(160, 200), Color::red));
+    EXPECT_TRUE(Near(Pixel(160, 150), Color::blue));
+    EXPECT_TRUE(Near(Pixel(160, 100), Color::green));
+    EXPECT_TRUE(Near(Pixel(160, 230), Color::black)) << "clipped above the view";
+
+    list->scrollSensitivity = 25;
+    Ref<PointerEventData> wheel = Pointer({160, 120});
+    for (int i = 0; i < 5; ++i) {
+        wheel->scrollDelta = {0, -1};
+        list->OnScroll(*wheel);
+        Frame();
+    }
+    // 125 down: item 2 tops the view, 25 of it gone.
+    EXPECT_GE(list->itemTypeStart, 0);
+    EXPECT_TRUE(Near(Pixel(160, 215), Color::green));
+    EXPECT_TRUE(Near(Pixel(160, 180), Color::red)) << "item 3";
+    SavePicture("loop_scroll_rect");
+    ExpectConsistent();
 }
 
 } // namespace
