@@ -29,7 +29,9 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIInputField",
                                                 "UIKeyboardMover",
                                                 "NativeEditBoxGlobalListener",
-                                                "DynamicFontTextureRebuildTracker"};
+                                                "DynamicFontTextureRebuildTracker",
+                                                "LoopHorizontalScrollRect",
+                                                "LoopVerticalScrollRect"};
     return names.contains(std::string(type.Name()));
 }
 
