@@ -18,6 +18,7 @@
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 #include "ui/LoopScrollRect.h"
+#include "ui/ScrollController.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
@@ -78,6 +79,7 @@ void RegisterUITypes() {
     registry.Register<LoopScrollRect>();
     registry.Register<LoopHorizontalScrollRect>();
     registry.Register<LoopVerticalScrollRect>();
+    registry.Register<ScrollController>();
     registry.Finish();
 }
 
