@@ -9989,6 +9989,15 @@ function GameObjectExt.SetUIAnchoredPosition(go, anchoredPosition) end
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(group, tarVal, duration, canClick, snapping) end
 
+---Scrolls the view from its vertical normalized position to `endValue`; the tween is targeted at
+---the scroll view and dies with it.
+---@param scroll ScrollRect?
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function GameObjectExt.DOVerticalNormalizedPos(scroll, endValue, duration, snapping) end
+
 ---Keeps its own object in the scene object manager's group `key` while it exists.
 ---@class GameObjectGroupComp : Behaviour
 ---@field key string The group's name.
@@ -12706,6 +12715,10 @@ LookAt = {}
 ---@field target Transform?
 LookAtMainCamera = {}
 
+---Items run left to right; lines of a grid are columns of a fixed row count.
+---@class LoopHorizontalScrollRect : LoopScrollRect
+LoopHorizontalScrollRect = {}
+
 ---@enum LoopListElemType
 LoopListElemType = {
     NONE = 0,
@@ -13029,6 +13042,80 @@ LoopListViewItem2WithAnim.ItemAnimType = {
     Custom = 3,
 }
 
+---A scroll view for long or endless lists that keeps only the cells that cover the view, plus a
+---margin (`threshold`), alive. Cells are copies of named templates taken from a `SpawnPool` and
+---placed as children of the content, whose layout group places them; a cell that scrolls out beyond
+---the margin goes back to the pool, and where empty space would show at an end the next one comes
+---out. What a cell shows is the scripts' business: they hear each binding and each return through
+---the delegates, keyed by item index.
+---@class LoopScrollRect : ScrollRect
+---@field spawnDelegate (fun(arg1: Transform?, arg2: integer, arg3: boolean))?
+---@field despawnDelegate (fun(arg1: Transform?, arg2: integer))?
+---@field prefabDelegate (fun(arg1: integer): string)?
+---@field beginDragDelegate (fun(arg1: PointerEventData?))?
+---@field dragDelegate (fun(arg1: PointerEventData?))?
+---@field endDragDelegate (fun(arg1: PointerEventData?))?
+---@field spawnPool SpawnPool?
+---@field prefabName string The template used when no `prefabDelegate` is set.
+---@field totalCount integer Number of items; negative for an endless list.
+---@field initOnStart boolean
+---@field threshold number Distance beyond the view that cells may occupy before they go back; it grows to 1.1 times any line longer than itself and never shrinks.
+---@field reverseDirection boolean Item indices run from the end towards the start.
+---@field rubberScale number
+---@field itemTypeStart integer
+---@field itemTypeEnd integer
+---@field directionSign integer -1 for the vertical form, 1 for the horizontal one.
+---@field flexibleWidth number
+---@field contentSpacing number The spacing between cells along the scroll axis, measured on the content's layout group once.
+---@field contentConstraintCount integer Cells per line across the scroll axis, read from the content's grid once.
+---@field minWidth number
+---@field preferredWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+LoopScrollRect = {}
+
+---Binds the list again from item `startIdx`: the cells there are bound in place, the surplus goes
+---back, and the next bounds update fills the view.
+---@param startIdx? integer
+function LoopScrollRect:RefillCells(startIdx) end
+
+---Binds the current cells to their items again, with `refresh` set.
+function LoopScrollRect:RefreshCells() end
+
+---Makes `refreshCount` cells anew and moves the content to its end.
+---@param refreshCount? integer
+function LoopScrollRect:RefreshCellsByCount(refreshCount) end
+
+---Returns every cell; the list is empty and `totalCount` is 0.
+function LoopScrollRect:ClearCells() end
+
+---Passes a binding on to `spawnDelegate`, when there is one.
+---@param go Transform?
+---@param idx integer
+---@param refresh boolean
+function LoopScrollRect:SendMessageToNewObject(go, idx, refresh) end
+
+---Active and enabled, with a content.
+---@return boolean
+function LoopScrollRect:IsActive() end
+
+function LoopScrollRect:LayoutComplete() end
+
+function LoopScrollRect:GraphicUpdateComplete() end
+
+function LoopScrollRect:CalculateLayoutInputHorizontal() end
+
+function LoopScrollRect:CalculateLayoutInputVertical() end
+
+---A tween of `verticalNormalizedPosition` to `endValue`, targeted at this list.
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function LoopScrollRect:DOVerticalNormalizedPos(endValue, duration, snapping) end
+
 ---How a tween with several loops plays each one after the first.
 ---@enum LoopType
 LoopType = {
@@ -13039,6 +13126,10 @@ LoopType = {
     ---From where the last loop ended, by the same change.
     Incremental = 2,
 }
+
+---Items run top to bottom; lines of a grid are rows of a fixed column count.
+---@class LoopVerticalScrollRect : LoopScrollRect
+LoopVerticalScrollRect = {}
 
 ---Gives a scene object its own Lua script: a private script table whose globals fall back to the
 ---environment's, in which the script runs once, and whose "Awake", "Start", "Update", "LateUpdate"
@@ -19236,6 +19327,54 @@ function ScriptableRendererData:SetDirty() end
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
+
+---@class ScrollController : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field page_line integer
+---@field line_count integer
+---@field content GameObject?
+---@field go_item GameObject?
+---@field start_init boolean
+---@field item_shift Vector2
+---@field time_changepage number
+---@field totalCount integer
+ScrollController = {}
+
+---@return integer
+function ScrollController:GetCurPageNum() end
+
+---@return integer
+function ScrollController:GetMaxPageNum() end
+
+---@param arg1 (fun(arg1: Transform?, arg2: integer))?
+function ScrollController:SetOnItemUpdateCallBack(arg1) end
+
+---@param arg1 (fun(arg1: integer, arg2: integer))?
+function ScrollController:SetOnPageUpdateCallBack(arg1) end
+
+---@param arg1 boolean
+function ScrollController:PrePage(arg1) end
+
+---@param arg1 boolean
+function ScrollController:NextPage(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function ScrollController:ChangePageByPageIndex(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+function ScrollController:SetDataList(arg1, arg2) end
+
+function ScrollController:RefreshCurrPage() end
+
+---@param arg1 PointerEventData?
+function ScrollController:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollController:OnDrag(arg1) end
+
+---@param arg1 PointerEventData?
+function ScrollController:OnEndDrag(arg1) end
 
 ---A viewport onto a larger content rectangle that the pointer drags and the wheel scrolls. Past an
 ---edge the content either moves freely, stretches like a rubber band and springs back, or stops;

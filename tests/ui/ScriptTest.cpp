@@ -31,7 +31,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "NativeEditBoxGlobalListener",
                                                 "DynamicFontTextureRebuildTracker",
                                                 "LoopHorizontalScrollRect",
-                                                "LoopVerticalScrollRect"};
+                                                "LoopVerticalScrollRect",
+                                                "ScrollController"};
     return names.contains(std::string(type.Name()));
 }
 
