@@ -5,6 +5,7 @@
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -14,6 +15,7 @@
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/ItemPosMgr.h"
 #include "ui/ListScroller.h"
+#include "ui/LoopFixTop.h"
 #include "ui/LoopListItem.h"
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
@@ -80,6 +82,9 @@ void RegisterUITypes() {
     registry.Register<LoopHorizontalScrollRect>();
     registry.Register<LoopVerticalScrollRect>();
     registry.Register<ScrollController>();
+    registry.Register<LoopFixItem>();
+    registry.Register<LoopFixTop>();
+    ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }
 

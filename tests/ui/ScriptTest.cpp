@@ -32,7 +32,9 @@ bool IsKitType(const TypeInfo& type) {
                                                 "DynamicFontTextureRebuildTracker",
                                                 "LoopHorizontalScrollRect",
                                                 "LoopVerticalScrollRect",
-                                                "ScrollController"};
+                                                "ScrollController",
+                                                "LoopFixItem",
+                                                "LoopFixTop"};
     return names.contains(std::string(type.Name()));
 }
 
