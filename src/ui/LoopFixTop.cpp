@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Error.h"
 #include "engine/core/Vector4.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -182,6 +183,9 @@ void LoopFixTop::SetFix() {
     if (bfix) {
         return;
     }
+    if (!transform()) {
+        throw InvalidOperationError("LoopFixTop.SetFix: the header is on no scene object");
+    }
     bfix = true;
     s_Pinned = this;
     Transform* self = transform();
@@ -201,11 +205,12 @@ void LoopFixTop::CancelFix() {
     if (s_Pinned.TryGet() == this) {
         s_Pinned = Handle<LoopFixTop>();
     }
-    Transform* self = transform();
-    if (GameObject* home = oldParent.TryGet()) {
-        self->SetParent(home->transform(), false);
+    if (Transform* self = transform()) {
+        if (GameObject* home = oldParent.TryGet()) {
+            self->SetParent(home->transform(), false);
+        }
+        self->SetLocalPosition(oldPos);
     }
-    self->SetLocalPosition(oldPos);
     UpdateMask(0.0f);
 }
 
