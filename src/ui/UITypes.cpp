@@ -21,6 +21,7 @@
 #include "ui/LoopListView2.h"
 #include "ui/LoopScrollRect.h"
 #include "ui/ScrollController.h"
+#include "ui/ScrollPaging.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
@@ -84,6 +85,12 @@ void RegisterUITypes() {
     registry.Register<ScrollController>();
     registry.Register<LoopFixItem>();
     registry.Register<LoopFixTop>();
+    registry.Register<ScrollLoopPage::GuestureType>();
+    registry.Register<ScrollLoopPage::MoveType>();
+    registry.Register<ScrollLoopPage>();
+    registry.Register<ScrollPageHelper>();
+    registry.Register<ScrollExtend>();
+    registry.Register<ScrollPos>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

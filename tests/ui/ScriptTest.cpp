@@ -34,7 +34,11 @@ bool IsKitType(const TypeInfo& type) {
                                                 "LoopVerticalScrollRect",
                                                 "ScrollController",
                                                 "LoopFixItem",
-                                                "LoopFixTop"};
+                                                "LoopFixTop",
+                                                "ScrollLoopPage",
+                                                "ScrollPageHelper",
+                                                "ScrollExtend",
+                                                "ScrollPos"};
     return names.contains(std::string(type.Name()));
 }
 
