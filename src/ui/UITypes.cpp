@@ -25,7 +25,9 @@
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
+#include "ui/UIPage.h"
 #include "ui/UIRawImage.h"
+#include "ui/UIScrollList.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
 
@@ -91,6 +93,11 @@ void RegisterUITypes() {
     registry.Register<ScrollPageHelper>();
     registry.Register<ScrollExtend>();
     registry.Register<ScrollPos>();
+    registry.Register<EScrollType>();
+    registry.Register<UIScrollListItemData>();
+    registry.Register<UIScrollList>();
+    registry.Register<UIPage>();
+    registry.Register<UIPaginationButton>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

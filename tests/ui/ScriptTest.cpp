@@ -38,7 +38,10 @@ bool IsKitType(const TypeInfo& type) {
                                                 "ScrollLoopPage",
                                                 "ScrollPageHelper",
                                                 "ScrollExtend",
-                                                "ScrollPos"};
+                                                "ScrollPos",
+                                                "UIScrollList",
+                                                "UIPage",
+                                                "UIPaginationButton"};
     return names.contains(std::string(type.Name()));
 }
 
