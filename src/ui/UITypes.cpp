@@ -14,6 +14,7 @@
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/ItemPosMgr.h"
+#include "ui/LayoutHelpers.h"
 #include "ui/ListScroller.h"
 #include "ui/LoopFixTop.h"
 #include "ui/LoopListItem.h"
@@ -98,6 +99,8 @@ void RegisterUITypes() {
     registry.Register<UIScrollList>();
     registry.Register<UIPage>();
     registry.Register<UIPaginationButton>();
+    registry.Register<LayoutControl>();
+    registry.Register<LayoutGroupInScreen>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

@@ -41,7 +41,9 @@ bool IsKitType(const TypeInfo& type) {
                                                 "ScrollPos",
                                                 "UIScrollList",
                                                 "UIPage",
-                                                "UIPaginationButton"};
+                                                "UIPaginationButton",
+                                                "LayoutControl",
+                                                "LayoutGroupInScreen"};
     return names.contains(std::string(type.Name()));
 }
 
