@@ -27,6 +27,7 @@
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
 #include "ui/UIPage.h"
+#include "ui/UIRadarImage.h"
 #include "ui/UIRawImage.h"
 #include "ui/UIScrollList.h"
 #include "ui/UIText.h"
@@ -101,6 +102,9 @@ void RegisterUITypes() {
     registry.Register<UIPaginationButton>();
     registry.Register<LayoutControl>();
     registry.Register<LayoutGroupInScreen>();
+    registry.Register<UIRadarImage>();
+    registry.Register<UIRadarImages>();
+    registry.Register<UIRadarChart>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

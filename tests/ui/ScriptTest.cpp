@@ -43,7 +43,10 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIPage",
                                                 "UIPaginationButton",
                                                 "LayoutControl",
-                                                "LayoutGroupInScreen"};
+                                                "LayoutGroupInScreen",
+                                                "UIRadarImage",
+                                                "UIRadarImages",
+                                                "UIRadarChart"};
     return names.contains(std::string(type.Name()));
 }
 
