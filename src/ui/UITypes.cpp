@@ -21,6 +21,7 @@
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 #include "ui/LoopScrollRect.h"
+#include "ui/PieGraph.h"
 #include "ui/ScrollController.h"
 #include "ui/ScrollPaging.h"
 #include "ui/UIButton.h"
@@ -105,6 +106,11 @@ void RegisterUITypes() {
     registry.Register<UIRadarImage>();
     registry.Register<UIRadarImages>();
     registry.Register<UIRadarChart>();
+    registry.Register<PieData>();
+    registry.Register<Pies>();
+    registry.Register<PieContentInfo>();
+    registry.Register<PieText>();
+    registry.Register<PieGraph>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

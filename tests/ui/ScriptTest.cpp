@@ -46,7 +46,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "LayoutGroupInScreen",
                                                 "UIRadarImage",
                                                 "UIRadarImages",
-                                                "UIRadarChart"};
+                                                "UIRadarChart",
+                                                "PieGraph"};
     return names.contains(std::string(type.Name()));
 }
 
