@@ -28,6 +28,7 @@
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
 #include "ui/UIPage.h"
+#include "ui/UIPie.h"
 #include "ui/UIRadarImage.h"
 #include "ui/UIRawImage.h"
 #include "ui/UIScrollList.h"
@@ -111,6 +112,7 @@ void RegisterUITypes() {
     registry.Register<PieContentInfo>();
     registry.Register<PieText>();
     registry.Register<PieGraph>();
+    registry.Register<UIPie>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

@@ -47,7 +47,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIRadarImage",
                                                 "UIRadarImages",
                                                 "UIRadarChart",
-                                                "PieGraph"};
+                                                "PieGraph",
+                                                "UIPie"};
     return names.contains(std::string(type.Name()));
 }
 
