@@ -34,6 +34,7 @@
 #include "ui/UIScrollList.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
+#include "ui/UITrend.h"
 
 namespace Vantor {
 
@@ -113,6 +114,9 @@ void RegisterUITypes() {
     registry.Register<PieText>();
     registry.Register<PieGraph>();
     registry.Register<UIPie>();
+    registry.Register<TrendInfo>();
+    registry.Register<UITrend::Alignment>();
+    registry.Register<UITrend>();
     ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }

@@ -48,7 +48,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIRadarImages",
                                                 "UIRadarChart",
                                                 "PieGraph",
-                                                "UIPie"};
+                                                "UIPie",
+                                                "UITrend"};
     return names.contains(std::string(type.Name()));
 }
 
