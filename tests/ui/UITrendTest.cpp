@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/LuaValue.h"
@@ -220,6 +221,24 @@ TEST_F(Trend, AScriptSeesThePositionsWrittenBack) {
     EXPECT_EQ(ScriptCast<int>(results.at(1)), 50);
     EXPECT_EQ(Active("LinePoint_").size(), 1u) << "the last value's marker";
     state.Close();
+}
+
+TEST_F(Trend, TheChartDrawsItsSegmentsAndMarkers) {
+    VANTOR_NEED_DRAWING();
+    line->AddComponent<Image>()->SetColor(Color::green);
+    RectOf(marker.Get())->SetSizeDelta({10, 10});
+    marker->AddComponent<Image>()->SetColor(Color::red);
+    plot->SetSizeDelta({300, 150});
+    plot->SetAnchoredPosition({0, 0});
+    trend->intervalX = 60;
+    trend->SetTrendInfo(Values({0, 2, 1, 3}), 3, 0);
+    Frame();
+    // The plot's bottom centre is at (160, 45) on the 320 x 240 screen; points at x -90, -30, 30
+    // and 90, 50 units high a step.
+    EXPECT_TRUE(Near(Pixel(160 - 90, 45), Color::red)) << "the first marker";
+    EXPECT_TRUE(Near(Pixel(160 + 90, 45 + 150), Color::red)) << "the last marker";
+    EXPECT_TRUE(Near(Pixel(160 - 60, 45 + 50), Color::green)) << "halfway up the first segment";
+    SavePicture("trend_chart");
 }
 
 } // namespace
