@@ -8182,6 +8182,14 @@ function DropdownItem:OnCancel(eventData) end
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
 
+---@enum EScrollType
+EScrollType = {
+    TopToBottom = 0,
+    BottomToTop = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
 ---The shape of a tween's progress over its time. The values are those stored in content.
 ---@enum Ease
 Ease = {
@@ -10121,6 +10129,15 @@ function GameObjectExt.SetUIAnchoredPosition(go, anchoredPosition) end
 ---@param snapping? boolean
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(group, tarVal, duration, canClick, snapping) end
+
+---Scrolls the view from its vertical normalized position to `endValue`; the tween is targeted at
+---the scroll view and dies with it.
+---@param scroll ScrollRect?
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function GameObjectExt.DOVerticalNormalizedPos(scroll, endValue, duration, snapping) end
 
 ---Keeps its own object in the scene object manager's group `key` while it exists.
 ---@class GameObjectGroupComp : Behaviour
@@ -12535,6 +12552,17 @@ function LayerMask.NameToLayer(name) end
 ---@return integer
 function LayerMask.GetMask(names) end
 
+---Lets the layout group on its object run only briefly: after it starts and after each `Refresh`,
+---the group stays on for that frame and the next, then goes off, so that a static list is not laid
+---out again every frame.
+---@class LayoutControl : Behaviour
+---@field lg LayoutGroup?
+---@field refreshFrame integer
+---@field bRefresh boolean
+LayoutControl = {}
+
+function LayoutControl:Refresh() end
+
 ---Sizes that a designer gives an element, over what its graphics would ask for.
 ---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
 ---@field ignoreLayout boolean
@@ -12556,6 +12584,18 @@ LayoutGroup = {}
 
 ---Asks for a new layout (not while a layout is being rebuilt).
 function LayoutGroup:SetDirty() end
+
+---Places the active children of `m_Root` one after another in a row (left to right) or a column
+---(downwards) by their sizes, sizes `m_Bg` to the total, and then has an enclosing `m_Parent` lay
+---itself out again.
+---@class LayoutGroupInScreen : Behaviour
+---@field m_Bg Transform?
+---@field m_Root Transform?
+---@field m_Parent LayoutGroupInScreen?
+---@field isHorizontal boolean
+LayoutGroupInScreen = {}
+
+function LayoutGroupInScreen:Refresh() end
 
 ---Rebuilds the layout below a root rectangle: sizes are worked out from the leaves up and
 ---rectangles set from the root down, widths before heights.
@@ -12943,6 +12983,68 @@ LookAt = {}
 ---@field target Transform?
 LookAtMainCamera = {}
 
+---Marks a list item as one of a section's, for the section's header (`LoopFixTop`).
+---@class LoopFixItem : Component
+---@field mRect RectTransform? The item's measured area.
+---@field itype integer Its section number.
+LoopFixItem = {}
+
+---A section header that sticks to the top of a recycling list while its section scrolls underneath:
+---once it has scrolled past the top of the visible area (`copyRect`) with items of its section
+---still below, it moves under `Parent` and the list's clip loses `offset` at the top; when the
+---section no longer spans the visible area it goes back under `oldParent`. One header in the whole
+---application is pinned at a time.
+---@class LoopFixTop : Behaviour
+---@field loop LoopListView2?
+---@field myIndex integer
+---@field Parent GameObject?
+---@field oldParent GameObject?
+---@field itemRect RectTransform?
+---@field mRectMask2D RectMask2D?
+---@field copyRect RectTransform?
+---@field offset number
+---@field bwork boolean
+---@field mask RectTransform?
+---@field copyRectV2 Vector2
+---@field curOffset number
+---@field oldPos Vector3
+---@field bfix boolean
+---@field curLoopFixTop LoopFixTop? The header pinned now, or none; a destroyed one reads as none.
+LoopFixTop = {}
+
+function LoopFixTop:SetFix() end
+
+function LoopFixTop:CancelFix() end
+
+---@param fx? number
+function LoopFixTop:UpdateMask(fx) end
+
+---@param r RectTransform?
+---@return boolean
+function LoopFixTop:IsSensor(r) end
+
+---@param checktop? boolean
+---@param checkBottom? boolean
+---@return boolean
+function LoopFixTop:CheckChildRange(checktop, checkBottom) end
+
+---@return boolean
+function LoopFixTop:CheckAllInTopRange() end
+
+---@return boolean
+function LoopFixTop:CheckCanvas() end
+
+---Always false: pinning is decided by `IsSensor`.
+---@return boolean
+function LoopFixTop:CheckPos() end
+
+---@param type integer
+function LoopFixTop:UpdateData(type) end
+
+---Items run left to right; lines of a grid are columns of a fixed row count.
+---@class LoopHorizontalScrollRect : LoopScrollRect
+LoopHorizontalScrollRect = {}
+
 ---@enum LoopListElemType
 LoopListElemType = {
     NONE = 0,
@@ -13266,6 +13368,80 @@ LoopListViewItem2WithAnim.ItemAnimType = {
     Custom = 3,
 }
 
+---A scroll view for long or endless lists that keeps only the cells that cover the view, plus a
+---margin (`threshold`), alive. Cells are copies of named templates taken from a `SpawnPool` and
+---placed as children of the content, whose layout group places them; a cell that scrolls out beyond
+---the margin goes back to the pool, and where empty space would show at an end the next one comes
+---out. What a cell shows is the scripts' business: they hear each binding and each return through
+---the delegates, keyed by item index.
+---@class LoopScrollRect : ScrollRect
+---@field spawnDelegate (fun(arg1: Transform?, arg2: integer, arg3: boolean))?
+---@field despawnDelegate (fun(arg1: Transform?, arg2: integer))?
+---@field prefabDelegate (fun(arg1: integer): string)?
+---@field beginDragDelegate (fun(arg1: PointerEventData?))?
+---@field dragDelegate (fun(arg1: PointerEventData?))?
+---@field endDragDelegate (fun(arg1: PointerEventData?))?
+---@field spawnPool SpawnPool?
+---@field prefabName string The template used when no `prefabDelegate` is set.
+---@field totalCount integer Number of items; negative for an endless list.
+---@field initOnStart boolean
+---@field threshold number Distance beyond the view that cells may occupy before they go back; it grows to 1.1 times any line longer than itself and never shrinks.
+---@field reverseDirection boolean Item indices run from the end towards the start.
+---@field rubberScale number
+---@field itemTypeStart integer
+---@field itemTypeEnd integer
+---@field directionSign integer -1 for the vertical form, 1 for the horizontal one.
+---@field flexibleWidth number
+---@field contentSpacing number The spacing between cells along the scroll axis, measured on the content's layout group once.
+---@field contentConstraintCount integer Cells per line across the scroll axis, read from the content's grid once.
+---@field minWidth number
+---@field preferredWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+LoopScrollRect = {}
+
+---Binds the list again from item `startIdx`: the cells there are bound in place, the surplus goes
+---back, and the next bounds update fills the view.
+---@param startIdx? integer
+function LoopScrollRect:RefillCells(startIdx) end
+
+---Binds the current cells to their items again, with `refresh` set.
+function LoopScrollRect:RefreshCells() end
+
+---Makes `refreshCount` cells anew and moves the content to its end.
+---@param refreshCount? integer
+function LoopScrollRect:RefreshCellsByCount(refreshCount) end
+
+---Returns every cell; the list is empty and `totalCount` is 0.
+function LoopScrollRect:ClearCells() end
+
+---Passes a binding on to `spawnDelegate`, when there is one.
+---@param go Transform?
+---@param idx integer
+---@param refresh boolean
+function LoopScrollRect:SendMessageToNewObject(go, idx, refresh) end
+
+---Active and enabled, with a content.
+---@return boolean
+function LoopScrollRect:IsActive() end
+
+function LoopScrollRect:LayoutComplete() end
+
+function LoopScrollRect:GraphicUpdateComplete() end
+
+function LoopScrollRect:CalculateLayoutInputHorizontal() end
+
+function LoopScrollRect:CalculateLayoutInputVertical() end
+
+---A tween of `verticalNormalizedPosition` to `endValue`, targeted at this list.
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function LoopScrollRect:DOVerticalNormalizedPos(endValue, duration, snapping) end
+
 ---How a tween with several loops plays each one after the first.
 ---@enum LoopType
 LoopType = {
@@ -13276,6 +13452,10 @@ LoopType = {
     ---From where the last loop ended, by the same change.
     Incremental = 2,
 }
+
+---Items run top to bottom; lines of a grid are rows of a fixed column count.
+---@class LoopVerticalScrollRect : LoopScrollRect
+LoopVerticalScrollRect = {}
 
 ---Gives a scene object its own Lua script: a private script table whose globals fall back to the
 ---environment's, in which the script runs once, and whose "Awake", "Start", "Update", "LateUpdate"
@@ -15734,6 +15914,58 @@ function Physics2D.GetIgnoreLayerCollision(layer1, layer2) end
 ---@field uv List<Vector2>
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
+
+---Where a slice's label goes: the end of its leader line, local to the graph. `IsLeft` is true for
+---labels on the right half, whose text starts at the point and runs right.
+---@class PieContentInfo
+---@field Position Vector2
+---@field IsLeft boolean
+---@overload fun(): PieContentInfo
+PieContentInfo = {}
+
+---One slice of a pie: its fraction of the whole and its colour.
+---@class PieData
+---@field Percent number
+---@field Color Color
+---@overload fun(): PieData
+---@overload fun(percent: number, color: Color): PieData
+---@overload fun(percent: number): PieData
+PieData = {}
+
+---A pie chart drawn as one mesh: ring or disc slices with small gaps, a leader line from each slice
+---to its label, and legend swatches. The settings take effect at the next `SetPieData`.
+---@class PieGraph : MaskableGraphic
+---@field PieRadius number
+---@field HollowWidth number
+---@field BoomDegree number Degrees between neighbouring slices.
+---@field Smooth number Arc segments per full circle.
+---@field IsShowPercnet boolean Stored templates use this spelling.
+---@field BrokenLineWidth number
+---@field IsShowThumbnail boolean
+---@field PieData Pies?
+---@field _pieContentList List<PieContentInfo?>
+PieGraph = {}
+
+---@param pieData Pies?
+function PieGraph:SetPieData(pieData) end
+
+---The label anchors as a table at keys 1 to n.
+---@return any
+function PieGraph:GetContentData() end
+
+---A label record for scripts; the graph does not read it.
+---@class PieText
+---@field Content string
+---@field Position Vector2
+---@field IsLeft boolean
+---@overload fun(): PieText
+PieText = {}
+
+---The slices of one chart.
+---@class Pies
+---@field PieDatas List<PieData?>
+---@overload fun(): Pies
+Pies = {}
 
 ---Chinese characters to upper-case pinyin syllables without tones, from tables compiled into the
 ---program. Each character has one fixed reading. Text is taken by code point: a character above
@@ -19617,6 +19849,157 @@ function ScriptableRendererData:SetDirty() end
 ---@field isActive boolean
 ScriptableRendererFeature = {}
 
+---Shows a long list of items as horizontal pages, each a grid of `page_line` rows by `line_count`
+---columns, paged by swiping. However many items there are, it keeps three page objects under
+---`content` (the previous page, the current one and the next) and, on a page change, moves the one
+---that fell behind to the far side and binds its items again. `content` sits at x = -page width x
+---`cur_page` at rest.
+---@class ScrollController : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field page_line integer
+---@field line_count integer
+---@field content GameObject?
+---@field go_item GameObject?
+---@field start_init boolean
+---@field item_shift Vector2
+---@field time_changepage number
+---@field totalCount integer
+ScrollController = {}
+
+---@return integer
+function ScrollController:GetCurPageNum() end
+
+---@return integer
+function ScrollController:GetMaxPageNum() end
+
+---@param itemCallBack (fun(arg1: Transform?, arg2: integer))?
+function ScrollController:SetOnItemUpdateCallBack(itemCallBack) end
+
+---@param pageCallBack (fun(arg1: integer, arg2: integer))?
+function ScrollController:SetOnPageUpdateCallBack(pageCallBack) end
+
+---@param b_ani boolean
+function ScrollController:PrePage(b_ani) end
+
+---@param b_ani boolean
+function ScrollController:NextPage(b_ani) end
+
+---@param new_page integer
+---@param b_ani boolean
+function ScrollController:ChangePageByPageIndex(new_page, b_ani) end
+
+---@param count integer
+---@param _cur_page integer
+function ScrollController:SetDataList(count, _cur_page) end
+
+function ScrollController:RefreshCurrPage() end
+
+---@param eventData PointerEventData?
+function ScrollController:OnBeginDrag(eventData) end
+
+---@param eventData PointerEventData?
+function ScrollController:OnDrag(eventData) end
+
+---@param eventData PointerEventData?
+function ScrollController:OnEndDrag(eventData) end
+
+---The engine's scroll view, telling of the begin, move and end of each drag.
+---@class ScrollExtend : ScrollRect
+---@field onBeginDragEvent Event<fun(arg1: PointerEventData?)>
+---@field onDragEvent Event<fun(arg1: PointerEventData?)>
+---@field onEndDragEvent Event<fun(arg1: PointerEventData?)>
+ScrollExtend = {}
+
+---Turns a recycling list whose items are pages into a pager: a drag longer than `m_dragRang` of a
+---page moves one page forward or back, then the content slides to that page and the page is
+---reported when the slide ends.
+---@class ScrollLoopPage : Behaviour
+---@field onPageChanged (fun(arg1: integer))? The page, when a slide ends.
+---@field onGestureHandler (fun(arg1: integer))? The swipe's direction (`GuestureType`), when a page change is recognised.
+---@field prefabItem RectTransform? An item of the list; its size is the page size.
+---@field m_loopRect LoopListView2?
+---@field m_scrollRect ScrollRect? The scroll view under the list, whose content slides.
+---@field m_dragRang number
+---@field m_duration number The longest slide, seconds.
+---@field m_curIndex integer
+---@field m_count integer
+---@field m_firstPos Vector2
+---@field m_dragDistance number
+ScrollLoopPage = {}
+
+---@param count integer
+function ScrollLoopPage:SetCount(count) end
+
+---Jumps there without a slide or a report.
+---@param index integer
+function ScrollLoopPage:MovePanelToIndex(index) end
+
+---@param index integer
+function ScrollLoopPage:SetCurIndex(index) end
+
+---@param changeCallback (fun(arg1: integer))?
+function ScrollLoopPage:SetOnPageChangedCallback(changeCallback) end
+
+---@param callback (fun(arg1: integer))?
+function ScrollLoopPage:SetOnGuestureHandlerCallback(callback) end
+
+---Slides to a page; `offset` is not used.
+---@param index integer
+---@param offset? number
+function ScrollLoopPage:MoveToIndex(index, offset) end
+
+function ScrollLoopPage:OnBeginDrag() end
+
+function ScrollLoopPage:OnEndDrag() end
+
+---@return ScrollLoopPage.MoveType
+function ScrollLoopPage:NeedChangePage() end
+
+---@enum ScrollLoopPage.GuestureType
+ScrollLoopPage.GuestureType = {
+    Left = 0,
+    Right = 1,
+    Top = 2,
+    Bottom = 3,
+}
+
+---@enum ScrollLoopPage.MoveType
+ScrollLoopPage.MoveType = {
+    None = 0,
+    Increment = 1,
+    Reduce = 2,
+}
+
+---Snaps a recycling list to whole item steps after every drag, measured from the `snap` marker's
+---anchored position. It makes the scroll view on its object move freely and without inertia.
+---@class ScrollPageHelper : Behaviour
+---@field snap RectTransform?
+---@field SlideTime number
+---@field m_loopRect LoopListView2?
+---@field m_scrollRect ScrollRect?
+---@field lastPos number
+---@field size number The step: the first item template's length along the scroll axis plus its padding.
+ScrollPageHelper = {}
+
+---@param index integer
+function ScrollPageHelper:GoTo(index) end
+
+---Slides the content by `delta` along the scroll axis, then calls `call`.
+---@param delta number
+---@param call? (fun())?
+function ScrollPageHelper:MoveToIndex(delta, call) end
+
+function ScrollPageHelper:OnBeginDrag() end
+
+function ScrollPageHelper:OnEndDrag() end
+
+---Keeps a container at whole units, so that what it holds draws on whole pixels.
+---@class ScrollPos : Behaviour
+---@field mContainerTrans GameObject?
+---@field isUseFloolPos boolean
+---@field oldPosition Vector3
+---@field nowPosition Vector3
+ScrollPos = {}
+
 ---A viewport onto a larger content rectangle that the pointer drags and the wheel scrolls. Past an
 ---edge the content either moves freely, stretches like a rubber band and springs back, or stops;
 ---once let go it glides on and slows down. Two optional scrollbars follow the position, can hide
@@ -23205,6 +23588,17 @@ TransparencySortMode = {
     Orthographic = 2,
 }
 
+---One value of a trend chart; the chart writes `pointX` back.
+---@class TrendInfo
+---@field bottomInfo string
+---@field value integer
+---@field pointX integer
+---@field ratioX number The horizontal factor of the segment that ends here.
+---@field linePrefabIndex integer The line template of the segment that starts here.
+---@field isShowPoint boolean
+---@overload fun(): TrendInfo
+TrendInfo = {}
+
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
 ---@field m_Items List<TriggerBoolValuesOnGameObjectActive.Item>
@@ -24310,6 +24704,102 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
+---image's sprite and colour, and its first child's text colour), the others that of the hidden
+---`otherBtn`, and `pageChangeEvent` tells which page opened.
+---@class UIPage : Behaviour
+---@field btns List<UIButton?>
+---@field page List<GameObject?>
+---@field path List<string> Kept for the scripts.
+---@field curBtn UIButton?
+---@field otherBtn UIButton?
+---@field pageChangeEvent (fun(arg1: integer, arg2: GameObject?))?
+UIPage = {}
+
+---Opens a page and selects its button, leaving the others as they are.
+---@param index integer
+function UIPage:SetOpenPage(index) end
+
+---What a click on button `index` does: only its page open, only it selected.
+---@param index integer
+function UIPage:OnClick(index) end
+
+---A button with the names of the sound events that scripts play for it; it plays none itself.
+---@class UIPaginationButton : Button
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIPaginationButton = {}
+
+---A pie of radially filled images, one per slice, each turned to start where the previous one
+---ended, with an optional pointer at the middle of each slice for its label.
+---@class UIPie : Behaviour
+---@field images List<UIImage?> One slice template per slice, set up as a full-turn radial fill.
+---@field isShowLine boolean
+---@field circleRadius integer How far the pointers stand from the centre.
+---@field leftPointer GameObject?
+---@field rightPointer GameObject?
+---@field m_showPieCallBack (fun(arg1: List<GameObject?>))?
+---@field m_pointerGoList List<GameObject?>
+UIPie = {}
+
+---Shows the slices, `pieDatas` in per cent, and hands the pointers to `callBack`.
+---@param pieDatas List<number>
+---@param callBack? (fun(arg1: List<GameObject?>))?
+function UIPie:ShowPie(pieDatas, callBack) end
+
+---A bare graphic filled through marker rectangles on the chart, each scaled by a percentage.
+---@class UIRadarChart : MaskableGraphic
+---@field points List<RectTransform?> The corners at 100 %, by their anchored positions.
+---@field vertexes List<Vector3>
+UIRadarChart = {}
+
+---@param percents List<number>
+function UIRadarChart:OnDataUpdate(percents) end
+
+function UIRadarChart:Refresh() end
+
+---An image drawn as a regular polygon whose corner distances run from 0 to 1 of the radius: filled
+---from the centre, or as a band `thickness` wide along the outline, with optional markers on the
+---corners. With `radar` off it is the plain image.
+---@class UIRadarImage : UIImage
+---@field radar boolean
+---@field fill boolean
+---@field thickness number
+---@field sides integer
+---@field rotation number Degrees of the first corner.
+---@field VerticesDistances List<number> One per corner and one more that repeats the first.
+---@field Point GameObject?
+---@field showPoint boolean
+---@field points List<GameObject?>
+---@field IsNormal boolean The quad drawing; false draws the corners' points.
+---@field fDirect number 1 counter-clockwise, -1 clockwise.
+UIRadarImage = {}
+
+---Every corner at the full radius, unrotated.
+---@overload fun(self: UIRadarImage, count: integer, distances: List<number>)
+---@overload fun(self: UIRadarImage, count: integer, distances: List<number>, angle: number)
+---@param count integer
+function UIRadarImage:DrawPolygon(count) end
+
+function UIRadarImage:ClearPoint() end
+
+---A pair of radar images, a filled area and its border, from one set of sides, rotation and
+---distances.
+---@class UIRadarImages : Behaviour
+---@field fillImg UIRadarImage?
+---@field borderImg UIRadarImage?
+---@field sides integer
+---@field rotation number
+---@field VerticesDistances List<number>
+UIRadarImages = {}
+
+function UIRadarImages:Refresh() end
+
+---Entry i takes data[i], or the first entry where data is shorter.
+---@param data List<number>
+function UIRadarImages:SetVerticesDistances(data) end
+
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.
 ---@class UIRawImage : RawImage
@@ -24339,6 +24829,63 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
+
+---A list for the engine's scroll view without recycling: it makes one object per item up front,
+---readies the scroll view for one of four directions as the recycling list does, sizes the content
+---to the item views in `mItemList` and stacks them in one column or row. The item objects are
+---neither parented nor placed by it; whoever uses it fills `mItemList`.
+---@class UIScrollList : Behaviour
+---@field m_objItem List<GameObject?>
+---@field mArrangeType EScrollType
+---@field onItemCreate (fun(arg1: integer): GameObject?)?
+---@field m_ScrollRect ScrollRect?
+---@field m_nTotalNum integer
+---@field m_listData List<UIScrollListItemData>
+---@field mScrollRectTransform RectTransform?
+---@field mContainerTrans RectTransform?
+---@field mViewPortRectTransform RectTransform?
+---@field mIsVertList boolean
+---@field mItemList List<LoopListViewItem2?>
+UIScrollList = {}
+
+---@param num integer
+function UIScrollList:Init(num) end
+
+---@param obj GameObject?
+---@return GameObject?
+function UIScrollList.CreateItem(obj) end
+
+---Readies the scroll view and lays the item views out; the arguments are not used.
+---@param itemTotalCount? integer
+---@param onGetItemByIndex? (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param initParam LoopListViewInitParam?
+function UIScrollList:InitListView(itemTotalCount, onGetItemByIndex, initParam) end
+
+---Sizes the content and stacks the views again; the arguments are not used.
+---@param itemCount? integer
+---@param resetPos? boolean
+function UIScrollList:SetListItemCount(itemCount, resetPos) end
+
+---@param resetPos? boolean
+function UIScrollList:ResetListView(resetPos) end
+
+function UIScrollList:UpdateContentSize() end
+
+---@return number
+function UIScrollList:GetContentPanelSize() end
+
+function UIScrollList:UpdateAllShownItemsPos() end
+
+---@param position Vector2
+function UIScrollList:OnSrollValueChange(position) end
+
+---One item of a `UIScrollList`; only `obj` is filled.
+---@class UIScrollListItemData
+---@field size Vector2
+---@field padding Vector2
+---@field obj GameObject?
+---@overload fun(): UIScrollListItemData
+UIScrollListItemData = {}
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -24477,6 +25024,41 @@ UIToggleTextChange = {}
 
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
+
+---A line chart of whole values from interface objects: a stretched, turned segment between
+---neighbouring values, a marker per value and a label under it, all pooled for the next draw.
+---Segments may grow one after another.
+---@class UITrend : Behaviour
+---@field lineItems List<GameObject?>
+---@field linePoint GameObject?
+---@field lineRect RectTransform?
+---@field alignment integer An `Alignment` value, unchecked: the default 3 is none of them.
+---@field intervalX number
+---@field isShowAnimation boolean
+---@field showBottom boolean
+---@field bottomText Text?
+---@field bottomParent Transform?
+---@field totalTime number
+---@field count integer
+---@field trendInfoList List<TrendInfo?>
+---@field ratio number
+---@field minValue integer
+---@field currIndex integer
+UITrend = {}
+
+---@param info List<TrendInfo?>
+---@param maxNum? integer
+---@param minNum? integer
+function UITrend:SetTrendInfo(info, maxNum, minNum) end
+
+---Kept by these names for stored charts and scripts; `Middle` puts the last point at the right edge
+---and `Right` the first at the left, and other values centre the points.
+---@enum UITrend.Alignment
+UITrend.Alignment = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
 
 ---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex
