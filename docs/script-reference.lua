@@ -18488,6 +18488,13 @@ function Resources.UnloadAsset(asset) end
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
 
+---The earlier rich text, still placed on some templates: the markup of `UIRichTextBase` on the
+---engine's text, without grey mode, keys or size fitting. Its underlines break at half the font
+---size in the generator's pixels and are always shown, and its preferred size is measured on the
+---markup as set.
+---@class RichText : Text, IPointerClickHandler
+RichText = {}
+
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
 ---`PhysicsReceiver`): a static collider meets nothing without a body, and collisions need a body
@@ -21285,6 +21292,49 @@ function Text.GetTextAnchorPivot(anchor) end
 ---The font's atlas changed: the quads are made again (at once, inside a rebuild).
 function Text:FontTextureChanged() end
 
+---Sizes a chat bubble to its rich text: measures each character and icon of the markup with the
+---text's font, breaks lines at `maxWidth` (a line feed before an icon that does not fit), keeps the
+---engine's word wrap off the spaces, and resizes the text, the bubble's background and a vertical
+---container to the result.
+---@class TextAdaption : Component
+---@field vertycal GameObject?
+---@field bgImage GameObject?
+---@field maxWidth number
+---@field maxHeight number
+---@field offsetX number
+---@field offsetY number
+---@field heightScale number
+TextAdaption = {}
+
+---Lays the markup out, resizes the bubble and gives back the markup to show.
+---@param markup string
+---@return string
+function TextAdaption:OnStart(markup) end
+
+---Puts every child of the text back at its parent's origin.
+function TextAdaption:SetChildPos() end
+
+---Captures the text's font and the designed sizes, once.
+function TextAdaption:Init() end
+
+---@enum TextAdaption.CharType
+TextAdaption.CharType = {
+    Char = 0,
+    Line = 1,
+    Icon = 2,
+    Material = 3,
+    Color = 4,
+}
+
+---The patterns that find the tags of a bubble's markup, shared by every bubble.
+---@class TextAdaptionIns : Object
+---@field Instance TextAdaptionIns?
+TextAdaptionIns = {}
+
+---Kept for scripts that call it; the list takes nothing.
+---@param value string
+function TextAdaptionIns:AddPeculiarChar(value) end
+
 ---Where content sits in its box, text or a layout's children: three rows of three.
 ---@enum TextAnchor
 TextAnchor = {
@@ -23587,6 +23637,34 @@ UIRawImage = {}
 ---@param resetSize? boolean
 ---@param callback? (fun(arg1: Object?))?
 function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
+
+---The rich text of chat bubbles: each new value goes through the `TextAdaption` on the same object,
+---which sizes the bubble and breaks the lines, before it is shown.
+---@class UIRichText : UIRichTextBase
+---@field text string
+UIRichText = {}
+
+---The kit's text with inline icons and effect ranges (see `RichMarkup`): icons and underlines are
+---objects from `iconPool` laid over the text, and clicks on them reach `clickHandler` with their
+---event name and arguments; other clicks reach `onClickedDelegate`.
+---@class UIRichTextBase : UIText, IPointerClickHandler
+---@field text string
+---@field text2 string
+---@field iconPool SpawnPool?
+---@field newlineFactor number Underlines break where a character lies this many font sizes below the line's start.
+---@field loadDelegate (fun(arg1: string, arg2: string, arg3: GameObject?, arg4: Vector2))?
+---@field onClickedDelegate (fun())?
+---@field clickHandler (fun(arg1: string, arg2: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+UIRichTextBase = {}
+
+---Parses the current markup again.
+function UIRichTextBase:UpdateText() end
+
+---@param text UIRichTextBase?
+---@param eventData PointerEventData?
+function UIRichTextBase.OnPointerClick(text, eventData) end
 
 ---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 ---animation controller's play time passes a mark; optionally after a delay.

@@ -5,6 +5,7 @@
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
@@ -16,10 +17,13 @@
 #include "ui/LoopListItem.h"
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
+#include "ui/RichText.h"
+#include "ui/TextAdaption.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
 #include "ui/UIRawImage.h"
+#include "ui/UIRichText.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
 
@@ -27,6 +31,7 @@ namespace Vantor {
 
 void RegisterUITypes() {
     RegisterCanvasTypes();
+    RegisterPoolTypes();
     RegisterResourceTypes();
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
@@ -42,6 +47,12 @@ void RegisterUITypes() {
     registry.Register<UITextBase::OutLineColor>();
     registry.Register<UITextBase>();
     registry.Register<UIText>();
+    registry.Register<UIRichTextBase>();
+    registry.Register<UIRichText>();
+    registry.Register<RichText>();
+    registry.Register<TextAdaptionIns>();
+    registry.Register<TextAdaption::CharType>();
+    registry.Register<TextAdaption>();
     registry.Register<DynamicFontTextureRebuildTracker>();
     registry.Register<UIButton>();
     registry.Register<UIButtonTextChange>();
