@@ -5803,6 +5803,22 @@ ColorBlock = {}
 ---@return ColorBlock
 function ColorBlock.defaultColorBlock() end
 
+---A colour picker's fill: the right edge of the graphic takes `customColor`, so the fill runs from
+---the graphic's colour to it; `GetPixelColor` tells the colour at a point of the palette.
+---@class ColorPallete : UIMeshEffect
+---@field CustomColor Color
+---@field Width number
+---@field Height number
+---@field ColorPercent number
+---@field ColorOffset number
+---@field Rtr RectTransform?
+ColorPallete = {}
+
+---The palette's colour at a point from its bottom left.
+---@param pos Vector2
+---@return Color
+function ColorPallete:GetPixelColor(pos) end
+
 ---@enum ColorSpace
 ColorSpace = {
     Uninitialized = -1,
@@ -10489,6 +10505,14 @@ Gradient = {}
 ---@return Color
 function Gradient:Evaluate(time) end
 
+---Fades a graphic's alpha by a vertical and a horizontal blend of four values.
+---@class GradientAlpha : UIFourSidedGradient
+---@field m_alphaTop number
+---@field m_alphaBottom number
+---@field m_alphaLeft number
+---@field m_alphaRight number
+GradientAlpha = {}
+
 ---An opacity at a time 0..1 of a gradient.
 ---@class GradientAlphaKey
 ---@field alpha number
@@ -10496,6 +10520,14 @@ function Gradient:Evaluate(time) end
 ---@overload fun(): GradientAlphaKey
 ---@overload fun(alpha: number, time: number): GradientAlphaKey
 GradientAlphaKey = {}
+
+---Multiplies a graphic's colours by a vertical and a horizontal blend of four colours.
+---@class GradientColor : UIFourSidedGradient
+---@field m_colorTop Color
+---@field m_colorBottom Color
+---@field m_colorLeft Color
+---@field m_colorRight Color
+GradientColor = {}
 
 ---A colour at a time 0..1 of a gradient (its alpha is ignored: alpha has keys of its own).
 ---@class GradientColorKey
@@ -10513,6 +10545,12 @@ GradientMode = {
     ---Each key's value holds from the previous key's time up to its own.
     Fixed = 1,
 }
+
+---Colours a graphic from `bottomColor` at its lowest vertex to `topColor` at its highest.
+---@class GradientText : UIMeshEffect
+---@field topColor userdata
+---@field bottomColor userdata
+GradientText = {}
 
 ---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
 ---dirty, and hands the canvas its mesh, material and texture. Subclasses choose the mesh
@@ -16874,6 +16912,21 @@ PropertyCurve = {}
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
 
+---Skews a graphic by moving each corner of its extent: the text's own glyphs or its rectangle.
+---@class QEBSkewEffect : UIMeshEffect
+---@field m_SkewMode QEBSkewEffect.SkewMode
+---@field upperLeftOffset Vector2
+---@field upperRightOffset Vector2
+---@field lowerLeftOffset Vector2
+---@field lowerRightOffset Vector2
+QEBSkewEffect = {}
+
+---@enum QEBSkewEffect.SkewMode
+QEBSkewEffect.SkewMode = {
+    TextArea = 0,
+    FullRect = 1,
+}
+
 ---The game's start-up component: a `DefaultStartup` that can redirect the virtual file system for
 ---desktop testing and refuses devices without the required texture format or memory.
 ---@class QEBStartup : DefaultStartup
@@ -20210,6 +20263,35 @@ SnapStepType = {
     Multiple = 1,
 }
 
+---Outlines the opaque area of a texture in red, by the Sobel operator over its alpha.
+---@class SobelEdgeDetection : Behaviour
+SobelEdgeDetection = {}
+
+---A new texture of the source's size; `ArgumentError` for a missing or unreadable one.
+---@param texture Texture2D?
+---@param alphaThreshold number
+---@param grayscaleThreshold number
+---@return Texture2D?
+function SobelEdgeDetection:Detect(texture, alphaThreshold, grayscaleThreshold) end
+
+---@param r number
+---@param g number
+---@param b number
+---@return number
+function SobelEdgeDetection.GetGray(r, g, b) end
+
+---The source's pixel, clamped to its edges.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetPixel(x, y) end
+
+---White where the source's alpha reaches the threshold, black elsewhere.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetBlackOrWhitePixel(x, y) end
+
 SomeConfigs = {}
 
 ---@enum SomeConfigs.ConfigType
@@ -23512,6 +23594,19 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---What the four-sided gradients share: the offsets, the split per character and the blend factors
+---of a vertex in its bounds.
+---@class UIFourSidedGradient : UIMeshEffect
+---@field m_gradientOffsetVertical number
+---@field m_gradientOffsetHorizontal number
+---@field m_splitTextGradient boolean
+UIFourSidedGradient = {}
+
+---Turns a group of images and texts gray together.
+---@class UIGrayHelper : Behaviour
+---@field Gray boolean
+UIGrayHelper = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -23619,6 +23714,12 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@field leading number The space above its glyphs that line spacing added.
 ---@overload fun(): UILineInfo
 UILineInfo = {}
+
+---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
+---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
+---nothing.
+---@class UIMeshEffect : BaseMeshEffect
+UIMeshEffect = {}
 
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.

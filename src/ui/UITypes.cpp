@@ -17,6 +17,7 @@
 #include "ui/LoopListItem.h"
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
+#include "ui/MeshEffects.h"
 #include "ui/RichText.h"
 #include "ui/TextAdaption.h"
 #include "ui/UIButton.h"
@@ -47,6 +48,16 @@ void RegisterUITypes() {
     registry.Register<UITextBase::OutLineColor>();
     registry.Register<UITextBase>();
     registry.Register<UIText>();
+    registry.Register<UIMeshEffect>();
+    registry.Register<QEBSkewEffect::SkewMode>();
+    registry.Register<QEBSkewEffect>();
+    registry.Register<GradientText>();
+    registry.Register<UIFourSidedGradient>();
+    registry.Register<GradientColor>();
+    registry.Register<GradientAlpha>();
+    registry.Register<ColorPallete>();
+    registry.Register<UIGrayHelper>();
+    registry.Register<SobelEdgeDetection>();
     registry.Register<UIRichTextBase>();
     registry.Register<UIRichText>();
     registry.Register<RichText>();
