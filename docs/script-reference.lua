@@ -8294,6 +8294,10 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
 
+---An invisible graphic that only catches touches over its rectangle.
+---@class Empty4Raycast : MaskableGraphic
+Empty4Raycast = {}
+
 ---What an effect does with its scene object once its end timer runs out. Stored content uses the
 ---spelling `DESTORY`.
 ---@enum EndAction
@@ -23607,6 +23611,11 @@ UIFourSidedGradient = {}
 ---@field Gray boolean
 UIGrayHelper = {}
 
+---An image drawn only outside the masks that enclose it: a dark overlay with a hole where a mask
+---above it marks the stencil, as guides and highlights need.
+---@class UIHoleImage : UIImage
+UIHoleImage = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -23720,6 +23729,16 @@ UILineInfo = {}
 ---nothing.
 ---@class UIMeshEffect : BaseMeshEffect
 UIMeshEffect = {}
+
+---An image that takes touches only inside the 2D polygon collider on its object.
+---@class UIPolygonImage : UIImage
+UIPolygonImage = {}
+
+---@param image UIPolygonImage?
+---@param screenPoint Vector2
+---@param eventCamera Camera?
+---@return boolean
+function UIPolygonImage.IsRaycastLocationValid(image, screenPoint, eventCamera) end
 
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.

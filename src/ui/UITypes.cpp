@@ -5,6 +5,7 @@
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -19,6 +20,7 @@
 #include "ui/LoopListView2.h"
 #include "ui/MeshEffects.h"
 #include "ui/RichText.h"
+#include "ui/SpecialImages.h"
 #include "ui/TextAdaption.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
@@ -33,6 +35,7 @@ namespace Vantor {
 void RegisterUITypes() {
     RegisterCanvasTypes();
     RegisterPoolTypes();
+    RegisterPhysicsTypes();
     RegisterResourceTypes();
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
@@ -44,6 +47,9 @@ void RegisterUITypes() {
     registry.Register<UIImage::LoadStatus>();
     registry.Register<UIImage>();
     registry.Register<UIRawImage>();
+    registry.Register<UIHoleImage>();
+    registry.Register<UIPolygonImage>();
+    registry.Register<Empty4Raycast>();
     registry.Register<UITextStyle>();
     registry.Register<UITextBase::OutLineColor>();
     registry.Register<UITextBase>();
