@@ -23734,11 +23734,10 @@ UIMeshEffect = {}
 ---@class UIPolygonImage : UIImage
 UIPolygonImage = {}
 
----@param image UIPolygonImage?
 ---@param screenPoint Vector2
 ---@param eventCamera Camera?
 ---@return boolean
-function UIPolygonImage.IsRaycastLocationValid(image, screenPoint, eventCamera) end
+function UIPolygonImage:IsRaycastLocationValid(screenPoint, eventCamera) end
 
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.

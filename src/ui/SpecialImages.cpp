@@ -75,18 +75,13 @@ void Empty4Raycast::OnPopulateMesh(VertexHelper& helper) {
 
 // --- Descriptions ----------------------------------------------------------------------------
 
-namespace {
-bool PolygonHit(UIPolygonImage* image, Vector2 screenPoint, Camera* eventCamera) {
-    return image->IsRaycastLocationValid(screenPoint, eventCamera);
-}
-} // namespace
-
 void UIHoleImage::Describe(TypeBuilder<UIHoleImage>& type) {
     type.Base<UIImage>();
 }
 
 void UIPolygonImage::Describe(TypeBuilder<UIPolygonImage>& type) {
-    type.Base<UIImage>().Method("IsRaycastLocationValid", &PolygonHit, Script);
+    type.Base<UIImage>().Method("IsRaycastLocationValid", &UIPolygonImage::IsRaycastLocationValid,
+                                Script);
 }
 
 void Empty4Raycast::Describe(TypeBuilder<Empty4Raycast>& type) {

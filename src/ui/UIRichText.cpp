@@ -176,8 +176,8 @@ float RichPreferredHeightOf(UIRichTextBase* text) {
     return text->preferredHeight();
 }
 void ClickOf(UIRichTextBase* text, PointerEventData* eventData) {
-    if (!eventData) {
-        throw ArgumentError("OnPointerClick: an event data is expected");
+    if (!text || !eventData) {
+        throw ArgumentError("OnPointerClick: a rich text and an event data are expected");
     }
     text->OnPointerClick(*eventData);
 }
