@@ -4852,6 +4852,19 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
+---Keeps a camera's horizontal view on narrow screens by widening its vertical field of view, the
+---virtual camera's when a brain shows one.
+---@class CameraFovAdjust : Component
+---@field minFov number
+---@field maxFov number
+---@field bAdjustInWidthScreen boolean
+CameraFovAdjust = {}
+
+---@param fov number
+---@param aspect number
+---@return number
+function CameraFovAdjust:GetAdjustFov(fov, aspect) end
+
 ---The manager of the scene's camera rigs. Scripts and camera clips enable a rig (a template with
 ---virtual cameras) in a numbered group with a world pose; the manager loads or reuses it, gives its
 ---cameras the next priority so that the brain blends to it, raises a start callback on the blend's
@@ -18859,6 +18872,35 @@ SDKSetLanguageEventData = {}
 ---@field position string
 SDKSetPositionEventData = {}
 
+---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
+---screen in the device's natural portrait orientation. Without a native layer every call fails,
+---which reads as no paddings: the full screen.
+---@class SafeAreaHelper
+---@field screenWidth number
+---@field screenHeight number
+---@field rectInPercent Rect The safe area as fractions of the screen in the current orientation; the full screen when the device reports no cutout.
+SafeAreaHelper = {}
+
+---@return boolean
+function SafeAreaHelper.updateCutoutRect() end
+
+---@return number
+function SafeAreaHelper.getPaddingLeft() end
+
+---@return number
+function SafeAreaHelper.getPaddingTop() end
+
+---@return number
+function SafeAreaHelper.getPaddingRight() end
+
+---The native method is spelt so.
+---@return number
+function SafeAreaHelper.getPaddingButtom() end
+
+---Kept for scripts that call it; it changes nothing.
+---@param open boolean
+function SafeAreaHelper.SetCompactMode(open) end
+
 ---@enum ScaleMode
 ScaleMode = {
     ConstantPixelSize = 0,
@@ -23785,6 +23827,10 @@ function UIRichTextBase:UpdateText() end
 ---@param eventData PointerEventData?
 function UIRichTextBase.OnPointerClick(text, eventData) end
 
+---Sizes corner decorations to the manager's round-corner radius.
+---@class UIRoundCorner : Component
+UIRoundCorner = {}
+
 ---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 ---animation controller's play time passes a mark; optionally after a delay.
 ---@class UISFXPlayer : Behaviour
@@ -23796,6 +23842,71 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
+
+---Places its node into the safe rectangle, and scales a background to cover the screen and a
+---fixed-width node to the reference width, whenever the manager's rectangle changes.
+---@class UISafeArea : Component
+---@field bgNode GameObject?
+---@field fixedWidthNode GameObject?
+---@field isBigBg boolean
+UISafeArea = {}
+
+function UISafeArea:Reset() end
+
+---The older background scaler: covers the root with the background, every frame.
+---@class UISafeAreaBefo : Component
+---@field bgNode GameObject?
+---@field rootNode GameObject?
+UISafeAreaBefo = {}
+
+---The one safe-area manager, on the interface root: the safe rectangle in interface units (centre
+---offset from the root's centre, and size), touch blockers over the margins, and a dirty flag for
+---the frames in which it changed. The device is asked again every 300 frames, and at once when the
+---orientation, the root's size or the custom rectangle changes.
+---@class UISafeAreaManager : Component
+---@field Instance UISafeAreaManager? The manager that took over last; none once it is destroyed.
+---@field SafeRect Rect
+---@field ScreenRect Rect
+---@field IsDirty boolean
+---@field useSimulateRoundCorner boolean
+---@field roundCornerRadius number
+---@field useSimulateSafeArea boolean
+---@field simulateLeft number
+---@field simulateTop number
+---@field simulateRight number
+---@field simulateBottom number
+---@field useLandscapeMaxSide boolean
+---@field usePortraitMaxSide boolean
+---@field ignoreWidthSide boolean
+---@field ignoreHeightSide boolean
+---@field raycastRoot GameObject?
+---@field raycastLeft GameObject?
+---@field raycastRight GameObject?
+---@field raycastBottom GameObject?
+---@field wxMenuButtonSize Vector2
+---@field useWxMenu boolean
+UISafeAreaManager = {}
+
+---The canvas scaler's reference size, or 1080 x 1917 without one.
+---@return number
+function UISafeAreaManager:GetCanvasScalerWidth() end
+
+---@return number
+function UISafeAreaManager:GetCanvasScalerHeight() end
+
+---Margins as fractions of the screen; they take effect in the next frame.
+---@param left number
+---@param bottom number
+---@param right number
+---@param top number
+function UISafeAreaManager:UseCustomRectInPercent(left, bottom, right, top) end
+
+function UISafeAreaManager:ClearCustomRectInPercent() end
+
+---Kept for scripts that call it; corners are drawn by `UIRoundCorner`.
+function UISafeAreaManager:CreateRoundCorner() end
+
+function UISafeAreaManager:CalcSafeRect() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.

@@ -4,7 +4,9 @@
 
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/core/ClassState.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
@@ -20,6 +22,7 @@
 #include "ui/LoopListView2.h"
 #include "ui/MeshEffects.h"
 #include "ui/RichText.h"
+#include "ui/SafeArea.h"
 #include "ui/SpecialImages.h"
 #include "ui/TextAdaption.h"
 #include "ui/UIButton.h"
@@ -36,6 +39,7 @@ void RegisterUITypes() {
     RegisterCanvasTypes();
     RegisterPoolTypes();
     RegisterPhysicsTypes();
+    RegisterCameraTypes();
     RegisterResourceTypes();
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
@@ -64,6 +68,13 @@ void RegisterUITypes() {
     registry.Register<ColorPallete>();
     registry.Register<UIGrayHelper>();
     registry.Register<SobelEdgeDetection>();
+    registry.Register<SafeAreaHelper>();
+    registry.Register<UISafeAreaManager>();
+    registry.Register<UISafeArea>();
+    registry.Register<UISafeAreaBefo>();
+    registry.Register<UIRoundCorner>();
+    registry.Register<CameraFovAdjust>();
+    ClassState::AddReset(&UISafeAreaManager::ResetClassState);
     registry.Register<UIRichTextBase>();
     registry.Register<UIRichText>();
     registry.Register<RichText>();
