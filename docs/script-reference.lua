@@ -21553,6 +21553,72 @@ function TextGenerator:Invalidate() end
 ---@return boolean
 function TextGenerator:Populate(text, settings) end
 
+---Caps a text's preferred size and sizes its parent around it.
+---@class TextLimit : Component
+---@field preferredWidth integer
+---@field preferredHeight integer
+---@field deltaWidth integer
+---@field deltaHeight integer
+TextLimit = {}
+
+---Cuts a text to a width in pixels and ends it with a suffix.
+---@class TextOmit : Component
+---@field mText Text?
+---@field maxWidth number
+TextOmit = {}
+
+---@param str string
+---@param suffix string
+function TextOmit:SetValue(str, suffix) end
+
+---The sum of the characters' advances at the text's size.
+---@param str string
+---@return integer
+function TextOmit:CalculateLength(str) end
+
+---The longest start that fits `maxWidth`, the character on the edge going to the nearer side.
+---@param str string
+---@return string
+function TextOmit:StripLength(str) end
+
+---@return integer
+function TextOmit:GetWidth() end
+
+---Reveals a text one character per interval, typewriter fashion.
+---@class TextShow : Component
+---@field showTime number
+---@field ShowEnd (fun())?
+TextShow = {}
+
+---@param content string
+---@param showAni boolean
+---@param showTime number
+---@param EndAction (fun())?
+function TextShow:ShowText(content, showAni, showTime, EndAction) end
+
+function TextShow:ShowTextEnd() end
+
+function TextShow:Reset() end
+
+---Spreads the characters of a short text apart, keeping its alignment.
+---@class TextSpacing : BaseMeshEffect
+---@field Spacing number Extra distance between neighbouring characters.
+---@field wordLimit integer Texts of more characters than this and one are left alone; 0 spreads any text.
+TextSpacing = {}
+
+---@enum TextSpacing.HorizontalAligmentType
+TextSpacing.HorizontalAligmentType = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
+---Stacks the characters of each line of its text into a column, the lines running from right to
+---left.
+---@class TextVertical : BaseMeshEffect
+---@field spacing number The step from one character to the next, in font sizes.
+TextVertical = {}
+
 ---The base of every texture: its size, how it is sampled, and its GPU copy. The GPU copy is made on
 ---first use in a draw, so textures can be made and filled without a drawing context.
 ---@class Texture : Object

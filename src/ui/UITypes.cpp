@@ -25,6 +25,7 @@
 #include "ui/SafeArea.h"
 #include "ui/SpecialImages.h"
 #include "ui/TextAdaption.h"
+#include "ui/TextEffects.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
@@ -81,6 +82,12 @@ void RegisterUITypes() {
     registry.Register<TextAdaptionIns>();
     registry.Register<TextAdaption::CharType>();
     registry.Register<TextAdaption>();
+    registry.Register<TextVertical>();
+    registry.Register<TextSpacing::HorizontalAligmentType>();
+    registry.Register<TextSpacing>();
+    registry.Register<TextOmit>();
+    registry.Register<TextShow>();
+    registry.Register<TextLimit>();
     registry.Register<DynamicFontTextureRebuildTracker>();
     registry.Register<UIButton>();
     registry.Register<UIButtonTextChange>();
