@@ -8082,6 +8082,17 @@ function DropdownItem:OnPointerEnter(eventData) end
 ---@param eventData BaseEventData?
 function DropdownItem:OnCancel(eventData) end
 
+---A dropdown whose list can report the selected item again when it is chosen again.
+---@class Dropdown_override : Dropdown
+---@field m_AlwaysCallback boolean
+Dropdown_override = {}
+
+---Opens the list with every item unchecked, each reporting through `OnSelectItemEx`.
+function Dropdown_override:Show() end
+
+---@param toggle Toggle?
+function Dropdown_override:OnSelectItemEx(toggle) end
+
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
@@ -23706,6 +23717,17 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---The engine's dropdown, filled from texts.
+---@class UIDropdown : Dropdown
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIDropdown = {}
+
+---One text option per string, in order; the shown value is refreshed.
+---@param options List<string>
+function UIDropdown:AddOptions(options) end
+
 ---What the four-sided gradients share: the offsets, the split per character and the blend factors
 ---of a vertex in its bounds.
 ---@class UIFourSidedGradient : UIMeshEffect
@@ -23973,6 +23995,30 @@ function UISafeAreaManager:ClearCustomRectInPercent() end
 function UISafeAreaManager:CreateRoundCorner() end
 
 function UISafeAreaManager:CalcSafeRect() end
+
+---The engine's scrollbar with the kit's grey disabled look.
+---@class UIScrollbar : Scrollbar
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+UIScrollbar = {}
+
+function UIScrollbar:SetScrollbarStatusEditor() end
+
+---The engine's slider with the kit's grey disabled look, and whole-number values that can be kept
+---off the minimum.
+---@class UISlider : Slider
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+---@field backGround UIImage?
+---@field ReachMinValue boolean Off: a whole-number slider goes no lower than its minimum + 1.
+UISlider = {}
+
+---Applies the stored disabled state again.
+function UISlider:SetSliderStatusEditor() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.

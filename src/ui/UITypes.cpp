@@ -27,6 +27,7 @@
 #include "ui/TextAdaption.h"
 #include "ui/TextEffects.h"
 #include "ui/UIButton.h"
+#include "ui/UIControls.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
 #include "ui/UIRawImage.h"
@@ -97,6 +98,10 @@ void RegisterUITypes() {
     registry.Register<UIToggleCheckMarkChange>();
     registry.Register<UIToggleScaleChange>();
     registry.Register<UIToggleTextChange>();
+    registry.Register<UISlider>();
+    registry.Register<UIScrollbar>();
+    registry.Register<UIDropdown>();
+    registry.Register<Dropdown_override>();
     registry.Register<UIInputField>();
     registry.Register<UIKeyboardMover>();
     registry.Register<ListScroller>();

@@ -53,6 +53,10 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIToggleScaleChange",
                                                 "UIToggleTextChange",
                                                 "UIInputField",
+                                                "UISlider",
+                                                "UIScrollbar",
+                                                "UIDropdown",
+                                                "Dropdown_override",
                                                 "UIKeyboardMover",
                                                 "NativeEditBoxGlobalListener",
                                                 "DynamicFontTextureRebuildTracker"};
