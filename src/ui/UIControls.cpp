@@ -96,7 +96,8 @@ void UIDropdown::AddTextOptions(const std::vector<std::string>& options) {
 
 void Dropdown_override::Show() {
     Dropdown::Show();
-    Transform* content = transform()->Find("Dropdown List/Viewport/Content");
+    Transform* own = transform();
+    Transform* content = own ? own->Find("Dropdown List/Viewport/Content") : nullptr;
     if (!content) {
         return;
     }
@@ -128,7 +129,11 @@ void Dropdown_override::OnSelectItemEx(Toggle* toggle) {
         toggle->SetIsOn(true); // Comes back here, switched on.
         return;
     }
-    int index = toggle->transform()->GetSiblingIndex() - 1; // The first child is the template.
+    Transform* item = toggle->transform();
+    if (!item) {
+        return;
+    }
+    int index = item->GetSiblingIndex() - 1; // The first child is the template.
     if (index < 0) {
         return;
     }
