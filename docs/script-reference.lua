@@ -14475,6 +14475,76 @@ NotificationFlags = {
     TriggerOnce = 2,
 }
 
+---The quantity picker: a number field between a decrease and an increase button, with optional
+---buttons to the minimum and the maximum. Clicks and long presses come from `ScreenTouch`; holding
+---repeats the step and, with `increase`, grows it geometrically.
+---@class NumberSelector : ControlBase
+---@field onNumberChanged Event<fun(arg1: integer, arg2: integer)>
+---@field inputField RectTransform?
+---@field buttonLeft RectTransform?
+---@field buttonRight RectTransform?
+---@field buttonMin RectTransform?
+---@field buttonMax RectTransform?
+---@field maxNumber integer
+---@field minNumber integer
+---@field curNumber integer
+---@field stepNumber integer
+---@field increase boolean
+---@field increaseRate number
+---@field increaseTime number
+---@field stepTime number
+---@field enableInputField boolean
+---@field enableLongTap boolean
+---@field showNumberInspector boolean
+---@field showIncreaseInspector boolean
+NumberSelector = {}
+
+---@param min integer
+---@param max integer
+---@param cur integer
+---@param step integer
+---@return boolean
+function NumberSelector:SetNumberInfo(min, max, cur, step) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMaxNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMinNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetCurNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetStepNumber(number) end
+
+function NumberSelector:SetButtonStatus() end
+
+---@param enable boolean
+function NumberSelector:SetEnableInputField(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonL(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonR(enable) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UIClick(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTap(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTapEnd(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_ScreenTouchDisable(gesture) end
+
 ---The root of everything that the registry describes by reference: scene objects, components and
 ---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
 ---`Handle`, and stays valid memory while a `Ref` holds it.

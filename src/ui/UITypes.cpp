@@ -13,6 +13,7 @@
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
 #include "shell/text/ShellTextTypes.h"
+#include "stage/input/StageInputTypes.h"
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/ItemPosMgr.h"
@@ -21,6 +22,7 @@
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 #include "ui/MeshEffects.h"
+#include "ui/NumberSelector.h"
 #include "ui/RichText.h"
 #include "ui/SafeArea.h"
 #include "ui/SpecialImages.h"
@@ -47,6 +49,7 @@ void RegisterUITypes() {
     RegisterShellConfigTypes();
     RegisterShellTextTypes();
     RegisterShellNativeTypes();
+    RegisterStageInputTypes();
     Registry& registry = Registry::Instance();
     registry.Register<Atlas>();
     registry.Register<UIImage::MirrorType>();
@@ -102,6 +105,7 @@ void RegisterUITypes() {
     registry.Register<UIScrollbar>();
     registry.Register<UIDropdown>();
     registry.Register<Dropdown_override>();
+    registry.Register<NumberSelector>();
     registry.Register<UIInputField>();
     registry.Register<UIKeyboardMover>();
     registry.Register<ListScroller>();

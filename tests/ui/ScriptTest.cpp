@@ -57,6 +57,7 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIScrollbar",
                                                 "UIDropdown",
                                                 "Dropdown_override",
+                                                "NumberSelector",
                                                 "UIKeyboardMover",
                                                 "NativeEditBoxGlobalListener",
                                                 "DynamicFontTextureRebuildTracker"};
