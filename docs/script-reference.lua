@@ -17655,6 +17655,62 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(host, callback) end
 
+---Lines background artwork up with a scene drawn into a texture: where the raw image that shows the
+---texture lies inside the background image, in the interface camera's clip space, goes to the
+---scene's material with the background's texture, atlas placement and rotation, so that the scene
+---draws the matching part of the background behind itself.
+---@class RTBackGroundAlignment : Component
+---@field rotType RTBackGroundAlignment.RotType
+---@field uiCamera Camera?
+---@field uiShowRawImage UIRawImage?
+---@field uiImageBG UIImage?
+---@field rtMatSceneBG Material?
+---@field rotInfo Vector4
+---@field uvFlipInfo Vector4
+RTBackGroundAlignment = {}
+
+---Recomputes and uploads; nothing unless camera, raw image, background and material are all set.
+function RTBackGroundAlignment:DoAdjust() end
+
+---@enum RTBackGroundAlignment.RotType
+RTBackGroundAlignment.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
+---Wires one raw image to two background aligners and hides the render-texture scene while the raw
+---image has nothing to show.
+---@class RTBackGroundAlignmentSetup : Component
+---@field uIRawImage UIRawImage?
+---@field uiImageBG1 UIImage?
+---@field uiImageBG2 UIImage?
+---@field bg1RotType RTBackGroundAlignmentSetup.RotType
+---@field bg2RotType RTBackGroundAlignmentSetup.RotType
+---@field bgAlignment1 RTBackGroundAlignment?
+---@field bgAlignment2 RTBackGroundAlignment?
+---@field rtBgGo GameObject?
+RTBackGroundAlignmentSetup = {}
+
+function RTBackGroundAlignmentSetup:DoSetup() end
+
+---@param rawImage UIRawImage?
+---@param bg1 UIImage?
+---@param bg2 UIImage?
+---@param bg1Rot integer
+---@param bg2Rot integer
+---@param edgeFade number
+function RTBackGroundAlignmentSetup:Config(rawImage, bg1, bg2, bg1Rot, bg2Rot, edgeFade) end
+
+function RTBackGroundAlignmentSetup:DeactiveRTGo() end
+
+---@enum RTBackGroundAlignmentSetup.RotType
+RTBackGroundAlignmentSetup.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
 ---Renders a camera into a temporary texture sized after the screen (optionally cut to an aspect
 ---ratio) or explicit values, and publishes it as a global shader texture under a name. Size, aspect
 ---and name may come from the data bound to `dataProvider`; a change of the name makes the texture

@@ -23,6 +23,7 @@
 #include "ui/LoopListView2.h"
 #include "ui/MeshEffects.h"
 #include "ui/NumberSelector.h"
+#include "ui/RTBackground.h"
 #include "ui/RichText.h"
 #include "ui/SafeArea.h"
 #include "ui/SpecialImages.h"
@@ -80,6 +81,10 @@ void RegisterUITypes() {
     registry.Register<UIRoundCorner>();
     registry.Register<CameraFovAdjust>();
     ClassState::AddReset(&UISafeAreaManager::ResetClassState);
+    registry.Register<RTBackGroundAlignment::RotType>();
+    registry.Register<RTBackGroundAlignment>();
+    registry.Register<RTBackGroundAlignmentSetup::RotType>();
+    registry.Register<RTBackGroundAlignmentSetup>();
     registry.Register<UIRichTextBase>();
     registry.Register<UIRichText>();
     registry.Register<RichText>();

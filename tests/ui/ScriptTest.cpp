@@ -58,6 +58,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIDropdown",
                                                 "Dropdown_override",
                                                 "NumberSelector",
+                                                "RTBackGroundAlignment",
+                                                "RTBackGroundAlignmentSetup",
                                                 "UIKeyboardMover",
                                                 "NativeEditBoxGlobalListener",
                                                 "DynamicFontTextureRebuildTracker"};
