@@ -1,7 +1,9 @@
 #include "UITest.h"
 
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Primitives.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
@@ -130,6 +132,67 @@ TEST_F(RTBackgroundTest, TheSetupWiresItsAlignersAndHidesAnEmptyScene) {
     setup->Config(raw, background, other, 0, 0, 0.0f);
     Frame();
     EXPECT_TRUE(scene->activeSelf());
+}
+
+TEST_F(RTBackgroundTest, ATurnedBackgroundLinesUpBehindARenderTextureScene) {
+    VANTOR_NEED_DRAWING();
+    // Artwork of four coloured quarters, turned a quarter to the left on the screen.
+    auto art = MakeRef<Texture2D>(64, 32, TextureFormat::RGBA32, false);
+    std::vector<Color> pixels(64 * 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            bool right = x >= 32;
+            bool top = y >= 16;
+            pixels[static_cast<size_t>(y * 64 + x)] =
+                right ? (top ? Color::yellow : Color::blue) : (top ? Color::green : Color::red);
+        }
+    }
+    art->SetPixels(pixels);
+    art->Apply(false, false);
+    Ref<Sprite> sprite = Sprite::Create(art.Get(), Rect(0, 0, 64, 32), {0.5f, 0.5f});
+    background->SetSprite(sprite.Get());
+    background->transform()->SetLocalEulerAngles({0, 0, 90});
+    camera->SetEnabled(false); // Only its matrices are used.
+
+    // The scene drawn into the texture: the background quad and a white box in front of it.
+    auto target = MakeRef<RenderTexture>(128, 128, 24);
+    Ref<GameObject> sceneCamera = GameObject::Create("SceneCamera");
+    auto* rtCamera = sceneCamera->AddComponent<Camera>();
+    rtCamera->SetTargetTexture(target.Get());
+    rtCamera->clearFlags = CameraClearFlags::SolidColor;
+    rtCamera->backgroundColor = Color::black;
+    sceneCamera->transform()->SetPosition({1000, 0, -5});
+    Ref<GameObject> quad = GameObject::Create("Background");
+    quad->AddComponent<MeshFilter>()->SetMesh(Primitives::Quad());
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterials({material});
+    quad->transform()->SetPosition({1000, 0, 0});
+    Ref<GameObject> box = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    box->transform()->SetPosition({1000, 0, 0});
+    box->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+
+    RectOf(raw->gameObject())->SetSizeDelta({60, 120});
+    RectOf(raw->gameObject())->SetAnchoredPosition({20, 30});
+    raw->SetTexture(target.Get());
+    RTBackGroundAlignment* aligner = Aligner();
+    aligner->rotType = RTBackGroundAlignment::RotType::RT_Left90;
+    aligner->gameObject()->SetActive(true);
+    Frame();
+    Frame();
+    SavePicture("ui-rt-background");
+    // Just inside and just outside the raw image's edges, the artwork's quarters agree.
+    struct Probe {
+        Vector2 inside;
+        Vector2 outside;
+    };
+    const Probe probes[] = {{{160 + 20 - 27, 120 + 30 + 55}, {160 + 20 - 33, 120 + 30 + 55}},
+                            {{160 + 20 + 15, 120 + 30 - 57}, {160 + 20 + 15, 120 + 30 - 63}},
+                            {{160 + 20 - 15, 120 + 30 + 57}, {160 + 20 - 15, 120 + 30 + 63}}};
+    for (const Probe& p : probes) {
+        Color in = Pixel(static_cast<int>(p.inside.x), static_cast<int>(p.inside.y));
+        Color out = Pixel(static_cast<int>(p.outside.x), static_cast<int>(p.outside.y));
+        EXPECT_TRUE(Near(in, out, 0.1f)) << p.inside.x << ", " << p.inside.y;
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 } // namespace
