@@ -17941,6 +17941,18 @@ function RectMask2D:IsRaycastLocationValid(screenPoint, eventCamera) end
 ---@overload fun(left: integer, right: integer, top: integer, bottom: integer): RectOffset
 RectOffset = {}
 
+---A rectangle mask whose four edges fade each on their own.
+---@class RectSoftMask2D : RectMask2D
+RectSoftMask2D = {}
+
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+function RectSoftMask2D:SetSoftness(left, right, top, bottom) end
+
+function RectSoftMask2D:UpdateClipSoftness() end
+
 ---The transform of an interface element: a rectangle placed in its parent's rectangle by anchors
 ---(fractions of the parent's size), a pivot (a fraction of its own size), an anchored position
 ---(from the anchors' reference point to the pivot) and a size delta (added to the anchors' span).
@@ -21443,6 +21455,28 @@ function Strings:SortingData() end
 ---@field baseVertex integer Added to every index of the range.
 ---@field bounds Bounds
 SubMeshDescriptor = {}
+
+---Fades the top and bottom edges of a list's soft mask only while content lies beyond them.
+---@class SwitchMask2D : Component
+---@field IsOff boolean The switching runs while this is true.
+---@field PosMin number
+---@field PosMax number
+---@field PosOffMin number
+---@field PosOffMax number
+---@field SoftnessMin number
+---@field SoftnessMax number
+---@field Content RectTransform?
+---@field MyMask2D RectSoftMask2D?
+---@field MyLoopList LoopListView2?
+---@field needNear boolean
+---@field needFar boolean
+---@field listHight number
+SwitchMask2D = {}
+
+---@param isOff boolean
+---@param min number
+---@param max number
+function SwitchMask2D:SetMask(isOff, min, max) end
 
 ---@class SyncTransformPlayableAsset : PlayableAsset
 ---@field sourceRef ExposedReference

@@ -24,6 +24,7 @@
 #include "ui/MeshEffects.h"
 #include "ui/NumberSelector.h"
 #include "ui/RTBackground.h"
+#include "ui/RectMasks.h"
 #include "ui/RichText.h"
 #include "ui/SafeArea.h"
 #include "ui/SpecialImages.h"
@@ -57,6 +58,8 @@ void RegisterUITypes() {
     registry.Register<UIImage::LoadStatus>();
     registry.Register<UIImage>();
     registry.Register<UIRawImage>();
+    registry.Register<RectSoftMask2D>();
+    registry.Register<SwitchMask2D>();
     registry.Register<UIHoleImage>();
     registry.Register<UIPolygonImage>();
     registry.Register<Empty4Raycast>();

@@ -18,6 +18,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIHoleImage",
                                                 "UIPolygonImage",
                                                 "Empty4Raycast",
+                                                "RectSoftMask2D",
+                                                "SwitchMask2D",
                                                 "SafeAreaHelper",
                                                 "UISafeAreaManager",
                                                 "UISafeArea",
