@@ -8988,6 +8988,31 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---Clips the scene renderers below it (effects, sprites), which rectangle masks do not reach, to the
+---rectangle of the mask above it: their materials get "ENGINE_UI_CLIP_RECT", "_ClipRect" in the
+---canvas's space and "_ZQ_WorldToUISpace", the root canvas's world-to-local matrix.
+---@class FXRectMask : UIBehaviour, IClippable
+---@field rectTransform RectTransform?
+FXRectMask = {}
+
+---Collects the renderers again, as after a child was loaded.
+function FXRectMask:Refresh() end
+
+function FXRectMask:OnChildLoaded() end
+
+function FXRectMask:RecalculateClipping() end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function FXRectMask:Cull(arg1, arg2) end
+
+---@param clipRect Rect
+---@param validRect boolean
+function FXRectMask:SetClipRect(clipRect, validRect) end
+
+---@param arg1 Vector4
+function FXRectMask:SetClipSoftness(arg1) end
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}

@@ -16,6 +16,7 @@
 #include "stage/input/StageInputTypes.h"
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
+#include "ui/FXRectMask.h"
 #include "ui/ItemPosMgr.h"
 #include "ui/ListScroller.h"
 #include "ui/LoopListItem.h"
@@ -58,6 +59,7 @@ void RegisterUITypes() {
     registry.Register<UIImage::LoadStatus>();
     registry.Register<UIImage>();
     registry.Register<UIRawImage>();
+    registry.Register<FXRectMask>();
     registry.Register<RectSoftMask2D>();
     registry.Register<SwitchMask2D>();
     registry.Register<UIHoleImage>();

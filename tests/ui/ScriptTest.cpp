@@ -19,6 +19,7 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIPolygonImage",
                                                 "Empty4Raycast",
                                                 "RectSoftMask2D",
+                                                "FXRectMask",
                                                 "SwitchMask2D",
                                                 "SafeAreaHelper",
                                                 "UISafeAreaManager",
