@@ -23913,6 +23913,15 @@ UIDropdown = {}
 ---@param options List<string>
 function UIDropdown:AddOptions(options) end
 
+---Loads an effect template by name when enabled, puts a copy under `parent` and switches on the
+---effect clipping of `fxRectMask`. The load is made once; the copy lives as long as the loader.
+---@class UIEffectLoader : Component
+---@field EffPrefabName string?
+---@field parent Transform?
+---@field fxRectMask FXRectMask?
+---@field effObj GameObject?
+UIEffectLoader = {}
+
 ---What the four-sided gradients share: the offsets, the split per character and the blend factors
 ---of a vertex in its bounds.
 ---@class UIFourSidedGradient : UIMeshEffect
@@ -24071,6 +24080,15 @@ UIRawImage = {}
 ---@param resetSize? boolean
 ---@param callback? (fun(arg1: Object?))?
 function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
+
+---Puts a sorting group or a nested canvas just above the canvas it sits in.
+---@class UIRendererSorting : Component
+---@field offsetSorting integer
+UIRendererSorting = {}
+
+---@param transform Transform?
+---@param offset integer
+function UIRendererSorting.SetUIRendererSorting(transform, offset) end
 
 ---The rich text of chat bubbles: each new value goes through the `TextAdaption` on the same object,
 ---which sizes the bubble and breaks the lines, before it is shown.

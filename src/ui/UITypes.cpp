@@ -16,6 +16,7 @@
 #include "stage/input/StageInputTypes.h"
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
+#include "ui/EffectLoader.h"
 #include "ui/FXRectMask.h"
 #include "ui/ItemPosMgr.h"
 #include "ui/ListScroller.h"
@@ -60,6 +61,8 @@ void RegisterUITypes() {
     registry.Register<UIImage>();
     registry.Register<UIRawImage>();
     registry.Register<FXRectMask>();
+    registry.Register<UIEffectLoader>();
+    registry.Register<UIRendererSorting>();
     registry.Register<RectSoftMask2D>();
     registry.Register<SwitchMask2D>();
     registry.Register<UIHoleImage>();

@@ -20,6 +20,8 @@ bool IsKitType(const TypeInfo& type) {
                                                 "Empty4Raycast",
                                                 "RectSoftMask2D",
                                                 "FXRectMask",
+                                                "UIEffectLoader",
+                                                "UIRendererSorting",
                                                 "SwitchMask2D",
                                                 "SafeAreaHelper",
                                                 "UISafeAreaManager",
