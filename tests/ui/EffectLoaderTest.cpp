@@ -35,9 +35,10 @@ TEST_F(EffectLoaderTest, AnEffectLoadsOnceAndSurvivesDisableAndEnable) {
     Frame();
     EXPECT_EQ(loader->op, first) << "no second load";
     EXPECT_EQ(loader->effObj.TryGet(), effect);
+    Handle<GameObject> made(effect);
     Object::DestroyImmediate(holder.Get());
     Frame();
-    EXPECT_FALSE(effect->IsAlive());
+    EXPECT_FALSE(made) << "the copy goes with its loader";
     EXPECT_THAT(errors, IsEmpty());
 }
 
