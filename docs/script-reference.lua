@@ -1412,6 +1412,13 @@ function Application.OpenURL(address) end
 ---@param exitCode? integer
 function Application.Quit(exitCode) end
 
+---Applies a character profile to every material below its object.
+---@class ApplyCharacterProfileToRenderer : Behaviour
+---@field profile SRPCharacterProfile?
+ApplyCharacterProfileToRenderer = {}
+
+function ApplyCharacterProfileToRenderer:Apply() end
+
 ---One attribution event of the application's own.
 ---@class AppsFlyerEventData
 ---@field selfEventName string
@@ -9118,6 +9125,51 @@ FogMode = {
     Exponential = 2,
     ExponentialSquared = 3,
 }
+
+---The scene shaders' own distance, height and view fog and the sky's height fog: five global
+---vectors and one keyword. A profile writes them to the globals or to one material, and can blend
+---from the fog in force to its own values.
+---@class FogProfile : Object
+---@field fogColorBase Color
+---@field fogColorInLight Color
+---@field fogColorInView Color
+---@field fogStart number
+---@field fogDensity number
+---@field heightFogFactor number
+---@field heightFogOffset number
+---@field viewFogFactor number
+---@field viewFogOffset number
+---@field skyboxHeightFogFactor number
+---@field skyboxHeightFogOffset number
+---@field skyClarity number
+FogProfile = {}
+
+---@overload fun(self: FogProfile, material: Material?)
+function FogProfile:ApplyNow() end
+
+---Reads back the fog last written to the globals, whoever wrote it.
+function FogProfile:BeginTransition() end
+
+---Blends from the snapshot (0) to this profile (1 or more); the keyword is left alone.
+---@param percent number
+function FogProfile:UpdateTransition(percent) end
+
+---Drives the engine's built-in fog from its fields once it starts.
+---@class FogSetting : Behaviour
+---@field use boolean
+---@field mode FogMode
+---@field densiy integer Stored templates use this spelling.
+---@field startDistance integer
+---@field endDistance integer
+---@field color Color
+FogSetting = {}
+
+function FogSetting:Change() end
+
+---Applies its fog profile to the globals every frame.
+---@class FogSetup : Behaviour
+---@field profile FogProfile?
+FogSetup = {}
 
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
@@ -18209,6 +18261,70 @@ function Renderer:GetPropertyBlock(block) end
 ---@return boolean
 function Renderer:HasPropertyBlock() end
 
+---The shader state that belongs to no single camera, profile or scene: the colour transform, the
+---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
+---characters drawn by render-texture cameras), the steering of the character main light while its
+---override is on, and the timed weather change. One persistent component on
+---"_RenderingPipelineGlobals" holds the routine and the lights; everything else is static, so
+---scripts and profiles call it without reaching the component.
+---@class RenderingPipelineGlobals : Behaviour
+---@field EnableMainShadowLight boolean
+RenderingPipelineGlobals = {}
+
+function RenderingPipelineGlobals.OnGameStart() end
+
+function RenderingPipelineGlobals.DoSetup() end
+
+---Blends to `profile` over `transitionTime` seconds; a change during a blend goes on from the
+---values then in force.
+---@param profile SRPWeatherProfile?
+---@param transitionTime number
+function RenderingPipelineGlobals.ChangeWeather(profile, transitionTime) end
+
+---@param strength number
+function RenderingPipelineGlobals.SetShadowStrength(strength) end
+
+---@param bEnable boolean
+function RenderingPipelineGlobals.EnableCharacterMainLightOverride(bEnable) end
+
+---@return boolean
+function RenderingPipelineGlobals.IsEnableCharacterMainLightOverride() end
+
+---@return Light?
+function RenderingPipelineGlobals.GetCharacterOverrideMainLight() end
+
+---@param x number
+---@param y number
+function RenderingPipelineGlobals.SetCharacterMainLightOverrideLocalDirXY(x, y) end
+
+---@param x number
+---@param y number
+---@param lum number
+function RenderingPipelineGlobals.SetCharacterLipsLightDirOffsetXYAndLum(x, y, lum) end
+
+---@param dir Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterMainLightDir(dir) end
+
+---@param value Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterLipsLightDirAndLum(value) end
+
+---@param dir Vector3
+function RenderingPipelineGlobals.SetUICharacterOverrideMainShadowLightDir(dir) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraEnable(cam) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraDisable(cam) end
+
+---There is no post-processing stack to switch; kept as entry points for the scripts.
+---@param arg1 boolean
+function RenderingPipelineGlobals.EnablePostProcess(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function RenderingPipelineGlobals.SetPostProcessParam(arg1, arg2) end
+
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
 ReopenLayoutOnExitGame = {}
@@ -18794,6 +18910,154 @@ SDKSetLanguageEventData = {}
 ---@class SDKSetPositionEventData
 ---@field position string
 SDKSetPositionEventData = {}
+
+---Writes three mask rotations into a character material.
+---@class SRPCharacterDiyRotConfig : Behaviour
+---@field material Material?
+---@field rotPropName1 string
+---@field rotPropName2 string
+---@field rotPropName3 string
+---@field rotConfig_1 Vector3
+---@field rotConfig_2 Vector3
+---@field rotConfig_3 Vector3
+SRPCharacterDiyRotConfig = {}
+
+function SRPCharacterDiyRotConfig:ApplyConfig() end
+
+---One lighting set of the character shaders: main, viewer and virtual view lights, skin shadow,
+---environment cubemaps for skin, crystal and eyes, the eye caustic, the lips light, screen-space
+---skin scattering and ambient light as packed L2 spherical harmonics. Applied globally it writes
+---the character shader globals; applied to a material it writes the same names there.
+---@class SRPCharacterProfile : DataAsset
+---@field mainLightDir Vector4
+---@field mainLightColor Vector4
+---@field virtualViewLightDir Vector4 Euler angles in degrees; w is not read.
+---@field virtualViewLightColor Vector4
+---@field viewerLightColor Vector4
+---@field skinShadowColor Vector4
+---@field viewerLightShadowIntensity number
+---@field hairGITintColor Vector4
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+---@field cubemap Cubemap?
+---@field cubemapDiamond Cubemap?
+---@field cubeRotSin number
+---@field cubeRotCos number
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field SSSSSkinBlurSize number
+---@field SSSSKernel List<Vector4>
+---@field bloomMaskMax number
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field transparentShadowLum number
+---@field lipsLightDirAndLum Vector4
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+SRPCharacterProfile = {}
+
+---@overload fun(self: SRPCharacterProfile, material: Material?)
+function SRPCharacterProfile:ApplyNow() end
+
+function SRPCharacterProfile:BeginTransition() end
+
+---@param percent number
+function SRPCharacterProfile:UpdateTransition(percent) end
+
+---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
+---@class SRPInvertLutProfile : DataAsset
+---@field InverLogLut3D Texture?
+SRPInvertLutProfile = {}
+
+---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
+function SRPInvertLutProfile:ApplyNow() end
+
+---The five constants of the filmic tonemapping curve x(Ax + B) / (x(Cx + D) + E) that the
+---post-processing shaders evaluate.
+---@class SRPTonemappingProfile : DataAsset
+---@field A number
+---@field B number
+---@field C number
+---@field D number
+---@field E number
+SRPTonemappingProfile = {}
+
+---Writes `_TonemappingACES_ABCD`, then `_TonemappingACES_E`.
+function SRPTonemappingProfile:ApplyNow() end
+
+---The textures of an outdoor building hierarchy, one entry per environment configuration; buildings
+---switch texture, they do not blend.
+---@class SRPWeatherOutDoorBuilding : Behaviour
+---@field dataList List<SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData>
+---@field curIndex integer
+SRPWeatherOutDoorBuilding = {}
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:BeginTransition(index) end
+
+---@param arg1 number
+function SRPWeatherOutDoorBuilding:UpdateTransition(arg1) end
+
+---@class SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData
+---@field diffuseTex Texture?
+SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData = {}
+
+---One weather: the main light, the sky, the lightmap tints, the entries chosen in the scene's
+---outdoor buildings, the fog and the character lighting. Applied at once or blended in from the
+---weather in force.
+---@class SRPWeatherProfile : DataAsset
+---@field characterData SRPCharacterProfile?
+---@field fogProfile FogProfile?
+---@field mainData SRPWeatherProfile.SRPWeatherProfileLightData?
+SRPWeatherProfile = {}
+
+function SRPWeatherProfile:ApplyNow() end
+
+function SRPWeatherProfile:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile:UpdateTransition(percent) end
+
+function SRPWeatherProfile:EndTransition() end
+
+---@param arg1 number
+function SRPWeatherProfile:UpdateMaterialTransition(arg1) end
+
+---Leaves the engine without a sky material.
+function SRPWeatherProfile:Destory() end
+
+---The scene's main light, its sky and lightmap tints.
+---@class SRPWeatherProfile.SRPWeatherProfileLightData : Object
+---@field mainLightColor Color
+---@field mainLightIntensity number
+---@field mainLightRotation Vector3 Degrees; a blend's target also turns about z, which the closing apply drops.
+---@field giDirectLightmapTintColor Color
+---@field giDirectLightmapTintIntensity number
+---@field giLightmapTintColor Color
+---@field giLightmapTintIntensity number
+---@field skyMaterial Material? Made on demand with the sky shader.
+---@field skyboxRotation Vector3
+---@field environmentConfigIndex integer
+SRPWeatherProfile.SRPWeatherProfileLightData = {}
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:ApplyNow() end
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile.SRPWeatherProfileLightData:UpdateTransition(percent) end
+
+---Applies a scene's own weather when the scene starts.
+---@class SRPWeatherSetup : Behaviour
+---@field weatherProfile SRPWeatherProfile?
+SRPWeatherSetup = {}
 
 ---@enum ScaleMode
 ScaleMode = {

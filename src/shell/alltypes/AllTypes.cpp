@@ -32,6 +32,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "render/profiles/RenderProfileTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -76,6 +77,7 @@ void RegisterAllTypes() {
     registry.InModule("Particles", &RegisterParticleTypes);
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
+    registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);
     registry.InModule("ContentLua", &RegisterContentLuaTypes);
     registry.InModule("Text", &RegisterTextTypes);
     registry.InModule("Overlay", &RegisterOverlayTypes);
