@@ -6,8 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/profiles/FogProfile.h"
+#include "render/profiles/FrustumShadow.h"
 #include "render/profiles/RenderingPipelineGlobals.h"
 #include "render/profiles/SRPCharacterProfile.h"
+#include "render/profiles/SRPSceneItemSH.h"
 #include "render/profiles/SRPTonemappingProfile.h"
 #include "render/profiles/SRPWeatherProfile.h"
 
@@ -30,6 +32,12 @@ void RegisterRenderProfileTypes() {
     registry.Register<SRPWeatherOutDoorBuilding>();
     registry.Register<SRPWeatherSetup>();
     registry.Register<RenderingPipelineGlobals>();
+    registry.Register<SRPSceneItemSHProfile>();
+    registry.Register<SRPSceneItemSHSetup>();
+    registry.Register<FrustumShadow>();
+    registry.Register<FaceDirection>();
+    registry.Register<SRPUtilt::DecalInfo>();
+    registry.Register<SRPUtilt>();
     registry.Finish();
     // Weather content finds the scene's main light by this tag.
     TagManager::Add("MainLight");
