@@ -19,6 +19,7 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/SphericalHarmonics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
@@ -1392,6 +1393,7 @@ void RegisterGfxTypes() {
     registry.Register<Primitives>();
     registry.Register<CubemapFace>();
     registry.Register<Cubemap>();
+    registry.Register<SphericalHarmonicsL2>();
     registry.Register<Sprite>();
     registry.Register<SpriteAtlas>();
     registry.Register<SpriteDrawMode>();

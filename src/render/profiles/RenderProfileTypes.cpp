@@ -8,6 +8,7 @@
 #include "render/profiles/FogProfile.h"
 #include "render/profiles/FrustumShadow.h"
 #include "render/profiles/RenderingPipelineGlobals.h"
+#include "render/profiles/SRPCharacterPreview.h"
 #include "render/profiles/SRPCharacterProfile.h"
 #include "render/profiles/SRPSceneItemSH.h"
 #include "render/profiles/SRPTonemappingProfile.h"
@@ -32,6 +33,9 @@ void RegisterRenderProfileTypes() {
     registry.Register<SRPWeatherOutDoorBuilding>();
     registry.Register<SRPWeatherSetup>();
     registry.Register<RenderingPipelineGlobals>();
+    registry.Register<SRPCharacterPreview::BaseData>();
+    registry.Register<SRPCharacterPreview::SHData>();
+    registry.Register<SRPCharacterPreview>();
     registry.Register<SRPSceneItemSHProfile>();
     registry.Register<SRPSceneItemSHSetup>();
     registry.Register<FrustumShadow>();
