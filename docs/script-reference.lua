@@ -8951,6 +8951,15 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
+---@class FaceDirection : Behaviour
+---@field EyeMaterial Material?
+---@field smartEye boolean
+---@field checkInterval number
+---@field childName string
+---@field materialNameKey string
+FaceDirection = {}
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -9280,6 +9289,21 @@ ForwardRendererData = {}
 ---@field effectivePlayState PlayState
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
+
+---A projector-style shadow: the transform defines a perspective frustum whose projection, a
+---direction with a luminance, a type and a keyword reach the shaders while it is enabled.
+---@class FrustumShadow : Behaviour
+---@field fov number Degrees, vertical.
+---@field aspect number
+---@field near number
+---@field far number
+---@field shadowLum number
+---@field bSpot boolean
+---@field frustumMatrix Matrix4x4 The last matrix built.
+FrustumShadow = {}
+
+---Writes the matrix, the direction with its luminance and the type.
+function FrustumShadow:Build() end
 
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
@@ -15409,6 +15433,7 @@ PhysFSFileState = {
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
 ---@field queriesHitTriggers boolean Whether queries with `UseGlobal` report triggers; true at start.
+---@field gravity Vector3 The acceleration that effects simulating weight fall with: (0, -9.81, 0) at start.
 Physics = {}
 
 ---@overload fun(ray: Ray, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
@@ -17030,6 +17055,67 @@ function QKGuassBlurTool.ComputeGaussianValue(x, mean, standardDeviation) end
 function QKGuassBlurTool.RebuildBloomData(width, height) end
 
 function QKGuassBlurTool.GenBloomWeights() end
+
+---Liquid that sloshes in its container without a fluid simulation: a pendulum whose pivot follows
+---the container stands for the liquid's inertia, and a short history of its swing gives a slosh
+---strength. Each frame the swing, the strength and the container's bounds go to the liquid
+---materials, and an optional object floats on the same wave, masked by the stencil.
+---@class QKLiquidImitate : Behaviour
+---@field LiquidDebugData QKLiquidImitate.QKLiquidDebugData
+---@field LiquidDriveData QKLiquidImitate.QKLiquidDriveData
+---@field PendulumPhysicsData QKLiquidImitate.QKPendulumPhysicsData
+---@field LiquidData QKLiquidImitate.QKLiquidData
+---@field SuspendedData QKLiquidImitate.QKSuspendedData
+---@field LiquidMaterialList List<Material?>
+---@field SuspendedObjectMaterialList List<Material?>
+---@field SuspendedObjectMaskMaterialList List<Material?>
+---@field LiquidShakeWaveMax number
+---@field AddVelocityStrength number
+---@field PendulumVelocityStrength number
+QKLiquidImitate = {}
+
+---The authored defaults of the pendulum, the liquid and the three strengths.
+function QKLiquidImitate:Reset() end
+
+---One frame: the pendulum, the material values, the wave.
+function QKLiquidImitate:LiquidMove() end
+
+---@class QKLiquidImitate.QKLiquidData
+---@field _LiquidLevel number
+---@field _LiquidLevelScale number
+---@field _LiquidFoamSideHeight number
+---@field _LiquidFoamThickness number
+---@field _LiquidWaveStrength number
+---@field _LiquidWaveLength number
+---@field _LiquidWaveSpeed number
+QKLiquidImitate.QKLiquidData = {}
+
+---@class QKLiquidImitate.QKLiquidDebugData
+---@field ShowDebug boolean
+---@field EnableAcceleration boolean Off: the control values and drive data are neither updated nor written.
+---@field Bob GameObject? Placed at the bob each frame when set.
+QKLiquidImitate.QKLiquidDebugData = {}
+
+---@class QKLiquidImitate.QKLiquidDriveData
+---@field BottleAcceleration Vector3
+---@field FadeOutBottleAcceleration Vector3
+QKLiquidImitate.QKLiquidDriveData = {}
+
+---@class QKLiquidImitate.QKPendulumPhysicsData
+---@field Mass number
+---@field RopeLength number
+---@field StayTime number
+---@field FadeOutStayTime number
+---@field PosOffset number
+---@field RotOffset number
+QKLiquidImitate.QKPendulumPhysicsData = {}
+
+---@class QKLiquidImitate.QKSuspendedData
+---@field SuspendedObjectMaskID integer
+---@field SuspendedObject GameObject?
+---@field SuspendedObjectMask GameObject?
+---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
+QKLiquidImitate.QKSuspendedData = {}
 
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
@@ -18924,6 +19010,80 @@ SRPCharacterDiyRotConfig = {}
 
 function SRPCharacterDiyRotConfig:ApplyConfig() end
 
+---Authoring of character lighting: a real directional light, six coloured ambient directions and
+---artist-facing values, written into a target profile every frame (with its skin scattering kernel
+---and harmonics computed) and applied, so the character shaders show the result at once.
+---@class SRPCharacterPreview : Behaviour
+---@field bUseEngineLight boolean
+---@field baseData SRPCharacterPreview.BaseData?
+---@field shData SRPCharacterPreview.SHData?
+---@field virtualViewLightX number
+---@field virtualViewLightY number
+---@field virtualViewLightColor Color
+---@field viewerLightColor Color
+---@field skinShadowColor Color
+---@field viewerLightShadowIntensity number
+---@field transparentShadowLum number
+---@field hairGITintColor Color
+---@field cubemap Cubemap?
+---@field cubeRot number Degrees.
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+---@field lipsLightLumScale number
+---@field bloomMaskMax number
+---@field SSSSSkinBlurSize number
+---@field SSSSStrength Color
+---@field SSSSFalloff Color
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field debugCamera Camera?
+---@field kernel List<Vector4> The computed kernel, which the profile's `SSSSKernel` takes.
+SRPCharacterPreview = {}
+
+function SRPCharacterPreview:Apply() end
+
+---The separable skin-scattering kernel for per-channel strengths and falloffs.
+---@param strength Color
+---@param falloff Color
+---@return List<Vector4>
+function SRPCharacterPreview.CalculateKernel(strength, falloff) end
+
+---The profile written and the light it takes its main light from.
+---@class SRPCharacterPreview.BaseData : Object
+---@field profile SRPCharacterProfile?
+---@field mainLight Light?
+SRPCharacterPreview.BaseData = {}
+
+---Six coloured ambient directions; a direction's transform, when set, turns it.
+---@class SRPCharacterPreview.SHData : Object
+---@field positiveX Color
+---@field intensityPositiveX number
+---@field SHPX Transform?
+---@field negativeX Color
+---@field intensityNegativeX number
+---@field SHNX Transform?
+---@field positiveY Color
+---@field intensityPositiveY number
+---@field SHPY Transform?
+---@field negativeY Color
+---@field intensityNegativeY number
+---@field SHNY Transform?
+---@field positiveZ Color
+---@field intensityPositiveZ number
+---@field SHPZ Transform?
+---@field negativeZ Color
+---@field intensityNegativeZ number
+---@field SHNZ Transform?
+---@field intensityScale number
+SRPCharacterPreview.SHData = {}
+
 ---One lighting set of the character shaders: main, viewer and virtual view lights, skin shadow,
 ---environment cubemaps for skin, crystal and eyes, the eye caustic, the lips light, screen-space
 ---skin scattering and ambient light as packed L2 spherical harmonics. Applied globally it writes
@@ -18976,6 +19136,25 @@ SRPInvertLutProfile = {}
 ---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
 function SRPInvertLutProfile:ApplyNow() end
 
+---Ambient light for scene items that the light probes do not reach: 27 L2 harmonics coefficients,
+---written per material in the packing of the character shaders.
+---@class SRPSceneItemSHProfile : DataAsset
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+SRPSceneItemSHProfile = {}
+
+---Writes the seven packed vectors to the material; no keyword, no global.
+---@param material Material?
+function SRPSceneItemSHProfile:ApplyNow(material) end
+
+---Applies a scene-item harmonics profile to every material of its hierarchy when it starts.
+---@class SRPSceneItemSHSetup : Behaviour
+---@field profile SRPSceneItemSHProfile?
+---@field mats List<Material?>
+SRPSceneItemSHSetup = {}
+
+---Scripts call it by this name.
+function SRPSceneItemSHSetup:ApplyToMaterils() end
+
 ---The five constants of the filmic tonemapping curve x(Ax + B) / (x(Cx + D) + E) that the
 ---post-processing shaders evaluate.
 ---@class SRPTonemappingProfile : DataAsset
@@ -18988,6 +19167,27 @@ SRPTonemappingProfile = {}
 
 ---Writes `_TonemappingACES_ABCD`, then `_TonemappingACES_E`.
 function SRPTonemappingProfile:ApplyNow() end
+
+---Placement helpers for decals on textured meshes.
+---@class SRPUtilt
+SRPUtilt = {}
+
+---The decal placement of a mesh hit: its turn in texture space against the proxy's up axis, its
+---centre and its scale.
+---@param hitInfo RaycastHit
+---@param mesh Mesh?
+---@param targetLocalToWorld Matrix4x4
+---@param proxyTransform Transform?
+---@return SRPUtilt.DecalInfo
+function SRPUtilt.CalcRot(hitInfo, mesh, targetLocalToWorld, proxyTransform) end
+
+---Where a decal goes in a mesh's texture space.
+---@class SRPUtilt.DecalInfo
+---@field rotInfo Vector4
+---@field uvPos Vector2
+---@field uvScale Vector2
+---@field rot number Degrees.
+SRPUtilt.DecalInfo = {}
 
 ---The textures of an outdoor building hierarchy, one entry per environment configuration; buildings
 ---switch texture, they do not blend.
@@ -20586,6 +20786,34 @@ function SpawnPool:CountDespawned(prefabName) end
 ---@field center Vector3
 ---@field radius number
 SphereCollider = {}
+
+---Ambient light as L2 spherical harmonics: nine coefficients for each of red, green and blue.
+---@class SphericalHarmonicsL2
+SphericalHarmonicsL2 = {}
+
+function SphericalHarmonicsL2:Clear() end
+
+---Adds a directional light that shines from `direction` (towards the light) with `color` times
+---`intensity`; the direction need not have unit length.
+---@param direction Vector3
+---@param color Color
+---@param intensity number
+function SphericalHarmonicsL2:AddDirectionalLight(direction, color, intensity) end
+
+---@param color Color
+function SphericalHarmonicsL2:AddAmbientLight(color) end
+
+---Coefficient `coefficient` (0..8) of channel `channel` (0 red, 1 green, 2 blue); raises
+---`IndexError` outside them.
+---@param channel integer
+---@param coefficient integer
+---@return number
+function SphericalHarmonicsL2:Get(channel, coefficient) end
+
+---@param channel integer
+---@param coefficient integer
+---@param value number
+function SphericalHarmonicsL2:Set(channel, coefficient, value) end
 
 ---A region of a texture drawn as a picture: its rectangle in pixels, the pivot it turns and scales
 ---about, how many pixels make a world unit, and the border that nine-slicing keeps unstretched. A

@@ -7,6 +7,7 @@
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/profiles/FogProfile.h"
 #include "render/profiles/FrustumShadow.h"
+#include "render/profiles/QKLiquidImitate.h"
 #include "render/profiles/RenderingPipelineGlobals.h"
 #include "render/profiles/SRPCharacterPreview.h"
 #include "render/profiles/SRPCharacterProfile.h"
@@ -36,6 +37,12 @@ void RegisterRenderProfileTypes() {
     registry.Register<SRPCharacterPreview::BaseData>();
     registry.Register<SRPCharacterPreview::SHData>();
     registry.Register<SRPCharacterPreview>();
+    registry.Register<QKLiquidImitate::QKLiquidDebugData>();
+    registry.Register<QKLiquidImitate::QKLiquidDriveData>();
+    registry.Register<QKLiquidImitate::QKPendulumPhysicsData>();
+    registry.Register<QKLiquidImitate::QKLiquidData>();
+    registry.Register<QKLiquidImitate::QKSuspendedData>();
+    registry.Register<QKLiquidImitate>();
     registry.Register<SRPSceneItemSHProfile>();
     registry.Register<SRPSceneItemSHSetup>();
     registry.Register<FrustumShadow>();
