@@ -7,6 +7,7 @@
 #include "engine/gfx/Cubemap.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/LODGroup.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Material.h"
@@ -1394,6 +1395,8 @@ void RegisterGfxTypes() {
     registry.Register<CubemapFace>();
     registry.Register<Cubemap>();
     registry.Register<SphericalHarmonicsL2>();
+    registry.Register<LOD>();
+    registry.Register<LODGroup>();
     registry.Register<Sprite>();
     registry.Register<SpriteAtlas>();
     registry.Register<SpriteDrawMode>();

@@ -7,6 +7,7 @@
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/profiles/FogProfile.h"
 #include "render/profiles/FrustumShadow.h"
+#include "render/profiles/GlobalLodObjects.h"
 #include "render/profiles/QKLiquidImitate.h"
 #include "render/profiles/RenderingPipelineGlobals.h"
 #include "render/profiles/SRPCharacterPreview.h"
@@ -43,6 +44,8 @@ void RegisterRenderProfileTypes() {
     registry.Register<QKLiquidImitate::QKLiquidData>();
     registry.Register<QKLiquidImitate::QKSuspendedData>();
     registry.Register<QKLiquidImitate>();
+    registry.Register<GlobalLodObjects::ExportedLodObjects>();
+    registry.Register<GlobalLodObjects>();
     registry.Register<SRPSceneItemSHProfile>();
     registry.Register<SRPSceneItemSHSetup>();
     registry.Register<FrustumShadow>();
