@@ -10517,6 +10517,20 @@ function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 ---@return RectTransform?
 function GameObjectUtil.GetRectTransform(go) end
 
+---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
+---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
+---objects of a shared group in a part loaded on its own.
+---@class GlobalLodObjects : Behaviour
+---@field m_ExportedLodGroupPath string The path of the object that carries the group.
+---@field m_ExportedLodObjectsList List<GlobalLodObjects.ExportedLodObjects>
+---@field m_ExportedLodGroup GameObject?
+GlobalLodObjects = {}
+
+---@class GlobalLodObjects.ExportedLodObjects
+---@field lodLevel integer
+---@field renderers List<Renderer?>
+GlobalLodObjects.ExportedLodObjects = {}
+
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
 ---tangents, bone weights and blend shapes; lit materials; skins as skinned mesh renderers. glTF's
@@ -12355,6 +12369,30 @@ KeyCode = {
 ---@overload fun(time: number, value: number): Keyframe
 ---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 Keyframe = {}
+
+---One level of a level-of-detail group: the renderers drawn while the group's height on screen is
+---at least `screenRelativeTransitionHeight` (a fraction of the screen's height) and below the
+---previous level's threshold.
+---@class LOD
+---@field screenRelativeTransitionHeight number
+---@field renderers List<Renderer?>
+---@overload fun(): LOD
+---@overload fun(height: number, list: List<Renderer?>): LOD
+LOD = {}
+
+---Draws one level of its renderers per camera, picked by how tall the group stands on that camera's
+---screen; below the last level's threshold none is drawn. Levels are read and written whole.
+---@class LODGroup : Behaviour
+---@field localReferencePoint Vector3 The group's centre in its own space.
+---@field size number The group's size in its own space, along its largest axis.
+---@field lodCount integer
+LODGroup = {}
+
+---@return List<LOD>
+function LODGroup:GetLODs() end
+
+---@param levels List<LOD>
+function LODGroup:SetLODs(levels) end
 
 ---The 32 layers' names; unnamed layers have an empty name.
 ---@class LayerMask
@@ -18139,6 +18177,29 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
+---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
+---texture at an intensity. The box is `size` around the probe's position plus `center`.
+---@class ReflectionProbe : Behaviour
+---@field mode ReflectionProbeMode
+---@field customBakedTexture Texture?
+---@field intensity number
+---@field center Vector3 The box's offset from the probe's position.
+---@field size Vector3
+---@field texture Texture? The cube texture in use: the custom one in custom mode, else none.
+ReflectionProbe = {}
+
+---Whether a world point lies in the probe's box.
+---@param point Vector3
+---@return boolean
+function ReflectionProbe:Contains(point) end
+
+---@enum ReflectionProbeMode
+ReflectionProbeMode = {
+    Baked = 0,
+    Realtime = 1,
+    Custom = 2,
+}
+
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
@@ -19253,6 +19314,28 @@ function SRPWeatherProfile.SRPWeatherProfileLightData:BeginTransition() end
 
 ---@param percent number
 function SRPWeatherProfile.SRPWeatherProfileLightData:UpdateTransition(percent) end
+
+---The cube maps of a reflection probe, one entry per environment configuration; a blend swaps the
+---cube map at its start and moves the intensity from the old entry's to the new one's.
+---@class SRPWeatherReflection : Behaviour
+---@field dataList List<SRPWeatherReflection.SRPWeatherReflectionData>
+---@field curIndex integer The entry applied last; -1 before the first.
+---@field cacheIntensity number The intensity a blend started from.
+SRPWeatherReflection = {}
+
+---@param index integer
+function SRPWeatherReflection:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherReflection:BeginTransition(index) end
+
+---@param percent number
+function SRPWeatherReflection:UpdateTransition(percent) end
+
+---@class SRPWeatherReflection.SRPWeatherReflectionData
+---@field cubemap Texture?
+---@field intensity number
+SRPWeatherReflection.SRPWeatherReflectionData = {}
 
 ---Applies a scene's own weather when the scene starts.
 ---@class SRPWeatherSetup : Behaviour

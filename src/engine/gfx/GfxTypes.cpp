@@ -13,6 +13,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Primitives.h"
+#include "engine/gfx/ReflectionProbe.h"
 #include "engine/gfx/RenderPipeline.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
@@ -1397,6 +1398,8 @@ void RegisterGfxTypes() {
     registry.Register<SphericalHarmonicsL2>();
     registry.Register<LOD>();
     registry.Register<LODGroup>();
+    registry.Register<ReflectionProbeMode>();
+    registry.Register<ReflectionProbe>();
     registry.Register<Sprite>();
     registry.Register<SpriteAtlas>();
     registry.Register<SpriteDrawMode>();

@@ -31,6 +31,8 @@ void RegisterRenderProfileTypes() {
     registry.Register<SRPCharacterDiyRotConfig>();
     registry.Register<SRPWeatherProfile::SRPWeatherProfileLightData>();
     registry.Register<SRPWeatherProfile>();
+    registry.Register<SRPWeatherReflection::SRPWeatherReflectionData>();
+    registry.Register<SRPWeatherReflection>();
     registry.Register<SRPWeatherOutDoorBuilding::SRPWeatherOutDoorBuildingData>();
     registry.Register<SRPWeatherOutDoorBuilding>();
     registry.Register<SRPWeatherSetup>();

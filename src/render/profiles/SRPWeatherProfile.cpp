@@ -1,8 +1,10 @@
 #include "render/profiles/SRPWeatherProfile.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/gfx/Light.h"
+#include "engine/gfx/ReflectionProbe.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/reflect/Registry.h"
@@ -202,6 +204,12 @@ void LightData::ApplyNow() {
     SetTint(ids.lightmapTint, giLightmapTintColor, giLightmapTintIntensity);
     SetTint(ids.directTint, giDirectLightmapTintColor, giDirectLightmapTintIntensity);
 
+    cachedReflections = FindActive<SRPWeatherReflection>();
+    for (size_t i = 0; i < cachedReflections.size(); ++i) {
+        if (Ref<SRPWeatherReflection> reflection{cachedReflections[i].TryGet()}) {
+            reflection->ApplyNow(environmentConfigIndex);
+        }
+    }
     cachedOutDoorBuildings = FindActive<SRPWeatherOutDoorBuilding>();
     for (size_t i = 0; i < cachedOutDoorBuildings.size(); ++i) {
         if (Ref<SRPWeatherOutDoorBuilding> building{cachedOutDoorBuildings[i].TryGet()}) {
@@ -253,6 +261,12 @@ void LightData::BeginTransition() {
     }
     RenderSettings::SetSkybox(sky.Get());
 
+    cachedReflections = FindActive<SRPWeatherReflection>();
+    for (size_t i = 0; i < cachedReflections.size(); ++i) {
+        if (Ref<SRPWeatherReflection> reflection{cachedReflections[i].TryGet()}) {
+            reflection->BeginTransition(environmentConfigIndex);
+        }
+    }
     cachedOutDoorBuildings = FindActive<SRPWeatherOutDoorBuilding>();
     for (size_t i = 0; i < cachedOutDoorBuildings.size(); ++i) {
         if (Ref<SRPWeatherOutDoorBuilding> building{cachedOutDoorBuildings[i].TryGet()}) {
@@ -299,6 +313,92 @@ void LightData::UpdateTransition(float percent) {
         // Unclamped: the sky shader reads the raw blend amount.
         skyMaterial->SetFloat(ids.lerp, percent);
     }
+    for (size_t i = 0; i < cachedReflections.size(); ++i) {
+        if (Ref<SRPWeatherReflection> reflection{cachedReflections[i].TryGet()}) {
+            reflection->UpdateTransition(percent);
+        }
+    }
+}
+
+// --- reflection probes
+// -----------------------------------------------------------------------------
+
+void Describe(TypeBuilder<SRPWeatherReflection::SRPWeatherReflectionData>& type) {
+    using D = SRPWeatherReflection::SRPWeatherReflectionData;
+    type.Field("cubemap", &D::cubemap, Stored | Script)
+        .Field("intensity", &D::intensity, Stored | Script);
+}
+
+void SRPWeatherReflection::Describe(TypeBuilder<SRPWeatherReflection>& type) {
+    using T = SRPWeatherReflection;
+    type.Base<Behaviour>()
+        .Field("dataList", &T::dataList, Stored | Script)
+        .Field("curIndex", &T::curIndex, Script)
+        .Field("cacheIntensity", &T::cacheIntensity, Script)
+        .Method("ApplyNow", &T::ApplyNow, Script)
+        .Method("BeginTransition", &T::BeginTransition, Script)
+        .Method("UpdateTransition", &T::UpdateTransition, Script);
+}
+
+ReflectionProbe* SRPWeatherReflection::Probe() {
+    if (!m_LookedUp && gameObject()) {
+        m_LookedUp = true;
+        m_Probe = gameObject()->GetComponent<ReflectionProbe>();
+    }
+    return m_Probe.TryGet();
+}
+
+const SRPWeatherReflection::SRPWeatherReflectionData* SRPWeatherReflection::Entry(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= dataList.size()) {
+        Logger::LogWarning(Format("name:{} SRPWeatherReflection index >= dataList.Count || index "
+                                  "< 0. index = {}",
+                                  gameObject()->name, index));
+        return nullptr;
+    }
+    return &dataList[static_cast<size_t>(index)];
+}
+
+void SRPWeatherReflection::ApplyNow(int index) {
+    const std::string& name = gameObject()->name;
+    const SRPWeatherReflectionData* entry = Entry(index);
+    if (!entry) {
+        Logger::LogWarning(
+            Format("name:{} SRPWeatherReflection data is null. index = {}", name, index));
+        return;
+    }
+    if (!entry->cubemap) {
+        Logger::LogWarning(
+            Format("name:{} SRPWeatherReflection data cubemap is null. index = {}", name, index));
+        return;
+    }
+    ReflectionProbe* probe = Probe();
+    if (!probe) {
+        Logger::LogWarning(Format("name:{} SRPWeatherReflection ReflectionProbe is null.", name));
+        return;
+    }
+    curIndex = index;
+    probe->mode = ReflectionProbeMode::Custom;
+    probe->customBakedTexture = entry->cubemap;
+    probe->intensity = entry->intensity;
+}
+
+void SRPWeatherReflection::BeginTransition(int index) {
+    if (const SRPWeatherReflectionData* current = Entry(curIndex)) {
+        cacheIntensity = current->intensity;
+    }
+    ApplyNow(index);
+    if (ReflectionProbe* probe = Probe()) {
+        probe->intensity = cacheIntensity;
+    }
+}
+
+void SRPWeatherReflection::UpdateTransition(float percent) {
+    ReflectionProbe* probe = Probe();
+    if (!probe || curIndex < 0 || static_cast<size_t>(curIndex) >= dataList.size()) {
+        return;
+    }
+    probe->intensity =
+        Mathf::Lerp(cacheIntensity, dataList[static_cast<size_t>(curIndex)].intensity, percent);
 }
 
 // --- outdoor buildings

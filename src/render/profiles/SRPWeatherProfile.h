@@ -17,7 +17,9 @@
 
 namespace Vantor {
 
+class ReflectionProbe;
 class SRPWeatherOutDoorBuilding;
+class SRPWeatherReflection;
 
 /// One weather: the main light, the sky, the lightmap tints, the entries chosen in the scene's
 /// outdoor buildings, the fog and the character lighting. Applied at once or blended in from
@@ -51,6 +53,7 @@ public:
         /// The values in force when a transition began; never stored.
         Ref<SRPWeatherProfileLightData> snapshot;
         Handle<Light> cachedMainLight;
+        std::vector<Handle<SRPWeatherReflection>> cachedReflections;
         std::vector<Handle<SRPWeatherOutDoorBuilding>> cachedOutDoorBuildings;
 
         void ApplyNow();
@@ -73,6 +76,38 @@ public:
     /// Leaves the engine without a sky material. Scripts call it by this name.
     void Destory();
 };
+
+/// The cube maps of a reflection probe, one entry per environment configuration; a blend swaps
+/// the cube map at its start and moves the intensity from the old entry's to the new one's.
+class SRPWeatherReflection final : public Behaviour {
+public:
+    static void Describe(TypeBuilder<SRPWeatherReflection>& type);
+
+    struct SRPWeatherReflectionData {
+        Ref<Texture> cubemap;
+        float intensity = 1.0f;
+        bool operator==(const SRPWeatherReflectionData&) const = default;
+    };
+
+    std::vector<SRPWeatherReflectionData> dataList;
+    /// The entry applied last; -1 before the first.
+    int curIndex = -1;
+    /// The intensity a blend started from.
+    float cacheIntensity = 1.0f;
+
+    void ApplyNow(int index);
+    void BeginTransition(int index);
+    void UpdateTransition(float percent);
+
+private:
+    const SRPWeatherReflectionData* Entry(int index) const;
+    ReflectionProbe* Probe();
+
+    bool m_LookedUp = false;
+    Handle<ReflectionProbe> m_Probe;
+};
+
+void Describe(TypeBuilder<SRPWeatherReflection::SRPWeatherReflectionData>& type);
 
 /// The textures of an outdoor building hierarchy, one entry per environment configuration;
 /// buildings switch texture, they do not blend.

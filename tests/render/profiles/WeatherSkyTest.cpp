@@ -74,3 +74,52 @@ TEST_F(ProfilesTest, TheSkyCrossFadesDuringAWeatherChange) {
 
 } // namespace
 } // namespace Vantor
+
+#include "engine/gfx/ReflectionProbe.h"
+
+namespace Vantor {
+namespace {
+
+TEST_F(ProfilesTest, ProbeCubeMapsSwapAndTheirIntensitiesBlend) {
+    RenderingPipelineGlobals::OnGameStart();
+    auto sun = GameObject::Create("sun");
+    sun->SetTag("MainLight");
+    sun->AddComponent<Light>()->type = LightType::Directional;
+    auto room = GameObject::Create("room probe");
+    room->SetActive(false);
+    auto* probe = room->AddComponent<ReflectionProbe>();
+    auto* weatherProbe = room->AddComponent<SRPWeatherReflection>();
+    Ref<Cubemap> day = MakeRef<Cubemap>(), night = MakeRef<Cubemap>();
+    weatherProbe->dataList = {{day, 0.5f}, {night, 2.0f}};
+    room->SetActive(true);
+
+    Ref<SRPWeatherProfile> first = SkyWeather(Solid(Color::red).Get(), 1.0f);
+    Ref<SRPWeatherProfile> second = SkyWeather(Solid(Color::blue).Get(), 1.0f);
+    second->mainData->environmentConfigIndex = 1;
+    first->ApplyNow();
+    EXPECT_EQ(probe->mode, ReflectionProbeMode::Custom);
+    EXPECT_EQ(probe->texture(), day.Get());
+    EXPECT_FLOAT_EQ(probe->intensity, 0.5f);
+
+    RenderingPipelineGlobals::ChangeWeather(second.Get(), 0.5f);
+    EXPECT_EQ(probe->texture(), night.Get()) << "swapped at the start";
+    EXPECT_LT(probe->intensity, 0.6f) << "starting from the old intensity";
+    for (int i = 0; i < 14; ++i) {
+        Frame();
+    }
+    EXPECT_GT(probe->intensity, 1.0f);
+    EXPECT_LT(probe->intensity, 1.5f);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(probe->intensity, 2.0f);
+
+    // An index outside the list keeps the probe as it was, with a warning naming it.
+    weatherProbe->ApplyNow(5);
+    EXPECT_EQ(probe->texture(), night.Get());
+    EXPECT_THAT(m_Warnings, testing::Contains(testing::HasSubstr(
+                                "name:room probe SRPWeatherReflection data is null. index = 5")));
+}
+
+} // namespace
+} // namespace Vantor
