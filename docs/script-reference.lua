@@ -15662,6 +15662,14 @@ function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 ---@field current PipelineAsset? The installed pipeline asset of this kind, or null.
 PipelineAsset = {}
 
+---Gives the shared materials of its renderers the box and cube map of the reflection probe on its
+---own object, with the box-reflection switch, when it is enabled.
+---@class PlanerCubeReflection : Behaviour
+---@field rendererList List<Renderer?>
+PlanerCubeReflection = {}
+
+function PlanerCubeReflection:ApplyNow() end
+
 ---Whether a playable runs. The values are those of stored content.
 ---@enum PlayState
 PlayState = {
@@ -18176,6 +18184,19 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param keepPositioning boolean
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
+
+---Gives each of its renderers' own material copies an authored capture position, distance
+---coefficient and box, with the static cube shadow switch, when it is enabled.
+---@class ReflectionCubeStaticShadow : Behaviour
+---@field cubeStaticShadowRenderers List<Renderer?>
+---@field distanceCoefficient number
+---@field cubemap Cubemap? Authoring only: not written to the materials.
+---@field enviCubeMapPos Vector3 World space.
+---@field bBoxMax Vector3
+---@field bBoxMin Vector3
+ReflectionCubeStaticShadow = {}
+
+function ReflectionCubeStaticShadow:Apply() end
 
 ---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
 ---texture at an intensity. The box is `size` around the probe's position plus `center`.

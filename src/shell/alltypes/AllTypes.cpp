@@ -33,6 +33,7 @@
 #include "engine/webview/WebViewTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/profiles/RenderProfileTypes.h"
+#include "render/reflection/RenderReflectionTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -78,6 +79,7 @@ void RegisterAllTypes() {
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
     registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);
+    registry.InModule("RenderReflection", &RegisterRenderReflectionTypes);
     registry.InModule("ContentLua", &RegisterContentLuaTypes);
     registry.InModule("Text", &RegisterTextTypes);
     registry.InModule("Overlay", &RegisterOverlayTypes);
