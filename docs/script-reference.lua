@@ -5795,6 +5795,16 @@ function Color.__tostring(arg1) end
 ---@return Color
 function Color.Lerp(a, b, t) end
 
+---A colour of four bytes, as stored in pictures and vertex data.
+---@class Color32
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@overload fun(): Color32
+---@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
+Color32 = {}
+
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
 ---`fadeDuration` seconds.
 ---@class ColorBlock
@@ -12204,6 +12214,53 @@ JoystickArea = {
 JoystickType = {
     Static = 0,
     Dynamic = 1,
+}
+
+---Reduces pixel colours to a palette of k, most used first: k-means++ seeding, then k-means
+---iterations whose centres are per-channel medians. One job at a time for the whole process, spread
+---over calls: start it with `KMeansPP`, then call `CheckAndMoveNext` (once a frame, say) until it
+---hands out the palette.
+---@class KMeanPP
+---@field s_Means List<Color32> The palette being produced.
+KMeanPP = {}
+
+---Starts a job, dropping a running one; false (with a warning) for unusable input.
+---@param colors List<Color32>
+---@param k integer
+---@return boolean
+function KMeanPP.KMeansPP(colors, k) end
+
+---Advances the job one step; on the step that finishes it, `colors` becomes the palette.
+---@return integer
+---@return List<Color32>
+function KMeanPP.CheckAndMoveNext() end
+
+---The seeding's random source starts again from `seed`.
+---@param seed integer
+function KMeanPP.SetSeed(seed) end
+
+---Red, green and blue packed; alpha takes no part.
+---@param color Color32
+---@return integer
+function KMeanPP.ColorToIndex(color) end
+
+---The squared distance over red, green and blue.
+---@param a Color32
+---@param b Color32
+---@return number
+function KMeanPP.Distance(a, b) end
+
+---A distinct colour and how many pixels it stands for.
+---@class KMeanPP.ColorItem
+---@field color Color32
+---@field Cnt integer
+KMeanPP.ColorItem = {}
+
+---@enum KMeanPP.ReturnState
+KMeanPP.ReturnState = {
+    RS_Uninitalize = -1,
+    RS_Uncomplate = 0,
+    RS_Complate = 1,
 }
 
 ---A key or mouse button. The values are fixed: scripts and stored bindings use them.
@@ -22024,7 +22081,7 @@ function Texture2D:GetPixelBilinear(u, v, mipLevel) end
 function Texture2D:GetPixels(mipLevel) end
 
 ---@param mipLevel? integer
----@return List<userdata>
+---@return List<Color32>
 function Texture2D:GetPixels32(mipLevel) end
 
 ---@param x integer
@@ -22037,7 +22094,7 @@ function Texture2D:SetPixel(x, y, color) end
 function Texture2D.SetPixels(t, colors) end
 
 ---@param t Texture2D?
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D.SetPixels32(t, colors) end
 
 ---Sends the CPU copy to the GPU.
@@ -22086,7 +22143,7 @@ function Texture2D:LoadRawTextureData(data) end
 ---@param colors List<Color>
 function Texture2D:SetPixels(colors) end
 
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D:SetPixels32(colors) end
 
 ---@param w integer
@@ -24339,7 +24396,7 @@ function UIToggleTextChange:OnValueChangedCallBack(isOn) end
 ---@field position Vector3
 ---@field normal Vector3
 ---@field tangent Vector4
----@field color userdata
+---@field color Color32
 ---@field uv0 Vector4
 ---@field uv1 Vector4
 ---@field uv2 Vector4
@@ -24810,12 +24867,12 @@ function VertexHelper:Clear() end
 ---@overload fun(helper: VertexHelper?, vertex: UIVertex)
 ---@param helper VertexHelper?
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper.AddVert(helper, position, color, uv0) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 ---@param uv1 Vector4
 ---@param normal Vector3
@@ -24856,7 +24913,7 @@ function VertexHelper:GetUIVertexStream() end
 function VertexHelper:FillMesh(mesh) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper:AddVert(position, color, uv0) end
 

@@ -34,6 +34,7 @@
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/profiles/RenderProfileTypes.h"
 #include "render/reflection/RenderReflectionTypes.h"
+#include "render/tools/RenderToolsTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -80,6 +81,7 @@ void RegisterAllTypes() {
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
     registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);
     registry.InModule("RenderReflection", &RegisterRenderReflectionTypes);
+    registry.InModule("RenderTools", &RegisterRenderToolsTypes);
     registry.InModule("ContentLua", &RegisterContentLuaTypes);
     registry.InModule("Text", &RegisterTextTypes);
     registry.InModule("Overlay", &RegisterOverlayTypes);
