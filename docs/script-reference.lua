@@ -1412,6 +1412,13 @@ function Application.OpenURL(address) end
 ---@param exitCode? integer
 function Application.Quit(exitCode) end
 
+---Applies a character profile to every material below its object.
+---@class ApplyCharacterProfileToRenderer : Behaviour
+---@field profile SRPCharacterProfile?
+ApplyCharacterProfileToRenderer = {}
+
+function ApplyCharacterProfileToRenderer:Apply() end
+
 ---One attribution event of the application's own.
 ---@class AppsFlyerEventData
 ---@field selfEventName string
@@ -4852,19 +4859,6 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
----Keeps a camera's horizontal view on narrow screens by widening its vertical field of view, the
----virtual camera's when a brain shows one.
----@class CameraFovAdjust : Component
----@field minFov number
----@field maxFov number
----@field bAdjustInWidthScreen boolean
-CameraFovAdjust = {}
-
----@param fov number
----@param aspect number
----@return number
-function CameraFovAdjust:GetAdjustFov(fov, aspect) end
-
 ---The manager of the scene's camera rigs. Scripts and camera clips enable a rig (a template with
 ---virtual cameras) in a numbered group with a world pose; the manager loads or reuses it, gives its
 ---cameras the next priority so that the brain blends to it, raises a start callback on the blend's
@@ -5801,6 +5795,16 @@ function Color.__tostring(arg1) end
 ---@return Color
 function Color.Lerp(a, b, t) end
 
+---A colour of four bytes, as stored in pictures and vertex data.
+---@class Color32
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@overload fun(): Color32
+---@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
+Color32 = {}
+
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
 ---`fadeDuration` seconds.
 ---@class ColorBlock
@@ -5815,22 +5819,6 @@ ColorBlock = {}
 
 ---@return ColorBlock
 function ColorBlock.defaultColorBlock() end
-
----A colour picker's fill: the right edge of the graphic takes `customColor`, so the fill runs from
----the graphic's colour to it; `GetPixelColor` tells the colour at a point of the palette.
----@class ColorPallete : UIMeshEffect
----@field CustomColor Color
----@field Width number
----@field Height number
----@field ColorPercent number
----@field ColorOffset number
----@field Rtr RectTransform?
-ColorPallete = {}
-
----The palette's colour at a point from its bottom left.
----@param pos Vector2
----@return Color
-function ColorPallete:GetPixelColor(pos) end
 
 ---@enum ColorSpace
 ColorSpace = {
@@ -8082,17 +8070,6 @@ function DropdownItem:OnPointerEnter(eventData) end
 ---@param eventData BaseEventData?
 function DropdownItem:OnCancel(eventData) end
 
----A dropdown whose list can report the selected item again when it is chosen again.
----@class Dropdown_override : Dropdown
----@field m_AlwaysCallback boolean
-Dropdown_override = {}
-
----Opens the list with every item unchecked, each reporting through `OnSelectItemEx`.
-function Dropdown_override:Show() end
-
----@param toggle Toggle?
-function Dropdown_override:OnSelectItemEx(toggle) end
-
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
@@ -8317,10 +8294,6 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
-
----An invisible graphic that only catches touches over its rectangle.
----@class Empty4Raycast : MaskableGraphic
-Empty4Raycast = {}
 
 ---What an effect does with its scene object once its end timer runs out. Stored content uses the
 ---spelling `DESTORY`.
@@ -8988,30 +8961,14 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
----Clips the scene renderers below it (effects, sprites), which rectangle masks do not reach, to the
----rectangle of the mask above it: their materials get "ENGINE_UI_CLIP_RECT", "_ClipRect" in the
----canvas's space and "_ZQ_WorldToUISpace", the root canvas's world-to-local matrix.
----@class FXRectMask : UIBehaviour, IClippable
----@field rectTransform RectTransform?
-FXRectMask = {}
-
----Collects the renderers again, as after a child was loaded.
-function FXRectMask:Refresh() end
-
-function FXRectMask:OnChildLoaded() end
-
-function FXRectMask:RecalculateClipping() end
-
----@param arg1 Rect
----@param arg2 boolean
-function FXRectMask:Cull(arg1, arg2) end
-
----@param clipRect Rect
----@param validRect boolean
-function FXRectMask:SetClipRect(clipRect, validRect) end
-
----@param arg1 Vector4
-function FXRectMask:SetClipSoftness(arg1) end
+---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
+---@class FaceDirection : Behaviour
+---@field EyeMaterial Material?
+---@field smartEye boolean
+---@field checkInterval number
+---@field childName string
+---@field materialNameKey string
+FaceDirection = {}
 
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
@@ -9188,6 +9145,51 @@ FogMode = {
     ExponentialSquared = 3,
 }
 
+---The scene shaders' own distance, height and view fog and the sky's height fog: five global
+---vectors and one keyword. A profile writes them to the globals or to one material, and can blend
+---from the fog in force to its own values.
+---@class FogProfile : Object
+---@field fogColorBase Color
+---@field fogColorInLight Color
+---@field fogColorInView Color
+---@field fogStart number
+---@field fogDensity number
+---@field heightFogFactor number
+---@field heightFogOffset number
+---@field viewFogFactor number
+---@field viewFogOffset number
+---@field skyboxHeightFogFactor number
+---@field skyboxHeightFogOffset number
+---@field skyClarity number
+FogProfile = {}
+
+---@overload fun(self: FogProfile, material: Material?)
+function FogProfile:ApplyNow() end
+
+---Reads back the fog last written to the globals, whoever wrote it.
+function FogProfile:BeginTransition() end
+
+---Blends from the snapshot (0) to this profile (1 or more); the keyword is left alone.
+---@param percent number
+function FogProfile:UpdateTransition(percent) end
+
+---Drives the engine's built-in fog from its fields once it starts.
+---@class FogSetting : Behaviour
+---@field use boolean
+---@field mode FogMode
+---@field densiy integer Stored templates use this spelling.
+---@field startDistance integer
+---@field endDistance integer
+---@field color Color
+FogSetting = {}
+
+function FogSetting:Change() end
+
+---Applies its fog profile to the globals every frame.
+---@class FogSetup : Behaviour
+---@field profile FogProfile?
+FogSetup = {}
+
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
 ---set in it shares one texture. The atlas grows as glyphs are asked for; whenever texture
@@ -9297,6 +9299,21 @@ ForwardRendererData = {}
 ---@field effectivePlayState PlayState
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
+
+---A projector-style shadow: the transform defines a perspective frustum whose projection, a
+---direction with a luminance, a type and a keyword reach the shaders while it is enabled.
+---@class FrustumShadow : Behaviour
+---@field fov number Degrees, vertical.
+---@field aspect number
+---@field near number
+---@field far number
+---@field shadowLum number
+---@field bSpot boolean
+---@field frustumMatrix Matrix4x4 The last matrix built.
+FrustumShadow = {}
+
+---Writes the matrix, the direction with its luminance and the type.
+function FrustumShadow:Build() end
 
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
@@ -10510,6 +10527,20 @@ function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 ---@return RectTransform?
 function GameObjectUtil.GetRectTransform(go) end
 
+---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
+---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
+---objects of a shared group in a part loaded on its own.
+---@class GlobalLodObjects : Behaviour
+---@field m_ExportedLodGroupPath string The path of the object that carries the group.
+---@field m_ExportedLodObjectsList List<GlobalLodObjects.ExportedLodObjects>
+---@field m_ExportedLodGroup GameObject?
+GlobalLodObjects = {}
+
+---@class GlobalLodObjects.ExportedLodObjects
+---@field lodLevel integer
+---@field renderers List<Renderer?>
+GlobalLodObjects.ExportedLodObjects = {}
+
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
 ---tangents, bone weights and blend shapes; lit materials; skins as skinned mesh renderers. glTF's
@@ -10558,14 +10589,6 @@ Gradient = {}
 ---@return Color
 function Gradient:Evaluate(time) end
 
----Fades a graphic's alpha by a vertical and a horizontal blend of four values.
----@class GradientAlpha : UIFourSidedGradient
----@field m_alphaTop number
----@field m_alphaBottom number
----@field m_alphaLeft number
----@field m_alphaRight number
-GradientAlpha = {}
-
 ---An opacity at a time 0..1 of a gradient.
 ---@class GradientAlphaKey
 ---@field alpha number
@@ -10573,14 +10596,6 @@ GradientAlpha = {}
 ---@overload fun(): GradientAlphaKey
 ---@overload fun(alpha: number, time: number): GradientAlphaKey
 GradientAlphaKey = {}
-
----Multiplies a graphic's colours by a vertical and a horizontal blend of four colours.
----@class GradientColor : UIFourSidedGradient
----@field m_colorTop Color
----@field m_colorBottom Color
----@field m_colorLeft Color
----@field m_colorRight Color
-GradientColor = {}
 
 ---A colour at a time 0..1 of a gradient (its alpha is ignored: alpha has keys of its own).
 ---@class GradientColorKey
@@ -10598,12 +10613,6 @@ GradientMode = {
     ---Each key's value holds from the previous key's time up to its own.
     Fixed = 1,
 }
-
----Colours a graphic from `bottomColor` at its lowest vertex to `topColor` at its highest.
----@class GradientText : UIMeshEffect
----@field topColor userdata
----@field bottomColor userdata
-GradientText = {}
 
 ---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
 ---dirty, and hands the canvas its mesh, material and texture. Subclasses choose the mesh
@@ -12207,6 +12216,53 @@ JoystickType = {
     Dynamic = 1,
 }
 
+---Reduces pixel colours to a palette of k, most used first: k-means++ seeding, then k-means
+---iterations whose centres are per-channel medians. One job at a time for the whole process, spread
+---over calls: start it with `KMeansPP`, then call `CheckAndMoveNext` (once a frame, say) until it
+---hands out the palette.
+---@class KMeanPP
+---@field s_Means List<Color32> The palette being produced.
+KMeanPP = {}
+
+---Starts a job, dropping a running one; false (with a warning) for unusable input.
+---@param colors List<Color32>
+---@param k integer
+---@return boolean
+function KMeanPP.KMeansPP(colors, k) end
+
+---Advances the job one step; on the step that finishes it, `colors` becomes the palette.
+---@return integer
+---@return List<Color32>
+function KMeanPP.CheckAndMoveNext() end
+
+---The seeding's random source starts again from `seed`.
+---@param seed integer
+function KMeanPP.SetSeed(seed) end
+
+---Red, green and blue packed; alpha takes no part.
+---@param color Color32
+---@return integer
+function KMeanPP.ColorToIndex(color) end
+
+---The squared distance over red, green and blue.
+---@param a Color32
+---@param b Color32
+---@return number
+function KMeanPP.Distance(a, b) end
+
+---A distinct colour and how many pixels it stands for.
+---@class KMeanPP.ColorItem
+---@field color Color32
+---@field Cnt integer
+KMeanPP.ColorItem = {}
+
+---@enum KMeanPP.ReturnState
+KMeanPP.ReturnState = {
+    RS_Uninitalize = -1,
+    RS_Uncomplate = 0,
+    RS_Complate = 1,
+}
+
 ---A key or mouse button. The values are fixed: scripts and stored bindings use them.
 ---@enum KeyCode
 KeyCode = {
@@ -12370,6 +12426,30 @@ KeyCode = {
 ---@overload fun(time: number, value: number): Keyframe
 ---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 Keyframe = {}
+
+---One level of a level-of-detail group: the renderers drawn while the group's height on screen is
+---at least `screenRelativeTransitionHeight` (a fraction of the screen's height) and below the
+---previous level's threshold.
+---@class LOD
+---@field screenRelativeTransitionHeight number
+---@field renderers List<Renderer?>
+---@overload fun(): LOD
+---@overload fun(height: number, list: List<Renderer?>): LOD
+LOD = {}
+
+---Draws one level of its renderers per camera, picked by how tall the group stands on that camera's
+---screen; below the last level's threshold none is drawn. Levels are read and written whole.
+---@class LODGroup : Behaviour
+---@field localReferencePoint Vector3 The group's centre in its own space.
+---@field size number The group's size in its own space, along its largest axis.
+---@field lodCount integer
+LODGroup = {}
+
+---@return List<LOD>
+function LODGroup:GetLODs() end
+
+---@param levels List<LOD>
+function LODGroup:SetLODs(levels) end
 
 ---The 32 layers' names; unnamed layers have an empty name.
 ---@class LayerMask
@@ -14500,76 +14580,6 @@ NotificationFlags = {
     TriggerOnce = 2,
 }
 
----The quantity picker: a number field between a decrease and an increase button, with optional
----buttons to the minimum and the maximum. Clicks and long presses come from `ScreenTouch`; holding
----repeats the step and, with `increase`, grows it geometrically.
----@class NumberSelector : ControlBase
----@field onNumberChanged Event<fun(arg1: integer, arg2: integer)>
----@field inputField RectTransform?
----@field buttonLeft RectTransform?
----@field buttonRight RectTransform?
----@field buttonMin RectTransform?
----@field buttonMax RectTransform?
----@field maxNumber integer
----@field minNumber integer
----@field curNumber integer
----@field stepNumber integer
----@field increase boolean
----@field increaseRate number
----@field increaseTime number
----@field stepTime number
----@field enableInputField boolean
----@field enableLongTap boolean
----@field showNumberInspector boolean
----@field showIncreaseInspector boolean
-NumberSelector = {}
-
----@param min integer
----@param max integer
----@param cur integer
----@param step integer
----@return boolean
-function NumberSelector:SetNumberInfo(min, max, cur, step) end
-
----@param number integer
----@return boolean
-function NumberSelector:SetMaxNumber(number) end
-
----@param number integer
----@return boolean
-function NumberSelector:SetMinNumber(number) end
-
----@param number integer
----@return boolean
-function NumberSelector:SetCurNumber(number) end
-
----@param number integer
----@return boolean
-function NumberSelector:SetStepNumber(number) end
-
-function NumberSelector:SetButtonStatus() end
-
----@param enable boolean
-function NumberSelector:SetEnableInputField(enable) end
-
----@param enable boolean
-function NumberSelector:SetEnableButtonL(enable) end
-
----@param enable boolean
-function NumberSelector:SetEnableButtonR(enable) end
-
----@param gesture TouchGesture?
-function NumberSelector:On_UIClick(gesture) end
-
----@param gesture TouchGesture?
-function NumberSelector:On_UILongTap(gesture) end
-
----@param gesture TouchGesture?
-function NumberSelector:On_UILongTapEnd(gesture) end
-
----@param gesture TouchGesture?
-function NumberSelector:On_ScreenTouchDisable(gesture) end
-
 ---The root of everything that the registry describes by reference: scene objects, components and
 ---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
 ---`Handle`, and stays valid memory while a `Ref` holds it.
@@ -15518,6 +15528,7 @@ PhysFSFileState = {
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
 ---@field queriesHitTriggers boolean Whether queries with `UseGlobal` report triggers; true at start.
+---@field gravity Vector3 The acceleration that effects simulating weight fall with: (0, -9.81, 0) at start.
 Physics = {}
 
 ---@overload fun(ray: Ray, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
@@ -15707,6 +15718,14 @@ function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 ---@field maxAdditionalLightsCount integer
 ---@field current PipelineAsset? The installed pipeline asset of this kind, or null.
 PipelineAsset = {}
+
+---Gives the shared materials of its renderers the box and cube map of the reflection probe on its
+---own object, with the box-reflection switch, when it is enabled.
+---@class PlanerCubeReflection : Behaviour
+---@field rendererList List<Renderer?>
+PlanerCubeReflection = {}
+
+function PlanerCubeReflection:ApplyNow() end
 
 ---Whether a playable runs. The values are those of stored content.
 ---@enum PlayState
@@ -17035,21 +17054,6 @@ PropertyCurve = {}
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
 
----Skews a graphic by moving each corner of its extent: the text's own glyphs or its rectangle.
----@class QEBSkewEffect : UIMeshEffect
----@field m_SkewMode QEBSkewEffect.SkewMode
----@field upperLeftOffset Vector2
----@field upperRightOffset Vector2
----@field lowerLeftOffset Vector2
----@field lowerRightOffset Vector2
-QEBSkewEffect = {}
-
----@enum QEBSkewEffect.SkewMode
-QEBSkewEffect.SkewMode = {
-    TextArea = 0,
-    FullRect = 1,
-}
-
 ---The game's start-up component: a `DefaultStartup` that can redirect the virtual file system for
 ---desktop testing and refuses devices without the required texture format or memory.
 ---@class QEBStartup : DefaultStartup
@@ -17154,6 +17158,67 @@ function QKGuassBlurTool.ComputeGaussianValue(x, mean, standardDeviation) end
 function QKGuassBlurTool.RebuildBloomData(width, height) end
 
 function QKGuassBlurTool.GenBloomWeights() end
+
+---Liquid that sloshes in its container without a fluid simulation: a pendulum whose pivot follows
+---the container stands for the liquid's inertia, and a short history of its swing gives a slosh
+---strength. Each frame the swing, the strength and the container's bounds go to the liquid
+---materials, and an optional object floats on the same wave, masked by the stencil.
+---@class QKLiquidImitate : Behaviour
+---@field LiquidDebugData QKLiquidImitate.QKLiquidDebugData
+---@field LiquidDriveData QKLiquidImitate.QKLiquidDriveData
+---@field PendulumPhysicsData QKLiquidImitate.QKPendulumPhysicsData
+---@field LiquidData QKLiquidImitate.QKLiquidData
+---@field SuspendedData QKLiquidImitate.QKSuspendedData
+---@field LiquidMaterialList List<Material?>
+---@field SuspendedObjectMaterialList List<Material?>
+---@field SuspendedObjectMaskMaterialList List<Material?>
+---@field LiquidShakeWaveMax number
+---@field AddVelocityStrength number
+---@field PendulumVelocityStrength number
+QKLiquidImitate = {}
+
+---The authored defaults of the pendulum, the liquid and the three strengths.
+function QKLiquidImitate:Reset() end
+
+---One frame: the pendulum, the material values, the wave.
+function QKLiquidImitate:LiquidMove() end
+
+---@class QKLiquidImitate.QKLiquidData
+---@field _LiquidLevel number
+---@field _LiquidLevelScale number
+---@field _LiquidFoamSideHeight number
+---@field _LiquidFoamThickness number
+---@field _LiquidWaveStrength number
+---@field _LiquidWaveLength number
+---@field _LiquidWaveSpeed number
+QKLiquidImitate.QKLiquidData = {}
+
+---@class QKLiquidImitate.QKLiquidDebugData
+---@field ShowDebug boolean
+---@field EnableAcceleration boolean Off: the control values and drive data are neither updated nor written.
+---@field Bob GameObject? Placed at the bob each frame when set.
+QKLiquidImitate.QKLiquidDebugData = {}
+
+---@class QKLiquidImitate.QKLiquidDriveData
+---@field BottleAcceleration Vector3
+---@field FadeOutBottleAcceleration Vector3
+QKLiquidImitate.QKLiquidDriveData = {}
+
+---@class QKLiquidImitate.QKPendulumPhysicsData
+---@field Mass number
+---@field RopeLength number
+---@field StayTime number
+---@field FadeOutStayTime number
+---@field PosOffset number
+---@field RotOffset number
+QKLiquidImitate.QKPendulumPhysicsData = {}
+
+---@class QKLiquidImitate.QKSuspendedData
+---@field SuspendedObjectMaskID integer
+---@field SuspendedObject GameObject?
+---@field SuspendedObjectMask GameObject?
+---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
+QKLiquidImitate.QKSuspendedData = {}
 
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
@@ -17680,62 +17745,6 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(host, callback) end
 
----Lines background artwork up with a scene drawn into a texture: where the raw image that shows the
----texture lies inside the background image, in the interface camera's clip space, goes to the
----scene's material with the background's texture, atlas placement and rotation, so that the scene
----draws the matching part of the background behind itself.
----@class RTBackGroundAlignment : Component
----@field rotType RTBackGroundAlignment.RotType
----@field uiCamera Camera?
----@field uiShowRawImage UIRawImage?
----@field uiImageBG UIImage?
----@field rtMatSceneBG Material?
----@field rotInfo Vector4
----@field uvFlipInfo Vector4
-RTBackGroundAlignment = {}
-
----Recomputes and uploads; nothing unless camera, raw image, background and material are all set.
-function RTBackGroundAlignment:DoAdjust() end
-
----@enum RTBackGroundAlignment.RotType
-RTBackGroundAlignment.RotType = {
-    RT_None = 0,
-    RT_Right90 = 1,
-    RT_Left90 = 2,
-}
-
----Wires one raw image to two background aligners and hides the render-texture scene while the raw
----image has nothing to show.
----@class RTBackGroundAlignmentSetup : Component
----@field uIRawImage UIRawImage?
----@field uiImageBG1 UIImage?
----@field uiImageBG2 UIImage?
----@field bg1RotType RTBackGroundAlignmentSetup.RotType
----@field bg2RotType RTBackGroundAlignmentSetup.RotType
----@field bgAlignment1 RTBackGroundAlignment?
----@field bgAlignment2 RTBackGroundAlignment?
----@field rtBgGo GameObject?
-RTBackGroundAlignmentSetup = {}
-
-function RTBackGroundAlignmentSetup:DoSetup() end
-
----@param rawImage UIRawImage?
----@param bg1 UIImage?
----@param bg2 UIImage?
----@param bg1Rot integer
----@param bg2Rot integer
----@param edgeFade number
-function RTBackGroundAlignmentSetup:Config(rawImage, bg1, bg2, bg1Rot, bg2Rot, edgeFade) end
-
-function RTBackGroundAlignmentSetup:DeactiveRTGo() end
-
----@enum RTBackGroundAlignmentSetup.RotType
-RTBackGroundAlignmentSetup.RotType = {
-    RT_None = 0,
-    RT_Right90 = 1,
-    RT_Left90 = 2,
-}
-
 ---Renders a camera into a temporary texture sized after the screen (optionally cut to an aspect
 ---ratio) or explicit values, and publishes it as a global shader texture under a name. Size, aspect
 ---and name may come from the data bound to `dataProvider`; a change of the name makes the texture
@@ -17965,18 +17974,6 @@ function RectMask2D:IsRaycastLocationValid(screenPoint, eventCamera) end
 ---@overload fun(): RectOffset
 ---@overload fun(left: integer, right: integer, top: integer, bottom: integer): RectOffset
 RectOffset = {}
-
----A rectangle mask whose four edges fade each on their own.
----@class RectSoftMask2D : RectMask2D
-RectSoftMask2D = {}
-
----@param left number
----@param right number
----@param top number
----@param bottom number
-function RectSoftMask2D:SetSoftness(left, right, top, bottom) end
-
-function RectSoftMask2D:UpdateClipSoftness() end
 
 ---The transform of an interface element: a rectangle placed in its parent's rectangle by anchors
 ---(fractions of the parent's size), a pivot (a fraction of its own size), an anchored position
@@ -18245,6 +18242,42 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
+---Gives each of its renderers' own material copies an authored capture position, distance
+---coefficient and box, with the static cube shadow switch, when it is enabled.
+---@class ReflectionCubeStaticShadow : Behaviour
+---@field cubeStaticShadowRenderers List<Renderer?>
+---@field distanceCoefficient number
+---@field cubemap Cubemap? Authoring only: not written to the materials.
+---@field enviCubeMapPos Vector3 World space.
+---@field bBoxMax Vector3
+---@field bBoxMin Vector3
+ReflectionCubeStaticShadow = {}
+
+function ReflectionCubeStaticShadow:Apply() end
+
+---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
+---texture at an intensity. The box is `size` around the probe's position plus `center`.
+---@class ReflectionProbe : Behaviour
+---@field mode ReflectionProbeMode
+---@field customBakedTexture Texture?
+---@field intensity number
+---@field center Vector3 The box's offset from the probe's position.
+---@field size Vector3
+---@field texture Texture? The cube texture in use: the custom one in custom mode, else none.
+ReflectionProbe = {}
+
+---Whether a world point lies in the probe's box.
+---@param point Vector3
+---@return boolean
+function ReflectionProbe:Contains(point) end
+
+---@enum ReflectionProbeMode
+ReflectionProbeMode = {
+    Baked = 0,
+    Realtime = 1,
+    Custom = 2,
+}
+
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
@@ -18452,6 +18485,70 @@ function Renderer:GetPropertyBlock(block) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---The shader state that belongs to no single camera, profile or scene: the colour transform, the
+---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
+---characters drawn by render-texture cameras), the steering of the character main light while its
+---override is on, and the timed weather change. One persistent component on
+---"_RenderingPipelineGlobals" holds the routine and the lights; everything else is static, so
+---scripts and profiles call it without reaching the component.
+---@class RenderingPipelineGlobals : Behaviour
+---@field EnableMainShadowLight boolean
+RenderingPipelineGlobals = {}
+
+function RenderingPipelineGlobals.OnGameStart() end
+
+function RenderingPipelineGlobals.DoSetup() end
+
+---Blends to `profile` over `transitionTime` seconds; a change during a blend goes on from the
+---values then in force.
+---@param profile SRPWeatherProfile?
+---@param transitionTime number
+function RenderingPipelineGlobals.ChangeWeather(profile, transitionTime) end
+
+---@param strength number
+function RenderingPipelineGlobals.SetShadowStrength(strength) end
+
+---@param bEnable boolean
+function RenderingPipelineGlobals.EnableCharacterMainLightOverride(bEnable) end
+
+---@return boolean
+function RenderingPipelineGlobals.IsEnableCharacterMainLightOverride() end
+
+---@return Light?
+function RenderingPipelineGlobals.GetCharacterOverrideMainLight() end
+
+---@param x number
+---@param y number
+function RenderingPipelineGlobals.SetCharacterMainLightOverrideLocalDirXY(x, y) end
+
+---@param x number
+---@param y number
+---@param lum number
+function RenderingPipelineGlobals.SetCharacterLipsLightDirOffsetXYAndLum(x, y, lum) end
+
+---@param dir Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterMainLightDir(dir) end
+
+---@param value Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterLipsLightDirAndLum(value) end
+
+---@param dir Vector3
+function RenderingPipelineGlobals.SetUICharacterOverrideMainShadowLightDir(dir) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraEnable(cam) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraDisable(cam) end
+
+---There is no post-processing stack to switch; kept as entry points for the scripts.
+---@param arg1 boolean
+function RenderingPipelineGlobals.EnablePostProcess(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function RenderingPipelineGlobals.SetPostProcessParam(arg1, arg2) end
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -18731,13 +18828,6 @@ function Resources.UnloadAsset(asset) end
 ---Forgets every loaded asset that nothing holds any more; an unused template is destroyed.
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
-
----The earlier rich text, still placed on some templates: the markup of `UIRichTextBase` on the
----engine's text, without grey mode, keys or size fitting. Its underlines break at half the font
----size in the generator's pixels and are always shown, and its preferred size is measured on the
----markup as set.
----@class RichText : Text, IPointerClickHandler
-RichText = {}
 
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
@@ -19046,34 +19136,289 @@ SDKSetLanguageEventData = {}
 ---@field position string
 SDKSetPositionEventData = {}
 
----The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
----screen in the device's natural portrait orientation. Without a native layer every call fails,
----which reads as no paddings: the full screen.
----@class SafeAreaHelper
----@field screenWidth number
----@field screenHeight number
----@field rectInPercent Rect The safe area as fractions of the screen in the current orientation; the full screen when the device reports no cutout.
-SafeAreaHelper = {}
+---Writes three mask rotations into a character material.
+---@class SRPCharacterDiyRotConfig : Behaviour
+---@field material Material?
+---@field rotPropName1 string
+---@field rotPropName2 string
+---@field rotPropName3 string
+---@field rotConfig_1 Vector3
+---@field rotConfig_2 Vector3
+---@field rotConfig_3 Vector3
+SRPCharacterDiyRotConfig = {}
 
----@return boolean
-function SafeAreaHelper.updateCutoutRect() end
+function SRPCharacterDiyRotConfig:ApplyConfig() end
 
----@return number
-function SafeAreaHelper.getPaddingLeft() end
+---Authoring of character lighting: a real directional light, six coloured ambient directions and
+---artist-facing values, written into a target profile every frame (with its skin scattering kernel
+---and harmonics computed) and applied, so the character shaders show the result at once.
+---@class SRPCharacterPreview : Behaviour
+---@field bUseEngineLight boolean
+---@field baseData SRPCharacterPreview.BaseData?
+---@field shData SRPCharacterPreview.SHData?
+---@field virtualViewLightX number
+---@field virtualViewLightY number
+---@field virtualViewLightColor Color
+---@field viewerLightColor Color
+---@field skinShadowColor Color
+---@field viewerLightShadowIntensity number
+---@field transparentShadowLum number
+---@field hairGITintColor Color
+---@field cubemap Cubemap?
+---@field cubeRot number Degrees.
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+---@field lipsLightLumScale number
+---@field bloomMaskMax number
+---@field SSSSSkinBlurSize number
+---@field SSSSStrength Color
+---@field SSSSFalloff Color
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field debugCamera Camera?
+---@field kernel List<Vector4> The computed kernel, which the profile's `SSSSKernel` takes.
+SRPCharacterPreview = {}
 
----@return number
-function SafeAreaHelper.getPaddingTop() end
+function SRPCharacterPreview:Apply() end
 
----@return number
-function SafeAreaHelper.getPaddingRight() end
+---The separable skin-scattering kernel for per-channel strengths and falloffs.
+---@param strength Color
+---@param falloff Color
+---@return List<Vector4>
+function SRPCharacterPreview.CalculateKernel(strength, falloff) end
 
----The native method is spelt so.
----@return number
-function SafeAreaHelper.getPaddingButtom() end
+---The profile written and the light it takes its main light from.
+---@class SRPCharacterPreview.BaseData : Object
+---@field profile SRPCharacterProfile?
+---@field mainLight Light?
+SRPCharacterPreview.BaseData = {}
 
----Kept for scripts that call it; it changes nothing.
----@param open boolean
-function SafeAreaHelper.SetCompactMode(open) end
+---Six coloured ambient directions; a direction's transform, when set, turns it.
+---@class SRPCharacterPreview.SHData : Object
+---@field positiveX Color
+---@field intensityPositiveX number
+---@field SHPX Transform?
+---@field negativeX Color
+---@field intensityNegativeX number
+---@field SHNX Transform?
+---@field positiveY Color
+---@field intensityPositiveY number
+---@field SHPY Transform?
+---@field negativeY Color
+---@field intensityNegativeY number
+---@field SHNY Transform?
+---@field positiveZ Color
+---@field intensityPositiveZ number
+---@field SHPZ Transform?
+---@field negativeZ Color
+---@field intensityNegativeZ number
+---@field SHNZ Transform?
+---@field intensityScale number
+SRPCharacterPreview.SHData = {}
+
+---One lighting set of the character shaders: main, viewer and virtual view lights, skin shadow,
+---environment cubemaps for skin, crystal and eyes, the eye caustic, the lips light, screen-space
+---skin scattering and ambient light as packed L2 spherical harmonics. Applied globally it writes
+---the character shader globals; applied to a material it writes the same names there.
+---@class SRPCharacterProfile : DataAsset
+---@field mainLightDir Vector4
+---@field mainLightColor Vector4
+---@field virtualViewLightDir Vector4 Euler angles in degrees; w is not read.
+---@field virtualViewLightColor Vector4
+---@field viewerLightColor Vector4
+---@field skinShadowColor Vector4
+---@field viewerLightShadowIntensity number
+---@field hairGITintColor Vector4
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+---@field cubemap Cubemap?
+---@field cubemapDiamond Cubemap?
+---@field cubeRotSin number
+---@field cubeRotCos number
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field SSSSSkinBlurSize number
+---@field SSSSKernel List<Vector4>
+---@field bloomMaskMax number
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field transparentShadowLum number
+---@field lipsLightDirAndLum Vector4
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+SRPCharacterProfile = {}
+
+---@overload fun(self: SRPCharacterProfile, material: Material?)
+function SRPCharacterProfile:ApplyNow() end
+
+function SRPCharacterProfile:BeginTransition() end
+
+---@param percent number
+function SRPCharacterProfile:UpdateTransition(percent) end
+
+---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
+---@class SRPInvertLutProfile : DataAsset
+---@field InverLogLut3D Texture?
+SRPInvertLutProfile = {}
+
+---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
+function SRPInvertLutProfile:ApplyNow() end
+
+---Ambient light for scene items that the light probes do not reach: 27 L2 harmonics coefficients,
+---written per material in the packing of the character shaders.
+---@class SRPSceneItemSHProfile : DataAsset
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+SRPSceneItemSHProfile = {}
+
+---Writes the seven packed vectors to the material; no keyword, no global.
+---@param material Material?
+function SRPSceneItemSHProfile:ApplyNow(material) end
+
+---Applies a scene-item harmonics profile to every material of its hierarchy when it starts.
+---@class SRPSceneItemSHSetup : Behaviour
+---@field profile SRPSceneItemSHProfile?
+---@field mats List<Material?>
+SRPSceneItemSHSetup = {}
+
+---Scripts call it by this name.
+function SRPSceneItemSHSetup:ApplyToMaterils() end
+
+---The five constants of the filmic tonemapping curve x(Ax + B) / (x(Cx + D) + E) that the
+---post-processing shaders evaluate.
+---@class SRPTonemappingProfile : DataAsset
+---@field A number
+---@field B number
+---@field C number
+---@field D number
+---@field E number
+SRPTonemappingProfile = {}
+
+---Writes `_TonemappingACES_ABCD`, then `_TonemappingACES_E`.
+function SRPTonemappingProfile:ApplyNow() end
+
+---Placement helpers for decals on textured meshes.
+---@class SRPUtilt
+SRPUtilt = {}
+
+---The decal placement of a mesh hit: its turn in texture space against the proxy's up axis, its
+---centre and its scale.
+---@param hitInfo RaycastHit
+---@param mesh Mesh?
+---@param targetLocalToWorld Matrix4x4
+---@param proxyTransform Transform?
+---@return SRPUtilt.DecalInfo
+function SRPUtilt.CalcRot(hitInfo, mesh, targetLocalToWorld, proxyTransform) end
+
+---Where a decal goes in a mesh's texture space.
+---@class SRPUtilt.DecalInfo
+---@field rotInfo Vector4
+---@field uvPos Vector2
+---@field uvScale Vector2
+---@field rot number Degrees.
+SRPUtilt.DecalInfo = {}
+
+---The textures of an outdoor building hierarchy, one entry per environment configuration; buildings
+---switch texture, they do not blend.
+---@class SRPWeatherOutDoorBuilding : Behaviour
+---@field dataList List<SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData>
+---@field curIndex integer
+SRPWeatherOutDoorBuilding = {}
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:BeginTransition(index) end
+
+---@param arg1 number
+function SRPWeatherOutDoorBuilding:UpdateTransition(arg1) end
+
+---@class SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData
+---@field diffuseTex Texture?
+SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData = {}
+
+---One weather: the main light, the sky, the lightmap tints, the entries chosen in the scene's
+---outdoor buildings, the fog and the character lighting. Applied at once or blended in from the
+---weather in force.
+---@class SRPWeatherProfile : DataAsset
+---@field characterData SRPCharacterProfile?
+---@field fogProfile FogProfile?
+---@field mainData SRPWeatherProfile.SRPWeatherProfileLightData?
+SRPWeatherProfile = {}
+
+function SRPWeatherProfile:ApplyNow() end
+
+function SRPWeatherProfile:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile:UpdateTransition(percent) end
+
+function SRPWeatherProfile:EndTransition() end
+
+---@param arg1 number
+function SRPWeatherProfile:UpdateMaterialTransition(arg1) end
+
+---Leaves the engine without a sky material.
+function SRPWeatherProfile:Destory() end
+
+---The scene's main light, its sky and lightmap tints.
+---@class SRPWeatherProfile.SRPWeatherProfileLightData : Object
+---@field mainLightColor Color
+---@field mainLightIntensity number
+---@field mainLightRotation Vector3 Degrees; a blend's target also turns about z, which the closing apply drops.
+---@field giDirectLightmapTintColor Color
+---@field giDirectLightmapTintIntensity number
+---@field giLightmapTintColor Color
+---@field giLightmapTintIntensity number
+---@field skyMaterial Material? Made on demand with the sky shader.
+---@field skyboxRotation Vector3
+---@field environmentConfigIndex integer
+SRPWeatherProfile.SRPWeatherProfileLightData = {}
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:ApplyNow() end
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile.SRPWeatherProfileLightData:UpdateTransition(percent) end
+
+---The cube maps of a reflection probe, one entry per environment configuration; a blend swaps the
+---cube map at its start and moves the intensity from the old entry's to the new one's.
+---@class SRPWeatherReflection : Behaviour
+---@field dataList List<SRPWeatherReflection.SRPWeatherReflectionData>
+---@field curIndex integer The entry applied last; -1 before the first.
+---@field cacheIntensity number The intensity a blend started from.
+SRPWeatherReflection = {}
+
+---@param index integer
+function SRPWeatherReflection:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherReflection:BeginTransition(index) end
+
+---@param percent number
+function SRPWeatherReflection:UpdateTransition(percent) end
+
+---@class SRPWeatherReflection.SRPWeatherReflectionData
+---@field cubemap Texture?
+---@field intensity number
+SRPWeatherReflection.SRPWeatherReflectionData = {}
+
+---Applies a scene's own weather when the scene starts.
+---@class SRPWeatherSetup : Behaviour
+---@field weatherProfile SRPWeatherProfile?
+SRPWeatherSetup = {}
 
 ---@enum ScaleMode
 ScaleMode = {
@@ -20483,35 +20828,6 @@ SnapStepType = {
     Multiple = 1,
 }
 
----Outlines the opaque area of a texture in red, by the Sobel operator over its alpha.
----@class SobelEdgeDetection : Behaviour
-SobelEdgeDetection = {}
-
----A new texture of the source's size; `ArgumentError` for a missing or unreadable one.
----@param texture Texture2D?
----@param alphaThreshold number
----@param grayscaleThreshold number
----@return Texture2D?
-function SobelEdgeDetection:Detect(texture, alphaThreshold, grayscaleThreshold) end
-
----@param r number
----@param g number
----@param b number
----@return number
-function SobelEdgeDetection.GetGray(r, g, b) end
-
----The source's pixel, clamped to its edges.
----@param x integer
----@param y integer
----@return Color
-function SobelEdgeDetection:GetPixel(x, y) end
-
----White where the source's alpha reaches the threshold, black elsewhere.
----@param x integer
----@param y integer
----@return Color
-function SobelEdgeDetection:GetBlackOrWhitePixel(x, y) end
-
 SomeConfigs = {}
 
 ---@enum SomeConfigs.ConfigType
@@ -20631,6 +20947,34 @@ function SpawnPool:CountDespawned(prefabName) end
 ---@field center Vector3
 ---@field radius number
 SphereCollider = {}
+
+---Ambient light as L2 spherical harmonics: nine coefficients for each of red, green and blue.
+---@class SphericalHarmonicsL2
+SphericalHarmonicsL2 = {}
+
+function SphericalHarmonicsL2:Clear() end
+
+---Adds a directional light that shines from `direction` (towards the light) with `color` times
+---`intensity`; the direction need not have unit length.
+---@param direction Vector3
+---@param color Color
+---@param intensity number
+function SphericalHarmonicsL2:AddDirectionalLight(direction, color, intensity) end
+
+---@param color Color
+function SphericalHarmonicsL2:AddAmbientLight(color) end
+
+---Coefficient `coefficient` (0..8) of channel `channel` (0 red, 1 green, 2 blue); raises
+---`IndexError` outside them.
+---@param channel integer
+---@param coefficient integer
+---@return number
+function SphericalHarmonicsL2:Get(channel, coefficient) end
+
+---@param channel integer
+---@param coefficient integer
+---@param value number
+function SphericalHarmonicsL2:Set(channel, coefficient, value) end
 
 ---A region of a texture drawn as a picture: its rectangle in pixels, the pivot it turns and scales
 ---about, how many pixels make a world unit, and the border that nine-slicing keeps unstretched. A
@@ -21481,28 +21825,6 @@ function Strings:SortingData() end
 ---@field bounds Bounds
 SubMeshDescriptor = {}
 
----Fades the top and bottom edges of a list's soft mask only while content lies beyond them.
----@class SwitchMask2D : Component
----@field IsOff boolean The switching runs while this is true.
----@field PosMin number
----@field PosMax number
----@field PosOffMin number
----@field PosOffMax number
----@field SoftnessMin number
----@field SoftnessMax number
----@field Content RectTransform?
----@field MyMask2D RectSoftMask2D?
----@field MyLoopList LoopListView2?
----@field needNear boolean
----@field needFar boolean
----@field listHight number
-SwitchMask2D = {}
-
----@param isOff boolean
----@param min number
----@param max number
-function SwitchMask2D:SetMask(isOff, min, max) end
-
 ---@class SyncTransformPlayableAsset : PlayableAsset
 ---@field sourceRef ExposedReference
 ---@field sourceRuntimeKey string
@@ -21616,49 +21938,6 @@ function Text.GetTextAnchorPivot(anchor) end
 ---The font's atlas changed: the quads are made again (at once, inside a rebuild).
 function Text:FontTextureChanged() end
 
----Sizes a chat bubble to its rich text: measures each character and icon of the markup with the
----text's font, breaks lines at `maxWidth` (a line feed before an icon that does not fit), keeps the
----engine's word wrap off the spaces, and resizes the text, the bubble's background and a vertical
----container to the result.
----@class TextAdaption : Component
----@field vertycal GameObject?
----@field bgImage GameObject?
----@field maxWidth number
----@field maxHeight number
----@field offsetX number
----@field offsetY number
----@field heightScale number
-TextAdaption = {}
-
----Lays the markup out, resizes the bubble and gives back the markup to show.
----@param markup string
----@return string
-function TextAdaption:OnStart(markup) end
-
----Puts every child of the text back at its parent's origin.
-function TextAdaption:SetChildPos() end
-
----Captures the text's font and the designed sizes, once.
-function TextAdaption:Init() end
-
----@enum TextAdaption.CharType
-TextAdaption.CharType = {
-    Char = 0,
-    Line = 1,
-    Icon = 2,
-    Material = 3,
-    Color = 4,
-}
-
----The patterns that find the tags of a bubble's markup, shared by every bubble.
----@class TextAdaptionIns : Object
----@field Instance TextAdaptionIns?
-TextAdaptionIns = {}
-
----Kept for scripts that call it; the list takes nothing.
----@param value string
-function TextAdaptionIns:AddPeculiarChar(value) end
-
 ---Where content sits in its box, text or a layout's children: three rows of three.
 ---@enum TextAnchor
 TextAnchor = {
@@ -21749,72 +22028,6 @@ function TextGenerator:Invalidate() end
 ---@return boolean
 function TextGenerator:Populate(text, settings) end
 
----Caps a text's preferred size and sizes its parent around it.
----@class TextLimit : Component
----@field preferredWidth integer
----@field preferredHeight integer
----@field deltaWidth integer
----@field deltaHeight integer
-TextLimit = {}
-
----Cuts a text to a width in pixels and ends it with a suffix.
----@class TextOmit : Component
----@field mText Text?
----@field maxWidth number
-TextOmit = {}
-
----@param str string
----@param suffix string
-function TextOmit:SetValue(str, suffix) end
-
----The sum of the characters' advances at the text's size.
----@param str string
----@return integer
-function TextOmit:CalculateLength(str) end
-
----The longest start that fits `maxWidth`, the character on the edge going to the nearer side.
----@param str string
----@return string
-function TextOmit:StripLength(str) end
-
----@return integer
-function TextOmit:GetWidth() end
-
----Reveals a text one character per interval, typewriter fashion.
----@class TextShow : Component
----@field showTime number
----@field ShowEnd (fun())?
-TextShow = {}
-
----@param content string
----@param showAni boolean
----@param showTime number
----@param EndAction (fun())?
-function TextShow:ShowText(content, showAni, showTime, EndAction) end
-
-function TextShow:ShowTextEnd() end
-
-function TextShow:Reset() end
-
----Spreads the characters of a short text apart, keeping its alignment.
----@class TextSpacing : BaseMeshEffect
----@field Spacing number Extra distance between neighbouring characters.
----@field wordLimit integer Texts of more characters than this and one are left alone; 0 spreads any text.
-TextSpacing = {}
-
----@enum TextSpacing.HorizontalAligmentType
-TextSpacing.HorizontalAligmentType = {
-    Left = 0,
-    Center = 1,
-    Right = 2,
-}
-
----Stacks the characters of each line of its text into a column, the lines running from right to
----left.
----@class TextVertical : BaseMeshEffect
----@field spacing number The step from one character to the next, in font sizes.
-TextVertical = {}
-
 ---The base of every texture: its size, how it is sampled, and its GPU copy. The GPU copy is made on
 ---first use in a draw, so textures can be made and filled without a drawing context.
 ---@class Texture : Object
@@ -21868,7 +22081,7 @@ function Texture2D:GetPixelBilinear(u, v, mipLevel) end
 function Texture2D:GetPixels(mipLevel) end
 
 ---@param mipLevel? integer
----@return List<userdata>
+---@return List<Color32>
 function Texture2D:GetPixels32(mipLevel) end
 
 ---@param x integer
@@ -21881,7 +22094,7 @@ function Texture2D:SetPixel(x, y, color) end
 function Texture2D.SetPixels(t, colors) end
 
 ---@param t Texture2D?
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D.SetPixels32(t, colors) end
 
 ---Sends the CPU copy to the GPU.
@@ -21930,7 +22143,7 @@ function Texture2D:LoadRawTextureData(data) end
 ---@param colors List<Color>
 function Texture2D:SetPixels(colors) end
 
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D:SetPixels32(colors) end
 
 ---@param w integer
@@ -23902,44 +24115,6 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
----The engine's dropdown, filled from texts.
----@class UIDropdown : Dropdown
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
-UIDropdown = {}
-
----One text option per string, in order; the shown value is refreshed.
----@param options List<string>
-function UIDropdown:AddOptions(options) end
-
----Loads an effect template by name when enabled, puts a copy under `parent` and switches on the
----effect clipping of `fxRectMask`. The load is made once; the copy lives as long as the loader.
----@class UIEffectLoader : Component
----@field EffPrefabName string?
----@field parent Transform?
----@field fxRectMask FXRectMask?
----@field effObj GameObject?
-UIEffectLoader = {}
-
----What the four-sided gradients share: the offsets, the split per character and the blend factors
----of a vertex in its bounds.
----@class UIFourSidedGradient : UIMeshEffect
----@field m_gradientOffsetVertical number
----@field m_gradientOffsetHorizontal number
----@field m_splitTextGradient boolean
-UIFourSidedGradient = {}
-
----Turns a group of images and texts gray together.
----@class UIGrayHelper : Behaviour
----@field Gray boolean
-UIGrayHelper = {}
-
----An image drawn only outside the masks that enclose it: a dark overlay with a hole where a mask
----above it marks the stencil, as guides and highlights need.
----@class UIHoleImage : UIImage
-UIHoleImage = {}
-
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -24048,21 +24223,6 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
----The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
----quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
----nothing.
----@class UIMeshEffect : BaseMeshEffect
-UIMeshEffect = {}
-
----An image that takes touches only inside the 2D polygon collider on its object.
----@class UIPolygonImage : UIImage
-UIPolygonImage = {}
-
----@param screenPoint Vector2
----@param eventCamera Camera?
----@return boolean
-function UIPolygonImage:IsRaycastLocationValid(screenPoint, eventCamera) end
-
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.
 ---@class UIRawImage : RawImage
@@ -24081,47 +24241,6 @@ UIRawImage = {}
 ---@param callback? (fun(arg1: Object?))?
 function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
 
----Puts a sorting group or a nested canvas just above the canvas it sits in.
----@class UIRendererSorting : Component
----@field offsetSorting integer
-UIRendererSorting = {}
-
----@param transform Transform?
----@param offset integer
-function UIRendererSorting.SetUIRendererSorting(transform, offset) end
-
----The rich text of chat bubbles: each new value goes through the `TextAdaption` on the same object,
----which sizes the bubble and breaks the lines, before it is shown.
----@class UIRichText : UIRichTextBase
----@field text string
-UIRichText = {}
-
----The kit's text with inline icons and effect ranges (see `RichMarkup`): icons and underlines are
----objects from `iconPool` laid over the text, and clicks on them reach `clickHandler` with their
----event name and arguments; other clicks reach `onClickedDelegate`.
----@class UIRichTextBase : UIText, IPointerClickHandler
----@field text string
----@field text2 string
----@field iconPool SpawnPool?
----@field newlineFactor number Underlines break where a character lies this many font sizes below the line's start.
----@field loadDelegate (fun(arg1: string, arg2: string, arg3: GameObject?, arg4: Vector2))?
----@field onClickedDelegate (fun())?
----@field clickHandler (fun(arg1: string, arg2: string))?
----@field preferredWidth number
----@field preferredHeight number
-UIRichTextBase = {}
-
----Parses the current markup again.
-function UIRichTextBase:UpdateText() end
-
----@param text UIRichTextBase?
----@param eventData PointerEventData?
-function UIRichTextBase.OnPointerClick(text, eventData) end
-
----Sizes corner decorations to the manager's round-corner radius.
----@class UIRoundCorner : Component
-UIRoundCorner = {}
-
 ---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 ---animation controller's play time passes a mark; optionally after a delay.
 ---@class UISFXPlayer : Behaviour
@@ -24133,95 +24252,6 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
-
----Places its node into the safe rectangle, and scales a background to cover the screen and a
----fixed-width node to the reference width, whenever the manager's rectangle changes.
----@class UISafeArea : Component
----@field bgNode GameObject?
----@field fixedWidthNode GameObject?
----@field isBigBg boolean
-UISafeArea = {}
-
-function UISafeArea:Reset() end
-
----The older background scaler: covers the root with the background, every frame.
----@class UISafeAreaBefo : Component
----@field bgNode GameObject?
----@field rootNode GameObject?
-UISafeAreaBefo = {}
-
----The one safe-area manager, on the interface root: the safe rectangle in interface units (centre
----offset from the root's centre, and size), touch blockers over the margins, and a dirty flag for
----the frames in which it changed. The device is asked again every 300 frames, and at once when the
----orientation, the root's size or the custom rectangle changes.
----@class UISafeAreaManager : Component
----@field Instance UISafeAreaManager? The manager that took over last; none once it is destroyed.
----@field SafeRect Rect
----@field ScreenRect Rect
----@field IsDirty boolean
----@field useSimulateRoundCorner boolean
----@field roundCornerRadius number
----@field useSimulateSafeArea boolean
----@field simulateLeft number
----@field simulateTop number
----@field simulateRight number
----@field simulateBottom number
----@field useLandscapeMaxSide boolean
----@field usePortraitMaxSide boolean
----@field ignoreWidthSide boolean
----@field ignoreHeightSide boolean
----@field raycastRoot GameObject?
----@field raycastLeft GameObject?
----@field raycastRight GameObject?
----@field raycastBottom GameObject?
----@field wxMenuButtonSize Vector2
----@field useWxMenu boolean
-UISafeAreaManager = {}
-
----The canvas scaler's reference size, or 1080 x 1917 without one.
----@return number
-function UISafeAreaManager:GetCanvasScalerWidth() end
-
----@return number
-function UISafeAreaManager:GetCanvasScalerHeight() end
-
----Margins as fractions of the screen; they take effect in the next frame.
----@param left number
----@param bottom number
----@param right number
----@param top number
-function UISafeAreaManager:UseCustomRectInPercent(left, bottom, right, top) end
-
-function UISafeAreaManager:ClearCustomRectInPercent() end
-
----Kept for scripts that call it; corners are drawn by `UIRoundCorner`.
-function UISafeAreaManager:CreateRoundCorner() end
-
-function UISafeAreaManager:CalcSafeRect() end
-
----The engine's scrollbar with the kit's grey disabled look.
----@class UIScrollbar : Scrollbar
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field Disable boolean
-UIScrollbar = {}
-
-function UIScrollbar:SetScrollbarStatusEditor() end
-
----The engine's slider with the kit's grey disabled look, and whole-number values that can be kept
----off the minimum.
----@class UISlider : Slider
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
----@field Disable boolean
----@field backGround UIImage?
----@field ReachMinValue boolean Off: a whole-number slider goes no lower than its minimum + 1.
-UISlider = {}
-
----Applies the stored disabled state again.
-function UISlider:SetSliderStatusEditor() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -24366,7 +24396,7 @@ function UIToggleTextChange:OnValueChangedCallBack(isOn) end
 ---@field position Vector3
 ---@field normal Vector3
 ---@field tangent Vector4
----@field color userdata
+---@field color Color32
 ---@field uv0 Vector4
 ---@field uv1 Vector4
 ---@field uv2 Vector4
@@ -24837,12 +24867,12 @@ function VertexHelper:Clear() end
 ---@overload fun(helper: VertexHelper?, vertex: UIVertex)
 ---@param helper VertexHelper?
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper.AddVert(helper, position, color, uv0) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 ---@param uv1 Vector4
 ---@param normal Vector3
@@ -24883,7 +24913,7 @@ function VertexHelper:GetUIVertexStream() end
 function VertexHelper:FillMesh(mesh) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper:AddVert(position, color, uv0) end
 
