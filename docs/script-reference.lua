@@ -11045,6 +11045,34 @@ IInitializePotentialDragHandler = {}
 ---@param eventData PointerEventData?
 function IInitializePotentialDragHandler:OnInitializePotentialDrag(eventData) end
 
+---A camera of an interactable, shown while its index is the interactable's current one.
+---@class IInteractableCamera
+---@field Index integer
+IInteractableCamera = {}
+
+---@param owner Interactable?
+function IInteractableCamera:Init(owner) end
+
+---@param first boolean
+function IInteractableCamera:Play(first) end
+
+function IInteractableCamera:Stop() end
+
+---@param value number
+function IInteractableCamera:SetWeight(value) end
+
+---@param value number
+function IInteractableCamera:AutoWeightTo(value) end
+
+---What a tap that hit a collider is handed to: the item's key, the hit and the ray.
+---@class IInteractableHitHandle
+IInteractableHitHandle = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
 ILayoutController = {}
@@ -11992,6 +12020,758 @@ function InputManager.SetGyroInterval(seconds) end
 ---@field m_LastTouchBeganTime number
 ---@overload fun(): InputMobileComp
 InputMobileComp = {}
+
+---On a bubble's template: the channel and play id it shows, so that its own controls can ask
+---whether it plays and close it.
+---@class InteractHudBehaviour : Behaviour
+---@field channel integer
+---@field id integer
+---@field isPlaying boolean
+InteractHudBehaviour = {}
+
+function InteractHudBehaviour:Close() end
+
+---The data behind the speech bubbles: for each style the template to show and how its content
+---becomes a text or a face picture path, where bubbles hang by default, and the talk table, from
+---which it builds the ordered steps of one talk sequence.
+---@class InteractHudDatabase : DataAsset
+---@field m_Path string
+---@field parentRuntimeKey string
+---@field parentRuntimePath string
+---@field jsonConfigPath string
+---@field faceItems List<InteractHudDatabase.FaceItem>
+---@field hudItems List<InteractHudDatabase.HudItem>
+---@field m_Talk InteractHudDatabase.Talk
+---@field current InteractHudDatabase?
+InteractHudDatabase = {}
+
+---@param path string
+---@return InteractHudDatabase?
+function InteractHudDatabase.Load(path) end
+
+---@param path string
+function InteractHudDatabase.LoadDatabase(path) end
+
+---@param path string
+---@return TextAsset?
+function InteractHudDatabase.LoadJson(path) end
+
+function InteractHudDatabase:LoadTalk() end
+
+---@param style integer
+---@param content string
+---@return string
+function InteractHudDatabase:GetContent(style, content) end
+
+---@param value string
+---@param index integer
+---@return string
+function InteractHudDatabase:GetFaceContent(value, index) end
+
+---@param id string
+---@param group integer
+---@return List<InteractHudDatabase.Talk.Step>
+function InteractHudDatabase:GetTalkSequence(id, group) end
+
+---@param style integer
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudDatabase:GetHudPrefab(style, callback) end
+
+---@class InteractHudDatabase.FaceItem
+---@field desc string
+---@field type InteractHudDatabase.FaceItem.Type
+---@field path string A folder of face assets.
+---@overload fun(): InteractHudDatabase.FaceItem
+InteractHudDatabase.FaceItem = {}
+
+---@enum InteractHudDatabase.FaceItem.Type
+InteractHudDatabase.FaceItem.Type = {
+    Image = 0,
+    Prefab = 1,
+}
+
+---@enum InteractHudDatabase.HudContentType
+InteractHudDatabase.HudContentType = {
+    Text = 0,
+    Face = 1,
+}
+
+---@class InteractHudDatabase.HudItem
+---@field desc string
+---@field type integer The style number.
+---@field path string
+---@field contentType InteractHudDatabase.HudContentType
+---@field contentIndex integer
+---@overload fun(): InteractHudDatabase.HudItem
+InteractHudDatabase.HudItem = {}
+
+---The talk table.
+---@class InteractHudDatabase.Talk
+---@field m_Items List<InteractHudDatabase.Talk.Step>
+---@overload fun(): InteractHudDatabase.Talk
+InteractHudDatabase.Talk = {}
+
+---@param path string
+function InteractHudDatabase.Talk:Load(path) end
+
+---@param json string
+---@param fileName string
+function InteractHudDatabase.Talk:LoadFromJson(json, fileName) end
+
+function InteractHudDatabase.Talk:Clear() end
+
+---One row: a step of a talk sequence.
+---@class InteractHudDatabase.Talk.Step
+---@field key_interactId string
+---@field group integer
+---@field type integer
+---@field key_step integer
+---@field target string
+---@field bubble string
+---@field playtime number
+---@field interval_time number
+---@field style integer
+---@field audio string
+---@field empty boolean
+---@overload fun(): InteractHudDatabase.Talk.Step
+InteractHudDatabase.Talk.Step = {}
+
+---Shows speech bubbles over scene objects in numbered channels, one bubble per channel at a time:
+---the next step of a talk sequence, closed after its time; a direct text, closed when asked; or
+---options, closed when the bubble reports a choice. Every show gets a play id by which its caller
+---asks whether it still plays or closes it. Bubbles are pooled per style.
+---@class InteractHudManager : Behaviour
+---@field current InteractHudManager?
+---@field channels Map<integer, InteractHudManager.Channel?>
+InteractHudManager = {}
+
+---@param channel integer
+---@param id string
+---@param group integer
+---@param go GameObject?
+---@param style integer
+---@param playTime number
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowSequence(channel, id, group, go, style, playTime, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param audio string
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowDirect(channel, content, go, style, audio, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowOption(channel, content, go, style, callback) end
+
+---@param channel integer
+---@param id integer
+---@return boolean
+function InteractHudManager.IsPlaying(channel, id) end
+
+---@overload fun(channel: integer, id: integer)
+---@param channel integer
+function InteractHudManager.Close(channel) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetPause(channel, value) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetVisible(channel, value) end
+
+---@param channel integer
+---@param parent Transform?
+function InteractHudManager.SetHudParent(channel, parent) end
+
+---@param channel integer
+---@param func (fun(arg1: string): GameObject?)?
+function InteractHudManager.SetGetTargetFunc(channel, func) end
+
+function InteractHudManager.Clear() end
+
+---@param deltaTime number
+function InteractHudManager.Simulate(deltaTime) end
+
+---@param parent Transform?
+---@return boolean
+function InteractHudManager:IsDefaultHudParent(parent) end
+
+---@return Transform?
+function InteractHudManager:GetDefaultHudParent() end
+
+---@param style integer
+---@param parent Transform?
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudManager:DoGetHudInstance(style, parent, callback) end
+
+---@param instance GameObject?
+function InteractHudManager:OnCloseHudInstance(instance) end
+
+---How many instances of the style wait in the pool.
+---@param style integer
+---@return integer
+function InteractHudManager:pooledCount(style) end
+
+---How many instances of the style were made from its template and not yet closed.
+---@param style integer
+---@return integer
+function InteractHudManager:usedCount(style) end
+
+---One channel: what it shows, for how long, and under which parent.
+---@class InteractHudManager.Channel
+---@field channelId integer
+---@field manager InteractHudManager?
+---@field playID integer
+---@field style integer
+---@field state InteractHudManager.State
+---@field paused boolean
+---@field instance GameObject?
+---@field data BindableObject?
+---@field awaitingInstance boolean Whether the channel has accepted a show whose bubble has not arrived yet.
+InteractHudManager.Channel = {}
+
+---@param id integer
+---@return boolean
+function InteractHudManager.Channel:IsPlaying(id) end
+
+function InteractHudManager.Channel:Close() end
+
+---@param value boolean
+function InteractHudManager.Channel:SetVisible(value) end
+
+---@enum InteractHudManager.CloseType
+InteractHudManager.CloseType = {
+    Manual = 0,
+    WaitTime = 1,
+    WaitOption = 2,
+}
+
+---@enum InteractHudManager.State
+InteractHudManager.State = {
+    Wait = 0,
+    Show = 1,
+}
+
+---One explorable thing of an interactable scene: its own data object, cameras of which one is shown
+---while it plays, a main director and numbered ones, designer events, and screen buttons over
+---points of the scene. Taps on its colliders reach the manager's hit callbacks.
+---@class Interactable : Behaviour, IInteractableHitHandle
+---@field startCamera integer
+---@field playableDirector PlayableDirector?
+---@field playableDefines List<Interactable.PlayableDefine>
+---@field onPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field replayEventKey string
+---@field bubbleGroup integer
+---@field kCameraPropName string
+---@field bubbleID string
+---@field interactPoint Transform?
+---@field data BindableObject?
+---@field canInteract boolean
+---@field isPlaying boolean
+---@field inputEnable boolean
+---@field paused boolean
+---@field manager InteractableManager?
+---@field target GameObject?
+---@field targetPosition Vector3
+---@field interactPosition Vector3
+---@field isFocus boolean
+---@field cameraEnabled boolean
+---@field cameras List<IInteractableCamera?>
+---@field curCameraIndex integer
+Interactable = {}
+
+---@return CameraBrain?
+function Interactable:GetBrain() end
+
+---@param index integer
+---@return IInteractableCamera?
+function Interactable:GetCamera(index) end
+
+---@param value integer
+---@param old integer
+---@param key string
+function Interactable:OnCurCameraChanged(value, old, key) end
+
+---@param index integer
+function Interactable:RefreshCamera(index) end
+
+---@param index integer
+function Interactable:EnableCamera(index) end
+
+function Interactable:DisableCamera() end
+
+---@param value number
+function Interactable:SetCameraWeight(value) end
+
+---@param value number
+function Interactable:AutoCameraWeightTo(value) end
+
+---@param manager InteractableManager?
+function Interactable:OnStart(manager) end
+
+function Interactable:OnUpdate() end
+
+function Interactable:OnShut() end
+
+function Interactable:Play() end
+
+function Interactable:Stop() end
+
+function Interactable:Replay() end
+
+function Interactable:Pause() end
+
+function Interactable:Resume() end
+
+---@param value integer
+function Interactable:SetPlayID(value) end
+
+---@param value integer
+---@return PlayableDirector?
+function Interactable:GetPlayableDirector(value) end
+
+---@param director PlayableDirector?
+function Interactable:OnPlay(director) end
+
+---@param args BindableObject?
+function Interactable:OnReplayEventRaise(args) end
+
+---@param other Interactable?
+function Interactable:OnInteractPlayed(other) end
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function Interactable:OnRaycastHit(key, hit, ray) end
+
+---A further director, chosen by its number.
+---@class Interactable.PlayableDefine
+---@field desc string
+---@field value integer
+---@field playableDirector PlayableDirector?
+---@overload fun(): Interactable.PlayableDefine
+Interactable.PlayableDefine = {}
+
+---Writes to bindable data on a click: triggers an event, loops through ints or toggles a bool.
+---@class InteractableBindableButton : InteractableButton
+---@field targetID string
+---@field operation InteractableBindableButton.Operation
+---@field m_PropName string
+---@field m_EventKey string
+---@field m_LoopSetInts List<integer>
+---@field m_ToggleBoolValue boolean
+---@field m_LoopCurIndex integer
+InteractableBindableButton = {}
+
+---@return BindableObject?
+function InteractableBindableButton:GetData() end
+
+---@enum InteractableBindableButton.Operation
+InteractableBindableButton.Operation = {
+    TriggerEvent = 0,
+    LoopSetIntValue = 1,
+    ToggleBoolValue = 2,
+}
+
+---A screen button that floats over a world point while its interactable can be used, hides beyond
+---its range from the camera and turns its engine button's click into an operation.
+---@class InteractableButton : Behaviour
+---@field m_Point Transform?
+---@field m_Offset Vector3
+---@field visibleRange number 0 or less: no limit.
+---@field visible boolean
+---@field owner Interactable?
+---@field distanceToCamera number
+---@field rectTransform RectTransform?
+---@field rectTransformCamera Camera?
+---@field UICamera Camera?
+---@field useUICamera boolean
+InteractableButton = {}
+
+---@param owner Interactable?
+function InteractableButton:Init(owner) end
+
+function InteractableButton:Shut() end
+
+---@param value boolean
+function InteractableButton:SetVisible(value) end
+
+function InteractableButton:UpdateTransform() end
+
+function InteractableButton:OnInit() end
+
+function InteractableButton:OnShut() end
+
+function InteractableButton:OnClick() end
+
+function InteractableButton:OnUpdate() end
+
+---Orbits one virtual camera around a look-at point: dragging turns it within limits, scrolling
+---moves it closer, never farther than where it started.
+---@class InteractableCamera : InteractableCameraShared
+---@field m_Camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field moveSpeed number
+---@field minDist number
+---@field cameraLookValid boolean
+---@field curRotate Vector2
+---@field curDistance number
+InteractableCamera = {}
+
+function InteractableCamera:UpdateCameraPos() end
+
+function InteractableCamera:ControlTarget() end
+
+---Switches or blends its interactable's cameras on a click.
+---@class InteractableCameraButton : InteractableButton
+---@field operation InteractableCameraButton.Operation
+---@field visibleCameraIndex integer
+---@field enableCameraIndex integer
+---@field loopEnableCameras List<integer>
+---@field loopAutoSetWeights List<number>
+---@field m_LoopCurIndex integer
+InteractableCameraButton = {}
+
+---@enum InteractableCameraButton.Operation
+InteractableCameraButton.Operation = {
+    EnableCamera = 0,
+    LoopEnableCamera = 1,
+    LoopAutoCameraWeight = 2,
+}
+
+---What both camera kinds share: the index, the blend, the designer's events, the owner, the input
+---subscriptions and the blend wait.
+---@class InteractableCameraShared : Behaviour, IInteractableCamera
+---@field m_Index integer
+---@field blend CameraBlendDefinition
+---@field onBeginPlayEvent StoredEvent
+---@field onEndPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field CameraBrain CameraBrain?
+---@field canControl boolean
+InteractableCameraShared = {}
+
+---@param move Vector2
+---@param pointerPosition Vector2
+function InteractableCameraShared:OnMoveChanged(move, pointerPosition) end
+
+---@param value number
+function InteractableCameraShared:OnScrollChanged(value) end
+
+---@param input Vector2
+function InteractableCameraShared:OnRotate(input) end
+
+---@param input number
+function InteractableCameraShared:OnMove(input) end
+
+function InteractableCameraShared:Restore() end
+
+---A scene-wide behaviour below an interactable manager: started and shut with the scene, updated
+---each frame while enabled, switched on and off by its `id`.
+---@class InteractableControllerBase : Behaviour
+---@field id string
+---@field order integer Lower runs first.
+---@field manager InteractableManager?
+---@field enable boolean
+InteractableControllerBase = {}
+
+function InteractableControllerBase:OnControlEnable() end
+
+function InteractableControllerBase:OnControlDisable() end
+
+function InteractableControllerBase:OnShut() end
+
+function InteractableControllerBase:OnStart() end
+
+function InteractableControllerBase:OnUpdate() end
+
+---A hit handle that forwards the hit to a designer's stored event.
+---@class InteractableHitToEngineEvent : Behaviour, IInteractableHitHandle
+---@field onRaycastHit InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function InteractableHitToEngineEvent:OnRaycastHit(key, hit, ray) end
+
+---The stored event of a key, a hit and a ray.
+---@class InteractableHitToEngineEvent.RaycastHitEvent
+---@field calls List<StoredCall>
+---@overload fun(): InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent.RaycastHitEvent = {}
+
+---Shows the speech bubbles of the playing interactable on the HUD channel -99, and lets the scene's
+---data steer that channel: "HudVisible", "HudPlaying" and "HudParent".
+---@class InteractableHudController : InteractableControllerBase
+---@field playID integer
+---@field playInteract Interactable?
+InteractableHudController = {}
+
+---@param key string
+---@return GameObject?
+function InteractableHudController:GetGameObject(key) end
+
+---@param value GameObject?
+---@param old GameObject?
+---@param key string
+function InteractableHudController:OnHudParentChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudVisibleChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudPlayingChanged(value, old, key) end
+
+---@param args BindableObject?
+function InteractableHudController:OnEventBubbleStart(args) end
+
+---@param interactable Interactable?
+function InteractableHudController:OnInteractToPlay(interactable) end
+
+---The hub of an interactable scene: it owns the running interactables and the ordered controllers,
+---loads interactables that are asked to play but are absent, runs everything each frame, and keeps
+---the scripts' per-interactable settings, which outlive every manager.
+---@class InteractableManager : Behaviour
+---@field current InteractableManager?
+---@field managerPrefabPath string
+---@field autoBindGameObject boolean
+---@field onInteractableToPlay Event<fun(arg1: Interactable?)>
+---@field onInteractableHit Event<fun(arg1: string, arg2: string, arg3: string)>
+---@field onInteractablePrePlay (fun(arg1: string, arg2: BindableObject?))?
+---@field target GameObject?
+---@field interactables List<Interactable?>
+---@field controllers List<InteractableControllerBase?>
+---@field inputEnable boolean
+---@field paused boolean
+---@field isFocus boolean
+---@field Camera Camera?
+---@field data BindableObject?
+---@field pendingRequests integer
+InteractableManager = {}
+
+function InteractableManager.ClearDatas() end
+
+---@param key string
+---@return InteractableManager?
+function InteractableManager.LoadManager(key) end
+
+---@param id string
+---@param value boolean
+function InteractableManager.SetInteractableEnable(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableGroup(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableBubbleGroup(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractableWeight(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractablePlayTime(id, value) end
+
+---@param id string
+---@return boolean
+---@return boolean
+function InteractableManager.GetInteractableEnable(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableGroup(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableBubbleGroup(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractableWeight(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractablePlayTime(id) end
+
+---@param id string
+---@return BindableObject?
+function InteractableManager:GetInteractableData(id) end
+
+---@param interactable Interactable?
+function InteractableManager:SetInteractPlay(interactable) end
+
+---@param value boolean
+function InteractableManager:SetInputEnable(value) end
+
+---@param value boolean
+function InteractableManager:SetFocus(value) end
+
+function InteractableManager:Pause() end
+
+function InteractableManager:Resume() end
+
+---@param visible boolean
+function InteractableManager:SetRoleVisible(visible) end
+
+---@param gameObject GameObject?
+---@param value boolean
+function InteractableManager:SetRoleRenderEnabled(gameObject, value) end
+
+---@param gameObject GameObject?
+function InteractableManager:AddRole(gameObject) end
+
+---@param gameObject GameObject?
+function InteractableManager:RemoveRole(gameObject) end
+
+---@param action (fun(arg1: GameObject?))?
+function InteractableManager:ForeachRoleAction(action) end
+
+---@param callback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:RegisterPrePlayCallBack(callback) end
+
+---@param id string
+---@param data BindableObject?
+function InteractableManager:InteractablePrePlay(id, data) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:RegisterHitCallback(callback) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:UnregisterHitCallback(callback) end
+
+---@param hitKey string
+---@param interactID string
+---@param colliderName string
+function InteractableManager:HitInteractable(hitKey, interactID, colliderName) end
+
+---@param name string
+---@param path string
+---@param onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:PlayInteractable(name, path, onPlayCallback) end
+
+---@param name string
+function InteractableManager:StopInteractable(name) end
+
+---@param id integer
+function InteractableManager:SetPlayInteractablePlayID(id) end
+
+---@return Interactable?
+function InteractableManager:GetPlayInteractable() end
+
+---@param key string
+---@return GameObject?
+function InteractableManager:GetGameObject(key) end
+
+function InteractableManager:Close() end
+
+---@param gameObject GameObject?
+function InteractableManager:StartToRun(gameObject) end
+
+---@param id string
+---@param enable boolean
+function InteractableManager:SetControllerEnable(id, enable) end
+
+function InteractableManager:Update() end
+
+---A pending load of an interactable that was asked to play.
+---@class InteractableManager.Request
+---@field name string
+---@field path string
+---@field loadOp LoadAssetOperation?
+---@field onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+---@field isValid boolean
+---@field isDone boolean
+---@field prefab GameObject?
+InteractableManager.Request = {}
+
+---Mixes two fixed virtual cameras through a mixing camera: scrolling slides the weight between
+---them, dragging swings each one's look-at point in proportion to its share, and the owner's data
+---key `mixCameraIndexProp` names the camera that is fully shown.
+---@class InteractableMixing2Camera : InteractableCameraShared
+---@field m_MixingCamera MixingCamera?
+---@field mixCameraIndexProp string
+---@field mixingSpeed number
+---@field autoMixingDuration number
+---@field m_SubCamera1 InteractableMixing2Camera.SubCamera
+---@field m_SubCamera2 InteractableMixing2Camera.SubCamera
+---@field cameraMixValid boolean
+---@field weight number
+---@field curMixCameraIndex integer
+---@field needRestoreRotate1 boolean
+---@field needRestoreRotate2 boolean
+InteractableMixing2Camera = {}
+
+---@param value number
+function InteractableMixing2Camera:AddMixingWeight(value) end
+
+function InteractableMixing2Camera:AutoWeight0() end
+
+function InteractableMixing2Camera:AutoWeight1() end
+
+---One of the two mixed cameras and its look-at point.
+---@class InteractableMixing2Camera.SubCamera
+---@field camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field m_CurRotate Vector2
+---@field cameraLookValid boolean
+---@overload fun(): InteractableMixing2Camera.SubCamera
+InteractableMixing2Camera.SubCamera = {}
+
+---Turns taps into ray casts through the scene camera, one per item in order, and hands the first
+---hit that has a hit handle to it.
+---@class InteractableRaycastController : InteractableControllerBase
+---@field m_Items List<InteractableRaycastController.Item>
+InteractableRaycastController = {}
+
+---@param camera Camera?
+---@param screenPosition Vector2
+function InteractableRaycastController:ScreenPosRaycast(camera, screenPosition) end
+
+---@param position Vector2
+function InteractableRaycastController:OnClickEvent(position) end
+
+---@class InteractableRaycastController.Item
+---@field desc string
+---@field key string
+---@field raycastLayer integer
+---@field raycastDist number
+---@overload fun(): InteractableRaycastController.Item
+InteractableRaycastController.Item = {}
 
 ---Marks an object that the player can interact with.
 ---@class InteractiveItem : Behaviour
@@ -21065,14 +21845,14 @@ StoredArgumentMode = {
     Float = 3,
     String = 4,
     Object = 5,
-    ---The argument given to `Invoke`.
+    ---The arguments given to `Invoke`, all of them, in order.
     Passed = 6,
 }
 
 ---One call of a `StoredEvent`: a member of a target object, named, with its argument.
 ---@class StoredCall
 ---@field target Object?
----@field method string A described method that takes nothing or one argument, or a writable field or property.
+---@field method string A described method that takes nothing, one argument or (in `Passed` mode) as many as the event passes; or a writable field or property, for one argument.
 ---@field mode StoredArgumentMode
 ---@field boolArgument boolean
 ---@field intArgument integer
@@ -21090,11 +21870,11 @@ StoredCall = {}
 ---@overload fun(): StoredEvent
 StoredEvent = {}
 
----@overload fun(self: StoredEvent, argument: boolean)
----@overload fun(self: StoredEvent, argument: integer)
----@overload fun(self: StoredEvent, argument: number)
----@overload fun(self: StoredEvent, argument: string)
----@overload fun(self: StoredEvent, argument: Object?)
+---@overload fun(self: StoredEvent, arguments: boolean)
+---@overload fun(self: StoredEvent, arguments: integer)
+---@overload fun(self: StoredEvent, arguments: number)
+---@overload fun(self: StoredEvent, arguments: string)
+---@overload fun(self: StoredEvent, arguments: Object?)
 function StoredEvent:Invoke() end
 
 ---Base64 of texts in four encodings and the keyed descrambler of byte blocks that the scripts

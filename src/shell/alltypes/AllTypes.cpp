@@ -10,6 +10,7 @@
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
+#include "dialogue/interaction/InteractionTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetTypes.h"
@@ -95,6 +96,7 @@ void RegisterAllTypes() {
     registry.InModule("TimelineTracks", &RegisterTimelineTracksTypes);
     registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);
     registry.InModule("Dialogue", &RegisterDialogueTypes);
+    registry.InModule("Interaction", &RegisterInteractionTypes);
     registry.InModule("UI", &RegisterUITypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);

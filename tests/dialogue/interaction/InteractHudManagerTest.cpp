@@ -1,0 +1,162 @@
+// Speech bubbles over packed content: talk sequences, direct text and options on channels, the
+// pool of bubbles per style, and bubbles that arrive after their show was given up.
+
+#include "InteractionFixture.h"
+
+namespace Vantor::ResourceTests {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kBubble = R"({"$type": "GameObject", "name": "Bubble", "layer": 5,
+    "components": [{"$type": "RectTransform", "sizeDelta": [300, 80]},
+                   {"$type": "BindableComponent"}, {"$type": "InteractHudBehaviour"}]})";
+
+class InteractHudTest : public InteractionTest {
+protected:
+    void WriteFiles(const fs::path& source) override {
+        InteractionTest::WriteFiles(source);
+        const fs::path game = source / "assets/game";
+        WriteText(game / "luabasic/configs/interactables/interactablehuddatabase.asset.json",
+                  R"({"$type": "InteractHudDatabase",
+            "faceItems": [{"desc": "faces", "type": "Image", "path": "Faces/Role"}],
+            "hudItems": [{"type": 1, "path": "Assets/Game/UI/Bubble.template"},
+                         {"type": 2, "path": "Assets/Game/UI/Bubble.template",
+                          "contentType": "Face", "contentIndex": 0},
+                         {"type": 3, "path": "Assets/Game/UI/Slow.template"},
+                         {"type": 4, "path": "Assets/Game/UI/Missing.template"}]})");
+        WriteText(game / "luabasic/data/json/placebubble.json", R"([
+            {"key_interactId": "Door", "group": 0, "key_step": 2, "bubble": "Bye",
+             "playtime": 1},
+            {"key_interactId": "Door", "group": 0, "key_step": 1, "bubble": "Hello",
+             "playtime": 1},
+            {"key_interactId": "Door", "group": 3, "key_step": 1, "bubble": "Other"}])");
+        WriteText(game / "ui/bubble.template.json", kBubble);
+        WriteText(game / "ui/slow.template.json", kBubble);
+    }
+    void TearDown() override {
+        InteractHudManager::Clear();
+        InteractionTest::TearDown();
+    }
+};
+
+constexpr const char* kHelpers = R"lua(
+    H = InteractHudManager
+    function Shown(channel)
+        local c = H.current.channels[channel]
+        local go = c.instance
+        if go == nil or not go.activeSelf then return "none" end
+        return c.data:GetString("content")
+    end
+)lua";
+
+TEST_F(InteractHudTest, TalkStepsShowInTurnFromOnePoolAndCloseAfterTheirTime) {
+    Run(kHelpers);
+    Run("first = H.ShowSequence(5, 'Door', 0, nil, -1, 0, false, nil)");
+    ASSERT_TRUE(FramesUntil("Shown(5) ~= 'none'"));
+    EXPECT_EQ(Run("return Shown(5) .. ' ' .. tostring(H.IsPlaying(5, first)) .. ' ' .. "
+                  "H.current.channels[5].data:GetInt('Style')"),
+              "Hello true 1");
+    // The step's own time: a second.
+    Frames(11);
+    EXPECT_EQ(Run("return Shown(5) .. ' ' .. tostring(H.IsPlaying(5, first)) .. ' ' .. "
+                  "H.current:pooledCount(1)"),
+              "none false 1");
+    // The next step comes from the pool at once; after the last the list refills.
+    EXPECT_EQ(Run("second = H.ShowSequence(5, 'Door', 0, nil, -1, 0, false, nil); "
+                  "return Shown(5)"),
+              "Bye");
+    EXPECT_EQ(Run("H.ShowSequence(5, 'Door', 0, nil, -1, 0, false, nil); return Shown(5) .. ' ' .. "
+                  "H.current:usedCount(1) .. ' ' .. tostring(H.IsPlaying(5, second))"),
+              "Hello 0 false");
+    // A face style turns the text into a picture path; direct bubbles are destroyed on close.
+    Run("direct = H.ShowDirect(6, 'Smile', nil, 2, '', false, nil)");
+    ASSERT_TRUE(FramesUntil("Shown(6) ~= 'none'"));
+    EXPECT_EQ(Run("return Shown(6)"), "faces/role/smile.png");
+    Run("H.Close(6, direct + 100); H.Close(6, direct)");
+    EXPECT_EQ(Run("return Shown(6) .. ' ' .. H.current:pooledCount(2) .. ' ' .. "
+                  "H.current:usedCount(2)"),
+              "none 0 0");
+    // A paused channel refuses, and the id it returned never plays.
+    Run("H.SetPause(9, true); refused = H.ShowDirect(9, 'x', nil, 1, '', false, nil)");
+    EXPECT_EQ(Run("return tostring(H.IsPlaying(9, refused)) .. ' ' .. tostring(refused > direct)"),
+              "false true");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractHudTest, AnOptionWaitsForItsChoiceAndACallbackAddsValues) {
+    Run(kHelpers);
+    Run(R"lua(
+        option = H.ShowOption(7, "Pick", nil, 1, function(data) data:SetString("extra", "yes") end)
+    )lua");
+    ASSERT_TRUE(FramesUntil("Shown(7) ~= 'none'"));
+    Frames(20);
+    EXPECT_EQ(Run("local d = H.current.channels[7].data; return Shown(7) .. ' ' .. "
+                  "d:GetString('extra') .. ' ' .. tostring(H.IsPlaying(7, option))"),
+              "Pick yes true");
+    Run("H.current.channels[7].data:SetInt('Option', 0)");
+    Frames(2);
+    EXPECT_EQ(Run("return Shown(7)"), "Pick");
+    Run("H.current.channels[7].data:SetInt('Option', 2)");
+    Frames(1);
+    EXPECT_EQ(Run("return Shown(7) .. ' ' .. tostring(H.IsPlaying(7, option))"), "none false");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractHudTest, ABubbleArrivingForAShowThatWasGivenUpNeverShows) {
+    Run(kHelpers);
+    // Closed before its template arrives: the copy goes to the pool, not onto the screen.
+    Run("late = H.ShowDirect(3, 'late', nil, 3, '', false, nil); H.Close(3)");
+    ASSERT_TRUE(FramesUntil("H.current:pooledCount(3) == 1"));
+    EXPECT_EQ(Run("return Shown(3) .. ' ' .. tostring(H.current.channels[3].instance)"),
+              "none nil");
+    // A newer show on the channel while the first still loads: only the newer one shows.
+    Run("H.ShowSequence(4, 'Door', 0, nil, 3, 0, false, nil); H.Clear()");
+    Run("a = H.ShowDirect(4, 'older', nil, 4, '', false, nil)");
+    Run("b = H.ShowDirect(4, 'newer', nil, 1, '', false, nil)");
+    ASSERT_TRUE(FramesUntil("Shown(4) ~= 'none'"));
+    Frames(5);
+    EXPECT_EQ(Run("return Shown(4) .. ' ' .. tostring(H.IsPlaying(4, b))"), "newer true");
+    // A show that waits for its template counts as playing, and the last bubble's close time
+    // does not close it.
+    Run("s = H.ShowSequence(8, 'Door', 0, nil, 1, 0.5, false, nil)");
+    ASSERT_TRUE(FramesUntil("Shown(8) == 'Hello'"));
+    Run("d = H.ShowDirect(8, 'slow', nil, 3, '', false, nil)");
+    EXPECT_EQ(Run("return tostring(H.IsPlaying(8, d))"), "true");
+    ASSERT_TRUE(FramesUntil("Shown(8) == 'slow'"));
+    Frames(5);
+    EXPECT_EQ(Run("return Shown(8) .. ' ' .. tostring(H.IsPlaying(8, d))"), "slow true");
+    // The older show's style names a template the content lacks: said once, with its path.
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::HasSubstr("assets/game/ui/missing.template")));
+}
+
+TEST_F(InteractHudTest, TheSceneShowsThePlayingInteractablesStepsOnItsChannel) {
+    Run(kHelpers);
+    Run(R"lua(
+        InteractableManager.SetInteractableBubbleGroup("Door", 0)
+        m = InteractableManager.LoadManager("Garden")
+        m:StartToRun(GameObject("Stage"))
+        m:PlayInteractable("Door", "", nil)
+        EventPlayManager.Raise("InteractBubble", nil, false)
+    )lua");
+    ASSERT_TRUE(FramesUntil("Shown(-99) ~= 'none'"));
+    EXPECT_EQ(Run("return Shown(-99)"), "Hello");
+    Run("EventPlayManager.Raise('InteractBubble', nil, false)");
+    ASSERT_TRUE(FramesUntil("Shown(-99) == 'Bye'"));
+    // The scene's data pauses the channel: the bubble stays past its time.
+    Run("m.data:SetBool('HudPlaying', false)");
+    Frames(15);
+    EXPECT_EQ(Run("return Shown(-99)"), "Bye");
+    Run("m.data:SetBool('HudPlaying', true); m.data:SetGameObject('HudParent', nil)");
+    EXPECT_EQ(Run("return Shown(-99)"), "none");
+    // Closing the scene closes its bubble and keeps no load.
+    Run("EventPlayManager.Raise('InteractBubble', nil, false)");
+    ASSERT_TRUE(FramesUntil("Shown(-99) ~= 'none'"));
+    Run("m:Close()");
+    EXPECT_EQ(Run("return Shown(-99) .. ' ' .. m.pendingRequests"), "none 0");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace
+} // namespace Vantor::ResourceTests
