@@ -12021,6 +12021,30 @@ function InputManager.SetGyroInterval(seconds) end
 ---@overload fun(): InputMobileComp
 InputMobileComp = {}
 
+---A bubble shown while its clip is active, closed when the clip is left.
+---@class InteractHudBaseBehaviour : PlayableBehaviour
+---@field start number
+---@field end number
+---@field channel integer
+---@field hasShow boolean
+---@field duration number
+---@field timeControl InteractHudBaseBehaviour.TimeControl
+---@field isPlaying boolean
+InteractHudBaseBehaviour = {}
+
+---@param target GameObject?
+---@param source BindableObject?
+function InteractHudBaseBehaviour:Show(target, source) end
+
+function InteractHudBaseBehaviour:Close() end
+
+---@enum InteractHudBaseBehaviour.TimeControl
+InteractHudBaseBehaviour.TimeControl = {
+    None = 0,
+    WaitTimeToJumpEnd = 1,
+    ContinueToJumpEnd = 2,
+}
+
 ---On a bubble's template: the channel and play id it shows, so that its own controls can ask
 ---whether it plays and close it.
 ---@class InteractHudBehaviour : Behaviour
@@ -12135,6 +12159,25 @@ function InteractHudDatabase.Talk:Clear() end
 ---@field empty boolean
 ---@overload fun(): InteractHudDatabase.Talk.Step
 InteractHudDatabase.Talk.Step = {}
+
+---The three clip assets; the track writes `start` and `end` when the graph is built.
+---@class InteractHudDirectAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field audio string
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudDirectAsset = {}
+
+---@class InteractHudDirectBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field audio string
+---@field m_ID integer
+InteractHudDirectBehaviour = {}
 
 ---Shows speech bubbles over scene objects in numbered channels, one bubble per channel at a time:
 ---the next step of a talk sequence, closed after its time; a direct text, closed when asked; or
@@ -12263,6 +12306,73 @@ InteractHudManager.State = {
     Wait = 0,
     Show = 1,
 }
+
+---@class InteractHudOptionAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field overrides InteractHudOverrides
+InteractHudOptionAsset = {}
+
+---@class InteractHudOptionBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field m_Option integer
+InteractHudOptionBehaviour = {}
+
+---@param value integer
+---@param old integer
+---@param key string
+function InteractHudOptionBehaviour:OnOptionChanged(value, old, key) end
+
+---Where a clip's bubble hangs and how it is shifted, written into the bubble's data.
+---@class InteractHudOverrides
+---@field hasOverrideBindPoint boolean
+---@field bindPointKey string
+---@field bindPointValue string
+---@field hasOverrideBindOffset boolean
+---@field offsetKey string
+---@field offsetValue Vector3
+---@overload fun(): InteractHudOverrides
+InteractHudOverrides = {}
+
+---Shows the active clip's bubble and holds or moves the director so that the timeline waits for it.
+---@class InteractHudPlayableMixerBehavior : PlayableBehaviour
+InteractHudPlayableMixerBehavior = {}
+
+---A track of speech bubbles; bound to data, its clips take their texts, styles, lengths and audio
+---from it.
+---@class InteractHudPlayableTrack : TrackAsset
+InteractHudPlayableTrack = {}
+
+---Registers the track's bind with the playable manager; a start-up hook.
+function InteractHudPlayableTrack.InitPlayable() end
+
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function InteractHudPlayableTrack.OnBindInteractHudPlayableTrack(track, director, data, source) end
+
+---@class InteractHudSequenceAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field id string
+---@field group integer
+---@field overrideStyle integer
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudSequenceAsset = {}
+
+---@class InteractHudSequenceBehaviour : InteractHudBaseBehaviour
+---@field sequenceId string
+---@field group integer
+---@field overrideStyle integer
+---@field m_ID integer
+InteractHudSequenceBehaviour = {}
 
 ---One explorable thing of an interactable scene: its own data object, cameras of which one is shown
 ---while it plays, a main director and numbered ones, designer events, and screen buttons over

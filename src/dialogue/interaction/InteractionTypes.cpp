@@ -3,6 +3,7 @@
 #include "content/resources/LoadOperation.h"
 #include "dialogue/interaction/InteractHudDatabase.h"
 #include "dialogue/interaction/InteractHudManager.h"
+#include "dialogue/interaction/InteractHudPlayables.h"
 #include "dialogue/interaction/Interactable.h"
 #include "dialogue/interaction/InteractableCameras.h"
 #include "dialogue/interaction/InteractableControllers.h"
@@ -16,11 +17,13 @@
 #include "stage/cameras/StageCameraTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
+#include "timeline/tracks/TimelineTracksTypes.h"
 
 namespace Vantor {
 
 void RegisterInteractionTypes() {
     RegisterTimelineCoreTypes();
+    RegisterTimelineTracksTypes();
     RegisterStageCameraTypes();
     RegisterStageInputTypes();
     RegisterCanvasTypes();
@@ -39,6 +42,17 @@ void RegisterInteractionTypes() {
     registry.Register<InteractHudManager::Channel>();
     registry.Register<InteractHudManager>();
     registry.Register<InteractHudBehaviour>();
+    registry.Register<InteractHudOverrides>();
+    registry.Register<InteractHudBaseBehaviour::TimeControl>();
+    registry.Register<InteractHudBaseBehaviour>();
+    registry.Register<InteractHudDirectBehaviour>();
+    registry.Register<InteractHudSequenceBehaviour>();
+    registry.Register<InteractHudOptionBehaviour>();
+    registry.Register<InteractHudDirectAsset>();
+    registry.Register<InteractHudSequenceAsset>();
+    registry.Register<InteractHudOptionAsset>();
+    registry.Register<InteractHudPlayableMixerBehavior>();
+    registry.Register<InteractHudPlayableTrack>();
     registry.Register<IInteractableHitHandle>();
     registry.Register<IInteractableCamera>();
     registry.Register<InteractableControllerBase>();

@@ -33,6 +33,28 @@ protected:
             {"key_interactId": "Door", "group": 3, "key_step": 1, "bubble": "Other"}])");
         WriteText(game / "ui/bubble.template.json", kBubble);
         WriteText(game / "ui/slow.template.json", kBubble);
+        auto clip = [](double start, const std::string& display, const std::string& asset) {
+            return Format(R"({{"$type": "TimelineClip", "start": {}, "duration": 1,
+                "displayName": "{}", "asset": {}}})",
+                          start, display, asset);
+        };
+        WriteText(game / "timelines/hud.template.json",
+                  R"({"$type": "GameObject", "name": "Hud",
+            "components": [{"$type": "PlayableDirector", "playOnAwake": false,
+              "playableAsset": {"$type": "TimelineAsset", "name": "hud", "tracks": [
+                {"$type": "InteractHudPlayableTrack", "name": "HudTrack", "clips": [)" +
+                      clip(0, "Line1", R"({"$type": "InteractHudDirectAsset", "channel": 2,
+                               "content": "authored", "style": 1})") +
+                      "," + clip(1.5, "Talk", R"({"$type": "InteractHudSequenceAsset", "channel": 2,
+                               "id": "Door", "group": 0})") +
+                      "," + clip(3, "A", R"({"$type": "InteractHudOptionAsset", "name": "optA",
+                               "channel": 2, "content": "Pick A", "style": 1})") +
+                      "," + clip(4.5, "B", R"({"$type": "InteractHudOptionAsset", "name": "optB",
+                               "channel": 2, "content": "Pick B", "style": 1})") +
+                      R"(]},
+                {"$type": "ActivationTrack", "name": "Lamp", "clips": [
+                  {"$type": "TimelineClip", "start": 0, "duration": 9,
+                   "asset": {"$type": "ActivationPlayableAsset"}}]}]}}]})");
     }
     void TearDown() override {
         InteractHudManager::Clear();
@@ -43,7 +65,8 @@ protected:
 constexpr const char* kHelpers = R"lua(
     H = InteractHudManager
     function Shown(channel)
-        local c = H.current.channels[channel]
+        local found, c = pcall(function() return H.current.channels[channel] end)
+        if not found or c == nil then return "none" end
         local go = c.instance
         if go == nil or not go.activeSelf then return "none" end
         return c.data:GetString("content")
@@ -155,6 +178,36 @@ TEST_F(InteractHudTest, TheSceneShowsThePlayingInteractablesStepsOnItsChannel) {
     ASSERT_TRUE(FramesUntil("Shown(-99) ~= 'none'"));
     Run("m:Close()");
     EXPECT_EQ(Run("return Shown(-99) .. ' ' .. m.pendingRequests"), "none 0");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractHudTest, ATimelineShowsItsClipsBubblesWaitsForEachChoiceAndWritesItBack) {
+    InteractHudPlayableTrack::InitPlayable();
+    Run(kHelpers);
+    Run(R"lua(
+        id = PlayableManager.Play("Assets/Game/Timelines/Hud.prefab", false)
+        data = PlayableManager.GetDataFromID(id)
+        data:SetString("Line1_content", "from data")
+        function Time() return string.format("%.1f", PlayableManager.GetTime(id)) end
+    )lua");
+    // The direct clip takes its text from the data before the timeline plays.
+    ASSERT_TRUE(FramesUntil("Shown(2) ~= 'none'"));
+    EXPECT_EQ(Run("return Shown(2)"), "from data");
+    ASSERT_TRUE(FramesUntil("Shown(2) == 'Hello'", 40));
+    // The first option holds the director at its clip's start until the choice.
+    ASSERT_TRUE(FramesUntil("Shown(2) == 'Pick A'", 40));
+    Frames(10);
+    EXPECT_EQ(Run("return Time() .. ' ' .. Shown(2)"), "3.0 Pick A");
+    Run("H.current.channels[2].data:SetInt('Option', 1)");
+    ASSERT_TRUE(FramesUntil("Shown(2) == 'Pick B'", 40));
+    EXPECT_EQ(Run("return data:GetInt('Option')"), "1");
+    // The answer left in the data does not answer the second question.
+    Frames(10);
+    EXPECT_EQ(Run("return Time() .. ' ' .. Shown(2)"), "4.5 Pick B");
+    Run("H.current.channels[2].data:SetInt('Option', 2)");
+    ASSERT_TRUE(FramesUntil("Shown(2) == 'none'", 40));
+    Frames(3);
+    EXPECT_EQ(Run("return data:GetInt('Option')"), "2");
     EXPECT_THAT(errors, IsEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogue/interaction/InteractHudManager.h"
+#include "dialogue/interaction/InteractHudPlayables.h"
 #include "dialogue/interaction/InteractableManager.h"
 #include "dialogue/interaction/InteractionTypes.h"
 #include "engine/core/Clock.h"
