@@ -10743,6 +10743,122 @@ GridLayoutGroup.Corner = {
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
 
+---The registry of what the scripts' tutorials point at: targets by id, tagged objects and trigger
+---objects, which announce when they are enabled or disabled.
+---@class GuideManager
+---@field triggerIDHandler Event<fun(arg1: string, arg2: boolean)>
+---@field OnIDToGameObjectChanged Event<fun()>
+GuideManager = {}
+
+---The start-up hook: empties the indexes.
+function GuideManager.Init() end
+
+function GuideManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function GuideManager.SetID(go, id) end
+
+---@return List<string>
+function GuideManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function GuideManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function GuideManager.CheckID(id) end
+
+---@param tag GuideTag?
+function GuideManager.AddTagComp(tag) end
+
+---@param tag GuideTag?
+function GuideManager.RemoveTagComp(tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.AddTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.RemoveTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+---@return boolean
+function GuideManager.ContainTag(go, tag) end
+
+---@param tag string
+---@return List<GameObject?>
+function GuideManager.QueryGameObjectsByTag(tag) end
+
+---@param tag string
+---@param filterFunc (fun(arg1: GameObject?): boolean)?
+---@return List<GameObject?>
+function GuideManager.QueryGameObjecsByTagAndFilter(tag, filterFunc) end
+
+---@param trigger GuideTrigger?
+function GuideManager.AddTriggerComp(trigger) end
+
+---@param trigger GuideTrigger?
+function GuideManager.RemoveTriggerComp(trigger) end
+
+---@return List<GameObject?>
+function GuideManager.QueryAllTriggerGameObjects() end
+
+---@param go GameObject?
+---@return string
+function GuideManager.QueryTriggerIDFromGameObject(go) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.EnableGameObjectTrigger(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.DisableGameObjectTrigger(id, target) end
+
+---@param id string
+function GuideManager.EnableTrigger(id) end
+
+---The tags of its scene object, for the tutorials' queries.
+---@class GuideTag : Behaviour
+---@field tags List<string>
+GuideTag = {}
+
+---@param value string
+function GuideTag:AddTag(value) end
+
+---@param value string
+function GuideTag:RemoveTag(value) end
+
+---@param value string
+---@return boolean
+function GuideTag:ContainTag(value) end
+
+---Registers a scene object under an id for the tutorials while it is enabled.
+---@class GuideTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+GuideTarget = {}
+
+---@param value string
+function GuideTarget:SetID(value) end
+
+---Announces to the tutorials when its scene object is enabled or disabled.
+---@class GuideTrigger : Behaviour
+---@field guideTriggerID string
+GuideTrigger = {}
+
 ---The device's rotation sensor.
 ---@class Gyroscope
 ---@field enabled boolean
@@ -10817,6 +10933,50 @@ HitEvent = {}
 
 ---@param argument Vector3
 function HitEvent:Invoke(argument) end
+
+---The hole follows the target's own rectangle.
+---@class HoleImage : HoleImageBase
+HoleImage = {}
+
+---An interface image that covers its rectangle except a hole over a target that it follows each
+---frame, and catches presses everywhere but over the target, so that only the highlighted control
+---can be pressed. Cover items are fitted over the hole each frame.
+---@class HoleImageBase : Image
+---@field m_CoverItems List<HoleImageBase.CoverItem>
+---@field target RectTransform?
+---@field offset Vector4
+---@field targetRect Rect
+---@field childTarget RectTransform?
+HoleImageBase = {}
+
+---Sets the target and clears the offset.
+---@param value RectTransform?
+function HoleImageBase:SetTarget(value) end
+
+---@param value Vector4
+function HoleImageBase:SetOffset(value) end
+
+---@param value Vector2
+function HoleImageBase:SetCoverOffset0(value) end
+
+---A rectangle placed over the hole, enlarged by its offset.
+---@class HoleImageBase.CoverItem
+---@field rectTransform RectTransform?
+---@field sizeOffset Vector2
+---@overload fun(): HoleImageBase.CoverItem
+HoleImageBase.CoverItem = {}
+
+---The hole follows a square around the target, resized and moved by its offsets.
+---@class HoleImageRound : HoleImageBase
+---@field posOffset Vector2
+---@field radiusOffset number
+HoleImageRound = {}
+
+---@param value Vector2
+function HoleImageRound:SetPosOffset(value) end
+
+---@param value number
+function HoleImageRound:SetRadiusOffset(value) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
@@ -18890,6 +19050,48 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param keepPositioning boolean
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
+
+---The registry of notification badges by id.
+---@class RedDotManager
+---@field OnIDToGameObjectChanged Event<fun()>
+RedDotManager = {}
+
+---The start-up hook: empties the index.
+function RedDotManager.Init() end
+
+function RedDotManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function RedDotManager.SetID(go, id) end
+
+---@return List<string>
+function RedDotManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function RedDotManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function RedDotManager.CheckID(id) end
+
+---Registers its badge object under an id from when it wakes until it is destroyed.
+---@class RedDotTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+RedDotTarget = {}
+
+---@param value string
+function RedDotTarget:SetID(value) end
 
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}

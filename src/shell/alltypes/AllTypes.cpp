@@ -11,6 +11,7 @@
 #include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
 #include "dialogue/interaction/InteractionTypes.h"
+#include "dialogue/presentation/PresentationTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetTypes.h"
@@ -97,6 +98,7 @@ void RegisterAllTypes() {
     registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);
     registry.InModule("Dialogue", &RegisterDialogueTypes);
     registry.InModule("Interaction", &RegisterInteractionTypes);
+    registry.InModule("Presentation", &RegisterPresentationTypes);
     registry.InModule("UI", &RegisterUITypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);
