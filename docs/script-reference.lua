@@ -9771,6 +9771,10 @@ GameObjectActiveBehaviour.PostAction = {
     Revert = 1,
 }
 
+---@class GameObjectActiveQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+GameObjectActiveQualityLodControl = {}
+
 ---Binds registered scene objects to the director's tracks each time it is enabled.
 ---@class GameObjectBindToPlayableDirector : Behaviour
 ---@field m_BindItems List<GameObjectBindToPlayableDirector.BindItem>
@@ -11410,6 +11414,16 @@ IPointerUpHandler = {}
 
 ---@param eventData PointerEventData?
 function IPointerUpHandler:OnPointerUp(eventData) end
+
+---Something that follows the quality level.
+---@class IQualityLodListener
+IQualityLodListener = {}
+
+---@return integer
+function IQualityLodListener:GetID() end
+
+---@param lod QualityLOD
+function IQualityLodListener:OnLODChanged(lod) end
 
 ---@class IScrollHandler : IEventSystemHandler
 IScrollHandler = {}
@@ -15704,6 +15718,13 @@ ParticleMainModule = {}
 ---@class ParticleModule : Object
 ParticleModule = {}
 
+---@class ParticleModuleEnableQualityLodControl : QualityLodListenerBase
+---@field enableCollisionLOD QualityLOD
+---@field enableSubEmittersLOD QualityLOD
+---@field enableLightsLOD QualityLOD
+---@field enableTrailsLOD QualityLOD
+ParticleModuleEnableQualityLodControl = {}
+
 ---Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
 ---@class ParticleRotationOverLifetimeModule : ParticleModule
 ---@field enabled boolean
@@ -15869,6 +15890,10 @@ ParticleSystemCurveMode = {
     TwoCurves = 2,
     TwoConstants = 3,
 }
+
+---@class ParticleSystemEnableQualityLodControl : QualityLodListenerBase
+---@field enableLod QualityLOD
+ParticleSystemEnableQualityLodControl = {}
 
 ---@enum ParticleSystemGradientMode
 ParticleSystemGradientMode = {
@@ -18432,6 +18457,35 @@ function QrPayBehaviour:OnScanSucess() end
 
 function QrPayBehaviour:OnQrCodeTimeOut() end
 
+---The three steps of visual detail.
+---@enum QualityLOD
+QualityLOD = {
+    low = 0,
+    medium = 1,
+    high = 2,
+}
+
+---A listener component: prepares what it needs when it wakes, then registers (and is told the level
+---at once); it leaves the registry when destroyed.
+---@class QualityLodListenerBase : Behaviour, IQualityLodListener
+QualityLodListenerBase = {}
+
+---The process-wide quality level that the scripts set, and the listeners that follow it; each is
+---told the level when it registers and whenever the level changes.
+---@class QualityLodManager
+---@field lod integer
+QualityLodManager = {}
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Add(listener) end
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Remove(listener) end
+
+---@param value integer
+---@return QualityLOD
+function QualityLodManager.GetLODFromInt(value) end
+
 ---Quality choices that drawing reads.
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -19300,6 +19354,80 @@ function Renderer:GetPropertyBlock(block) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---Renderers whose materials switch together by key, through a map of keys.
+---@class RendererList : Behaviour
+RendererList = {}
+
+---@class RendererList.MaterialItem
+---@field key string
+---@field materials List<Material?>
+---@overload fun(): RendererList.MaterialItem
+RendererList.MaterialItem = {}
+
+---@class RendererList.RendererItem
+---@field key string
+---@field renderer Renderer?
+---@field defaultMaterials List<Material?>
+---@field materials List<RendererList.MaterialItem>
+---@overload fun(): RendererList.RendererItem
+RendererList.RendererItem = {}
+
+---@class RendererListMaterialQualityLodControl : QualityLodListenerBase
+---@field items List<RendererListMaterialQualityLodControl.LodItem>
+RendererListMaterialQualityLodControl = {}
+
+---@class RendererListMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field items List<RendererListMaterialQualityLodControl.MaterialMapItem>
+---@overload fun(): RendererListMaterialQualityLodControl.LodItem
+RendererListMaterialQualityLodControl.LodItem = {}
+
+---@class RendererListMaterialQualityLodControl.MaterialMapItem
+---@field sourceKey string
+---@field targetKey string
+---@overload fun(): RendererListMaterialQualityLodControl.MaterialMapItem
+RendererListMaterialQualityLodControl.MaterialMapItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl : QualityLodListenerBase
+---@field items List<RendererMaterialPropertyQualityLodControl.LodItem>
+RendererMaterialPropertyQualityLodControl = {}
+
+---@class RendererMaterialPropertyQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materialIndex integer
+---@field properties List<RendererMaterialPropertyQualityLodControl.MaterialProperty>
+---@overload fun(): RendererMaterialPropertyQualityLodControl.LodItem
+RendererMaterialPropertyQualityLodControl.LodItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl.MaterialProperty
+---@field propName string
+---@field type RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+---@field vectorValue Vector4
+---@field floatValue number
+---@field intValue integer
+---@field colorValue Color
+---@overload fun(): RendererMaterialPropertyQualityLodControl.MaterialProperty
+RendererMaterialPropertyQualityLodControl.MaterialProperty = {}
+
+---@enum RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+RendererMaterialPropertyQualityLodControl.MaterialProperty.Type = {
+    Float = 0,
+    Int = 1,
+    Vector = 2,
+    Color = 3,
+}
+
+---@class RendererMaterialQualityLodControl : QualityLodListenerBase
+---@field defaultMaterials List<Material?>
+---@field items List<RendererMaterialQualityLodControl.LodItem>
+RendererMaterialQualityLodControl = {}
+
+---@class RendererMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materials List<Material?>
+---@overload fun(): RendererMaterialQualityLodControl.LodItem
+RendererMaterialQualityLodControl.LodItem = {}
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -20812,6 +20940,11 @@ function Shader.IsKeywordEnabled(keyword) end
 ---@param n string
 ---@return integer
 function Shader:FindPropertyIndex(n) end
+
+---@class ShaderKeywordQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+---@field keyword string
+ShaderKeywordQualityLodControl = {}
 
 ---@enum ShaderPropertyType
 ShaderPropertyType = {

@@ -2,14 +2,17 @@
 
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
+#include "dialogue/presentation/QualityLod.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
 
 void RegisterPresentationTypes() {
     RegisterCanvasTypes();
+    RegisterParticleTypes();
     Registry& registry = Registry::Instance();
     registry.Register<GuideManager>();
     registry.Register<GuideTarget>();
@@ -21,6 +24,27 @@ void RegisterPresentationTypes() {
     registry.Register<HoleImageBase>();
     registry.Register<HoleImage>();
     registry.Register<HoleImageRound>();
+    registry.Register<QualityLOD>();
+    registry.Register<IQualityLodListener>();
+    registry.Register<QualityLodManager>();
+    registry.Register<QualityLodListenerBase>();
+    registry.Register<GameObjectActiveQualityLodControl>();
+    registry.Register<ParticleSystemEnableQualityLodControl>();
+    registry.Register<ParticleModuleEnableQualityLodControl>();
+    registry.Register<ShaderKeywordQualityLodControl>();
+    registry.Register<RendererMaterialQualityLodControl::LodItem>();
+    registry.Register<RendererMaterialQualityLodControl>();
+    registry.Register<RendererMaterialPropertyQualityLodControl::MaterialProperty::Type>();
+    registry.Register<RendererMaterialPropertyQualityLodControl::MaterialProperty>();
+    registry.Register<RendererMaterialPropertyQualityLodControl::LodItem>();
+    registry.Register<RendererMaterialPropertyQualityLodControl>();
+    registry.Register<RendererList::MaterialItem>();
+    registry.Register<RendererList::RendererItem>();
+    registry.Register<RendererList>();
+    registry.Register<RendererListMaterialQualityLodControl::MaterialMapItem>();
+    registry.Register<RendererListMaterialQualityLodControl::LodItem>();
+    registry.Register<RendererListMaterialQualityLodControl>();
+    ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
 }
