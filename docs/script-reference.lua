@@ -15675,6 +15675,20 @@ function ParticleEmissionModule:SetBurst(index, burst) end
 ---@param list List<ParticleBurst>
 function ParticleEmissionModule:SetBursts(list) end
 
+---Moves the live particles of the system beside it along a path, by their life.
+---@class ParticleFollowPath : Behaviour
+---@field path PathBase?
+---@field maintainOffset boolean
+---@field randomPathT boolean
+---@field invertPath boolean
+---@field posCurve AnimationCurve
+---@field controlVelocity boolean
+---@field velocitySpeed number
+---@field controlRotation boolean
+---@field angleOffset Vector3
+---@field rememberedCount integer How many particles it remembers an offset or a start position for.
+ParticleFollowPath = {}
+
 ---Lights that follow particles: copies of a template light, on a share of the particles.
 ---@class ParticleLightsModule : ParticleModule
 ---@field enabled boolean
@@ -15724,6 +15738,14 @@ ParticleModule = {}
 ---@field enableLightsLOD QualityLOD
 ---@field enableTrailsLOD QualityLOD
 ParticleModuleEnableQualityLodControl = {}
+
+---Draws the live particles towards a target, faster or slower by their life.
+---@class ParticleMoveToTarget : Behaviour
+---@field target Transform?
+---@field velocitySpeed number
+---@field speedCurve AnimationCurve
+---@field controlRotation boolean
+ParticleMoveToTarget = {}
 
 ---Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
 ---@class ParticleRotationOverLifetimeModule : ParticleModule
@@ -15894,6 +15916,22 @@ ParticleSystemCurveMode = {
 ---@class ParticleSystemEnableQualityLodControl : QualityLodListenerBase
 ---@field enableLod QualityLOD
 ParticleSystemEnableQualityLodControl = {}
+
+---Carries each particle, once it is old enough, from where it was to a target, in a line or a
+---curve.
+---@class ParticleSystemFlow : Behaviour
+---@field target Transform?
+---@field startTime number
+---@field flowSpeed number
+---@field flowType ParticleSystemFlow.FlowType
+---@field bezierFactor number
+ParticleSystemFlow = {}
+
+---@enum ParticleSystemFlow.FlowType
+ParticleSystemFlow.FlowType = {
+    Linear = 0,
+    Bezier = 1,
+}
 
 ---@enum ParticleSystemGradientMode
 ParticleSystemGradientMode = {

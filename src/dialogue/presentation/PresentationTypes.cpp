@@ -2,7 +2,9 @@
 
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
+#include "dialogue/presentation/ParticleMotion.h"
 #include "dialogue/presentation/QualityLod.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/particles/ParticleTypes.h"
@@ -13,6 +15,7 @@ namespace Vantor {
 void RegisterPresentationTypes() {
     RegisterCanvasTypes();
     RegisterParticleTypes();
+    RegisterCameraTypes();
     Registry& registry = Registry::Instance();
     registry.Register<GuideManager>();
     registry.Register<GuideTarget>();
@@ -44,6 +47,10 @@ void RegisterPresentationTypes() {
     registry.Register<RendererListMaterialQualityLodControl::MaterialMapItem>();
     registry.Register<RendererListMaterialQualityLodControl::LodItem>();
     registry.Register<RendererListMaterialQualityLodControl>();
+    registry.Register<ParticleFollowPath>();
+    registry.Register<ParticleMoveToTarget>();
+    registry.Register<ParticleSystemFlow::FlowType>();
+    registry.Register<ParticleSystemFlow>();
     ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
