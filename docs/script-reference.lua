@@ -15899,6 +15899,24 @@ function ParticleSystem:SetParticles(buffer, count) end
 ---@return List<Particle>
 function ParticleSystem:GetTriggerParticles(type) end
 
+---Replays its system each time it is enabled.
+---@class ParticleSystemAutoPlayOnEnable : Behaviour
+ParticleSystemAutoPlayOnEnable = {}
+
+---Puts a pooled instance on every live particle, following its position, rotation, size and colour.
+---@class ParticleSystemBindInstantiate : Behaviour
+---@field m_Prefabs List<GameObject?>
+---@field root Transform?
+---@field colorMatProp string
+---@field initialTimeRange Vector2
+---@field idleCount integer
+---@field boundCount integer
+ParticleSystemBindInstantiate = {}
+
+---@param slot integer
+---@return GameObject?
+function ParticleSystemBindInstantiate:InstanceAt(slot) end
+
 ---@enum ParticleSystemCollisionType
 ParticleSystemCollisionType = {
     Planes = 0,
@@ -15948,6 +15966,16 @@ ParticleSystemOverlapAction = {
     Kill = 1,
     Callback = 2,
 }
+
+---Lets a tap burst the tapped particle through the system's sub-emitters.
+---@class ParticleSystemRaycastEmit : Behaviour
+---@field colliderLayer string
+---@field maxDistance number
+---@field selected integer
+ParticleSystemRaycastEmit = {}
+
+---@param position Vector2
+function ParticleSystemRaycastEmit:OnClick(position) end
 
 ---@enum ParticleSystemRenderMode
 ParticleSystemRenderMode = {
@@ -16023,6 +16051,16 @@ ParticleSystemTriggerEventType = {
     Enter = 2,
     Exit = 3,
 }
+
+---Raises an event of the deferred bus when particles take part in a trigger, at most once per
+---cooldown.
+---@class ParticleSystemTriggerToEvent : Behaviour
+---@field triggerType ParticleSystemTriggerEventType
+---@field eventID string
+---@field cooldown number
+ParticleSystemTriggerToEvent = {}
+
+function ParticleSystemTriggerToEvent:OnParticleTrigger() end
 
 ---A ribbon behind each particle, drawn with the renderer's trail material.
 ---@class ParticleTrailModule : ParticleModule
@@ -24832,6 +24870,12 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@field leading number The space above its glyphs that line spacing added.
 ---@overload fun(): UILineInfo
 UILineInfo = {}
+
+---An interface graphic that shows an authored texture.
+---@class UIParticleSystem : MaskableGraphic
+---@field particleSystemRenderer ParticleSystemRenderer?
+---@field _texture Texture?
+UIParticleSystem = {}
 
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.

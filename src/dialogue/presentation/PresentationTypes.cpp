@@ -2,6 +2,7 @@
 
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
+#include "dialogue/presentation/ParticleEvents.h"
 #include "dialogue/presentation/ParticleMotion.h"
 #include "dialogue/presentation/QualityLod.h"
 #include "engine/camera/CameraTypes.h"
@@ -9,6 +10,8 @@
 #include "engine/core/ClassState.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/reflect/Registry.h"
+#include "stage/input/StageInputTypes.h"
+#include "timeline/core/TimelineCoreTypes.h"
 
 namespace Vantor {
 
@@ -16,6 +19,8 @@ void RegisterPresentationTypes() {
     RegisterCanvasTypes();
     RegisterParticleTypes();
     RegisterCameraTypes();
+    RegisterStageInputTypes();
+    RegisterTimelineCoreTypes();
     Registry& registry = Registry::Instance();
     registry.Register<GuideManager>();
     registry.Register<GuideTarget>();
@@ -51,6 +56,11 @@ void RegisterPresentationTypes() {
     registry.Register<ParticleMoveToTarget>();
     registry.Register<ParticleSystemFlow::FlowType>();
     registry.Register<ParticleSystemFlow>();
+    registry.Register<ParticleSystemBindInstantiate>();
+    registry.Register<ParticleSystemRaycastEmit>();
+    registry.Register<ParticleSystemTriggerToEvent>();
+    registry.Register<ParticleSystemAutoPlayOnEnable>();
+    registry.Register<UIParticleSystem>();
     ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
