@@ -73,6 +73,12 @@ void ParticleFollowPath::LateUpdate() {
     Vector3 origin = system->transform()->position();
     float dt = Time::deltaTime();
     Reserve(m_Particles, *system);
+    if (m_LiveSeeds.capacity() < m_Particles.size()) {
+        // Room for every live particle and a frame's births besides.
+        m_LiveSeeds.reserve(m_Particles.size());
+        m_PosOffsets.reserve(m_Particles.size() * 2);
+        m_RandomPathTs.reserve(m_Particles.size() * 2);
+    }
     int count = system->GetParticles(m_Particles);
     m_LiveSeeds.clear();
     for (int i = 0; i < count; ++i) {
@@ -83,16 +89,16 @@ void ParticleFollowPath::LateUpdate() {
         bool bornNow = particle.startLifetime <= dt + particle.remainingLifetime;
         if ((maintainOffset || randomPathT) && bornNow) {
             if (maintainOffset) {
-                m_PosOffsets[seed] = particle.position - origin;
+                m_PosOffsets.set(seed, particle.position - origin);
             }
             if (randomPathT) {
-                m_RandomPathTs[seed] = Random::Default().value();
+                m_RandomPathTs.set(seed, Random::Default().value());
             }
         }
         float u = Mathf::Clamp01(posCurve.Evaluate(1.0f - life));
         if (randomPathT) {
-            auto found = m_RandomPathTs.find(seed);
-            u += found == m_RandomPathTs.end() ? 0.0f : found->second;
+            const float* start = m_RandomPathTs.find(seed);
+            u += start ? *start : 0.0f;
             if (u > 1.0f) {
                 u -= 1.0f;
             }
@@ -100,9 +106,8 @@ void ParticleFollowPath::LateUpdate() {
         float s = invertPath ? 1.0f - u : u;
         Vector3 point = way->EvaluatePositionAtUnit(s, PositionUnits::Normalized);
         if (maintainOffset) {
-            auto found = m_PosOffsets.find(seed);
-            if (found != m_PosOffsets.end()) {
-                point += found->second;
+            if (const Vector3* offset = m_PosOffsets.find(seed)) {
+                point += *offset;
             }
         }
         if (controlVelocity) {
@@ -126,11 +131,8 @@ void ParticleFollowPath::ForgetTheDead() {
         return;
     }
     std::sort(m_LiveSeeds.begin(), m_LiveSeeds.end());
-    auto dead = [this](uint32_t seed) {
-        return !std::binary_search(m_LiveSeeds.begin(), m_LiveSeeds.end(), seed);
-    };
-    std::erase_if(m_PosOffsets, [&](const auto& entry) { return dead(entry.first); });
-    std::erase_if(m_RandomPathTs, [&](const auto& entry) { return dead(entry.first); });
+    m_PosOffsets.keepOnly(m_LiveSeeds);
+    m_RandomPathTs.keepOnly(m_LiveSeeds);
 }
 
 void ParticleMoveToTarget::Describe(TypeBuilder<ParticleMoveToTarget>& type) {

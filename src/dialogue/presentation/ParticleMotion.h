@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/CameraPath.h"
@@ -14,6 +15,43 @@
 namespace Vantor {
 
 class Transform;
+
+/// Values by particle seed, kept sorted in one reserved array, so that remembering a newborn
+/// particle allocates nothing once the array has grown to the system's size.
+template <class V>
+class SeedTable {
+public:
+    size_t size() const noexcept { return m_Entries.size(); }
+    void clear() noexcept { m_Entries.clear(); }
+    void reserve(size_t count) { m_Entries.reserve(count); }
+    const V* find(uint32_t seed) const {
+        auto at = Lower(seed);
+        return at != m_Entries.end() && at->first == seed ? &at->second : nullptr;
+    }
+    void set(uint32_t seed, V value) {
+        auto at = Lower(seed);
+        if (at != m_Entries.end() && at->first == seed) {
+            at->second = value;
+        } else {
+            m_Entries.insert(at, {seed, value});
+        }
+    }
+    /// Keeps the entries whose seed is in `live`, which is sorted.
+    void keepOnly(const std::vector<uint32_t>& live) {
+        std::erase_if(m_Entries, [&](const auto& entry) {
+            return !std::binary_search(live.begin(), live.end(), entry.first);
+        });
+    }
+
+private:
+    using Entries = std::vector<std::pair<uint32_t, V>>;
+    typename Entries::iterator Lower(uint32_t seed) const {
+        auto& entries = const_cast<Entries&>(m_Entries);
+        return std::lower_bound(entries.begin(), entries.end(), seed,
+                                [](const auto& entry, uint32_t key) { return entry.first < key; });
+    }
+    Entries m_Entries;
+};
 
 /// Moves the live particles of the system beside it along a path, by their life.
 class ParticleFollowPath final : public Behaviour {
@@ -46,8 +84,8 @@ private:
     Handle<ParticleSystem> m_ParticleSystem;
     std::vector<Particle> m_Particles;
     std::vector<uint32_t> m_LiveSeeds;
-    std::unordered_map<uint32_t, Vector3> m_PosOffsets;
-    std::unordered_map<uint32_t, float> m_RandomPathTs;
+    SeedTable<Vector3> m_PosOffsets;
+    SeedTable<float> m_RandomPathTs;
 };
 
 /// Draws the live particles towards a target, faster or slower by their life.
