@@ -19,7 +19,12 @@ protected:
         RegisterPresentationTypes();
         Registry::Instance().Finish();
     }
-    void TearDown() override { Engine::Shutdown(); }
+    void TearDown() override {
+        // The tests' handlers capture their locals: drop them before the objects go.
+        GuideManager::ResetClassState();
+        RedDotManager::ResetClassState();
+        Engine::Shutdown();
+    }
 
     template <class T>
     static T* Make(const char* name, const std::string& id) {
