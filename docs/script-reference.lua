@@ -8944,6 +8944,11 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---Plays one effect template outside any timeline, on a graph of its own that the owner steps: time,
+---speed, pause and looping are the owner's.
+---@class FXInstance
+FXInstance = {}
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -9268,6 +9273,11 @@ function FurnSlot:GetPos(index) end
 
 ---Fills every field with a test value and logs three of them.
 function FurnSlot:aaa() end
+
+---Moves an effect's tween group and its director to the playable's time at each evaluation.
+---@class FxPlayableBehaviour : PlayableBehaviour
+---@field duration number
+FxPlayableBehaviour = {}
 
 ---The immediate-mode overlay: controls that code asks for anew every frame, drawn over the finished
 ---frame (after every camera, before the frame is shown) in screen pixels from the top left.

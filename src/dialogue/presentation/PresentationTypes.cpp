@@ -1,5 +1,7 @@
 #include "dialogue/presentation/PresentationTypes.h"
 
+#include "anim/tween/AnimTweenTypes.h"
+#include "dialogue/presentation/FXInstance.h"
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
 #include "dialogue/presentation/ParticleEvents.h"
@@ -21,6 +23,7 @@ void RegisterPresentationTypes() {
     RegisterCameraTypes();
     RegisterStageInputTypes();
     RegisterTimelineCoreTypes();
+    RegisterAnimTweenTypes();
     Registry& registry = Registry::Instance();
     registry.Register<GuideManager>();
     registry.Register<GuideTarget>();
@@ -61,6 +64,8 @@ void RegisterPresentationTypes() {
     registry.Register<ParticleSystemTriggerToEvent>();
     registry.Register<ParticleSystemAutoPlayOnEnable>();
     registry.Register<UIParticleSystem>();
+    registry.Register<FxPlayableBehaviour>();
+    registry.Register<FXInstance>();
     ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
