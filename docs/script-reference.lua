@@ -10600,6 +10600,54 @@ function Graphic:DOFade(end, duration) end
 ---@return Tweener?
 function Graphic:DOColor(end, duration) end
 
+---Plays float curves into named shader properties of its graphic's material.
+---@class GraphicMaterialAnimationPlayer : Behaviour
+---@field animations List<GraphicMaterialAnimationPlayer.Animation>
+---@field length number
+---@field playing boolean
+GraphicMaterialAnimationPlayer = {}
+
+function GraphicMaterialAnimationPlayer:Play() end
+
+function GraphicMaterialAnimationPlayer:Stop() end
+
+---@param time number
+function GraphicMaterialAnimationPlayer:Simulate(time) end
+
+---@param target GameObject?
+function GraphicMaterialAnimationPlayer:SetTarget(target) end
+
+---Recomputes the property ids and the length.
+function GraphicMaterialAnimationPlayer:Refresh() end
+
+---@class GraphicMaterialAnimationPlayer.Animation
+---@field name string
+---@field delay number
+---@field curve AnimationCurve
+---@field id integer
+---@overload fun(): GraphicMaterialAnimationPlayer.Animation
+GraphicMaterialAnimationPlayer.Animation = {}
+
+---What the material binds share: the graphic whose material they write, the property's id, and a
+---write every frame, so that a value changed by anything reaches the material at once.
+---@class GraphicMaterialBindBase : Behaviour
+---@field key string
+GraphicMaterialBindBase = {}
+
+---Writes the value into the graphic's material, when there is one.
+function GraphicMaterialBindBase:Bind() end
+
+---@param target GameObject?
+function GraphicMaterialBindBase:SetTarget(target) end
+
+---@class GraphicMaterialColorBind : GraphicMaterialBindBase
+---@field value Color
+GraphicMaterialColorBind = {}
+
+---@class GraphicMaterialFloatBind : GraphicMaterialBindBase
+---@field value number
+GraphicMaterialFloatBind = {}
+
 ---@class GraphicMaterialPlayableAsset : PlayableAsset
 ---@field template GraphicMaterialPlayableBehaviour?
 ---@overload fun(): GraphicMaterialPlayableAsset
@@ -10645,6 +10693,15 @@ function GraphicMaterialPlayableTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function GraphicMaterialPlayableTrack.OnBindTrack(track, director, data, source) end
+
+---@class GraphicMaterialTextureScaleOffsetBind : GraphicMaterialBindBase
+---@field scale Vector2
+---@field offset Vector2
+GraphicMaterialTextureScaleOffsetBind = {}
+
+---@class GraphicMaterialVectorBind : GraphicMaterialBindBase
+---@field value Vector4
+GraphicMaterialVectorBind = {}
 
 ---Hits the graphics of the canvas on its object, the topmost first.
 ---@class GraphicRaycaster : BaseRaycaster

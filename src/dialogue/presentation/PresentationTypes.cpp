@@ -2,6 +2,7 @@
 
 #include "anim/tween/AnimTweenTypes.h"
 #include "dialogue/presentation/FXInstance.h"
+#include "dialogue/presentation/GraphicMaterialBinds.h"
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
 #include "dialogue/presentation/ParticleEvents.h"
@@ -66,6 +67,13 @@ void RegisterPresentationTypes() {
     registry.Register<UIParticleSystem>();
     registry.Register<FxPlayableBehaviour>();
     registry.Register<FXInstance>();
+    registry.Register<GraphicMaterialBindBase>();
+    registry.Register<GraphicMaterialFloatBind>();
+    registry.Register<GraphicMaterialColorBind>();
+    registry.Register<GraphicMaterialVectorBind>();
+    registry.Register<GraphicMaterialTextureScaleOffsetBind>();
+    registry.Register<GraphicMaterialAnimationPlayer::Animation>();
+    registry.Register<GraphicMaterialAnimationPlayer>();
     ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
