@@ -5555,6 +5555,25 @@ CinemaAssetProfile = {}
 ---@field radius number
 CircleCollider2D = {}
 
+---Draws a closed circle with its line.
+---@class CircleLine : Behaviour
+---@field sideCount integer
+---@field width number
+---@field radius number
+---@field radiusScale number
+---@field space CircleLine.Space
+CircleLine = {}
+
+---@param value number
+function CircleLine:Refresh(value) end
+
+---@enum CircleLine.Space
+CircleLine.Space = {
+    XY = 0,
+    XZ = 1,
+    YZ = 2,
+}
+
 ---Tells which pointer happened on an object: click, double click, down and up.
 ---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
 ---@field IsPressd boolean
@@ -9233,6 +9252,34 @@ ForwardRendererData = {}
 ---@field effectivePlayState PlayState
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
+
+---One alternative layout: its child rectangles are the slots, in child order.
+---@class FreeLayoutControlElement : Behaviour
+FreeLayoutControlElement = {}
+
+---@param index integer
+---@return RectTransform?
+function FreeLayoutControlElement:GetPoint(index) end
+
+---Switches interface controls between alternative layouts by key.
+---@class FreeLayoutController : Behaviour
+---@field m_Controls List<RectTransform?>
+---@field m_Layouts List<FreeLayoutController.Item>
+FreeLayoutController = {}
+
+---@param key integer
+---@return FreeLayoutControlElement?
+function FreeLayoutController:GetLayout(key) end
+
+---@param key integer
+function FreeLayoutController:Apply(key) end
+
+---@class FreeLayoutController.Item
+---@field desc string
+---@field target integer
+---@field layout FreeLayoutControlElement?
+---@overload fun(): FreeLayoutController.Item
+FreeLayoutController.Item = {}
 
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
@@ -13569,6 +13616,39 @@ LineAlignment = {
     View = 0,
     TransformZ = 1,
 }
+
+---Builds its line from a mesh's vertices or faces.
+---@class LineRenderWithMesh : Behaviour
+---@field meshType LineRenderWithMesh.MeshType
+---@field positionType LineRenderWithMesh.PositionType
+---@field meshRenderer MeshRenderer?
+---@field meshAsset Mesh?
+---@field simpleTolerance number
+LineRenderWithMesh = {}
+
+function LineRenderWithMesh:Build() end
+
+---@enum LineRenderWithMesh.MeshType
+LineRenderWithMesh.MeshType = {
+    MeshRenderer = 0,
+    Mesh = 1,
+}
+
+---@enum LineRenderWithMesh.PositionType
+LineRenderWithMesh.PositionType = {
+    Vertex = 0,
+    Face = 1,
+}
+
+---Builds its line along a path.
+---@class LineRenderWithPath : Behaviour
+---@field path PathBase?
+---@field positionCount integer
+---@field widthMultiplier number
+---@field simpleTolerance number
+LineRenderWithPath = {}
+
+function LineRenderWithPath:Build() end
 
 ---Draws a strip through points, facing the camera (or the transform's Z), with a width and a colour
 ---along its length.
@@ -18798,6 +18878,16 @@ RadiusBase = {
     UserDefined = 2,
 }
 
+---Wanders a point at random around where it started.
+---@class RandomMoveController : Behaviour
+---@field targetPoint Transform?
+---@field range Vector3
+---@field minDist number
+---@field speed Vector2
+---@field interval Vector2
+---@field curPosition Vector3
+RandomMoveController = {}
+
 ---Shows a texture, or a part of it (`uvRect`), stretched over its rectangle.
 ---@class RawImage : MaskableGraphic
 ---@field texture Texture?
@@ -23676,6 +23766,47 @@ TransformInfo = {}
 ---@field DerivedList List<TransformInfo>
 ---@overload fun(): TransformInfoData
 TransformInfoData = {}
+
+---Walks a transform along a chain of way points, back and forth or round again.
+---@class TransformPathMove : Behaviour
+---@field target Transform?
+---@field moveType TransformPathMove.MoveType
+---@field flipType TransformPathMove.FlipType
+---@field aimType TransformPathMove.AimType
+---@field speed number
+---@field minDistance number
+---@field startDir number
+---@field points List<Transform?>
+---@field current integer
+---@field direction number
+TransformPathMove = {}
+
+---@enum TransformPathMove.AimType
+TransformPathMove.AimType = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@enum TransformPathMove.FlipType
+TransformPathMove.FlipType = {
+    X = 0,
+    Y = 1,
+    None = 2,
+}
+
+---@enum TransformPathMove.MoveType
+TransformPathMove.MoveType = {
+    Loop = 0,
+    PingPong = 1,
+}
+
+---Remembers its transform's local pose when it wakes and puts it back on request.
+---@class TransformResetController : Behaviour
+TransformResetController = {}
+
+function TransformResetController:Restore() end
 
 ---Searches a transform subtree by name, and reads and writes a transform's pose as separate
 ---numbers, so that scripts exchange plain numbers rather than vector objects. Angles are in

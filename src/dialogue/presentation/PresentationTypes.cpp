@@ -5,6 +5,7 @@
 #include "dialogue/presentation/GraphicMaterialBinds.h"
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
+#include "dialogue/presentation/MotionAndLines.h"
 #include "dialogue/presentation/ParticleEvents.h"
 #include "dialogue/presentation/ParticleMotion.h"
 #include "dialogue/presentation/QualityLod.h"
@@ -74,6 +75,21 @@ void RegisterPresentationTypes() {
     registry.Register<GraphicMaterialTextureScaleOffsetBind>();
     registry.Register<GraphicMaterialAnimationPlayer::Animation>();
     registry.Register<GraphicMaterialAnimationPlayer>();
+    registry.Register<TransformPathMove::MoveType>();
+    registry.Register<TransformPathMove::FlipType>();
+    registry.Register<TransformPathMove::AimType>();
+    registry.Register<TransformPathMove>();
+    registry.Register<RandomMoveController>();
+    registry.Register<TransformResetController>();
+    registry.Register<FreeLayoutControlElement>();
+    registry.Register<FreeLayoutController::Item>();
+    registry.Register<FreeLayoutController>();
+    registry.Register<LineRenderWithMesh::MeshType>();
+    registry.Register<LineRenderWithMesh::PositionType>();
+    registry.Register<LineRenderWithMesh>();
+    registry.Register<LineRenderWithPath>();
+    registry.Register<CircleLine::Space>();
+    registry.Register<CircleLine>();
     ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
