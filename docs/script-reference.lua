@@ -1972,6 +1972,11 @@ AutoScreenOrientationController = {}
 ---@field key string
 AutoSetBindGameObject = {}
 
+---Puts its sorting group just above whatever sorts its parent.
+---@class AutoSetSortingGroupController : Behaviour
+---@field orderOffset integer
+AutoSetSortingGroupController = {}
+
 ---Gives every post-processing volume of its object and descendants, found when it is created, one
 ---new priority each time it is enabled.
 ---@class AutoVolumePriorityController : Behaviour
@@ -8214,6 +8219,15 @@ function EffectActionBase:Destory() end
 ---@return number
 function EffectActionBase:EffectLength() end
 
+---Attaches an effect, named by its content path, to its own scene object through the scene object
+---manager, and removes it again.
+---@class EffectLinkComp : Behaviour
+---@field path string
+---@field m_ID integer
+EffectLinkComp = {}
+
+function EffectLinkComp:Refresh() end
+
 ---How much detail effects show. Stored content and scripts use this spelling.
 ---@enum EffectQuality
 EffectQuality = {
@@ -8221,6 +8235,17 @@ EffectQuality = {
     Midium = 1,
     High = 2,
 }
+
+---Replays its child effects, each after its delay and for its lifetime.
+---@class EffectQuickPreview : Behaviour
+EffectQuickPreview = {}
+
+---@class EffectQuickPreviewEntry
+---@field go GameObject?
+---@field start number
+---@field lifetime number Negative: stays on.
+---@overload fun(): EffectQuickPreviewEntry
+EffectQuickPreviewEntry = {}
 
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType

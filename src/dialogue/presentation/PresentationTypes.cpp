@@ -1,6 +1,7 @@
 #include "dialogue/presentation/PresentationTypes.h"
 
 #include "anim/tween/AnimTweenTypes.h"
+#include "dialogue/presentation/EffectLinks.h"
 #include "dialogue/presentation/FXInstance.h"
 #include "dialogue/presentation/GraphicMaterialBinds.h"
 #include "dialogue/presentation/GuideRegistry.h"
@@ -90,6 +91,10 @@ void RegisterPresentationTypes() {
     registry.Register<LineRenderWithPath>();
     registry.Register<CircleLine::Space>();
     registry.Register<CircleLine>();
+    registry.Register<EffectLinkComp>();
+    registry.Register<EffectQuickPreviewEntry>();
+    registry.Register<EffectQuickPreview>();
+    registry.Register<AutoSetSortingGroupController>();
     ClassState::AddReset(&QualityLodManager::ResetClassState);
     ClassState::AddReset(&GuideManager::ResetClassState);
     ClassState::AddReset(&RedDotManager::ResetClassState);
