@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Scratch.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GraphicsDevice.h"
@@ -445,13 +446,13 @@ bool Canvas::RefreshEntry(Entry& entry, bool faded, bool& layoutChanged) {
         if (material != entry.material || texture != entry.texture || hidden != entry.hidden ||
             clip != entry.clip ||
             (clip && (graphic.ClipRect() != entry.clipRect ||
-                      graphic.ClipSoftness() != entry.clipSoftness))) {
+                      graphic.ClipSoftnessInUnits() != entry.clipSoftness))) {
             entry.material = material;
             entry.texture = texture;
             entry.hidden = hidden;
             entry.clip = clip;
             entry.clipRect = graphic.ClipRect();
-            entry.clipSoftness = graphic.ClipSoftness();
+            entry.clipSoftness = graphic.ClipSoftnessInUnits();
             layoutChanged = true;
         }
         int count = hidden ? 0 : static_cast<int>(graphic.MeshVertices().size());
@@ -651,7 +652,7 @@ void Canvas::Batch() {
 Material* Canvas::VariantFor(Material* base, Texture* texture, const Graphic* graphic) {
     bool clip = graphic->HasClipRect();
     Vector4 rect = graphic->ClipRect();
-    Vector4 soft = graphic->ClipSoftness();
+    Vector4 soft = graphic->ClipSoftnessInUnits();
     Variant* reuse = nullptr;
     for (Variant& variant : m_Variants) {
         if (variant.base != base || variant.texture != texture || variant.clip != clip) {
@@ -864,9 +865,11 @@ void CanvasGroup::Changed() {
     if (!owner) {
         return;
     }
-    std::vector<Component*> below;
-    owner->GetComponentsInChildren(TypeOf<UIBehaviour>(), false, below);
-    for (Component* component : below) {
+    // Fades change a group every frame: the list is kept between calls.
+    static std::vector<Component*> s_Below;
+    Scratch<Component*> below(s_Below);
+    owner->GetComponentsInChildren(TypeOf<UIBehaviour>(), false, *below);
+    for (Component* component : *below) {
         static_cast<UIBehaviour*>(component)->OnCanvasGroupChanged();
     }
 }
