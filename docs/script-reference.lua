@@ -13498,6 +13498,10 @@ function InteractableManager.ClearDatas() end
 ---@return InteractableManager?
 function InteractableManager.LoadManager(key) end
 
+---The HUD database drops the one it holds and loads from `value` at its next use.
+---@param value string
+function InteractableManager.SetInteractHudDatabase(value) end
+
 ---@param id string
 ---@param value boolean
 function InteractableManager.SetInteractableEnable(id, value) end

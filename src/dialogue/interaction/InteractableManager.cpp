@@ -5,6 +5,7 @@
 #include "binding/data/BindableObjectManager.h"
 #include "content/resources/LoadOperation.h"
 #include "content/resources/ResourceManager.h"
+#include "dialogue/interaction/InteractHudDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Text.h"
@@ -64,6 +65,7 @@ void InteractableManager::Describe(TypeBuilder<InteractableManager>& type) {
         .Field("managerPrefabPath", &M::managerPrefabPath, Script)
         .Method("ClearDatas", &M::ClearDatas, Script)
         .Method("LoadManager", &M::LoadManager, Script)
+        .Method("SetInteractHudDatabase", &M::SetInteractHudDatabase, Script)
         .Method("SetInteractableEnable", &M::SetInteractableEnable, Script)
         .Method("SetInteractableGroup", &M::SetInteractableGroup, Script)
         .Method("SetInteractableBubbleGroup", &M::SetInteractableBubbleGroup, Script)
@@ -190,6 +192,10 @@ InteractableManager* InteractableManager::LoadManager(const std::string& key) {
         ReleaseLoad(operation);
     }
     return manager;
+}
+
+void InteractableManager::SetInteractHudDatabase(const std::string& value) {
+    InteractHudDatabase::LoadDatabase(value);
 }
 
 // Waking and the data object.

@@ -48,6 +48,8 @@ public:
     static inline std::string managerPrefabPath = "Assets/Game/Prefabs/Interactable";
     static void ClearDatas();
     static InteractableManager* LoadManager(const std::string& key);
+    /// The HUD database drops the one it holds and loads from `value` at its next use.
+    static void SetInteractHudDatabase(const std::string& value);
     static void SetInteractableEnable(const std::string& id, bool value);
     static void SetInteractableGroup(const std::string& id, int32_t value);
     static void SetInteractableBubbleGroup(const std::string& id, int32_t value);

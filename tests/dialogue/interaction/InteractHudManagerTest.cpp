@@ -100,6 +100,12 @@ TEST_F(InteractHudTest, TalkStepsShowInTurnFromOnePoolAndCloseAfterTheirTime) {
     EXPECT_EQ(Run("return Shown(6) .. ' ' .. H.current:pooledCount(2) .. ' ' .. "
                   "H.current:usedCount(2)"),
               "none 0 0");
+    // Pointed at a path with no database, the next use finds an empty one: no style has a
+    // template.
+    Run("InteractableManager.SetInteractHudDatabase('Assets/Game/Configs/None.asset')");
+    EXPECT_EQ(Run("return tostring(InteractHudDatabase.current.hudItems.Count)"), "0");
+    Run("InteractableManager.SetInteractHudDatabase("
+        "'Assets/Game/Configs/Interactables/interactablehuddatabase.asset')");
     // A paused channel refuses, and the id it returned never plays.
     Run("H.SetPause(9, true); refused = H.ShowDirect(9, 'x', nil, 1, '', false, nil)");
     EXPECT_EQ(Run("return tostring(H.IsPlaying(9, refused)) .. ' ' .. tostring(refused > direct)"),
