@@ -69,6 +69,14 @@ public:
     bool Reinitialize(int width, int height);
     bool Reinitialize(int width, int height, TextureFormat format, bool mipChain);
 
+    /// Packs the textures into this one, which takes the atlas's size (no wider or taller than
+    /// `maxSize`), `padding` pixels apart; the rest is clear. Gives each texture's rectangle
+    /// in the atlas in 0 .. 1, in the textures' order. When they do not fit, all are scaled
+    /// down by one factor until they do. `ArgumentError` for a missing or unreadable texture,
+    /// `InvalidOperationError` when this texture is not readable.
+    std::vector<Rect> PackTextures(std::span<const Ref<Texture2D>> textures, int padding,
+                                   int maxSize = 2048);
+
     /// Copies a rectangle of the active render target (or the screen) into the CPU copy at
     /// (destX, destY). Apply afterwards to see it in draws.
     void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
