@@ -1,6 +1,7 @@
 #include "character/CharacterTypes.h"
 
 #include "character/AnimationEventControl.h"
+#include "character/DressupSystem.h"
 #include "character/SkeletonBind.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,10 @@ void RegisterCharacterTypes() {
     registry.Register<AnimationEventControl>();
     registry.Register<AnimEvents>();
     registry.Register<AnimNamConfigAsset>();
+    registry.Register<MeshElement>();
+    registry.Register<TexElement>();
+    registry.Register<Role>();
+    registry.Register<DressupSystem>();
     registry.Finish();
 }
 

@@ -1274,7 +1274,9 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen, Stored | Script)
         .Method("GetBlendShapeWeight", &SkinnedMeshRenderer::GetBlendShapeWeight, Script)
         .Method("SetBlendShapeWeight", &SkinnedMeshRenderer::SetBlendShapeWeight, Script)
-        .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh, Script);
+        .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh, Script)
+        .Property("localBounds", &SkinnedMeshRenderer::localBounds,
+                  &SkinnedMeshRenderer::SetLocalBounds, Script);
 }
 
 void Describe(TypeBuilder<GltfImporter>& type) {

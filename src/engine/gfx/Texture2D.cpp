@@ -595,6 +595,18 @@ std::vector<Color> Resample(const std::vector<Color>& texels, int width, int hei
 
 } // namespace
 
+std::vector<Color> Texture2D::GetPixelsResized(int toWidth, int toHeight) const {
+    if (toWidth < 1 || toHeight < 1 || toWidth > 16384 || toHeight > 16384) {
+        throw ArgumentError(
+            Format("cannot resample \"{}\" to {}x{} texels", name, toWidth, toHeight));
+    }
+    std::vector<Color> texels = GetPixels();
+    if (toWidth == width() && toHeight == height()) {
+        return texels;
+    }
+    return Resample(texels, width(), height(), toWidth, toHeight);
+}
+
 std::vector<Rect> Texture2D::PackTextures(std::span<const Ref<Texture2D>> textures, int padding,
                                           int maxSize) {
     CheckReadable();

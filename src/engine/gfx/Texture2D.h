@@ -57,6 +57,8 @@ public:
     std::vector<Color> GetPixelBlock(int x, int y, int blockWidth, int blockHeight,
                                      int mipLevel = 0) const;
     std::vector<Color32> GetPixels32(int mipLevel = 0) const;
+    /// Level 0 resampled bilinearly to another size, edges clamped.
+    std::vector<Color> GetPixelsResized(int toWidth, int toHeight) const;
     void SetPixel(int x, int y, Color color);
     /// Every texel of level 0, row by row from the bottom; `ArgumentError` for a wrong count.
     void SetPixels(std::span<const Color> colors);
