@@ -2,6 +2,7 @@
 
 #include "character/AnimationEventControl.h"
 #include "character/DressupSystem.h"
+#include "character/EmotionAdjustData.h"
 #include "character/SkeletonBind.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,11 @@ void RegisterCharacterTypes() {
     registry.Register<TexElement>();
     registry.Register<Role>();
     registry.Register<DressupSystem>();
+    registry.Register<EmotionAdjustRuleMethod>();
+    registry.Register<EmotionAdjustValue>();
+    registry.Register<EmotionAdjustRuleCondition>();
+    registry.Register<EmotionAdjustRules>();
+    registry.Register<EmotionAdjustData>();
     registry.Finish();
 }
 
