@@ -3,7 +3,10 @@
 #include "character/AnimationEventControl.h"
 #include "character/DressupSystem.h"
 #include "character/EmotionAdjustData.h"
+#include "character/ModelViewer.h"
 #include "character/SkeletonBind.h"
+#include "character/WallControl.h"
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "shell/helpers/CommonUtil.h"
@@ -33,6 +36,16 @@ void RegisterCharacterTypes() {
     registry.Register<EmotionAdjustRuleCondition>();
     registry.Register<EmotionAdjustRules>();
     registry.Register<EmotionAdjustData>();
+    registry.Register<WallInfo>();
+    registry.Register<wallControl>();
+    registry.Register<QEBModelViewer::ConfigVo>();
+    registry.Register<QEBModelViewer::DressVo>();
+    registry.Register<QEBModelViewer::NPCResVo>();
+    registry.Register<QEBModelViewer::MapResVo>();
+    registry.Register<QEBModelViewer::DressCompatibleVo>();
+    registry.Register<QEBModelViewer::RoleDressType>();
+    registry.Register<QEBModelViewer::RoleModelUtils>();
+    ClassState::AddReset(&QEBModelViewer::RoleModelUtils::ResetClassState);
     registry.Finish();
 }
 
