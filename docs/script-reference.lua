@@ -1957,6 +1957,23 @@ AutoCameraPriorityController = {}
 
 function AutoCameraPriorityController:SetPriority() end
 
+---Lifts or lowers one character so that it stands at a common head height.
+---@class AutoPlayerHeight : Behaviour
+---@field headNodeName string
+---@field standardHeight number
+---@field playerHeight number
+---@field yOffset number
+---@field headNode Transform?
+---@field rootNodeName string
+---@field rootNode Transform?
+---@field originLocalPostion Vector3
+AutoPlayerHeight = {}
+
+---@param role Transform?
+function AutoPlayerHeight:ResetPlayer(role) end
+
+function AutoPlayerHeight:ResetHeight() end
+
 ---Switches the screen's automatic rotation on, with the chosen orientations, while enabled, and
 ---puts the previous settings back when disabled.
 ---@class AutoScreenOrientationController : Behaviour
@@ -2282,6 +2299,61 @@ function BattleCameraControl.isEnlarge(oldPos1, oldPos2, newPos1, newPos2) end
 ---@param max number
 ---@return number
 function BattleCameraControl.ClampAngle(angle, min, max) end
+
+---The sides of a battle scene, by slot index.
+---@class BattleSplitSys : Behaviour
+---@field battlePos List<SetBattlePos?>
+---@field headNodeName string
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+BattleSplitSys = {}
+
+---Puts a role with a head bind point into the slot; the slot corrects its look either way.
+---@param index integer
+---@param role Transform?
+function BattleSplitSys:AddPlayerToSlot(index, role) end
+
+---@param index integer
+function BattleSplitSys:SimulateLookAt(index) end
+
+---@param index integer
+function BattleSplitSys:ClearPlayer(index) end
+
+---@param index integer
+function BattleSplitSys:PlayShake(index) end
+
+---@param index integer
+---@param texture Texture?
+function BattleSplitSys:SetBGTex(index, texture) end
+
+---@param index integer
+---@param goodkey integer
+function BattleSplitSys:SetGoodObjActive(index, goodkey) end
+
+---The two opening lines of a battle.
+---@class BattleStartStandSys : Behaviour
+---@field battlePos List<SetStandBattlePos?>
+---@field topNodeName string
+---@field rootNodeName string
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field listRole List<Transform?>
+---@field cam Camera?
+BattleStartStandSys = {}
+
+---Stands `count` (1 to 3) of the roles in line `index` (0 or 1).
+---@param index integer
+---@param count integer
+---@param role1 Transform?
+---@param role2 Transform?
+---@param role3 Transform?
+function BattleStartStandSys:AddPlayerToSlot(index, count, role1, role2, role3) end
+
+function BattleStartStandSys:StartPlayerMove() end
+
+---@param enabled boolean
+function BattleStartStandSys:SetCameraEnabel(enabled) end
 
 ---A component that can be switched on and off.
 ---@class Behaviour : Component
@@ -6581,6 +6653,18 @@ function Component:DORestart(includeDelay) end
 ---@return integer
 function Component:DORewind(includeDelay) end
 
+---The base of the model viewer's configuration rows: each record fills itself from one row of
+---strings, and makes an empty record of its own kind.
+---@class ConfigVo : Object
+ConfigVo = {}
+
+---Fills the record from one table row.
+---@param row List<string>
+function ConfigVo:Init(row) end
+
+---@return ConfigVo?
+function ConfigVo:GetCopy() end
+
 ---One point where two colliders touch.
 ---@class ContactPoint
 ---@field point Vector3
@@ -7983,6 +8067,155 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---@class DressCompatibleVo : ConfigVo
+---@field key_id integer
+---@field solution string
+---@overload fun(): DressCompatibleVo
+DressCompatibleVo = {}
+
+---A dress item.
+---@class DressVo : ConfigVo
+---@field dress_id integer
+---@field dress_name string
+---@field icon string
+---@field type integer
+---@field slot integer
+---@field quality integer
+---@field dybone integer
+---@field suit_id integer
+---@field res string
+---@field mutex string The parts this item replaces, separated by ",".
+---@field compatible integer 0 goes with everything; otherwise only with items of the same value (or 0).
+---@field compatibleData string "<type>_<data,data,...>".
+---@overload fun(): DressVo
+DressVo = {}
+
+---`mutex` split at ",", empty pieces kept.
+---@return List<string>
+function DressVo:GetReplacePart() end
+
+---@return string
+function DressVo:GetCompatibleType() end
+
+---`IndexError` when `compatibleData` has no "_".
+---@return List<string>
+function DressVo:GetCompatibleData() end
+
+---Assembles dressable characters from part meshes chosen by name, combining them into one skinned
+---mesh on the skeleton: a submesh and material per part, or one submesh whose material's textures
+---are packed into an atlas. It also swaps parts and textures, switches every mesh between its two
+---texture resolutions and sets the global shading keywords.
+---@class DressupSystem : Object
+---@field camera Camera?
+---@field fov1 number
+---@field fov2 number
+---@field CurrentRole Role?
+---@field CurrentSkeleton GameObject?
+---@field CurrentParts Map<string, string> Part name to mesh name; its order orders the submeshes and the bones.
+---@field CurrentTexes Map<string, string> Mesh name to the name of its current main texture.
+---@field CurrentPartName string
+---@field CurrentMeshName string
+---@field CurrentAnimCtrller string
+---@field MeshInfo List<List<string>>
+---@field TexInfo List<List<string>>
+---@field AnimInfo List<List<string>>
+---@field whichPartNear List<string>?
+---@field MeshElementData Map<string, Map<string, MeshElement?>>
+---@field TexElementData Map<string, Map<string, TexElement?>>
+---@field IsUsedHigherTex boolean
+---@field IsUseNormalSpecular boolean
+---@field IsUsePhysics boolean
+---@field IsUseNormal boolean Reads the specular switch, as the scripts expect.
+---@overload fun(): DressupSystem
+DressupSystem = {}
+
+---@return DressupSystem?
+function DressupSystem.GetSington() end
+
+---@param partName string
+---@param meshName string
+function DressupSystem:SetMeshData(partName, meshName) end
+
+---@param meshName string
+---@param texName string
+function DressupSystem:SetTexData(meshName, texName) end
+
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimCtrlData(meshName, animName) end
+
+---One material whose "_MainTex", "_BumpTex" and "_SpecularTex" are atlases of the materials'
+---textures, each part's maps in its main texture's rectangle, and the renderers' texture
+---coordinates moved into their rectangles (renderer j in rectangle j).
+---@param materials List<Material?>
+---@param renderers List<SkinnedMeshRenderer?>
+---@return Material?
+---@return List<Vector2>
+function DressupSystem:MergeMaterials(materials, renderers) end
+
+---@param skeleton GameObject?
+function DressupSystem:SetCurrentRole(skeleton) end
+
+---@param partName string
+function DressupSystem:SetCurrentPart(partName) end
+
+---@param table Map<string, Map<string, TexElement?>>?
+function DressupSystem:SetDefaultTexture(table) end
+
+---Dresses the role in the parts of the rows (part name, mesh name).
+---@param role Role?
+---@param parts List<List<string>>
+---@param combine? boolean
+function DressupSystem:InitializeRole(role, parts, combine) end
+
+---Dresses the role without combining, then puts the current role's default textures back.
+---@param role Role?
+---@param parts List<List<string>>
+function DressupSystem:RevertRole(role, parts) end
+
+---@param role Role?
+---@param partName string
+---@param meshName string
+---@param combine? boolean
+function DressupSystem:ReplaceMesh(role, partName, meshName, combine) end
+
+---@param meshName string
+---@param texName string
+---@return boolean
+function DressupSystem:ReplaceTexture(meshName, texName) end
+
+---@param higher boolean
+function DressupSystem:UseHighQualityTexture(higher) end
+
+---@param use boolean
+function DressupSystem:UsePhysics(use) end
+
+---@param use boolean
+function DressupSystem:UseSpecular(use) end
+
+---@param use boolean
+function DressupSystem:UseNormalSpec(use) end
+
+---@param use boolean
+function DressupSystem:UseAlphaBlend(use) end
+
+---@param partName string
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimation(partName, meshName, animName) end
+
+---Copies `source`'s mesh and materials to `destination`, with its bones found by name under the
+---"Player" object's "Root" ("weapon_point" for the selector "weaponTrans").
+---@param source SkinnedMeshRenderer?
+---@param destination SkinnedMeshRenderer?
+---@param selector string
+function DressupSystem.ReplaceSkinnedMeshNonOptimized(source, destination, selector) end
+
+---Replaces the file at `path` with the text, UTF-8 without a byte-order mark.
+---@param path string
+---@param text string
+function DressupSystem.SaveToText(path, text) end
+
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
 ---copied once per option. The list draws above everything else with a blocker behind it that closes
@@ -8277,6 +8510,106 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
+
+---Turns a face's emotion slot values into blend-shape weights: each slot feeds a chain of
+---scale-and-offset steps (results held to 0 .. 100), then rules let shapes depend on others.
+---@class EmotionAdjustData : DataAsset
+---@field EmotionVars Map<integer, List<EmotionAdjustValue>> Slot index to its chain, rebuilt from `values` after loading.
+---@field emotionRules List<EmotionAdjustRules>
+---@field values List<EmotionAdjustValue> The stored form of `EmotionVars`: every chain, one after the other.
+---@field Count integer
+---@overload fun(): EmotionAdjustData
+EmotionAdjustData = {}
+
+---Applies the slot values to the first skinned renderer on or under `face`.
+---@overload fun(self: EmotionAdjustData, renderer: SkinnedMeshRenderer?, slotValues: List<number>)
+---@param face GameObject?
+---@param slotValues List<number>
+function EmotionAdjustData:Adjust(face, slotValues) end
+
+---Runs one slot's chain, reporting each step's result to `call` when it is set.
+---@param slot integer
+---@param value number
+---@param call (fun(arg1: string, arg2: number))?
+function EmotionAdjustData:AdjustData(slot, value, call) end
+
+---clamp(scale x value + offset, 0, 100); the value itself without a step.
+---@param step EmotionAdjustValue?
+---@param value number
+---@return number
+function EmotionAdjustData:AdjustValue(step, value) end
+
+---The value after every rule for the shape, in order.
+---@param shapeName string
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRules(shapeName, value) end
+
+---@param rule EmotionAdjustRules
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRule(rule, value) end
+
+---The rules that change the shape, found once and kept for the asset's life.
+---@param shapeName string
+---@return List<EmotionAdjustRules>
+function EmotionAdjustData:GetRules(shapeName) end
+
+---@param slot integer
+---@return List<EmotionAdjustValue>?
+function EmotionAdjustData:GetAdjustData(slot) end
+
+---The first step of that name, slot by slot in map order.
+---@param shapeName string
+---@return EmotionAdjustValue?
+function EmotionAdjustData:GetAdjustDataByName(shapeName) end
+
+---@param value EmotionAdjustValue
+function EmotionAdjustData:AddEmotionAdjustValue(value) end
+
+---Removes the first equal step from its slot's chain; `Count` follows.
+---@param value EmotionAdjustValue?
+function EmotionAdjustData:RemoveEmotionAdjustValue(value) end
+
+---@class EmotionAdjustRuleCondition
+---@field srcBoneId string The blend shape whose value is tested.
+---@field disable boolean
+---@field method EmotionAdjustRuleMethod
+---@field srcValue number
+---@overload fun(): EmotionAdjustRuleCondition
+EmotionAdjustRuleCondition = {}
+
+---How a rule's condition compares a shape's value with its threshold. Stored data may hold other
+---codes, which pass every test.
+---@enum EmotionAdjustRuleMethod
+EmotionAdjustRuleMethod = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    GreatEqual = 3,
+    LessEqual = 4,
+}
+
+---Moves one shape to a value when other shapes pass thresholds, at once or gradually.
+---@class EmotionAdjustRules
+---@field conditions List<EmotionAdjustRuleCondition>
+---@field dstBoneId string The blend shape that the rule changes.
+---@field disable boolean
+---@field isSmooth boolean
+---@field isPercent boolean
+---@field dstValue number
+---@overload fun(): EmotionAdjustRules
+EmotionAdjustRules = {}
+
+---One step of an emotion slot's chain: scales and offsets the value, for one blend shape.
+---@class EmotionAdjustValue
+---@field keyId integer
+---@field name string The blend shape that the step's result drives.
+---@field index integer The emotion slot whose chain the step belongs to.
+---@field scale integer
+---@field offset integer
+---@overload fun(): EmotionAdjustValue
+EmotionAdjustValue = {}
 
 ---What an effect does with its scene object once its end timer runs out. Stored content uses the
 ---spelling `DESTORY`.
@@ -13224,6 +13557,18 @@ function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
 ---@return string
 function LuaUtil.GetLuaRoot() end
 
+---@class MapResVo : ConfigVo
+---@field map_id string
+---@field name string
+---@field source string
+---@field prefab integer
+---@field MapId string
+---@field Name string
+---@field Source string
+---@field Prefab integer
+---@overload fun(): MapResVo
+MapResVo = {}
+
 ---A point in time on a track or on the timeline itself.
 ---@class Marker : DataAsset
 ---@field time number
@@ -14028,6 +14373,16 @@ MeshCollider = {}
 ---@param uv? List<Vector2>
 function MeshCollider:SetMesh(vertices, triangles, uv) end
 
+---One body part's mesh: a part template's skinned renderer under a part and mesh name.
+---@class MeshElement : Object
+---@field Part string
+---@field Name string
+---@field Smr SkinnedMeshRenderer?
+---@field meshAnimator Animator?
+---@overload fun(): MeshElement
+---@overload fun(part: string, path: string): MeshElement
+MeshElement = {}
+
 ---Builds meshes out of parts of other meshes.
 ---@class MeshExtension
 MeshExtension = {}
@@ -14221,6 +14576,14 @@ MoveDirection = {
     Down = 3,
     None = 4,
 }
+
+---@class NPCResVo : ConfigVo
+---@field id integer
+---@field name string
+---@field model string
+---@field head_id string
+---@overload fun(): NPCResVo
+NPCResVo = {}
 
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
@@ -18526,6 +18889,68 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---A dressable character: its skeleton, which receives the combined mesh, and what it last wore.
+---@class Role : Object
+---@field Name string
+---@field Hips GameObject?
+---@field Path string
+---@field RTAC string
+---@field DefaultTex Map<string, string>
+---@field DefaultParts List<List<string>>
+---@overload fun(skeleton: GameObject?): Role
+---@overload fun(path: string): Role
+Role = {}
+
+---The kinds of dress item by the slot they take.
+---@enum RoleDressType
+RoleDressType = {
+    hat = 1,
+    dress = 2,
+    coat = 3,
+    jacket = 4,
+    trousers = 5,
+    ornament = 6,
+    socks = 7,
+    shoes = 8,
+}
+
+---The viewer's rules: which dress items may be worn together, and a character's outfit filled with
+---default items.
+---@class RoleModelUtils
+---@field configDic Map<string, ConfigVo?> Table name to the prototype record whose copies hold its rows.
+RoleModelUtils = {}
+
+---The viewer's tables are not shipped as text assets here: always none, nothing is read.
+---@param tableName string
+---@return List<ConfigVo?>?
+function RoleModelUtils.ParseJson(tableName) end
+
+---The same, for JSON text.
+---@param json string
+---@return List<string>
+function RoleModelUtils.GetPropertyNames(json) end
+
+---@param type integer
+---@return string
+function RoleModelUtils.FormatShowDressTypeCN(type) end
+
+---Puts `item` on: takes off what it replaces or cannot go with, then appends it.
+---@param worn List<DressVo?>
+---@param item DressVo?
+---@return List<DressVo?>
+function RoleModelUtils.CheckPart(worn, item) end
+
+---@param a DressVo?
+---@param b DressVo?
+---@return boolean
+function RoleModelUtils.IsCompatiblePart(a, b) end
+
+---Adds each default that replaces nothing worn and goes with everything worn.
+---@param worn List<DressVo?>
+---@param defaults List<DressVo?>
+---@return List<DressVo?>
+function RoleModelUtils.FillPart(worn, defaults) end
+
 ---The mount points of a character that designers fill on its template.
 ---@class RoleMountDefine : Behaviour
 ---@field bp_hit GameObject?
@@ -19563,6 +19988,70 @@ SetAsSiblingType = {
     FIRST = 2,
 }
 
+---One side of a battle: places its character by its camera's distance, fits the background to the
+---view, keeps the head near a point of the screen, and shakes.
+---@class SetBattlePos : Behaviour
+---@field playerRotateY number
+---@field playerScale number
+---@field baseUIPos Vector2 Where the head should appear, as a fraction of the screen.
+---@field curUIPos Vector2
+---@field id integer
+---@field cameraTarget Transform?
+---@field offsetRootNode Transform? Lowered by the head height, and shaken.
+---@field roleRootNode Transform?
+---@field bgRootNode Transform?
+---@field headNode Transform?
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field bShakeOn boolean
+---@field shakeTimeContinue number
+---@field lastPosition Vector3
+---@field listBGMats List<Material?>
+---@field size Vector2
+---@field offset Vector2
+---@field baseStrengh number
+---@field localPosition Vector3
+---@field curPlayerScale number
+---@field lastUIOffset Vector2
+---@field lookAtFrame integer
+---@field gogoodchair List<GameObject?>
+---@field gogooddesk List<GameObject?>
+SetBattlePos = {}
+
+---@param time number
+---@param strength number
+---@param curve AnimationCurve
+function SetBattlePos:Init(time, strength, curve) end
+
+function SetBattlePos:StartShake() end
+
+function SetBattlePos:DoShake() end
+
+function SetBattlePos:Reset() end
+
+---Corrects the head's place now and over the next three frames.
+function SetBattlePos:SimulateLookAt() end
+
+function SetBattlePos:_SimulateLookAt() end
+
+---@param camera Camera?
+---@param worldPosition Vector3
+---@return Vector2
+function SetBattlePos.GetUIPos(camera, worldPosition) end
+
+---@param texture Texture?
+function SetBattlePos:SetBGTex(texture) end
+
+---@param goodkey integer
+function SetBattlePos:SetGoodActive(goodkey) end
+
 ---Applies a profile asset and its own profile to the data of a target before its first frame.
 ---@class SetBindableObjectValue : Behaviour
 ---@field target GameObject? Unset: its own object.
@@ -19586,6 +20075,50 @@ SetBindableValueBehaviour = {}
 ---@overload fun(self: SetBindableValueBehaviour)
 ---@param data BindableObject?
 function SetBindableValueBehaviour:Apply(data) end
+
+---One opening line of up to three characters, facing the camera on a slanted diagonal that swings
+---into place.
+---@class SetStandBattlePos : Behaviour
+---@field globalRotateY number
+---@field playerRotateY number
+---@field playerScale number
+---@field horizontalSpace_0_1 number
+---@field horizontalSpace_1_2 number
+---@field verticalSpace number
+---@field leftToRight boolean
+---@field playerOffset List<Vector2> The line's local x and y, by character count (entry count - 1).
+---@field playerCount integer
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field id integer
+---@field cameraTarget Transform?
+---@field standPlayers List<StandPlayer?>
+---@field bgRootNode Transform?
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field startTime number
+---@field horizontalSpaceStart number
+---@field globalRotateYStart number
+---@field playerRotateYMove number
+---@field playerMoveOn boolean
+---@field originLocalPostion Vector3
+SetStandBattlePos = {}
+
+---@param time number
+---@param curve AnimationCurve
+function SetStandBattlePos:Init(time, curve) end
+
+function SetStandBattlePos:ResetBG() end
+
+function SetStandBattlePos:Reset() end
+
+function SetStandBattlePos:StartPlayerMove() end
+
+function SetStandBattlePos:UpdatePlayerMove() end
 
 ---A shader asset: GLSL ES passes grouped in sub-shaders by level of detail, with tags, render
 ---state, keywords and declared properties, read from the engine's shader text format (see
@@ -20097,6 +20630,12 @@ function SkeletonBindHelper:AddExtraBind(bind) end
 ---@class SkeletonManifest : DataAsset
 SkeletonManifest = {}
 
+---What the skill editor previews through.
+---@class SkillEditorBase : Object
+---@field preViewDelegate (fun())?
+---@overload fun(): SkillEditorBase
+SkillEditorBase = {}
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -20114,6 +20653,7 @@ SkinQuality = {
 ---@field rootBone Transform?
 ---@field quality SkinQuality
 ---@field updateWhenOffscreen boolean
+---@field localBounds Bounds
 SkinnedMeshRenderer = {}
 
 ---0 ..
@@ -20792,6 +21332,26 @@ function StageManager.Photo:Create() end
 ---Unpublishes the texture (unless another took the name meanwhile) and gives it back.
 function StageManager.Photo:Release() end
 
+---A stand point of the opening line: lifts or lowers its character so that heads line up.
+---@class StandPlayer : Behaviour
+---@field headNode Transform?
+---@field rootNode Transform?
+---@field yOffset number
+---@field height number The character's measured height, head to root, in the line's units.
+---@field standHeight number
+---@field scale number
+---@field bRet boolean A height correction is due at the end of the frame.
+StandPlayer = {}
+
+---@param head Transform?
+---@param root Transform?
+function StandPlayer:SetNode(head, root) end
+
+---@param offset number
+function StandPlayer:SetYOffset(offset) end
+
+function StandPlayer:Reset() end
+
 ---A desktop source that simulates mouse buttons; nothing selects it.
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
@@ -21251,6 +21811,20 @@ TargetGroupRotationMode = {
     ---The members' rotations averaged by weight.
     GroupAverage = 1,
 }
+
+---One texture that a mesh can wear, with the name of its twin of another resolution.
+---@class TexElement : Object
+---@field Part string
+---@field Name string
+---@field TexType string
+---@field TwinName string? None and "" differ: only none is reported as missing.
+---@field Path string
+---@field WhichMesh string
+---@field Tex2d Texture2D?
+---@field TexSize integer
+---@overload fun(): TexElement
+---@overload fun(path: string, part: string, texType: string, twinName: string, whichMesh: string): TexElement
+TexElement = {}
 
 ---A text drawn on a canvas: laid out by the text generator in its rectangle, one quad for every
 ---UTF-16 unit of its markup, with the font's glyph atlas as its texture. It is a layout element
@@ -24501,6 +25075,13 @@ WXTouchEndHelper = {}
 
 function WXTouchEndHelper:SetValue() end
 
+---One side of a wall: the floor it belongs to and the direction it faces.
+---@class WallInfo
+---@field layer integer
+---@field dir integer
+---@overload fun(): WallInfo
+WallInfo = {}
+
 ---@class WayPointPathPlayableAsset : PlayableAsset
 ---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
 ---@field loopped boolean
@@ -24845,3 +25426,27 @@ ZQTexture2D = {}
 ---Scales textures on the device. Only its static member is used.
 ---@class tailor : Component
 tailor = {}
+
+---Hides or shows its wall object for the camera that its caller reports: a wall facing a direction
+---listed for the camera's direction is hidden on the camera's floor, while the camera is turned and
+---placed within the limits.
+---@class wallControl : Component
+---@field configInfo Map<integer, List<integer>> Camera direction (from 1) to the wall directions hidden from it.
+---@field m_rotateY number The largest camera rotation, and the largest distance, for which walls hide.
+---@field m_distance number
+---@field wallInfos List<WallInfo>
+wallControl = {}
+
+---Lists entry i under camera direction i + 1 where that direction has none yet, and replaces the
+---limits.
+---@param directions List<List<integer>>
+---@param rotateY number
+---@param distance number
+function wallControl:InitWall(directions, rotateY, distance) end
+
+---Shows or hides the object; a camera direction without a list leaves it as it is.
+---@param camLayer integer
+---@param camDir integer
+---@param rotatey number
+---@param distance number
+function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end
