@@ -5192,6 +5192,14 @@ function CameraPlayableBehaviour:OnStartCallback(id) end
 ---@class CameraPlayableTrack : TrackAsset
 CameraPlayableTrack = {}
 
+---@enum CameraPosType
+CameraPosType = {
+    Top = 10,
+    Front = 11,
+    Side = 12,
+    Custom = 13,
+}
+
 ---The running priority of virtual cameras: each camera that should take over gets the next number,
 ---so the one activated last outranks all given one before it since the last `Clear`.
 ---@class CameraPriorityDatabase
@@ -14489,6 +14497,58 @@ function MobileInput:AddButton(name) end
 ---@param name string
 function MobileInput:AddAxes(name) end
 
+---@class ModelCameraControl : Behaviour
+---@field cameraTarget GameObject?
+---@field moveSpeed number
+---@field rotationModelSpeed number
+---@field minDistance number
+---@field maxDistance number
+---@field offsetSpeed number
+---@field minCameraOrthographicSize number
+---@field maxCameraOrthographicSize number
+---@field minOffsetY number
+---@field maxOffsetY number
+---@field oMinOffsetX number
+---@field oMaxOffsetX number
+---@field oMinOffsetY number
+---@field oMaxOffsetY number
+---@field oMinOffsetZ number
+---@field oMaxOffsetZ number
+---@field headOffset Vector3
+---@field eventSystem EventSystem?
+---@field CameraType CameraPosType
+---@field cam Camera?
+ModelCameraControl = {}
+
+---@param arg1 number
+function ModelCameraControl:Pinch(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+function ModelCameraControl:OffsetX(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+function ModelCameraControl:OffsetY(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+function ModelCameraControl:OffsetZ(arg1, arg2, arg3) end
+
+---@param arg1 TouchGesture?
+function ModelCameraControl:OnPinch(arg1) end
+
+---@param arg1 TouchGesture?
+function ModelCameraControl:OnDrag(arg1) end
+
+---@class ModelGrid : Behaviour
+---@field gridSize number
+---@field numPerRow integer
+ModelGrid = {}
+
 ---Models whose transform hierarchy is flattened, keeping a manifest's paths exposed.
 ---@class ModelUtil
 ModelUtil = {}
@@ -14566,6 +14626,9 @@ function MountPlayableBehaviour.CreateMountInstance(path, parent) end
 ---A track of mount clips; it binds to nothing.
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
+
+---@class MoveDir : Behaviour
+MoveDir = {}
 
 ---Which way a move event goes.
 ---@enum MoveDirection
@@ -20272,6 +20335,65 @@ ShadowCastingMode = {
     ShadowsOnly = 3,
 }
 
+---@class ShowModelSetCamera : Behaviour
+---@field CutttorCam GameObject?
+---@field CameraTarget1 GameObject?
+---@field CameraTarget2 GameObject?
+---@field StartPos Vector3
+---@field InputPos1 Vector3
+---@field InputPos2 Vector3
+---@field TopPos Vector3
+---@field BottomPos Vector3
+---@field Scale number
+---@field MaxPosy number
+---@field MinPosy number
+---@field LastCamPosy number
+---@field Zoom string
+---@field UpDown string
+---@field OnUISW boolean
+---@field rotationModelSpeed number
+---@field IsWorld boolean
+---@field IsUpDown boolean
+ShowModelSetCamera = {}
+
+---@param arg1 GameObject?
+function ShowModelSetCamera:SetCutttorCam(arg1) end
+
+---@param arg1 GameObject?
+---@param arg2 GameObject?
+function ShowModelSetCamera:SetCameraTarget(arg1, arg2) end
+
+---@param arg1 boolean
+function ShowModelSetCamera:SetOnUI(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 boolean
+function ShowModelSetCamera:SetCameraXY(arg1, arg2, arg3) end
+
+---@param arg1 boolean
+function ShowModelSetCamera:SetCamIsUpDown(arg1) end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 Vector3
+function ShowModelSetCamera:SetCamPos(arg1, arg2, arg3) end
+
+---@param arg1 number
+function ShowModelSetCamera:Pinch(arg1) end
+
+---@param arg1 number
+function ShowModelSetCamera:Pinch_XY(arg1) end
+
+---@param arg1 number
+function ShowModelSetCamera:Pinch_ZY(arg1) end
+
+---@param arg1 TouchGesture?
+function ShowModelSetCamera:OnPinch(arg1) end
+
+---@param arg1 TouchGesture?
+function ShowModelSetCamera:OnDrag(arg1) end
+
 ---@enum ShowResult
 ShowResult = {
     YES = 0,
@@ -21811,6 +21933,12 @@ TargetGroupRotationMode = {
     ---The members' rotations averaged by weight.
     GroupAverage = 1,
 }
+
+---@class TestPicToPinchRole
+TestPicToPinchRole = {}
+
+---@return string
+function TestPicToPinchRole.ReadXy_deviation() end
 
 ---One texture that a mesh can wear, with the name of its twin of another resolution.
 ---@class TexElement : Object

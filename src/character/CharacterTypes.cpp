@@ -3,6 +3,7 @@
 #include "character/AnimationEventControl.h"
 #include "character/DressupSystem.h"
 #include "character/EmotionAdjustData.h"
+#include "character/ModelShowcase.h"
 #include "character/ModelViewer.h"
 #include "character/SkeletonBind.h"
 #include "character/WallControl.h"
@@ -12,11 +13,13 @@
 #include "shell/helpers/CommonUtil.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "stage/StageTypes.h"
+#include "stage/input/StageInputTypes.h"
 
 namespace Vantor {
 
 void RegisterCharacterTypes() {
     RegisterStageTypes();
+    RegisterStageInputTypes();
     RegisterShellHelpersTypes();
     Registry& registry = Registry::Instance();
     registry.Register<SkeletonBindDatabase>();
@@ -36,6 +39,12 @@ void RegisterCharacterTypes() {
     registry.Register<EmotionAdjustRuleCondition>();
     registry.Register<EmotionAdjustRules>();
     registry.Register<EmotionAdjustData>();
+    registry.Register<ShowModelSetCamera>();
+    registry.Register<CameraPosType>();
+    registry.Register<ModelCameraControl>();
+    registry.Register<ModelGrid>();
+    registry.Register<MoveDir>();
+    registry.Register<TestPicToPinchRole>();
     registry.Register<WallInfo>();
     registry.Register<wallControl>();
     registry.Register<QEBModelViewer::ConfigVo>();
