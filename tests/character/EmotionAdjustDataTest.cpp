@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "character/CharacterTypes.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/ObjectJson.h"
 #include "engine/script/LuaState.h"
 #include "support/character/SkinnedCharacter.h"
+#include "support/gfx/DrawingTest.h"
 
 namespace Vantor {
 namespace {
@@ -182,6 +185,47 @@ TEST_F(EmotionAdjustTest, TwoSlotsOnOneShapeWriteNothingAndValuesCount) {
     Ref<EmotionAdjustData> again = ObjectJson::Load<EmotionAdjustData>(json, "again.asset.json");
     EXPECT_EQ(again->EmotionVars, data->EmotionVars);
     EXPECT_EQ(again->Count, 3);
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+class EmotionDrawingTest : public DrawingTest {};
+
+TEST_F(EmotionDrawingTest, APosedFaceMovesItsPixels) {
+    VANTOR_NEED_DRAWING();
+    RegisterCharacterTypes();
+    SkinnedCharacter face = SkinnedCharacter::Create("Face");
+    Ref<GameObject> eye = GameObject::Create("eye");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.5f);
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    eye->transform()->SetPosition({0, 1.5f, -10});
+    Ref<EmotionAdjustData> data = ObjectJson::Load<EmotionAdjustData>(kFace, "face.asset.json");
+    auto frame = [&] {
+        Frame();
+        RenderTexture::SetActive(nullptr);
+        return RenderTexture::ReadActivePixels(0, 0, 320, 240);
+    };
+    std::vector<Color> before = frame();
+    data->Adjust(face.root.Get(), {30});
+    std::vector<Color> after = frame();
+    SavePicture("emotion-smile-100");
+    int moved = 0;
+    int lit = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        moved += Near(before[i], after[i], 0.05f) ? 0 : 1;
+        lit += after[i].r + after[i].g + after[i].b > 0.1f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100);   // The face is drawn...
+    EXPECT_GT(moved, 100); // ...and its smile moves a band of pixels.
+    face = {};
+    data = nullptr;
 }
 
 } // namespace
