@@ -5192,6 +5192,7 @@ function CameraPlayableBehaviour:OnStartCallback(id) end
 ---@class CameraPlayableTrack : TrackAsset
 CameraPlayableTrack = {}
 
+---The preset views of `ModelCameraControl`.
 ---@enum CameraPosType
 CameraPosType = {
     Top = 10,
@@ -8075,6 +8076,12 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---Shows the bones of the skinned renderers under its object while gizmos are drawn: a line to each
+---bone's parent and a small sphere, grey for "Bip" bones and red for the others.
+---@class DrawBones : Behaviour
+---@field stats string "Bones:<count>\t<renderer>\n" per renderer, from the last drawing.
+DrawBones = {}
+
 ---@class DressCompatibleVo : ConfigVo
 ---@field key_id integer
 ---@field solution string
@@ -10781,6 +10788,27 @@ function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 ---@param go GameObject?
 ---@return RectTransform?
 function GameObjectUtil.GetRectTransform(go) end
+
+---Lines and wire spheres drawn over each camera's picture for people working on a scene, while the
+---gizmo view is on (off by default; the player's "--gizmos" turns it on). Drawers add themselves to
+---`onDrawGizmos`, which is raised once per camera after it has rendered.
+---@class Gizmos
+---@field enabled boolean
+---@field color Color
+Gizmos = {}
+
+---@param from Vector3
+---@param to Vector3
+function Gizmos.DrawLine(from, to) end
+
+---Three circles about the axes.
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawWireSphere(center, radius) end
+
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawSphere(center, radius) end
 
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
@@ -14497,6 +14525,9 @@ function MobileInput:AddButton(name) end
 ---@param name string
 function MobileInput:AddAxes(name) end
 
+---A showcase camera: in the top, front and side views drags shift it and pinches change its
+---orthographic size; in the free view drags orbit the model and pinches move nearer or farther, all
+---within fixed limits.
 ---@class ModelCameraControl : Behaviour
 ---@field cameraTarget GameObject?
 ---@field moveSpeed number
@@ -14520,30 +14551,31 @@ function MobileInput:AddAxes(name) end
 ---@field cam Camera?
 ModelCameraControl = {}
 
----@param arg1 number
-function ModelCameraControl:Pinch(arg1) end
+---@param distance number
+function ModelCameraControl:Pinch(distance) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
-function ModelCameraControl:OffsetX(arg1, arg2, arg3) end
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetX(offset, min, max) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
-function ModelCameraControl:OffsetY(arg1, arg2, arg3) end
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetY(offset, min, max) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
-function ModelCameraControl:OffsetZ(arg1, arg2, arg3) end
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetZ(offset, min, max) end
 
----@param arg1 TouchGesture?
-function ModelCameraControl:OnPinch(arg1) end
+---@param gesture TouchGesture?
+function ModelCameraControl:OnPinch(gesture) end
 
----@param arg1 TouchGesture?
-function ModelCameraControl:OnDrag(arg1) end
+---@param gesture TouchGesture?
+function ModelCameraControl:OnDrag(gesture) end
 
+---Laying-out values of a grid of models, for designers.
 ---@class ModelGrid : Behaviour
 ---@field gridSize number
 ---@field numPerRow integer
@@ -14627,6 +14659,7 @@ function MountPlayableBehaviour.CreateMountInstance(path, parent) end
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
 
+---Moves its object by the keys typed in a frame: "w", "a", "s" or "d" alone.
 ---@class MoveDir : Behaviour
 MoveDir = {}
 
@@ -20335,6 +20368,9 @@ ShadowCastingMode = {
     ShadowsOnly = 3,
 }
 
+---Shows a model up close: drags turn the model objects and move the camera up and down, and pinches
+---slide the camera between its start point and the top point, within a height window that narrows
+---as the camera comes closer.
 ---@class ShowModelSetCamera : Behaviour
 ---@field CutttorCam GameObject?
 ---@field CameraTarget1 GameObject?
@@ -20344,55 +20380,56 @@ ShadowCastingMode = {
 ---@field InputPos2 Vector3
 ---@field TopPos Vector3
 ---@field BottomPos Vector3
----@field Scale number
+---@field Scale number 0 at the start point, 1 at the top point.
 ---@field MaxPosy number
 ---@field MinPosy number
 ---@field LastCamPosy number
----@field Zoom string
----@field UpDown string
+---@field Zoom string The axis that pinches move along: "X" or "Z".
+---@field UpDown string Must be "Y" for pinches to act.
 ---@field OnUISW boolean
 ---@field rotationModelSpeed number
 ---@field IsWorld boolean
 ---@field IsUpDown boolean
 ShowModelSetCamera = {}
 
----@param arg1 GameObject?
-function ShowModelSetCamera:SetCutttorCam(arg1) end
+---@param camera GameObject?
+function ShowModelSetCamera:SetCutttorCam(camera) end
 
----@param arg1 GameObject?
----@param arg2 GameObject?
-function ShowModelSetCamera:SetCameraTarget(arg1, arg2) end
+---@param first GameObject?
+---@param second GameObject?
+function ShowModelSetCamera:SetCameraTarget(first, second) end
 
----@param arg1 boolean
-function ShowModelSetCamera:SetOnUI(arg1) end
+---Also drives the camera by gestures over the interface while set.
+---@param onUI boolean
+function ShowModelSetCamera:SetOnUI(onUI) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
-function ShowModelSetCamera:SetCameraXY(arg1, arg2, arg3) end
+---@param zoom string
+---@param upDown string
+---@param world boolean
+function ShowModelSetCamera:SetCameraXY(zoom, upDown, world) end
 
----@param arg1 boolean
-function ShowModelSetCamera:SetCamIsUpDown(arg1) end
+---@param upDown boolean
+function ShowModelSetCamera:SetCamIsUpDown(upDown) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 Vector3
-function ShowModelSetCamera:SetCamPos(arg1, arg2, arg3) end
+---@param start Vector3
+---@param first Vector3
+---@param second Vector3
+function ShowModelSetCamera:SetCamPos(start, first, second) end
 
----@param arg1 number
-function ShowModelSetCamera:Pinch(arg1) end
+---@param distance number
+function ShowModelSetCamera:Pinch(distance) end
 
----@param arg1 number
-function ShowModelSetCamera:Pinch_XY(arg1) end
+---@param distance number
+function ShowModelSetCamera:Pinch_XY(distance) end
 
----@param arg1 number
-function ShowModelSetCamera:Pinch_ZY(arg1) end
+---@param distance number
+function ShowModelSetCamera:Pinch_ZY(distance) end
 
----@param arg1 TouchGesture?
-function ShowModelSetCamera:OnPinch(arg1) end
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnPinch(gesture) end
 
----@param arg1 TouchGesture?
-function ShowModelSetCamera:OnDrag(arg1) end
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnDrag(gesture) end
 
 ---@enum ShowResult
 ShowResult = {
@@ -21934,9 +21971,11 @@ TargetGroupRotationMode = {
     GroupAverage = 1,
 }
 
+---The pinch deviations that a development scene reads.
 ---@class TestPicToPinchRole
 TestPicToPinchRole = {}
 
+---Every line of the file, each followed by ","; `IOError` when it cannot be read.
 ---@return string
 function TestPicToPinchRole.ReadXy_deviation() end
 

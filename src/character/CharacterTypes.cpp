@@ -44,6 +44,7 @@ void RegisterCharacterTypes() {
     registry.Register<ModelCameraControl>();
     registry.Register<ModelGrid>();
     registry.Register<MoveDir>();
+    registry.Register<DrawBones>();
     registry.Register<TestPicToPinchRole>();
     registry.Register<WallInfo>();
     registry.Register<wallControl>();

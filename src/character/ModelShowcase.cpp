@@ -7,6 +7,8 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Gizmos.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Transform.h"
@@ -386,6 +388,39 @@ void ModelGrid::Describe(TypeBuilder<ModelGrid>& type) {
     type.Base<Behaviour>()
         .Field("gridSize", &ModelGrid::gridSize, Stored | Script)
         .Field("numPerRow", &ModelGrid::numPerRow, Stored | Script);
+}
+
+void DrawBones::Describe(TypeBuilder<DrawBones>& type) {
+    type.Base<Behaviour>().Field("stats", &DrawBones::stats, Script);
+}
+
+void DrawBones::OnEnable() {
+    Gizmos::onDrawGizmos.Add(Callback<void()>(this, &DrawBones::DrawGizmos));
+}
+
+void DrawBones::OnDisable() {
+    Gizmos::onDrawGizmos.Remove(Callback<void()>(this, &DrawBones::DrawGizmos));
+}
+
+void DrawBones::DrawGizmos() {
+    stats.clear();
+    std::vector<Component*> renderers;
+    gameObject()->GetComponentsInChildren(TypeOf<SkinnedMeshRenderer>(), false, renderers);
+    for (Component* component : renderers) {
+        auto* renderer = static_cast<SkinnedMeshRenderer*>(component);
+        for (const Handle<Transform>& handle : renderer->bones) {
+            Transform* bone = handle.TryGet();
+            Transform* parent = bone ? bone->parent() : nullptr;
+            if (parent == nullptr) {
+                continue;
+            }
+            bool bip = bone->gameObject()->name.starts_with("Bip");
+            Gizmos::SetColor(bip ? Color::gray : Color::red);
+            Gizmos::DrawLine(bone->position(), parent->position());
+            Gizmos::DrawSphere(bone->position(), 0.005f);
+        }
+        stats += Format("Bones:{}\t{}\n", renderer->bones.size(), renderer->gameObject()->name);
+    }
 }
 
 void MoveDir::Describe(TypeBuilder<MoveDir>& type) {

@@ -122,6 +122,22 @@ public:
     int numPerRow = 20;
 };
 
+/// Shows the bones of the skinned renderers under its object while gizmos are drawn: a line
+/// to each bone's parent and a small sphere, grey for "Bip" bones and red for the others.
+class DrawBones final : public Behaviour {
+public:
+    static void Describe(TypeBuilder<DrawBones>& type);
+
+    /// "Bones:<count>\t<renderer>\n" per renderer, from the last drawing.
+    std::string stats;
+
+    void DrawGizmos();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Moves its object by the keys typed in a frame: "w", "a", "s" or "d" alone.
 class MoveDir final : public Behaviour {
 public:

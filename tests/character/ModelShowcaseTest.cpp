@@ -7,10 +7,13 @@
 
 #include "character/CharacterTypes.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/gfx/Gizmos.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/script/LuaState.h"
 #include "stage/input/ScreenTouch.h"
+#include "support/character/SkinnedCharacter.h"
 #include "support/gfx/DrawingTest.h"
 
 namespace Vantor {
@@ -197,6 +200,42 @@ TEST_F(ShowcaseTest, DeviationsAreReadFromTheConfiguredFile) {
     EXPECT_EQ(Run("return TestPicToPinchRole.ReadXy_deviation()"), "1,2,3,4,");
     SettingsStore::Instance().SetString(TestPicToPinchRole::kPathSetting, path + ".missing");
     EXPECT_THROW(Run("return TestPicToPinchRole.ReadXy_deviation()"), std::exception);
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(ShowcaseTest, BonesAreDrawnOnlyWhileGizmosAreOn) {
+    VANTOR_NEED_DRAWING();
+    SkinnedCharacter character = SkinnedCharacter::Create("Hero");
+    auto* bones = character.root->AddComponent<DrawBones>();
+    Ref<GameObject> eye = GameObject::Create("eye");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.0f);
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    eye->transform()->SetPosition({0, 1.5f, -10});
+    character.body->SetEnabled(false); // The bones alone.
+    auto litPixels = [&] {
+        Frame();
+        RenderTexture::SetActive(nullptr);
+        std::vector<Color> pixels = RenderTexture::ReadActivePixels(0, 0, 320, 240);
+        return std::count_if(pixels.begin(), pixels.end(),
+                             [](Color c) { return c.r > 0.5f && c.g < 0.2f; });
+    };
+    EXPECT_EQ(litPixels(), 0);
+    EXPECT_EQ(bones->stats, "");
+    Gizmos::SetEnabled(true);
+    EXPECT_GT(litPixels(), 20); // "Head" is red; its line goes down to "Hips".
+    SavePicture("gizmo-bones");
+    EXPECT_EQ(bones->stats, "Bones:2\tBody\n");
+    EXPECT_GT(Gizmos::LastLineCount(), 72u); // A line and three circles of 24.
+    Gizmos::SetEnabled(false);
+    EXPECT_EQ(litPixels(), 0);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "engine/asset/AssetImporters.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Cubemap.h"
+#include "engine/gfx/Gizmos.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
@@ -1390,6 +1392,8 @@ void RegisterGfxTypes() {
     registry.Register<QualitySettings>();
     registry.Register<Screen>();
     registry.Register<Graphics>();
+    registry.Register<Gizmos>();
+    ClassState::AddReset(&Gizmos::ResetClassState);
     registry.Register<ScreenCapture>();
     registry.Register<Primitives>();
     registry.Register<CubemapFace>();
