@@ -10795,6 +10795,7 @@ function GameObjectUtil.GetRectTransform(go) end
 ---@class Gizmos
 ---@field enabled boolean
 ---@field color Color
+---@field onDrawGizmos Event<fun()> The gizmo hook: raised while the view is on, for each camera; draw calls made outside it are dropped.
 Gizmos = {}
 
 ---@param from Vector3

@@ -234,6 +234,11 @@ TEST_F(ShowcaseTest, BonesAreDrawnOnlyWhileGizmosAreOn) {
     SavePicture("gizmo-bones");
     EXPECT_EQ(bones->stats, "Bones:2\tBody\n");
     EXPECT_GT(Gizmos::LastLineCount(), 72u); // A line and three circles of 24.
+    size_t bonesOnly = Gizmos::LastLineCount();
+    Run("Gizmos.onDrawGizmos:Add(function() Gizmos.DrawLine(Vector3.zero, Vector3.one) end)");
+    litPixels();
+    EXPECT_EQ(Gizmos::LastLineCount(), bonesOnly + 1);
+    Gizmos::DrawLine(Vector3::zero, Vector3::one); // Outside the hook: dropped.
     Gizmos::SetEnabled(false);
     EXPECT_EQ(litPixels(), 0);
 }

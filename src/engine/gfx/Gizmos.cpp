@@ -47,7 +47,8 @@ void Gizmos::Describe(TypeBuilder<Gizmos>& type) {
         .Property("color", &Gizmos::color, &Gizmos::SetColor, Script)
         .Method("DrawLine", &Gizmos::DrawLine, Script)
         .Method("DrawWireSphere", &Gizmos::DrawWireSphere, Script)
-        .Method("DrawSphere", &Gizmos::DrawSphere, Script);
+        .Method("DrawSphere", &Gizmos::DrawSphere, Script)
+        .Field("onDrawGizmos", &Gizmos::onDrawGizmos, Script);
 }
 
 bool Gizmos::enabled() noexcept {
