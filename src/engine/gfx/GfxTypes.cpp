@@ -9,6 +9,7 @@
 #include "engine/gfx/Gizmos.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/ImmediateQuads.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Material.h"
@@ -1394,6 +1395,7 @@ void RegisterGfxTypes() {
     registry.Register<Graphics>();
     registry.Register<Gizmos>();
     ClassState::AddReset(&Gizmos::ResetClassState);
+    ClassState::AddReset(&ImmediateQuads::ResetClassState);
     registry.Register<ScreenCapture>();
     registry.Register<Primitives>();
     registry.Register<CubemapFace>();
