@@ -71,16 +71,19 @@ public:
         Frame(); // Started and flushed into the update list.
 
         // The bare loop: one Lua function per object, calling the C function with its transform.
+        // The functions are closures of one compiled chunk, as the behaviours' are.
         lua_State* L = LuaManager::LuaEnv()->Raw();
         lua_pushcfunction(L, &HandTranslate);
         lua_setglobal(L, "hand_translate");
+        luaL_loadstring(L, "local move, transform = hand_translate, ... "
+                           "return function() move(transform, 0.001, 0, 0) end");
         for (int i = 0; i < kBehaviours; ++i) {
-            luaL_loadstring(L, "local move, transform = hand_translate, ... "
-                               "return function() move(transform, 0.001, 0, 0) end");
+            lua_pushvalue(L, -1);
             PushHandTransform(L, movers[static_cast<size_t>(i)]->transform());
             lua_call(L, 1, 1);
             handCalls.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
         }
+        lua_pop(L, 1);
     }
 
     /// Everything goes, so that the benchmarks after these don't run 10,000 behaviours a frame.
