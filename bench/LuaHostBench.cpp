@@ -1,7 +1,8 @@
 // A frame of 10,000 script behaviours that each move their transform through the binding,
-// against a bare loop of protected Lua calls that do the same through a hand-written C function.
-// The goal: at most 1.5 times (aim for 1.4 ms a frame). The ratio counter of
-// BM_LuaBehaviourFrameRatio is the figure; both sides run in each iteration.
+// against a bare loop of protected Lua calls that do the same through a hand-written C function,
+// whose functions are closures of one chunk as the behaviours' are. The goal: at most 1.3 times.
+// The ratio counter of BM_LuaBehaviourFrameRatio is the figure; both sides run in each
+// iteration.
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
