@@ -16,8 +16,9 @@ max_line_length = 100
 -- Callbacks take the arguments that their caller passes, used or not.
 unused_args = false
 
--- The sample's own global: its first script keeps the start-up component for the main scripts.
-files["sample/**"] = {globals = {"startupListener"}}
+-- The sample's own globals: its first script keeps the start-up component for the main scripts,
+-- and the translation collector calls the game's functions by their global path.
+files["sample/**"] = {globals = {"startupListener", "TranslationCollectManager"}}
 
 -- The autoplay steps run beside the helpers that wait for the screen.
 files["**/assets/game/luamain/autoplay.lua"] = {std = "+autoplay"}

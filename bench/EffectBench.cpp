@@ -1,16 +1,26 @@
-// Effects and interface clips: frames of playing tween groups and of looping curve clips with
-// timed callbacks, and the allocations of those frames (the goal is none), counted by the
-// replaced operator new of Allocations.cpp.
+// Effects and interface clips: frames of playing tween groups, of reset roots over material,
+// sprite, Bezier, weapon-trail and particle tracks, of looping curve clips with timed callbacks
+// and of interface curve sequences, and the allocations of those frames (the goal is none),
+// counted by the replaced operator new of Allocations.cpp.
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "Allocations.h"
 #include "anim/custom/AnimCustomTypes.h"
 #include "anim/custom/CustomAnimController.h"
+#include "anim/custom/UITransCurveSequence.h"
+#include "anim/tween/BezierTracks.h"
+#include "anim/tween/MaterialTracks.h"
 #include "anim/tween/TransformTracks.h"
 #include "anim/tween/TweenGroup.h"
+#include "anim/tween/TweenReset.h"
+#include "anim/tween/WeaponTrail.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Shader.h"
+#include "engine/os/Application.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 
@@ -19,7 +29,7 @@ namespace {
 
 using namespace CustomAnim;
 
-enum class Kind { TweenGroups, Clips };
+enum class Kind { TweenGroups, Clips, ResetRoots, Sequences };
 
 /// The engine on a manual clock with `count` effects or clips that play for ever.
 class EffectWorld {
@@ -30,13 +40,24 @@ public:
         Clock::Set(&m_Clock);
         Time::Reset();
         TweenManager::Instance();
+        Application::SetIsPlaying(true);
         m_Clip = MakeClip();
+        m_Material = MakeRef<Material>();
+        m_Material->SetColor(Shader::PropertyToID("_Color"), Color(1, 1, 1, 1));
         for (int i = 0; i < count; ++i) {
             if (kind == Kind::TweenGroups) {
                 MakeEffect(i);
-            } else {
+            } else if (kind == Kind::Clips) {
                 MakeController(i);
+            } else if (kind == Kind::ResetRoots) {
+                MakeResetEffect(i);
+            } else {
+                MakeSequence(i);
             }
+        }
+        Steps(1); // The players take their poses on their first frame.
+        for (UIGameObjectTransController* sequence : m_Sequences) {
+            sequence->Play();
         }
         Steps(10);
     }
@@ -82,6 +103,73 @@ private:
         group->endAction = EndAction::NONE;
         effect->SetActive(true);
     }
+    /// A reset root over a material track, a sprite sheet, a particle system, and a blade that
+    /// a Bezier track swings and whose weapon trail follows it, all looping.
+    void MakeResetEffect(int index) {
+        Ref<GameObject> effect = GameObject::Create("slash");
+        effect->SetActive(false);
+        auto* renderer = effect->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(m_Material.Get());
+        const float length = 0.5f + 0.1f * static_cast<float>(index % 7);
+        auto loop = [length](TweenBase& track) {
+            track.playMode = TweenBase::PlayMode::PingPong;
+            track.duration = length;
+        };
+        auto* material = effect->AddComponent<TweenMaterial>();
+        material->ChangeProperty("_Color", TweenMaterial::PropertyTypes::Color, Vector4(1, 0, 0, 1),
+                                 Vector4(0, 0, 1, 1));
+        loop(*material);
+        auto* sprite = effect->AddComponent<TweenSprite>();
+        sprite->cols = 4;
+        sprite->rows = 2;
+        sprite->totalFrames = 8;
+        loop(*sprite);
+        Ref<GameObject> blade = GameObject::Create("blade");
+        blade->transform()->SetParent(effect->transform(), false);
+        blade->AddComponent<MeshFilter>();
+        auto* trail = blade->AddComponent<TweenWeaponTrailController>();
+        trail->weaponTrail()->desiredTime = 0.3f;
+        loop(*trail);
+        auto* path = effect->AddComponent<TweenBezier>();
+        path->targetObj = blade->transform();
+        loop(*path);
+        Ref<GameObject> sparks = GameObject::Create("sparks");
+        sparks->transform()->SetParent(effect->transform(), false);
+        auto* particles = sparks->AddComponent<ParticleSystem>();
+        particles->main()->SetMaxParticles(50);
+        auto* root = effect->AddComponent<TweenReset>();
+        root->effects = {Handle<TweenBase>(material), Handle<TweenBase>(sprite),
+                         Handle<TweenBase>(trail), Handle<TweenBase>(path)};
+        root->particleSystems = {Handle<ParticleSystem>(particles)};
+        effect->SetActive(true);
+    }
+    /// A sequence of three curve players on its clock and a looping one on its own, with a
+    /// callback far ahead that keeps the sequence going.
+    void MakeSequence(int index) {
+        if (!m_Slide) {
+            m_Slide = MakeRef<UITransCurveAsset>();
+            m_Slide->curvePositionX = AnimationCurve::EaseInOut(0, 0, 1, 40);
+            m_Slide->curveAlpha = AnimationCurve::Linear(0, 0, 1, 1);
+            m_Slide->SetMaxTime();
+        }
+        Ref<GameObject> panel = GameObject::Create("panel");
+        panel->AddComponent<RectTransform>();
+        auto* sequence = panel->AddComponent<UIGameObjectTransController>();
+        for (int part = 0; part < 4; ++part) {
+            Ref<GameObject> card = GameObject::Create("card");
+            card->AddComponent<RectTransform>();
+            card->AddComponent<CanvasGroup>();
+            card->transform()->SetParent(panel->transform(), false);
+            auto* player = card->AddComponent<UIGameObjectTrans>();
+            player->SetCurveAsset(m_Slide.Get());
+            player->totalTime = 0.5f + 0.1f * static_cast<float>((index + part) % 5);
+            player->endAction =
+                part == 3 ? UIGameObjectTrans::ENDACTION::LOOP : UIGameObjectTrans::ENDACTION::HOLD;
+            sequence->AddGameObjectTrans(player, 0.2f * static_cast<float>(part));
+        }
+        sequence->AddAction(1.0e6f, [this] { ++callbacks; });
+        m_Sequences.push_back(sequence);
+    }
     static Ref<AnimAsset> MakeClip() {
         auto asset = MakeRef<AnimAsset>();
         const AnimType types[] = {AnimType::PositionX, AnimType::ScaleY, AnimType::RotateZ};
@@ -114,6 +202,9 @@ private:
 
     ManualClock m_Clock;
     Ref<AnimAsset> m_Clip;
+    Ref<Material> m_Material;
+    Ref<UITransCurveAsset> m_Slide;
+    std::vector<UIGameObjectTransController*> m_Sequences;
 };
 
 void BM_EffectFrame(benchmark::State& state) {
@@ -129,7 +220,9 @@ void BM_EffectFrame(benchmark::State& state) {
 BENCHMARK(BM_EffectFrame)
     ->ArgNames({"kind", "count"})
     ->Args({static_cast<int>(Kind::TweenGroups), 300})
-    ->Args({static_cast<int>(Kind::Clips), 300});
+    ->Args({static_cast<int>(Kind::Clips), 300})
+    ->Args({static_cast<int>(Kind::ResetRoots), 300})
+    ->Args({static_cast<int>(Kind::Sequences), 300});
 
 } // namespace
 } // namespace Vantor

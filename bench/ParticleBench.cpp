@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Allocations.h"
+#include "HeadlessPipeline.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
@@ -40,36 +41,13 @@ namespace {
 class ParticleWorld {
 public:
     ParticleWorld() {
-        RegisterCoreTypes();
-        RegisterSceneTypes();
-        RegisterGfxTypes();
         RegisterParticleTypes();
-        RegisterRenderPipelineTypes();
-        Clock::Set(&m_Clock);
-        Time::Reset();
-        DisplaySettings settings;
-        settings.mode = DisplayMode::Headless;
-        settings.width = 360;
-        settings.height = 640;
-        Display::Configure(settings);
-        Graphics::Install();
-        m_Asset = MakeRef<PipelineAsset>();
-        m_Asset->SetRendererDataList({MakeRef<QKSceneForwardRendererData>(),
-                                      MakeRef<QKRTSceneForwardRendererData>(),
-                                      MakeRef<QKUIForwardRendererData>()});
-        GraphicsSettings::SetRenderPipelineAsset(m_Asset.Get());
-        QKCameraRenderManager::Initialize();
         Ref<GameObject> camera = GameObject::Create("Camera");
         camera->transform()->SetPosition({0.0f, 0.0f, -12.0f});
         m_Camera = camera->AddComponent<Camera>();
         camera->AddComponent<CameraPipelineData>();
         camera->AddComponent<QKSceneCamera>();
         m_Objects.push_back(camera);
-    }
-    ~ParticleWorld() {
-        GraphicsSettings::SetRenderPipelineAsset(nullptr);
-        Engine::Shutdown();
-        Clock::Set(nullptr);
     }
 
     Ref<GameObject> Add(const char* name) {
@@ -200,7 +178,7 @@ public:
             mesh->SetColors32(m_RibbonColors);
             mesh->SetTriangles(m_RibbonTriangles);
         }
-        m_Clock.Advance(1.0 / 60);
+        m_Pipeline.AdvanceFrame();
         Engine::Step();
     }
     void Steps(int count) {
@@ -216,8 +194,7 @@ public:
     Camera* camera() const { return m_Camera; }
 
 private:
-    ManualClock m_Clock;
-    Ref<PipelineAsset> m_Asset;
+    Bench::HeadlessPipeline m_Pipeline;
     Camera* m_Camera = nullptr;
     std::vector<Ref<GameObject>> m_Objects;
     std::vector<GameObject*> m_Movers;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Allocations.h"
+#include "HeadlessPipeline.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
@@ -37,24 +38,6 @@ enum class Layout { SceneOnly, Composed, WithTextureCamera };
 class RenderWorld {
 public:
     explicit RenderWorld(Layout layout) {
-        RegisterCoreTypes();
-        RegisterSceneTypes();
-        RegisterGfxTypes();
-        RegisterRenderPipelineTypes();
-        Clock::Set(&m_Clock);
-        Time::Reset();
-        DisplaySettings settings;
-        settings.mode = DisplayMode::Headless;
-        settings.width = 360;
-        settings.height = 640;
-        Display::Configure(settings);
-        Graphics::Install();
-        m_Asset = MakeRef<PipelineAsset>();
-        m_Asset->SetRendererDataList({MakeRef<QKSceneForwardRendererData>(),
-                                      MakeRef<QKRTSceneForwardRendererData>(),
-                                      MakeRef<QKUIForwardRendererData>()});
-        GraphicsSettings::SetRenderPipelineAsset(m_Asset.Get());
-        QKCameraRenderManager::Initialize();
         QKSceneCamera::SetScale(0.5f);
         AddCamera("Scene", 0.0f, 1 << 0)->AddComponent<QKSceneCamera>();
         if (layout != Layout::SceneOnly) {
@@ -81,11 +64,6 @@ public:
         }
         Steps(30);
     }
-    ~RenderWorld() {
-        GraphicsSettings::SetRenderPipelineAsset(nullptr);
-        Engine::Shutdown();
-        Clock::Set(nullptr);
-    }
     GameObject* AddCamera(const char* name, float depth, int mask) {
         Ref<GameObject> object = GameObject::Create(name);
         object->transform()->SetPosition({0.0f, 0.0f, -8.0f});
@@ -97,7 +75,7 @@ public:
         return object.Get();
     }
     void Step() {
-        m_Clock.Advance(1.0 / 60);
+        m_Pipeline.AdvanceFrame();
         Engine::Step();
     }
     void Steps(int count) {
@@ -121,8 +99,7 @@ public:
     }
 
 private:
-    ManualClock m_Clock;
-    Ref<PipelineAsset> m_Asset;
+    Bench::HeadlessPipeline m_Pipeline;
     Ref<Material> m_Material;
     Ref<RenderTexture> m_Texture;
     std::vector<Ref<GameObject>> m_Objects;

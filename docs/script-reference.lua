@@ -4584,6 +4584,96 @@ CGType = {
     PatchUpdate = 2,
 }
 
+---A cached row: an id, the product and version, and where it stands with the server.
+---@class CacheDataRow : SimpleDataTableRow
+---@field rowId string?
+---@field productTag string?
+---@field version string?
+---@field status integer 0 when absent or no number.
+CacheDataRow = {}
+
+---Sets the common cells, then the table's own in column order.
+---@param rowId string
+---@param item DataItemBase?
+---@param status CacheDataStatus
+function CacheDataRow:FromDataItem(rowId, item, status) end
+
+---A new item of the row's kind with the product, the version and the row's own cells.
+---@return DataItemBase?
+function CacheDataRow:ToDataItem() end
+
+---Where a cached row stands with the server.
+---@enum CacheDataStatus
+CacheDataStatus = {
+    Unknown = 0,
+    WaitingForUpload = 1,
+    Uploaded = 2,
+}
+
+---A cache table: common columns, then the table's own; its file follows the collected version, and
+---every save also writes a copy with the escapes resolved, for people.
+---@class CacheDataTable : GenericSimpleDataTable
+---@field hasReportableData boolean Some row is not yet uploaded.
+---@field ReadableFile string The readable copy beside the file: "_readable" before the extension.
+CacheDataTable = {}
+
+---Adds the item as a row waiting for upload, unless the table refuses it.
+---@param item DataItemBase?
+---@return boolean
+function CacheDataTable:InsertData(item) end
+
+---@param item DataItemBase?
+---@return boolean
+function CacheDataTable:CheckRowData(item) end
+
+---Sets each (column title, text) pair on the row, in order.
+---@param row SimpleDataTableRow?
+---@param pairs List<{ Item1: string, Item2: string }>
+---@return boolean
+function CacheDataTable:UpdateData(row, pairs) end
+
+---The collector's cache: the versions seen, the screenshots taken and the texts on them, with their
+---upload status. Scripts get it whole, tables and rows included, as `cacheDB`.
+---@class CacheDatabase : Object
+---@field database SimpleDatabase?
+---@field versionTable VersionDataTable?
+---@field imageTable ImageDataTable?
+---@field textTable TextDataTable?
+---@field hasReportableData boolean
+---@overload fun(): CacheDatabase
+CacheDatabase = {}
+
+function CacheDatabase:LoadAll() end
+
+---@param dirtyOnly boolean
+function CacheDatabase:SaveAll(dirtyOnly) end
+
+---A new version is added; one seen before gets the item's last access time.
+---@param item VersionDataItem?
+function CacheDatabase:AddOrUpdateVersion(item) end
+
+---Stores the screenshot, then its texts; nothing when the screenshot is refused.
+---@param textItems List<TextDataItem?>
+---@param image ImageDataItem?
+---@return boolean
+function CacheDatabase:AddTextToCacheDB(textItems, image) end
+
+---The first waiting screenshot and its waiting texts.
+---@return { Item1: boolean, Item2: ImageDataTableRow?, Item3: List<TextDataTableRow?> }
+function CacheDatabase:GetReportableData() end
+
+---Uploaded screenshots that still have waiting texts, with those texts.
+---@return List<{ Item1: ImageDataTableRow?, Item2: List<TextDataTableRow?> }>
+function CacheDatabase:GetTextDataToBeFixed() end
+
+---@param image ImageDataTableRow?
+---@return List<TextDataTableRow?>
+function CacheDatabase:GetAssociatedTextItems(image) end
+
+---@param item TextDataItem?
+---@return ImageDataTableRow?
+function CacheDatabase:GetPreviewImage(item) end
+
 ---The disk cache of downloaded bundles, keyed by bundle name and hash, so that a version once
 ---downloaded opens again without the network. It lives in a folder of the persistent data folder:
 ---one folder per bundle, one file per hash ("<root>/assets%2Fgame%2Fluabasic.bundle/ <32 hex
@@ -5537,6 +5627,16 @@ function CaptureCameraEvent.End() end
 ---@field uvTopRight Vector2
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
+
+---Where may this screenshot be put?
+---@class CheckImage : HttpService
+---@overload fun(): CheckImage
+CheckImage = {}
+
+---@class CheckImageContext : HttpServiceContext
+---@field imageDataItem ImageDataItem?
+---@overload fun(arg1: string, arg2: string): CheckImageContext
+CheckImageContext = {}
 
 ---@enum ChildAlignment
 ChildAlignment = {
@@ -6985,6 +7085,22 @@ CustomSubAnimMark = {}
 ---@class DataAsset : Object
 DataAsset = {}
 
+---What every record of the collector carries: the build's product code and the collected version.
+---@class DataItemBase : Object
+---@field productTag string
+---@field version string
+DataItemBase = {}
+
+---The type a column declares. Informational only: every cell is text.
+---@enum DataType
+DataType = {
+    Int = 0,
+    Long = 1,
+    Float = 2,
+    Double = 3,
+    String = 4,
+}
+
 ---The provider that reads the build's manifest: the asset "AssetBundleManifest" of the bundle
 ---"main", from the content server or from the virtual file system. Locale variants are mapped when
 ---the manifest loads, for the resource manager's locale and fallback locale at that moment: a name,
@@ -7983,6 +8099,15 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---One hand-drawn mark on a screenshot.
+---@class DrawData
+---@field shape integer 0 rectangle, 1 ring, 2 arrow.
+---@field color Color
+---@field initPos Vector2 Where the drag began.
+---@field aimPos Vector2 Where it ended.
+---@field m_rect Rect A rectangle mark's rectangle, once drawn.
+DrawData = {}
+
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
 ---copied once per option. The list draws above everything else with a blocker behind it that closes
@@ -8056,6 +8181,14 @@ function DropdownItem:OnCancel(eventData) end
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
+
+---@enum EScrollType
+EScrollType = {
+    TopToBottom = 0,
+    BottomToTop = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
 
 ---The shape of a tween's progress over its time. The values are those stored in content.
 ---@enum Ease
@@ -8333,6 +8466,14 @@ ErrorLogDialog.DialogState = {
     HIDE = 0,
     TIP = 1,
     DETAIL = 2,
+}
+
+---Kinds of notice, each with its own message table.
+---@enum ErrorMsgType
+ErrorMsgType = {
+    Unknown = 0,
+    Client = 1,
+    Network = 2,
 }
 
 ---Whether a frame plays on from the last one or shows a time by hand.
@@ -9989,6 +10130,15 @@ function GameObjectExt.SetUIAnchoredPosition(go, anchoredPosition) end
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(group, tarVal, duration, canClick, snapping) end
 
+---Scrolls the view from its vertical normalized position to `endValue`; the tween is targeted at
+---the scroll view and dies with it.
+---@param scroll ScrollRect?
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function GameObjectExt.DOVerticalNormalizedPos(scroll, endValue, duration, snapping) end
+
 ---Keeps its own object in the scene object manager's group `key` while it exists.
 ---@class GameObjectGroupComp : Behaviour
 ---@field key string The group's name.
@@ -10441,6 +10591,12 @@ function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 ---@return RectTransform?
 function GameObjectUtil.GetRectTransform(go) end
 
+---A table whose rows are of one row class and whose file is a JSON array of one object per row, a
+---member per column in column order: text, or null for an absent cell. The file is indented and
+---plain ASCII, every other character written as `\u` escapes.
+---@class GenericSimpleDataTable : SimpleDataTable
+GenericSimpleDataTable = {}
+
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
 ---tangents, bone weights and blend shapes; lit materials; skins as skinned mesh renderers. glTF's
@@ -10862,6 +11018,35 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
+---One request to the translation server: a signed address, a blocking send, up to three attempts,
+---and the JSON reply read into the context.
+---@class HttpService : Object, IService
+---@field path string
+---@field logEnable boolean
+HttpService = {}
+
+---One request's state: what it is about and how it went.
+---@class HttpServiceContext : Object
+---@field productTag string Sent as `areaAlias`.
+---@field version string
+---@field retriedCount integer Attempts begun.
+---@field statusCode integer The last answer's status; -1 when every attempt failed without one.
+---@field statusDescription string?
+---@field returnCode integer The reply's `code`.
+---@field errorMessage string
+---@field onReadComplete (fun(arg1: HttpServiceContext?))?
+---@field succeed boolean
+---@field failed boolean
+---@field errorInfo string
+---@overload fun(productTag: string, version: string): HttpServiceContext
+HttpServiceContext = {}
+
+---False when the request succeeded; else logs its error in red under the tag, shows the server's
+---message and gives true.
+---@param tag string
+---@return boolean
+function HttpServiceContext:FailedProcess(tag) end
+
 ---What the controller asks of an action: the run-time pairing of one curve entry with one target,
 ---triggered once its delay has passed and then moved to the clip time each step.
 ---@class IAnimAction : Object
@@ -11250,11 +11435,42 @@ function IServerlistListener:OnDownloadServerlistFailed(errorInfo) end
 ---The cached package is current, or updates are switched off.
 function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
+---Something that runs a request on a context.
+---@class IService
+IService = {}
+
+---@param context Object?
+function IService:Run(context) end
+
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
 
 ---@param eventData BaseEventData?
 function ISubmitHandler:OnSubmit(eventData) end
+
+---What only the game knows, supplied to the collector: its product code, where the settings live,
+---how to read a text component and the string table, and how to show notices.
+---@class ITranslationCollectBridge
+---@field ProductCode string
+---@field SettingsFilePath string
+ITranslationCollectBridge = {}
+
+---@return { Item1: integer, Item2: string }
+function ITranslationCollectBridge:PostStartUp() end
+
+---@return { Item1: integer, Item2: string }
+function ITranslationCollectBridge:PreShutDown() end
+
+---@param key string
+---@return string
+function ITranslationCollectBridge:GetString(key) end
+
+---@param text string
+---@return string
+function ITranslationCollectBridge:CleanTextContent(text) end
+
+---@param text string
+function ITranslationCollectBridge:ShowNotifyTips(text) end
 
 ---What an effect root offers to those that play it.
 ---@class ITweenController
@@ -11450,6 +11666,44 @@ Image.Type = {
     Tiled = 2,
     Filled = 3,
 }
+
+---@class ImageCollectContext : Object
+---@field modulePath string
+---@field screenshotType ScreenshotType
+---@field result ImageDataItem? Set by the service.
+---@overload fun(): ImageCollectContext
+ImageCollectContext = {}
+
+---Captures the whole screen from every camera and saves it as a JPEG in the version's folder.
+---@class ImageCollectService : Object, IService
+---@overload fun(): ImageCollectService
+ImageCollectService = {}
+
+---A screenshot of one interface module.
+---@class ImageDataItem : DataItemBase
+---@field modulePath string
+---@field name string The file's name.
+---@field screenshotType ScreenshotType
+---@field uploadUrl string The pre-signed address the file is put to; never stored.
+---@field downloadUrl string
+---@field filePath string? The file in the version's folder of the cache; absent without a version.
+---@field previewImage string
+---@field screenshotTime string
+---@overload fun(): ImageDataItem
+ImageDataItem = {}
+
+---@class ImageDataTable : CacheDataTable
+---@overload fun(): ImageDataTable
+ImageDataTable = {}
+
+---@class ImageDataTableRow : CacheDataRow
+---@field previewImage string?
+---@field modulePath string?
+---@field name string?
+---@field screenshotType string?
+---@field screenshotTime string?
+---@field downloadUrl string?
+ImageDataTableRow = {}
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -12298,6 +12552,17 @@ function LayerMask.NameToLayer(name) end
 ---@return integer
 function LayerMask.GetMask(names) end
 
+---Lets the layout group on its object run only briefly: after it starts and after each `Refresh`,
+---the group stays on for that frame and the next, then goes off, so that a static list is not laid
+---out again every frame.
+---@class LayoutControl : Behaviour
+---@field lg LayoutGroup?
+---@field refreshFrame integer
+---@field bRefresh boolean
+LayoutControl = {}
+
+function LayoutControl:Refresh() end
+
 ---Sizes that a designer gives an element, over what its graphics would ask for.
 ---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
 ---@field ignoreLayout boolean
@@ -12319,6 +12584,18 @@ LayoutGroup = {}
 
 ---Asks for a new layout (not while a layout is being rebuilt).
 function LayoutGroup:SetDirty() end
+
+---Places the active children of `m_Root` one after another in a row (left to right) or a column
+---(downwards) by their sizes, sizes `m_Bg` to the total, and then has an enclosing `m_Parent` lay
+---itself out again.
+---@class LayoutGroupInScreen : Behaviour
+---@field m_Bg Transform?
+---@field m_Root Transform?
+---@field m_Parent LayoutGroupInScreen?
+---@field isHorizontal boolean
+LayoutGroupInScreen = {}
+
+function LayoutGroupInScreen:Refresh() end
 
 ---Rebuilds the layout below a root rectangle: sizes are worked out from the leaves up and
 ---rectangles set from the root down, widths before heights.
@@ -12706,6 +12983,68 @@ LookAt = {}
 ---@field target Transform?
 LookAtMainCamera = {}
 
+---Marks a list item as one of a section's, for the section's header (`LoopFixTop`).
+---@class LoopFixItem : Component
+---@field mRect RectTransform? The item's measured area.
+---@field itype integer Its section number.
+LoopFixItem = {}
+
+---A section header that sticks to the top of a recycling list while its section scrolls underneath:
+---once it has scrolled past the top of the visible area (`copyRect`) with items of its section
+---still below, it moves under `Parent` and the list's clip loses `offset` at the top; when the
+---section no longer spans the visible area it goes back under `oldParent`. One header in the whole
+---application is pinned at a time.
+---@class LoopFixTop : Behaviour
+---@field loop LoopListView2?
+---@field myIndex integer
+---@field Parent GameObject?
+---@field oldParent GameObject?
+---@field itemRect RectTransform?
+---@field mRectMask2D RectMask2D?
+---@field copyRect RectTransform?
+---@field offset number
+---@field bwork boolean
+---@field mask RectTransform?
+---@field copyRectV2 Vector2
+---@field curOffset number
+---@field oldPos Vector3
+---@field bfix boolean
+---@field curLoopFixTop LoopFixTop? The header pinned now, or none; a destroyed one reads as none.
+LoopFixTop = {}
+
+function LoopFixTop:SetFix() end
+
+function LoopFixTop:CancelFix() end
+
+---@param fx? number
+function LoopFixTop:UpdateMask(fx) end
+
+---@param r RectTransform?
+---@return boolean
+function LoopFixTop:IsSensor(r) end
+
+---@param checktop? boolean
+---@param checkBottom? boolean
+---@return boolean
+function LoopFixTop:CheckChildRange(checktop, checkBottom) end
+
+---@return boolean
+function LoopFixTop:CheckAllInTopRange() end
+
+---@return boolean
+function LoopFixTop:CheckCanvas() end
+
+---Always false: pinning is decided by `IsSensor`.
+---@return boolean
+function LoopFixTop:CheckPos() end
+
+---@param type integer
+function LoopFixTop:UpdateData(type) end
+
+---Items run left to right; lines of a grid are columns of a fixed row count.
+---@class LoopHorizontalScrollRect : LoopScrollRect
+LoopHorizontalScrollRect = {}
+
 ---@enum LoopListElemType
 LoopListElemType = {
     NONE = 0,
@@ -13029,6 +13368,80 @@ LoopListViewItem2WithAnim.ItemAnimType = {
     Custom = 3,
 }
 
+---A scroll view for long or endless lists that keeps only the cells that cover the view, plus a
+---margin (`threshold`), alive. Cells are copies of named templates taken from a `SpawnPool` and
+---placed as children of the content, whose layout group places them; a cell that scrolls out beyond
+---the margin goes back to the pool, and where empty space would show at an end the next one comes
+---out. What a cell shows is the scripts' business: they hear each binding and each return through
+---the delegates, keyed by item index.
+---@class LoopScrollRect : ScrollRect
+---@field spawnDelegate (fun(arg1: Transform?, arg2: integer, arg3: boolean))?
+---@field despawnDelegate (fun(arg1: Transform?, arg2: integer))?
+---@field prefabDelegate (fun(arg1: integer): string)?
+---@field beginDragDelegate (fun(arg1: PointerEventData?))?
+---@field dragDelegate (fun(arg1: PointerEventData?))?
+---@field endDragDelegate (fun(arg1: PointerEventData?))?
+---@field spawnPool SpawnPool?
+---@field prefabName string The template used when no `prefabDelegate` is set.
+---@field totalCount integer Number of items; negative for an endless list.
+---@field initOnStart boolean
+---@field threshold number Distance beyond the view that cells may occupy before they go back; it grows to 1.1 times any line longer than itself and never shrinks.
+---@field reverseDirection boolean Item indices run from the end towards the start.
+---@field rubberScale number
+---@field itemTypeStart integer
+---@field itemTypeEnd integer
+---@field directionSign integer -1 for the vertical form, 1 for the horizontal one.
+---@field flexibleWidth number
+---@field contentSpacing number The spacing between cells along the scroll axis, measured on the content's layout group once.
+---@field contentConstraintCount integer Cells per line across the scroll axis, read from the content's grid once.
+---@field minWidth number
+---@field preferredWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+LoopScrollRect = {}
+
+---Binds the list again from item `startIdx`: the cells there are bound in place, the surplus goes
+---back, and the next bounds update fills the view.
+---@param startIdx? integer
+function LoopScrollRect:RefillCells(startIdx) end
+
+---Binds the current cells to their items again, with `refresh` set.
+function LoopScrollRect:RefreshCells() end
+
+---Makes `refreshCount` cells anew and moves the content to its end.
+---@param refreshCount? integer
+function LoopScrollRect:RefreshCellsByCount(refreshCount) end
+
+---Returns every cell; the list is empty and `totalCount` is 0.
+function LoopScrollRect:ClearCells() end
+
+---Passes a binding on to `spawnDelegate`, when there is one.
+---@param go Transform?
+---@param idx integer
+---@param refresh boolean
+function LoopScrollRect:SendMessageToNewObject(go, idx, refresh) end
+
+---Active and enabled, with a content.
+---@return boolean
+function LoopScrollRect:IsActive() end
+
+function LoopScrollRect:LayoutComplete() end
+
+function LoopScrollRect:GraphicUpdateComplete() end
+
+function LoopScrollRect:CalculateLayoutInputHorizontal() end
+
+function LoopScrollRect:CalculateLayoutInputVertical() end
+
+---A tween of `verticalNormalizedPosition` to `endValue`, targeted at this list.
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function LoopScrollRect:DOVerticalNormalizedPos(endValue, duration, snapping) end
+
 ---How a tween with several loops plays each one after the first.
 ---@enum LoopType
 LoopType = {
@@ -13039,6 +13452,10 @@ LoopType = {
     ---From where the last loop ended, by the same change.
     Incremental = 2,
 }
+
+---Items run top to bottom; lines of a grid are rows of a fixed column count.
+---@class LoopVerticalScrollRect : LoopScrollRect
+LoopVerticalScrollRect = {}
 
 ---Gives a scene object its own Lua script: a private script table whose globals fall back to the
 ---environment's, in which the script runs once, and whose "Awake", "Start", "Update", "LateUpdate"
@@ -15498,6 +15915,58 @@ function Physics2D.GetIgnoreLayerCollision(layer1, layer2) end
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
 
+---Where a slice's label goes: the end of its leader line, local to the graph. `IsLeft` is true for
+---labels on the right half, whose text starts at the point and runs right.
+---@class PieContentInfo
+---@field Position Vector2
+---@field IsLeft boolean
+---@overload fun(): PieContentInfo
+PieContentInfo = {}
+
+---One slice of a pie: its fraction of the whole and its colour.
+---@class PieData
+---@field Percent number
+---@field Color Color
+---@overload fun(): PieData
+---@overload fun(percent: number, color: Color): PieData
+---@overload fun(percent: number): PieData
+PieData = {}
+
+---A pie chart drawn as one mesh: ring or disc slices with small gaps, a leader line from each slice
+---to its label, and legend swatches. The settings take effect at the next `SetPieData`.
+---@class PieGraph : MaskableGraphic
+---@field PieRadius number
+---@field HollowWidth number
+---@field BoomDegree number Degrees between neighbouring slices.
+---@field Smooth number Arc segments per full circle.
+---@field IsShowPercnet boolean Stored templates use this spelling.
+---@field BrokenLineWidth number
+---@field IsShowThumbnail boolean
+---@field PieData Pies?
+---@field _pieContentList List<PieContentInfo?>
+PieGraph = {}
+
+---@param pieData Pies?
+function PieGraph:SetPieData(pieData) end
+
+---The label anchors as a table at keys 1 to n.
+---@return any
+function PieGraph:GetContentData() end
+
+---A label record for scripts; the graph does not read it.
+---@class PieText
+---@field Content string
+---@field Position Vector2
+---@field IsLeft boolean
+---@overload fun(): PieText
+PieText = {}
+
+---The slices of one chart.
+---@class Pies
+---@field PieDatas List<PieData?>
+---@overload fun(): Pies
+Pies = {}
+
 ---Chinese characters to upper-case pinyin syllables without tones, from tables compiled into the
 ---program. Each character has one fixed reading. Text is taken by code point: a character above
 ---U+FFFF is one piece, never two halves.
@@ -17124,6 +17593,48 @@ QKSceneForwardRendererData = {}
 ---@class QKSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKSceneForwardRendererRuntimeData = {}
 
+---Reports the use of one development tool to the tool-usage collector: a tool opened or closed, a
+---page used, a custom page, a named event. Each report is one JSON envelope posted without waiting;
+---a report that fails is dropped.
+---@class QKToolStatistics : Object
+---@field reportURl string
+---@field _appId string
+---@overload fun(appId: string, reportURl: string): QKToolStatistics
+QKToolStatistics = {}
+
+---@param toolName string
+function QKToolStatistics:OpenTool(toolName) end
+
+---@param toolName string
+function QKToolStatistics:CloseTool(toolName) end
+
+---@param toolName string
+---@param pageName string
+function QKToolStatistics:Use(toolName, pageName) end
+
+---@param toolName string
+---@param custom string
+function QKToolStatistics:CustomPage(toolName, custom) end
+
+---@param toolName string
+---@param point string
+function QKToolStatistics:Point(toolName, point) end
+
+---Seconds from 1970-01-01 00:00:00 to the local clock's date and time, read as if both were in one
+---zone.
+---@return integer
+function QKToolStatistics.Timestamp() end
+
+---The reporters of the game-master tool and of the general tool, made on first use with their app
+---keys; both send to one collector.
+---@class QKToolStatisticsUtil
+---@field GmTool QKToolStatistics?
+---@field Tool QKToolStatistics?
+---@field ReportUrl string The collector's address: loopback by default, path "/log".
+---@field GmToolAppKey string
+---@field ToolAppKey string
+QKToolStatisticsUtil = {}
+
 ---The adapter of the interface camera: binds it to the interface renderer, sets how it is composed
 ---and keeps its one-shot or standing blur request.
 ---@class QKUICamera : Behaviour
@@ -17184,6 +17695,13 @@ QKUIForwardRendererData.ShaderResources = {}
 ---@class QKUIForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field UseUILinearToSRGBConvert boolean The interface writes linear colour into a target that does not encode it; the adapter pushes its own default (on).
 QKUIForwardRendererRuntimeData = {}
+
+---The game's bridge: its product code and string table from the application configuration, settings
+---from the built-in resources, texts from the interface kit, and notices shown by the game's Lua
+---functions `TranslationCollectManager.ShowNotifyBox` and `ShowNotifyTips`.
+---@class QebTranslationCollectBridge : Object, ITranslationCollectBridge
+---@overload fun(): QebTranslationCollectBridge
+QebTranslationCollectBridge = {}
 
 ---The data of the phone that logged the desktop client in by QR code, class-wide: its account, its
 ---device and its app, as the QR login poll reply gave them. Orders and pay codes of the desktop
@@ -18605,6 +19123,92 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
+---The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
+---coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
+---texture.
+---@class RunTimeTextExceptionTool
+RunTimeTextExceptionTool = {}
+
+---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
+---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
+---thickness.
+---@param tex Texture2D?
+---@param x0 integer
+---@param y0 integer
+---@param x1 integer
+---@param y1 integer
+---@param thickness integer
+---@param color Color
+function RunTimeTextExceptionTool.DrawLine(tex, x0, y0, x1, y1, thickness, color) end
+
+---Four lines of thickness 2 round the rectangle; then applied.
+---@param tex Texture2D?
+---@param rect Rect
+---@param color Color
+function RunTimeTextExceptionTool.DrawRect(tex, rect, color) end
+
+---A line of thickness 2 and a head at the end; then applied.
+---@param tex Texture2D?
+---@param start Vector2
+---@param end Vector2
+---@param color Color
+function RunTimeTextExceptionTool.DrawArrow(tex, start, end, color) end
+
+---Two strokes of 15 pixels back from the end, 30 degrees either side of the line.
+---@param tex Texture2D?
+---@param x integer
+---@param y integer
+---@param xEnd integer
+---@param yEnd integer
+---@param thickness integer
+---@param color Color
+function RunTimeTextExceptionTool.DrawArrowHead(tex, x, y, xEnd, yEnd, thickness, color) end
+
+---The ring centred between the points through both of them; then applied.
+---@param tex Texture2D?
+---@param p1 Vector2
+---@param p2 Vector2
+---@param color Color
+function RunTimeTextExceptionTool.DrawCircle(tex, p1, p2, color) end
+
+---@param centre Vector2
+---@param x number
+---@param y number
+---@param radiusX number
+---@param radiusY number
+---@return boolean
+function RunTimeTextExceptionTool.IsOnEllipse(centre, x, y, radiusX, radiusY) end
+
+---Lets the tester mark a checker's screenshot by hand: the screenshot fills the screen in a raw
+---image, a mouse drag draws a rectangle, a ring or an arrow, the last mark can be taken back, and
+---the marked picture is saved over the file.
+---@class RunTimeTextSetting : Behaviour
+---@field m_path string
+---@field m_img UIRawImage?
+---@field m_enable boolean
+---@field m_tex Texture2D? The screenshot without marks.
+---@field m_newTex Texture2D? The marked copy, made again at every redraw.
+---@field m_drawDatas List<DrawData>
+---@field m_drawColor Color
+---@field m_drawShape integer
+RunTimeTextSetting = {}
+
+---Shows a screenshot over the raw image's parent; a new picture replaces the one shown and its
+---marks.
+---@param rawImg UIRawImage?
+---@param path string
+function RunTimeTextSetting:SetData(rawImg, path) end
+
+---@param canControl boolean
+function RunTimeTextSetting:Enable(canControl) end
+
+---Takes back the last mark.
+function RunTimeTextSetting:ReBack() end
+
+---Writes the marked picture over the file; false without marks or file.
+---@return boolean
+function RunTimeTextSetting:Save() end
+
 ---What an animator plays: a controller with its states, or an override of one that swaps its clips.
 ---@class RuntimeAnimatorController : DataAsset
 ---@field animationClips List<AnimationClip?> The clips that the states play, as played, each once, in layer and state order.
@@ -19192,6 +19796,14 @@ function ScreenTouchStandalone:SimulateOneFingger() end
 
 function ScreenTouchStandalone:SimulateTwoFingger() end
 
+---How a screenshot was taken.
+---@enum ScreenshotType
+ScreenshotType = {
+    Unknown = 0,
+    Auto = 1,
+    Manual = 2,
+}
+
 ---The update listener that a script builds, since a script cannot implement the interface itself.
 ---Each call goes on to `next` first (the start-up, which reports the run and mounts what it
 ---brings), then to the script's function of the same name with "on" in front, when one is assigned:
@@ -19236,6 +19848,157 @@ function ScriptableRendererData:SetDirty() end
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
+
+---Shows a long list of items as horizontal pages, each a grid of `page_line` rows by `line_count`
+---columns, paged by swiping. However many items there are, it keeps three page objects under
+---`content` (the previous page, the current one and the next) and, on a page change, moves the one
+---that fell behind to the far side and binds its items again. `content` sits at x = -page width x
+---`cur_page` at rest.
+---@class ScrollController : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field page_line integer
+---@field line_count integer
+---@field content GameObject?
+---@field go_item GameObject?
+---@field start_init boolean
+---@field item_shift Vector2
+---@field time_changepage number
+---@field totalCount integer
+ScrollController = {}
+
+---@return integer
+function ScrollController:GetCurPageNum() end
+
+---@return integer
+function ScrollController:GetMaxPageNum() end
+
+---@param itemCallBack (fun(arg1: Transform?, arg2: integer))?
+function ScrollController:SetOnItemUpdateCallBack(itemCallBack) end
+
+---@param pageCallBack (fun(arg1: integer, arg2: integer))?
+function ScrollController:SetOnPageUpdateCallBack(pageCallBack) end
+
+---@param b_ani boolean
+function ScrollController:PrePage(b_ani) end
+
+---@param b_ani boolean
+function ScrollController:NextPage(b_ani) end
+
+---@param new_page integer
+---@param b_ani boolean
+function ScrollController:ChangePageByPageIndex(new_page, b_ani) end
+
+---@param count integer
+---@param _cur_page integer
+function ScrollController:SetDataList(count, _cur_page) end
+
+function ScrollController:RefreshCurrPage() end
+
+---@param eventData PointerEventData?
+function ScrollController:OnBeginDrag(eventData) end
+
+---@param eventData PointerEventData?
+function ScrollController:OnDrag(eventData) end
+
+---@param eventData PointerEventData?
+function ScrollController:OnEndDrag(eventData) end
+
+---The engine's scroll view, telling of the begin, move and end of each drag.
+---@class ScrollExtend : ScrollRect
+---@field onBeginDragEvent Event<fun(arg1: PointerEventData?)>
+---@field onDragEvent Event<fun(arg1: PointerEventData?)>
+---@field onEndDragEvent Event<fun(arg1: PointerEventData?)>
+ScrollExtend = {}
+
+---Turns a recycling list whose items are pages into a pager: a drag longer than `m_dragRang` of a
+---page moves one page forward or back, then the content slides to that page and the page is
+---reported when the slide ends.
+---@class ScrollLoopPage : Behaviour
+---@field onPageChanged (fun(arg1: integer))? The page, when a slide ends.
+---@field onGestureHandler (fun(arg1: integer))? The swipe's direction (`GuestureType`), when a page change is recognised.
+---@field prefabItem RectTransform? An item of the list; its size is the page size.
+---@field m_loopRect LoopListView2?
+---@field m_scrollRect ScrollRect? The scroll view under the list, whose content slides.
+---@field m_dragRang number
+---@field m_duration number The longest slide, seconds.
+---@field m_curIndex integer
+---@field m_count integer
+---@field m_firstPos Vector2
+---@field m_dragDistance number
+ScrollLoopPage = {}
+
+---@param count integer
+function ScrollLoopPage:SetCount(count) end
+
+---Jumps there without a slide or a report.
+---@param index integer
+function ScrollLoopPage:MovePanelToIndex(index) end
+
+---@param index integer
+function ScrollLoopPage:SetCurIndex(index) end
+
+---@param changeCallback (fun(arg1: integer))?
+function ScrollLoopPage:SetOnPageChangedCallback(changeCallback) end
+
+---@param callback (fun(arg1: integer))?
+function ScrollLoopPage:SetOnGuestureHandlerCallback(callback) end
+
+---Slides to a page; `offset` is not used.
+---@param index integer
+---@param offset? number
+function ScrollLoopPage:MoveToIndex(index, offset) end
+
+function ScrollLoopPage:OnBeginDrag() end
+
+function ScrollLoopPage:OnEndDrag() end
+
+---@return ScrollLoopPage.MoveType
+function ScrollLoopPage:NeedChangePage() end
+
+---@enum ScrollLoopPage.GuestureType
+ScrollLoopPage.GuestureType = {
+    Left = 0,
+    Right = 1,
+    Top = 2,
+    Bottom = 3,
+}
+
+---@enum ScrollLoopPage.MoveType
+ScrollLoopPage.MoveType = {
+    None = 0,
+    Increment = 1,
+    Reduce = 2,
+}
+
+---Snaps a recycling list to whole item steps after every drag, measured from the `snap` marker's
+---anchored position. It makes the scroll view on its object move freely and without inertia.
+---@class ScrollPageHelper : Behaviour
+---@field snap RectTransform?
+---@field SlideTime number
+---@field m_loopRect LoopListView2?
+---@field m_scrollRect ScrollRect?
+---@field lastPos number
+---@field size number The step: the first item template's length along the scroll axis plus its padding.
+ScrollPageHelper = {}
+
+---@param index integer
+function ScrollPageHelper:GoTo(index) end
+
+---Slides the content by `delta` along the scroll axis, then calls `call`.
+---@param delta number
+---@param call? (fun())?
+function ScrollPageHelper:MoveToIndex(delta, call) end
+
+function ScrollPageHelper:OnBeginDrag() end
+
+function ScrollPageHelper:OnEndDrag() end
+
+---Keeps a container at whole units, so that what it holds draws on whole pixels.
+---@class ScrollPos : Behaviour
+---@field mContainerTrans GameObject?
+---@field isUseFloolPos boolean
+---@field oldPosition Vector3
+---@field nowPosition Vector3
+ScrollPos = {}
 
 ---A viewport onto a larger content rectangle that the pointer drags and the wheel scrolls. Past an
 ---edge the content either moves freely, stretches like a rubber band and springs back, or stops;
@@ -19859,6 +20622,186 @@ function SimpleCollectReport.UrlOf(type) end
 ---@field collect_patch integer
 ---@field collect_process integer
 SimpleCollectionType = {}
+
+---A table of text cells under ordered columns, stored whole in one file. Look-ups are linear: it is
+---meant for a few thousand rows.
+---@class SimpleDataTable : Object
+---@field RowCount integer
+---@field ColumnCount integer
+---@field TableName string
+---@field IsDirty boolean
+---@field PrimaryKeys List<string> The titles of the key columns in column order, gathered on first use and kept.
+---@field NextRowId string The text of the row count + 1.
+---@field dbFile string
+---@field _tableColumns List<SimpleDataTableColumn?>
+---@field _tableRows List<SimpleDataTableRow?>
+---@overload fun(name: string, columns: List<SimpleDataTableColumn?>): SimpleDataTable
+SimpleDataTable = {}
+
+---Keeps the given columns that hold data, in their order.
+---@param columns List<SimpleDataTableColumn?>
+function SimpleDataTable:ResetColumns(columns) end
+
+---Replaces the rows with the file's: false when there is no file.
+---@return boolean
+function SimpleDataTable:LoadData() end
+
+function SimpleDataTable:ClearData() end
+
+---Writes the file unless the table has no rows, or `dirtyOnly` and nothing changed.
+---@param dirtyOnly boolean
+---@return boolean
+function SimpleDataTable:SaveData(dirtyOnly) end
+
+---A new row of the table's row class with those cells, appended.
+---@overload fun(self: SimpleDataTable, row: SimpleDataTableRow?): SimpleDataTableRow?
+---@param cells List<string?>
+---@return SimpleDataTableRow?
+function SimpleDataTable:AddRowData(cells) end
+
+---@param row SimpleDataTableRow?
+---@return SimpleDataTableRow?
+function SimpleDataTable:RemoveRowData(row) end
+
+---@overload fun(self: SimpleDataTable, condition: (fun(arg1: SimpleDataTableRow?): boolean)?): SimpleDataTableRow?
+---@overload fun(self: SimpleDataTable, keyValues: List<string>): SimpleDataTableRow?
+---@param position integer
+---@return SimpleDataTableRow?
+function SimpleDataTable:GetRowData(position) end
+
+---@param condition (fun(arg1: SimpleDataTableRow?): boolean)?
+---@return List<SimpleDataTableRow?>?
+function SimpleDataTable:GetRowDataAll(condition) end
+
+---For each row, its cells under the named columns (absent under an unknown title).
+---@param titles List<string>?
+---@return List<List<string?>>?
+function SimpleDataTable:GetColumnDataAll(titles) end
+
+---@param callback (fun(arg1: SimpleDataTableRow?))?
+function SimpleDataTable:ForeachRow(callback) end
+
+---Visits only the rows of the table's row class.
+---@param callback (fun(arg1: SimpleDataTableRow?, arg2: integer))?
+function SimpleDataTable:ForeachRowWithIndex(callback) end
+
+---@param callback (fun(arg1: SimpleDataTableColumn?))?
+function SimpleDataTable:ForeachColumn(callback) end
+
+---@param callback (fun(arg1: SimpleDataTableColumn?, arg2: integer))?
+function SimpleDataTable:ForeachColumnWithIndex(callback) end
+
+---Sorts by a comparison that returns below, at or above zero; equal rows keep their order.
+---@param comparison (fun(arg1: SimpleDataTableRow?, arg2: SimpleDataTableRow?): integer)?
+function SimpleDataTable:SortRowData(comparison) end
+
+---The first row whose key cells equal the values, in key order; -1 for a key list of the wrong
+---length or no match.
+---@param keyValues List<string>?
+---@return integer
+function SimpleDataTable:GetRowIndex(keyValues) end
+
+----1, with an error line, for an unknown title.
+---@param title string
+---@return integer
+function SimpleDataTable:GetColumnIndex(title) end
+
+---One column of a table. Shared by reference between the caller's column list and the table.
+---@class SimpleDataTableColumn : Object
+---@field columnTitle string Also the member name in the table file.
+---@field dataType DataType
+---@field columnComment string
+---@field isConcerned boolean The table keeps this column's data.
+---@field isPrimaryKey boolean
+---@overload fun(): SimpleDataTableColumn
+---@overload fun(title: string, dataType: DataType, isPrimaryKey: boolean, comment: string, isConcerned: boolean): SimpleDataTableColumn
+SimpleDataTableColumn = {}
+
+---Whether a table keeps the column: a key or a concerned one.
+---@return boolean
+function SimpleDataTableColumn:IsDataColumn() end
+
+---One row: cell i belongs to column i of the owning table. A row may hold fewer cells than the
+---table has columns (the rest read as absent) or more (the file leaves them out). Subclasses add
+---typed properties over the cells and must be default-constructible, because tables make their
+---rows.
+---@class SimpleDataTableRow : Object
+---@field _rowData List<string?>
+SimpleDataTableRow = {}
+
+---@param table SimpleDataTable?
+---@param cells List<string?>?
+function SimpleDataTableRow:Reset(table, cells) end
+
+---@param table SimpleDataTable?
+function SimpleDataTableRow:SetOwner(table) end
+
+---The owner, or nothing once it has gone.
+---@return SimpleDataTable?
+function SimpleDataTableRow:GetOwner() end
+
+---The cell of the column with that title, absent when there is none.
+---@overload fun(self: SimpleDataTableRow, position: integer, defaultValue: string?): string?
+---@overload fun(self: SimpleDataTableRow, title: string, defaultValue: string?): string?
+---@param title string
+---@return string?
+function SimpleDataTableRow:GetString(title) end
+
+---@param title string
+---@param defaultValue integer
+---@return integer
+function SimpleDataTableRow:GetInt(title, defaultValue) end
+
+---@param title string
+---@param defaultValue number
+---@return number
+function SimpleDataTableRow:GetFloat(title, defaultValue) end
+
+---Replaces the cell at a position.
+---@overload fun(self: SimpleDataTableRow, title: string, value: string?): boolean
+---@param position integer
+---@param value string?
+---@return boolean
+function SimpleDataTableRow:SetString(position, value) end
+
+---@param title string
+---@param value integer
+---@return boolean
+function SimpleDataTableRow:SetInt(title, value) end
+
+---@param title string
+---@param value number
+---@return boolean
+function SimpleDataTableRow:SetFloat(title, value) end
+
+---Tables kept under their names, in the order they were added.
+---@class SimpleDatabase : Object
+---@field DataTables Map<string, SimpleDataTable?>
+---@field AllDataTables List<SimpleDataTable?>
+---@overload fun(): SimpleDatabase
+SimpleDatabase = {}
+
+---@param rowType table
+---@param name string
+---@param columns List<SimpleDataTableColumn?>
+---@return SimpleDataTable?
+function SimpleDatabase:CreateDataTable(rowType, name, columns) end
+
+---`KeyError` when a table of that name is already there.
+---@param table SimpleDataTable?
+function SimpleDatabase:AddDataTable(table) end
+
+---@param name string
+---@return boolean
+function SimpleDatabase:RemoveDataTable(name) end
+
+---@overload fun(self: SimpleDatabase, tableType: table, name: string): SimpleDataTable?
+---@param name string
+---@return SimpleDataTable?
+function SimpleDatabase:GetDataTable(name) end
+
+---@param callback (fun(arg1: SimpleDataTable?))?
+function SimpleDatabase:ForeachDataTable(callback) end
 
 ---The passport login panel of the standalone SDK: passport and password inputs, login, register and
 ---the local Pelv login, and the choice of the kind of client for the next start. Its buttons send
@@ -21223,6 +22166,7 @@ function SysModalLogic:OnRightClick() end
 ---@field processorFrequency integer
 ---@field deviceModel string
 ---@field deviceName string
+---@field userName string
 ---@field deviceUniqueIdentifier string
 ---@field operatingSystem string
 ---@field operatingSystemFamily OperatingSystemFamily
@@ -21308,6 +22252,50 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
+
+---What a scan searches and how its screenshot counts.
+---@class TextCollectContext : Object
+---@field collectEntries List<GameObject?>
+---@field modulePath string
+---@field screenshotType ScreenshotType
+---@overload fun(): TextCollectContext
+TextCollectContext = {}
+
+---Finds the visible Chinese texts of a scan, takes the module's screenshot and stores both.
+---@class TextCollectService : Object, IService
+---@overload fun(): TextCollectService
+TextCollectService = {}
+
+---A text seen on a screenshot.
+---@class TextDataItem : DataItemBase
+---@field textContentUncleaned string As displayed.
+---@field textContent string Without markup and line breaks.
+---@field transformPath string
+---@field modulePath string
+---@field textKey string The string table's key; empty when none.
+---@field textPosition Vector2
+---@field textSize Vector2
+---@field previewImage string The name of the screenshot that shows it.
+---@field searchKeywords List<string>
+---@field uiRectWorld Rect In world interface coordinates; not stored.
+---@field textTemplate string Base64 of `<String Name="key" Value="text"/>` with the string table's text for the key; empty without a key.
+---@overload fun(): TextDataItem
+TextDataItem = {}
+
+---@class TextDataTable : CacheDataTable
+---@overload fun(): TextDataTable
+TextDataTable = {}
+
+---@class TextDataTableRow : CacheDataRow
+---@field textContent string?
+---@field transformPath string?
+---@field modulePath string?
+---@field textKey string?
+---@field textPosition string?
+---@field textSize string?
+---@field previewImage string?
+---@field searchKeywords string?
+TextDataTableRow = {}
 
 ---What a text is laid out with. Sizes and extents are in layout units; `scaleFactor` turns them
 ---into the pixels that glyphs are drawn at and that the generator's results are given in.
@@ -22458,12 +23446,158 @@ function TransformUtil.SetLocalEulerAngles(transform, x, y, z) end
 ---@param z number
 function TransformUtil.SetLocalScale(transform, x, y, z) end
 
+---The translation text collector, as the scripts drive it: collection starts and stops for a
+---version, scans gather an interface module's Chinese texts with a screenshot into the cache, and
+---while collection is on the engine object saves the cache and uploads the oldest waiting
+---screenshot with its texts every 2 seconds.
+---@class TranslationCollectController
+---@field collectEnable boolean
+---@field reportEnable boolean
+---@field productTag string
+---@field version string
+---@field cacheDB CacheDatabase?
+---@field autoScreenshotEnable boolean
+TranslationCollectController = {}
+
+---Verifies the version with the server and starts collecting it.
+---@param targetVersion string
+---@return { Item1: integer, Item2: string }
+function TranslationCollectController.StartUp(targetVersion) end
+
+---Stops; with a callback, asks first while data waits for upload (code 3).
+---@param confirmCallback (fun(arg1: boolean))?
+---@return { Item1: integer, Item2: string }
+function TranslationCollectController.ShutDown(confirmCallback) end
+
+---Collects the visible Chinese texts of the objects (and the settings' static entries) with a
+---screenshot of the module.
+---@param collectEntries List<GameObject?>
+---@param modulePath string
+---@param autoMode boolean
+function TranslationCollectController.ScanText(collectEntries, modulePath, autoMode) end
+
+---The most recently used versions, newest first, one a line.
+---@param maxCount integer
+---@return string
+function TranslationCollectController.GetVersionHistory(maxCount) end
+
+---@param modulePath string
+---@param screenshotType ScreenshotType
+---@return ImageDataItem?
+function TranslationCollectController.CaptureScreenshot(modulePath, screenshotType) end
+
+---The collector's per-frame tick, on a kept-alive object that collection switches on and off.
+---@class TranslationCollectEngine : Behaviour
+---@field collectEngine TranslationCollectEngine? The current engine, made under the kept-alive root when there is none.
+TranslationCollectEngine = {}
+
+function TranslationCollectEngine.StartEngine() end
+
+function TranslationCollectEngine.StopEngine() end
+
+---What the collector collects, set by designers: where text paths start, what every scan searches,
+---which modules are never scanned and how often the cache is saved.
+---@class TranslationCollectSettings : DataAsset
+---@field transformPathStartPoint string Name or path of the object from which text paths are counted.
+---@field staticCollectEntries List<string> Names or paths of objects searched on every scan besides the script's.
+---@field ignoreModules List<string> Module paths never scanned (case ignored, backslashes read as slashes).
+---@field ignoreDirectories List<string> Module path prefixes never scanned (case ignored, backslashes read as slashes).
+---@field autoSaveDelaySeconds number Seconds between auto-saves; 0 or less saves every frame in which something changed.
+---@field autoScreenshotEnable boolean
+---@field transformPathStartPointGo GameObject? The start-point object, looked up among active objects until found and kept while it lives; null when the name is empty or finds nothing.
+---@field staticCollectEntriesGo List<GameObject?> The objects found for `staticCollectEntries`, looked up on every read.
+TranslationCollectSettings = {}
+
+---True for an empty path, a path an ignored module equals or one that starts with an ignored
+---folder.
+---@param modulePath string
+---@return boolean
+function TranslationCollectSettings:IsIgnored(modulePath) end
+
+---The collector's shared state (the game's bridge and the version being collected) and the small
+---operations that its parts share: cache paths, cell encodings, digests and notices.
+---@class TranslationCollectUtils
+---@field CollectVersion string The version being collected: it names the cache's folder for screenshots and texts.
+---@field CacheDBRoot string The persistent data folder + "/translation/cacheDB".
+---@field Settings TranslationCollectSettings? The settings, loaded through the bridge on first read; none without a bridge or asset.
+---@field AllCameras List<Camera?> Every enabled camera, in the engine's order, that the bridge accepts.
+---@field UICamera Camera? The camera of the object tagged "MainUICamera".
+---@field FullScreenRect Rect
+TranslationCollectUtils = {}
+
+---The version's folder in the cache, or the cache root for an empty version.
+---@param version string
+---@return string
+function TranslationCollectUtils.GetCacheDBRoot(version) end
+
+---The table's file: its name in lower case with ".dat", in the version's folder.
+---@param tableName string
+---@param version string
+---@return string
+function TranslationCollectUtils.GetDataTableFile(tableName, version) end
+
+---Absent for an empty version.
+---@param fileName string
+---@param version string
+---@return string?
+function TranslationCollectUtils.GetPreviewImagePath(fileName, version) end
+
+---32 lower-case hexadecimal digits.
+---@param text string
+---@return string
+function TranslationCollectUtils.GetMD5(text) end
+
+---The address up to its first "?"; the default when it is empty or has none.
+---@param uploadUrl string
+---@param defaultValue string
+---@return string
+function TranslationCollectUtils.GetMinioDownloadUrl(uploadUrl, defaultValue) end
+
+---@param type ErrorMsgType
+---@param code integer
+---@return string
+function TranslationCollectUtils.GetErrorMsg(type, code) end
+
+---Asks the game's `TranslationCollectManager.QueryRawText` for corrected keys of (text, key) pairs:
+---displayed text to (key, raw text); none without the function or an answer.
+---@param pairs List<{ Item1: string, Item2: string }>?
+---@return Map<string, { Item1: string, Item2: string }>?
+function TranslationCollectUtils.QueryRawText(pairs) end
+
+---Follows the names from the root, each the first child of that name, case ignored.
+---@param root GameObject?
+---@param path List<string>
+---@return GameObject?
+function TranslationCollectUtils.FindInHierarchy(root, path) end
+
+---@overload fun(type: ErrorMsgType, code: integer)
+---@param text string
+function TranslationCollectUtils.ShowNotifyTips(text) end
+
+---Where the translation server is and the secret its queries are signed with. The secret is the
+---operator's and is not shipped: it never reaches a log, an address or a file.
+---@class TranslationServer
+---@field BaseUrl string The server's base address: scheme and host, no trailing slash.
+---@field SecretKey string
+TranslationServer = {}
+
 ---@enum TransparencySortMode
 TransparencySortMode = {
     Default = 0,
     Perspective = 1,
     Orthographic = 2,
 }
+
+---One value of a trend chart; the chart writes `pointX` back.
+---@class TrendInfo
+---@field bottomInfo string
+---@field value integer
+---@field pointX integer
+---@field ratioX number The horizontal factor of the segment that ends here.
+---@field linePrefabIndex integer The line template of the segment that starts here.
+---@field isShowPoint boolean
+---@overload fun(): TrendInfo
+TrendInfo = {}
 
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
@@ -23570,6 +24704,102 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
+---image's sprite and colour, and its first child's text colour), the others that of the hidden
+---`otherBtn`, and `pageChangeEvent` tells which page opened.
+---@class UIPage : Behaviour
+---@field btns List<UIButton?>
+---@field page List<GameObject?>
+---@field path List<string> Kept for the scripts.
+---@field curBtn UIButton?
+---@field otherBtn UIButton?
+---@field pageChangeEvent (fun(arg1: integer, arg2: GameObject?))?
+UIPage = {}
+
+---Opens a page and selects its button, leaving the others as they are.
+---@param index integer
+function UIPage:SetOpenPage(index) end
+
+---What a click on button `index` does: only its page open, only it selected.
+---@param index integer
+function UIPage:OnClick(index) end
+
+---A button with the names of the sound events that scripts play for it; it plays none itself.
+---@class UIPaginationButton : Button
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIPaginationButton = {}
+
+---A pie of radially filled images, one per slice, each turned to start where the previous one
+---ended, with an optional pointer at the middle of each slice for its label.
+---@class UIPie : Behaviour
+---@field images List<UIImage?> One slice template per slice, set up as a full-turn radial fill.
+---@field isShowLine boolean
+---@field circleRadius integer How far the pointers stand from the centre.
+---@field leftPointer GameObject?
+---@field rightPointer GameObject?
+---@field m_showPieCallBack (fun(arg1: List<GameObject?>))?
+---@field m_pointerGoList List<GameObject?>
+UIPie = {}
+
+---Shows the slices, `pieDatas` in per cent, and hands the pointers to `callBack`.
+---@param pieDatas List<number>
+---@param callBack? (fun(arg1: List<GameObject?>))?
+function UIPie:ShowPie(pieDatas, callBack) end
+
+---A bare graphic filled through marker rectangles on the chart, each scaled by a percentage.
+---@class UIRadarChart : MaskableGraphic
+---@field points List<RectTransform?> The corners at 100 %, by their anchored positions.
+---@field vertexes List<Vector3>
+UIRadarChart = {}
+
+---@param percents List<number>
+function UIRadarChart:OnDataUpdate(percents) end
+
+function UIRadarChart:Refresh() end
+
+---An image drawn as a regular polygon whose corner distances run from 0 to 1 of the radius: filled
+---from the centre, or as a band `thickness` wide along the outline, with optional markers on the
+---corners. With `radar` off it is the plain image.
+---@class UIRadarImage : UIImage
+---@field radar boolean
+---@field fill boolean
+---@field thickness number
+---@field sides integer
+---@field rotation number Degrees of the first corner.
+---@field VerticesDistances List<number> One per corner and one more that repeats the first.
+---@field Point GameObject?
+---@field showPoint boolean
+---@field points List<GameObject?>
+---@field IsNormal boolean The quad drawing; false draws the corners' points.
+---@field fDirect number 1 counter-clockwise, -1 clockwise.
+UIRadarImage = {}
+
+---Every corner at the full radius, unrotated.
+---@overload fun(self: UIRadarImage, count: integer, distances: List<number>)
+---@overload fun(self: UIRadarImage, count: integer, distances: List<number>, angle: number)
+---@param count integer
+function UIRadarImage:DrawPolygon(count) end
+
+function UIRadarImage:ClearPoint() end
+
+---A pair of radar images, a filled area and its border, from one set of sides, rotation and
+---distances.
+---@class UIRadarImages : Behaviour
+---@field fillImg UIRadarImage?
+---@field borderImg UIRadarImage?
+---@field sides integer
+---@field rotation number
+---@field VerticesDistances List<number>
+UIRadarImages = {}
+
+function UIRadarImages:Refresh() end
+
+---Entry i takes data[i], or the first entry where data is shorter.
+---@param data List<number>
+function UIRadarImages:SetVerticesDistances(data) end
+
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.
 ---@class UIRawImage : RawImage
@@ -23599,6 +24829,63 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
+
+---A list for the engine's scroll view without recycling: it makes one object per item up front,
+---readies the scroll view for one of four directions as the recycling list does, sizes the content
+---to the item views in `mItemList` and stacks them in one column or row. The item objects are
+---neither parented nor placed by it; whoever uses it fills `mItemList`.
+---@class UIScrollList : Behaviour
+---@field m_objItem List<GameObject?>
+---@field mArrangeType EScrollType
+---@field onItemCreate (fun(arg1: integer): GameObject?)?
+---@field m_ScrollRect ScrollRect?
+---@field m_nTotalNum integer
+---@field m_listData List<UIScrollListItemData>
+---@field mScrollRectTransform RectTransform?
+---@field mContainerTrans RectTransform?
+---@field mViewPortRectTransform RectTransform?
+---@field mIsVertList boolean
+---@field mItemList List<LoopListViewItem2?>
+UIScrollList = {}
+
+---@param num integer
+function UIScrollList:Init(num) end
+
+---@param obj GameObject?
+---@return GameObject?
+function UIScrollList.CreateItem(obj) end
+
+---Readies the scroll view and lays the item views out; the arguments are not used.
+---@param itemTotalCount? integer
+---@param onGetItemByIndex? (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param initParam LoopListViewInitParam?
+function UIScrollList:InitListView(itemTotalCount, onGetItemByIndex, initParam) end
+
+---Sizes the content and stacks the views again; the arguments are not used.
+---@param itemCount? integer
+---@param resetPos? boolean
+function UIScrollList:SetListItemCount(itemCount, resetPos) end
+
+---@param resetPos? boolean
+function UIScrollList:ResetListView(resetPos) end
+
+function UIScrollList:UpdateContentSize() end
+
+---@return number
+function UIScrollList:GetContentPanelSize() end
+
+function UIScrollList:UpdateAllShownItemsPos() end
+
+---@param position Vector2
+function UIScrollList:OnSrollValueChange(position) end
+
+---One item of a `UIScrollList`; only `obj` is filled.
+---@class UIScrollListItemData
+---@field size Vector2
+---@field padding Vector2
+---@field obj GameObject?
+---@overload fun(): UIScrollListItemData
+UIScrollListItemData = {}
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -23738,6 +25025,41 @@ UIToggleTextChange = {}
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
 
+---A line chart of whole values from interface objects: a stretched, turned segment between
+---neighbouring values, a marker per value and a label under it, all pooled for the next draw.
+---Segments may grow one after another.
+---@class UITrend : Behaviour
+---@field lineItems List<GameObject?>
+---@field linePoint GameObject?
+---@field lineRect RectTransform?
+---@field alignment integer An `Alignment` value, unchecked: the default 3 is none of them.
+---@field intervalX number
+---@field isShowAnimation boolean
+---@field showBottom boolean
+---@field bottomText Text?
+---@field bottomParent Transform?
+---@field totalTime number
+---@field count integer
+---@field trendInfoList List<TrendInfo?>
+---@field ratio number
+---@field minValue integer
+---@field currIndex integer
+UITrend = {}
+
+---@param info List<TrendInfo?>
+---@param maxNum? integer
+---@param minNum? integer
+function UITrend:SetTrendInfo(info, maxNum, minNum) end
+
+---Kept by these names for stored charts and scripts; `Middle` puts the last point at the right edge
+---and `Right` the first at the left, and other values centre the points.
+---@enum UITrend.Alignment
+UITrend.Alignment = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
+
 ---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex
 ---@field position Vector3
@@ -23835,6 +25157,42 @@ function UpdateManager.GetPatchesJsonUrl() end
 ---"OnReset" and "OnCheckPatches".
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
+
+---Puts the screenshot's file to the address the server gave.
+---@class UploadImage : HttpService
+---@overload fun(): UploadImage
+UploadImage = {}
+
+---@class UploadImageContext : HttpServiceContext
+---@field imageDataItem ImageDataItem?
+---@overload fun(arg1: string, arg2: string): UploadImageContext
+UploadImageContext = {}
+
+---Reports the texts seen on an uploaded screenshot.
+---@class UploadText : HttpService
+---@overload fun(): UploadText
+UploadText = {}
+
+---The packet: the screenshot's members, then one entry per text.
+---@param context UploadTextContext?
+---@return string
+function UploadText.MakePacket(context) end
+
+---@class UploadTextContext : HttpServiceContext
+---@field imageDataItem ImageDataItem?
+---@field textDataItems List<TextDataItem?>
+---@overload fun(arg1: string, arg2: string): UploadTextContext
+UploadTextContext = {}
+
+---What one report sends: the screenshot (its address asked for, then the file put), the texts, or
+---both.
+---@enum UploadType
+UploadType = {
+    None = 0,
+    ImageOnly = 1,
+    TextOnly = 2,
+    All = 255,
+}
 
 ---The script that the in-app web view runs in every page it has finished loading, so that pages can
 ---send messages to the game through `window.VantorJavaScriptBridge.SendToEngine(text)`.
@@ -24198,6 +25556,35 @@ VectorExtension = {}
 ---@param remapOutMax Vector3
 ---@return Vector3
 function VectorExtension.Remap(In, remapInMin, remapInMax, remapOutMin, remapOutMax) end
+
+---May this version be collected?
+---@class VerifyVersion : HttpService
+---@overload fun(): VerifyVersion
+VerifyVersion = {}
+
+---@class VerifyVersionContext : HttpServiceContext
+---@field result VersionDataItem? Set on success.
+---@overload fun(arg1: string, arg2: string): VerifyVersionContext
+VerifyVersionContext = {}
+
+---A version that has been collected.
+---@class VersionDataItem : DataItemBase
+---@field description string
+---@field createTime string
+---@field lastAccessTime string
+---@overload fun(): VersionDataItem
+VersionDataItem = {}
+
+---@class VersionDataTable : CacheDataTable
+---@overload fun(): VersionDataTable
+VersionDataTable = {}
+
+---@class VersionDataTableRow : CacheDataRow
+---@field historyInfo string The version and its last access, for a list of the versions seen.
+---@field description string?
+---@field createTime string?
+---@field lastAccessTime string?
+VersionDataTableRow = {}
 
 ---Builds a graphic's mesh: vertices and triangles, added one by one or as quads and triangle
 ---streams, then read, changed by mesh modifiers, and handed to the canvas. Clearing keeps the

@@ -198,6 +198,8 @@ int Run(const Options& options) {
     Caching::SetCacheRoot((dataDir / "bundles").string());
     // Every service that a library takes from one above it, in one list.
     InstallAllServices();
+    // The player plays: effects take their run-time paths, never the previewing ones.
+    Application::SetIsPlaying(true);
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);

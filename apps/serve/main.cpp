@@ -3,7 +3,8 @@
 // account, order and pay services, whose phone is played through /phone/scan, /phone/pay,
 // /phone/fail and /phone/expire (each with an optional ?order=); with --qr, also the QR login
 // service, whose phone scans through /phone/scan-login?payload= and expires the code through
-// /phone/expire-login, and the beacon collector.
+// /phone/expire-login, and the beacon collector; with --translation, also the text collector's
+// translation server; with --usage, also the tool-usage collector at /log.
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "tools/serve/BeaconCollector.h"
 #include "tools/serve/QrLoginStandIn.h"
 #include "tools/serve/SdkStandIns.h"
+#include "tools/serve/TranslationServerStandIn.h"
+#include "tools/serve/UsageCollector.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Serves a folder on 127.0.0.1 over HTTP and HTTPS, with byte ranges.\n"
@@ -78,6 +81,12 @@ int main(int argc, char** argv) {
                    "App channel of the phone that logs in by QR code")
         ->capture_default_str();
     app.add_flag("--qr-ios-phone", iosPhone, "The phone that logs in is not an Android phone");
+    bool usage = false;
+    app.add_flag("--usage", usage, "Also answer as the tool-usage collector at /log");
+    bool translation = false;
+    app.add_flag("--translation", translation,
+                 "Also answer as the text collector's translation server, whose queries are "
+                 "signed with VANTOR_TRANSLATION_SECRET");
     CLI11_PARSE(app, argc, argv);
 
     // The signals that end the run are taken by sigwait below; the server's threads inherit the
@@ -142,6 +151,8 @@ int main(int argc, char** argv) {
     qrSettings.phoneAppKey = secret("VANTOR_SDK_PHONE_APP_KEY");
     Vantor::QrLoginStandIn qrStandIn(qrSettings);
     Vantor::BeaconCollector collector;
+    Vantor::UsageCollector usageCollector;
+    Vantor::TranslationServerStandIn translationStandIn(secret("VANTOR_TRANSLATION_SECRET"));
     for (const std::string& passport : accounts) {
         standIns.AddAccount(passport, secret("VANTOR_SDK_PASSWORD_" + passport));
     }
@@ -153,6 +164,12 @@ int main(int argc, char** argv) {
         if (qr) {
             qrStandIn.Install(server);
             collector.Install(server);
+        }
+        if (translation) {
+            translationStandIn.Install(server);
+        }
+        if (usage) {
+            usageCollector.Install(server);
         }
         if (!authorityCopy.empty()) {
             std::ofstream out(authorityCopy, std::ios::binary);

@@ -5,6 +5,8 @@
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/core/ClassState.h"
+#include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
@@ -12,21 +14,33 @@
 #include "ui/Atlas.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/ItemPosMgr.h"
+#include "ui/LayoutHelpers.h"
 #include "ui/ListScroller.h"
+#include "ui/LoopFixTop.h"
 #include "ui/LoopListItem.h"
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
+#include "ui/LoopScrollRect.h"
+#include "ui/PieGraph.h"
+#include "ui/ScrollController.h"
+#include "ui/ScrollPaging.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
+#include "ui/UIPage.h"
+#include "ui/UIPie.h"
+#include "ui/UIRadarImage.h"
 #include "ui/UIRawImage.h"
+#include "ui/UIScrollList.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
+#include "ui/UITrend.h"
 
 namespace Vantor {
 
 void RegisterUITypes() {
     RegisterCanvasTypes();
+    RegisterPoolTypes();
     RegisterResourceTypes();
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
@@ -72,6 +86,38 @@ void RegisterUITypes() {
     registry.Register<ItemPool>();
     registry.Register<ClickEventListener>();
     registry.Register<LoopListView2>();
+    registry.Register<LoopScrollRect>();
+    registry.Register<LoopHorizontalScrollRect>();
+    registry.Register<LoopVerticalScrollRect>();
+    registry.Register<ScrollController>();
+    registry.Register<LoopFixItem>();
+    registry.Register<LoopFixTop>();
+    registry.Register<ScrollLoopPage::GuestureType>();
+    registry.Register<ScrollLoopPage::MoveType>();
+    registry.Register<ScrollLoopPage>();
+    registry.Register<ScrollPageHelper>();
+    registry.Register<ScrollExtend>();
+    registry.Register<ScrollPos>();
+    registry.Register<EScrollType>();
+    registry.Register<UIScrollListItemData>();
+    registry.Register<UIScrollList>();
+    registry.Register<UIPage>();
+    registry.Register<UIPaginationButton>();
+    registry.Register<LayoutControl>();
+    registry.Register<LayoutGroupInScreen>();
+    registry.Register<UIRadarImage>();
+    registry.Register<UIRadarImages>();
+    registry.Register<UIRadarChart>();
+    registry.Register<PieData>();
+    registry.Register<Pies>();
+    registry.Register<PieContentInfo>();
+    registry.Register<PieText>();
+    registry.Register<PieGraph>();
+    registry.Register<UIPie>();
+    registry.Register<TrendInfo>();
+    registry.Register<UITrend::Alignment>();
+    registry.Register<UITrend>();
+    ClassState::AddReset(&LoopFixTop::ResetClassState);
     registry.Finish();
 }
 

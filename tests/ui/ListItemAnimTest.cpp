@@ -1,45 +1,31 @@
 #include "UITest.h"
 
+#include "anim/custom/AnimCustomTypes.h"
+#include "anim/custom/CustomAnimAssets.h"
+#include "anim/custom/CustomAnimController.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
 #include "ui/ListScroller.h"
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 
 namespace Vantor {
 
-/// Stands for the curve-driven clip player: records when its clip starts and is sent to its end.
-class CustomAnimController final : public Behaviour {
-public:
-    static void Describe(TypeBuilder<CustomAnimController>& type) {
-        type.Base<Behaviour>()
-            .Method("Play", &CustomAnimController::Play, Script)
-            .Defaults(Callback<void()>(), 0.0f, false, false)
-            .Method("MoveToEnd", &CustomAnimController::MoveToEnd, Script);
-    }
-    static inline std::vector<std::string> calls;
-
-    void Play(Callback<void()>, float delay, bool wrap, bool hold) {
-        EXPECT_EQ(delay, 0.0f);
-        EXPECT_FALSE(wrap || hold);
-        calls.push_back(Format("play {} at {}", Item(), Time::frameCount()));
-    }
-    void MoveToEnd() { calls.push_back(Format("end {}", Item())); }
-
-private:
-    int Item() const { return gameObject()->GetComponent<LoopListViewItem2>()->mItemIndex; }
-};
-
 namespace {
 
-using testing::Contains;
+using CustomAnim::AnimAsset;
+using CustomAnim::AnimCurve;
+using CustomAnim::AnimInfo;
+using CustomAnim::AnimType;
+using CustomAnim::CustomAnimController;
 using testing::ElementsAre;
 
-using AnimType = LoopListViewItem2WithAnim::ItemAnimType;
+using ItemAnim = LoopListViewItem2WithAnim::ItemAnimType;
 
 struct AppearRow {
     const char* name;
-    AnimType type;
+    ItemAnim type;
     int customFrames;
     /// The frame after creation in which items 0, 1 and 2 show; 0: shown at once.
     std::vector<int> shownAt;
@@ -50,13 +36,12 @@ class ListItemAnimTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        Registry::Instance().Register<CustomAnimController>();
+        RegisterAnimCustomTypes();
         Registry::Instance().Finish();
-        CustomAnimController::calls.clear();
     }
 
     /// A list of 30-unit items in a 200-unit viewport whose template appears as the row says.
-    void Build(AnimType type, int customFrames) {
+    void Build(ItemAnim type, int customFrames) {
         Ref<GameObject> root = Element("Canvas");
         root->AddComponent<Canvas>();
         Ref<GameObject> object = Element("List", root->transform());
@@ -69,7 +54,21 @@ protected:
         auto* item = cell->AddComponent<LoopListViewItem2WithAnim>();
         item->animType = type;
         item->customInvertalFrame = customFrames;
-        cell->AddComponent<CustomAnimController>();
+        // The clip grows the item's width from nothing over half a second.
+        auto* player = cell->AddComponent<CustomAnimController>();
+        auto grow = MakeRef<AnimCurve>();
+        grow->uid = "grow";
+        grow->type = AnimType::ScaleX;
+        grow->defaultActTime = 0.5f;
+        grow->curve = AnimationCurve::Linear(0, 0, 1, 1);
+        grow->SetMaxTime();
+        player->asset = MakeRef<AnimAsset>();
+        player->asset->curves = {grow};
+        AnimInfo info;
+        info.animUid = "grow";
+        info.obj = cell.Get();
+        info.actionTime = 0.5f;
+        player->animInfos = {info};
         cell->SetActive(false);
         list = object->AddComponent<LoopListView2>();
         ItemPrefabConfData conf;
@@ -88,11 +87,15 @@ protected:
         return item && (!item->Canvasgroup() || item->Canvasgroup()->alpha() == 1.0f);
     }
 
-    /// Clips started so far; items that the list puts away send theirs to the end as well.
-    static size_t Plays(std::string_view of = "play") {
-        return static_cast<size_t>(
-            std::count_if(CustomAnimController::calls.begin(), CustomAnimController::calls.end(),
-                          [of](const std::string& call) { return call.starts_with(of); }));
+    CustomAnimController* Player(int index) {
+        LoopListViewItem2* item = list->GetShownItemByItemIndex(index);
+        return item ? item->gameObject()->GetComponent<CustomAnimController>() : nullptr;
+    }
+
+    /// Whether the item's clip is under way: playing, its width between nothing and full.
+    bool Playing(int index) {
+        CustomAnimController* player = Player(index);
+        return player && player->isPlay();
     }
 
     LoopListView2* list = nullptr;
@@ -101,36 +104,38 @@ protected:
 
 TEST_F(ListItemAnimTest, ItemsAppearOneAfterAnotherByIndexAndStartTheirClips) {
     const AppearRow rows[] = {
-        {"one by one", AnimType::OneByOne, 0, {1, 2, 3}, true},
-        {"all at once", AnimType::All, 0, {1, 1, 1}, true},
-        {"three frames apart", AnimType::OneByOne, 3, {1, 4, 7}, true},
-        {"none", AnimType::None, 0, {0, 0, 0}, false},
-        {"custom", AnimType::Custom, 0, {0, 0, 0}, false},
+        {"one by one", ItemAnim::OneByOne, 0, {1, 2, 3}, true},
+        {"all at once", ItemAnim::All, 0, {1, 1, 1}, true},
+        {"three frames apart", ItemAnim::OneByOne, 3, {1, 4, 7}, true},
+        {"none", ItemAnim::None, 0, {0, 0, 0}, false},
+        {"custom", ItemAnim::Custom, 0, {0, 0, 0}, false},
     };
     for (const AppearRow& row : rows) {
         SCOPED_TRACE(row.name);
-        CustomAnimController::calls.clear();
         Build(row.type, row.customFrames);
         std::vector<int> shownAt(3, -1);
+        std::vector<int> playedAt(3, -1);
         for (int frame = 0; frame <= 8; ++frame) {
             if (frame > 0) {
                 Frame();
             }
             for (int index = 0; index < 3; ++index) {
-                if (shownAt[index] < 0 && Visible(index)) {
-                    shownAt[static_cast<size_t>(index)] = frame;
+                auto at = static_cast<size_t>(index);
+                if (shownAt[at] < 0 && Visible(index)) {
+                    shownAt[at] = frame;
+                }
+                if (playedAt[at] < 0 && Playing(index)) {
+                    playedAt[at] = frame;
                 }
             }
         }
         EXPECT_EQ(shownAt, row.shownAt);
+        EXPECT_EQ(playedAt, row.plays ? row.shownAt : std::vector<int>(3, -1))
+            << "each clip starts in the frame its item shows";
         if (row.plays) {
-            for (int index = 0; index < 3; ++index) {
-                EXPECT_THAT(CustomAnimController::calls,
-                            Contains(Format("play {} at {}", index,
-                                            startFrame + row.shownAt[static_cast<size_t>(index)])));
-            }
-        } else {
-            EXPECT_EQ(Plays(), 0u);
+            float width = Player(0)->gameObject()->transform()->localScale().x;
+            EXPECT_GT(width, 0.0f);
+            EXPECT_LT(width, 1.0f) << "the clip is under way";
         }
         Object::Destroy(list->gameObject()->transform()->parent()->gameObject());
         Frame();
@@ -138,23 +143,25 @@ TEST_F(ListItemAnimTest, ItemsAppearOneAfterAnotherByIndexAndStartTheirClips) {
 }
 
 TEST_F(ListItemAnimTest, ShownItemsComeBackAtOnceAndADeactivatedClipJumpsToItsEnd) {
-    Build(AnimType::OneByOne, 0);
+    Build(ItemAnim::OneByOne, 0);
     Frame();
     auto* item = static_cast<LoopListViewItem2WithAnim*>(list->GetShownItemByItemIndex(0));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->mAnimEnd);
+    CustomAnimController* player = item->gameObject()->GetComponent<CustomAnimController>();
+    ASSERT_TRUE(player->isPlay());
     item->Activate(false);
-    EXPECT_THAT(CustomAnimController::calls, Contains("end 0"));
+    EXPECT_FALSE(player->isPlay()) << "put away mid-clip, the clip jumps to its end";
+    EXPECT_FLOAT_EQ(item->gameObject()->transform()->localScale().x, 1.0f);
     // A done item shows at once when used again; only a reset arms it again.
     item->Activate(true);
     EXPECT_TRUE(Visible(0));
     item->Reset();
     item->Activate(true);
     item->BornAction(true); // Shown before: no clip.
-    size_t plays = Plays("play 0 ");
     Frame();
     EXPECT_TRUE(Visible(0));
-    EXPECT_EQ(Plays("play 0 "), plays);
+    EXPECT_FALSE(player->isPlay());
 }
 
 } // namespace

@@ -29,7 +29,27 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIInputField",
                                                 "UIKeyboardMover",
                                                 "NativeEditBoxGlobalListener",
-                                                "DynamicFontTextureRebuildTracker"};
+                                                "DynamicFontTextureRebuildTracker",
+                                                "LoopHorizontalScrollRect",
+                                                "LoopVerticalScrollRect",
+                                                "ScrollController",
+                                                "LoopFixItem",
+                                                "LoopFixTop",
+                                                "ScrollLoopPage",
+                                                "ScrollPageHelper",
+                                                "ScrollExtend",
+                                                "ScrollPos",
+                                                "UIScrollList",
+                                                "UIPage",
+                                                "UIPaginationButton",
+                                                "LayoutControl",
+                                                "LayoutGroupInScreen",
+                                                "UIRadarImage",
+                                                "UIRadarImages",
+                                                "UIRadarChart",
+                                                "PieGraph",
+                                                "UIPie",
+                                                "UITrend"};
     return names.contains(std::string(type.Name()));
 }
 

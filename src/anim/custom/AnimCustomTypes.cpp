@@ -4,6 +4,10 @@
 #include "anim/custom/CustomAnimAssets.h"
 #include "anim/custom/CustomAnimController.h"
 #include "anim/custom/EffectAction.h"
+#include "anim/custom/EntranceAnims.h"
+#include "anim/custom/TransCurvePlayer.h"
+#include "anim/custom/UITransCurvePlayer.h"
+#include "anim/custom/UITransCurveSequence.h"
 #include "anim/tween/AnimTweenTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -18,6 +22,23 @@ void RegisterAnimCustomTypes() {
     RegisterCanvasTypes();
     RegisterResourceTypes();
     Registry& registry = Registry::Instance();
+    registry.Register<TransCurveAsset>();
+    registry.Register<GameObjectTrans::ENDACTION>();
+    registry.Register<GameObjectTrans>();
+    registry.Register<GameObjectTransController::Variable>();
+    registry.Register<GameObjectTransController>();
+    registry.Register<UITransCurveAsset>();
+    registry.Register<TransCurveInfo>();
+    registry.Register<UIGameObjectTrans::ENDACTION>();
+    registry.Register<UIGameObjectTrans>();
+    registry.Register<UIGameObjectTransAbsolute>();
+    registry.Register<UIGameObjectTransController::Variable>();
+    registry.Register<UIGameObjectTransController::ActionVar>();
+    registry.Register<UIGameObjectTransController::GameOjbectActiveState>();
+    registry.Register<UIGameObjectTransController>();
+    registry.Register<UIGlideAnim>();
+    registry.Register<UISingleAnim>();
+    registry.Register<TextChapterAnim>();
     registry.Register<AnimType>();
     registry.Register<AnimEndAction>();
     registry.Register<AnimAssetMode>();

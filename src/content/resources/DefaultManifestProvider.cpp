@@ -95,31 +95,21 @@ void DefaultManifestProvider::SendManifestRequest(std::string url, std::string v
         return;
     }
     Ref<WebRequest> request = WebRequest::Get(ContentSignature::SignatureUrl(url));
-    EngineWebRequestUtil::BasicSetup(*request);
-    request->SetTimeout(timeout);
-    if (m_Request) {
-        m_Request->Dispose();
-    }
-    m_Request = request;
-    Ref<WebRequestAsyncOperation> sent = request->SendWebRequest();
-    Ref<DefaultManifestProvider> self(this);
-    WebRequest* sentRequest = request.Get();
-    sent->completed.Add([self, sentRequest, url = std::move(url), version = std::move(version),
-                         callback = std::move(callback), timeout](AsyncOperation*) {
-        if (self->m_Request.Get() != sentRequest) {
-            return; // Replaced by a later load, or disposed.
-        }
-        std::vector<uint8_t> signature;
-        auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(sentRequest->downloadHandler());
-        if (sentRequest->result() == WebRequestResult::Success && buffer != nullptr &&
-            sentRequest->responseCode() < 400) {
-            signature = buffer->data().data;
-        } else {
-            Logger::LogWarning("[ResourceManager] no signature for the manifest at " + url + ": " +
-                               sentRequest->error());
-        }
-        self->SendManifestBody(url, version, callback, timeout, std::move(signature));
-    });
+    Send(std::move(request), timeout,
+         [self = Ref<DefaultManifestProvider>(this), url = std::move(url),
+          version = std::move(version), callback = std::move(callback),
+          timeout](WebRequest* sentRequest) {
+             std::vector<uint8_t> signature;
+             auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(sentRequest->downloadHandler());
+             if (sentRequest->result() == WebRequestResult::Success && buffer != nullptr &&
+                 sentRequest->responseCode() < 400) {
+                 signature = buffer->data().data;
+             } else {
+                 Logger::LogWarning("[ResourceManager] no signature for the manifest at " + url +
+                                    ": " + sentRequest->error());
+             }
+             self->SendManifestBody(url, version, callback, timeout, std::move(signature));
+         });
 }
 
 void DefaultManifestProvider::SendManifestBody(std::string url, std::string version,
@@ -138,8 +128,18 @@ void DefaultManifestProvider::SendManifestBody(std::string url, std::string vers
                 return ContentSignature::Check(file, bytes, signature);
             });
     }
-    request->SetTimeout(timeout);
+    Send(std::move(request), timeout,
+         [self = Ref<DefaultManifestProvider>(this), url = std::move(url),
+          version = std::move(version), callback = std::move(callback),
+          timeout](WebRequest* sentRequest) {
+             self->OnManifestRequestDone(*sentRequest, url, version, callback, timeout);
+         });
+}
+
+void DefaultManifestProvider::Send(Ref<WebRequest> request, int timeout,
+                                   std::function<void(WebRequest*)> done) {
     EngineWebRequestUtil::BasicSetup(*request);
+    request->SetTimeout(timeout);
     if (m_Request) {
         m_Request->Dispose();
     }
@@ -147,12 +147,11 @@ void DefaultManifestProvider::SendManifestBody(std::string url, std::string vers
     Ref<WebRequestAsyncOperation> sent = request->SendWebRequest();
     Ref<DefaultManifestProvider> self(this);
     WebRequest* sentRequest = request.Get();
-    sent->completed.Add([self, sentRequest, url = std::move(url), version = std::move(version),
-                         callback = std::move(callback), timeout](AsyncOperation*) {
+    sent->completed.Add([self, sentRequest, done = std::move(done)](AsyncOperation*) {
         if (self->m_Request.Get() != sentRequest) {
             return; // Replaced by a later load, or disposed.
         }
-        self->OnManifestRequestDone(*sentRequest, url, version, callback, timeout);
+        done(sentRequest);
     });
 }
 

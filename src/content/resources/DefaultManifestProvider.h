@@ -46,6 +46,9 @@ public:
 private:
     /// Fetches the manifest's signature when content is checked and the version is not cached
     /// yet, then the manifest itself.
+    // Sends the provider's one request, replacing any earlier; `done` runs when it ends unless a
+    // later request or a disposal replaced it first.
+    void Send(Ref<WebRequest> request, int timeout, std::function<void(WebRequest*)> done);
     void SendManifestRequest(std::string url, std::string version, Callback<void()> callback,
                              int timeout);
     void SendManifestBody(std::string url, std::string version, Callback<void()> callback,

@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Scratch.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GraphicsDevice.h"
@@ -864,9 +865,11 @@ void CanvasGroup::Changed() {
     if (!owner) {
         return;
     }
-    std::vector<Component*> below;
-    owner->GetComponentsInChildren(TypeOf<UIBehaviour>(), false, below);
-    for (Component* component : below) {
+    // Fades change a group every frame: the list is kept between calls.
+    static std::vector<Component*> s_Below;
+    Scratch<Component*> below(s_Below);
+    owner->GetComponentsInChildren(TypeOf<UIBehaviour>(), false, *below);
+    for (Component* component : *below) {
         static_cast<UIBehaviour*>(component)->OnCanvasGroupChanged();
     }
 }

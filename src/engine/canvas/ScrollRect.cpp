@@ -233,11 +233,20 @@ void ScrollRect::MeasureBounds() {
     m_ContentBounds = GetBounds();
 }
 
-void ScrollRect::UpdateBounds() {
+bool ScrollRect::UpdateItems(const Rect&, const Rect&) {
+    return false;
+}
+
+void ScrollRect::UpdateBounds(bool updateItems) {
     MeasureBounds();
     RectTransform* target = content();
     if (!target) {
         return;
+    }
+    if (updateItems && UpdateItems(m_ViewBounds, m_ContentBounds)) {
+        // The layout places the items just added before the content is measured again.
+        Canvas::ForceUpdateCanvases();
+        m_ContentBounds = GetBounds();
     }
     // A content smaller than the view counts as filling it, placed by its pivot, so that it
     // rests where its pivot says instead of anywhere inside.
@@ -341,15 +350,19 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
+    DragContent(eventData);
+}
+
+bool ScrollRect::DragContent(PointerEventData& eventData) {
     RectTransform* target = content();
     if (!m_Dragging || eventData.button != PointerEventData::InputButton::Left || !IsActive() ||
         !target) {
-        return;
+        return false;
     }
     Vector2 cursor;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
             viewRect(), eventData.position, eventData.pressEventCamera(), cursor)) {
-        return;
+        return false;
     }
     UpdateBounds();
     Vector2 position = m_ContentStartPosition + (cursor - m_PointerStartLocalCursor);
@@ -364,6 +377,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
         }
     }
     SetContentAnchoredPosition(position);
+    return true;
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
@@ -451,7 +465,8 @@ void ScrollRect::LateUpdate() {
         }
     }
     if (m_ViewBounds != m_PrevViewBounds || m_ContentBounds != m_PrevContentBounds ||
-        target->anchoredPosition() != m_PrevPosition) {
+        target->anchoredPosition() != m_PrevPosition || m_ReportChange) {
+        m_ReportChange = false;
         UpdateScrollbars(offset);
         onValueChanged(normalizedPosition());
         UpdatePrevData();
@@ -466,8 +481,7 @@ void ScrollRect::Rebuild(CanvasUpdate executing) {
         UpdateCachedData();
     }
     if (executing == CanvasUpdate::PostLayout) {
-        MeasureBounds();
-        UpdateBounds();
+        UpdateBounds(false);
         UpdateScrollbars(Vector2::zero);
         UpdatePrevData();
         m_HasRebuiltLayout = true;

@@ -21,7 +21,8 @@ class Scrollbar;
 /// space.
 ///
 /// The movement is written once here: lists that recycle their items subclass it, and hook in
-/// through the virtual handlers, `UpdateBounds`, `UpdateScrollbars` and `rubberScale`.
+/// through the virtual handlers, `UpdateItems` (run by `UpdateBounds`), `UpdateScrollbars`,
+/// the normalized position and `rubberScale`.
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -77,9 +78,9 @@ public:
     /// outside that range while stretched past an edge.
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);
-    float horizontalNormalizedPosition() const;
+    virtual float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 0); }
-    float verticalNormalizedPosition() const;
+    virtual float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 1); }
     /// The viewport, or its own rectangle without one.
     RectTransform* viewRect() const;
@@ -123,20 +124,31 @@ protected:
     /// After every update of the frame: the glide, the spring back and the report.
     void LateUpdate() override;
 
-    /// Measures the view and the content again.
-    virtual void UpdateBounds();
+    /// Measures the view and the content again; with `updateItems`, a recycling list first gets
+    /// to fill or trim its content (`UpdateItems`), which is then measured once more.
+    void UpdateBounds(bool updateItems = true);
+    /// Adds or removes items so that the content covers the view; true when it changed. The
+    /// boxes are those just measured, in the viewport's space.
+    virtual bool UpdateItems(const Rect& viewBounds, const Rect& contentBounds);
     /// Sizes and places the scrollbars' handles; `offset` is how far the content is past an edge.
     virtual void UpdateScrollbars(Vector2 offset);
     /// Moves the content on the axes that scroll.
     virtual void SetContentAnchoredPosition(Vector2 position);
     /// The factor on the rubber band's stretch.
     virtual float rubberScale() const { return 1.0f; }
+    /// The drag's move: false when it did nothing (no drag under way, not active, or the pointer
+    /// outside the viewport's plane).
+    bool DragContent(PointerEventData& eventData);
     /// How far the content, moved by `delta`, would have to move back to be inside the edges.
     Vector2 CalculateOffset(Vector2 delta) const;
-    void SetNormalizedPositionOnAxis(float value, int axis);
+    /// Scrolls one axis (0 horizontal, 1 vertical) to a normalized position.
+    virtual void SetNormalizedPositionOnAxis(float value, int axis);
     /// Runs the canvases' layout now when it has not run yet.
     void EnsureLayoutHasRebuilt();
     void UpdatePrevData();
+    /// Makes the next frame report a change (scrollbars and `onValueChanged`) even when the
+    /// content and the view stand where they stood.
+    void ReportChangeNextFrame() { m_ReportChange = true; }
     void UpdateScrollbarVisibility();
     void SetDirty();
     void SetDirtyCaching();
@@ -150,11 +162,15 @@ protected:
     Vector2 m_Velocity;
     Vector2 m_PointerStartLocalCursor;
     Vector2 m_ContentStartPosition;
+    Vector2 m_PrevPosition;
     bool m_Dragging = false;
     bool m_HasRebuiltLayout = false;
+    bool m_ReportChange = false;
+
+    /// The content's box in the viewport's space, as it stands.
+    Rect GetBounds() const;
 
 private:
-    Rect GetBounds() const;
     void AttachScrollbar(Scrollbar* scrollbar, int axis, bool attach);
     void UpdateCachedData();
     void UpdateScrollbarLayout();
@@ -168,7 +184,6 @@ private:
     float m_VSpacing = 0.0f;
     Rect m_PrevContentBounds;
     Rect m_PrevViewBounds;
-    Vector2 m_PrevPosition;
     bool m_HSliderExpand = false;
     bool m_VSliderExpand = false;
     float m_HSliderHeight = 0.0f;

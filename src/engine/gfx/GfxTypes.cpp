@@ -38,58 +38,108 @@ int Id(std::string_view name) {
 // call either with the same method name.
 template <class Target>
 struct PropertyCalls {
-    static void SetFloatByName(Target* t, std::string_view n, float v) { t->SetFloat(Id(n), v); }
-    static void SetFloatById(Target* t, int id, float v) { t->SetFloat(id, v); }
-    static void SetIntByName(Target* t, std::string_view n, int v) { t->SetInt(Id(n), v); }
-    static void SetIntById(Target* t, int id, int v) { t->SetInt(id, v); }
-    static void SetColorByName(Target* t, std::string_view n, Color v) { t->SetColor(Id(n), v); }
-    static void SetColorById(Target* t, int id, Color v) { t->SetColor(id, v); }
-    static void SetVectorByName(Target* t, std::string_view n, Vector4 v) {
-        t->SetVector(Id(n), v);
+    /// Sets the float property of that name.
+    static void SetFloatByName(Target* target, std::string_view name, float value) {
+        target->SetFloat(Id(name), value);
     }
-    static void SetVectorById(Target* t, int id, Vector4 v) { t->SetVector(id, v); }
-    static void SetMatrixByName(Target* t, std::string_view n, const Matrix4x4& v) {
-        t->SetMatrix(Id(n), v);
+    /// Sets the float property of that id.
+    static void SetFloatById(Target* target, int id, float value) { target->SetFloat(id, value); }
+    /// Sets the integer property of that name.
+    static void SetIntByName(Target* target, std::string_view name, int value) {
+        target->SetInt(Id(name), value);
     }
-    static void SetMatrixById(Target* t, int id, const Matrix4x4& v) { t->SetMatrix(id, v); }
-    static void SetTextureByName(Target* t, std::string_view n, Texture* v) {
-        t->SetTexture(Id(n), v);
+    /// Sets the integer property of that id.
+    static void SetIntById(Target* target, int id, int value) { target->SetInt(id, value); }
+    /// Sets the colour property of that name.
+    static void SetColorByName(Target* target, std::string_view name, Color value) {
+        target->SetColor(Id(name), value);
     }
-    static void SetTextureById(Target* t, int id, Texture* v) { t->SetTexture(id, v); }
-    static void SetFloatArrayByName(Target* t, std::string_view n, std::vector<float> v) {
-        t->SetFloatArray(Id(n), std::move(v));
+    /// Sets the colour property of that id.
+    static void SetColorById(Target* target, int id, Color value) { target->SetColor(id, value); }
+    /// Sets the vector property of that name.
+    static void SetVectorByName(Target* target, std::string_view name, Vector4 value) {
+        target->SetVector(Id(name), value);
     }
-    static void SetFloatArrayById(Target* t, int id, std::vector<float> v) {
-        t->SetFloatArray(id, std::move(v));
+    /// Sets the vector property of that id.
+    static void SetVectorById(Target* target, int id, Vector4 value) {
+        target->SetVector(id, value);
     }
-    static void SetVectorArrayByName(Target* t, std::string_view n, std::vector<Vector4> v) {
-        t->SetVectorArray(Id(n), std::move(v));
+    /// Sets the matrix property of that name.
+    static void SetMatrixByName(Target* target, std::string_view name, const Matrix4x4& value) {
+        target->SetMatrix(Id(name), value);
     }
-    static void SetVectorArrayById(Target* t, int id, std::vector<Vector4> v) {
-        t->SetVectorArray(id, std::move(v));
+    /// Sets the matrix property of that id.
+    static void SetMatrixById(Target* target, int id, const Matrix4x4& value) {
+        target->SetMatrix(id, value);
     }
-    static float GetFloatByName(const Target* t, std::string_view n) { return t->GetFloat(Id(n)); }
-    static float GetFloatById(const Target* t, int id) { return t->GetFloat(id); }
-    static int GetIntByName(const Target* t, std::string_view n) { return t->GetInt(Id(n)); }
-    static int GetIntById(const Target* t, int id) { return t->GetInt(id); }
-    static Color GetColorByName(const Target* t, std::string_view n) { return t->GetColor(Id(n)); }
-    static Color GetColorById(const Target* t, int id) { return t->GetColor(id); }
-    static Vector4 GetVectorByName(const Target* t, std::string_view n) {
-        return t->GetVector(Id(n));
+    /// Sets the texture property of that name.
+    static void SetTextureByName(Target* target, std::string_view name, Texture* value) {
+        target->SetTexture(Id(name), value);
     }
-    static Vector4 GetVectorById(const Target* t, int id) { return t->GetVector(id); }
-    static Matrix4x4 GetMatrixByName(const Target* t, std::string_view n) {
-        return t->GetMatrix(Id(n));
+    /// Sets the texture property of that id.
+    static void SetTextureById(Target* target, int id, Texture* value) {
+        target->SetTexture(id, value);
     }
-    static Matrix4x4 GetMatrixById(const Target* t, int id) { return t->GetMatrix(id); }
-    static Texture* GetTextureByName(const Target* t, std::string_view n) {
-        return t->GetTexture(Id(n));
+    /// Sets the float array property of that name.
+    static void SetFloatArrayByName(Target* target, std::string_view name,
+                                    std::vector<float> value) {
+        target->SetFloatArray(Id(name), std::move(value));
     }
-    static Texture* GetTextureById(const Target* t, int id) { return t->GetTexture(id); }
-    static bool HasPropertyByName(const Target* t, std::string_view n) {
-        return t->HasProperty(Id(n));
+    /// Sets the float array property of that id.
+    static void SetFloatArrayById(Target* target, int id, std::vector<float> value) {
+        target->SetFloatArray(id, std::move(value));
     }
-    static bool HasPropertyById(const Target* t, int id) { return t->HasProperty(id); }
+    /// Sets the vector array property of that name.
+    static void SetVectorArrayByName(Target* target, std::string_view name,
+                                     std::vector<Vector4> value) {
+        target->SetVectorArray(Id(name), std::move(value));
+    }
+    /// Sets the vector array property of that id.
+    static void SetVectorArrayById(Target* target, int id, std::vector<Vector4> value) {
+        target->SetVectorArray(id, std::move(value));
+    }
+    /// The float property of that name.
+    static float GetFloatByName(const Target* target, std::string_view name) {
+        return target->GetFloat(Id(name));
+    }
+    /// The float property of that id.
+    static float GetFloatById(const Target* target, int id) { return target->GetFloat(id); }
+    /// The integer property of that name.
+    static int GetIntByName(const Target* target, std::string_view name) {
+        return target->GetInt(Id(name));
+    }
+    /// The integer property of that id.
+    static int GetIntById(const Target* target, int id) { return target->GetInt(id); }
+    /// The colour property of that name.
+    static Color GetColorByName(const Target* target, std::string_view name) {
+        return target->GetColor(Id(name));
+    }
+    /// The colour property of that id.
+    static Color GetColorById(const Target* target, int id) { return target->GetColor(id); }
+    /// The vector property of that name.
+    static Vector4 GetVectorByName(const Target* target, std::string_view name) {
+        return target->GetVector(Id(name));
+    }
+    /// The vector property of that id.
+    static Vector4 GetVectorById(const Target* target, int id) { return target->GetVector(id); }
+    /// The matrix property of that name.
+    static Matrix4x4 GetMatrixByName(const Target* target, std::string_view name) {
+        return target->GetMatrix(Id(name));
+    }
+    /// The matrix property of that id.
+    static Matrix4x4 GetMatrixById(const Target* target, int id) { return target->GetMatrix(id); }
+    /// The texture property of that name.
+    static Texture* GetTextureByName(const Target* target, std::string_view name) {
+        return target->GetTexture(Id(name));
+    }
+    /// The texture property of that id.
+    static Texture* GetTextureById(const Target* target, int id) { return target->GetTexture(id); }
+    /// Whether the target has a property of that name.
+    static bool HasPropertyByName(const Target* target, std::string_view name) {
+        return target->HasProperty(Id(name));
+    }
+    /// Whether the target has a property of that id.
+    static bool HasPropertyById(const Target* target, int id) { return target->HasProperty(id); }
 
     template <class T>
     static void Describe(TypeBuilder<T>& type) {
@@ -127,29 +177,29 @@ struct PropertyCalls {
     }
 };
 
-void SetTextureScaleByName(Material* m, std::string_view n, Vector2 v) {
-    m->SetTextureScale(Id(n), v);
+void SetTextureScaleByName(Material* material, std::string_view name, Vector2 value) {
+    material->SetTextureScale(Id(name), value);
 }
-void SetTextureScaleById(Material* m, int id, Vector2 v) {
-    m->SetTextureScale(id, v);
+void SetTextureScaleById(Material* material, int id, Vector2 value) {
+    material->SetTextureScale(id, value);
 }
-void SetTextureOffsetByName(Material* m, std::string_view n, Vector2 v) {
-    m->SetTextureOffset(Id(n), v);
+void SetTextureOffsetByName(Material* material, std::string_view name, Vector2 value) {
+    material->SetTextureOffset(Id(name), value);
 }
-void SetTextureOffsetById(Material* m, int id, Vector2 v) {
-    m->SetTextureOffset(id, v);
+void SetTextureOffsetById(Material* material, int id, Vector2 value) {
+    material->SetTextureOffset(id, value);
 }
-Vector2 GetTextureScaleByName(const Material* m, std::string_view n) {
-    return m->GetTextureScale(Id(n));
+Vector2 GetTextureScaleByName(const Material* material, std::string_view name) {
+    return material->GetTextureScale(Id(name));
 }
-Vector2 GetTextureScaleById(const Material* m, int id) {
-    return m->GetTextureScale(id);
+Vector2 GetTextureScaleById(const Material* material, int id) {
+    return material->GetTextureScale(id);
 }
-Vector2 GetTextureOffsetByName(const Material* m, std::string_view n) {
-    return m->GetTextureOffset(Id(n));
+Vector2 GetTextureOffsetByName(const Material* material, std::string_view name) {
+    return material->GetTextureOffset(Id(name));
 }
-Vector2 GetTextureOffsetById(const Material* m, int id) {
-    return m->GetTextureOffset(id);
+Vector2 GetTextureOffsetById(const Material* material, int id) {
+    return material->GetTextureOffset(id);
 }
 
 // Global shader values, by name or id.

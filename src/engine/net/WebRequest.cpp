@@ -1125,6 +1125,17 @@ HttpResponse HttpClient::Post(std::string_view url, std::string_view body,
     return Send(*request);
 }
 
+std::string WebRequest::responseReason() const {
+    // "HTTP/1.1 404 Not Found": what follows the version and the code.
+    std::string_view line = m_StatusLine;
+    size_t code = line.find(' ');
+    if (code == std::string_view::npos) {
+        return {};
+    }
+    size_t reason = line.find(' ', code + 1);
+    return reason == std::string_view::npos ? std::string() : std::string(line.substr(reason + 1));
+}
+
 HttpResponse HttpClient::Send(WebRequest& request) {
     Ref<DownloadHandlerBuffer> buffer = MakeRef<DownloadHandlerBuffer>();
     request.SetDownloadHandler(buffer.Get());
@@ -1132,6 +1143,7 @@ HttpResponse HttpClient::Send(WebRequest& request) {
     HttpResponse response;
     response.result = request.result();
     response.status = request.responseCode();
+    response.reason = request.responseReason();
     response.error = request.error();
     response.body = buffer->text();
     response.headers = request.GetResponseHeaders();

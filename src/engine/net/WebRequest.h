@@ -129,6 +129,9 @@ public:
     const std::string& error() const noexcept { return m_Error; }
     /// The status of the final answer; 0 until it is known.
     long responseCode() const noexcept { return m_ResponseCode; }
+    /// The reason text of the final answer's status line ("Not Found"); empty until it is known
+    /// or when the server sent none.
+    std::string responseReason() const;
     /// Body bytes received so far.
     uint64_t downloadedBytes() const noexcept { return m_DownloadedBytes; }
     /// Received bytes over the announced length; 0 while unknown, 1 once done.
@@ -199,6 +202,7 @@ struct HttpResponse {
     WebRequestResult result = WebRequestResult::InProgress;
     long status = 0;
     std::string error;
+    std::string reason; ///< The status line's reason text.
     std::string body;
     OrderedMap<std::string, std::string> headers;
 

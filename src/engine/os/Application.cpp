@@ -91,6 +91,7 @@ struct ApplicationState {
     int targetFrameRate = -1;
     bool runInBackground = false;
     bool batchMode = false;
+    bool playing = false;
     std::vector<std::string> commandLineArgs;
     std::unordered_set<std::string> madeFolders;
     std::vector<int> openers; ///< Handlers started by `OpenURL` that have not been reaped.
@@ -374,6 +375,14 @@ void Application::SetBatchMode(bool batchMode) {
     State().batchMode = batchMode;
 }
 
+bool Application::isPlaying() {
+    return State().playing;
+}
+
+void Application::SetIsPlaying(bool playing) {
+    State().playing = playing;
+}
+
 const std::vector<std::string>& Application::commandLineArgs() {
     return State().commandLineArgs;
 }
@@ -402,6 +411,7 @@ void Application::Describe(TypeBuilder<Application>& type) {
         .Property("dataPath", &Application::dataPath, Script)
         .Property("streamingAssetsPath", &Application::streamingAssetsPath, Script)
         .Property("internetReachability", &Application::internetReachability, Script)
+        .Property("isPlaying", &Application::isPlaying, Script)
         .Property("targetFrameRate", &Application::targetFrameRate,
                   &Application::SetTargetFrameRate, Script)
         .Property("runInBackground", &Application::runInBackground,

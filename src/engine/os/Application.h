@@ -112,6 +112,11 @@ public:
     /// Whether the application runs without a window or graphics (a headless or tool run).
     static bool isBatchMode();
     static void SetBatchMode(bool batchMode);
+    /// Whether the game is being played, as in the player, rather than edited or previewed by a
+    /// tool. Effects branch on it: off, they work on clones and shared materials and destroy at
+    /// once. False until the player (or a test) sets it.
+    static bool isPlaying();
+    static void SetIsPlaying(bool playing);
     /// The process's command-line arguments, its program name first; set by the program at
     /// start.
     static const std::vector<std::string>& commandLineArgs();

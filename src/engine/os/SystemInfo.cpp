@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <openssl/rand.h>
 #include <optional>
+#include <pwd.h>
 #include <sstream>
 #include <string_view>
 #include <sys/utsname.h>
@@ -184,6 +186,11 @@ LinuxFactSources LinuxFactSources::Read() {
         sources.machine = names.machine;
         sources.hostName = names.nodename;
     }
+    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_name) {
+        sources.userName = user->pw_name;
+    } else if (const char* name = std::getenv("USER")) {
+        sources.userName = name;
+    }
     long online = ::sysconf(_SC_NPROCESSORS_ONLN);
     sources.onlineProcessors = online > 0 ? static_cast<int>(online) : 0;
     return sources;
@@ -239,6 +246,7 @@ SystemFacts ReadLinuxFacts(const LinuxFactSources& sources) {
     }
 
     facts.deviceName = Trim(sources.hostName);
+    facts.userName = Trim(sources.userName);
     facts.deviceUniqueIdentifier = DeviceIdentifier(sources.machineId);
 
     std::string distribution = OsReleaseValue(sources.osRelease, "PRETTY_NAME");
@@ -309,6 +317,10 @@ const std::string& SystemInfo::deviceName() {
     return Facts().deviceName;
 }
 
+const std::string& SystemInfo::userName() {
+    return Facts().userName;
+}
+
 const std::string& SystemInfo::deviceUniqueIdentifier() {
     return Facts().deviceUniqueIdentifier;
 }
@@ -345,6 +357,10 @@ int SystemInfo::supportedRenderTargetCount() {
     return Facts().graphics.renderTargetCount;
 }
 
+bool SystemInfo::supportsInstancing() {
+    return Facts().graphics.supportsInstancing;
+}
+
 void SystemInfo::Describe(TypeBuilder<SystemInfo>& type) {
     type.Property("systemMemorySize", &SystemInfo::systemMemorySize, Script)
         .Property("processorCount", &SystemInfo::processorCount, Script)
@@ -352,6 +368,7 @@ void SystemInfo::Describe(TypeBuilder<SystemInfo>& type) {
         .Property("processorFrequency", &SystemInfo::processorFrequency, Script)
         .Property("deviceModel", &SystemInfo::deviceModel, Script)
         .Property("deviceName", &SystemInfo::deviceName, Script)
+        .Property("userName", &SystemInfo::userName, Script)
         .Property("deviceUniqueIdentifier", &SystemInfo::deviceUniqueIdentifier, Script)
         .Property("operatingSystem", &SystemInfo::operatingSystem, Script)
         .Property("operatingSystemFamily", &SystemInfo::operatingSystemFamily, Script)
@@ -360,7 +377,8 @@ void SystemInfo::Describe(TypeBuilder<SystemInfo>& type) {
         .Property("graphicsDeviceVendor", &SystemInfo::graphicsDeviceVendor, Script)
         .Property("graphicsDeviceVersion", &SystemInfo::graphicsDeviceVersion, Script)
         .Property("graphicsMemorySize", &SystemInfo::graphicsMemorySize, Script)
-        .Property("supportedRenderTargetCount", &SystemInfo::supportedRenderTargetCount, Script);
+        .Property("supportedRenderTargetCount", &SystemInfo::supportedRenderTargetCount, Script)
+        .Property("supportsInstancing", &SystemInfo::supportsInstancing, Script);
 }
 
 } // namespace Vantor

@@ -19,6 +19,8 @@ struct GraphicsFacts {
     std::string deviceVersion; ///< Such as "OpenGL ES 3.2 Mesa 22.3.6".
     int memorySize = 0;        ///< Megabytes.
     int renderTargetCount = 0; ///< Colour targets that one pass can write.
+    /// Whether one draw can place a mesh many times; the context's OpenGL ES 3.0 always can.
+    bool supportsInstancing = true;
 };
 
 /// Everything that `SystemInfo` answers.
@@ -29,6 +31,8 @@ struct SystemFacts {
     int processorFrequency = 0; ///< Megahertz; 0 when unknown.
     std::string deviceModel;
     std::string deviceName;
+    /// The name of the user whom the process runs as (`deviceName` is the machine's).
+    std::string userName;
     /// Stable across runs and reinstalls, derived from the machine's id by a keyed hash, so
     /// that the id itself is never handed out.
     std::string deviceUniqueIdentifier;
@@ -52,6 +56,7 @@ struct LinuxFactSources {
     std::string kernelRelease;   ///< uname: "6.1.0-18-amd64"
     std::string machine;         ///< uname: "x86_64"
     std::string hostName;        ///< uname
+    std::string userName;        ///< the password database's entry of the effective user
     int onlineProcessors = 0;    ///< sysconf; 0 to count the processors in cpuinfo
 
     /// The sources of the running machine; a file that cannot be read is left empty.
@@ -74,6 +79,7 @@ public:
     static int processorFrequency();
     static const std::string& deviceModel();
     static const std::string& deviceName();
+    static const std::string& userName();
     static const std::string& deviceUniqueIdentifier();
     static const std::string& operatingSystem();
     static OperatingSystemFamily operatingSystemFamily();
@@ -83,6 +89,7 @@ public:
     static const std::string& graphicsDeviceVersion();
     static int graphicsMemorySize();
     static int supportedRenderTargetCount();
+    static bool supportsInstancing();
 
     /// Read from the running machine on first use.
     static const SystemFacts& Facts();

@@ -570,9 +570,19 @@ JsonValue JsonValue::Parse(std::string_view text, std::string_view fileName) {
 
 namespace {
 
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendUnitEscape(std::string& out, uint32_t unit) {
+    out += "\\u";
+    out += kHex[(unit >> 12) & 15];
+    out += kHex[(unit >> 8) & 15];
+    out += kHex[(unit >> 4) & 15];
+    out += kHex[unit & 15];
+}
+
 /// Appends `text` as a JSON string, replacing each broken UTF-8 sequence with U+FFFD.
-void WriteString(std::string& out, std::string_view text) {
-    static const char hex[] = "0123456789abcdef";
+void WriteString(std::string& out, std::string_view text, JsonEscape escape) {
+    const char* hex = kHex;
     out += '"';
     size_t i = 0;
     while (i < text.size()) {
@@ -601,7 +611,7 @@ void WriteString(std::string& out, std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (c < 0x20) {
+                if (c < 0x20 || (c == 0x7F && escape == JsonEscape::Ascii)) {
                     out += "\\u00";
                     out += hex[c >> 4];
                     out += hex[c & 15];
@@ -626,13 +636,22 @@ void WriteString(std::string& out, std::string_view text) {
             valid = !(length == 3 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) &&
                     !(length == 4 && (point < 0x10000 || point > 0x10FFFF));
         }
-        if (valid) {
+        if (!valid) {
+            point = 0xFFFD;
+        }
+        if (escape == JsonEscape::Ascii) {
+            if (point >= 0x10000) {
+                AppendUnitEscape(out, 0xD800 + ((point - 0x10000) >> 10));
+                AppendUnitEscape(out, 0xDC00 + ((point - 0x10000) & 0x3FF));
+            } else {
+                AppendUnitEscape(out, point);
+            }
+        } else if (valid) {
             out.append(text.substr(i, length));
-            i += length;
         } else {
             out += "\xEF\xBF\xBD";
-            ++i;
         }
+        i += valid ? length : 1;
     }
     out += '"';
 }
@@ -659,7 +678,7 @@ void WriteFloat(std::string& out, double number, bool single) {
 
 class TextWriter {
 public:
-    explicit TextWriter(bool indented) : m_Indented(indented) {}
+    TextWriter(bool indented, JsonEscape escape) : m_Indented(indented), m_Escape(escape) {}
 
     void Write(std::string& out, const JsonValue& value, int level) {
         switch (value.Type()) {
@@ -676,7 +695,7 @@ public:
             WriteFloat(out, value.AsDouble(), value.IsSingleFloat());
             return;
         case JsonType::String:
-            WriteString(out, value.AsString());
+            WriteString(out, value.AsString(), m_Escape);
             return;
         case JsonType::Array:
         case JsonType::Object:
@@ -739,7 +758,7 @@ private:
                 Write(out, value[i], level + 1);
             } else {
                 const JsonMember& member = value.Members()[i];
-                WriteString(out, member.key);
+                WriteString(out, member.key, m_Escape);
                 out += m_Indented ? ": " : ":";
                 Write(out, member.value, level + 1);
             }
@@ -752,14 +771,86 @@ private:
     }
 
     bool m_Indented;
+    JsonEscape m_Escape;
 };
 
 } // namespace
 
-std::string JsonValue::Write(bool indented) const {
+std::string JsonValue::Write(bool indented, JsonEscape escape) const {
     std::string out;
-    TextWriter writer(indented);
+    TextWriter writer(indented, escape);
     writer.Write(out, *this, 0);
+    return out;
+}
+
+namespace {
+
+/// The code unit of the four hexadecimal digits at `at`, or none.
+std::optional<uint32_t> ReadUnit(std::string_view json, size_t at) {
+    if (at + 4 > json.size()) {
+        return std::nullopt;
+    }
+    uint32_t unit = 0;
+    for (char digit : json.substr(at, 4)) {
+        int value = HexDigitValue(digit);
+        if (value < 0) {
+            return std::nullopt;
+        }
+        unit = unit * 16 + static_cast<uint32_t>(value);
+    }
+    return unit;
+}
+
+} // namespace
+
+std::string JsonValue::UnescapeText(std::string_view json) {
+    std::string out;
+    out.reserve(json.size());
+    for (size_t i = 0; i < json.size(); ++i) {
+        if (json[i] != '\\' || i + 1 >= json.size()) {
+            out += json[i];
+            continue;
+        }
+        char next = json[++i];
+        switch (next) {
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'u': {
+            std::optional<uint32_t> unit = ReadUnit(json, i + 1);
+            if (!unit) {
+                out += "\\u";
+                break;
+            }
+            i += 4;
+            char32_t point = *unit;
+            if (*unit >= 0xD800 && *unit <= 0xDBFF && i + 2 < json.size() && json[i + 1] == '\\' &&
+                json[i + 2] == 'u') {
+                std::optional<uint32_t> low = ReadUnit(json, i + 3);
+                if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+                    point = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+                    i += 6;
+                }
+            }
+            AppendUtf8(out, point); // A lone surrogate becomes U+FFFD.
+            break;
+        }
+        default:
+            out += next;
+        }
+    }
     return out;
 }
 

@@ -11,6 +11,10 @@ namespace Vantor {
 
 enum class JsonType : uint8_t { Null, Bool, Integer, Float, String, Array, Object };
 
+/// How the writer spells characters outside ASCII: as they are, in UTF-8, or each as `\u`
+/// escapes of its UTF-16 code units, for files that must stay plain ASCII.
+enum class JsonEscape : uint8_t { Utf8, Ascii };
+
 struct JsonMember;
 
 /// A JSON document as a tree that keeps what the text said: integers apart from floats, and an
@@ -58,7 +62,11 @@ public:
     /// The text of this value: compact, or indented by two spaces with short flat containers kept
     /// on one line. Numbers that are not finite are written as null; broken UTF-8 in a string is
     /// written as U+FFFD.
-    std::string Write(bool indented = false) const;
+    std::string Write(bool indented = false, JsonEscape escape = JsonEscape::Utf8) const;
+    /// A JSON text with each backslash escape replaced by the character that it stands for (a
+    /// surrogate pair joined, a lone surrogate as U+FFFD), for people to read. The result is no
+    /// longer JSON; it is never parsed.
+    static std::string UnescapeText(std::string_view json);
 
     JsonType Type() const noexcept { return m_Type; }
     bool IsNull() const noexcept { return m_Type == JsonType::Null; }

@@ -32,52 +32,6 @@ std::string AsText(const JsonValue& value) {
     return value.IsString() ? value.AsString() : value.Write();
 }
 
-/// The record's JSON with its escapes resolved, for people reading the log.
-std::string Unescaped(std::string_view json) {
-    std::string out;
-    for (size_t i = 0; i < json.size(); ++i) {
-        if (json[i] != '\\' || i + 1 >= json.size()) {
-            out += json[i];
-            continue;
-        }
-        char next = json[++i];
-        switch (next) {
-        case 'n':
-            out += '\n';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 'u':
-            if (i + 4 < json.size()) {
-                char32_t unit = 0;
-                bool hex = true;
-                for (char digit : json.substr(i + 1, 4)) {
-                    int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
-                                : (digit | 0x20) >= 'a' && (digit | 0x20) <= 'f'
-                                    ? (digit | 0x20) - 'a' + 10
-                                    : -1;
-                    hex = hex && value >= 0;
-                    unit = unit * 16 + static_cast<char32_t>(std::max(value, 0));
-                }
-                if (hex) {
-                    AppendUtf8(out, unit);
-                    i += 4;
-                    break;
-                }
-            }
-            out += "\\u";
-            break;
-        default:
-            out += next;
-        }
-    }
-    return out;
-}
-
 JsonValue CreateGeneralData(int type) {
     using M = QrCodeMobileAppInfo;
     std::string productId = SDKProxyManager::Get("ProductId");
@@ -255,7 +209,8 @@ void SimpleCollectReport::StartReport(const JsonValue& data, int type) {
     if (!prefix.empty()) {
         bool unescape = type == SimpleCollectionType::collect_start ||
                         type == SimpleCollectionType::collect_login;
-        ZQ_LOG_INFO_CALL(Logger::Log(std::string(prefix) + (unescape ? Unescaped(json) : json)));
+        ZQ_LOG_INFO_CALL(
+            Logger::Log(std::string(prefix) + (unescape ? JsonValue::UnescapeText(json) : json)));
     }
     std::string url = UrlOf(type);
     if (url.empty()) {

@@ -31,6 +31,10 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/webview/WebViewTypes.h"
+#include "locqa/checker/LocqaCheckerTypes.h"
+#include "locqa/collector/LocqaCollectorTypes.h"
+#include "locqa/simpledb/LocqaSimpledbTypes.h"
+#include "locqa/usage/LocqaUsageTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
@@ -103,6 +107,10 @@ void RegisterAllTypes() {
     registry.InModule("ServicesScore", &RegisterServicesScoreTypes);
     registry.InModule("Toolkit", &RegisterToolkitTypes);
     registry.InModule("ToolkitPinyin", &RegisterToolkitPinyinTypes);
+    registry.InModule("LocqaSimpledb", &RegisterLocqaSimpledbTypes);
+    registry.InModule("LocqaCollector", &RegisterLocqaCollectorTypes);
+    registry.InModule("LocqaUsage", &RegisterLocqaUsageTypes);
+    registry.InModule("LocqaChecker", &RegisterLocqaCheckerTypes);
 }
 
 } // namespace Vantor

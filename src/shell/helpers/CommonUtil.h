@@ -39,6 +39,7 @@ struct RaycastHit;
 class Camera;
 class GameObject;
 class LuaState;
+class LuaTable;
 class SpawnPool;
 
 /// The scripts' everyday helpers: conversions between Lua tables and native lists, colours and
@@ -51,6 +52,8 @@ public:
     /// Tables are made in the Lua host's environment (`LuaManager`), or in a state installed
     /// here in its place (a tool, a test); null goes back to the host's.
     static void SetLuaState(LuaState* state) noexcept;
+    /// A new, empty table in that environment; `InvalidOperationError` before it has started.
+    static LuaTable NewLuaTable();
 
     // Lua tables. Element i of a result is the table's value at key i + 1.
 

@@ -75,6 +75,10 @@ void CommonUtil::SetLuaState(LuaState* state) noexcept {
     s_LuaState = state;
 }
 
+LuaTable CommonUtil::NewLuaTable() {
+    return NewTable();
+}
+
 std::vector<Vector3> CommonUtil::ChangeLuatableIntoVector3Array(const ScriptValue& tggo) {
     return ReadSequence<Vector3>(tggo);
 }

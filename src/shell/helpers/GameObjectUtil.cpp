@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTransformUtility.h"
+#include "engine/canvas/ScrollRect.h"
 
 #include "engine/core/Error.h"
 #include "engine/gfx/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "shell/core/Logger.h"
 #include "shell/helpers/TransformUtil.h"
 
@@ -197,7 +199,10 @@ void GameObjectExt::Describe(TypeBuilder<GameObjectExt>& type) {
         .Method("SetUISizeDelta", &Self::SetUISizeDelta, flags)
         .Method("SetUIAnchoredPosition", &Self::SetUIAnchoredPosition, flags)
         .Method("DOCanvasGrooup", &Self::DOCanvasGrooup, flags)
-        .Defaults(true, false);
+        .Defaults(true, false)
+        // The recycling list binds it as its own method; the engine's scroll view has none.
+        .Method("DOVerticalNormalizedPos", &Self::DOVerticalNormalizedPos, Script)
+        .Defaults(false);
 }
 
 Component* GameObjectExt::GetOrAddComponent(GameObject* go, const TypeInfo* type) {
@@ -393,6 +398,18 @@ Ref<Tweener> GameObjectExt::DOCanvasGrooup(CanvasGroup* group, float tarVal, flo
             live->SetBlocksRaycasts(canClick);
         }
     });
+    return tween;
+}
+
+Ref<Tweener> GameObjectExt::DOVerticalNormalizedPos(ScrollRect* scroll, float endValue,
+                                                    float duration, bool snapping) {
+    if (!IsAlive(scroll)) {
+        throw ArgumentNullError("DOVerticalNormalizedPos: the scroll view is null or destroyed");
+    }
+    Ref<Tweener> tween =
+        Tweens::ToProperty<float>(scroll, &ScrollRect::verticalNormalizedPosition,
+                                  &ScrollRect::SetVerticalNormalizedPosition, endValue, duration);
+    tween->SetSnapping(snapping);
     return tween;
 }
 

@@ -15,6 +15,7 @@ class Component;
 class GameObject;
 class Object;
 class RectTransform;
+class ScrollRect;
 class Tweener;
 class Renderer;
 class Transform;
@@ -119,6 +120,10 @@ public:
     /// raycasts becomes `canClick`.
     static Ref<Tweener> DOCanvasGrooup(CanvasGroup* group, float tarVal, float duration,
                                        bool canClick = true, bool snapping = false);
+    /// Scrolls the view from its vertical normalized position to `endValue`; the tween is
+    /// targeted at the scroll view and dies with it.
+    static Ref<Tweener> DOVerticalNormalizedPos(ScrollRect* scroll, float endValue, float duration,
+                                                bool snapping = false);
 };
 
 } // namespace Vantor

@@ -362,6 +362,8 @@ TEST_F(NetTest, BlockingFormsNeedNoFrames) {
     EXPECT_EQ(missing.result, WebRequestResult::ProtocolError);
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.error, "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(missing.reason, "Not Found");
+    EXPECT_EQ(hello.reason, "OK");
 
     HttpResponse posted = HttpClient::Post(server->HttpUrl("/echo"), "x=1", "text/plain");
     EXPECT_EQ(posted.body, "POST\ntext/plain\nx=1");

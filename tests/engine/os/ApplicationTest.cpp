@@ -140,6 +140,9 @@ TEST_F(ApplicationTest, PlatformAndMobileFlagsAreSettable) {
     EXPECT_EQ(Application::version(), "2.4.0");
     Application::SetTargetFrameRate(0);
     EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_FALSE(Application::isPlaying()); // Until the player says so.
+    Application::SetIsPlaying(true);
+    EXPECT_TRUE(Application::isPlaying());
 }
 
 TEST_F(ApplicationTest, ReachabilityComesFromTheInterfaces) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Text.h"
 #include "engine/os/Application.h"
 #include "engine/os/File.h"
 
@@ -53,6 +54,7 @@ LinuxFactSources Desktop() {
     sources.kernelRelease = "6.1.0-18-amd64";
     sources.machine = "x86_64";
     sources.hostName = "studio";
+    sources.userName = "ann\n";
     sources.onlineProcessors = 8;
     return sources;
 }
@@ -98,6 +100,7 @@ TEST(SystemInfo, ReadsTheFactsOfLinuxMachines) {
         EXPECT_EQ(facts.deviceModel, row.model) << row.what;
         EXPECT_EQ(facts.operatingSystem, row.system) << row.what;
         EXPECT_EQ(facts.deviceName, row.sources.hostName) << row.what;
+        EXPECT_EQ(facts.userName, Trim(row.sources.userName)) << row.what;
         EXPECT_EQ(facts.operatingSystemFamily, OperatingSystemFamily::Linux);
     }
     // Without the frequency file, the processor's current reading stands in.
@@ -141,6 +144,7 @@ TEST(SystemInfo, GraphicsFactsComeFromTheGraphicsLayer) {
     SystemInfo::SetGraphicsFacts({"llvmpipe", "Mesa", "OpenGL ES 3.2 Mesa 22.3.6", 2048, 8});
     EXPECT_EQ(SystemInfo::graphicsDeviceVersion(), "OpenGL ES 3.2 Mesa 22.3.6");
     EXPECT_EQ(SystemInfo::supportedRenderTargetCount(), 8);
+    EXPECT_TRUE(SystemInfo::supportsInstancing());
     EXPECT_EQ(SystemInfo::processorCount(), 8); // The rest stays.
 }
 

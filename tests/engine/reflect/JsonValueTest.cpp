@@ -146,6 +146,35 @@ TEST(JsonValue, SurvivesMangledText) {
     }
 }
 
+TEST(JsonValue, AsciiEscapingWritesUtf16UnitsAndUnescapingJoinsThem) {
+    // "中", an emoji outside the basic plane, DEL and a broken byte.
+    JsonValue value = JsonValue::Object();
+    value.Set("\xE4\xB8\xAD", std::string("a\xE4\xB8\xAD\xF0\x9F\x98\x80\x7F\xC0z\"\n"));
+    std::string ascii = value.Write(false, JsonEscape::Ascii);
+    EXPECT_EQ(ascii, R"({"\u4e2d":"a\u4e2d\ud83d\ude00\u007f\ufffdz\"\n"})");
+    for (char c : ascii) {
+        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << static_cast<int>(c);
+    }
+    EXPECT_EQ(JsonValue::Parse(ascii)["\xE4\xB8\xAD"].AsString(),
+              "a\xE4\xB8\xAD\xF0\x9F\x98\x80\x7F\xEF\xBF\xBDz\"\n");
+
+    struct Case {
+        std::string_view json;
+        std::string_view plain;
+    };
+    const Case cases[] = {
+        {R"("a\u4e2d\ud83d\ude00")", "\"a\xE4\xB8\xAD\xF0\x9F\x98\x80\""},
+        {R"(\ud83d alone)", "\xEF\xBF\xBD alone"},
+        {R"(\ude00\ud83d)", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {R"(\" \\ \/ \b\f\n\r\t)", "\" \\ / \b\f\n\r\t"},
+        {R"(\u12 short)", "\\u12 short"},
+        {"ends in \\", "ends in \\"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonValue::UnescapeText(c.json), c.plain) << c.json;
+    }
+}
+
 } // namespace
 // A number too large for a double, or a bare NaN or Infinity, is written as the string that
 // records use for it, not as a null that would lose it.

@@ -330,5 +330,38 @@ INSTANTIATE_TEST_SUITE_P(Timeline, CallbackOrder, testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
+// A listener of the director's own events may destroy it: the call that raised the event ends,
+// the listeners after it still hear it, and the next frame plays nothing.
+TEST_F(TimelineFixture, AListenerThatDestroysItsDirectorEndsTheCallCleanly) {
+    for (const char* event : {"played", "paused", "stopped"}) {
+        SCOPED_TRACE(event);
+        g_Log.clear();
+        PlayableDirector* director = MakeDirector(LoadTimeline(kLongClip), {"Hero", "Villain"});
+        Ref<PlayableDirector> keep(director);
+        Event<void(PlayableDirector*)>& raised =
+            std::string_view(event) == "played"   ? director->played
+            : std::string_view(event) == "paused" ? director->paused
+                                                  : director->stopped;
+        raised.Add([](PlayableDirector* self) { Object::DestroyImmediate(self->gameObject()); });
+        raised.Add([](PlayableDirector*) { g_Log.push_back("heard"); });
+        director->Play();
+        Frame(0.25);
+        if (!director->IsDestroyed()) {
+            director->Pause();
+        }
+        if (!director->IsDestroyed()) {
+            director->Stop();
+        }
+        EXPECT_TRUE(director->IsDestroyed());
+        EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "heard"), 1);
+        size_t logged = g_Log.size();
+        Frame(0.25);
+        EXPECT_EQ(std::count(g_Log.begin() + static_cast<std::ptrdiff_t>(logged), g_Log.end(),
+                             std::string("A.process t=0.50 on=Hero")),
+                  0);
+        EXPECT_TRUE(m_Errors.empty()) << testing::PrintToString(m_Errors);
+    }
+}
+
 } // namespace
 } // namespace Vantor::TimelineTest

@@ -23,6 +23,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/HttpStatus.h"
 #include "engine/core/Number.h"
 #include "engine/net/server/Channel.h"
 #include "engine/net/server/ThrowawayTls.h"
@@ -132,34 +133,9 @@ std::optional<std::string> DecodePath(std::string_view path) {
     return decoded;
 }
 
-const char* Reason(int status) {
-    static const std::unordered_map<int, const char*> reasons = {
-        {100, "Continue"},
-        {200, "OK"},
-        {201, "Created"},
-        {204, "No Content"},
-        {206, "Partial Content"},
-        {301, "Moved Permanently"},
-        {302, "Found"},
-        {303, "See Other"},
-        {304, "Not Modified"},
-        {307, "Temporary Redirect"},
-        {308, "Permanent Redirect"},
-        {400, "Bad Request"},
-        {403, "Forbidden"},
-        {404, "Not Found"},
-        {405, "Method Not Allowed"},
-        {413, "Content Too Large"},
-        {416, "Range Not Satisfiable"},
-        {431, "Request Header Fields Too Large"},
-        {500, "Internal Server Error"},
-        {501, "Not Implemented"},
-        {502, "Bad Gateway"},
-        {503, "Service Unavailable"},
-        {504, "Gateway Timeout"},
-    };
-    auto found = reasons.find(status);
-    return found == reasons.end() ? "Status" : found->second;
+std::string_view Reason(int status) {
+    std::string_view phrase = HttpReasonPhrase(status);
+    return phrase.empty() ? std::string_view("Status") : phrase;
 }
 
 std::string ErrorPageBody(int status) {

@@ -6,6 +6,7 @@ local patch = require("flow.patch")
 local servers = require("flow.servers")
 local chapters = require("flow.chapters")
 local ui = require("flow.ui")
+require("flow.translationcollect")
 
 local main = {}
 

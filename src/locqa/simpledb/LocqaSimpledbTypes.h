@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the table store's classes, after the libraries below it.
+void RegisterLocqaSimpledbTypes();
+
+} // namespace Vantor

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the tool-usage report, after the libraries below it.
+void RegisterLocqaUsageTypes();
+
+} // namespace Vantor
