@@ -1012,13 +1012,15 @@ function AnimatorOverrideController:GetOverride(originalClip) end
 ---@param clip AnimationClip?
 function AnimatorOverrideController:SetOverride(originalClip, clip) end
 
----@param arg1 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param name string
 ---@return AnimationClip?
-function AnimatorOverrideController:LuaIndexGet(arg1) end
+function AnimatorOverrideController:LuaIndexGet(name) end
 
----@param arg1 string
----@param arg2 AnimationClip?
-function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param name string
+---@param clip AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(name, clip) end
 
 ---A named state of a layer: the clip that it plays and how fast.
 ---@class AnimatorState
@@ -1048,6 +1050,14 @@ function AnimatorStateInfo:IsName(name) end
 ---@param tag string
 ---@return boolean
 function AnimatorStateInfo:IsTag(tag) end
+
+---One state of an animator sequence and how long it lasts.
+---@class AnimatorStateIntanel
+---@field StateName string
+---@field Duration number Seconds.
+---@field MotionName string Kept with the record; nothing reads it.
+---@overload fun(): AnimatorStateIntanel
+AnimatorStateIntanel = {}
 
 ---Which clock moves an animator. The values are those of stored content.
 ---@enum AnimatorUpdateMode
@@ -1398,6 +1408,7 @@ function AppRuntime.Initialize() end
 ---@field dataPath string
 ---@field streamingAssetsPath string
 ---@field internetReachability NetworkReachability Judged from the network interfaces, unless set.
+---@field isPlaying boolean Whether the game is being played, as in the player, rather than edited or previewed by a tool.
 ---@field targetFrameRate integer The frame rate that the loop aims for; -1 for the platform's default.
 ---@field runInBackground boolean Whether the loop keeps running while the window is in the background.
 Application = {}
@@ -1878,7 +1889,7 @@ function AudioPlayManager:DoGetEventId(name) end
 ---@field isMute boolean
 ---@field volume number
 ---@field playbackRate number
----@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+---@overload fun(audioType: AudioPlayType, single: boolean, download: boolean, autoPlay: boolean): AudioPlayManager.AudioPlayInstance
 AudioPlayManager.AudioPlayInstance = {}
 
 ---@param key string
@@ -2288,6 +2299,56 @@ function BattleCameraControl.ClampAngle(angle, min, max) end
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean Enabled, and its object active in the hierarchy.
 Behaviour = {}
+
+---A cubic Bezier curve that keeps its polynomial coefficients until a point changes.
+---@class Bezier
+---@field p0 Vector3
+---@field p1 Vector3
+---@field p2 Vector3
+---@field p3 Vector3
+---@field ti number Kept with the curve; nothing reads it.
+---@overload fun(start: Vector3, control1: Vector3, control2: Vector3, end: Vector3): Bezier
+Bezier = {}
+
+---The point at `t`, which is not clamped.
+---@param t number
+---@return Vector3
+function Bezier:GetPointAtTime(t) end
+
+---How the two controls beside a joint of a spline follow each other.
+---@enum BezierControlPointMode
+BezierControlPointMode = {
+    Free = 0,
+    Aligned = 1,
+    Mirrored = 2,
+}
+
+---What the Bezier tracks share: the target they carry and where it stood before they first moved
+---it, which stopping gives back.
+---@class BezierTrackBase : TweenBase
+---@field targetObj Transform?
+BezierTrackBase = {}
+
+---Points and tangents of quadratic and cubic Bezier curves; `t` is clamped to 0 to 1 except in the
+---quadratic derivative.
+---@class BezierUtility
+BezierUtility = {}
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetPoint(p0, p1, p2, t) end
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetFirstDerivative(p0, p1, p2, t) end
 
 ---Follows an asset key: textures, sprites, materials or any other engine object.
 ---@class BindAssetListener : BindBaseListener
@@ -3308,23 +3369,27 @@ BindableAssetProperty = {}
 ---@param arg2 Object?
 function BindableAssetProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Object?
-function BindableAssetProperty:Get(arg1) end
+function BindableAssetProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableAssetProperty:Has(arg1) end
+function BindableAssetProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableAssetProperty:GetKeys() end
 
@@ -3334,12 +3399,15 @@ function BindableAssetProperty:GetValueKeys() end
 ---@return List<string>
 function BindableAssetProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableAssetProperty:Clear() end
 
 function BindableAssetProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableAssetProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableAssetProperty:ClearValue(makeChange) end
 
 ---@class BindableBoolProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: boolean)>
@@ -3352,23 +3420,27 @@ BindableBoolProperty = {}
 ---@param arg2 boolean
 function BindableBoolProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return boolean
-function BindableBoolProperty:Get(arg1) end
+function BindableBoolProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableBoolProperty:Has(arg1) end
+function BindableBoolProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableBoolProperty:GetKeys() end
 
@@ -3378,14 +3450,16 @@ function BindableBoolProperty:GetValueKeys() end
 ---@return List<string>
 function BindableBoolProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableBoolProperty:Clear() end
 
 function BindableBoolProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 boolean
-function BindableBoolProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue boolean
+---@param oldValue boolean
+function BindableBoolProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableBoolProperty:ClearValue() end
 
@@ -3401,23 +3475,27 @@ BindableColorProperty = {}
 ---@param arg2 Color
 function BindableColorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Color
-function BindableColorProperty:Get(arg1) end
+function BindableColorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableColorProperty:Has(arg1) end
+function BindableColorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableColorProperty:GetKeys() end
 
@@ -3427,14 +3505,16 @@ function BindableColorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableColorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableColorProperty:Clear() end
 
 function BindableColorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Color
----@param arg3 Color
-function BindableColorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Color
+---@param oldValue Color
+function BindableColorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableColorProperty:ClearValue() end
 
@@ -3458,23 +3538,27 @@ BindableDataProperty = {}
 ---@param arg2 BindableObject?
 function BindableDataProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return BindableObject?
-function BindableDataProperty:Get(arg1) end
+function BindableDataProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableDataProperty:Has(arg1) end
+function BindableDataProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableDataProperty:GetKeys() end
 
@@ -3484,12 +3568,15 @@ function BindableDataProperty:GetValueKeys() end
 ---@return List<string>
 function BindableDataProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableDataProperty:Clear() end
 
 function BindableDataProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableDataProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableDataProperty:ClearValue(makeChange) end
 
 ---The named events of a data object: per key an ordered list of handlers, and one table-wide event
 ---that hears every trigger. A key stays listed once it had a handler, even when its list is empty
@@ -3568,23 +3655,27 @@ BindableFloatProperty = {}
 ---@param arg2 number
 function BindableFloatProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return number
-function BindableFloatProperty:Get(arg1) end
+function BindableFloatProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableFloatProperty:Has(arg1) end
+function BindableFloatProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableFloatProperty:GetKeys() end
 
@@ -3594,14 +3685,16 @@ function BindableFloatProperty:GetValueKeys() end
 ---@return List<string>
 function BindableFloatProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableFloatProperty:Clear() end
 
 function BindableFloatProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 number
----@param arg3 number
-function BindableFloatProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue number
+---@param oldValue number
+function BindableFloatProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableFloatProperty:ClearValue() end
 
@@ -3617,23 +3710,27 @@ BindableGameObjectProperty = {}
 ---@param arg2 GameObject?
 function BindableGameObjectProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return GameObject?
-function BindableGameObjectProperty:Get(arg1) end
+function BindableGameObjectProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableGameObjectProperty:Has(arg1) end
+function BindableGameObjectProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableGameObjectProperty:GetKeys() end
 
@@ -3643,12 +3740,15 @@ function BindableGameObjectProperty:GetValueKeys() end
 ---@return List<string>
 function BindableGameObjectProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableGameObjectProperty:Clear() end
 
 function BindableGameObjectProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableGameObjectProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableGameObjectProperty:ClearValue(makeChange) end
 
 ---Integers, equal when the same.
 ---@class BindableIntProperty : Object
@@ -3662,23 +3762,27 @@ BindableIntProperty = {}
 ---@param arg2 integer
 function BindableIntProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return integer
-function BindableIntProperty:Get(arg1) end
+function BindableIntProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableIntProperty:Has(arg1) end
+function BindableIntProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableIntProperty:GetKeys() end
 
@@ -3688,14 +3792,16 @@ function BindableIntProperty:GetValueKeys() end
 ---@return List<string>
 function BindableIntProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableIntProperty:Clear() end
 
 function BindableIntProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
-function BindableIntProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue integer
+---@param oldValue integer
+function BindableIntProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableIntProperty:ClearValue() end
 
@@ -4245,23 +4351,27 @@ BindableStringProperty = {}
 ---@param arg2 string?
 function BindableStringProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return string?
-function BindableStringProperty:Get(arg1) end
+function BindableStringProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableStringProperty:Has(arg1) end
+function BindableStringProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableStringProperty:GetKeys() end
 
@@ -4271,12 +4381,15 @@ function BindableStringProperty:GetValueKeys() end
 ---@return List<string>
 function BindableStringProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableStringProperty:Clear() end
 
 function BindableStringProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableStringProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableStringProperty:ClearValue(makeChange) end
 
 ---Binds the bindable value and event tracks to the play's scene objects.
 ---@class BindableTimelineExtension
@@ -4326,23 +4439,27 @@ BindableVectorProperty = {}
 ---@param arg2 Vector4
 function BindableVectorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Vector4
-function BindableVectorProperty:Get(arg1) end
+function BindableVectorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableVectorProperty:Has(arg1) end
+function BindableVectorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableVectorProperty:GetKeys() end
 
@@ -4352,14 +4469,16 @@ function BindableVectorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableVectorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableVectorProperty:Clear() end
 
 function BindableVectorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Vector4
----@param arg3 Vector4
-function BindableVectorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Vector4
+---@param oldValue Vector4
+function BindableVectorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableVectorProperty:ClearValue() end
 
@@ -4411,50 +4530,50 @@ BoneWeight = {}
 ---@overload fun(center: Vector3, size: Vector3): Bounds
 Bounds = {}
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return boolean
-function Bounds.Contains(arg1, arg2) end
+function Bounds.Contains(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.Intersects(arg1, arg2) end
+function Bounds.Intersects(a, b) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return Vector3
-function Bounds.ClosestPoint(arg1, arg2) end
+function Bounds.ClosestPoint(b, point) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return number
-function Bounds.SqrDistance(arg1, arg2) end
+function Bounds.SqrDistance(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.__eq(arg1, arg2) end
+function Bounds.__eq(a, b) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return string
-function Bounds.__tostring(arg1) end
+function Bounds.__tostring(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return boolean
-function Bounds:Contains(arg1) end
+function Bounds:Contains(point) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds:Intersects(arg1) end
+function Bounds:Intersects(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return Vector3
-function Bounds:ClosestPoint(arg1) end
+function Bounds:ClosestPoint(point) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return number
-function Bounds:SqrDistance(arg1) end
+function Bounds:SqrDistance(point) end
 
 ---A box around `center`, `size` across, in the transform's space.
 ---@class BoxCollider : Collider
@@ -4829,14 +4948,17 @@ function Camera:Render() end
 ---@return Tweener?
 function Camera:DOFieldOfView(end, duration) end
 
----@param arg1 integer
----@param arg2 boolean
----@param arg3 integer
-function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function Camera:SetCameraCullingMask(maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 integer
----@param arg2 boolean
-function Camera:SingleMaskSwitch(arg1, arg2) end
+---Sets or clears one layer of the mask.
+---@param maskIndex integer
+---@param isOpen boolean
+function Camera:SingleMaskSwitch(maskIndex, isOpen) end
 
 ---A blend as designers set it: its style, its length in seconds and, for the custom style, the
 ---curve from time 0..1 to the new camera's weight 0..1. Copied whole wherever it is used.
@@ -5856,31 +5978,31 @@ function Collision:GetContact(index) end
 ---@overload fun(r: number, g: number, b: number, a: number): Color
 Color = {}
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__add(arg1, arg2) end
+function Color.__add(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__sub(arg1, arg2) end
+function Color.__sub(a, b) end
 
----@overload fun(arg1: Color, arg2: number): Color
----@overload fun(arg1: number, arg2: Color): Color
----@param arg1 Color
----@param arg2 Color
+---@overload fun(a: Color, d: number): Color
+---@overload fun(d: number, a: Color): Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__mul(arg1, arg2) end
+function Color.__mul(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return boolean
-function Color.__eq(arg1, arg2) end
+function Color.__eq(a, b) end
 
----@param arg1 Color
+---@param a Color
 ---@return string
-function Color.__tostring(arg1) end
+function Color.__tostring(a) end
 
 ---@param a Color
 ---@param b Color
@@ -6651,9 +6773,11 @@ function Component:StopRoutine(routine) end
 
 function Component:StopAllRoutines() end
 
----@param arg1 any
----@param arg2 (fun())?
-function Component:YieldAndCallback(arg1, arg2) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param to_yield any
+---@param callback (fun())?
+function Component:YieldAndCallback(to_yield, callback) end
 
 ---The tweens whose target is this component (a transform's shortcuts, an interface element's
 ---fades...).
@@ -7264,19 +7388,19 @@ function DialogueDatabase.RefreshProfile() end
 ---@return DialogueProfile?
 function DialogueDatabase.Load(path) end
 
----@param arg1 string
----@param arg2 table
+---@param path string
+---@param assetType table
 ---@return Object?
-function DialogueDatabase.LoadAsset(arg1, arg2) end
+function DialogueDatabase.LoadAsset(path, assetType) end
 
 ---Raises the resource layer's not-supported error.
 function DialogueDatabase.ThrowNotSupportedForSync() end
 
 function DialogueDatabase.Clear() end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.GetStep(arg1) end
+function DialogueDatabase.GetStep(step) end
 
 ---@param json string
 ---@param target Object?
@@ -7325,14 +7449,14 @@ function DialogueDatabase.Dialogue:Clear() end
 ---@param json string
 function DialogueDatabase.Dialogue:Load(id, json) end
 
----@param arg1 DialogueDatabase.Dialogue?
----@param arg2 integer
+---@param self DialogueDatabase.Dialogue?
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue.Get(arg1, arg2) end
+function DialogueDatabase.Dialogue.Get(self, step) end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue:Get(arg1) end
+function DialogueDatabase.Dialogue:Get(step) end
 
 ---One step record; the keys of a step object in a dialogue file are the field names.
 ---@class DialogueDatabase.Dialogue.Step
@@ -7536,22 +7660,22 @@ function DialogueProfile:GetRoleRTPrefabPath(id) end
 ---@return string
 function DialogueProfile:GetRoleSimulatePrefabPath(id) end
 
----@param arg1 DialogueProfile?
----@param arg2 DialoguePlayableBehaviour.UIType
----@param arg3 string
+---@param self DialogueProfile?
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
+function DialogueProfile.GetPathAndHandler(self, uiType, key) end
 
 ---@param audioID string
 ---@return string
 function DialogueProfile:GetSourceAudioAssetPath(audioID) end
 
----@param arg1 DialoguePlayableBehaviour.UIType
----@param arg2 string
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile:GetPathAndHandler(arg1, arg2) end
+function DialogueProfile:GetPathAndHandler(uiType, key) end
 
 ---@class DialogueProfile.DialogueGroup
 ---@field desc string
@@ -7657,17 +7781,17 @@ DialogueUIHandlerDefault = {}
 ---@param emotion integer
 function DialogueUIHandlerDefault:RefreshEmotion(data, emotion) end
 
----@param arg1 DialogueUIHandlerDefault?
----@param arg2 BindableObject?
----@param arg3 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
+---@param self DialogueUIHandlerDefault?
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault.RefreshActive(self, data, step) end
 
 ---@param data BindableObject?
 function DialogueUIHandlerDefault:TryTriggerEnterEvent(data) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault:RefreshActive(data, step) end
 
 ---A black effect screen with paged text.
 ---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
@@ -7929,28 +8053,28 @@ function DialogueUIManager:SetRoleGameObject(key, go) end
 ---@return GameObject?
 function DialogueUIManager:GetRoleGameObject(key) end
 
----@param arg1 DialogueUIManager?
----@param arg2 DialogueDatabase.Dialogue.Step?
+---@param self DialogueUIManager?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
+function DialogueUIManager.GetStepRoleGameObject(self, step) end
 
 function DialogueUIManager.ClearUIInstances() end
 
 ---@param value Transform?
 function DialogueUIManager.SetUIParent(value) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.AddDelayToCloseInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.AddDelayToCloseInstance(data, handler) end
 
 function DialogueUIManager.ClearDelayToClose() end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.CloseUIInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.CloseUIInstance(data, handler) end
 
----@param arg1 integer
-function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
+---@param step integer
+function DialogueUIManager.RefreshDelayToCloseOnEnter(step) end
 
 ---@param path string
 ---@return GameObject?
@@ -7964,9 +8088,9 @@ function DialogueUIManager:DoGetUIInstance(path) end
 ---@return GameObject?
 function DialogueUIManager:GetUIPrefab(path) end
 
----@param arg1 DialogueDatabase.Dialogue.Step?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager:GetStepRoleGameObject(arg1) end
+function DialogueUIManager:GetStepRoleGameObject(step) end
 
 ---An interface waiting for a later step to close it.
 ---@class DialogueUIManager.DelayToCloseInstance
@@ -9702,30 +9826,36 @@ function GameBaseCollection:Report(collectType, extra_param) end
 ---@class GameLuaExtension
 GameLuaExtension = {}
 
----@param arg1 GameObject?
----@param arg2 boolean
-function GameLuaExtension.ActiveTrans(arg1, arg2) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param object GameObject?
+---@param isActive boolean
+function GameLuaExtension.ActiveTrans(object, isActive) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
----@param arg4 integer
-function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param camera Camera?
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function GameLuaExtension.SetCameraCullingMask(camera, maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
-function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+---Sets or clears one layer of the mask.
+---@param camera Camera?
+---@param maskIndex integer
+---@param isOpen boolean
+function GameLuaExtension.SingleMaskSwitch(camera, maskIndex, isOpen) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param controller AnimatorOverrideController?
+---@param name string
 ---@return AnimationClip?
-function GameLuaExtension.LuaIndexGet(arg1, arg2) end
+function GameLuaExtension.LuaIndexGet(controller, name) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
----@param arg3 AnimationClip?
-function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param controller AnimatorOverrideController?
+---@param name string
+---@param clip AnimationClip?
+function GameLuaExtension.LuaIndexSet(controller, name, clip) end
 
 ---A scene object: a named, layered, tagged holder of components, the first of which is always its
 ---`Transform`. An object made with `Create` lives in the active scene; one made detached (loaded
@@ -9788,8 +9918,9 @@ function GameObject.FindWithTag(tag) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(tag) end
 
----@param arg1 boolean
-function GameObject:ActiveTrans(arg1) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param isActive boolean
+function GameObject:ActiveTrans(isActive) end
 
 ---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
 ---@param type table
@@ -10409,6 +10540,27 @@ GameObjectToBindableGameObejct = {}
 
 function GameObjectToBindableGameObejct:Bind() end
 
+---Plays a transform curve asset on its own interface object: offsets from the pose it had when the
+---play started, and the alpha of its canvas group.
+---@class GameObjectTrans : Behaviour
+GameObjectTrans = {}
+
+---@enum GameObjectTrans.ENDACTION
+GameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+}
+
+---Starts several transform curve players one after another at fixed delays, and tells when each
+---starts and ends.
+---@class GameObjectTransController : Behaviour
+GameObjectTransController = {}
+
+---@class GameObjectTransController.Variable
+---@overload fun(): GameObjectTransController.Variable
+GameObjectTransController.Variable = {}
+
 ---The transform helpers taken by scene object, a guarded destroy, the renderers of an object and a
 ---layer setter for a whole hierarchy. Getters write zeros and setters do nothing for a null or
 ---destroyed object.
@@ -10923,15 +11075,15 @@ function Hash128:ToString() end
 ---@return string
 function Hash128:__tostring() end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__lt(arg1, arg2) end
+function Hash128.__lt(a, b) end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__le(arg1, arg2) end
+function Hash128.__le(a, b) end
 
 ---Reads 32 hexadecimal digits of either case; anything else raises `FormatError`.
 ---@param text string
@@ -13462,32 +13614,35 @@ LoopVerticalScrollRect = {}
 ---and "OnDestroy" are called at the component's life-cycle points (the per-frame ones through the
 ---Lua host's update list, in `updateOrder`). The script reaches its component as `self`.
 ---@class LuaBehaviour : Behaviour
----@field bindScript TextAsset?
----@field bindVariables List<Variable>
----@field updateOrder integer
----@field scriptPath string
----@field bindTable any
+---@field bindScript TextAsset? The Lua source; may be none.
+---@field bindVariables List<Variable> Put into the table in order; may be empty.
+---@field updateOrder integer Lower runs earlier in each frame.
+---@field scriptPath string The script's lower-case asset path.
+---@field bindTable any The script table, once built.
 ---@field luaStart (fun())?
 ---@field luaUpdate (fun())?
 ---@field luaLateUpdate (fun())?
 ---@field luaOnDestroy (fun())?
----@field scriptData any
----@field ScriptName string
----@field OverridePath string
----@field ScriptTextAsset TextAsset?
+---@field scriptData any The script table, built on first read while the component is alive; may be none.
+---@field ScriptName string The text asset's name; empty without one.
+---@field OverridePath string `scriptPath` with the Lua root in lower case.
+---@field ScriptTextAsset TextAsset? The script as the resource manager has it at `OverridePath`, else `bindScript`.
 LuaBehaviour = {}
 
 function LuaBehaviour:DoAwake() end
 
 function LuaBehaviour:DoDestroy() end
 
+---Called by the host's update list: the script's functions run only while active and enabled.
 function LuaBehaviour:OnUpdate() end
 
 function LuaBehaviour:OnLateUpdate() end
 
----@param arg1 (fun())?
-function LuaBehaviour:SafeInvoke(arg1) end
+---Calls a script function, logging a failure instead of passing it on.
+---@param action (fun())?
+function LuaBehaviour:SafeInvoke(action) end
 
+---Forgets every compiled script, and the scripts that failed to compile.
 function LuaBehaviour.ClearCachedChunks() end
 
 ---Configuration tables from the configuration bundle.
@@ -13517,126 +13672,143 @@ function LuaExtendBehaviour:DoAwake() end
 
 function LuaExtendBehaviour:DoDestroy() end
 
----@param arg1 string
----@param arg2 string
-function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+---@param enterName string
+---@param exitName string
+function LuaExtendBehaviour:Set2DEvent(enterName, exitName) end
 
----@param arg1 string
-function LuaExtendBehaviour:SetParticleEvent(arg1) end
+---@param name string
+function LuaExtendBehaviour:SetParticleEvent(name) end
 
 ---Text assets as Lua chunks and strings without a copy, an engine-aware null test and a
 ---wait-then-call routine.
 ---@class LuaExtension
 LuaExtension = {}
 
----@param arg1 TextAsset?
+---The address and byte length of the asset's bytes in the engine's memory; always true.
+---@param asset TextAsset?
 ---@return boolean
 ---@return integer
 ---@return integer
-function LuaExtension.GetTextAssetData(arg1) end
+function LuaExtension.GetTextAssetData(asset) end
 
----@param arg1 TextAsset?
----@param arg2 string
+---The script forms, on the running environment's state: a script holds no other.
+---@param asset TextAsset?
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadTextAsset(arg1, arg2) end
+function LuaExtension.RawLoadTextAsset(asset, chunkName) end
 
----@param arg1 string
----@param arg2 string
+---@param bytes string
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadBytes(arg1, arg2) end
+function LuaExtension.RawLoadBytes(bytes, chunkName) end
 
----@param arg1 string?
+---A retired read of a virtual-file-system file: it logs and gives none.
+---@param path string?
 ---@return string?
-function LuaExtension.LoadFileFromVFS(arg1) end
+function LuaExtension.LoadFileFromVFS(path) end
 
----@param arg1 TextAsset?
----@param arg2 string
----@param arg3 any
+---The script form: a function of the chunk, with `environment` as its globals if given.
+---@param asset TextAsset?
+---@param chunkName string
+---@param environment any
 ---@return any
-function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+function LuaExtension.LoadTextAsset(asset, chunkName, environment) end
 
----@param arg1 Object?
+---True for none and for a destroyed object; scripts call it as a method of any object.
+---@param object Object?
 ---@return boolean
-function LuaExtension.IsNull(arg1) end
+function LuaExtension.IsNull(object) end
 
----@param arg1 Component?
----@param arg2 any
----@param arg3 (fun())?
-function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param component Component?
+---@param to_yield any
+---@param callback (fun())?
+function LuaExtension.YieldAndCallback(component, to_yield, callback) end
 
 ---The host of the application's one Lua environment. It drives the game's scripts once a frame: the
 ---script-registered `update` action, the script behaviours in ascending update order, the
 ---environment's tick and the configuration manager's queued file writes; late in the frame, the
 ---behaviours' late functions.
 ---@class LuaManager : Component
----@field update Event<fun()>
+---@field update Event<fun()> The script-registered per-frame action: every function added runs, in the order added.
 ---@field LuaEnv any
 ---@field instance LuaManager?
----@field TotalUsedMemory integer
----@field TotalAppliedMemory integer
+---@field TotalUsedMemory integer Kilobytes that the Lua collector counts in use.
+---@field TotalAppliedMemory integer Kilobytes that the Lua library has taken from the system for the environment.
 LuaManager = {}
 
+---Creates the environment and the host scene object; nothing when the host object exists.
 function LuaManager.Initialize() end
 
+---Shuts the host down.
 function LuaManager.Deinitialize() end
 
----@param arg1 any
-function LuaManager.AddLoader(arg1) end
+---@param loader any
+function LuaManager.AddLoader(loader) end
 
----@param arg1 any
-function LuaManager.AddLuaLoader(arg1) end
+---@param loader any
+function LuaManager.AddLuaLoader(loader) end
 
----@param arg1 LuaBehaviour?
-function LuaManager.RegisterForUpdate(arg1) end
+---Queues a behaviour for the update list; it joins at the next host update.
+---@param behaviour LuaBehaviour?
+function LuaManager.RegisterForUpdate(behaviour) end
 
 ---Script helpers around the environment: null tests, texture loads onto renderers, value tweens
 ---that call a script function, and the Lua root.
 ---@class LuaUtil
----@field isOpenLog boolean
+---@field isOpenLog boolean A flag that only scripts read and write.
 LuaUtil = {}
 
----@param arg1 any
+---True for nil and for an engine object that has been destroyed.
+---@param value any
 ---@return boolean
-function LuaUtil.IsNull(arg1) end
+function LuaUtil.IsNull(value) end
 
----@param arg1 string
+---A synchronous load of a text asset through the resource manager, which refuses it.
+---@param path string
 ---@return TextAsset?
-function LuaUtil.LoadTextAsset(arg1) end
+function LuaUtil.LoadTextAsset(path) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Texture?))?
-function LuaUtil.LoadTexture(arg1, arg2) end
+---Loads a texture and hands it to `action` (none when the asset is no texture); a load that
+---produced nothing calls nothing.
+---@param path string
+---@param action (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(path, action) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+---The texture becomes the main texture of the transform's renderer's own material.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadTextureSetMaterial(path, transform) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+---The same with the transform's particle-system renderer.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(path, transform) end
 
----@param arg1 number
----@param arg2 (fun(arg1: number))?
----@param arg3 number
----@param arg4 number
+---Tweens from `start` (fixed at the call) to `end`, calling `action` with every value.
+---@param start number
+---@param action (fun(arg1: number))?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithFloat(start, action, end, duration) end
 
----@param arg1 Vector2
----@param arg2 (fun(arg1: Vector2))?
----@param arg3 Vector2
----@param arg4 number
+---@param start Vector2
+---@param action (fun(arg1: Vector2))?
+---@param end Vector2
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector2(start, action, end, duration) end
 
----@param arg1 Vector3
----@param arg2 (fun(arg1: Vector3))?
----@param arg3 Vector3
----@param arg4 number
+---@param start Vector3
+---@param action (fun(arg1: Vector3))?
+---@param end Vector3
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector3(start, action, end, duration) end
 
 ---@return string
 function LuaUtil.GetLuaRoot() end
@@ -13692,95 +13864,110 @@ function MaskableGraphic:RecalculateMasking() end
 ---@overload fun(shaderOrMaterial: Object?): Material
 Material = {}
 
----@overload fun(arg1: Material?, arg2: integer, arg3: number)
----@param arg1 Material?
----@param arg2 string
----@param arg3 number
-function Material.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: Material?, id: integer, value: number)
+---@param target Material?
+---@param name string
+---@param value number
+function Material.SetFloat(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: integer)
----@param arg1 Material?
----@param arg2 string
----@param arg3 integer
-function Material.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: Material?, id: integer, value: integer)
+---@param target Material?
+---@param name string
+---@param value integer
+function Material.SetInt(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Color)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Color
-function Material.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: Material?, id: integer, value: Color)
+---@param target Material?
+---@param name string
+---@param value Color
+function Material.SetColor(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Vector4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Vector4
-function Material.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: Material?, id: integer, value: Vector4)
+---@param target Material?
+---@param name string
+---@param value Vector4
+function Material.SetVector(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Matrix4x4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Matrix4x4
-function Material.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: Material?, id: integer, value: Matrix4x4)
+---@param target Material?
+---@param name string
+---@param value Matrix4x4
+function Material.SetMatrix(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Texture?)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Texture?
-function Material.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: Material?, id: integer, value: Texture?)
+---@param target Material?
+---@param name string
+---@param value Texture?
+function Material.SetTexture(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<number>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<number>
-function Material.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<number>)
+---@param target Material?
+---@param name string
+---@param value List<number>
+function Material.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<Vector4>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<Vector4>
-function Material.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<Vector4>)
+---@param target Material?
+---@param name string
+---@param value List<Vector4>
+function Material.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer): number
----@param arg1 Material?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: Material?, id: integer): number
+---@param target Material?
+---@param name string
 ---@return number
-function Material.GetFloat(arg1, arg2) end
+function Material.GetFloat(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): integer
----@param arg1 Material?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: Material?, id: integer): integer
+---@param target Material?
+---@param name string
 ---@return integer
-function Material.GetInt(arg1, arg2) end
+function Material.GetInt(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Color
----@param arg1 Material?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: Material?, id: integer): Color
+---@param target Material?
+---@param name string
 ---@return Color
-function Material.GetColor(arg1, arg2) end
+function Material.GetColor(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Vector4
----@param arg1 Material?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: Material?, id: integer): Vector4
+---@param target Material?
+---@param name string
 ---@return Vector4
-function Material.GetVector(arg1, arg2) end
+function Material.GetVector(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Matrix4x4
----@param arg1 Material?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: Material?, id: integer): Matrix4x4
+---@param target Material?
+---@param name string
 ---@return Matrix4x4
-function Material.GetMatrix(arg1, arg2) end
+function Material.GetMatrix(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Texture?
----@param arg1 Material?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: Material?, id: integer): Texture?
+---@param target Material?
+---@param name string
 ---@return Texture?
-function Material.GetTexture(arg1, arg2) end
+function Material.GetTexture(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): boolean
----@param arg1 Material?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: Material?, id: integer): boolean
+---@param target Material?
+---@param name string
 ---@return boolean
-function Material.HasProperty(arg1, arg2) end
+function Material.HasProperty(target, name) end
 
 ---@param keyword string
 function Material:EnableKeyword(keyword) end
@@ -13792,29 +13979,29 @@ function Material:DisableKeyword(keyword) end
 ---@return boolean
 function Material:IsKeywordEnabled(keyword) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureScale(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureScale(material, name, value) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureOffset(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureOffset(material, name, value) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureScale(m, n) end
+function Material.GetTextureScale(material, name) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureOffset(m, n) end
+function Material.GetTextureOffset(material, name) end
 
 ---@return List<string>
 function Material:GetTexturePropertyNames() end
@@ -13857,153 +14044,183 @@ function Material.CopyPropertiesFromMaterial(m, other) end
 ---@param t number
 function Material.Lerp(m, start, end, t) end
 
----@param arg1 string
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function Material:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function Material:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function Material:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function Material:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function Material:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function Material:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function Material:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function Material:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function Material:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function Material:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function Material:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function Material:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function Material:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function Material:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function Material:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function Material:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(id) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureScale(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureScale(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureScale(id, v) end
+---@param value Vector2
+function Material:SetTextureScale(id, value) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureOffset(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureOffset(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureOffset(id, v) end
+---@param value Vector2
+function Material:SetTextureOffset(id, value) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureScale(n) end
+function Material:GetTextureScale(name) end
 
 ---@param id integer
 ---@return Vector2
 function Material:GetTextureScale(id) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureOffset(n) end
+function Material:GetTextureOffset(name) end
 
 ---@param id integer
 ---@return Vector2
@@ -14017,101 +14234,159 @@ function Material:CopyPropertiesFromMaterial(other) end
 ---@param t number
 function Material:Lerp(start, end, t) end
 
+---Reads and writes the shader properties of its object's renderer: through a property block when
+---the material draws instanced, otherwise on the renderer's own material (the shared one while
+---editing, so that previews change what is saved).
+---@class MaterialObject : Behaviour
+MaterialObject = {}
+
+function MaterialObject:Inits() end
+
+---While editing, gives the renderer its own copy of the shared material to work on.
+---@param simulate boolean
+function MaterialObject:SetSimulate(simulate) end
+
+---@param propertyId integer
+---@return Color
+function MaterialObject:GetColor(propertyId) end
+
+---@param propertyId integer
+---@return Vector4
+function MaterialObject:GetVector(propertyId) end
+
+---@param propertyId integer
+---@return number
+function MaterialObject:GetFloat(propertyId) end
+
+---@param propertyId integer
+---@param value Color
+function MaterialObject:SetColor(propertyId, value) end
+
+---@param propertyId integer
+---@param value Vector4
+function MaterialObject:SetVector(propertyId, value) end
+
+---@param propertyId integer
+---@param value number
+function MaterialObject:SetFloat(propertyId, value) end
+
+---Hands the property block to the renderer, in instancing mode.
+function MaterialObject:Flush() end
+
+---@param propertyId integer
+---@return boolean
+function MaterialObject:IsValidProperty(propertyId) end
+
 ---Values that one renderer's draws use over its materials', without copying the material.
 ---@class MaterialPropertyBlock : Object
 ---@field isEmpty boolean
 ---@overload fun(): MaterialPropertyBlock
 MaterialPropertyBlock = {}
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: number)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 number
-function MaterialPropertyBlock.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: number)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value number
+function MaterialPropertyBlock.SetFloat(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: integer)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 integer
-function MaterialPropertyBlock.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: integer)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value integer
+function MaterialPropertyBlock.SetInt(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Color)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Color
-function MaterialPropertyBlock.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Color)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Color
+function MaterialPropertyBlock.SetColor(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Vector4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Vector4
-function MaterialPropertyBlock.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Vector4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock.SetVector(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Matrix4x4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Matrix4x4
-function MaterialPropertyBlock.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Matrix4x4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock.SetMatrix(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Texture?)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Texture?
-function MaterialPropertyBlock.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Texture?)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock.SetTexture(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<number>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<number>
-function MaterialPropertyBlock.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<number>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<Vector4>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<Vector4>
-function MaterialPropertyBlock.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<Vector4>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): number
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): number
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return number
-function MaterialPropertyBlock.GetFloat(arg1, arg2) end
+function MaterialPropertyBlock.GetFloat(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): integer
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): integer
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return integer
-function MaterialPropertyBlock.GetInt(arg1, arg2) end
+function MaterialPropertyBlock.GetInt(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Color
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Color
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Color
-function MaterialPropertyBlock.GetColor(arg1, arg2) end
+function MaterialPropertyBlock.GetColor(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Vector4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Vector4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock.GetVector(arg1, arg2) end
+function MaterialPropertyBlock.GetVector(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Matrix4x4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Matrix4x4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock.GetMatrix(arg1, arg2) end
+function MaterialPropertyBlock.GetMatrix(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Texture?
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Texture?
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock.GetTexture(arg1, arg2) end
+function MaterialPropertyBlock.GetTexture(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): boolean
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): boolean
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock.HasProperty(arg1, arg2) end
+function MaterialPropertyBlock.HasProperty(target, name) end
 
 function MaterialPropertyBlock:Clear() end
 
@@ -14119,125 +14394,155 @@ function MaterialPropertyBlock:Clear() end
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock.CopyFrom(block, other) end
 
----@param arg1 string
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function MaterialPropertyBlock:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function MaterialPropertyBlock:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function MaterialPropertyBlock:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function MaterialPropertyBlock:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function MaterialPropertyBlock:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function MaterialPropertyBlock:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(id) end
 
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock:CopyFrom(other) end
@@ -14267,10 +14572,10 @@ function MaterialPropertyBlock:CopyFrom(other) end
 ---@overload fun(): Matrix4x4
 Matrix4x4 = {}
 
----@param arg1 Matrix4x4
----@param arg2 Matrix4x4
+---@param a Matrix4x4
+---@param b Matrix4x4
 ---@return Matrix4x4
-function Matrix4x4.__mul(arg1, arg2) end
+function Matrix4x4.__mul(a, b) end
 
 ---Scale first, then rotation, then translation.
 ---@param position Vector3
@@ -14857,6 +15162,7 @@ function Object.DestroyImmediate(object) end
 ---@return Object?
 function Object.Instantiate(original) end
 
+---True for none and for a destroyed object; scripts call it as a method of any object.
 ---@return boolean
 function Object:IsNull() end
 
@@ -14937,6 +15243,19 @@ Package = {}
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
+
+---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
+---along the path, one physics step at a time. It does not stop at the target.
+---@class ParabolaMotion : Behaviour
+---@field g number
+---@field pointTarget Transform?
+---@field speed number
+---@field total_frame integer
+ParabolaMotion = {}
+
+function ParabolaMotion:Pause() end
+
+function ParabolaMotion:Resume() end
 
 ---One particle as scripts and components read and write it (`GetParticles`, `SetParticles`). Angles
 ---are in degrees; sizes and colours are the ones given at birth.
@@ -17923,20 +18242,20 @@ QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 Quaternion = {}
 
----@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@overload fun(a: Quaternion, v: Vector3): Vector3
+---@param a Quaternion
+---@param b Quaternion
 ---@return Quaternion
-function Quaternion.__mul(arg1, arg2) end
+function Quaternion.__mul(a, b) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return boolean
-function Quaternion.__eq(arg1, arg2) end
+function Quaternion.__eq(a, b) end
 
----@param arg1 Quaternion
+---@param a Quaternion
 ---@return string
-function Quaternion.__tostring(arg1) end
+function Quaternion.__tostring(a) end
 
 ---Z degrees about Z, then x about X, then y about Y.
 ---@overload fun(angles: Vector3): Quaternion
@@ -18088,9 +18407,9 @@ Ray = {}
 ---@return Vector3
 function Ray:GetPoint(distance) end
 
----@param arg1 Ray
+---@param ray Ray
 ---@return string
-function Ray.__tostring(arg1) end
+function Ray.__tostring(ray) end
 
 ---Where a ray or a swept sphere met a collider. On a mesh collider that is not convex it also tells
 ---which triangle was hit and where on it: the barycentric coordinate and the texture coordinate
@@ -18193,10 +18512,10 @@ ReconnectData.SDKLoginResultObject = {}
 ---@overload fun(x: number, y: number, width: number, height: number): Rect
 Rect = {}
 
----@param arg1 Rect
----@param arg2 Rect
+---@param a Rect
+---@param b Rect
 ---@return boolean
-function Rect.__eq(arg1, arg2) end
+function Rect.__eq(a, b) end
 
 ---Where a control places itself on its canvas; the offset always moves it inwards.
 ---@enum RectAnchor
@@ -22176,6 +22495,7 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsDeviceVersion string
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
+---@field supportsInstancing boolean
 SystemInfo = {}
 
 ---Where a target group puts itself among its members.
@@ -22252,6 +22572,15 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
+
+---Spells a chapter number and title into rows of character slots, one character each, then places
+---the icon below the number row.
+---@class TextChapterAnim : Behaviour
+TextChapterAnim = {}
+
+---@param chapterID string
+---@param chapterName string
+function TextChapterAnim:SetChapterContent(chapterID, chapterName) end
 
 ---What a scan searches and how its screenshot counts.
 ---@class TextCollectContext : Object
@@ -22956,6 +23285,12 @@ function TrailRenderer:Clear() end
 ---@return Vector3
 function TrailRenderer:GetPosition(index) end
 
+---Switches its object's trail renderer on after a delay and off after a duration.
+---@class TrailRendererEx : Behaviour
+---@field duration number
+---@field delayTime number
+TrailRendererEx = {}
+
 ---Follows a target's position, rotation and scale each frame, with optional offsets. The per-axis
 ---switches are kept for content; every axis follows.
 ---@class TranformContraint : Behaviour
@@ -22979,6 +23314,28 @@ function TrailRenderer:GetPosition(index) end
 TranformContraint = {}
 
 function TranformContraint:Follow() end
+
+---Curves of one interface move over normalised time 0 to 1: position, scale and rotation offsets on
+---two axes and an absolute alpha, played in `totleTime` seconds. Stored assets use the spelling
+---`totleTime`.
+---@class TransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field totleTime number
+---@overload fun(): TransCurveAsset
+TransCurveAsset = {}
+
+---An asset and the seconds to play it over.
+---@class TransCurveInfo
+---@field asset UITransCurveAsset?
+---@field time number
+---@overload fun(): TransCurveInfo
+TransCurveInfo = {}
 
 ---@class TransferPlayableAsset : PlayableAsset
 ---@field pointRef ExposedReference
@@ -23696,6 +24053,15 @@ TriggerIntValuesOnToggleOn = {}
 ---@overload fun(): TriggerIntValuesOnToggleOn.Item
 TriggerIntValuesOnToggleOn.Item = {}
 
+---One sample of a weapon trail: where the blade was, which way the ribbon crosses it, and when.
+---@class TronTrailSection
+---@field point Vector3
+---@field upDir Vector3
+---@field time number
+---@overload fun(): TronTrailSection
+---@overload fun(at: Vector3, stamp: number): TronTrailSection
+TronTrailSection = {}
+
 ---Something that changes over time, moved by the engine's tween stage: a value tween (`Tweener`) or
 ---a timeline of tweens and callbacks (`Sequence`). Made through `Tweens` or the shortcuts of the
 ---classes that it animates, a tween plays at once and kills itself when it completes, unless told
@@ -23863,6 +24229,81 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---The clip of an effect track; it has no settings of its own.
+---@class TweenAniAsset : PlayableAsset
+---@overload fun(): TweenAniAsset
+TweenAniAsset = {}
+
+---An event with parameters, as timeline editing tools keep it.
+---@class TweenAniEvent
+---@field time number
+---@field eventName string
+---@field stringParameter string
+---@field objectReferenceParameter Object?
+---@field floatParameter number
+---@field intParameter integer
+---@overload fun(): TweenAniEvent
+TweenAniEvent = {}
+
+---A time snapped to the frames of a frame rate.
+---@class TweenAniKeyTime
+---@field frameRate number
+---@field frame integer
+---@field time number
+---@field frameFloor number
+---@field frameCeiling number
+---@field timeRound number
+---@overload fun(): TweenAniKeyTime
+TweenAniKeyTime = {}
+
+---`Time` to scripts: the frame is the time's, rounded to the nearest.
+---@param time number
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Time(time, frameRate) end
+
+---`Frame` to scripts: a negative frame is 0.
+---@param frame integer
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Frame(frame, frameRate) end
+
+---@param time number
+---@return boolean
+function TweenAniKeyTime:ContainsTime(time) end
+
+---@param other TweenAniKeyTime
+---@return boolean
+function TweenAniKeyTime:Equals(other) end
+
+---What an effect clip does each frame: see `TweenAniTrack`.
+---@class TweenAniPlayable : PlayableBehaviour
+TweenAniPlayable = {}
+
+---A timeline track of effect objects. Bound to an object that holds an effect root; while editing,
+---its clips seek a clone of that object to the clip time, and while playing they only show the
+---object and leave it to the effect clock.
+---@class TweenAniTrack : TrackAsset
+TweenAniTrack = {}
+
+---Samples the default clip of the object's legacy animation component at the track's time.
+---@class TweenAnimation : TweenBase, INewTween
+TweenAnimation = {}
+
+---Plays the object's animator at the track's normalised time, or through a timed sequence of states
+---when it lists two or more.
+---@class TweenAnimator : TweenBase, INewTween
+---@field states List<AnimatorStateIntanel>
+TweenAnimator = {}
+
+---Plays a list of sprites as frames on the object's interface image, at its native size.
+---@class TweenAtlas : TweenBase
+---@field FPS integer
+---@field startIdx integer
+---@field SpriteFrames List<Sprite?>
+---@field frameCount integer
+TweenAtlas = {}
+
 ---One track of an effect: it animates one thing of its scene object over a percent that its curve
 ---gives for the normalised time. Tracks advance on the effect clock (`TweenManager`); they are
 ---stopped when made and do nothing until played, resumed, rewound or sought.
@@ -23916,6 +24357,61 @@ TweenBase.PlayMode = {
     ---Clamp like Hold but never end.
     None = 4,
 }
+
+---Carries its target along one cubic curve given by four offsets from the track's own world
+---position, so that the path moves with the track.
+---@class TweenBezier : BezierTrackBase
+---@field pointS Vector3
+---@field pointE Vector3
+---@field pointC1 Vector3
+---@field pointC2 Vector3
+TweenBezier = {}
+
+function TweenBezier:ReBuildBezier() end
+
+function TweenBezier:Reset() end
+
+---Carries its target along a spline of joined cubic segments in the track's local space: joint,
+---control, control, joint, and so on, each joint with its control mode.
+---@class TweenBezierMulti : BezierTrackBase
+---@field controlPointCount integer
+---@field CurveCount integer
+TweenBezierMulti = {}
+
+---@param index integer
+---@return Vector3
+function TweenBezierMulti:GetControlPoint(index) end
+
+---@param index integer
+---@param point Vector3
+function TweenBezierMulti:SetControlPoint(index, point) end
+
+---@param index integer
+---@return BezierControlPointMode
+function TweenBezierMulti:GetControlPointMode(index) end
+
+---@param index integer
+---@param mode BezierControlPointMode
+function TweenBezierMulti:SetControlPointMode(index, mode) end
+
+function TweenBezierMulti:AddCurve() end
+
+---@param index integer
+function TweenBezierMulti:RemoveCurve(index) end
+
+function TweenBezierMulti:Reset() end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetPoint(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetVelocity(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetDirection(t) end
 
 ---Turns its scene object towards a target, optionally with one world coordinate of the target put
 ---to 0.
@@ -24022,6 +24518,174 @@ function TweenManager.GlobalPause() end
 
 ---@param quality EffectQuality
 function TweenManager.SetGlobalEffectQuality(quality) end
+
+---Animates one shader property of its object from a start to an end value.
+---@class TweenMaterial : TweenBase, IOldTween
+---@field propertyName string
+---@field colorLerpType TweenMaterial.ColorLerpTypes
+---@field colorGradient Gradient
+---@field fromColor Color
+---@field toColor Color
+---@field fromVector Vector4
+---@field toVector Vector4
+---@field fromFloat number
+---@field toFloat number
+---@field PropertyType TweenMaterial.PropertyTypes
+---@field from Vector4 The range and the origin of the current kind as one 4-vector: a colour as (r, g, b, a), a float in x.
+---@field to Vector4
+TweenMaterial = {}
+
+---Puts the current property back and animates another one.
+---@param propName string
+---@param propType TweenMaterial.PropertyTypes
+---@param from Vector4
+---@param to Vector4
+function TweenMaterial:ChangeProperty(propName, propType, from, to) end
+
+---@enum TweenMaterial.ColorLerpTypes
+TweenMaterial.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@enum TweenMaterial.PropertyTypes
+TweenMaterial.PropertyTypes = {
+    None = 0,
+    Color = 1,
+    Vector = 2,
+    Float = 3,
+    TexParam = 4,
+}
+
+---Animates several shader properties of its object at once, through the renderer's property block,
+---so that the material itself is never changed.
+---@class TweenMaterialEX : TweenBase, INewTween
+---@field m_materialPropBlock MaterialPropertyBlock?
+---@field factors List<TweenMaterialEX.TweenMaterialFactors>
+TweenMaterialEX = {}
+
+---@enum TweenMaterialEX.ColorLerpTypes
+TweenMaterialEX.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@class TweenMaterialEX.PropertyValue
+---@field floatValue number
+---@field vector4Value Vector4
+---@field colorValue Color
+---@overload fun(): TweenMaterialEX.PropertyValue
+TweenMaterialEX.PropertyValue = {}
+
+---@enum TweenMaterialEX.ShaderPropertyType
+TweenMaterialEX.ShaderPropertyType = {
+    Color = 0,
+    Vector4 = 1,
+    Float = 2,
+    TexEnv = 3,
+}
+
+---@class TweenMaterialEX.TweenMaterialFactors
+---@field propertyName string
+---@field aniCurve AnimationCurve
+---@field original TweenMaterialEX.PropertyValue Kept on templates; nothing reads it.
+---@field from TweenMaterialEX.PropertyValue
+---@field to TweenMaterialEX.PropertyValue
+---@field colorLerpTypes TweenMaterialEX.ColorLerpTypes
+---@field propType TweenMaterialEX.ShaderPropertyType
+---@field enable boolean
+---@field gradient Gradient
+---@overload fun(): TweenMaterialEX.TweenMaterialFactors
+TweenMaterialEX.TweenMaterialFactors = {}
+
+---Starts, simulates, pauses and speeds up the object's particle system with the track. It runs only
+---as `Hold`, `Once` or `None`: the repeating modes become `None` when it is made.
+---@class TweenParticle : TweenBase, INewTween
+---@field useAutoRandomSeed boolean Kept on templates; nothing reads it.
+TweenParticle = {}
+
+---The older effect root, kept for the templates made before tween groups. Its designer fills the
+---lists of what it controls: tracks, particle systems, trails, legacy animations, animators and
+---child objects to hide at their own times. Every enable replays them all; speed, pause and resume
+---reach them together; an optional end timer on the effect clock hides or destroys the effect; and
+---the children "L", "M" and "H" follow one level of detail shared by every root.
+---@class TweenReset : Behaviour, ITweenController
+---@field endAction EndAction
+---@field duration number Seconds of the end timer; negative never ends.
+---@field timer number Seconds on the end timer, counted at the root's speed.
+---@field useGlobalQuality boolean Kept on templates; nothing reads it.
+---@field effectQuality EffectQuality The global quality when the root woke.
+---@field effects List<TweenBase?>
+---@field particleSystems List<ParticleSystem?>
+---@field trailRenderers List<TrailRenderer?>
+---@field hideList List<TweenReset.HideItem>
+---@field animations List<Animation?>
+---@field animators List<Animator?>
+---@field isPlaying boolean
+---@field rangePos Vector3 Kept on templates; nothing reads them.
+---@field rangeRot Vector3
+---@field offsetTime number
+---@field openLod boolean The level-of-detail switch of every root, and the level: 1 low, 2 medium, 3 high.
+---@field lodLevel integer
+TweenReset = {}
+
+---@param open boolean
+function TweenReset.OpenLod(open) end
+
+---Applied by each root at its next enable or quality change.
+---@param level integer
+function TweenReset.SetLodLevel(level) end
+
+function TweenReset:Play() end
+
+---Freezes the end timer; the tracks run on until the root is disabled.
+function TweenReset:Stop() end
+
+function TweenReset:Pause() end
+
+function TweenReset:Resume() end
+
+---Clears every trail and particle system, once the root has been enabled.
+function TweenReset:Reset() end
+
+---@param speed number
+function TweenReset:SetSpeed(speed) end
+
+---@param effectQuality EffectQuality
+---@param play boolean
+function TweenReset:ChangeQuality(effectQuality, play) end
+
+---Fills the component lists from the root's object and everything below it.
+function TweenReset:FillAll() end
+
+---The per-frame step of the end timer and the hide list.
+function TweenReset:Update() end
+
+---A reset root is not sought; both do nothing.
+---@param arg1 number
+function TweenReset:StepPlay(arg1) end
+
+---@param arg1 number
+function TweenReset:UpdateTrack(arg1) end
+
+---A child object that the root hides once its time has come.
+---@class TweenReset.HideItem
+---@field gameObject GameObject?
+---@field duration number Seconds of the end timer.
+---@field speed number The root's speed; the item hides at `duration` / `speed`.
+---@overload fun(): TweenReset.HideItem
+TweenReset.HideItem = {}
+
+---The operations that the lists are walked with; stored and scripted as these integers.
+---@enum TweenReset.OperationType
+TweenReset.OperationType = {
+    Hide = 0,
+    Show = 1,
+    Play = 2,
+    Stop = 3,
+    Pause = 4,
+    Resume = 5,
+}
 
 ---Tween shortcuts of transforms, and control of the tweens of any component. Scripts call them as
 ---methods: `transform:DOMove(Vector3(0, 1, 0), 0.5)`, `image:DOKill()`. Every tween made here has
@@ -24259,6 +24923,18 @@ function TweenShortcuts.DORestart(target, includeDelay) end
 ---@return integer
 function TweenShortcuts.DORewind(target, includeDelay) end
 
+---Plays a sprite sheet by the tiling and offset of the main texture: frames run left to right from
+---the top-left cell, then downward.
+---@class TweenSprite : TweenBase
+---@field fps integer
+---@field startIdx integer
+---@field cols integer
+---@field rows integer
+---@field totalFrames integer
+---@field randomMode boolean
+---@field m_materialPropBlock MaterialPropertyBlock?
+TweenSprite = {}
+
 ---The older transform track: moves by an offset, turns by an Euler offset and scales to an absolute
 ---scale from the pose it finds at its first update, with optional random offsets. It restores
 ---nothing when stopped.
@@ -24316,6 +24992,20 @@ function TweenTransform:AddRandomRot(range) end
 ---@field rotationZCurve AnimationCurve
 TweenTransformEX = {}
 
+---Carries its target along one cubic curve whose points are four child objects of an interface
+---element, made when missing.
+---@class TweenUIBezier : BezierTrackBase
+---@field PlayAutomatically boolean
+---@field transS Transform?
+---@field transE Transform?
+---@field transC1 Transform?
+---@field transC2 Transform?
+TweenUIBezier = {}
+
+function TweenUIBezier:ReBuildBezier() end
+
+function TweenUIBezier:Reset() end
+
 ---The two helpers that both effect roots use.
 ---@class TweenUtils
 TweenUtils = {}
@@ -24329,6 +25019,52 @@ function TweenUtils.IsNull(tweenBase) end
 ---@param hostObject GameObject?
 ---@param errorMessage string
 function TweenUtils.ErrorReport(hostObject, errorMessage) end
+
+---The ribbon behind a blade: sections sampled along a transform's path, dropped once older than
+---`time`, drawn as a strip of quads coloured and mapped by age.
+---@class TweenWeaponTrail : Object
+---@field height number
+---@field alwaysUp boolean
+---@field billboard boolean
+---@field startColor Color
+---@field endColor Color
+---@field enableGradient boolean
+---@field gradientColor Gradient
+---@field enableUVCurve boolean
+---@field uvCurve AnimationCurve
+---@field time number Seconds a section lives.
+---@field desiredTime number The lifetime that `time` moves towards.
+---@field fadeTime number Kept with the trail; nothing reads it.
+TweenWeaponTrail = {}
+
+---@param filter MeshFilter?
+function TweenWeaponTrail:InitMesh(filter) end
+
+---@param fadeTime number
+function TweenWeaponTrail:FadeOut(fadeTime) end
+
+---@param itterateTime number
+---@param transform Transform?
+function TweenWeaponTrail:Iterate(itterateTime, transform) end
+
+---@param currentTime number
+---@param deltaTime number
+---@param localSpaceTransform Matrix4x4
+function TweenWeaponTrail:UpdateTrail(currentTime, deltaTime, localSpaceTransform) end
+
+function TweenWeaponTrail:ClearTrail() end
+
+---The track that owns a weapon trail and samples it in steps of 0.003 s of effect time, so that
+---fast swings stay smooth; the ribbon lives in the track's local space.
+---@class TweenWeaponTrailController : TweenBase, IOldTween
+---@field clampDeltaTime boolean
+---@field weaponTrail TweenWeaponTrail?
+TweenWeaponTrailController = {}
+
+---Samples the frame's part of the path and rebuilds the ribbon; `runTime` is the effect time since
+---`Play`.
+---@param runTime number
+function TweenWeaponTrailController:RunZQWeaponTrail(runTime) end
 
 ---A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
 ---typed in, or a point moving along a path. The start is read from the value when the tween begins
@@ -24595,6 +25331,262 @@ UICharInfo = {}
 ---@class UIConfig : Component
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
+
+---Plays an interface transform curve asset on its own interface object: offsets from a default pose
+---of position, rotation, scale and size, and an alpha, over `totalTime` seconds, with its own
+---speed, start delay, pause, seek and end action. It runs each frame on its own, or as a sequence
+---controller drives it.
+---@class UIGameObjectTrans : Behaviour
+---@field endAction UIGameObjectTrans.ENDACTION
+---@field EnableAndPlay boolean Reset and play each time the component is enabled.
+---@field m_transCurveAsset UITransCurveAsset?
+---@field m_multiCurveAsset List<TransCurveInfo>
+---@field useCanvasGroup boolean Alpha goes to a canvas group, or else to a graphic's colour.
+---@field totalTime number Seconds of one play.
+---@field Speed number
+---@field TotalTime number Seconds of one play with its start delay.
+---@field AutoResetTransform boolean
+UIGameObjectTrans = {}
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:Play(callback, delay, wrap, holdBeforeDelay) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+function UIGameObjectTrans:Play_ByController(callback, wrap) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:PlayAction(callback, wrap, holdBeforeDelay) end
+
+function UIGameObjectTrans:TriggerPlay() end
+
+---@param speed? number
+function UIGameObjectTrans:Reset(speed) end
+
+---@param speed? number
+function UIGameObjectTrans:SetSpeed(speed) end
+
+function UIGameObjectTrans:Pause() end
+
+function UIGameObjectTrans:Resume() end
+
+---@return boolean
+function UIGameObjectTrans:IsPlaying() end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTrans:OnComplete(callback) end
+
+function UIGameObjectTrans:InitUI() end
+
+function UIGameObjectTrans:SetTransToDefault() end
+
+function UIGameObjectTrans:SetDefaultFromCurrent() end
+
+function UIGameObjectTrans:MoveToEnd() end
+
+---Seeks to a clock time, start delay included.
+---@param time number
+function UIGameObjectTrans:MoveToTime(time) end
+
+---Applies a play time, after the start delay.
+---@param time number
+function UIGameObjectTrans:MoveToTime_InAnim(time) end
+
+---The end step, once the clock has reached the end.
+function UIGameObjectTrans:TriggerEnd() end
+
+---@param nextTime number
+function UIGameObjectTrans:UpdateCurve(nextTime) end
+
+---@param nextTime number
+function UIGameObjectTrans:ControllerUpdate(nextTime) end
+
+function UIGameObjectTrans:Update() end
+
+function UIGameObjectTrans:OnDisable() end
+
+---@param asset UITransCurveAsset?
+function UIGameObjectTrans:SetCurveAsset(asset) end
+
+---@param index integer
+function UIGameObjectTrans:SetCurveAssetFromAry(index) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultPosition(x, y) end
+
+---@param x number
+---@param y number
+---@param z number
+function UIGameObjectTrans:SetCustomDefaultRotation(x, y, z) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultScale(x, y) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultSizeDelta(x, y) end
+
+---@param time number
+function UIGameObjectTrans:SetAlpha(time) end
+
+---@enum UIGameObjectTrans.ENDACTION
+UIGameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+    LOOP = 3,
+}
+
+---The player whose curves give absolute values, with per-axis locks that keep the default, and the
+---anchored position in place of the local one when asked.
+---@class UIGameObjectTransAbsolute : UIGameObjectTrans
+---@field useAnchoredPos boolean
+---@field lockPos_x boolean
+---@field lockPos_y boolean
+---@field lockRotate_x boolean
+---@field lockRotate_y boolean
+---@field lockRotate_z boolean
+---@field lockScale_x boolean
+---@field lockScale_y boolean
+---@field lockSize_x boolean
+---@field lockSize_y boolean
+---@field lockAlpha boolean
+---@field lockPosition boolean
+---@field lockRotation boolean
+---@field lockScale boolean
+---@field lockSize boolean
+UIGameObjectTransAbsolute = {}
+
+---The spelling is the one scripts call.
+---@param x number
+---@param y number
+function UIGameObjectTransAbsolute:SetCustoAnchoredPosition(x, y) end
+
+---A timed sequence on one clock: interface curve players that start at their delays and then follow
+---the sequence's clock, callbacks at their delays, and objects switched on or off at theirs; with a
+---start delay, a speed, seeking and a jump to the end.
+---@class UIGameObjectTransController : Behaviour
+---@field variables List<UIGameObjectTransController.Variable>
+---@field actions List<UIGameObjectTransController.ActionVar>
+---@field activeStates List<UIGameObjectTransController.GameOjbectActiveState>
+---@field onComplete (fun())?
+---@field onTransItemBegin (fun(arg1: GameObject?))?
+---@field onTransItemComplete (fun(arg1: GameObject?))?
+---@field totalTime number The sequence's length with its start delay.
+---@field countTime number
+UIGameObjectTransController = {}
+
+---@param callback? (fun())?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTransController:Play(callback, delay, wrap, holdBeforeDelay) end
+
+function UIGameObjectTransController:TriggerPlay() end
+
+function UIGameObjectTransController:Reset() end
+
+function UIGameObjectTransController:Pause() end
+
+function UIGameObjectTransController:Resume() end
+
+---@return boolean
+function UIGameObjectTransController:IsPlaying() end
+
+---@param time number
+function UIGameObjectTransController:MoveToTime(time) end
+
+function UIGameObjectTransController:MoveToEnd() end
+
+function UIGameObjectTransController:MoveAllToZeroFrame() end
+
+function UIGameObjectTransController:SetDefaultFromCurrent() end
+
+function UIGameObjectTransController:SetTransToDefault() end
+
+---@param player UIGameObjectTrans?
+---@param delaytime number
+---@return integer
+function UIGameObjectTransController:AddGameObjectTrans(player, delaytime) end
+
+---@param index integer
+function UIGameObjectTransController:RemoveGameObjectTrans(index) end
+
+function UIGameObjectTransController:ClearGameObjectTrans() end
+
+---@param delayTime number
+---@param callback (fun())?
+function UIGameObjectTransController:AddAction(delayTime, callback) end
+
+function UIGameObjectTransController:ClearAction() end
+
+---@return UIGameObjectTransController.ActionVar
+function UIGameObjectTransController:TriggerAction() end
+
+---@return UIGameObjectTransController.GameOjbectActiveState
+function UIGameObjectTransController:TriggerActiveState() end
+
+function UIGameObjectTransController:TriggerAllAction() end
+
+---Stored scripts call this spelling.
+function UIGameObjectTransController:TriggerAllAciveState() end
+
+---@param time number
+function UIGameObjectTransController:OnDelay(time) end
+
+---@param callback (fun())?
+function UIGameObjectTransController:OnComplete(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemBegin(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemComplete(callback) end
+
+---@param speed? number
+function UIGameObjectTransController:SetSpeed(speed) end
+
+---@return number
+function UIGameObjectTransController:FindTotalTime() end
+
+function UIGameObjectTransController:Update() end
+
+---@class UIGameObjectTransController.ActionVar
+---@field delayTime number
+---@field action (fun())?
+---@field triggered boolean
+---@overload fun(): UIGameObjectTransController.ActionVar
+UIGameObjectTransController.ActionVar = {}
+
+---Stored templates use this spelling.
+---@class UIGameObjectTransController.GameOjbectActiveState
+---@field delayTime number
+---@field obj GameObject?
+---@field active boolean The state to set.
+---@field triggered boolean
+---@field defaultActive boolean The state to restore.
+---@overload fun(): UIGameObjectTransController.GameOjbectActiveState
+UIGameObjectTransController.GameOjbectActiveState = {}
+
+---@class UIGameObjectTransController.Variable
+---@field delayTime number Seconds after the start delay.
+---@field value UIGameObjectTrans?
+---@field triggered boolean
+---@field DelayTime number
+---@overload fun(): UIGameObjectTransController.Variable
+UIGameObjectTransController.Variable = {}
+
+---The two entrance tweens of an interface graphic: to its own size, and to full opacity, each after
+---a delay.
+---@class UIGlideAnim : Behaviour
+UIGlideAnim = {}
 
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
@@ -24887,6 +25879,11 @@ function UIScrollList:OnSrollValueChange(position) end
 ---@overload fun(): UIScrollListItemData
 UIScrollListItemData = {}
 
+---One character slot that pops in when shown: from two to four times its size and transparent, to
+---its own size and opaque.
+---@class UISingleAnim : UIGlideAnim
+UISingleAnim = {}
+
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
 ---@class UIText : UITextBase
@@ -25024,6 +26021,32 @@ UIToggleTextChange = {}
 
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
+
+---Curves of one interface move over curve seconds: position, rotation, scale and size, and an
+---alpha, all `maxTime` long.
+---@class UITransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveRotationZ AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field curveWidth AnimationCurve
+---@field curveHeight AnimationCurve
+---@field maxTime number
+---@overload fun(): UITransCurveAsset
+UITransCurveAsset = {}
+
+---Empties every curve; `maxTime` stays.
+function UITransCurveAsset:Clear() end
+
+---The latest last key of the curves, each rounded to three decimals; 0 without keys.
+---@return number
+function UITransCurveAsset:GetTime() end
+
+function UITransCurveAsset:SetMaxTime() end
 
 ---A line chart of whole values from interface objects: a stretched, turned segment between
 ---neighbouring values, a marker per value and a label under it, all pooled for the next draw.
@@ -25205,8 +26228,8 @@ function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---One named value that a designer hands to a behaviour's script.
 ---@class Variable
----@field name string
----@field value Object?
+---@field name string The key in the script table.
+---@field value Object? A scene object, a component or an asset; may be none.
 Variable = {}
 
 ---Forces the weights of the first six targets of the camera target group on its object.
@@ -25236,61 +26259,63 @@ VcamTargetGroupWeightRecord = {}
 ---@overload fun(x: number, y: number): Vector2
 Vector2 = {}
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__add(arg1, arg2) end
+function Vector2.__add(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__sub(arg1, arg2) end
+function Vector2.__sub(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return Vector2
-function Vector2.__unm(arg1) end
+function Vector2.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector2): Vector2
----@param arg1 Vector2
----@param arg2 number
+---@overload fun(d: number, a: Vector2): Vector2
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__mul(arg1, arg2) end
+function Vector2.__mul(a, d) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__div(arg1, arg2) end
+function Vector2.__div(a, d) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return boolean
-function Vector2.__eq(arg1, arg2) end
+function Vector2.__eq(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return string
-function Vector2.__tostring(arg1) end
+function Vector2.__tostring(a) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Dot(arg1, arg2) end
+function Vector2.Dot(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Distance(arg1, arg2) end
+function Vector2.Distance(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.Lerp(arg1, arg2, arg3) end
+function Vector2.Lerp(a, b, t) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.LerpUnclamped(arg1, arg2, arg3) end
+function Vector2.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector2
 ---@param arg2 Vector2
@@ -25298,15 +26323,15 @@ function Vector2.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector2
 function Vector2.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Min(arg1, arg2) end
+function Vector2.Min(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Max(arg1, arg2) end
+function Vector2.Max(a, b) end
 
 ---The unsigned angle between the two, in degrees; 0 if either is zero.
 ---@param from Vector2
@@ -25360,61 +26385,63 @@ function Vector2Event:Invoke(argument) end
 ---@overload fun(x: number, y: number, z: number): Vector3
 Vector3 = {}
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__add(arg1, arg2) end
+function Vector3.__add(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__sub(arg1, arg2) end
+function Vector3.__sub(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return Vector3
-function Vector3.__unm(arg1) end
+function Vector3.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector3): Vector3
----@param arg1 Vector3
----@param arg2 number
+---@overload fun(d: number, a: Vector3): Vector3
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__mul(arg1, arg2) end
+function Vector3.__mul(a, d) end
 
----@param arg1 Vector3
----@param arg2 number
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__div(arg1, arg2) end
+function Vector3.__div(a, d) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return boolean
-function Vector3.__eq(arg1, arg2) end
+function Vector3.__eq(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return string
-function Vector3.__tostring(arg1) end
+function Vector3.__tostring(a) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Dot(arg1, arg2) end
+function Vector3.Dot(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Distance(arg1, arg2) end
+function Vector3.Distance(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Lerp(arg1, arg2, arg3) end
+function Vector3.Lerp(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.LerpUnclamped(arg1, arg2, arg3) end
+function Vector3.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector3
 ---@param arg2 Vector3
@@ -25422,15 +26449,15 @@ function Vector3.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector3
 function Vector3.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Min(arg1, arg2) end
+function Vector3.Min(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Max(arg1, arg2) end
+function Vector3.Max(a, b) end
 
 ---The usual cross product; in this left-handed space Cross(up, forward) is right.
 ---@param a Vector3
@@ -25474,61 +26501,63 @@ function Vector3.SmoothDamp(current, target, smoothTime, maxSpeed, deltaTime) en
 ---@overload fun(x: number, y: number, z: number, w: number): Vector4
 Vector4 = {}
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__add(arg1, arg2) end
+function Vector4.__add(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__sub(arg1, arg2) end
+function Vector4.__sub(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return Vector4
-function Vector4.__unm(arg1) end
+function Vector4.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector4): Vector4
----@param arg1 Vector4
----@param arg2 number
+---@overload fun(d: number, a: Vector4): Vector4
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__mul(arg1, arg2) end
+function Vector4.__mul(a, d) end
 
----@param arg1 Vector4
----@param arg2 number
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__div(arg1, arg2) end
+function Vector4.__div(a, d) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return boolean
-function Vector4.__eq(arg1, arg2) end
+function Vector4.__eq(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return string
-function Vector4.__tostring(arg1) end
+function Vector4.__tostring(a) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Dot(arg1, arg2) end
+function Vector4.Dot(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Distance(arg1, arg2) end
+function Vector4.Distance(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.Lerp(arg1, arg2, arg3) end
+function Vector4.Lerp(a, b, t) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.LerpUnclamped(arg1, arg2, arg3) end
+function Vector4.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector4
 ---@param arg2 Vector4
@@ -25536,15 +26565,15 @@ function Vector4.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector4
 function Vector4.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Min(arg1, arg2) end
+function Vector4.Min(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Max(arg1, arg2) end
+function Vector4.Max(a, b) end
 
 ---@class VectorExtension
 VectorExtension = {}
