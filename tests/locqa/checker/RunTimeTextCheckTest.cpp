@@ -27,6 +27,7 @@
 #include "shell/config/AppConfigManager.h"
 #include "shell/helpers/CommonUtil.h"
 #include "support/gfx/DrawingTest.h"
+#include "support/script/ScriptSweep.h"
 #include "ui/UIText.h"
 #include "ui/UITypes.h"
 
@@ -310,6 +311,39 @@ TEST_F(RunTimeTextCheckTest, ScreenshotNamesAndTheScriptEntry) {
               T::photoPath() + "/a-b2024-05-01-102030.png");
     EXPECT_EQ(T::ScreenshotFile("say \"hi\"", "t"), T::photoPath() + "/say -hi-t.png");
     EXPECT_TRUE(fs::is_directory(T::photoPath()));
+}
+
+TEST_F(RunTimeTextCheckTest, ScriptsSetTheSwitchesAndCheckAScreen) {
+    VANTOR_NEED_DRAWING();
+    GameObject* screen = FaultyScreen();
+    Frame();
+    LuaState lua;
+    lua.Create();
+    lua.SetGlobal("screen", Ref<GameObject>(screen));
+    lua.Run(R"(
+        local T = RunTimeTextExceptionTool
+        T.gCollect = true
+        T.gSuperUI = true
+        T.gVertical = true
+        local answer = T.CheckScreen(screen, "ui/bag", false)
+        assert(answer.Item1 == 1 and answer.Item2 ~= nil, tostring(answer.Item1))
+        assert(answer.Item3:find("/Photo/ui%-bag") ~= nil, answer.Item3)
+        assert(T.m_exData.Count == 6 and T.m_exData[0].path == "BagScreen/Untranslated")
+        assert(T.GetExString(ExType.Unknown) == "未知情况，请单独检查")
+    )",
+            "test");
+    lua.Close();
+}
+
+TEST_F(RunTimeTextCheckTest, EveryMemberSurvivesJunkArguments) {
+    LuaState state;
+    state.Create();
+    ScriptSweepResult result = SweepScriptApi(state, [](const TypeInfo& type) {
+        return type.IsA(TypeOf<RunTimeTextExceptionTool>()) || type.IsA(TypeOf<ExTextClass>());
+    });
+    EXPECT_GT(result.calls, 20);
+    EXPECT_THAT(result.failures, testing::IsEmpty());
+    state.Close();
 }
 
 } // namespace
