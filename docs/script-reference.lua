@@ -1412,6 +1412,13 @@ function Application.OpenURL(address) end
 ---@param exitCode? integer
 function Application.Quit(exitCode) end
 
+---Applies a character profile to every material below its object.
+---@class ApplyCharacterProfileToRenderer : Behaviour
+---@field profile SRPCharacterProfile?
+ApplyCharacterProfileToRenderer = {}
+
+function ApplyCharacterProfileToRenderer:Apply() end
+
 ---One attribution event of the application's own.
 ---@class AppsFlyerEventData
 ---@field selfEventName string
@@ -4584,96 +4591,6 @@ CGType = {
     PatchUpdate = 2,
 }
 
----A cached row: an id, the product and version, and where it stands with the server.
----@class CacheDataRow : SimpleDataTableRow
----@field rowId string?
----@field productTag string?
----@field version string?
----@field status integer 0 when absent or no number.
-CacheDataRow = {}
-
----Sets the common cells, then the table's own in column order.
----@param rowId string
----@param item DataItemBase?
----@param status CacheDataStatus
-function CacheDataRow:FromDataItem(rowId, item, status) end
-
----A new item of the row's kind with the product, the version and the row's own cells.
----@return DataItemBase?
-function CacheDataRow:ToDataItem() end
-
----Where a cached row stands with the server.
----@enum CacheDataStatus
-CacheDataStatus = {
-    Unknown = 0,
-    WaitingForUpload = 1,
-    Uploaded = 2,
-}
-
----A cache table: common columns, then the table's own; its file follows the collected version, and
----every save also writes a copy with the escapes resolved, for people.
----@class CacheDataTable : GenericSimpleDataTable
----@field hasReportableData boolean Some row is not yet uploaded.
----@field ReadableFile string The readable copy beside the file: "_readable" before the extension.
-CacheDataTable = {}
-
----Adds the item as a row waiting for upload, unless the table refuses it.
----@param item DataItemBase?
----@return boolean
-function CacheDataTable:InsertData(item) end
-
----@param item DataItemBase?
----@return boolean
-function CacheDataTable:CheckRowData(item) end
-
----Sets each (column title, text) pair on the row, in order.
----@param row SimpleDataTableRow?
----@param pairs List<{ Item1: string, Item2: string }>
----@return boolean
-function CacheDataTable:UpdateData(row, pairs) end
-
----The collector's cache: the versions seen, the screenshots taken and the texts on them, with their
----upload status. Scripts get it whole, tables and rows included, as `cacheDB`.
----@class CacheDatabase : Object
----@field database SimpleDatabase?
----@field versionTable VersionDataTable?
----@field imageTable ImageDataTable?
----@field textTable TextDataTable?
----@field hasReportableData boolean
----@overload fun(): CacheDatabase
-CacheDatabase = {}
-
-function CacheDatabase:LoadAll() end
-
----@param dirtyOnly boolean
-function CacheDatabase:SaveAll(dirtyOnly) end
-
----A new version is added; one seen before gets the item's last access time.
----@param item VersionDataItem?
-function CacheDatabase:AddOrUpdateVersion(item) end
-
----Stores the screenshot, then its texts; nothing when the screenshot is refused.
----@param textItems List<TextDataItem?>
----@param image ImageDataItem?
----@return boolean
-function CacheDatabase:AddTextToCacheDB(textItems, image) end
-
----The first waiting screenshot and its waiting texts.
----@return { Item1: boolean, Item2: ImageDataTableRow?, Item3: List<TextDataTableRow?> }
-function CacheDatabase:GetReportableData() end
-
----Uploaded screenshots that still have waiting texts, with those texts.
----@return List<{ Item1: ImageDataTableRow?, Item2: List<TextDataTableRow?> }>
-function CacheDatabase:GetTextDataToBeFixed() end
-
----@param image ImageDataTableRow?
----@return List<TextDataTableRow?>
-function CacheDatabase:GetAssociatedTextItems(image) end
-
----@param item TextDataItem?
----@return ImageDataTableRow?
-function CacheDatabase:GetPreviewImage(item) end
-
 ---The disk cache of downloaded bundles, keyed by bundle name and hash, so that a version once
 ---downloaded opens again without the network. It lives in a folder of the persistent data folder:
 ---one folder per bundle, one file per hash ("<root>/assets%2Fgame%2Fluabasic.bundle/ <32 hex
@@ -5628,16 +5545,6 @@ function CaptureCameraEvent.End() end
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
 
----Where may this screenshot be put?
----@class CheckImage : HttpService
----@overload fun(): CheckImage
-CheckImage = {}
-
----@class CheckImageContext : HttpServiceContext
----@field imageDataItem ImageDataItem?
----@overload fun(arg1: string, arg2: string): CheckImageContext
-CheckImageContext = {}
-
 ---@enum ChildAlignment
 ChildAlignment = {
     Left = 0,
@@ -5887,6 +5794,16 @@ function Color.__tostring(arg1) end
 ---@param t number
 ---@return Color
 function Color.Lerp(a, b, t) end
+
+---A colour of four bytes, as stored in pictures and vertex data.
+---@class Color32
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@overload fun(): Color32
+---@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
+Color32 = {}
 
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
 ---`fadeDuration` seconds.
@@ -7085,22 +7002,6 @@ CustomSubAnimMark = {}
 ---@class DataAsset : Object
 DataAsset = {}
 
----What every record of the collector carries: the build's product code and the collected version.
----@class DataItemBase : Object
----@field productTag string
----@field version string
-DataItemBase = {}
-
----The type a column declares. Informational only: every cell is text.
----@enum DataType
-DataType = {
-    Int = 0,
-    Long = 1,
-    Float = 2,
-    Double = 3,
-    String = 4,
-}
-
 ---The provider that reads the build's manifest: the asset "AssetBundleManifest" of the bundle
 ---"main", from the content server or from the virtual file system. Locale variants are mapped when
 ---the manifest loads, for the resource manager's locale and fallback locale at that moment: a name,
@@ -8099,15 +8000,6 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
----One hand-drawn mark on a screenshot.
----@class DrawData
----@field shape integer 0 rectangle, 1 ring, 2 arrow.
----@field color Color
----@field initPos Vector2 Where the drag began.
----@field aimPos Vector2 Where it ended.
----@field m_rect Rect A rectangle mark's rectangle, once drawn.
-DrawData = {}
-
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
 ---copied once per option. The list draws above everything else with a blocker behind it that closes
@@ -8181,14 +8073,6 @@ function DropdownItem:OnCancel(eventData) end
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
-
----@enum EScrollType
-EScrollType = {
-    TopToBottom = 0,
-    BottomToTop = 1,
-    LeftToRight = 2,
-    RightToLeft = 3,
-}
 
 ---The shape of a tween's progress over its time. The values are those stored in content.
 ---@enum Ease
@@ -8466,14 +8350,6 @@ ErrorLogDialog.DialogState = {
     HIDE = 0,
     TIP = 1,
     DETAIL = 2,
-}
-
----Kinds of notice, each with its own message table.
----@enum ErrorMsgType
-ErrorMsgType = {
-    Unknown = 0,
-    Client = 1,
-    Network = 2,
 }
 
 ---Whether a frame plays on from the last one or shows a time by hand.
@@ -9085,6 +8961,15 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
+---@class FaceDirection : Behaviour
+---@field EyeMaterial Material?
+---@field smartEye boolean
+---@field checkInterval number
+---@field childName string
+---@field materialNameKey string
+FaceDirection = {}
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -9260,6 +9145,51 @@ FogMode = {
     ExponentialSquared = 3,
 }
 
+---The scene shaders' own distance, height and view fog and the sky's height fog: five global
+---vectors and one keyword. A profile writes them to the globals or to one material, and can blend
+---from the fog in force to its own values.
+---@class FogProfile : Object
+---@field fogColorBase Color
+---@field fogColorInLight Color
+---@field fogColorInView Color
+---@field fogStart number
+---@field fogDensity number
+---@field heightFogFactor number
+---@field heightFogOffset number
+---@field viewFogFactor number
+---@field viewFogOffset number
+---@field skyboxHeightFogFactor number
+---@field skyboxHeightFogOffset number
+---@field skyClarity number
+FogProfile = {}
+
+---@overload fun(self: FogProfile, material: Material?)
+function FogProfile:ApplyNow() end
+
+---Reads back the fog last written to the globals, whoever wrote it.
+function FogProfile:BeginTransition() end
+
+---Blends from the snapshot (0) to this profile (1 or more); the keyword is left alone.
+---@param percent number
+function FogProfile:UpdateTransition(percent) end
+
+---Drives the engine's built-in fog from its fields once it starts.
+---@class FogSetting : Behaviour
+---@field use boolean
+---@field mode FogMode
+---@field densiy integer Stored templates use this spelling.
+---@field startDistance integer
+---@field endDistance integer
+---@field color Color
+FogSetting = {}
+
+function FogSetting:Change() end
+
+---Applies its fog profile to the globals every frame.
+---@class FogSetup : Behaviour
+---@field profile FogProfile?
+FogSetup = {}
+
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
 ---set in it shares one texture. The atlas grows as glyphs are asked for; whenever texture
@@ -9369,6 +9299,21 @@ ForwardRendererData = {}
 ---@field effectivePlayState PlayState
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
+
+---A projector-style shadow: the transform defines a perspective frustum whose projection, a
+---direction with a luminance, a type and a keyword reach the shaders while it is enabled.
+---@class FrustumShadow : Behaviour
+---@field fov number Degrees, vertical.
+---@field aspect number
+---@field near number
+---@field far number
+---@field shadowLum number
+---@field bSpot boolean
+---@field frustumMatrix Matrix4x4 The last matrix built.
+FrustumShadow = {}
+
+---Writes the matrix, the direction with its luminance and the type.
+function FrustumShadow:Build() end
 
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
@@ -10130,15 +10075,6 @@ function GameObjectExt.SetUIAnchoredPosition(go, anchoredPosition) end
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(group, tarVal, duration, canClick, snapping) end
 
----Scrolls the view from its vertical normalized position to `endValue`; the tween is targeted at
----the scroll view and dies with it.
----@param scroll ScrollRect?
----@param endValue number
----@param duration number
----@param snapping? boolean
----@return Tweener?
-function GameObjectExt.DOVerticalNormalizedPos(scroll, endValue, duration, snapping) end
-
 ---Keeps its own object in the scene object manager's group `key` while it exists.
 ---@class GameObjectGroupComp : Behaviour
 ---@field key string The group's name.
@@ -10591,11 +10527,19 @@ function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 ---@return RectTransform?
 function GameObjectUtil.GetRectTransform(go) end
 
----A table whose rows are of one row class and whose file is a JSON array of one object per row, a
----member per column in column order: text, or null for an absent cell. The file is indented and
----plain ASCII, every other character written as `\u` escapes.
----@class GenericSimpleDataTable : SimpleDataTable
-GenericSimpleDataTable = {}
+---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
+---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
+---objects of a shared group in a part loaded on its own.
+---@class GlobalLodObjects : Behaviour
+---@field m_ExportedLodGroupPath string The path of the object that carries the group.
+---@field m_ExportedLodObjectsList List<GlobalLodObjects.ExportedLodObjects>
+---@field m_ExportedLodGroup GameObject?
+GlobalLodObjects = {}
+
+---@class GlobalLodObjects.ExportedLodObjects
+---@field lodLevel integer
+---@field renderers List<Renderer?>
+GlobalLodObjects.ExportedLodObjects = {}
 
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
@@ -11018,35 +10962,6 @@ HotKey.AndroidKeyCode = {
     KEYCODE_MENU = 82,
 }
 
----One request to the translation server: a signed address, a blocking send, up to three attempts,
----and the JSON reply read into the context.
----@class HttpService : Object, IService
----@field path string
----@field logEnable boolean
-HttpService = {}
-
----One request's state: what it is about and how it went.
----@class HttpServiceContext : Object
----@field productTag string Sent as `areaAlias`.
----@field version string
----@field retriedCount integer Attempts begun.
----@field statusCode integer The last answer's status; -1 when every attempt failed without one.
----@field statusDescription string?
----@field returnCode integer The reply's `code`.
----@field errorMessage string
----@field onReadComplete (fun(arg1: HttpServiceContext?))?
----@field succeed boolean
----@field failed boolean
----@field errorInfo string
----@overload fun(productTag: string, version: string): HttpServiceContext
-HttpServiceContext = {}
-
----False when the request succeeded; else logs its error in red under the tag, shows the server's
----message and gives true.
----@param tag string
----@return boolean
-function HttpServiceContext:FailedProcess(tag) end
-
 ---What the controller asks of an action: the run-time pairing of one curve entry with one target,
 ---triggered once its delay has passed and then moved to the clip time each step.
 ---@class IAnimAction : Object
@@ -11435,42 +11350,11 @@ function IServerlistListener:OnDownloadServerlistFailed(errorInfo) end
 ---The cached package is current, or updates are switched off.
 function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
----Something that runs a request on a context.
----@class IService
-IService = {}
-
----@param context Object?
-function IService:Run(context) end
-
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
 
 ---@param eventData BaseEventData?
 function ISubmitHandler:OnSubmit(eventData) end
-
----What only the game knows, supplied to the collector: its product code, where the settings live,
----how to read a text component and the string table, and how to show notices.
----@class ITranslationCollectBridge
----@field ProductCode string
----@field SettingsFilePath string
-ITranslationCollectBridge = {}
-
----@return { Item1: integer, Item2: string }
-function ITranslationCollectBridge:PostStartUp() end
-
----@return { Item1: integer, Item2: string }
-function ITranslationCollectBridge:PreShutDown() end
-
----@param key string
----@return string
-function ITranslationCollectBridge:GetString(key) end
-
----@param text string
----@return string
-function ITranslationCollectBridge:CleanTextContent(text) end
-
----@param text string
-function ITranslationCollectBridge:ShowNotifyTips(text) end
 
 ---What an effect root offers to those that play it.
 ---@class ITweenController
@@ -11666,44 +11550,6 @@ Image.Type = {
     Tiled = 2,
     Filled = 3,
 }
-
----@class ImageCollectContext : Object
----@field modulePath string
----@field screenshotType ScreenshotType
----@field result ImageDataItem? Set by the service.
----@overload fun(): ImageCollectContext
-ImageCollectContext = {}
-
----Captures the whole screen from every camera and saves it as a JPEG in the version's folder.
----@class ImageCollectService : Object, IService
----@overload fun(): ImageCollectService
-ImageCollectService = {}
-
----A screenshot of one interface module.
----@class ImageDataItem : DataItemBase
----@field modulePath string
----@field name string The file's name.
----@field screenshotType ScreenshotType
----@field uploadUrl string The pre-signed address the file is put to; never stored.
----@field downloadUrl string
----@field filePath string? The file in the version's folder of the cache; absent without a version.
----@field previewImage string
----@field screenshotTime string
----@overload fun(): ImageDataItem
-ImageDataItem = {}
-
----@class ImageDataTable : CacheDataTable
----@overload fun(): ImageDataTable
-ImageDataTable = {}
-
----@class ImageDataTableRow : CacheDataRow
----@field previewImage string?
----@field modulePath string?
----@field name string?
----@field screenshotType string?
----@field screenshotTime string?
----@field downloadUrl string?
-ImageDataTableRow = {}
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -12370,6 +12216,53 @@ JoystickType = {
     Dynamic = 1,
 }
 
+---Reduces pixel colours to a palette of k, most used first: k-means++ seeding, then k-means
+---iterations whose centres are per-channel medians. One job at a time for the whole process, spread
+---over calls: start it with `KMeansPP`, then call `CheckAndMoveNext` (once a frame, say) until it
+---hands out the palette.
+---@class KMeanPP
+---@field s_Means List<Color32> The palette being produced.
+KMeanPP = {}
+
+---Starts a job, dropping a running one; false (with a warning) for unusable input.
+---@param colors List<Color32>
+---@param k integer
+---@return boolean
+function KMeanPP.KMeansPP(colors, k) end
+
+---Advances the job one step; on the step that finishes it, `colors` becomes the palette.
+---@return integer
+---@return List<Color32>
+function KMeanPP.CheckAndMoveNext() end
+
+---The seeding's random source starts again from `seed`.
+---@param seed integer
+function KMeanPP.SetSeed(seed) end
+
+---Red, green and blue packed; alpha takes no part.
+---@param color Color32
+---@return integer
+function KMeanPP.ColorToIndex(color) end
+
+---The squared distance over red, green and blue.
+---@param a Color32
+---@param b Color32
+---@return number
+function KMeanPP.Distance(a, b) end
+
+---A distinct colour and how many pixels it stands for.
+---@class KMeanPP.ColorItem
+---@field color Color32
+---@field Cnt integer
+KMeanPP.ColorItem = {}
+
+---@enum KMeanPP.ReturnState
+KMeanPP.ReturnState = {
+    RS_Uninitalize = -1,
+    RS_Uncomplate = 0,
+    RS_Complate = 1,
+}
+
 ---A key or mouse button. The values are fixed: scripts and stored bindings use them.
 ---@enum KeyCode
 KeyCode = {
@@ -12534,6 +12427,30 @@ KeyCode = {
 ---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 Keyframe = {}
 
+---One level of a level-of-detail group: the renderers drawn while the group's height on screen is
+---at least `screenRelativeTransitionHeight` (a fraction of the screen's height) and below the
+---previous level's threshold.
+---@class LOD
+---@field screenRelativeTransitionHeight number
+---@field renderers List<Renderer?>
+---@overload fun(): LOD
+---@overload fun(height: number, list: List<Renderer?>): LOD
+LOD = {}
+
+---Draws one level of its renderers per camera, picked by how tall the group stands on that camera's
+---screen; below the last level's threshold none is drawn. Levels are read and written whole.
+---@class LODGroup : Behaviour
+---@field localReferencePoint Vector3 The group's centre in its own space.
+---@field size number The group's size in its own space, along its largest axis.
+---@field lodCount integer
+LODGroup = {}
+
+---@return List<LOD>
+function LODGroup:GetLODs() end
+
+---@param levels List<LOD>
+function LODGroup:SetLODs(levels) end
+
 ---The 32 layers' names; unnamed layers have an empty name.
 ---@class LayerMask
 LayerMask = {}
@@ -12551,17 +12468,6 @@ function LayerMask.NameToLayer(name) end
 ---@param names List<string>
 ---@return integer
 function LayerMask.GetMask(names) end
-
----Lets the layout group on its object run only briefly: after it starts and after each `Refresh`,
----the group stays on for that frame and the next, then goes off, so that a static list is not laid
----out again every frame.
----@class LayoutControl : Behaviour
----@field lg LayoutGroup?
----@field refreshFrame integer
----@field bRefresh boolean
-LayoutControl = {}
-
-function LayoutControl:Refresh() end
 
 ---Sizes that a designer gives an element, over what its graphics would ask for.
 ---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
@@ -12584,18 +12490,6 @@ LayoutGroup = {}
 
 ---Asks for a new layout (not while a layout is being rebuilt).
 function LayoutGroup:SetDirty() end
-
----Places the active children of `m_Root` one after another in a row (left to right) or a column
----(downwards) by their sizes, sizes `m_Bg` to the total, and then has an enclosing `m_Parent` lay
----itself out again.
----@class LayoutGroupInScreen : Behaviour
----@field m_Bg Transform?
----@field m_Root Transform?
----@field m_Parent LayoutGroupInScreen?
----@field isHorizontal boolean
-LayoutGroupInScreen = {}
-
-function LayoutGroupInScreen:Refresh() end
 
 ---Rebuilds the layout below a root rectangle: sizes are worked out from the leaves up and
 ---rectangles set from the root down, widths before heights.
@@ -12983,68 +12877,6 @@ LookAt = {}
 ---@field target Transform?
 LookAtMainCamera = {}
 
----Marks a list item as one of a section's, for the section's header (`LoopFixTop`).
----@class LoopFixItem : Component
----@field mRect RectTransform? The item's measured area.
----@field itype integer Its section number.
-LoopFixItem = {}
-
----A section header that sticks to the top of a recycling list while its section scrolls underneath:
----once it has scrolled past the top of the visible area (`copyRect`) with items of its section
----still below, it moves under `Parent` and the list's clip loses `offset` at the top; when the
----section no longer spans the visible area it goes back under `oldParent`. One header in the whole
----application is pinned at a time.
----@class LoopFixTop : Behaviour
----@field loop LoopListView2?
----@field myIndex integer
----@field Parent GameObject?
----@field oldParent GameObject?
----@field itemRect RectTransform?
----@field mRectMask2D RectMask2D?
----@field copyRect RectTransform?
----@field offset number
----@field bwork boolean
----@field mask RectTransform?
----@field copyRectV2 Vector2
----@field curOffset number
----@field oldPos Vector3
----@field bfix boolean
----@field curLoopFixTop LoopFixTop? The header pinned now, or none; a destroyed one reads as none.
-LoopFixTop = {}
-
-function LoopFixTop:SetFix() end
-
-function LoopFixTop:CancelFix() end
-
----@param fx? number
-function LoopFixTop:UpdateMask(fx) end
-
----@param r RectTransform?
----@return boolean
-function LoopFixTop:IsSensor(r) end
-
----@param checktop? boolean
----@param checkBottom? boolean
----@return boolean
-function LoopFixTop:CheckChildRange(checktop, checkBottom) end
-
----@return boolean
-function LoopFixTop:CheckAllInTopRange() end
-
----@return boolean
-function LoopFixTop:CheckCanvas() end
-
----Always false: pinning is decided by `IsSensor`.
----@return boolean
-function LoopFixTop:CheckPos() end
-
----@param type integer
-function LoopFixTop:UpdateData(type) end
-
----Items run left to right; lines of a grid are columns of a fixed row count.
----@class LoopHorizontalScrollRect : LoopScrollRect
-LoopHorizontalScrollRect = {}
-
 ---@enum LoopListElemType
 LoopListElemType = {
     NONE = 0,
@@ -13368,80 +13200,6 @@ LoopListViewItem2WithAnim.ItemAnimType = {
     Custom = 3,
 }
 
----A scroll view for long or endless lists that keeps only the cells that cover the view, plus a
----margin (`threshold`), alive. Cells are copies of named templates taken from a `SpawnPool` and
----placed as children of the content, whose layout group places them; a cell that scrolls out beyond
----the margin goes back to the pool, and where empty space would show at an end the next one comes
----out. What a cell shows is the scripts' business: they hear each binding and each return through
----the delegates, keyed by item index.
----@class LoopScrollRect : ScrollRect
----@field spawnDelegate (fun(arg1: Transform?, arg2: integer, arg3: boolean))?
----@field despawnDelegate (fun(arg1: Transform?, arg2: integer))?
----@field prefabDelegate (fun(arg1: integer): string)?
----@field beginDragDelegate (fun(arg1: PointerEventData?))?
----@field dragDelegate (fun(arg1: PointerEventData?))?
----@field endDragDelegate (fun(arg1: PointerEventData?))?
----@field spawnPool SpawnPool?
----@field prefabName string The template used when no `prefabDelegate` is set.
----@field totalCount integer Number of items; negative for an endless list.
----@field initOnStart boolean
----@field threshold number Distance beyond the view that cells may occupy before they go back; it grows to 1.1 times any line longer than itself and never shrinks.
----@field reverseDirection boolean Item indices run from the end towards the start.
----@field rubberScale number
----@field itemTypeStart integer
----@field itemTypeEnd integer
----@field directionSign integer -1 for the vertical form, 1 for the horizontal one.
----@field flexibleWidth number
----@field contentSpacing number The spacing between cells along the scroll axis, measured on the content's layout group once.
----@field contentConstraintCount integer Cells per line across the scroll axis, read from the content's grid once.
----@field minWidth number
----@field preferredWidth number
----@field minHeight number
----@field preferredHeight number
----@field flexibleHeight number
----@field layoutPriority integer
-LoopScrollRect = {}
-
----Binds the list again from item `startIdx`: the cells there are bound in place, the surplus goes
----back, and the next bounds update fills the view.
----@param startIdx? integer
-function LoopScrollRect:RefillCells(startIdx) end
-
----Binds the current cells to their items again, with `refresh` set.
-function LoopScrollRect:RefreshCells() end
-
----Makes `refreshCount` cells anew and moves the content to its end.
----@param refreshCount? integer
-function LoopScrollRect:RefreshCellsByCount(refreshCount) end
-
----Returns every cell; the list is empty and `totalCount` is 0.
-function LoopScrollRect:ClearCells() end
-
----Passes a binding on to `spawnDelegate`, when there is one.
----@param go Transform?
----@param idx integer
----@param refresh boolean
-function LoopScrollRect:SendMessageToNewObject(go, idx, refresh) end
-
----Active and enabled, with a content.
----@return boolean
-function LoopScrollRect:IsActive() end
-
-function LoopScrollRect:LayoutComplete() end
-
-function LoopScrollRect:GraphicUpdateComplete() end
-
-function LoopScrollRect:CalculateLayoutInputHorizontal() end
-
-function LoopScrollRect:CalculateLayoutInputVertical() end
-
----A tween of `verticalNormalizedPosition` to `endValue`, targeted at this list.
----@param endValue number
----@param duration number
----@param snapping? boolean
----@return Tweener?
-function LoopScrollRect:DOVerticalNormalizedPos(endValue, duration, snapping) end
-
 ---How a tween with several loops plays each one after the first.
 ---@enum LoopType
 LoopType = {
@@ -13452,10 +13210,6 @@ LoopType = {
     ---From where the last loop ended, by the same change.
     Incremental = 2,
 }
-
----Items run top to bottom; lines of a grid are rows of a fixed column count.
----@class LoopVerticalScrollRect : LoopScrollRect
-LoopVerticalScrollRect = {}
 
 ---Gives a scene object its own Lua script: a private script table whose globals fall back to the
 ---environment's, in which the script runs once, and whose "Awake", "Start", "Update", "LateUpdate"
@@ -15774,6 +15528,7 @@ PhysFSFileState = {
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
 ---@field queriesHitTriggers boolean Whether queries with `UseGlobal` report triggers; true at start.
+---@field gravity Vector3 The acceleration that effects simulating weight fall with: (0, -9.81, 0) at start.
 Physics = {}
 
 ---@overload fun(ray: Ray, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
@@ -15915,58 +15670,6 @@ function Physics2D.GetIgnoreLayerCollision(layer1, layer2) end
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
 
----Where a slice's label goes: the end of its leader line, local to the graph. `IsLeft` is true for
----labels on the right half, whose text starts at the point and runs right.
----@class PieContentInfo
----@field Position Vector2
----@field IsLeft boolean
----@overload fun(): PieContentInfo
-PieContentInfo = {}
-
----One slice of a pie: its fraction of the whole and its colour.
----@class PieData
----@field Percent number
----@field Color Color
----@overload fun(): PieData
----@overload fun(percent: number, color: Color): PieData
----@overload fun(percent: number): PieData
-PieData = {}
-
----A pie chart drawn as one mesh: ring or disc slices with small gaps, a leader line from each slice
----to its label, and legend swatches. The settings take effect at the next `SetPieData`.
----@class PieGraph : MaskableGraphic
----@field PieRadius number
----@field HollowWidth number
----@field BoomDegree number Degrees between neighbouring slices.
----@field Smooth number Arc segments per full circle.
----@field IsShowPercnet boolean Stored templates use this spelling.
----@field BrokenLineWidth number
----@field IsShowThumbnail boolean
----@field PieData Pies?
----@field _pieContentList List<PieContentInfo?>
-PieGraph = {}
-
----@param pieData Pies?
-function PieGraph:SetPieData(pieData) end
-
----The label anchors as a table at keys 1 to n.
----@return any
-function PieGraph:GetContentData() end
-
----A label record for scripts; the graph does not read it.
----@class PieText
----@field Content string
----@field Position Vector2
----@field IsLeft boolean
----@overload fun(): PieText
-PieText = {}
-
----The slices of one chart.
----@class Pies
----@field PieDatas List<PieData?>
----@overload fun(): Pies
-Pies = {}
-
 ---Chinese characters to upper-case pinyin syllables without tones, from tables compiled into the
 ---program. Each character has one fixed reading. Text is taken by code point: a character above
 ---U+FFFF is one piece, never two halves.
@@ -16015,6 +15718,14 @@ function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 ---@field maxAdditionalLightsCount integer
 ---@field current PipelineAsset? The installed pipeline asset of this kind, or null.
 PipelineAsset = {}
+
+---Gives the shared materials of its renderers the box and cube map of the reflection probe on its
+---own object, with the box-reflection switch, when it is enabled.
+---@class PlanerCubeReflection : Behaviour
+---@field rendererList List<Renderer?>
+PlanerCubeReflection = {}
+
+function PlanerCubeReflection:ApplyNow() end
 
 ---Whether a playable runs. The values are those of stored content.
 ---@enum PlayState
@@ -17448,6 +17159,67 @@ function QKGuassBlurTool.RebuildBloomData(width, height) end
 
 function QKGuassBlurTool.GenBloomWeights() end
 
+---Liquid that sloshes in its container without a fluid simulation: a pendulum whose pivot follows
+---the container stands for the liquid's inertia, and a short history of its swing gives a slosh
+---strength. Each frame the swing, the strength and the container's bounds go to the liquid
+---materials, and an optional object floats on the same wave, masked by the stencil.
+---@class QKLiquidImitate : Behaviour
+---@field LiquidDebugData QKLiquidImitate.QKLiquidDebugData
+---@field LiquidDriveData QKLiquidImitate.QKLiquidDriveData
+---@field PendulumPhysicsData QKLiquidImitate.QKPendulumPhysicsData
+---@field LiquidData QKLiquidImitate.QKLiquidData
+---@field SuspendedData QKLiquidImitate.QKSuspendedData
+---@field LiquidMaterialList List<Material?>
+---@field SuspendedObjectMaterialList List<Material?>
+---@field SuspendedObjectMaskMaterialList List<Material?>
+---@field LiquidShakeWaveMax number
+---@field AddVelocityStrength number
+---@field PendulumVelocityStrength number
+QKLiquidImitate = {}
+
+---The authored defaults of the pendulum, the liquid and the three strengths.
+function QKLiquidImitate:Reset() end
+
+---One frame: the pendulum, the material values, the wave.
+function QKLiquidImitate:LiquidMove() end
+
+---@class QKLiquidImitate.QKLiquidData
+---@field _LiquidLevel number
+---@field _LiquidLevelScale number
+---@field _LiquidFoamSideHeight number
+---@field _LiquidFoamThickness number
+---@field _LiquidWaveStrength number
+---@field _LiquidWaveLength number
+---@field _LiquidWaveSpeed number
+QKLiquidImitate.QKLiquidData = {}
+
+---@class QKLiquidImitate.QKLiquidDebugData
+---@field ShowDebug boolean
+---@field EnableAcceleration boolean Off: the control values and drive data are neither updated nor written.
+---@field Bob GameObject? Placed at the bob each frame when set.
+QKLiquidImitate.QKLiquidDebugData = {}
+
+---@class QKLiquidImitate.QKLiquidDriveData
+---@field BottleAcceleration Vector3
+---@field FadeOutBottleAcceleration Vector3
+QKLiquidImitate.QKLiquidDriveData = {}
+
+---@class QKLiquidImitate.QKPendulumPhysicsData
+---@field Mass number
+---@field RopeLength number
+---@field StayTime number
+---@field FadeOutStayTime number
+---@field PosOffset number
+---@field RotOffset number
+QKLiquidImitate.QKPendulumPhysicsData = {}
+
+---@class QKLiquidImitate.QKSuspendedData
+---@field SuspendedObjectMaskID integer
+---@field SuspendedObject GameObject?
+---@field SuspendedObjectMask GameObject?
+---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
+QKLiquidImitate.QKSuspendedData = {}
+
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableGuassBlur boolean
@@ -17593,48 +17365,6 @@ QKSceneForwardRendererData = {}
 ---@class QKSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKSceneForwardRendererRuntimeData = {}
 
----Reports the use of one development tool to the tool-usage collector: a tool opened or closed, a
----page used, a custom page, a named event. Each report is one JSON envelope posted without waiting;
----a report that fails is dropped.
----@class QKToolStatistics : Object
----@field reportURl string
----@field _appId string
----@overload fun(appId: string, reportURl: string): QKToolStatistics
-QKToolStatistics = {}
-
----@param toolName string
-function QKToolStatistics:OpenTool(toolName) end
-
----@param toolName string
-function QKToolStatistics:CloseTool(toolName) end
-
----@param toolName string
----@param pageName string
-function QKToolStatistics:Use(toolName, pageName) end
-
----@param toolName string
----@param custom string
-function QKToolStatistics:CustomPage(toolName, custom) end
-
----@param toolName string
----@param point string
-function QKToolStatistics:Point(toolName, point) end
-
----Seconds from 1970-01-01 00:00:00 to the local clock's date and time, read as if both were in one
----zone.
----@return integer
-function QKToolStatistics.Timestamp() end
-
----The reporters of the game-master tool and of the general tool, made on first use with their app
----keys; both send to one collector.
----@class QKToolStatisticsUtil
----@field GmTool QKToolStatistics?
----@field Tool QKToolStatistics?
----@field ReportUrl string The collector's address: loopback by default, path "/log".
----@field GmToolAppKey string
----@field ToolAppKey string
-QKToolStatisticsUtil = {}
-
 ---The adapter of the interface camera: binds it to the interface renderer, sets how it is composed
 ---and keeps its one-shot or standing blur request.
 ---@class QKUICamera : Behaviour
@@ -17695,13 +17425,6 @@ QKUIForwardRendererData.ShaderResources = {}
 ---@class QKUIForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field UseUILinearToSRGBConvert boolean The interface writes linear colour into a target that does not encode it; the adapter pushes its own default (on).
 QKUIForwardRendererRuntimeData = {}
-
----The game's bridge: its product code and string table from the application configuration, settings
----from the built-in resources, texts from the interface kit, and notices shown by the game's Lua
----functions `TranslationCollectManager.ShowNotifyBox` and `ShowNotifyTips`.
----@class QebTranslationCollectBridge : Object, ITranslationCollectBridge
----@overload fun(): QebTranslationCollectBridge
-QebTranslationCollectBridge = {}
 
 ---The data of the phone that logged the desktop client in by QR code, class-wide: its account, its
 ---device and its app, as the QR login poll reply gave them. Orders and pay codes of the desktop
@@ -18519,6 +18242,42 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
+---Gives each of its renderers' own material copies an authored capture position, distance
+---coefficient and box, with the static cube shadow switch, when it is enabled.
+---@class ReflectionCubeStaticShadow : Behaviour
+---@field cubeStaticShadowRenderers List<Renderer?>
+---@field distanceCoefficient number
+---@field cubemap Cubemap? Authoring only: not written to the materials.
+---@field enviCubeMapPos Vector3 World space.
+---@field bBoxMax Vector3
+---@field bBoxMin Vector3
+ReflectionCubeStaticShadow = {}
+
+function ReflectionCubeStaticShadow:Apply() end
+
+---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
+---texture at an intensity. The box is `size` around the probe's position plus `center`.
+---@class ReflectionProbe : Behaviour
+---@field mode ReflectionProbeMode
+---@field customBakedTexture Texture?
+---@field intensity number
+---@field center Vector3 The box's offset from the probe's position.
+---@field size Vector3
+---@field texture Texture? The cube texture in use: the custom one in custom mode, else none.
+ReflectionProbe = {}
+
+---Whether a world point lies in the probe's box.
+---@param point Vector3
+---@return boolean
+function ReflectionProbe:Contains(point) end
+
+---@enum ReflectionProbeMode
+ReflectionProbeMode = {
+    Baked = 0,
+    Realtime = 1,
+    Custom = 2,
+}
+
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
@@ -18726,6 +18485,70 @@ function Renderer:GetPropertyBlock(block) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---The shader state that belongs to no single camera, profile or scene: the colour transform, the
+---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
+---characters drawn by render-texture cameras), the steering of the character main light while its
+---override is on, and the timed weather change. One persistent component on
+---"_RenderingPipelineGlobals" holds the routine and the lights; everything else is static, so
+---scripts and profiles call it without reaching the component.
+---@class RenderingPipelineGlobals : Behaviour
+---@field EnableMainShadowLight boolean
+RenderingPipelineGlobals = {}
+
+function RenderingPipelineGlobals.OnGameStart() end
+
+function RenderingPipelineGlobals.DoSetup() end
+
+---Blends to `profile` over `transitionTime` seconds; a change during a blend goes on from the
+---values then in force.
+---@param profile SRPWeatherProfile?
+---@param transitionTime number
+function RenderingPipelineGlobals.ChangeWeather(profile, transitionTime) end
+
+---@param strength number
+function RenderingPipelineGlobals.SetShadowStrength(strength) end
+
+---@param bEnable boolean
+function RenderingPipelineGlobals.EnableCharacterMainLightOverride(bEnable) end
+
+---@return boolean
+function RenderingPipelineGlobals.IsEnableCharacterMainLightOverride() end
+
+---@return Light?
+function RenderingPipelineGlobals.GetCharacterOverrideMainLight() end
+
+---@param x number
+---@param y number
+function RenderingPipelineGlobals.SetCharacterMainLightOverrideLocalDirXY(x, y) end
+
+---@param x number
+---@param y number
+---@param lum number
+function RenderingPipelineGlobals.SetCharacterLipsLightDirOffsetXYAndLum(x, y, lum) end
+
+---@param dir Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterMainLightDir(dir) end
+
+---@param value Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterLipsLightDirAndLum(value) end
+
+---@param dir Vector3
+function RenderingPipelineGlobals.SetUICharacterOverrideMainShadowLightDir(dir) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraEnable(cam) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraDisable(cam) end
+
+---There is no post-processing stack to switch; kept as entry points for the scripts.
+---@param arg1 boolean
+function RenderingPipelineGlobals.EnablePostProcess(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function RenderingPipelineGlobals.SetPostProcessParam(arg1, arg2) end
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -19123,92 +18946,6 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
----coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
----texture.
----@class RunTimeTextExceptionTool
-RunTimeTextExceptionTool = {}
-
----A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
----diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
----thickness.
----@param tex Texture2D?
----@param x0 integer
----@param y0 integer
----@param x1 integer
----@param y1 integer
----@param thickness integer
----@param color Color
-function RunTimeTextExceptionTool.DrawLine(tex, x0, y0, x1, y1, thickness, color) end
-
----Four lines of thickness 2 round the rectangle; then applied.
----@param tex Texture2D?
----@param rect Rect
----@param color Color
-function RunTimeTextExceptionTool.DrawRect(tex, rect, color) end
-
----A line of thickness 2 and a head at the end; then applied.
----@param tex Texture2D?
----@param start Vector2
----@param end Vector2
----@param color Color
-function RunTimeTextExceptionTool.DrawArrow(tex, start, end, color) end
-
----Two strokes of 15 pixels back from the end, 30 degrees either side of the line.
----@param tex Texture2D?
----@param x integer
----@param y integer
----@param xEnd integer
----@param yEnd integer
----@param thickness integer
----@param color Color
-function RunTimeTextExceptionTool.DrawArrowHead(tex, x, y, xEnd, yEnd, thickness, color) end
-
----The ring centred between the points through both of them; then applied.
----@param tex Texture2D?
----@param p1 Vector2
----@param p2 Vector2
----@param color Color
-function RunTimeTextExceptionTool.DrawCircle(tex, p1, p2, color) end
-
----@param centre Vector2
----@param x number
----@param y number
----@param radiusX number
----@param radiusY number
----@return boolean
-function RunTimeTextExceptionTool.IsOnEllipse(centre, x, y, radiusX, radiusY) end
-
----Lets the tester mark a checker's screenshot by hand: the screenshot fills the screen in a raw
----image, a mouse drag draws a rectangle, a ring or an arrow, the last mark can be taken back, and
----the marked picture is saved over the file.
----@class RunTimeTextSetting : Behaviour
----@field m_path string
----@field m_img UIRawImage?
----@field m_enable boolean
----@field m_tex Texture2D? The screenshot without marks.
----@field m_newTex Texture2D? The marked copy, made again at every redraw.
----@field m_drawDatas List<DrawData>
----@field m_drawColor Color
----@field m_drawShape integer
-RunTimeTextSetting = {}
-
----Shows a screenshot over the raw image's parent; a new picture replaces the one shown and its
----marks.
----@param rawImg UIRawImage?
----@param path string
-function RunTimeTextSetting:SetData(rawImg, path) end
-
----@param canControl boolean
-function RunTimeTextSetting:Enable(canControl) end
-
----Takes back the last mark.
-function RunTimeTextSetting:ReBack() end
-
----Writes the marked picture over the file; false without marks or file.
----@return boolean
-function RunTimeTextSetting:Save() end
-
 ---What an animator plays: a controller with its states, or an override of one that swaps its clips.
 ---@class RuntimeAnimatorController : DataAsset
 ---@field animationClips List<AnimationClip?> The clips that the states play, as played, each once, in layer and state order.
@@ -19398,6 +19135,290 @@ SDKSetLanguageEventData = {}
 ---@class SDKSetPositionEventData
 ---@field position string
 SDKSetPositionEventData = {}
+
+---Writes three mask rotations into a character material.
+---@class SRPCharacterDiyRotConfig : Behaviour
+---@field material Material?
+---@field rotPropName1 string
+---@field rotPropName2 string
+---@field rotPropName3 string
+---@field rotConfig_1 Vector3
+---@field rotConfig_2 Vector3
+---@field rotConfig_3 Vector3
+SRPCharacterDiyRotConfig = {}
+
+function SRPCharacterDiyRotConfig:ApplyConfig() end
+
+---Authoring of character lighting: a real directional light, six coloured ambient directions and
+---artist-facing values, written into a target profile every frame (with its skin scattering kernel
+---and harmonics computed) and applied, so the character shaders show the result at once.
+---@class SRPCharacterPreview : Behaviour
+---@field bUseEngineLight boolean
+---@field baseData SRPCharacterPreview.BaseData?
+---@field shData SRPCharacterPreview.SHData?
+---@field virtualViewLightX number
+---@field virtualViewLightY number
+---@field virtualViewLightColor Color
+---@field viewerLightColor Color
+---@field skinShadowColor Color
+---@field viewerLightShadowIntensity number
+---@field transparentShadowLum number
+---@field hairGITintColor Color
+---@field cubemap Cubemap?
+---@field cubeRot number Degrees.
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+---@field lipsLightLumScale number
+---@field bloomMaskMax number
+---@field SSSSSkinBlurSize number
+---@field SSSSStrength Color
+---@field SSSSFalloff Color
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field debugCamera Camera?
+---@field kernel List<Vector4> The computed kernel, which the profile's `SSSSKernel` takes.
+SRPCharacterPreview = {}
+
+function SRPCharacterPreview:Apply() end
+
+---The separable skin-scattering kernel for per-channel strengths and falloffs.
+---@param strength Color
+---@param falloff Color
+---@return List<Vector4>
+function SRPCharacterPreview.CalculateKernel(strength, falloff) end
+
+---The profile written and the light it takes its main light from.
+---@class SRPCharacterPreview.BaseData : Object
+---@field profile SRPCharacterProfile?
+---@field mainLight Light?
+SRPCharacterPreview.BaseData = {}
+
+---Six coloured ambient directions; a direction's transform, when set, turns it.
+---@class SRPCharacterPreview.SHData : Object
+---@field positiveX Color
+---@field intensityPositiveX number
+---@field SHPX Transform?
+---@field negativeX Color
+---@field intensityNegativeX number
+---@field SHNX Transform?
+---@field positiveY Color
+---@field intensityPositiveY number
+---@field SHPY Transform?
+---@field negativeY Color
+---@field intensityNegativeY number
+---@field SHNY Transform?
+---@field positiveZ Color
+---@field intensityPositiveZ number
+---@field SHPZ Transform?
+---@field negativeZ Color
+---@field intensityNegativeZ number
+---@field SHNZ Transform?
+---@field intensityScale number
+SRPCharacterPreview.SHData = {}
+
+---One lighting set of the character shaders: main, viewer and virtual view lights, skin shadow,
+---environment cubemaps for skin, crystal and eyes, the eye caustic, the lips light, screen-space
+---skin scattering and ambient light as packed L2 spherical harmonics. Applied globally it writes
+---the character shader globals; applied to a material it writes the same names there.
+---@class SRPCharacterProfile : DataAsset
+---@field mainLightDir Vector4
+---@field mainLightColor Vector4
+---@field virtualViewLightDir Vector4 Euler angles in degrees; w is not read.
+---@field virtualViewLightColor Vector4
+---@field viewerLightColor Vector4
+---@field skinShadowColor Vector4
+---@field viewerLightShadowIntensity number
+---@field hairGITintColor Vector4
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+---@field cubemap Cubemap?
+---@field cubemapDiamond Cubemap?
+---@field cubeRotSin number
+---@field cubeRotCos number
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field SSSSSkinBlurSize number
+---@field SSSSKernel List<Vector4>
+---@field bloomMaskMax number
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field transparentShadowLum number
+---@field lipsLightDirAndLum Vector4
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+SRPCharacterProfile = {}
+
+---@overload fun(self: SRPCharacterProfile, material: Material?)
+function SRPCharacterProfile:ApplyNow() end
+
+function SRPCharacterProfile:BeginTransition() end
+
+---@param percent number
+function SRPCharacterProfile:UpdateTransition(percent) end
+
+---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
+---@class SRPInvertLutProfile : DataAsset
+---@field InverLogLut3D Texture?
+SRPInvertLutProfile = {}
+
+---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
+function SRPInvertLutProfile:ApplyNow() end
+
+---Ambient light for scene items that the light probes do not reach: 27 L2 harmonics coefficients,
+---written per material in the packing of the character shaders.
+---@class SRPSceneItemSHProfile : DataAsset
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+SRPSceneItemSHProfile = {}
+
+---Writes the seven packed vectors to the material; no keyword, no global.
+---@param material Material?
+function SRPSceneItemSHProfile:ApplyNow(material) end
+
+---Applies a scene-item harmonics profile to every material of its hierarchy when it starts.
+---@class SRPSceneItemSHSetup : Behaviour
+---@field profile SRPSceneItemSHProfile?
+---@field mats List<Material?>
+SRPSceneItemSHSetup = {}
+
+---Scripts call it by this name.
+function SRPSceneItemSHSetup:ApplyToMaterils() end
+
+---The five constants of the filmic tonemapping curve x(Ax + B) / (x(Cx + D) + E) that the
+---post-processing shaders evaluate.
+---@class SRPTonemappingProfile : DataAsset
+---@field A number
+---@field B number
+---@field C number
+---@field D number
+---@field E number
+SRPTonemappingProfile = {}
+
+---Writes `_TonemappingACES_ABCD`, then `_TonemappingACES_E`.
+function SRPTonemappingProfile:ApplyNow() end
+
+---Placement helpers for decals on textured meshes.
+---@class SRPUtilt
+SRPUtilt = {}
+
+---The decal placement of a mesh hit: its turn in texture space against the proxy's up axis, its
+---centre and its scale.
+---@param hitInfo RaycastHit
+---@param mesh Mesh?
+---@param targetLocalToWorld Matrix4x4
+---@param proxyTransform Transform?
+---@return SRPUtilt.DecalInfo
+function SRPUtilt.CalcRot(hitInfo, mesh, targetLocalToWorld, proxyTransform) end
+
+---Where a decal goes in a mesh's texture space.
+---@class SRPUtilt.DecalInfo
+---@field rotInfo Vector4
+---@field uvPos Vector2
+---@field uvScale Vector2
+---@field rot number Degrees.
+SRPUtilt.DecalInfo = {}
+
+---The textures of an outdoor building hierarchy, one entry per environment configuration; buildings
+---switch texture, they do not blend.
+---@class SRPWeatherOutDoorBuilding : Behaviour
+---@field dataList List<SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData>
+---@field curIndex integer
+SRPWeatherOutDoorBuilding = {}
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:BeginTransition(index) end
+
+---@param arg1 number
+function SRPWeatherOutDoorBuilding:UpdateTransition(arg1) end
+
+---@class SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData
+---@field diffuseTex Texture?
+SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData = {}
+
+---One weather: the main light, the sky, the lightmap tints, the entries chosen in the scene's
+---outdoor buildings, the fog and the character lighting. Applied at once or blended in from the
+---weather in force.
+---@class SRPWeatherProfile : DataAsset
+---@field characterData SRPCharacterProfile?
+---@field fogProfile FogProfile?
+---@field mainData SRPWeatherProfile.SRPWeatherProfileLightData?
+SRPWeatherProfile = {}
+
+function SRPWeatherProfile:ApplyNow() end
+
+function SRPWeatherProfile:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile:UpdateTransition(percent) end
+
+function SRPWeatherProfile:EndTransition() end
+
+---@param arg1 number
+function SRPWeatherProfile:UpdateMaterialTransition(arg1) end
+
+---Leaves the engine without a sky material.
+function SRPWeatherProfile:Destory() end
+
+---The scene's main light, its sky and lightmap tints.
+---@class SRPWeatherProfile.SRPWeatherProfileLightData : Object
+---@field mainLightColor Color
+---@field mainLightIntensity number
+---@field mainLightRotation Vector3 Degrees; a blend's target also turns about z, which the closing apply drops.
+---@field giDirectLightmapTintColor Color
+---@field giDirectLightmapTintIntensity number
+---@field giLightmapTintColor Color
+---@field giLightmapTintIntensity number
+---@field skyMaterial Material? Made on demand with the sky shader.
+---@field skyboxRotation Vector3
+---@field environmentConfigIndex integer
+SRPWeatherProfile.SRPWeatherProfileLightData = {}
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:ApplyNow() end
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile.SRPWeatherProfileLightData:UpdateTransition(percent) end
+
+---The cube maps of a reflection probe, one entry per environment configuration; a blend swaps the
+---cube map at its start and moves the intensity from the old entry's to the new one's.
+---@class SRPWeatherReflection : Behaviour
+---@field dataList List<SRPWeatherReflection.SRPWeatherReflectionData>
+---@field curIndex integer The entry applied last; -1 before the first.
+---@field cacheIntensity number The intensity a blend started from.
+SRPWeatherReflection = {}
+
+---@param index integer
+function SRPWeatherReflection:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherReflection:BeginTransition(index) end
+
+---@param percent number
+function SRPWeatherReflection:UpdateTransition(percent) end
+
+---@class SRPWeatherReflection.SRPWeatherReflectionData
+---@field cubemap Texture?
+---@field intensity number
+SRPWeatherReflection.SRPWeatherReflectionData = {}
+
+---Applies a scene's own weather when the scene starts.
+---@class SRPWeatherSetup : Behaviour
+---@field weatherProfile SRPWeatherProfile?
+SRPWeatherSetup = {}
 
 ---@enum ScaleMode
 ScaleMode = {
@@ -19796,14 +19817,6 @@ function ScreenTouchStandalone:SimulateOneFingger() end
 
 function ScreenTouchStandalone:SimulateTwoFingger() end
 
----How a screenshot was taken.
----@enum ScreenshotType
-ScreenshotType = {
-    Unknown = 0,
-    Auto = 1,
-    Manual = 2,
-}
-
 ---The update listener that a script builds, since a script cannot implement the interface itself.
 ---Each call goes on to `next` first (the start-up, which reports the run and mounts what it
 ---brings), then to the script's function of the same name with "on" in front, when one is assigned:
@@ -19848,157 +19861,6 @@ function ScriptableRendererData:SetDirty() end
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
-
----Shows a long list of items as horizontal pages, each a grid of `page_line` rows by `line_count`
----columns, paged by swiping. However many items there are, it keeps three page objects under
----`content` (the previous page, the current one and the next) and, on a page change, moves the one
----that fell behind to the far side and binds its items again. `content` sits at x = -page width x
----`cur_page` at rest.
----@class ScrollController : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
----@field page_line integer
----@field line_count integer
----@field content GameObject?
----@field go_item GameObject?
----@field start_init boolean
----@field item_shift Vector2
----@field time_changepage number
----@field totalCount integer
-ScrollController = {}
-
----@return integer
-function ScrollController:GetCurPageNum() end
-
----@return integer
-function ScrollController:GetMaxPageNum() end
-
----@param itemCallBack (fun(arg1: Transform?, arg2: integer))?
-function ScrollController:SetOnItemUpdateCallBack(itemCallBack) end
-
----@param pageCallBack (fun(arg1: integer, arg2: integer))?
-function ScrollController:SetOnPageUpdateCallBack(pageCallBack) end
-
----@param b_ani boolean
-function ScrollController:PrePage(b_ani) end
-
----@param b_ani boolean
-function ScrollController:NextPage(b_ani) end
-
----@param new_page integer
----@param b_ani boolean
-function ScrollController:ChangePageByPageIndex(new_page, b_ani) end
-
----@param count integer
----@param _cur_page integer
-function ScrollController:SetDataList(count, _cur_page) end
-
-function ScrollController:RefreshCurrPage() end
-
----@param eventData PointerEventData?
-function ScrollController:OnBeginDrag(eventData) end
-
----@param eventData PointerEventData?
-function ScrollController:OnDrag(eventData) end
-
----@param eventData PointerEventData?
-function ScrollController:OnEndDrag(eventData) end
-
----The engine's scroll view, telling of the begin, move and end of each drag.
----@class ScrollExtend : ScrollRect
----@field onBeginDragEvent Event<fun(arg1: PointerEventData?)>
----@field onDragEvent Event<fun(arg1: PointerEventData?)>
----@field onEndDragEvent Event<fun(arg1: PointerEventData?)>
-ScrollExtend = {}
-
----Turns a recycling list whose items are pages into a pager: a drag longer than `m_dragRang` of a
----page moves one page forward or back, then the content slides to that page and the page is
----reported when the slide ends.
----@class ScrollLoopPage : Behaviour
----@field onPageChanged (fun(arg1: integer))? The page, when a slide ends.
----@field onGestureHandler (fun(arg1: integer))? The swipe's direction (`GuestureType`), when a page change is recognised.
----@field prefabItem RectTransform? An item of the list; its size is the page size.
----@field m_loopRect LoopListView2?
----@field m_scrollRect ScrollRect? The scroll view under the list, whose content slides.
----@field m_dragRang number
----@field m_duration number The longest slide, seconds.
----@field m_curIndex integer
----@field m_count integer
----@field m_firstPos Vector2
----@field m_dragDistance number
-ScrollLoopPage = {}
-
----@param count integer
-function ScrollLoopPage:SetCount(count) end
-
----Jumps there without a slide or a report.
----@param index integer
-function ScrollLoopPage:MovePanelToIndex(index) end
-
----@param index integer
-function ScrollLoopPage:SetCurIndex(index) end
-
----@param changeCallback (fun(arg1: integer))?
-function ScrollLoopPage:SetOnPageChangedCallback(changeCallback) end
-
----@param callback (fun(arg1: integer))?
-function ScrollLoopPage:SetOnGuestureHandlerCallback(callback) end
-
----Slides to a page; `offset` is not used.
----@param index integer
----@param offset? number
-function ScrollLoopPage:MoveToIndex(index, offset) end
-
-function ScrollLoopPage:OnBeginDrag() end
-
-function ScrollLoopPage:OnEndDrag() end
-
----@return ScrollLoopPage.MoveType
-function ScrollLoopPage:NeedChangePage() end
-
----@enum ScrollLoopPage.GuestureType
-ScrollLoopPage.GuestureType = {
-    Left = 0,
-    Right = 1,
-    Top = 2,
-    Bottom = 3,
-}
-
----@enum ScrollLoopPage.MoveType
-ScrollLoopPage.MoveType = {
-    None = 0,
-    Increment = 1,
-    Reduce = 2,
-}
-
----Snaps a recycling list to whole item steps after every drag, measured from the `snap` marker's
----anchored position. It makes the scroll view on its object move freely and without inertia.
----@class ScrollPageHelper : Behaviour
----@field snap RectTransform?
----@field SlideTime number
----@field m_loopRect LoopListView2?
----@field m_scrollRect ScrollRect?
----@field lastPos number
----@field size number The step: the first item template's length along the scroll axis plus its padding.
-ScrollPageHelper = {}
-
----@param index integer
-function ScrollPageHelper:GoTo(index) end
-
----Slides the content by `delta` along the scroll axis, then calls `call`.
----@param delta number
----@param call? (fun())?
-function ScrollPageHelper:MoveToIndex(delta, call) end
-
-function ScrollPageHelper:OnBeginDrag() end
-
-function ScrollPageHelper:OnEndDrag() end
-
----Keeps a container at whole units, so that what it holds draws on whole pixels.
----@class ScrollPos : Behaviour
----@field mContainerTrans GameObject?
----@field isUseFloolPos boolean
----@field oldPosition Vector3
----@field nowPosition Vector3
-ScrollPos = {}
 
 ---A viewport onto a larger content rectangle that the pointer drags and the wheel scrolls. Past an
 ---edge the content either moves freely, stretches like a rubber band and springs back, or stops;
@@ -20623,186 +20485,6 @@ function SimpleCollectReport.UrlOf(type) end
 ---@field collect_process integer
 SimpleCollectionType = {}
 
----A table of text cells under ordered columns, stored whole in one file. Look-ups are linear: it is
----meant for a few thousand rows.
----@class SimpleDataTable : Object
----@field RowCount integer
----@field ColumnCount integer
----@field TableName string
----@field IsDirty boolean
----@field PrimaryKeys List<string> The titles of the key columns in column order, gathered on first use and kept.
----@field NextRowId string The text of the row count + 1.
----@field dbFile string
----@field _tableColumns List<SimpleDataTableColumn?>
----@field _tableRows List<SimpleDataTableRow?>
----@overload fun(name: string, columns: List<SimpleDataTableColumn?>): SimpleDataTable
-SimpleDataTable = {}
-
----Keeps the given columns that hold data, in their order.
----@param columns List<SimpleDataTableColumn?>
-function SimpleDataTable:ResetColumns(columns) end
-
----Replaces the rows with the file's: false when there is no file.
----@return boolean
-function SimpleDataTable:LoadData() end
-
-function SimpleDataTable:ClearData() end
-
----Writes the file unless the table has no rows, or `dirtyOnly` and nothing changed.
----@param dirtyOnly boolean
----@return boolean
-function SimpleDataTable:SaveData(dirtyOnly) end
-
----A new row of the table's row class with those cells, appended.
----@overload fun(self: SimpleDataTable, row: SimpleDataTableRow?): SimpleDataTableRow?
----@param cells List<string?>
----@return SimpleDataTableRow?
-function SimpleDataTable:AddRowData(cells) end
-
----@param row SimpleDataTableRow?
----@return SimpleDataTableRow?
-function SimpleDataTable:RemoveRowData(row) end
-
----@overload fun(self: SimpleDataTable, condition: (fun(arg1: SimpleDataTableRow?): boolean)?): SimpleDataTableRow?
----@overload fun(self: SimpleDataTable, keyValues: List<string>): SimpleDataTableRow?
----@param position integer
----@return SimpleDataTableRow?
-function SimpleDataTable:GetRowData(position) end
-
----@param condition (fun(arg1: SimpleDataTableRow?): boolean)?
----@return List<SimpleDataTableRow?>?
-function SimpleDataTable:GetRowDataAll(condition) end
-
----For each row, its cells under the named columns (absent under an unknown title).
----@param titles List<string>?
----@return List<List<string?>>?
-function SimpleDataTable:GetColumnDataAll(titles) end
-
----@param callback (fun(arg1: SimpleDataTableRow?))?
-function SimpleDataTable:ForeachRow(callback) end
-
----Visits only the rows of the table's row class.
----@param callback (fun(arg1: SimpleDataTableRow?, arg2: integer))?
-function SimpleDataTable:ForeachRowWithIndex(callback) end
-
----@param callback (fun(arg1: SimpleDataTableColumn?))?
-function SimpleDataTable:ForeachColumn(callback) end
-
----@param callback (fun(arg1: SimpleDataTableColumn?, arg2: integer))?
-function SimpleDataTable:ForeachColumnWithIndex(callback) end
-
----Sorts by a comparison that returns below, at or above zero; equal rows keep their order.
----@param comparison (fun(arg1: SimpleDataTableRow?, arg2: SimpleDataTableRow?): integer)?
-function SimpleDataTable:SortRowData(comparison) end
-
----The first row whose key cells equal the values, in key order; -1 for a key list of the wrong
----length or no match.
----@param keyValues List<string>?
----@return integer
-function SimpleDataTable:GetRowIndex(keyValues) end
-
-----1, with an error line, for an unknown title.
----@param title string
----@return integer
-function SimpleDataTable:GetColumnIndex(title) end
-
----One column of a table. Shared by reference between the caller's column list and the table.
----@class SimpleDataTableColumn : Object
----@field columnTitle string Also the member name in the table file.
----@field dataType DataType
----@field columnComment string
----@field isConcerned boolean The table keeps this column's data.
----@field isPrimaryKey boolean
----@overload fun(): SimpleDataTableColumn
----@overload fun(title: string, dataType: DataType, isPrimaryKey: boolean, comment: string, isConcerned: boolean): SimpleDataTableColumn
-SimpleDataTableColumn = {}
-
----Whether a table keeps the column: a key or a concerned one.
----@return boolean
-function SimpleDataTableColumn:IsDataColumn() end
-
----One row: cell i belongs to column i of the owning table. A row may hold fewer cells than the
----table has columns (the rest read as absent) or more (the file leaves them out). Subclasses add
----typed properties over the cells and must be default-constructible, because tables make their
----rows.
----@class SimpleDataTableRow : Object
----@field _rowData List<string?>
-SimpleDataTableRow = {}
-
----@param table SimpleDataTable?
----@param cells List<string?>?
-function SimpleDataTableRow:Reset(table, cells) end
-
----@param table SimpleDataTable?
-function SimpleDataTableRow:SetOwner(table) end
-
----The owner, or nothing once it has gone.
----@return SimpleDataTable?
-function SimpleDataTableRow:GetOwner() end
-
----The cell of the column with that title, absent when there is none.
----@overload fun(self: SimpleDataTableRow, position: integer, defaultValue: string?): string?
----@overload fun(self: SimpleDataTableRow, title: string, defaultValue: string?): string?
----@param title string
----@return string?
-function SimpleDataTableRow:GetString(title) end
-
----@param title string
----@param defaultValue integer
----@return integer
-function SimpleDataTableRow:GetInt(title, defaultValue) end
-
----@param title string
----@param defaultValue number
----@return number
-function SimpleDataTableRow:GetFloat(title, defaultValue) end
-
----Replaces the cell at a position.
----@overload fun(self: SimpleDataTableRow, title: string, value: string?): boolean
----@param position integer
----@param value string?
----@return boolean
-function SimpleDataTableRow:SetString(position, value) end
-
----@param title string
----@param value integer
----@return boolean
-function SimpleDataTableRow:SetInt(title, value) end
-
----@param title string
----@param value number
----@return boolean
-function SimpleDataTableRow:SetFloat(title, value) end
-
----Tables kept under their names, in the order they were added.
----@class SimpleDatabase : Object
----@field DataTables Map<string, SimpleDataTable?>
----@field AllDataTables List<SimpleDataTable?>
----@overload fun(): SimpleDatabase
-SimpleDatabase = {}
-
----@param rowType table
----@param name string
----@param columns List<SimpleDataTableColumn?>
----@return SimpleDataTable?
-function SimpleDatabase:CreateDataTable(rowType, name, columns) end
-
----`KeyError` when a table of that name is already there.
----@param table SimpleDataTable?
-function SimpleDatabase:AddDataTable(table) end
-
----@param name string
----@return boolean
-function SimpleDatabase:RemoveDataTable(name) end
-
----@overload fun(self: SimpleDatabase, tableType: table, name: string): SimpleDataTable?
----@param name string
----@return SimpleDataTable?
-function SimpleDatabase:GetDataTable(name) end
-
----@param callback (fun(arg1: SimpleDataTable?))?
-function SimpleDatabase:ForeachDataTable(callback) end
-
 ---The passport login panel of the standalone SDK: passport and password inputs, login, register and
 ---the local Pelv login, and the choice of the kind of client for the next start. Its buttons send
 ---the panel's events to the SDK the way scripts do.
@@ -21265,6 +20947,34 @@ function SpawnPool:CountDespawned(prefabName) end
 ---@field center Vector3
 ---@field radius number
 SphereCollider = {}
+
+---Ambient light as L2 spherical harmonics: nine coefficients for each of red, green and blue.
+---@class SphericalHarmonicsL2
+SphericalHarmonicsL2 = {}
+
+function SphericalHarmonicsL2:Clear() end
+
+---Adds a directional light that shines from `direction` (towards the light) with `color` times
+---`intensity`; the direction need not have unit length.
+---@param direction Vector3
+---@param color Color
+---@param intensity number
+function SphericalHarmonicsL2:AddDirectionalLight(direction, color, intensity) end
+
+---@param color Color
+function SphericalHarmonicsL2:AddAmbientLight(color) end
+
+---Coefficient `coefficient` (0..8) of channel `channel` (0 red, 1 green, 2 blue); raises
+---`IndexError` outside them.
+---@param channel integer
+---@param coefficient integer
+---@return number
+function SphericalHarmonicsL2:Get(channel, coefficient) end
+
+---@param channel integer
+---@param coefficient integer
+---@param value number
+function SphericalHarmonicsL2:Set(channel, coefficient, value) end
 
 ---A region of a texture drawn as a picture: its rectangle in pixels, the pivot it turns and scales
 ---about, how many pixels make a world unit, and the border that nine-slicing keeps unstretched. A
@@ -22166,7 +21876,6 @@ function SysModalLogic:OnRightClick() end
 ---@field processorFrequency integer
 ---@field deviceModel string
 ---@field deviceName string
----@field userName string
 ---@field deviceUniqueIdentifier string
 ---@field operatingSystem string
 ---@field operatingSystemFamily OperatingSystemFamily
@@ -22252,50 +21961,6 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
-
----What a scan searches and how its screenshot counts.
----@class TextCollectContext : Object
----@field collectEntries List<GameObject?>
----@field modulePath string
----@field screenshotType ScreenshotType
----@overload fun(): TextCollectContext
-TextCollectContext = {}
-
----Finds the visible Chinese texts of a scan, takes the module's screenshot and stores both.
----@class TextCollectService : Object, IService
----@overload fun(): TextCollectService
-TextCollectService = {}
-
----A text seen on a screenshot.
----@class TextDataItem : DataItemBase
----@field textContentUncleaned string As displayed.
----@field textContent string Without markup and line breaks.
----@field transformPath string
----@field modulePath string
----@field textKey string The string table's key; empty when none.
----@field textPosition Vector2
----@field textSize Vector2
----@field previewImage string The name of the screenshot that shows it.
----@field searchKeywords List<string>
----@field uiRectWorld Rect In world interface coordinates; not stored.
----@field textTemplate string Base64 of `<String Name="key" Value="text"/>` with the string table's text for the key; empty without a key.
----@overload fun(): TextDataItem
-TextDataItem = {}
-
----@class TextDataTable : CacheDataTable
----@overload fun(): TextDataTable
-TextDataTable = {}
-
----@class TextDataTableRow : CacheDataRow
----@field textContent string?
----@field transformPath string?
----@field modulePath string?
----@field textKey string?
----@field textPosition string?
----@field textSize string?
----@field previewImage string?
----@field searchKeywords string?
-TextDataTableRow = {}
 
 ---What a text is laid out with. Sizes and extents are in layout units; `scaleFactor` turns them
 ---into the pixels that glyphs are drawn at and that the generator's results are given in.
@@ -22416,7 +22081,7 @@ function Texture2D:GetPixelBilinear(u, v, mipLevel) end
 function Texture2D:GetPixels(mipLevel) end
 
 ---@param mipLevel? integer
----@return List<userdata>
+---@return List<Color32>
 function Texture2D:GetPixels32(mipLevel) end
 
 ---@param x integer
@@ -22429,7 +22094,7 @@ function Texture2D:SetPixel(x, y, color) end
 function Texture2D.SetPixels(t, colors) end
 
 ---@param t Texture2D?
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D.SetPixels32(t, colors) end
 
 ---Sends the CPU copy to the GPU.
@@ -22478,7 +22143,7 @@ function Texture2D:LoadRawTextureData(data) end
 ---@param colors List<Color>
 function Texture2D:SetPixels(colors) end
 
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D:SetPixels32(colors) end
 
 ---@param w integer
@@ -23446,158 +23111,12 @@ function TransformUtil.SetLocalEulerAngles(transform, x, y, z) end
 ---@param z number
 function TransformUtil.SetLocalScale(transform, x, y, z) end
 
----The translation text collector, as the scripts drive it: collection starts and stops for a
----version, scans gather an interface module's Chinese texts with a screenshot into the cache, and
----while collection is on the engine object saves the cache and uploads the oldest waiting
----screenshot with its texts every 2 seconds.
----@class TranslationCollectController
----@field collectEnable boolean
----@field reportEnable boolean
----@field productTag string
----@field version string
----@field cacheDB CacheDatabase?
----@field autoScreenshotEnable boolean
-TranslationCollectController = {}
-
----Verifies the version with the server and starts collecting it.
----@param targetVersion string
----@return { Item1: integer, Item2: string }
-function TranslationCollectController.StartUp(targetVersion) end
-
----Stops; with a callback, asks first while data waits for upload (code 3).
----@param confirmCallback (fun(arg1: boolean))?
----@return { Item1: integer, Item2: string }
-function TranslationCollectController.ShutDown(confirmCallback) end
-
----Collects the visible Chinese texts of the objects (and the settings' static entries) with a
----screenshot of the module.
----@param collectEntries List<GameObject?>
----@param modulePath string
----@param autoMode boolean
-function TranslationCollectController.ScanText(collectEntries, modulePath, autoMode) end
-
----The most recently used versions, newest first, one a line.
----@param maxCount integer
----@return string
-function TranslationCollectController.GetVersionHistory(maxCount) end
-
----@param modulePath string
----@param screenshotType ScreenshotType
----@return ImageDataItem?
-function TranslationCollectController.CaptureScreenshot(modulePath, screenshotType) end
-
----The collector's per-frame tick, on a kept-alive object that collection switches on and off.
----@class TranslationCollectEngine : Behaviour
----@field collectEngine TranslationCollectEngine? The current engine, made under the kept-alive root when there is none.
-TranslationCollectEngine = {}
-
-function TranslationCollectEngine.StartEngine() end
-
-function TranslationCollectEngine.StopEngine() end
-
----What the collector collects, set by designers: where text paths start, what every scan searches,
----which modules are never scanned and how often the cache is saved.
----@class TranslationCollectSettings : DataAsset
----@field transformPathStartPoint string Name or path of the object from which text paths are counted.
----@field staticCollectEntries List<string> Names or paths of objects searched on every scan besides the script's.
----@field ignoreModules List<string> Module paths never scanned (case ignored, backslashes read as slashes).
----@field ignoreDirectories List<string> Module path prefixes never scanned (case ignored, backslashes read as slashes).
----@field autoSaveDelaySeconds number Seconds between auto-saves; 0 or less saves every frame in which something changed.
----@field autoScreenshotEnable boolean
----@field transformPathStartPointGo GameObject? The start-point object, looked up among active objects until found and kept while it lives; null when the name is empty or finds nothing.
----@field staticCollectEntriesGo List<GameObject?> The objects found for `staticCollectEntries`, looked up on every read.
-TranslationCollectSettings = {}
-
----True for an empty path, a path an ignored module equals or one that starts with an ignored
----folder.
----@param modulePath string
----@return boolean
-function TranslationCollectSettings:IsIgnored(modulePath) end
-
----The collector's shared state (the game's bridge and the version being collected) and the small
----operations that its parts share: cache paths, cell encodings, digests and notices.
----@class TranslationCollectUtils
----@field CollectVersion string The version being collected: it names the cache's folder for screenshots and texts.
----@field CacheDBRoot string The persistent data folder + "/translation/cacheDB".
----@field Settings TranslationCollectSettings? The settings, loaded through the bridge on first read; none without a bridge or asset.
----@field AllCameras List<Camera?> Every enabled camera, in the engine's order, that the bridge accepts.
----@field UICamera Camera? The camera of the object tagged "MainUICamera".
----@field FullScreenRect Rect
-TranslationCollectUtils = {}
-
----The version's folder in the cache, or the cache root for an empty version.
----@param version string
----@return string
-function TranslationCollectUtils.GetCacheDBRoot(version) end
-
----The table's file: its name in lower case with ".dat", in the version's folder.
----@param tableName string
----@param version string
----@return string
-function TranslationCollectUtils.GetDataTableFile(tableName, version) end
-
----Absent for an empty version.
----@param fileName string
----@param version string
----@return string?
-function TranslationCollectUtils.GetPreviewImagePath(fileName, version) end
-
----32 lower-case hexadecimal digits.
----@param text string
----@return string
-function TranslationCollectUtils.GetMD5(text) end
-
----The address up to its first "?"; the default when it is empty or has none.
----@param uploadUrl string
----@param defaultValue string
----@return string
-function TranslationCollectUtils.GetMinioDownloadUrl(uploadUrl, defaultValue) end
-
----@param type ErrorMsgType
----@param code integer
----@return string
-function TranslationCollectUtils.GetErrorMsg(type, code) end
-
----Asks the game's `TranslationCollectManager.QueryRawText` for corrected keys of (text, key) pairs:
----displayed text to (key, raw text); none without the function or an answer.
----@param pairs List<{ Item1: string, Item2: string }>?
----@return Map<string, { Item1: string, Item2: string }>?
-function TranslationCollectUtils.QueryRawText(pairs) end
-
----Follows the names from the root, each the first child of that name, case ignored.
----@param root GameObject?
----@param path List<string>
----@return GameObject?
-function TranslationCollectUtils.FindInHierarchy(root, path) end
-
----@overload fun(type: ErrorMsgType, code: integer)
----@param text string
-function TranslationCollectUtils.ShowNotifyTips(text) end
-
----Where the translation server is and the secret its queries are signed with. The secret is the
----operator's and is not shipped: it never reaches a log, an address or a file.
----@class TranslationServer
----@field BaseUrl string The server's base address: scheme and host, no trailing slash.
----@field SecretKey string
-TranslationServer = {}
-
 ---@enum TransparencySortMode
 TransparencySortMode = {
     Default = 0,
     Perspective = 1,
     Orthographic = 2,
 }
-
----One value of a trend chart; the chart writes `pointX` back.
----@class TrendInfo
----@field bottomInfo string
----@field value integer
----@field pointX integer
----@field ratioX number The horizontal factor of the segment that ends here.
----@field linePrefabIndex integer The line template of the segment that starts here.
----@field isShowPoint boolean
----@overload fun(): TrendInfo
-TrendInfo = {}
 
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
@@ -24704,102 +24223,6 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
----A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
----image's sprite and colour, and its first child's text colour), the others that of the hidden
----`otherBtn`, and `pageChangeEvent` tells which page opened.
----@class UIPage : Behaviour
----@field btns List<UIButton?>
----@field page List<GameObject?>
----@field path List<string> Kept for the scripts.
----@field curBtn UIButton?
----@field otherBtn UIButton?
----@field pageChangeEvent (fun(arg1: integer, arg2: GameObject?))?
-UIPage = {}
-
----Opens a page and selects its button, leaving the others as they are.
----@param index integer
-function UIPage:SetOpenPage(index) end
-
----What a click on button `index` does: only its page open, only it selected.
----@param index integer
-function UIPage:OnClick(index) end
-
----A button with the names of the sound events that scripts play for it; it plays none itself.
----@class UIPaginationButton : Button
----@field SFXOnClick string
----@field SFXOnClickDown string
----@field SFXOnClickUp string
-UIPaginationButton = {}
-
----A pie of radially filled images, one per slice, each turned to start where the previous one
----ended, with an optional pointer at the middle of each slice for its label.
----@class UIPie : Behaviour
----@field images List<UIImage?> One slice template per slice, set up as a full-turn radial fill.
----@field isShowLine boolean
----@field circleRadius integer How far the pointers stand from the centre.
----@field leftPointer GameObject?
----@field rightPointer GameObject?
----@field m_showPieCallBack (fun(arg1: List<GameObject?>))?
----@field m_pointerGoList List<GameObject?>
-UIPie = {}
-
----Shows the slices, `pieDatas` in per cent, and hands the pointers to `callBack`.
----@param pieDatas List<number>
----@param callBack? (fun(arg1: List<GameObject?>))?
-function UIPie:ShowPie(pieDatas, callBack) end
-
----A bare graphic filled through marker rectangles on the chart, each scaled by a percentage.
----@class UIRadarChart : MaskableGraphic
----@field points List<RectTransform?> The corners at 100 %, by their anchored positions.
----@field vertexes List<Vector3>
-UIRadarChart = {}
-
----@param percents List<number>
-function UIRadarChart:OnDataUpdate(percents) end
-
-function UIRadarChart:Refresh() end
-
----An image drawn as a regular polygon whose corner distances run from 0 to 1 of the radius: filled
----from the centre, or as a band `thickness` wide along the outline, with optional markers on the
----corners. With `radar` off it is the plain image.
----@class UIRadarImage : UIImage
----@field radar boolean
----@field fill boolean
----@field thickness number
----@field sides integer
----@field rotation number Degrees of the first corner.
----@field VerticesDistances List<number> One per corner and one more that repeats the first.
----@field Point GameObject?
----@field showPoint boolean
----@field points List<GameObject?>
----@field IsNormal boolean The quad drawing; false draws the corners' points.
----@field fDirect number 1 counter-clockwise, -1 clockwise.
-UIRadarImage = {}
-
----Every corner at the full radius, unrotated.
----@overload fun(self: UIRadarImage, count: integer, distances: List<number>)
----@overload fun(self: UIRadarImage, count: integer, distances: List<number>, angle: number)
----@param count integer
-function UIRadarImage:DrawPolygon(count) end
-
-function UIRadarImage:ClearPoint() end
-
----A pair of radar images, a filled area and its border, from one set of sides, rotation and
----distances.
----@class UIRadarImages : Behaviour
----@field fillImg UIRadarImage?
----@field borderImg UIRadarImage?
----@field sides integer
----@field rotation number
----@field VerticesDistances List<number>
-UIRadarImages = {}
-
-function UIRadarImages:Refresh() end
-
----Entry i takes data[i], or the first entry where data is shorter.
----@param data List<number>
-function UIRadarImages:SetVerticesDistances(data) end
-
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.
 ---@class UIRawImage : RawImage
@@ -24829,63 +24252,6 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
-
----A list for the engine's scroll view without recycling: it makes one object per item up front,
----readies the scroll view for one of four directions as the recycling list does, sizes the content
----to the item views in `mItemList` and stacks them in one column or row. The item objects are
----neither parented nor placed by it; whoever uses it fills `mItemList`.
----@class UIScrollList : Behaviour
----@field m_objItem List<GameObject?>
----@field mArrangeType EScrollType
----@field onItemCreate (fun(arg1: integer): GameObject?)?
----@field m_ScrollRect ScrollRect?
----@field m_nTotalNum integer
----@field m_listData List<UIScrollListItemData>
----@field mScrollRectTransform RectTransform?
----@field mContainerTrans RectTransform?
----@field mViewPortRectTransform RectTransform?
----@field mIsVertList boolean
----@field mItemList List<LoopListViewItem2?>
-UIScrollList = {}
-
----@param num integer
-function UIScrollList:Init(num) end
-
----@param obj GameObject?
----@return GameObject?
-function UIScrollList.CreateItem(obj) end
-
----Readies the scroll view and lays the item views out; the arguments are not used.
----@param itemTotalCount? integer
----@param onGetItemByIndex? (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
----@param initParam LoopListViewInitParam?
-function UIScrollList:InitListView(itemTotalCount, onGetItemByIndex, initParam) end
-
----Sizes the content and stacks the views again; the arguments are not used.
----@param itemCount? integer
----@param resetPos? boolean
-function UIScrollList:SetListItemCount(itemCount, resetPos) end
-
----@param resetPos? boolean
-function UIScrollList:ResetListView(resetPos) end
-
-function UIScrollList:UpdateContentSize() end
-
----@return number
-function UIScrollList:GetContentPanelSize() end
-
-function UIScrollList:UpdateAllShownItemsPos() end
-
----@param position Vector2
-function UIScrollList:OnSrollValueChange(position) end
-
----One item of a `UIScrollList`; only `obj` is filled.
----@class UIScrollListItemData
----@field size Vector2
----@field padding Vector2
----@field obj GameObject?
----@overload fun(): UIScrollListItemData
-UIScrollListItemData = {}
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -25025,47 +24391,12 @@ UIToggleTextChange = {}
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
 
----A line chart of whole values from interface objects: a stretched, turned segment between
----neighbouring values, a marker per value and a label under it, all pooled for the next draw.
----Segments may grow one after another.
----@class UITrend : Behaviour
----@field lineItems List<GameObject?>
----@field linePoint GameObject?
----@field lineRect RectTransform?
----@field alignment integer An `Alignment` value, unchecked: the default 3 is none of them.
----@field intervalX number
----@field isShowAnimation boolean
----@field showBottom boolean
----@field bottomText Text?
----@field bottomParent Transform?
----@field totalTime number
----@field count integer
----@field trendInfoList List<TrendInfo?>
----@field ratio number
----@field minValue integer
----@field currIndex integer
-UITrend = {}
-
----@param info List<TrendInfo?>
----@param maxNum? integer
----@param minNum? integer
-function UITrend:SetTrendInfo(info, maxNum, minNum) end
-
----Kept by these names for stored charts and scripts; `Middle` puts the last point at the right edge
----and `Right` the first at the left, and other values centre the points.
----@enum UITrend.Alignment
-UITrend.Alignment = {
-    Left = 0,
-    Right = 1,
-    Middle = 2,
-}
-
 ---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex
 ---@field position Vector3
 ---@field normal Vector3
 ---@field tangent Vector4
----@field color userdata
+---@field color Color32
 ---@field uv0 Vector4
 ---@field uv1 Vector4
 ---@field uv2 Vector4
@@ -25157,42 +24488,6 @@ function UpdateManager.GetPatchesJsonUrl() end
 ---"OnReset" and "OnCheckPatches".
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
-
----Puts the screenshot's file to the address the server gave.
----@class UploadImage : HttpService
----@overload fun(): UploadImage
-UploadImage = {}
-
----@class UploadImageContext : HttpServiceContext
----@field imageDataItem ImageDataItem?
----@overload fun(arg1: string, arg2: string): UploadImageContext
-UploadImageContext = {}
-
----Reports the texts seen on an uploaded screenshot.
----@class UploadText : HttpService
----@overload fun(): UploadText
-UploadText = {}
-
----The packet: the screenshot's members, then one entry per text.
----@param context UploadTextContext?
----@return string
-function UploadText.MakePacket(context) end
-
----@class UploadTextContext : HttpServiceContext
----@field imageDataItem ImageDataItem?
----@field textDataItems List<TextDataItem?>
----@overload fun(arg1: string, arg2: string): UploadTextContext
-UploadTextContext = {}
-
----What one report sends: the screenshot (its address asked for, then the file put), the texts, or
----both.
----@enum UploadType
-UploadType = {
-    None = 0,
-    ImageOnly = 1,
-    TextOnly = 2,
-    All = 255,
-}
 
 ---The script that the in-app web view runs in every page it has finished loading, so that pages can
 ---send messages to the game through `window.VantorJavaScriptBridge.SendToEngine(text)`.
@@ -25557,35 +24852,6 @@ VectorExtension = {}
 ---@return Vector3
 function VectorExtension.Remap(In, remapInMin, remapInMax, remapOutMin, remapOutMax) end
 
----May this version be collected?
----@class VerifyVersion : HttpService
----@overload fun(): VerifyVersion
-VerifyVersion = {}
-
----@class VerifyVersionContext : HttpServiceContext
----@field result VersionDataItem? Set on success.
----@overload fun(arg1: string, arg2: string): VerifyVersionContext
-VerifyVersionContext = {}
-
----A version that has been collected.
----@class VersionDataItem : DataItemBase
----@field description string
----@field createTime string
----@field lastAccessTime string
----@overload fun(): VersionDataItem
-VersionDataItem = {}
-
----@class VersionDataTable : CacheDataTable
----@overload fun(): VersionDataTable
-VersionDataTable = {}
-
----@class VersionDataTableRow : CacheDataRow
----@field historyInfo string The version and its last access, for a list of the versions seen.
----@field description string?
----@field createTime string?
----@field lastAccessTime string?
-VersionDataTableRow = {}
-
 ---Builds a graphic's mesh: vertices and triangles, added one by one or as quads and triangle
 ---streams, then read, changed by mesh modifiers, and handed to the canvas. Clearing keeps the
 ---buffers, so that building the same mesh again allocates nothing.
@@ -25601,12 +24867,12 @@ function VertexHelper:Clear() end
 ---@overload fun(helper: VertexHelper?, vertex: UIVertex)
 ---@param helper VertexHelper?
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper.AddVert(helper, position, color, uv0) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 ---@param uv1 Vector4
 ---@param normal Vector3
@@ -25647,7 +24913,7 @@ function VertexHelper:GetUIVertexStream() end
 function VertexHelper:FillMesh(mesh) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper:AddVert(position, color, uv0) end
 

@@ -36,6 +36,7 @@
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "render/profiles/RenderingPipelineGlobals.h"
 #include "services/sdk/SimpleSDK.h"
 #include "shell/alltypes/AllServices.h"
 #include "shell/alltypes/AllTypes.h"
@@ -239,6 +240,9 @@ int Run(const Options& options) {
                      "without the application's renderers\n";
     }
     QKCameraRenderManager::Install();
+    // The pipeline's globals (tonemapping, character override lights, weather changes), once the
+    // first scene stands.
+    RenderingPipelineGlobals::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {

@@ -36,6 +36,9 @@
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 #include "locqa/usage/LocqaUsageTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "render/profiles/RenderProfileTypes.h"
+#include "render/reflection/RenderReflectionTypes.h"
+#include "render/tools/RenderToolsTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -80,6 +83,9 @@ void RegisterAllTypes() {
     registry.InModule("Particles", &RegisterParticleTypes);
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
+    registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);
+    registry.InModule("RenderReflection", &RegisterRenderReflectionTypes);
+    registry.InModule("RenderTools", &RegisterRenderToolsTypes);
     registry.InModule("ContentLua", &RegisterContentLuaTypes);
     registry.InModule("Text", &RegisterTextTypes);
     registry.InModule("Overlay", &RegisterOverlayTypes);
