@@ -33,6 +33,8 @@
 #include "shell/config/AppConfig.h"
 #include "shell/core/Logger.h"
 #include "shell/helpers/CommonUtil.h"
+#include "ui/TextAdaption.h"
+#include "ui/UIRichText.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
 
@@ -455,6 +457,7 @@ void RunTimeTextExceptionTool::CheckObjText(GameObject* obj, std::string_view pa
             Transform* parent = text->transform()->parent();
             GameObject* parentObject = parent ? parent->gameObject() : nullptr;
             if (go->GetComponent<ContentSizeFitter>() != nullptr ||
+                go->GetComponent<TextAdaption>() != nullptr ||
                 (parentObject != nullptr &&
                  (parentObject->GetComponent<HorizontalOrVerticalLayoutGroup>() != nullptr ||
                   parentObject->GetComponent<LayoutElement>() != nullptr))) {
@@ -702,6 +705,11 @@ ExType RunTimeTextExceptionTool::CheckExceptionText(UIText* text) {
     }
     if (!state.gCollect && Trim(text->TextKey()).empty() && Trim(shown).empty()) {
         return ExType::None;
+    }
+    if (shown.empty()) {
+        if (auto* rich = dynamic_cast<UIRichTextBase*>(text)) {
+            shown = rich->text2();
+        }
     }
     if (shown.empty()) {
         return ExType::None;
@@ -1193,9 +1201,7 @@ void RunTimeTextExceptionTool::GetRectPos(Vector2& leftDown, Vector2& rightUp, f
     rightUp = Vector2(rightUp.x + pos.x, rightUp.y + pos.y);
     leftUp = Vector2(leftDown.x, rightUp.y);
     rightDown = Vector2(rightUp.x, leftDown.y);
-    // Angles come as 0..360: a panel turned by -5 degrees reads 355.
-    float signedAngle = angleZ > 180 ? angleZ - 360 : angleZ;
-    if (std::abs(signedAngle) > 1) {
+    if (std::abs(angleZ) > 1) {
         float a = angleZ * 0.017453292f;
         leftDown = GetRotateVector2(leftDown, pos, a);
         rightUp = GetRotateVector2(rightUp, pos, a);

@@ -8,6 +8,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "shell/helpers/CommonUtil.h"
 #include "support/gfx/DrawingTest.h"
 #include "support/script/ScriptSweep.h"
+#include "ui/TextAdaption.h"
 #include "ui/UIText.h"
 #include "ui/UITypes.h"
 
@@ -311,6 +313,31 @@ TEST_F(RunTimeTextCheckTest, ScreenshotNamesAndTheScriptEntry) {
               T::photoPath() + "/a-b2024-05-01-102030.png");
     EXPECT_EQ(T::ScreenshotFile("say \"hi\"", "t"), T::photoPath() + "/say -hi-t.png");
     EXPECT_TRUE(fs::is_directory(T::photoPath()));
+}
+
+TEST_F(RunTimeTextCheckTest, OutsideCollectModeEachScreenOnceAndSelfSizingTextsPass) {
+    VANTOR_NEED_DRAWING();
+    GameObject* screen = Screen("Shop");
+    Label(screen, "Sized", "Far too long for it", {-80, 60}, {70, 32})
+        ->gameObject()
+        ->AddComponent<ContentSizeFitter>();
+    Label(screen, "Bubble", "Far too long for it", {-80, 0}, {70, 32})
+        ->gameObject()
+        ->AddComponent<TextAdaption>();
+    Label(screen, "Fixed", "Far too long for it", {-80, -60}, {70, 32});
+    Frame();
+    Ref<Texture2D> shot;
+    std::string file;
+    ASSERT_EQ(T::CheckScreen(screen, "shop", false, shot, file), 1);
+    ASSERT_EQ(T::m_exData().size(), 1u);
+    EXPECT_EQ(T::m_exData()[0]->path, "Shop/Fixed");
+    EXPECT_EQ(T::m_exData()[0]->rect, Rect()); // Measured in collect mode only.
+    AppConfigManager::FlushWrites();
+    // Checked already: nothing is looked at, and no forced capture of it exists to reload.
+    Label(screen, "Later", "Far too long for it too", {60, -60}, {70, 32});
+    Frame();
+    EXPECT_EQ(T::CheckScreen(screen, "shop", false, shot, file), 0);
+    EXPECT_EQ(T::m_exData().size(), 1u);
 }
 
 TEST_F(RunTimeTextCheckTest, ScriptsSetTheSwitchesAndCheckAScreen) {
