@@ -11,6 +11,8 @@
 
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
+#include "dialogue/interaction/InteractHudPlayables.h"
+#include "dialogue/presentation/GuideRegistry.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -256,6 +258,11 @@ int Run(const Options& options) {
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
+    // The speech-bubble track binds from data like the others.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InteractHudPlayableTrack::InitPlayable);
+    // The guide and badge registries start empty once the first scene has loaded.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &GuideManager::Init);
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &RedDotManager::Init);
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

@@ -10,6 +10,8 @@
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
+#include "dialogue/interaction/InteractionTypes.h"
+#include "dialogue/presentation/PresentationTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetTypes.h"
@@ -105,6 +107,8 @@ void RegisterAllTypes() {
     registry.InModule("TimelineTracks", &RegisterTimelineTracksTypes);
     registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);
     registry.InModule("Dialogue", &RegisterDialogueTypes);
+    registry.InModule("Interaction", &RegisterInteractionTypes);
+    registry.InModule("Presentation", &RegisterPresentationTypes);
     registry.InModule("UI", &RegisterUITypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);
