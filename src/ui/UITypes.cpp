@@ -11,7 +11,10 @@
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
 #include "shell/text/ShellTextTypes.h"
+#include "stage/input/StageInputTypes.h"
 #include "ui/Atlas.h"
+#include "ui/Cell.h"
+#include "ui/CoverFlow.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/ItemPosMgr.h"
 #include "ui/LayoutHelpers.h"
@@ -46,12 +49,22 @@ void RegisterUITypes() {
     RegisterShellConfigTypes();
     RegisterShellTextTypes();
     RegisterShellNativeTypes();
+    RegisterStageInputTypes();
     Registry& registry = Registry::Instance();
     registry.Register<Atlas>();
     registry.Register<UIImage::MirrorType>();
     registry.Register<UIImage::LoadStatus>();
     registry.Register<UIImage>();
     registry.Register<UIRawImage>();
+    registry.Register<ICell>();
+    registry.Register<CellPoolService>();
+    registry.Register<ILayout>();
+    registry.Register<CoverFlowLayout>();
+    registry.Register<DragState>();
+    registry.Register<CoverFlowView>();
+    registry.Register<UIImageCell::QuadCellData>();
+    registry.Register<UIImageCell>();
+    registry.Register<CoverFlowRoot>();
     registry.Register<UITextStyle>();
     registry.Register<UITextBase::OutLineColor>();
     registry.Register<UITextBase>();
