@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/script/LuaState.h"
 #include "engine/tween/Tweens.h"
 #include "stage/input/InputManager.h"
@@ -433,6 +435,63 @@ TEST_F(CoverFlowTest, ScriptsFillTheStripAndHearItsCells) {
     EXPECT_THAT(heard.at(0).ToString(), testing::HasSubstr("click 2"));
     EXPECT_THAT(heard.at(0).ToString(), testing::HasSubstr("gone"));
     state.Close();
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+TEST_F(CoverFlowTest, APackedCoverFlowLoadsItsDesignerFields) {
+    Ref<GameObject> stored = ObjectJson::Load<GameObject>(R"({"$type": "GameObject",
+        "name": "Packed", "components": [
+            {"$type": "RectTransform"},
+            {"$type": "CoverFlowLayout", "$id": 2, "m_width": 30, "m_height": 2,
+             "m_animTime": 0.5, "m_maxCells": 3},
+            {"$type": "CoverFlowView", "$id": 4, "m_cell": {"$ref": 3}, "m_layout": {"$ref": 2},
+             "m_tapSelectEnabled": false, "m_dragEnabled": true, "m_dragSpeed": 2,
+             "m_minDragAmount": 0.1, "m_maxDragAmount": 0.3, "m_bHorizontal": false},
+            {"$type": "CoverFlowRoot", "m_coverFlow": {"$ref": 4},
+             "m_resid": ["ui/pictures/p4.png", "ui/pictures/p5.png"], "m_numberOfCells": 4}],
+        "children": [
+            {"$type": "GameObject", "name": "Picture", "active": false, "components": [
+                {"$type": "RectTransform", "sizeDelta": [40, 50]},
+                {"$type": "UIImage"},
+                {"$type": "UIImageCell", "$id": 3}]}]})",
+                                                          "flow.template.json");
+    Ref<Object> made = Instantiate(stored.Get(), m_Canvas->transform());
+    auto* object = static_cast<GameObject*>(made.Get());
+    auto* packedLayout = object->GetComponent<CoverFlowLayout>();
+    auto* packedView = object->GetComponent<CoverFlowView>();
+    auto* packedRoot = object->GetComponent<CoverFlowRoot>();
+    ASSERT_NE(packedRoot, nullptr);
+    EXPECT_EQ(packedLayout->m_width, 30);
+    EXPECT_EQ(packedLayout->m_animTime, 0.5f);
+    EXPECT_EQ(packedView->m_layout.TryGet(), packedLayout);
+    EXPECT_FALSE(packedView->m_tapSelectEnabled);
+    EXPECT_EQ(packedView->m_dragSpeed, 2);
+    EXPECT_EQ(packedView->m_minDragAmount, 0.1f);
+    EXPECT_EQ(packedView->m_maxDragAmount, 0.3f);
+    EXPECT_FALSE(packedView->m_bHorizontal);
+    EXPECT_THAT(packedRoot->m_resid, ElementsAre("ui/pictures/p4.png", "ui/pictures/p5.png"));
+    EXPECT_EQ(packedLayout->NibInUse, "UIImageCell"); // Registered when the view woke.
+    Frame();
+    packedRoot->RefillCells(false);
+    Frames(2);
+    EXPECT_EQ(packedLayout->m_maxCells, 4);
+    ASSERT_EQ(packedView->m_cells.size(), 4u);
+    std::vector<std::optional<std::string>> shown;
+    for (int index : {0, 1, 2, 3}) {
+        for (const Handle<ICell>& cell : packedView->m_cells) {
+            if (cell->Index() == index) {
+                shown.push_back(static_cast<UIImageCell*>(cell.Get())->cur_res_id);
+            }
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("ui/pictures/p4.png", "ui/pictures/p5.png", std::nullopt,
+                                   std::nullopt)); // Records past the ids have no picture.
     EXPECT_THAT(errors, IsEmpty());
 }
 
