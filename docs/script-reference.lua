@@ -1012,13 +1012,15 @@ function AnimatorOverrideController:GetOverride(originalClip) end
 ---@param clip AnimationClip?
 function AnimatorOverrideController:SetOverride(originalClip, clip) end
 
----@param arg1 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param name string
 ---@return AnimationClip?
-function AnimatorOverrideController:LuaIndexGet(arg1) end
+function AnimatorOverrideController:LuaIndexGet(name) end
 
----@param arg1 string
----@param arg2 AnimationClip?
-function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param name string
+---@param clip AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(name, clip) end
 
 ---A named state of a layer: the clip that it plays and how fast.
 ---@class AnimatorState
@@ -1048,6 +1050,14 @@ function AnimatorStateInfo:IsName(name) end
 ---@param tag string
 ---@return boolean
 function AnimatorStateInfo:IsTag(tag) end
+
+---One state of an animator sequence and how long it lasts.
+---@class AnimatorStateIntanel
+---@field StateName string
+---@field Duration number Seconds.
+---@field MotionName string Kept with the record; nothing reads it.
+---@overload fun(): AnimatorStateIntanel
+AnimatorStateIntanel = {}
 
 ---Which clock moves an animator. The values are those of stored content.
 ---@enum AnimatorUpdateMode
@@ -1398,6 +1408,7 @@ function AppRuntime.Initialize() end
 ---@field dataPath string
 ---@field streamingAssetsPath string
 ---@field internetReachability NetworkReachability Judged from the network interfaces, unless set.
+---@field isPlaying boolean Whether the game is being played, as in the player, rather than edited or previewed by a tool.
 ---@field targetFrameRate integer The frame rate that the loop aims for; -1 for the platform's default.
 ---@field runInBackground boolean Whether the loop keeps running while the window is in the background.
 Application = {}
@@ -1878,7 +1889,7 @@ function AudioPlayManager:DoGetEventId(name) end
 ---@field isMute boolean
 ---@field volume number
 ---@field playbackRate number
----@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+---@overload fun(audioType: AudioPlayType, single: boolean, download: boolean, autoPlay: boolean): AudioPlayManager.AudioPlayInstance
 AudioPlayManager.AudioPlayInstance = {}
 
 ---@param key string
@@ -1971,6 +1982,11 @@ AutoScreenOrientationController = {}
 ---@field dataProvider GameObject?
 ---@field key string
 AutoSetBindGameObject = {}
+
+---Puts its sorting group just above whatever sorts its parent.
+---@class AutoSetSortingGroupController : Behaviour
+---@field orderOffset integer
+AutoSetSortingGroupController = {}
 
 ---Gives every post-processing volume of its object and descendants, found when it is created, one
 ---new priority each time it is enabled.
@@ -2288,6 +2304,56 @@ function BattleCameraControl.ClampAngle(angle, min, max) end
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean Enabled, and its object active in the hierarchy.
 Behaviour = {}
+
+---A cubic Bezier curve that keeps its polynomial coefficients until a point changes.
+---@class Bezier
+---@field p0 Vector3
+---@field p1 Vector3
+---@field p2 Vector3
+---@field p3 Vector3
+---@field ti number Kept with the curve; nothing reads it.
+---@overload fun(start: Vector3, control1: Vector3, control2: Vector3, end: Vector3): Bezier
+Bezier = {}
+
+---The point at `t`, which is not clamped.
+---@param t number
+---@return Vector3
+function Bezier:GetPointAtTime(t) end
+
+---How the two controls beside a joint of a spline follow each other.
+---@enum BezierControlPointMode
+BezierControlPointMode = {
+    Free = 0,
+    Aligned = 1,
+    Mirrored = 2,
+}
+
+---What the Bezier tracks share: the target they carry and where it stood before they first moved
+---it, which stopping gives back.
+---@class BezierTrackBase : TweenBase
+---@field targetObj Transform?
+BezierTrackBase = {}
+
+---Points and tangents of quadratic and cubic Bezier curves; `t` is clamped to 0 to 1 except in the
+---quadratic derivative.
+---@class BezierUtility
+BezierUtility = {}
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetPoint(p0, p1, p2, t) end
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetFirstDerivative(p0, p1, p2, t) end
 
 ---Follows an asset key: textures, sprites, materials or any other engine object.
 ---@class BindAssetListener : BindBaseListener
@@ -3308,23 +3374,27 @@ BindableAssetProperty = {}
 ---@param arg2 Object?
 function BindableAssetProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Object?
-function BindableAssetProperty:Get(arg1) end
+function BindableAssetProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableAssetProperty:Has(arg1) end
+function BindableAssetProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableAssetProperty:GetKeys() end
 
@@ -3334,12 +3404,15 @@ function BindableAssetProperty:GetValueKeys() end
 ---@return List<string>
 function BindableAssetProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableAssetProperty:Clear() end
 
 function BindableAssetProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableAssetProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableAssetProperty:ClearValue(makeChange) end
 
 ---@class BindableBoolProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: boolean)>
@@ -3352,23 +3425,27 @@ BindableBoolProperty = {}
 ---@param arg2 boolean
 function BindableBoolProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return boolean
-function BindableBoolProperty:Get(arg1) end
+function BindableBoolProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableBoolProperty:Has(arg1) end
+function BindableBoolProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableBoolProperty:GetKeys() end
 
@@ -3378,14 +3455,16 @@ function BindableBoolProperty:GetValueKeys() end
 ---@return List<string>
 function BindableBoolProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableBoolProperty:Clear() end
 
 function BindableBoolProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 boolean
-function BindableBoolProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue boolean
+---@param oldValue boolean
+function BindableBoolProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableBoolProperty:ClearValue() end
 
@@ -3401,23 +3480,27 @@ BindableColorProperty = {}
 ---@param arg2 Color
 function BindableColorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Color
-function BindableColorProperty:Get(arg1) end
+function BindableColorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableColorProperty:Has(arg1) end
+function BindableColorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableColorProperty:GetKeys() end
 
@@ -3427,14 +3510,16 @@ function BindableColorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableColorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableColorProperty:Clear() end
 
 function BindableColorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Color
----@param arg3 Color
-function BindableColorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Color
+---@param oldValue Color
+function BindableColorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableColorProperty:ClearValue() end
 
@@ -3458,23 +3543,27 @@ BindableDataProperty = {}
 ---@param arg2 BindableObject?
 function BindableDataProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return BindableObject?
-function BindableDataProperty:Get(arg1) end
+function BindableDataProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableDataProperty:Has(arg1) end
+function BindableDataProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableDataProperty:GetKeys() end
 
@@ -3484,12 +3573,15 @@ function BindableDataProperty:GetValueKeys() end
 ---@return List<string>
 function BindableDataProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableDataProperty:Clear() end
 
 function BindableDataProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableDataProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableDataProperty:ClearValue(makeChange) end
 
 ---The named events of a data object: per key an ordered list of handlers, and one table-wide event
 ---that hears every trigger. A key stays listed once it had a handler, even when its list is empty
@@ -3568,23 +3660,27 @@ BindableFloatProperty = {}
 ---@param arg2 number
 function BindableFloatProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return number
-function BindableFloatProperty:Get(arg1) end
+function BindableFloatProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableFloatProperty:Has(arg1) end
+function BindableFloatProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableFloatProperty:GetKeys() end
 
@@ -3594,14 +3690,16 @@ function BindableFloatProperty:GetValueKeys() end
 ---@return List<string>
 function BindableFloatProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableFloatProperty:Clear() end
 
 function BindableFloatProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 number
----@param arg3 number
-function BindableFloatProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue number
+---@param oldValue number
+function BindableFloatProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableFloatProperty:ClearValue() end
 
@@ -3617,23 +3715,27 @@ BindableGameObjectProperty = {}
 ---@param arg2 GameObject?
 function BindableGameObjectProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return GameObject?
-function BindableGameObjectProperty:Get(arg1) end
+function BindableGameObjectProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableGameObjectProperty:Has(arg1) end
+function BindableGameObjectProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableGameObjectProperty:GetKeys() end
 
@@ -3643,12 +3745,15 @@ function BindableGameObjectProperty:GetValueKeys() end
 ---@return List<string>
 function BindableGameObjectProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableGameObjectProperty:Clear() end
 
 function BindableGameObjectProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableGameObjectProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableGameObjectProperty:ClearValue(makeChange) end
 
 ---Integers, equal when the same.
 ---@class BindableIntProperty : Object
@@ -3662,23 +3767,27 @@ BindableIntProperty = {}
 ---@param arg2 integer
 function BindableIntProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return integer
-function BindableIntProperty:Get(arg1) end
+function BindableIntProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableIntProperty:Has(arg1) end
+function BindableIntProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableIntProperty:GetKeys() end
 
@@ -3688,14 +3797,16 @@ function BindableIntProperty:GetValueKeys() end
 ---@return List<string>
 function BindableIntProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableIntProperty:Clear() end
 
 function BindableIntProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
-function BindableIntProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue integer
+---@param oldValue integer
+function BindableIntProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableIntProperty:ClearValue() end
 
@@ -4245,23 +4356,27 @@ BindableStringProperty = {}
 ---@param arg2 string?
 function BindableStringProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return string?
-function BindableStringProperty:Get(arg1) end
+function BindableStringProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableStringProperty:Has(arg1) end
+function BindableStringProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableStringProperty:GetKeys() end
 
@@ -4271,12 +4386,15 @@ function BindableStringProperty:GetValueKeys() end
 ---@return List<string>
 function BindableStringProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableStringProperty:Clear() end
 
 function BindableStringProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableStringProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableStringProperty:ClearValue(makeChange) end
 
 ---Binds the bindable value and event tracks to the play's scene objects.
 ---@class BindableTimelineExtension
@@ -4326,23 +4444,27 @@ BindableVectorProperty = {}
 ---@param arg2 Vector4
 function BindableVectorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Vector4
-function BindableVectorProperty:Get(arg1) end
+function BindableVectorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableVectorProperty:Has(arg1) end
+function BindableVectorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableVectorProperty:GetKeys() end
 
@@ -4352,14 +4474,16 @@ function BindableVectorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableVectorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableVectorProperty:Clear() end
 
 function BindableVectorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Vector4
----@param arg3 Vector4
-function BindableVectorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Vector4
+---@param oldValue Vector4
+function BindableVectorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableVectorProperty:ClearValue() end
 
@@ -4411,50 +4535,50 @@ BoneWeight = {}
 ---@overload fun(center: Vector3, size: Vector3): Bounds
 Bounds = {}
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return boolean
-function Bounds.Contains(arg1, arg2) end
+function Bounds.Contains(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.Intersects(arg1, arg2) end
+function Bounds.Intersects(a, b) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return Vector3
-function Bounds.ClosestPoint(arg1, arg2) end
+function Bounds.ClosestPoint(b, point) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return number
-function Bounds.SqrDistance(arg1, arg2) end
+function Bounds.SqrDistance(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.__eq(arg1, arg2) end
+function Bounds.__eq(a, b) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return string
-function Bounds.__tostring(arg1) end
+function Bounds.__tostring(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return boolean
-function Bounds:Contains(arg1) end
+function Bounds:Contains(point) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds:Intersects(arg1) end
+function Bounds:Intersects(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return Vector3
-function Bounds:ClosestPoint(arg1) end
+function Bounds:ClosestPoint(point) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return number
-function Bounds:SqrDistance(arg1) end
+function Bounds:SqrDistance(point) end
 
 ---A box around `center`, `size` across, in the transform's space.
 ---@class BoxCollider : Collider
@@ -4829,14 +4953,17 @@ function Camera:Render() end
 ---@return Tweener?
 function Camera:DOFieldOfView(end, duration) end
 
----@param arg1 integer
----@param arg2 boolean
----@param arg3 integer
-function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function Camera:SetCameraCullingMask(maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 integer
----@param arg2 boolean
-function Camera:SingleMaskSwitch(arg1, arg2) end
+---Sets or clears one layer of the mask.
+---@param maskIndex integer
+---@param isOpen boolean
+function Camera:SingleMaskSwitch(maskIndex, isOpen) end
 
 ---A blend as designers set it: its style, its length in seconds and, for the custom style, the
 ---curve from time 0..1 to the new camera's weight 0..1. Copied whole wherever it is used.
@@ -4941,6 +5068,19 @@ CameraClearFlags = {
     Depth = 3,
     Nothing = 4,
 }
+
+---Keeps a camera's horizontal view on narrow screens by widening its vertical field of view, the
+---virtual camera's when a brain shows one.
+---@class CameraFovAdjust : Component
+---@field minFov number
+---@field maxFov number
+---@field bAdjustInWidthScreen boolean
+CameraFovAdjust = {}
+
+---@param fov number
+---@param aspect number
+---@return number
+function CameraFovAdjust:GetAdjustFov(fov, aspect) end
 
 ---The manager of the scene's camera rigs. Scripts and camera clips enable a rig (a template with
 ---virtual cameras) in a numbered group with a world pose; the manager loads or reuses it, gives its
@@ -5655,6 +5795,25 @@ CinemaAssetProfile = {}
 ---@field radius number
 CircleCollider2D = {}
 
+---Draws a closed circle with its line.
+---@class CircleLine : Behaviour
+---@field sideCount integer
+---@field width number
+---@field radius number
+---@field radiusScale number
+---@field space CircleLine.Space
+CircleLine = {}
+
+---@param value number
+function CircleLine:Refresh(value) end
+
+---@enum CircleLine.Space
+CircleLine.Space = {
+    XY = 0,
+    XZ = 1,
+    YZ = 2,
+}
+
 ---Tells which pointer happened on an object: click, double click, down and up.
 ---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
 ---@field IsPressd boolean
@@ -5856,31 +6015,31 @@ function Collision:GetContact(index) end
 ---@overload fun(r: number, g: number, b: number, a: number): Color
 Color = {}
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__add(arg1, arg2) end
+function Color.__add(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__sub(arg1, arg2) end
+function Color.__sub(a, b) end
 
----@overload fun(arg1: Color, arg2: number): Color
----@overload fun(arg1: number, arg2: Color): Color
----@param arg1 Color
----@param arg2 Color
+---@overload fun(a: Color, d: number): Color
+---@overload fun(d: number, a: Color): Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__mul(arg1, arg2) end
+function Color.__mul(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return boolean
-function Color.__eq(arg1, arg2) end
+function Color.__eq(a, b) end
 
----@param arg1 Color
+---@param a Color
 ---@return string
-function Color.__tostring(arg1) end
+function Color.__tostring(a) end
 
 ---@param a Color
 ---@param b Color
@@ -5902,6 +6061,22 @@ ColorBlock = {}
 
 ---@return ColorBlock
 function ColorBlock.defaultColorBlock() end
+
+---A colour picker's fill: the right edge of the graphic takes `customColor`, so the fill runs from
+---the graphic's colour to it; `GetPixelColor` tells the colour at a point of the palette.
+---@class ColorPallete : UIMeshEffect
+---@field CustomColor Color
+---@field Width number
+---@field Height number
+---@field ColorPercent number
+---@field ColorOffset number
+---@field Rtr RectTransform?
+ColorPallete = {}
+
+---The palette's colour at a point from its bottom left.
+---@param pos Vector2
+---@return Color
+function ColorPallete:GetPixelColor(pos) end
 
 ---@enum ColorSpace
 ColorSpace = {
@@ -6651,9 +6826,11 @@ function Component:StopRoutine(routine) end
 
 function Component:StopAllRoutines() end
 
----@param arg1 any
----@param arg2 (fun())?
-function Component:YieldAndCallback(arg1, arg2) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param to_yield any
+---@param callback (fun())?
+function Component:YieldAndCallback(to_yield, callback) end
 
 ---The tweens whose target is this component (a transform's shortcuts, an interface element's
 ---fades...).
@@ -7264,19 +7441,19 @@ function DialogueDatabase.RefreshProfile() end
 ---@return DialogueProfile?
 function DialogueDatabase.Load(path) end
 
----@param arg1 string
----@param arg2 table
+---@param path string
+---@param assetType table
 ---@return Object?
-function DialogueDatabase.LoadAsset(arg1, arg2) end
+function DialogueDatabase.LoadAsset(path, assetType) end
 
 ---Raises the resource layer's not-supported error.
 function DialogueDatabase.ThrowNotSupportedForSync() end
 
 function DialogueDatabase.Clear() end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.GetStep(arg1) end
+function DialogueDatabase.GetStep(step) end
 
 ---@param json string
 ---@param target Object?
@@ -7325,14 +7502,14 @@ function DialogueDatabase.Dialogue:Clear() end
 ---@param json string
 function DialogueDatabase.Dialogue:Load(id, json) end
 
----@param arg1 DialogueDatabase.Dialogue?
----@param arg2 integer
+---@param self DialogueDatabase.Dialogue?
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue.Get(arg1, arg2) end
+function DialogueDatabase.Dialogue.Get(self, step) end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue:Get(arg1) end
+function DialogueDatabase.Dialogue:Get(step) end
 
 ---One step record; the keys of a step object in a dialogue file are the field names.
 ---@class DialogueDatabase.Dialogue.Step
@@ -7536,22 +7713,22 @@ function DialogueProfile:GetRoleRTPrefabPath(id) end
 ---@return string
 function DialogueProfile:GetRoleSimulatePrefabPath(id) end
 
----@param arg1 DialogueProfile?
----@param arg2 DialoguePlayableBehaviour.UIType
----@param arg3 string
+---@param self DialogueProfile?
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
+function DialogueProfile.GetPathAndHandler(self, uiType, key) end
 
 ---@param audioID string
 ---@return string
 function DialogueProfile:GetSourceAudioAssetPath(audioID) end
 
----@param arg1 DialoguePlayableBehaviour.UIType
----@param arg2 string
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile:GetPathAndHandler(arg1, arg2) end
+function DialogueProfile:GetPathAndHandler(uiType, key) end
 
 ---@class DialogueProfile.DialogueGroup
 ---@field desc string
@@ -7657,17 +7834,17 @@ DialogueUIHandlerDefault = {}
 ---@param emotion integer
 function DialogueUIHandlerDefault:RefreshEmotion(data, emotion) end
 
----@param arg1 DialogueUIHandlerDefault?
----@param arg2 BindableObject?
----@param arg3 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
+---@param self DialogueUIHandlerDefault?
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault.RefreshActive(self, data, step) end
 
 ---@param data BindableObject?
 function DialogueUIHandlerDefault:TryTriggerEnterEvent(data) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault:RefreshActive(data, step) end
 
 ---A black effect screen with paged text.
 ---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
@@ -7929,28 +8106,28 @@ function DialogueUIManager:SetRoleGameObject(key, go) end
 ---@return GameObject?
 function DialogueUIManager:GetRoleGameObject(key) end
 
----@param arg1 DialogueUIManager?
----@param arg2 DialogueDatabase.Dialogue.Step?
+---@param self DialogueUIManager?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
+function DialogueUIManager.GetStepRoleGameObject(self, step) end
 
 function DialogueUIManager.ClearUIInstances() end
 
 ---@param value Transform?
 function DialogueUIManager.SetUIParent(value) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.AddDelayToCloseInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.AddDelayToCloseInstance(data, handler) end
 
 function DialogueUIManager.ClearDelayToClose() end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.CloseUIInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.CloseUIInstance(data, handler) end
 
----@param arg1 integer
-function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
+---@param step integer
+function DialogueUIManager.RefreshDelayToCloseOnEnter(step) end
 
 ---@param path string
 ---@return GameObject?
@@ -7964,9 +8141,9 @@ function DialogueUIManager:DoGetUIInstance(path) end
 ---@return GameObject?
 function DialogueUIManager:GetUIPrefab(path) end
 
----@param arg1 DialogueDatabase.Dialogue.Step?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager:GetStepRoleGameObject(arg1) end
+function DialogueUIManager:GetStepRoleGameObject(step) end
 
 ---An interface waiting for a later step to close it.
 ---@class DialogueUIManager.DelayToCloseInstance
@@ -8178,6 +8355,17 @@ function DropdownItem:OnPointerEnter(eventData) end
 ---@param eventData BaseEventData?
 function DropdownItem:OnCancel(eventData) end
 
+---A dropdown whose list can report the selected item again when it is chosen again.
+---@class Dropdown_override : Dropdown
+---@field m_AlwaysCallback boolean
+Dropdown_override = {}
+
+---Opens the list with every item unchecked, each reporting through `OnSelectItemEx`.
+function Dropdown_override:Show() end
+
+---@param toggle Toggle?
+function Dropdown_override:OnSelectItemEx(toggle) end
+
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
@@ -8328,6 +8516,15 @@ function EffectActionBase:Destory() end
 ---@return number
 function EffectActionBase:EffectLength() end
 
+---Attaches an effect, named by its content path, to its own scene object through the scene object
+---manager, and removes it again.
+---@class EffectLinkComp : Behaviour
+---@field path string
+---@field m_ID integer
+EffectLinkComp = {}
+
+function EffectLinkComp:Refresh() end
+
 ---How much detail effects show. Stored content and scripts use this spelling.
 ---@enum EffectQuality
 EffectQuality = {
@@ -8335,6 +8532,17 @@ EffectQuality = {
     Midium = 1,
     High = 2,
 }
+
+---Replays its child effects, each after its delay and for its lifetime.
+---@class EffectQuickPreview : Behaviour
+EffectQuickPreview = {}
+
+---@class EffectQuickPreviewEntry
+---@field go GameObject?
+---@field start number
+---@field lifetime number Negative: stays on.
+---@overload fun(): EffectQuickPreviewEntry
+EffectQuickPreviewEntry = {}
 
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
@@ -8410,6 +8618,10 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
+
+---An invisible graphic that only catches touches over its rectangle.
+---@class Empty4Raycast : MaskableGraphic
+Empty4Raycast = {}
 
 ---What an effect does with its scene object once its end timer runs out. Stored content uses the
 ---spelling `DESTORY`.
@@ -9085,6 +9297,36 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---Plays one effect template outside any timeline, on a graph of its own that the owner steps: time,
+---speed, pause and looping are the owner's.
+---@class FXInstance
+FXInstance = {}
+
+---Clips the scene renderers below it (effects, sprites), which rectangle masks do not reach, to the
+---rectangle of the mask above it: their materials get "ENGINE_UI_CLIP_RECT", "_ClipRect" in the
+---canvas's space and "_ZQ_WorldToUISpace", the root canvas's world-to-local matrix.
+---@class FXRectMask : UIBehaviour, IClippable
+---@field rectTransform RectTransform?
+FXRectMask = {}
+
+---Collects the renderers again, as after a child was loaded.
+function FXRectMask:Refresh() end
+
+function FXRectMask:OnChildLoaded() end
+
+function FXRectMask:RecalculateClipping() end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function FXRectMask:Cull(arg1, arg2) end
+
+---@param clipRect Rect
+---@param validRect boolean
+function FXRectMask:SetClipRect(clipRect, validRect) end
+
+---@param arg1 Vector4
+function FXRectMask:SetClipSoftness(arg1) end
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -9370,6 +9612,34 @@ ForwardRendererData = {}
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
 
+---One alternative layout: its child rectangles are the slots, in child order.
+---@class FreeLayoutControlElement : Behaviour
+FreeLayoutControlElement = {}
+
+---@param index integer
+---@return RectTransform?
+function FreeLayoutControlElement:GetPoint(index) end
+
+---Switches interface controls between alternative layouts by key.
+---@class FreeLayoutController : Behaviour
+---@field m_Controls List<RectTransform?>
+---@field m_Layouts List<FreeLayoutController.Item>
+FreeLayoutController = {}
+
+---@param key integer
+---@return FreeLayoutControlElement?
+function FreeLayoutController:GetLayout(key) end
+
+---@param key integer
+function FreeLayoutController:Apply(key) end
+
+---@class FreeLayoutController.Item
+---@field desc string
+---@field target integer
+---@field layout FreeLayoutControlElement?
+---@overload fun(): FreeLayoutController.Item
+FreeLayoutController.Item = {}
+
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
 ---@field ModuleId string?
@@ -9409,6 +9679,11 @@ function FurnSlot:GetPos(index) end
 
 ---Fills every field with a test value and logs three of them.
 function FurnSlot:aaa() end
+
+---Moves an effect's tween group and its director to the playable's time at each evaluation.
+---@class FxPlayableBehaviour : PlayableBehaviour
+---@field duration number
+FxPlayableBehaviour = {}
 
 ---The immediate-mode overlay: controls that code asks for anew every frame, drawn over the finished
 ---frame (after every camera, before the frame is shown) in screen pixels from the top left.
@@ -9702,30 +9977,36 @@ function GameBaseCollection:Report(collectType, extra_param) end
 ---@class GameLuaExtension
 GameLuaExtension = {}
 
----@param arg1 GameObject?
----@param arg2 boolean
-function GameLuaExtension.ActiveTrans(arg1, arg2) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param object GameObject?
+---@param isActive boolean
+function GameLuaExtension.ActiveTrans(object, isActive) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
----@param arg4 integer
-function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param camera Camera?
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function GameLuaExtension.SetCameraCullingMask(camera, maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
-function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+---Sets or clears one layer of the mask.
+---@param camera Camera?
+---@param maskIndex integer
+---@param isOpen boolean
+function GameLuaExtension.SingleMaskSwitch(camera, maskIndex, isOpen) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param controller AnimatorOverrideController?
+---@param name string
 ---@return AnimationClip?
-function GameLuaExtension.LuaIndexGet(arg1, arg2) end
+function GameLuaExtension.LuaIndexGet(controller, name) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
----@param arg3 AnimationClip?
-function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param controller AnimatorOverrideController?
+---@param name string
+---@param clip AnimationClip?
+function GameLuaExtension.LuaIndexSet(controller, name, clip) end
 
 ---A scene object: a named, layered, tagged holder of components, the first of which is always its
 ---`Transform`. An object made with `Create` lives in the active scene; one made detached (loaded
@@ -9788,8 +10069,9 @@ function GameObject.FindWithTag(tag) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(tag) end
 
----@param arg1 boolean
-function GameObject:ActiveTrans(arg1) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param isActive boolean
+function GameObject:ActiveTrans(isActive) end
 
 ---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
 ---@param type table
@@ -9911,6 +10193,10 @@ GameObjectActiveBehaviour.PostAction = {
     LeaveAs = 0,
     Revert = 1,
 }
+
+---@class GameObjectActiveQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+GameObjectActiveQualityLodControl = {}
 
 ---Binds registered scene objects to the director's tracks each time it is enabled.
 ---@class GameObjectBindToPlayableDirector : Behaviour
@@ -10409,6 +10695,27 @@ GameObjectToBindableGameObejct = {}
 
 function GameObjectToBindableGameObejct:Bind() end
 
+---Plays a transform curve asset on its own interface object: offsets from the pose it had when the
+---play started, and the alpha of its canvas group.
+---@class GameObjectTrans : Behaviour
+GameObjectTrans = {}
+
+---@enum GameObjectTrans.ENDACTION
+GameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+}
+
+---Starts several transform curve players one after another at fixed delays, and tells when each
+---starts and ends.
+---@class GameObjectTransController : Behaviour
+GameObjectTransController = {}
+
+---@class GameObjectTransController.Variable
+---@overload fun(): GameObjectTransController.Variable
+GameObjectTransController.Variable = {}
+
 ---The transform helpers taken by scene object, a guarded destroy, the renderers of an object and a
 ---layer setter for a whole hierarchy. Getters write zeros and setters do nothing for a null or
 ---destroyed object.
@@ -10645,6 +10952,14 @@ Gradient = {}
 ---@return Color
 function Gradient:Evaluate(time) end
 
+---Fades a graphic's alpha by a vertical and a horizontal blend of four values.
+---@class GradientAlpha : UIFourSidedGradient
+---@field m_alphaTop number
+---@field m_alphaBottom number
+---@field m_alphaLeft number
+---@field m_alphaRight number
+GradientAlpha = {}
+
 ---An opacity at a time 0..1 of a gradient.
 ---@class GradientAlphaKey
 ---@field alpha number
@@ -10652,6 +10967,14 @@ function Gradient:Evaluate(time) end
 ---@overload fun(): GradientAlphaKey
 ---@overload fun(alpha: number, time: number): GradientAlphaKey
 GradientAlphaKey = {}
+
+---Multiplies a graphic's colours by a vertical and a horizontal blend of four colours.
+---@class GradientColor : UIFourSidedGradient
+---@field m_colorTop Color
+---@field m_colorBottom Color
+---@field m_colorLeft Color
+---@field m_colorRight Color
+GradientColor = {}
 
 ---A colour at a time 0..1 of a gradient (its alpha is ignored: alpha has keys of its own).
 ---@class GradientColorKey
@@ -10669,6 +10992,12 @@ GradientMode = {
     ---Each key's value holds from the previous key's time up to its own.
     Fixed = 1,
 }
+
+---Colours a graphic from `bottomColor` at its lowest vertex to `topColor` at its highest.
+---@class GradientText : UIMeshEffect
+---@field topColor userdata
+---@field bottomColor userdata
+GradientText = {}
 
 ---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
 ---dirty, and hands the canvas its mesh, material and texture. Subclasses choose the mesh
@@ -10742,6 +11071,54 @@ function Graphic:DOFade(end, duration) end
 ---@return Tweener?
 function Graphic:DOColor(end, duration) end
 
+---Plays float curves into named shader properties of its graphic's material.
+---@class GraphicMaterialAnimationPlayer : Behaviour
+---@field animations List<GraphicMaterialAnimationPlayer.Animation>
+---@field length number
+---@field playing boolean
+GraphicMaterialAnimationPlayer = {}
+
+function GraphicMaterialAnimationPlayer:Play() end
+
+function GraphicMaterialAnimationPlayer:Stop() end
+
+---@param time number
+function GraphicMaterialAnimationPlayer:Simulate(time) end
+
+---@param target GameObject?
+function GraphicMaterialAnimationPlayer:SetTarget(target) end
+
+---Recomputes the property ids and the length.
+function GraphicMaterialAnimationPlayer:Refresh() end
+
+---@class GraphicMaterialAnimationPlayer.Animation
+---@field name string
+---@field delay number
+---@field curve AnimationCurve
+---@field id integer
+---@overload fun(): GraphicMaterialAnimationPlayer.Animation
+GraphicMaterialAnimationPlayer.Animation = {}
+
+---What the material binds share: the graphic whose material they write, the property's id, and a
+---write every frame, so that a value changed by anything reaches the material at once.
+---@class GraphicMaterialBindBase : Behaviour
+---@field key string
+GraphicMaterialBindBase = {}
+
+---Writes the value into the graphic's material, when there is one.
+function GraphicMaterialBindBase:Bind() end
+
+---@param target GameObject?
+function GraphicMaterialBindBase:SetTarget(target) end
+
+---@class GraphicMaterialColorBind : GraphicMaterialBindBase
+---@field value Color
+GraphicMaterialColorBind = {}
+
+---@class GraphicMaterialFloatBind : GraphicMaterialBindBase
+---@field value number
+GraphicMaterialFloatBind = {}
+
 ---@class GraphicMaterialPlayableAsset : PlayableAsset
 ---@field template GraphicMaterialPlayableBehaviour?
 ---@overload fun(): GraphicMaterialPlayableAsset
@@ -10787,6 +11164,15 @@ function GraphicMaterialPlayableTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function GraphicMaterialPlayableTrack.OnBindTrack(track, director, data, source) end
+
+---@class GraphicMaterialTextureScaleOffsetBind : GraphicMaterialBindBase
+---@field scale Vector2
+---@field offset Vector2
+GraphicMaterialTextureScaleOffsetBind = {}
+
+---@class GraphicMaterialVectorBind : GraphicMaterialBindBase
+---@field value Vector4
+GraphicMaterialVectorBind = {}
 
 ---Hits the graphics of the canvas on its object, the topmost first.
 ---@class GraphicRaycaster : BaseRaycaster
@@ -10899,6 +11285,122 @@ GridLayoutGroup.Corner = {
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
 
+---The registry of what the scripts' tutorials point at: targets by id, tagged objects and trigger
+---objects, which announce when they are enabled or disabled.
+---@class GuideManager
+---@field triggerIDHandler Event<fun(arg1: string, arg2: boolean)>
+---@field OnIDToGameObjectChanged Event<fun()>
+GuideManager = {}
+
+---The start-up hook: empties the indexes.
+function GuideManager.Init() end
+
+function GuideManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function GuideManager.SetID(go, id) end
+
+---@return List<string>
+function GuideManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function GuideManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function GuideManager.CheckID(id) end
+
+---@param tag GuideTag?
+function GuideManager.AddTagComp(tag) end
+
+---@param tag GuideTag?
+function GuideManager.RemoveTagComp(tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.AddTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.RemoveTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+---@return boolean
+function GuideManager.ContainTag(go, tag) end
+
+---@param tag string
+---@return List<GameObject?>
+function GuideManager.QueryGameObjectsByTag(tag) end
+
+---@param tag string
+---@param filterFunc (fun(arg1: GameObject?): boolean)?
+---@return List<GameObject?>
+function GuideManager.QueryGameObjecsByTagAndFilter(tag, filterFunc) end
+
+---@param trigger GuideTrigger?
+function GuideManager.AddTriggerComp(trigger) end
+
+---@param trigger GuideTrigger?
+function GuideManager.RemoveTriggerComp(trigger) end
+
+---@return List<GameObject?>
+function GuideManager.QueryAllTriggerGameObjects() end
+
+---@param go GameObject?
+---@return string
+function GuideManager.QueryTriggerIDFromGameObject(go) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.EnableGameObjectTrigger(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.DisableGameObjectTrigger(id, target) end
+
+---@param id string
+function GuideManager.EnableTrigger(id) end
+
+---The tags of its scene object, for the tutorials' queries.
+---@class GuideTag : Behaviour
+---@field tags List<string>
+GuideTag = {}
+
+---@param value string
+function GuideTag:AddTag(value) end
+
+---@param value string
+function GuideTag:RemoveTag(value) end
+
+---@param value string
+---@return boolean
+function GuideTag:ContainTag(value) end
+
+---Registers a scene object under an id for the tutorials while it is enabled.
+---@class GuideTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+GuideTarget = {}
+
+---@param value string
+function GuideTarget:SetID(value) end
+
+---Announces to the tutorials when its scene object is enabled or disabled.
+---@class GuideTrigger : Behaviour
+---@field guideTriggerID string
+GuideTrigger = {}
+
 ---The device's rotation sensor.
 ---@class Gyroscope
 ---@field enabled boolean
@@ -10923,15 +11425,15 @@ function Hash128:ToString() end
 ---@return string
 function Hash128:__tostring() end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__lt(arg1, arg2) end
+function Hash128.__lt(a, b) end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__le(arg1, arg2) end
+function Hash128.__le(a, b) end
 
 ---Reads 32 hexadecimal digits of either case; anything else raises `FormatError`.
 ---@param text string
@@ -10973,6 +11475,50 @@ HitEvent = {}
 
 ---@param argument Vector3
 function HitEvent:Invoke(argument) end
+
+---The hole follows the target's own rectangle.
+---@class HoleImage : HoleImageBase
+HoleImage = {}
+
+---An interface image that covers its rectangle except a hole over a target that it follows each
+---frame, and catches presses everywhere but over the target, so that only the highlighted control
+---can be pressed. Cover items are fitted over the hole each frame.
+---@class HoleImageBase : Image
+---@field m_CoverItems List<HoleImageBase.CoverItem>
+---@field target RectTransform?
+---@field offset Vector4
+---@field targetRect Rect
+---@field childTarget RectTransform?
+HoleImageBase = {}
+
+---Sets the target and clears the offset.
+---@param value RectTransform?
+function HoleImageBase:SetTarget(value) end
+
+---@param value Vector4
+function HoleImageBase:SetOffset(value) end
+
+---@param value Vector2
+function HoleImageBase:SetCoverOffset0(value) end
+
+---A rectangle placed over the hole, enlarged by its offset.
+---@class HoleImageBase.CoverItem
+---@field rectTransform RectTransform?
+---@field sizeOffset Vector2
+---@overload fun(): HoleImageBase.CoverItem
+HoleImageBase.CoverItem = {}
+
+---The hole follows a square around the target, resized and moved by its offsets.
+---@class HoleImageRound : HoleImageBase
+---@field posOffset Vector2
+---@field radiusOffset number
+HoleImageRound = {}
+
+---@param value Vector2
+function HoleImageRound:SetPosOffset(value) end
+
+---@param value number
+function HoleImageRound:SetRadiusOffset(value) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
@@ -11230,6 +11776,34 @@ IInitializePotentialDragHandler = {}
 ---@param eventData PointerEventData?
 function IInitializePotentialDragHandler:OnInitializePotentialDrag(eventData) end
 
+---A camera of an interactable, shown while its index is the interactable's current one.
+---@class IInteractableCamera
+---@field Index integer
+IInteractableCamera = {}
+
+---@param owner Interactable?
+function IInteractableCamera:Init(owner) end
+
+---@param first boolean
+function IInteractableCamera:Play(first) end
+
+function IInteractableCamera:Stop() end
+
+---@param value number
+function IInteractableCamera:SetWeight(value) end
+
+---@param value number
+function IInteractableCamera:AutoWeightTo(value) end
+
+---What a tap that hit a collider is handed to: the item's key, the hit and the ray.
+---@class IInteractableHitHandle
+IInteractableHitHandle = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
 ILayoutController = {}
@@ -11407,6 +11981,16 @@ IPointerUpHandler = {}
 
 ---@param eventData PointerEventData?
 function IPointerUpHandler:OnPointerUp(eventData) end
+
+---Something that follows the quality level.
+---@class IQualityLodListener
+IQualityLodListener = {}
+
+---@return integer
+function IQualityLodListener:GetID() end
+
+---@param lod QualityLOD
+function IQualityLodListener:OnLODChanged(lod) end
 
 ---@class IScrollHandler : IEventSystemHandler
 IScrollHandler = {}
@@ -12247,6 +12831,872 @@ function InputManager.SetGyroInterval(seconds) end
 ---@overload fun(): InputMobileComp
 InputMobileComp = {}
 
+---A bubble shown while its clip is active, closed when the clip is left.
+---@class InteractHudBaseBehaviour : PlayableBehaviour
+---@field start number
+---@field end number
+---@field channel integer
+---@field hasShow boolean
+---@field duration number
+---@field timeControl InteractHudBaseBehaviour.TimeControl
+---@field isPlaying boolean
+InteractHudBaseBehaviour = {}
+
+---@param target GameObject?
+---@param source BindableObject?
+function InteractHudBaseBehaviour:Show(target, source) end
+
+function InteractHudBaseBehaviour:Close() end
+
+---@enum InteractHudBaseBehaviour.TimeControl
+InteractHudBaseBehaviour.TimeControl = {
+    None = 0,
+    WaitTimeToJumpEnd = 1,
+    ContinueToJumpEnd = 2,
+}
+
+---On a bubble's template: the channel and play id it shows, so that its own controls can ask
+---whether it plays and close it.
+---@class InteractHudBehaviour : Behaviour
+---@field channel integer
+---@field id integer
+---@field isPlaying boolean
+InteractHudBehaviour = {}
+
+function InteractHudBehaviour:Close() end
+
+---The data behind the speech bubbles: for each style the template to show and how its content
+---becomes a text or a face picture path, where bubbles hang by default, and the talk table, from
+---which it builds the ordered steps of one talk sequence.
+---@class InteractHudDatabase : DataAsset
+---@field m_Path string
+---@field parentRuntimeKey string
+---@field parentRuntimePath string
+---@field jsonConfigPath string
+---@field faceItems List<InteractHudDatabase.FaceItem>
+---@field hudItems List<InteractHudDatabase.HudItem>
+---@field m_Talk InteractHudDatabase.Talk
+---@field current InteractHudDatabase?
+InteractHudDatabase = {}
+
+---@param path string
+---@return InteractHudDatabase?
+function InteractHudDatabase.Load(path) end
+
+---@param path string
+function InteractHudDatabase.LoadDatabase(path) end
+
+---@param path string
+---@return TextAsset?
+function InteractHudDatabase.LoadJson(path) end
+
+function InteractHudDatabase:LoadTalk() end
+
+---@param style integer
+---@param content string
+---@return string
+function InteractHudDatabase:GetContent(style, content) end
+
+---@param value string
+---@param index integer
+---@return string
+function InteractHudDatabase:GetFaceContent(value, index) end
+
+---@param id string
+---@param group integer
+---@return List<InteractHudDatabase.Talk.Step>
+function InteractHudDatabase:GetTalkSequence(id, group) end
+
+---@param style integer
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudDatabase:GetHudPrefab(style, callback) end
+
+---@class InteractHudDatabase.FaceItem
+---@field desc string
+---@field type InteractHudDatabase.FaceItem.Type
+---@field path string A folder of face assets.
+---@overload fun(): InteractHudDatabase.FaceItem
+InteractHudDatabase.FaceItem = {}
+
+---@enum InteractHudDatabase.FaceItem.Type
+InteractHudDatabase.FaceItem.Type = {
+    Image = 0,
+    Prefab = 1,
+}
+
+---@enum InteractHudDatabase.HudContentType
+InteractHudDatabase.HudContentType = {
+    Text = 0,
+    Face = 1,
+}
+
+---@class InteractHudDatabase.HudItem
+---@field desc string
+---@field type integer The style number.
+---@field path string
+---@field contentType InteractHudDatabase.HudContentType
+---@field contentIndex integer
+---@overload fun(): InteractHudDatabase.HudItem
+InteractHudDatabase.HudItem = {}
+
+---The talk table.
+---@class InteractHudDatabase.Talk
+---@field m_Items List<InteractHudDatabase.Talk.Step>
+---@overload fun(): InteractHudDatabase.Talk
+InteractHudDatabase.Talk = {}
+
+---@param path string
+function InteractHudDatabase.Talk:Load(path) end
+
+---@param json string
+---@param fileName string
+function InteractHudDatabase.Talk:LoadFromJson(json, fileName) end
+
+function InteractHudDatabase.Talk:Clear() end
+
+---One row: a step of a talk sequence.
+---@class InteractHudDatabase.Talk.Step
+---@field key_interactId string
+---@field group integer
+---@field type integer
+---@field key_step integer
+---@field target string
+---@field bubble string
+---@field playtime number
+---@field interval_time number
+---@field style integer
+---@field audio string
+---@field empty boolean
+---@overload fun(): InteractHudDatabase.Talk.Step
+InteractHudDatabase.Talk.Step = {}
+
+---The three clip assets; the track writes `start` and `end` when the graph is built.
+---@class InteractHudDirectAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field audio string
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudDirectAsset = {}
+
+---@class InteractHudDirectBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field audio string
+---@field m_ID integer
+InteractHudDirectBehaviour = {}
+
+---Shows speech bubbles over scene objects in numbered channels, one bubble per channel at a time:
+---the next step of a talk sequence, closed after its time; a direct text, closed when asked; or
+---options, closed when the bubble reports a choice. Every show gets a play id by which its caller
+---asks whether it still plays or closes it. Bubbles are pooled per style.
+---@class InteractHudManager : Behaviour
+---@field current InteractHudManager?
+---@field channels Map<integer, InteractHudManager.Channel?>
+InteractHudManager = {}
+
+---@param channel integer
+---@param id string
+---@param group integer
+---@param go GameObject?
+---@param style integer
+---@param playTime number
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowSequence(channel, id, group, go, style, playTime, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param audio string
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowDirect(channel, content, go, style, audio, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowOption(channel, content, go, style, callback) end
+
+---@param channel integer
+---@param id integer
+---@return boolean
+function InteractHudManager.IsPlaying(channel, id) end
+
+---@overload fun(channel: integer, id: integer)
+---@param channel integer
+function InteractHudManager.Close(channel) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetPause(channel, value) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetVisible(channel, value) end
+
+---@param channel integer
+---@param parent Transform?
+function InteractHudManager.SetHudParent(channel, parent) end
+
+---@param channel integer
+---@param func (fun(arg1: string): GameObject?)?
+function InteractHudManager.SetGetTargetFunc(channel, func) end
+
+function InteractHudManager.Clear() end
+
+---@param deltaTime number
+function InteractHudManager.Simulate(deltaTime) end
+
+---@param parent Transform?
+---@return boolean
+function InteractHudManager:IsDefaultHudParent(parent) end
+
+---@return Transform?
+function InteractHudManager:GetDefaultHudParent() end
+
+---@param style integer
+---@param parent Transform?
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudManager:DoGetHudInstance(style, parent, callback) end
+
+---@param instance GameObject?
+function InteractHudManager:OnCloseHudInstance(instance) end
+
+---How many instances of the style wait in the pool.
+---@param style integer
+---@return integer
+function InteractHudManager:pooledCount(style) end
+
+---How many instances of the style were made from its template and not yet closed.
+---@param style integer
+---@return integer
+function InteractHudManager:usedCount(style) end
+
+---One channel: what it shows, for how long, and under which parent.
+---@class InteractHudManager.Channel
+---@field channelId integer
+---@field manager InteractHudManager?
+---@field playID integer
+---@field style integer
+---@field state InteractHudManager.State
+---@field paused boolean
+---@field instance GameObject?
+---@field data BindableObject?
+---@field awaitingInstance boolean Whether the channel has accepted a show whose bubble has not arrived yet.
+InteractHudManager.Channel = {}
+
+---@param id integer
+---@return boolean
+function InteractHudManager.Channel:IsPlaying(id) end
+
+function InteractHudManager.Channel:Close() end
+
+---@param value boolean
+function InteractHudManager.Channel:SetVisible(value) end
+
+---@enum InteractHudManager.CloseType
+InteractHudManager.CloseType = {
+    Manual = 0,
+    WaitTime = 1,
+    WaitOption = 2,
+}
+
+---@enum InteractHudManager.State
+InteractHudManager.State = {
+    Wait = 0,
+    Show = 1,
+}
+
+---@class InteractHudOptionAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field overrides InteractHudOverrides
+InteractHudOptionAsset = {}
+
+---@class InteractHudOptionBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field m_Option integer
+InteractHudOptionBehaviour = {}
+
+---@param value integer
+---@param old integer
+---@param key string
+function InteractHudOptionBehaviour:OnOptionChanged(value, old, key) end
+
+---Where a clip's bubble hangs and how it is shifted, written into the bubble's data.
+---@class InteractHudOverrides
+---@field hasOverrideBindPoint boolean
+---@field bindPointKey string
+---@field bindPointValue string
+---@field hasOverrideBindOffset boolean
+---@field offsetKey string
+---@field offsetValue Vector3
+---@overload fun(): InteractHudOverrides
+InteractHudOverrides = {}
+
+---Shows the active clip's bubble and holds or moves the director so that the timeline waits for it.
+---@class InteractHudPlayableMixerBehavior : PlayableBehaviour
+InteractHudPlayableMixerBehavior = {}
+
+---A track of speech bubbles; bound to data, its clips take their texts, styles, lengths and audio
+---from it.
+---@class InteractHudPlayableTrack : TrackAsset
+InteractHudPlayableTrack = {}
+
+---Registers the track's bind with the playable manager; a start-up hook.
+function InteractHudPlayableTrack.InitPlayable() end
+
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function InteractHudPlayableTrack.OnBindInteractHudPlayableTrack(track, director, data, source) end
+
+---@class InteractHudSequenceAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field id string
+---@field group integer
+---@field overrideStyle integer
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudSequenceAsset = {}
+
+---@class InteractHudSequenceBehaviour : InteractHudBaseBehaviour
+---@field sequenceId string
+---@field group integer
+---@field overrideStyle integer
+---@field m_ID integer
+InteractHudSequenceBehaviour = {}
+
+---One explorable thing of an interactable scene: its own data object, cameras of which one is shown
+---while it plays, a main director and numbered ones, designer events, and screen buttons over
+---points of the scene. Taps on its colliders reach the manager's hit callbacks.
+---@class Interactable : Behaviour, IInteractableHitHandle
+---@field startCamera integer
+---@field playableDirector PlayableDirector?
+---@field playableDefines List<Interactable.PlayableDefine>
+---@field onPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field replayEventKey string
+---@field bubbleGroup integer
+---@field kCameraPropName string
+---@field bubbleID string
+---@field interactPoint Transform?
+---@field data BindableObject?
+---@field canInteract boolean
+---@field isPlaying boolean
+---@field inputEnable boolean
+---@field paused boolean
+---@field manager InteractableManager?
+---@field target GameObject?
+---@field targetPosition Vector3
+---@field interactPosition Vector3
+---@field isFocus boolean
+---@field cameraEnabled boolean
+---@field cameras List<IInteractableCamera?>
+---@field curCameraIndex integer
+Interactable = {}
+
+---@return CameraBrain?
+function Interactable:GetBrain() end
+
+---@param index integer
+---@return IInteractableCamera?
+function Interactable:GetCamera(index) end
+
+---@param value integer
+---@param old integer
+---@param key string
+function Interactable:OnCurCameraChanged(value, old, key) end
+
+---@param index integer
+function Interactable:RefreshCamera(index) end
+
+---@param index integer
+function Interactable:EnableCamera(index) end
+
+function Interactable:DisableCamera() end
+
+---@param value number
+function Interactable:SetCameraWeight(value) end
+
+---@param value number
+function Interactable:AutoCameraWeightTo(value) end
+
+---@param manager InteractableManager?
+function Interactable:OnStart(manager) end
+
+function Interactable:OnUpdate() end
+
+function Interactable:OnShut() end
+
+function Interactable:Play() end
+
+function Interactable:Stop() end
+
+function Interactable:Replay() end
+
+function Interactable:Pause() end
+
+function Interactable:Resume() end
+
+---@param value integer
+function Interactable:SetPlayID(value) end
+
+---@param value integer
+---@return PlayableDirector?
+function Interactable:GetPlayableDirector(value) end
+
+---@param director PlayableDirector?
+function Interactable:OnPlay(director) end
+
+---@param args BindableObject?
+function Interactable:OnReplayEventRaise(args) end
+
+---@param other Interactable?
+function Interactable:OnInteractPlayed(other) end
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function Interactable:OnRaycastHit(key, hit, ray) end
+
+---A further director, chosen by its number.
+---@class Interactable.PlayableDefine
+---@field desc string
+---@field value integer
+---@field playableDirector PlayableDirector?
+---@overload fun(): Interactable.PlayableDefine
+Interactable.PlayableDefine = {}
+
+---Writes to bindable data on a click: triggers an event, loops through ints or toggles a bool.
+---@class InteractableBindableButton : InteractableButton
+---@field targetID string
+---@field operation InteractableBindableButton.Operation
+---@field m_PropName string
+---@field m_EventKey string
+---@field m_LoopSetInts List<integer>
+---@field m_ToggleBoolValue boolean
+---@field m_LoopCurIndex integer
+InteractableBindableButton = {}
+
+---@return BindableObject?
+function InteractableBindableButton:GetData() end
+
+---@enum InteractableBindableButton.Operation
+InteractableBindableButton.Operation = {
+    TriggerEvent = 0,
+    LoopSetIntValue = 1,
+    ToggleBoolValue = 2,
+}
+
+---A screen button that floats over a world point while its interactable can be used, hides beyond
+---its range from the camera and turns its engine button's click into an operation.
+---@class InteractableButton : Behaviour
+---@field m_Point Transform?
+---@field m_Offset Vector3
+---@field visibleRange number 0 or less: no limit.
+---@field visible boolean
+---@field owner Interactable?
+---@field distanceToCamera number
+---@field rectTransform RectTransform?
+---@field rectTransformCamera Camera?
+---@field UICamera Camera?
+---@field useUICamera boolean
+InteractableButton = {}
+
+---@param owner Interactable?
+function InteractableButton:Init(owner) end
+
+function InteractableButton:Shut() end
+
+---@param value boolean
+function InteractableButton:SetVisible(value) end
+
+function InteractableButton:UpdateTransform() end
+
+function InteractableButton:OnInit() end
+
+function InteractableButton:OnShut() end
+
+function InteractableButton:OnClick() end
+
+function InteractableButton:OnUpdate() end
+
+---Orbits one virtual camera around a look-at point: dragging turns it within limits, scrolling
+---moves it closer, never farther than where it started.
+---@class InteractableCamera : InteractableCameraShared
+---@field m_Camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field moveSpeed number
+---@field minDist number
+---@field cameraLookValid boolean
+---@field curRotate Vector2
+---@field curDistance number
+InteractableCamera = {}
+
+function InteractableCamera:UpdateCameraPos() end
+
+function InteractableCamera:ControlTarget() end
+
+---Switches or blends its interactable's cameras on a click.
+---@class InteractableCameraButton : InteractableButton
+---@field operation InteractableCameraButton.Operation
+---@field visibleCameraIndex integer
+---@field enableCameraIndex integer
+---@field loopEnableCameras List<integer>
+---@field loopAutoSetWeights List<number>
+---@field m_LoopCurIndex integer
+InteractableCameraButton = {}
+
+---@enum InteractableCameraButton.Operation
+InteractableCameraButton.Operation = {
+    EnableCamera = 0,
+    LoopEnableCamera = 1,
+    LoopAutoCameraWeight = 2,
+}
+
+---What both camera kinds share: the index, the blend, the designer's events, the owner, the input
+---subscriptions and the blend wait.
+---@class InteractableCameraShared : Behaviour, IInteractableCamera
+---@field m_Index integer
+---@field blend CameraBlendDefinition
+---@field onBeginPlayEvent StoredEvent
+---@field onEndPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field CameraBrain CameraBrain?
+---@field canControl boolean
+InteractableCameraShared = {}
+
+---@param move Vector2
+---@param pointerPosition Vector2
+function InteractableCameraShared:OnMoveChanged(move, pointerPosition) end
+
+---@param value number
+function InteractableCameraShared:OnScrollChanged(value) end
+
+---@param input Vector2
+function InteractableCameraShared:OnRotate(input) end
+
+---@param input number
+function InteractableCameraShared:OnMove(input) end
+
+function InteractableCameraShared:Restore() end
+
+---A scene-wide behaviour below an interactable manager: started and shut with the scene, updated
+---each frame while enabled, switched on and off by its `id`.
+---@class InteractableControllerBase : Behaviour
+---@field id string
+---@field order integer Lower runs first.
+---@field manager InteractableManager?
+---@field enable boolean
+InteractableControllerBase = {}
+
+function InteractableControllerBase:OnControlEnable() end
+
+function InteractableControllerBase:OnControlDisable() end
+
+function InteractableControllerBase:OnShut() end
+
+function InteractableControllerBase:OnStart() end
+
+function InteractableControllerBase:OnUpdate() end
+
+---A hit handle that forwards the hit to a designer's stored event.
+---@class InteractableHitToEngineEvent : Behaviour, IInteractableHitHandle
+---@field onRaycastHit InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function InteractableHitToEngineEvent:OnRaycastHit(key, hit, ray) end
+
+---The stored event of a key, a hit and a ray.
+---@class InteractableHitToEngineEvent.RaycastHitEvent
+---@field calls List<StoredCall>
+---@overload fun(): InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent.RaycastHitEvent = {}
+
+---Shows the speech bubbles of the playing interactable on the HUD channel -99, and lets the scene's
+---data steer that channel: "HudVisible", "HudPlaying" and "HudParent".
+---@class InteractableHudController : InteractableControllerBase
+---@field playID integer
+---@field playInteract Interactable?
+InteractableHudController = {}
+
+---@param key string
+---@return GameObject?
+function InteractableHudController:GetGameObject(key) end
+
+---@param value GameObject?
+---@param old GameObject?
+---@param key string
+function InteractableHudController:OnHudParentChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudVisibleChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudPlayingChanged(value, old, key) end
+
+---@param args BindableObject?
+function InteractableHudController:OnEventBubbleStart(args) end
+
+---@param interactable Interactable?
+function InteractableHudController:OnInteractToPlay(interactable) end
+
+---The hub of an interactable scene: it owns the running interactables and the ordered controllers,
+---loads interactables that are asked to play but are absent, runs everything each frame, and keeps
+---the scripts' per-interactable settings, which outlive every manager.
+---@class InteractableManager : Behaviour
+---@field current InteractableManager?
+---@field managerPrefabPath string
+---@field autoBindGameObject boolean
+---@field onInteractableToPlay Event<fun(arg1: Interactable?)>
+---@field onInteractableHit Event<fun(arg1: string, arg2: string, arg3: string)>
+---@field onInteractablePrePlay (fun(arg1: string, arg2: BindableObject?))?
+---@field target GameObject?
+---@field interactables List<Interactable?>
+---@field controllers List<InteractableControllerBase?>
+---@field inputEnable boolean
+---@field paused boolean
+---@field isFocus boolean
+---@field Camera Camera?
+---@field data BindableObject?
+---@field pendingRequests integer
+InteractableManager = {}
+
+function InteractableManager.ClearDatas() end
+
+---@param key string
+---@return InteractableManager?
+function InteractableManager.LoadManager(key) end
+
+---The HUD database drops the one it holds and loads from `value` at its next use.
+---@param value string
+function InteractableManager.SetInteractHudDatabase(value) end
+
+---@param id string
+---@param value boolean
+function InteractableManager.SetInteractableEnable(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableGroup(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableBubbleGroup(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractableWeight(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractablePlayTime(id, value) end
+
+---@param id string
+---@return boolean
+---@return boolean
+function InteractableManager.GetInteractableEnable(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableGroup(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableBubbleGroup(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractableWeight(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractablePlayTime(id) end
+
+---@param id string
+---@return BindableObject?
+function InteractableManager:GetInteractableData(id) end
+
+---@param interactable Interactable?
+function InteractableManager:SetInteractPlay(interactable) end
+
+---@param value boolean
+function InteractableManager:SetInputEnable(value) end
+
+---@param value boolean
+function InteractableManager:SetFocus(value) end
+
+function InteractableManager:Pause() end
+
+function InteractableManager:Resume() end
+
+---@param visible boolean
+function InteractableManager:SetRoleVisible(visible) end
+
+---@param gameObject GameObject?
+---@param value boolean
+function InteractableManager:SetRoleRenderEnabled(gameObject, value) end
+
+---@param gameObject GameObject?
+function InteractableManager:AddRole(gameObject) end
+
+---@param gameObject GameObject?
+function InteractableManager:RemoveRole(gameObject) end
+
+---@param action (fun(arg1: GameObject?))?
+function InteractableManager:ForeachRoleAction(action) end
+
+---@param callback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:RegisterPrePlayCallBack(callback) end
+
+---@param id string
+---@param data BindableObject?
+function InteractableManager:InteractablePrePlay(id, data) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:RegisterHitCallback(callback) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:UnregisterHitCallback(callback) end
+
+---@param hitKey string
+---@param interactID string
+---@param colliderName string
+function InteractableManager:HitInteractable(hitKey, interactID, colliderName) end
+
+---@param name string
+---@param path string
+---@param onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:PlayInteractable(name, path, onPlayCallback) end
+
+---@param name string
+function InteractableManager:StopInteractable(name) end
+
+---@param id integer
+function InteractableManager:SetPlayInteractablePlayID(id) end
+
+---@return Interactable?
+function InteractableManager:GetPlayInteractable() end
+
+---@param key string
+---@return GameObject?
+function InteractableManager:GetGameObject(key) end
+
+function InteractableManager:Close() end
+
+---@param gameObject GameObject?
+function InteractableManager:StartToRun(gameObject) end
+
+---@param id string
+---@param enable boolean
+function InteractableManager:SetControllerEnable(id, enable) end
+
+function InteractableManager:Update() end
+
+---A pending load of an interactable that was asked to play.
+---@class InteractableManager.Request
+---@field name string
+---@field path string
+---@field loadOp LoadAssetOperation?
+---@field onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+---@field isValid boolean
+---@field isDone boolean
+---@field prefab GameObject?
+InteractableManager.Request = {}
+
+---Mixes two fixed virtual cameras through a mixing camera: scrolling slides the weight between
+---them, dragging swings each one's look-at point in proportion to its share, and the owner's data
+---key `mixCameraIndexProp` names the camera that is fully shown.
+---@class InteractableMixing2Camera : InteractableCameraShared
+---@field m_MixingCamera MixingCamera?
+---@field mixCameraIndexProp string
+---@field mixingSpeed number
+---@field autoMixingDuration number
+---@field m_SubCamera1 InteractableMixing2Camera.SubCamera
+---@field m_SubCamera2 InteractableMixing2Camera.SubCamera
+---@field cameraMixValid boolean
+---@field weight number
+---@field curMixCameraIndex integer
+---@field needRestoreRotate1 boolean
+---@field needRestoreRotate2 boolean
+InteractableMixing2Camera = {}
+
+---@param value number
+function InteractableMixing2Camera:AddMixingWeight(value) end
+
+function InteractableMixing2Camera:AutoWeight0() end
+
+function InteractableMixing2Camera:AutoWeight1() end
+
+---One of the two mixed cameras and its look-at point.
+---@class InteractableMixing2Camera.SubCamera
+---@field camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field m_CurRotate Vector2
+---@field cameraLookValid boolean
+---@overload fun(): InteractableMixing2Camera.SubCamera
+InteractableMixing2Camera.SubCamera = {}
+
+---Turns taps into ray casts through the scene camera, one per item in order, and hands the first
+---hit that has a hit handle to it.
+---@class InteractableRaycastController : InteractableControllerBase
+---@field m_Items List<InteractableRaycastController.Item>
+InteractableRaycastController = {}
+
+---@param camera Camera?
+---@param screenPosition Vector2
+function InteractableRaycastController:ScreenPosRaycast(camera, screenPosition) end
+
+---@param position Vector2
+function InteractableRaycastController:OnClickEvent(position) end
+
+---@class InteractableRaycastController.Item
+---@field desc string
+---@field key string
+---@field raycastLayer integer
+---@field raycastDist number
+---@overload fun(): InteractableRaycastController.Item
+InteractableRaycastController.Item = {}
+
 ---Marks an object that the player can interact with.
 ---@class InteractiveItem : Behaviour
 ---@field InteractiveItemId integer
@@ -12715,6 +14165,39 @@ LineAlignment = {
     View = 0,
     TransformZ = 1,
 }
+
+---Builds its line from a mesh's vertices or faces.
+---@class LineRenderWithMesh : Behaviour
+---@field meshType LineRenderWithMesh.MeshType
+---@field positionType LineRenderWithMesh.PositionType
+---@field meshRenderer MeshRenderer?
+---@field meshAsset Mesh?
+---@field simpleTolerance number
+LineRenderWithMesh = {}
+
+function LineRenderWithMesh:Build() end
+
+---@enum LineRenderWithMesh.MeshType
+LineRenderWithMesh.MeshType = {
+    MeshRenderer = 0,
+    Mesh = 1,
+}
+
+---@enum LineRenderWithMesh.PositionType
+LineRenderWithMesh.PositionType = {
+    Vertex = 0,
+    Face = 1,
+}
+
+---Builds its line along a path.
+---@class LineRenderWithPath : Behaviour
+---@field path PathBase?
+---@field positionCount integer
+---@field widthMultiplier number
+---@field simpleTolerance number
+LineRenderWithPath = {}
+
+function LineRenderWithPath:Build() end
 
 ---Draws a strip through points, facing the camera (or the transform's Z), with a width and a colour
 ---along its length.
@@ -13462,32 +14945,35 @@ LoopVerticalScrollRect = {}
 ---and "OnDestroy" are called at the component's life-cycle points (the per-frame ones through the
 ---Lua host's update list, in `updateOrder`). The script reaches its component as `self`.
 ---@class LuaBehaviour : Behaviour
----@field bindScript TextAsset?
----@field bindVariables List<Variable>
----@field updateOrder integer
----@field scriptPath string
----@field bindTable any
+---@field bindScript TextAsset? The Lua source; may be none.
+---@field bindVariables List<Variable> Put into the table in order; may be empty.
+---@field updateOrder integer Lower runs earlier in each frame.
+---@field scriptPath string The script's lower-case asset path.
+---@field bindTable any The script table, once built.
 ---@field luaStart (fun())?
 ---@field luaUpdate (fun())?
 ---@field luaLateUpdate (fun())?
 ---@field luaOnDestroy (fun())?
----@field scriptData any
----@field ScriptName string
----@field OverridePath string
----@field ScriptTextAsset TextAsset?
+---@field scriptData any The script table, built on first read while the component is alive; may be none.
+---@field ScriptName string The text asset's name; empty without one.
+---@field OverridePath string `scriptPath` with the Lua root in lower case.
+---@field ScriptTextAsset TextAsset? The script as the resource manager has it at `OverridePath`, else `bindScript`.
 LuaBehaviour = {}
 
 function LuaBehaviour:DoAwake() end
 
 function LuaBehaviour:DoDestroy() end
 
+---Called by the host's update list: the script's functions run only while active and enabled.
 function LuaBehaviour:OnUpdate() end
 
 function LuaBehaviour:OnLateUpdate() end
 
----@param arg1 (fun())?
-function LuaBehaviour:SafeInvoke(arg1) end
+---Calls a script function, logging a failure instead of passing it on.
+---@param action (fun())?
+function LuaBehaviour:SafeInvoke(action) end
 
+---Forgets every compiled script, and the scripts that failed to compile.
 function LuaBehaviour.ClearCachedChunks() end
 
 ---Configuration tables from the configuration bundle.
@@ -13517,126 +15003,143 @@ function LuaExtendBehaviour:DoAwake() end
 
 function LuaExtendBehaviour:DoDestroy() end
 
----@param arg1 string
----@param arg2 string
-function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+---@param enterName string
+---@param exitName string
+function LuaExtendBehaviour:Set2DEvent(enterName, exitName) end
 
----@param arg1 string
-function LuaExtendBehaviour:SetParticleEvent(arg1) end
+---@param name string
+function LuaExtendBehaviour:SetParticleEvent(name) end
 
 ---Text assets as Lua chunks and strings without a copy, an engine-aware null test and a
 ---wait-then-call routine.
 ---@class LuaExtension
 LuaExtension = {}
 
----@param arg1 TextAsset?
+---The address and byte length of the asset's bytes in the engine's memory; always true.
+---@param asset TextAsset?
 ---@return boolean
 ---@return integer
 ---@return integer
-function LuaExtension.GetTextAssetData(arg1) end
+function LuaExtension.GetTextAssetData(asset) end
 
----@param arg1 TextAsset?
----@param arg2 string
+---The script forms, on the running environment's state: a script holds no other.
+---@param asset TextAsset?
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadTextAsset(arg1, arg2) end
+function LuaExtension.RawLoadTextAsset(asset, chunkName) end
 
----@param arg1 string
----@param arg2 string
+---@param bytes string
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadBytes(arg1, arg2) end
+function LuaExtension.RawLoadBytes(bytes, chunkName) end
 
----@param arg1 string?
+---A retired read of a virtual-file-system file: it logs and gives none.
+---@param path string?
 ---@return string?
-function LuaExtension.LoadFileFromVFS(arg1) end
+function LuaExtension.LoadFileFromVFS(path) end
 
----@param arg1 TextAsset?
----@param arg2 string
----@param arg3 any
+---The script form: a function of the chunk, with `environment` as its globals if given.
+---@param asset TextAsset?
+---@param chunkName string
+---@param environment any
 ---@return any
-function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+function LuaExtension.LoadTextAsset(asset, chunkName, environment) end
 
----@param arg1 Object?
+---True for none and for a destroyed object; scripts call it as a method of any object.
+---@param object Object?
 ---@return boolean
-function LuaExtension.IsNull(arg1) end
+function LuaExtension.IsNull(object) end
 
----@param arg1 Component?
----@param arg2 any
----@param arg3 (fun())?
-function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param component Component?
+---@param to_yield any
+---@param callback (fun())?
+function LuaExtension.YieldAndCallback(component, to_yield, callback) end
 
 ---The host of the application's one Lua environment. It drives the game's scripts once a frame: the
 ---script-registered `update` action, the script behaviours in ascending update order, the
 ---environment's tick and the configuration manager's queued file writes; late in the frame, the
 ---behaviours' late functions.
 ---@class LuaManager : Component
----@field update Event<fun()>
+---@field update Event<fun()> The script-registered per-frame action: every function added runs, in the order added.
 ---@field LuaEnv any
 ---@field instance LuaManager?
----@field TotalUsedMemory integer
----@field TotalAppliedMemory integer
+---@field TotalUsedMemory integer Kilobytes that the Lua collector counts in use.
+---@field TotalAppliedMemory integer Kilobytes that the Lua library has taken from the system for the environment.
 LuaManager = {}
 
+---Creates the environment and the host scene object; nothing when the host object exists.
 function LuaManager.Initialize() end
 
+---Shuts the host down.
 function LuaManager.Deinitialize() end
 
----@param arg1 any
-function LuaManager.AddLoader(arg1) end
+---@param loader any
+function LuaManager.AddLoader(loader) end
 
----@param arg1 any
-function LuaManager.AddLuaLoader(arg1) end
+---@param loader any
+function LuaManager.AddLuaLoader(loader) end
 
----@param arg1 LuaBehaviour?
-function LuaManager.RegisterForUpdate(arg1) end
+---Queues a behaviour for the update list; it joins at the next host update.
+---@param behaviour LuaBehaviour?
+function LuaManager.RegisterForUpdate(behaviour) end
 
 ---Script helpers around the environment: null tests, texture loads onto renderers, value tweens
 ---that call a script function, and the Lua root.
 ---@class LuaUtil
----@field isOpenLog boolean
+---@field isOpenLog boolean A flag that only scripts read and write.
 LuaUtil = {}
 
----@param arg1 any
+---True for nil and for an engine object that has been destroyed.
+---@param value any
 ---@return boolean
-function LuaUtil.IsNull(arg1) end
+function LuaUtil.IsNull(value) end
 
----@param arg1 string
+---A synchronous load of a text asset through the resource manager, which refuses it.
+---@param path string
 ---@return TextAsset?
-function LuaUtil.LoadTextAsset(arg1) end
+function LuaUtil.LoadTextAsset(path) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Texture?))?
-function LuaUtil.LoadTexture(arg1, arg2) end
+---Loads a texture and hands it to `action` (none when the asset is no texture); a load that
+---produced nothing calls nothing.
+---@param path string
+---@param action (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(path, action) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+---The texture becomes the main texture of the transform's renderer's own material.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadTextureSetMaterial(path, transform) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+---The same with the transform's particle-system renderer.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(path, transform) end
 
----@param arg1 number
----@param arg2 (fun(arg1: number))?
----@param arg3 number
----@param arg4 number
+---Tweens from `start` (fixed at the call) to `end`, calling `action` with every value.
+---@param start number
+---@param action (fun(arg1: number))?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithFloat(start, action, end, duration) end
 
----@param arg1 Vector2
----@param arg2 (fun(arg1: Vector2))?
----@param arg3 Vector2
----@param arg4 number
+---@param start Vector2
+---@param action (fun(arg1: Vector2))?
+---@param end Vector2
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector2(start, action, end, duration) end
 
----@param arg1 Vector3
----@param arg2 (fun(arg1: Vector3))?
----@param arg3 Vector3
----@param arg4 number
+---@param start Vector3
+---@param action (fun(arg1: Vector3))?
+---@param end Vector3
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector3(start, action, end, duration) end
 
 ---@return string
 function LuaUtil.GetLuaRoot() end
@@ -13692,95 +15195,110 @@ function MaskableGraphic:RecalculateMasking() end
 ---@overload fun(shaderOrMaterial: Object?): Material
 Material = {}
 
----@overload fun(arg1: Material?, arg2: integer, arg3: number)
----@param arg1 Material?
----@param arg2 string
----@param arg3 number
-function Material.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: Material?, id: integer, value: number)
+---@param target Material?
+---@param name string
+---@param value number
+function Material.SetFloat(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: integer)
----@param arg1 Material?
----@param arg2 string
----@param arg3 integer
-function Material.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: Material?, id: integer, value: integer)
+---@param target Material?
+---@param name string
+---@param value integer
+function Material.SetInt(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Color)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Color
-function Material.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: Material?, id: integer, value: Color)
+---@param target Material?
+---@param name string
+---@param value Color
+function Material.SetColor(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Vector4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Vector4
-function Material.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: Material?, id: integer, value: Vector4)
+---@param target Material?
+---@param name string
+---@param value Vector4
+function Material.SetVector(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Matrix4x4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Matrix4x4
-function Material.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: Material?, id: integer, value: Matrix4x4)
+---@param target Material?
+---@param name string
+---@param value Matrix4x4
+function Material.SetMatrix(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Texture?)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Texture?
-function Material.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: Material?, id: integer, value: Texture?)
+---@param target Material?
+---@param name string
+---@param value Texture?
+function Material.SetTexture(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<number>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<number>
-function Material.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<number>)
+---@param target Material?
+---@param name string
+---@param value List<number>
+function Material.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<Vector4>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<Vector4>
-function Material.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<Vector4>)
+---@param target Material?
+---@param name string
+---@param value List<Vector4>
+function Material.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer): number
----@param arg1 Material?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: Material?, id: integer): number
+---@param target Material?
+---@param name string
 ---@return number
-function Material.GetFloat(arg1, arg2) end
+function Material.GetFloat(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): integer
----@param arg1 Material?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: Material?, id: integer): integer
+---@param target Material?
+---@param name string
 ---@return integer
-function Material.GetInt(arg1, arg2) end
+function Material.GetInt(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Color
----@param arg1 Material?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: Material?, id: integer): Color
+---@param target Material?
+---@param name string
 ---@return Color
-function Material.GetColor(arg1, arg2) end
+function Material.GetColor(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Vector4
----@param arg1 Material?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: Material?, id: integer): Vector4
+---@param target Material?
+---@param name string
 ---@return Vector4
-function Material.GetVector(arg1, arg2) end
+function Material.GetVector(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Matrix4x4
----@param arg1 Material?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: Material?, id: integer): Matrix4x4
+---@param target Material?
+---@param name string
 ---@return Matrix4x4
-function Material.GetMatrix(arg1, arg2) end
+function Material.GetMatrix(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Texture?
----@param arg1 Material?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: Material?, id: integer): Texture?
+---@param target Material?
+---@param name string
 ---@return Texture?
-function Material.GetTexture(arg1, arg2) end
+function Material.GetTexture(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): boolean
----@param arg1 Material?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: Material?, id: integer): boolean
+---@param target Material?
+---@param name string
 ---@return boolean
-function Material.HasProperty(arg1, arg2) end
+function Material.HasProperty(target, name) end
 
 ---@param keyword string
 function Material:EnableKeyword(keyword) end
@@ -13792,29 +15310,29 @@ function Material:DisableKeyword(keyword) end
 ---@return boolean
 function Material:IsKeywordEnabled(keyword) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureScale(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureScale(material, name, value) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureOffset(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureOffset(material, name, value) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureScale(m, n) end
+function Material.GetTextureScale(material, name) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureOffset(m, n) end
+function Material.GetTextureOffset(material, name) end
 
 ---@return List<string>
 function Material:GetTexturePropertyNames() end
@@ -13857,153 +15375,183 @@ function Material.CopyPropertiesFromMaterial(m, other) end
 ---@param t number
 function Material.Lerp(m, start, end, t) end
 
----@param arg1 string
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function Material:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function Material:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function Material:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function Material:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function Material:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function Material:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function Material:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function Material:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function Material:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function Material:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function Material:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function Material:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function Material:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function Material:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function Material:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function Material:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(id) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureScale(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureScale(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureScale(id, v) end
+---@param value Vector2
+function Material:SetTextureScale(id, value) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureOffset(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureOffset(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureOffset(id, v) end
+---@param value Vector2
+function Material:SetTextureOffset(id, value) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureScale(n) end
+function Material:GetTextureScale(name) end
 
 ---@param id integer
 ---@return Vector2
 function Material:GetTextureScale(id) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureOffset(n) end
+function Material:GetTextureOffset(name) end
 
 ---@param id integer
 ---@return Vector2
@@ -14017,101 +15565,159 @@ function Material:CopyPropertiesFromMaterial(other) end
 ---@param t number
 function Material:Lerp(start, end, t) end
 
+---Reads and writes the shader properties of its object's renderer: through a property block when
+---the material draws instanced, otherwise on the renderer's own material (the shared one while
+---editing, so that previews change what is saved).
+---@class MaterialObject : Behaviour
+MaterialObject = {}
+
+function MaterialObject:Inits() end
+
+---While editing, gives the renderer its own copy of the shared material to work on.
+---@param simulate boolean
+function MaterialObject:SetSimulate(simulate) end
+
+---@param propertyId integer
+---@return Color
+function MaterialObject:GetColor(propertyId) end
+
+---@param propertyId integer
+---@return Vector4
+function MaterialObject:GetVector(propertyId) end
+
+---@param propertyId integer
+---@return number
+function MaterialObject:GetFloat(propertyId) end
+
+---@param propertyId integer
+---@param value Color
+function MaterialObject:SetColor(propertyId, value) end
+
+---@param propertyId integer
+---@param value Vector4
+function MaterialObject:SetVector(propertyId, value) end
+
+---@param propertyId integer
+---@param value number
+function MaterialObject:SetFloat(propertyId, value) end
+
+---Hands the property block to the renderer, in instancing mode.
+function MaterialObject:Flush() end
+
+---@param propertyId integer
+---@return boolean
+function MaterialObject:IsValidProperty(propertyId) end
+
 ---Values that one renderer's draws use over its materials', without copying the material.
 ---@class MaterialPropertyBlock : Object
 ---@field isEmpty boolean
 ---@overload fun(): MaterialPropertyBlock
 MaterialPropertyBlock = {}
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: number)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 number
-function MaterialPropertyBlock.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: number)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value number
+function MaterialPropertyBlock.SetFloat(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: integer)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 integer
-function MaterialPropertyBlock.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: integer)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value integer
+function MaterialPropertyBlock.SetInt(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Color)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Color
-function MaterialPropertyBlock.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Color)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Color
+function MaterialPropertyBlock.SetColor(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Vector4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Vector4
-function MaterialPropertyBlock.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Vector4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock.SetVector(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Matrix4x4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Matrix4x4
-function MaterialPropertyBlock.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Matrix4x4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock.SetMatrix(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Texture?)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Texture?
-function MaterialPropertyBlock.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Texture?)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock.SetTexture(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<number>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<number>
-function MaterialPropertyBlock.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<number>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<Vector4>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<Vector4>
-function MaterialPropertyBlock.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<Vector4>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): number
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): number
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return number
-function MaterialPropertyBlock.GetFloat(arg1, arg2) end
+function MaterialPropertyBlock.GetFloat(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): integer
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): integer
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return integer
-function MaterialPropertyBlock.GetInt(arg1, arg2) end
+function MaterialPropertyBlock.GetInt(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Color
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Color
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Color
-function MaterialPropertyBlock.GetColor(arg1, arg2) end
+function MaterialPropertyBlock.GetColor(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Vector4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Vector4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock.GetVector(arg1, arg2) end
+function MaterialPropertyBlock.GetVector(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Matrix4x4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Matrix4x4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock.GetMatrix(arg1, arg2) end
+function MaterialPropertyBlock.GetMatrix(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Texture?
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Texture?
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock.GetTexture(arg1, arg2) end
+function MaterialPropertyBlock.GetTexture(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): boolean
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): boolean
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock.HasProperty(arg1, arg2) end
+function MaterialPropertyBlock.HasProperty(target, name) end
 
 function MaterialPropertyBlock:Clear() end
 
@@ -14119,125 +15725,155 @@ function MaterialPropertyBlock:Clear() end
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock.CopyFrom(block, other) end
 
----@param arg1 string
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function MaterialPropertyBlock:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function MaterialPropertyBlock:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function MaterialPropertyBlock:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function MaterialPropertyBlock:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function MaterialPropertyBlock:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function MaterialPropertyBlock:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(id) end
 
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock:CopyFrom(other) end
@@ -14267,10 +15903,10 @@ function MaterialPropertyBlock:CopyFrom(other) end
 ---@overload fun(): Matrix4x4
 Matrix4x4 = {}
 
----@param arg1 Matrix4x4
----@param arg2 Matrix4x4
+---@param a Matrix4x4
+---@param b Matrix4x4
 ---@return Matrix4x4
-function Matrix4x4.__mul(arg1, arg2) end
+function Matrix4x4.__mul(a, b) end
 
 ---Scale first, then rotation, then translation.
 ---@param position Vector3
@@ -14826,6 +16462,76 @@ NotificationFlags = {
     TriggerOnce = 2,
 }
 
+---The quantity picker: a number field between a decrease and an increase button, with optional
+---buttons to the minimum and the maximum. Clicks and long presses come from `ScreenTouch`; holding
+---repeats the step and, with `increase`, grows it geometrically.
+---@class NumberSelector : ControlBase
+---@field onNumberChanged Event<fun(arg1: integer, arg2: integer)>
+---@field inputField RectTransform?
+---@field buttonLeft RectTransform?
+---@field buttonRight RectTransform?
+---@field buttonMin RectTransform?
+---@field buttonMax RectTransform?
+---@field maxNumber integer
+---@field minNumber integer
+---@field curNumber integer
+---@field stepNumber integer
+---@field increase boolean
+---@field increaseRate number
+---@field increaseTime number
+---@field stepTime number
+---@field enableInputField boolean
+---@field enableLongTap boolean
+---@field showNumberInspector boolean
+---@field showIncreaseInspector boolean
+NumberSelector = {}
+
+---@param min integer
+---@param max integer
+---@param cur integer
+---@param step integer
+---@return boolean
+function NumberSelector:SetNumberInfo(min, max, cur, step) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMaxNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMinNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetCurNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetStepNumber(number) end
+
+function NumberSelector:SetButtonStatus() end
+
+---@param enable boolean
+function NumberSelector:SetEnableInputField(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonL(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonR(enable) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UIClick(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTap(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTapEnd(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_ScreenTouchDisable(gesture) end
+
 ---The root of everything that the registry describes by reference: scene objects, components and
 ---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
 ---`Handle`, and stays valid memory while a `Ref` holds it.
@@ -14857,6 +16563,7 @@ function Object.DestroyImmediate(object) end
 ---@return Object?
 function Object.Instantiate(original) end
 
+---True for none and for a destroyed object; scripts call it as a method of any object.
 ---@return boolean
 function Object:IsNull() end
 
@@ -14937,6 +16644,19 @@ Package = {}
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
+
+---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
+---along the path, one physics step at a time. It does not stop at the target.
+---@class ParabolaMotion : Behaviour
+---@field g number
+---@field pointTarget Transform?
+---@field speed number
+---@field total_frame integer
+ParabolaMotion = {}
+
+function ParabolaMotion:Pause() end
+
+function ParabolaMotion:Resume() end
 
 ---One particle as scripts and components read and write it (`GetParticles`, `SetParticles`). Angles
 ---are in degrees; sizes and colours are the ones given at birth.
@@ -15028,6 +16748,20 @@ function ParticleEmissionModule:SetBurst(index, burst) end
 ---@param list List<ParticleBurst>
 function ParticleEmissionModule:SetBursts(list) end
 
+---Moves the live particles of the system beside it along a path, by their life.
+---@class ParticleFollowPath : Behaviour
+---@field path PathBase?
+---@field maintainOffset boolean
+---@field randomPathT boolean
+---@field invertPath boolean
+---@field posCurve AnimationCurve
+---@field controlVelocity boolean
+---@field velocitySpeed number
+---@field controlRotation boolean
+---@field angleOffset Vector3
+---@field rememberedCount integer How many particles it remembers an offset or a start position for.
+ParticleFollowPath = {}
+
 ---Lights that follow particles: copies of a template light, on a share of the particles.
 ---@class ParticleLightsModule : ParticleModule
 ---@field enabled boolean
@@ -15070,6 +16804,21 @@ ParticleMainModule = {}
 ---system's when set on it; one that already belongs to a system is copied instead.
 ---@class ParticleModule : Object
 ParticleModule = {}
+
+---@class ParticleModuleEnableQualityLodControl : QualityLodListenerBase
+---@field enableCollisionLOD QualityLOD
+---@field enableSubEmittersLOD QualityLOD
+---@field enableLightsLOD QualityLOD
+---@field enableTrailsLOD QualityLOD
+ParticleModuleEnableQualityLodControl = {}
+
+---Draws the live particles towards a target, faster or slower by their life.
+---@class ParticleMoveToTarget : Behaviour
+---@field target Transform?
+---@field velocitySpeed number
+---@field speedCurve AnimationCurve
+---@field controlRotation boolean
+ParticleMoveToTarget = {}
 
 ---Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
 ---@class ParticleRotationOverLifetimeModule : ParticleModule
@@ -15223,6 +16972,24 @@ function ParticleSystem:SetParticles(buffer, count) end
 ---@return List<Particle>
 function ParticleSystem:GetTriggerParticles(type) end
 
+---Replays its system each time it is enabled.
+---@class ParticleSystemAutoPlayOnEnable : Behaviour
+ParticleSystemAutoPlayOnEnable = {}
+
+---Puts a pooled instance on every live particle, following its position, rotation, size and colour.
+---@class ParticleSystemBindInstantiate : Behaviour
+---@field m_Prefabs List<GameObject?>
+---@field root Transform?
+---@field colorMatProp string
+---@field initialTimeRange Vector2
+---@field idleCount integer
+---@field boundCount integer
+ParticleSystemBindInstantiate = {}
+
+---@param slot integer
+---@return GameObject?
+function ParticleSystemBindInstantiate:InstanceAt(slot) end
+
 ---@enum ParticleSystemCollisionType
 ParticleSystemCollisionType = {
     Planes = 0,
@@ -15235,6 +17002,26 @@ ParticleSystemCurveMode = {
     Curve = 1,
     TwoCurves = 2,
     TwoConstants = 3,
+}
+
+---@class ParticleSystemEnableQualityLodControl : QualityLodListenerBase
+---@field enableLod QualityLOD
+ParticleSystemEnableQualityLodControl = {}
+
+---Carries each particle, once it is old enough, from where it was to a target, in a line or a
+---curve.
+---@class ParticleSystemFlow : Behaviour
+---@field target Transform?
+---@field startTime number
+---@field flowSpeed number
+---@field flowType ParticleSystemFlow.FlowType
+---@field bezierFactor number
+ParticleSystemFlow = {}
+
+---@enum ParticleSystemFlow.FlowType
+ParticleSystemFlow.FlowType = {
+    Linear = 0,
+    Bezier = 1,
 }
 
 ---@enum ParticleSystemGradientMode
@@ -15252,6 +17039,16 @@ ParticleSystemOverlapAction = {
     Kill = 1,
     Callback = 2,
 }
+
+---Lets a tap burst the tapped particle through the system's sub-emitters.
+---@class ParticleSystemRaycastEmit : Behaviour
+---@field colliderLayer string
+---@field maxDistance number
+---@field selected integer
+ParticleSystemRaycastEmit = {}
+
+---@param position Vector2
+function ParticleSystemRaycastEmit:OnClick(position) end
 
 ---@enum ParticleSystemRenderMode
 ParticleSystemRenderMode = {
@@ -15327,6 +17124,16 @@ ParticleSystemTriggerEventType = {
     Enter = 2,
     Exit = 3,
 }
+
+---Raises an event of the deferred bus when particles take part in a trigger, at most once per
+---cooldown.
+---@class ParticleSystemTriggerToEvent : Behaviour
+---@field triggerType ParticleSystemTriggerEventType
+---@field eventID string
+---@field cooldown number
+ParticleSystemTriggerToEvent = {}
+
+function ParticleSystemTriggerToEvent:OnParticleTrigger() end
 
 ---A ribbon behind each particle, drawn with the renderer's trail material.
 ---@class ParticleTrailModule : ParticleModule
@@ -17343,6 +19150,21 @@ PropertyCurve = {}
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
 
+---Skews a graphic by moving each corner of its extent: the text's own glyphs or its rectangle.
+---@class QEBSkewEffect : UIMeshEffect
+---@field m_SkewMode QEBSkewEffect.SkewMode
+---@field upperLeftOffset Vector2
+---@field upperRightOffset Vector2
+---@field lowerLeftOffset Vector2
+---@field lowerRightOffset Vector2
+QEBSkewEffect = {}
+
+---@enum QEBSkewEffect.SkewMode
+QEBSkewEffect.SkewMode = {
+    TextArea = 0,
+    FullRect = 1,
+}
+
 ---The game's start-up component: a `DefaultStartup` that can redirect the virtual file system for
 ---desktop testing and refuses devices without the required texture format or memory.
 ---@class QEBStartup : DefaultStartup
@@ -17900,6 +19722,35 @@ function QrPayBehaviour:OnScanSucess() end
 
 function QrPayBehaviour:OnQrCodeTimeOut() end
 
+---The three steps of visual detail.
+---@enum QualityLOD
+QualityLOD = {
+    low = 0,
+    medium = 1,
+    high = 2,
+}
+
+---A listener component: prepares what it needs when it wakes, then registers (and is told the level
+---at once); it leaves the registry when destroyed.
+---@class QualityLodListenerBase : Behaviour, IQualityLodListener
+QualityLodListenerBase = {}
+
+---The process-wide quality level that the scripts set, and the listeners that follow it; each is
+---told the level when it registers and whenever the level changes.
+---@class QualityLodManager
+---@field lod integer
+QualityLodManager = {}
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Add(listener) end
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Remove(listener) end
+
+---@param value integer
+---@return QualityLOD
+function QualityLodManager.GetLODFromInt(value) end
+
 ---Quality choices that drawing reads.
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -17923,20 +19774,20 @@ QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 Quaternion = {}
 
----@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@overload fun(a: Quaternion, v: Vector3): Vector3
+---@param a Quaternion
+---@param b Quaternion
 ---@return Quaternion
-function Quaternion.__mul(arg1, arg2) end
+function Quaternion.__mul(a, b) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return boolean
-function Quaternion.__eq(arg1, arg2) end
+function Quaternion.__eq(a, b) end
 
----@param arg1 Quaternion
+---@param a Quaternion
 ---@return string
-function Quaternion.__tostring(arg1) end
+function Quaternion.__tostring(a) end
 
 ---Z degrees about Z, then x about X, then y about Y.
 ---@overload fun(angles: Vector3): Quaternion
@@ -18022,6 +19873,62 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(host, callback) end
 
+---Lines background artwork up with a scene drawn into a texture: where the raw image that shows the
+---texture lies inside the background image, in the interface camera's clip space, goes to the
+---scene's material with the background's texture, atlas placement and rotation, so that the scene
+---draws the matching part of the background behind itself.
+---@class RTBackGroundAlignment : Component
+---@field rotType RTBackGroundAlignment.RotType
+---@field uiCamera Camera?
+---@field uiShowRawImage UIRawImage?
+---@field uiImageBG UIImage?
+---@field rtMatSceneBG Material?
+---@field rotInfo Vector4
+---@field uvFlipInfo Vector4
+RTBackGroundAlignment = {}
+
+---Recomputes and uploads; nothing unless camera, raw image, background and material are all set.
+function RTBackGroundAlignment:DoAdjust() end
+
+---@enum RTBackGroundAlignment.RotType
+RTBackGroundAlignment.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
+---Wires one raw image to two background aligners and hides the render-texture scene while the raw
+---image has nothing to show.
+---@class RTBackGroundAlignmentSetup : Component
+---@field uIRawImage UIRawImage?
+---@field uiImageBG1 UIImage?
+---@field uiImageBG2 UIImage?
+---@field bg1RotType RTBackGroundAlignmentSetup.RotType
+---@field bg2RotType RTBackGroundAlignmentSetup.RotType
+---@field bgAlignment1 RTBackGroundAlignment?
+---@field bgAlignment2 RTBackGroundAlignment?
+---@field rtBgGo GameObject?
+RTBackGroundAlignmentSetup = {}
+
+function RTBackGroundAlignmentSetup:DoSetup() end
+
+---@param rawImage UIRawImage?
+---@param bg1 UIImage?
+---@param bg2 UIImage?
+---@param bg1Rot integer
+---@param bg2Rot integer
+---@param edgeFade number
+function RTBackGroundAlignmentSetup:Config(rawImage, bg1, bg2, bg1Rot, bg2Rot, edgeFade) end
+
+function RTBackGroundAlignmentSetup:DeactiveRTGo() end
+
+---@enum RTBackGroundAlignmentSetup.RotType
+RTBackGroundAlignmentSetup.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
 ---Renders a camera into a temporary texture sized after the screen (optionally cut to an aspect
 ---ratio) or explicit values, and publishes it as a global shader texture under a name. Size, aspect
 ---and name may come from the data bound to `dataProvider`; a change of the name makes the texture
@@ -18069,6 +19976,16 @@ RadiusBase = {
     UserDefined = 2,
 }
 
+---Wanders a point at random around where it started.
+---@class RandomMoveController : Behaviour
+---@field targetPoint Transform?
+---@field range Vector3
+---@field minDist number
+---@field speed Vector2
+---@field interval Vector2
+---@field curPosition Vector3
+RandomMoveController = {}
+
 ---Shows a texture, or a part of it (`uvRect`), stretched over its rectangle.
 ---@class RawImage : MaskableGraphic
 ---@field texture Texture?
@@ -18088,9 +20005,9 @@ Ray = {}
 ---@return Vector3
 function Ray:GetPoint(distance) end
 
----@param arg1 Ray
+---@param ray Ray
 ---@return string
-function Ray.__tostring(arg1) end
+function Ray.__tostring(ray) end
 
 ---Where a ray or a swept sphere met a collider. On a mesh collider that is not convex it also tells
 ---which triangle was hit and where on it: the barycentric coordinate and the texture coordinate
@@ -18193,10 +20110,10 @@ ReconnectData.SDKLoginResultObject = {}
 ---@overload fun(x: number, y: number, width: number, height: number): Rect
 Rect = {}
 
----@param arg1 Rect
----@param arg2 Rect
+---@param a Rect
+---@param b Rect
 ---@return boolean
-function Rect.__eq(arg1, arg2) end
+function Rect.__eq(a, b) end
 
 ---Where a control places itself on its canvas; the offset always moves it inwards.
 ---@enum RectAnchor
@@ -18251,6 +20168,18 @@ function RectMask2D:IsRaycastLocationValid(screenPoint, eventCamera) end
 ---@overload fun(): RectOffset
 ---@overload fun(left: integer, right: integer, top: integer, bottom: integer): RectOffset
 RectOffset = {}
+
+---A rectangle mask whose four edges fade each on their own.
+---@class RectSoftMask2D : RectMask2D
+RectSoftMask2D = {}
+
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+function RectSoftMask2D:SetSoftness(left, right, top, bottom) end
+
+function RectSoftMask2D:UpdateClipSoftness() end
 
 ---The transform of an interface element: a rectangle placed in its parent's rectangle by anchors
 ---(fractions of the parent's size), a pivot (a fraction of its own size), an anchored position
@@ -18519,6 +20448,48 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
+---The registry of notification badges by id.
+---@class RedDotManager
+---@field OnIDToGameObjectChanged Event<fun()>
+RedDotManager = {}
+
+---The start-up hook: empties the index.
+function RedDotManager.Init() end
+
+function RedDotManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function RedDotManager.SetID(go, id) end
+
+---@return List<string>
+function RedDotManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function RedDotManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function RedDotManager.CheckID(id) end
+
+---Registers its badge object under an id from when it wakes until it is destroyed.
+---@class RedDotTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+RedDotTarget = {}
+
+---@param value string
+function RedDotTarget:SetID(value) end
+
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
@@ -18726,6 +20697,80 @@ function Renderer:GetPropertyBlock(block) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---Renderers whose materials switch together by key, through a map of keys.
+---@class RendererList : Behaviour
+RendererList = {}
+
+---@class RendererList.MaterialItem
+---@field key string
+---@field materials List<Material?>
+---@overload fun(): RendererList.MaterialItem
+RendererList.MaterialItem = {}
+
+---@class RendererList.RendererItem
+---@field key string
+---@field renderer Renderer?
+---@field defaultMaterials List<Material?>
+---@field materials List<RendererList.MaterialItem>
+---@overload fun(): RendererList.RendererItem
+RendererList.RendererItem = {}
+
+---@class RendererListMaterialQualityLodControl : QualityLodListenerBase
+---@field items List<RendererListMaterialQualityLodControl.LodItem>
+RendererListMaterialQualityLodControl = {}
+
+---@class RendererListMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field items List<RendererListMaterialQualityLodControl.MaterialMapItem>
+---@overload fun(): RendererListMaterialQualityLodControl.LodItem
+RendererListMaterialQualityLodControl.LodItem = {}
+
+---@class RendererListMaterialQualityLodControl.MaterialMapItem
+---@field sourceKey string
+---@field targetKey string
+---@overload fun(): RendererListMaterialQualityLodControl.MaterialMapItem
+RendererListMaterialQualityLodControl.MaterialMapItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl : QualityLodListenerBase
+---@field items List<RendererMaterialPropertyQualityLodControl.LodItem>
+RendererMaterialPropertyQualityLodControl = {}
+
+---@class RendererMaterialPropertyQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materialIndex integer
+---@field properties List<RendererMaterialPropertyQualityLodControl.MaterialProperty>
+---@overload fun(): RendererMaterialPropertyQualityLodControl.LodItem
+RendererMaterialPropertyQualityLodControl.LodItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl.MaterialProperty
+---@field propName string
+---@field type RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+---@field vectorValue Vector4
+---@field floatValue number
+---@field intValue integer
+---@field colorValue Color
+---@overload fun(): RendererMaterialPropertyQualityLodControl.MaterialProperty
+RendererMaterialPropertyQualityLodControl.MaterialProperty = {}
+
+---@enum RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+RendererMaterialPropertyQualityLodControl.MaterialProperty.Type = {
+    Float = 0,
+    Int = 1,
+    Vector = 2,
+    Color = 3,
+}
+
+---@class RendererMaterialQualityLodControl : QualityLodListenerBase
+---@field defaultMaterials List<Material?>
+---@field items List<RendererMaterialQualityLodControl.LodItem>
+RendererMaterialQualityLodControl = {}
+
+---@class RendererMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materials List<Material?>
+---@overload fun(): RendererMaterialQualityLodControl.LodItem
+RendererMaterialQualityLodControl.LodItem = {}
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -19005,6 +21050,13 @@ function Resources.UnloadAsset(asset) end
 ---Forgets every loaded asset that nothing holds any more; an unused template is destroyed.
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
+
+---The earlier rich text, still placed on some templates: the markup of `UIRichTextBase` on the
+---engine's text, without grey mode, keys or size fitting. Its underlines break at half the font
+---size in the generator's pixels and are always shown, and its preferred size is measured on the
+---markup as set.
+---@class RichText : Text, IPointerClickHandler
+RichText = {}
 
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
@@ -19398,6 +21450,35 @@ SDKSetLanguageEventData = {}
 ---@class SDKSetPositionEventData
 ---@field position string
 SDKSetPositionEventData = {}
+
+---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
+---screen in the device's natural portrait orientation. Without a native layer every call fails,
+---which reads as no paddings: the full screen.
+---@class SafeAreaHelper
+---@field screenWidth number
+---@field screenHeight number
+---@field rectInPercent Rect The safe area as fractions of the screen in the current orientation; the full screen when the device reports no cutout.
+SafeAreaHelper = {}
+
+---@return boolean
+function SafeAreaHelper.updateCutoutRect() end
+
+---@return number
+function SafeAreaHelper.getPaddingLeft() end
+
+---@return number
+function SafeAreaHelper.getPaddingTop() end
+
+---@return number
+function SafeAreaHelper.getPaddingRight() end
+
+---The native method is spelt so.
+---@return number
+function SafeAreaHelper.getPaddingButtom() end
+
+---Kept for scripts that call it; it changes nothing.
+---@param open boolean
+function SafeAreaHelper.SetCompactMode(open) end
 
 ---@enum ScaleMode
 ScaleMode = {
@@ -20484,6 +22565,11 @@ function Shader.IsKeywordEnabled(keyword) end
 ---@return integer
 function Shader:FindPropertyIndex(n) end
 
+---@class ShaderKeywordQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+---@field keyword string
+ShaderKeywordQualityLodControl = {}
+
 ---@enum ShaderPropertyType
 ShaderPropertyType = {
     Color = 0,
@@ -21145,6 +23231,35 @@ SnapStepType = {
     OneByOne = 0,
     Multiple = 1,
 }
+
+---Outlines the opaque area of a texture in red, by the Sobel operator over its alpha.
+---@class SobelEdgeDetection : Behaviour
+SobelEdgeDetection = {}
+
+---A new texture of the source's size; `ArgumentError` for a missing or unreadable one.
+---@param texture Texture2D?
+---@param alphaThreshold number
+---@param grayscaleThreshold number
+---@return Texture2D?
+function SobelEdgeDetection:Detect(texture, alphaThreshold, grayscaleThreshold) end
+
+---@param r number
+---@param g number
+---@param b number
+---@return number
+function SobelEdgeDetection.GetGray(r, g, b) end
+
+---The source's pixel, clamped to its edges.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetPixel(x, y) end
+
+---White where the source's alpha reaches the threshold, black elsewhere.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetBlackOrWhitePixel(x, y) end
 
 SomeConfigs = {}
 
@@ -22008,14 +24123,14 @@ StoredArgumentMode = {
     Float = 3,
     String = 4,
     Object = 5,
-    ---The argument given to `Invoke`.
+    ---The arguments given to `Invoke`, all of them, in order.
     Passed = 6,
 }
 
 ---One call of a `StoredEvent`: a member of a target object, named, with its argument.
 ---@class StoredCall
 ---@field target Object?
----@field method string A described method that takes nothing or one argument, or a writable field or property.
+---@field method string A described method that takes nothing, one argument or (in `Passed` mode) as many as the event passes; or a writable field or property, for one argument.
 ---@field mode StoredArgumentMode
 ---@field boolArgument boolean
 ---@field intArgument integer
@@ -22033,11 +24148,11 @@ StoredCall = {}
 ---@overload fun(): StoredEvent
 StoredEvent = {}
 
----@overload fun(self: StoredEvent, argument: boolean)
----@overload fun(self: StoredEvent, argument: integer)
----@overload fun(self: StoredEvent, argument: number)
----@overload fun(self: StoredEvent, argument: string)
----@overload fun(self: StoredEvent, argument: Object?)
+---@overload fun(self: StoredEvent, arguments: boolean)
+---@overload fun(self: StoredEvent, arguments: integer)
+---@overload fun(self: StoredEvent, arguments: number)
+---@overload fun(self: StoredEvent, arguments: string)
+---@overload fun(self: StoredEvent, arguments: Object?)
 function StoredEvent:Invoke() end
 
 ---Base64 of texts in four encodings and the keyed descrambler of byte blocks that the scripts
@@ -22115,6 +24230,28 @@ function Strings:SortingData() end
 ---@field bounds Bounds
 SubMeshDescriptor = {}
 
+---Fades the top and bottom edges of a list's soft mask only while content lies beyond them.
+---@class SwitchMask2D : Component
+---@field IsOff boolean The switching runs while this is true.
+---@field PosMin number
+---@field PosMax number
+---@field PosOffMin number
+---@field PosOffMax number
+---@field SoftnessMin number
+---@field SoftnessMax number
+---@field Content RectTransform?
+---@field MyMask2D RectSoftMask2D?
+---@field MyLoopList LoopListView2?
+---@field needNear boolean
+---@field needFar boolean
+---@field listHight number
+SwitchMask2D = {}
+
+---@param isOff boolean
+---@param min number
+---@param max number
+function SwitchMask2D:SetMask(isOff, min, max) end
+
 ---@class SyncTransformPlayableAsset : PlayableAsset
 ---@field sourceRef ExposedReference
 ---@field sourceRuntimeKey string
@@ -22176,6 +24313,7 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsDeviceVersion string
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
+---@field supportsInstancing boolean
 SystemInfo = {}
 
 ---Where a target group puts itself among its members.
@@ -22229,6 +24367,49 @@ function Text.GetTextAnchorPivot(anchor) end
 ---The font's atlas changed: the quads are made again (at once, inside a rebuild).
 function Text:FontTextureChanged() end
 
+---Sizes a chat bubble to its rich text: measures each character and icon of the markup with the
+---text's font, breaks lines at `maxWidth` (a line feed before an icon that does not fit), keeps the
+---engine's word wrap off the spaces, and resizes the text, the bubble's background and a vertical
+---container to the result.
+---@class TextAdaption : Component
+---@field vertycal GameObject?
+---@field bgImage GameObject?
+---@field maxWidth number
+---@field maxHeight number
+---@field offsetX number
+---@field offsetY number
+---@field heightScale number
+TextAdaption = {}
+
+---Lays the markup out, resizes the bubble and gives back the markup to show.
+---@param markup string
+---@return string
+function TextAdaption:OnStart(markup) end
+
+---Puts every child of the text back at its parent's origin.
+function TextAdaption:SetChildPos() end
+
+---Captures the text's font and the designed sizes, once.
+function TextAdaption:Init() end
+
+---@enum TextAdaption.CharType
+TextAdaption.CharType = {
+    Char = 0,
+    Line = 1,
+    Icon = 2,
+    Material = 3,
+    Color = 4,
+}
+
+---The patterns that find the tags of a bubble's markup, shared by every bubble.
+---@class TextAdaptionIns : Object
+---@field Instance TextAdaptionIns?
+TextAdaptionIns = {}
+
+---Kept for scripts that call it; the list takes nothing.
+---@param value string
+function TextAdaptionIns:AddPeculiarChar(value) end
+
 ---Where content sits in its box, text or a layout's children: three rows of three.
 ---@enum TextAnchor
 TextAnchor = {
@@ -22252,6 +24433,15 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
+
+---Spells a chapter number and title into rows of character slots, one character each, then places
+---the icon below the number row.
+---@class TextChapterAnim : Behaviour
+TextChapterAnim = {}
+
+---@param chapterID string
+---@param chapterName string
+function TextChapterAnim:SetChapterContent(chapterID, chapterName) end
 
 ---What a scan searches and how its screenshot counts.
 ---@class TextCollectContext : Object
@@ -22362,6 +24552,72 @@ function TextGenerator:Invalidate() end
 ---@param settings TextGenerationSettings
 ---@return boolean
 function TextGenerator:Populate(text, settings) end
+
+---Caps a text's preferred size and sizes its parent around it.
+---@class TextLimit : Component
+---@field preferredWidth integer
+---@field preferredHeight integer
+---@field deltaWidth integer
+---@field deltaHeight integer
+TextLimit = {}
+
+---Cuts a text to a width in pixels and ends it with a suffix.
+---@class TextOmit : Component
+---@field mText Text?
+---@field maxWidth number
+TextOmit = {}
+
+---@param str string
+---@param suffix string
+function TextOmit:SetValue(str, suffix) end
+
+---The sum of the characters' advances at the text's size.
+---@param str string
+---@return integer
+function TextOmit:CalculateLength(str) end
+
+---The longest start that fits `maxWidth`, the character on the edge going to the nearer side.
+---@param str string
+---@return string
+function TextOmit:StripLength(str) end
+
+---@return integer
+function TextOmit:GetWidth() end
+
+---Reveals a text one character per interval, typewriter fashion.
+---@class TextShow : Component
+---@field showTime number
+---@field ShowEnd (fun())?
+TextShow = {}
+
+---@param content string
+---@param showAni boolean
+---@param showTime number
+---@param EndAction (fun())?
+function TextShow:ShowText(content, showAni, showTime, EndAction) end
+
+function TextShow:ShowTextEnd() end
+
+function TextShow:Reset() end
+
+---Spreads the characters of a short text apart, keeping its alignment.
+---@class TextSpacing : BaseMeshEffect
+---@field Spacing number Extra distance between neighbouring characters.
+---@field wordLimit integer Texts of more characters than this and one are left alone; 0 spreads any text.
+TextSpacing = {}
+
+---@enum TextSpacing.HorizontalAligmentType
+TextSpacing.HorizontalAligmentType = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
+---Stacks the characters of each line of its text into a column, the lines running from right to
+---left.
+---@class TextVertical : BaseMeshEffect
+---@field spacing number The step from one character to the next, in font sizes.
+TextVertical = {}
 
 ---The base of every texture: its size, how it is sampled, and its GPU copy. The GPU copy is made on
 ---first use in a draw, so textures can be made and filled without a drawing context.
@@ -22956,6 +25212,12 @@ function TrailRenderer:Clear() end
 ---@return Vector3
 function TrailRenderer:GetPosition(index) end
 
+---Switches its object's trail renderer on after a delay and off after a duration.
+---@class TrailRendererEx : Behaviour
+---@field duration number
+---@field delayTime number
+TrailRendererEx = {}
+
 ---Follows a target's position, rotation and scale each frame, with optional offsets. The per-axis
 ---switches are kept for content; every axis follows.
 ---@class TranformContraint : Behaviour
@@ -22979,6 +25241,28 @@ function TrailRenderer:GetPosition(index) end
 TranformContraint = {}
 
 function TranformContraint:Follow() end
+
+---Curves of one interface move over normalised time 0 to 1: position, scale and rotation offsets on
+---two axes and an absolute alpha, played in `totleTime` seconds. Stored assets use the spelling
+---`totleTime`.
+---@class TransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field totleTime number
+---@overload fun(): TransCurveAsset
+TransCurveAsset = {}
+
+---An asset and the seconds to play it over.
+---@class TransCurveInfo
+---@field asset UITransCurveAsset?
+---@field time number
+---@overload fun(): TransCurveInfo
+TransCurveInfo = {}
 
 ---@class TransferPlayableAsset : PlayableAsset
 ---@field pointRef ExposedReference
@@ -23296,6 +25580,47 @@ TransformInfo = {}
 ---@field DerivedList List<TransformInfo>
 ---@overload fun(): TransformInfoData
 TransformInfoData = {}
+
+---Walks a transform along a chain of way points, back and forth or round again.
+---@class TransformPathMove : Behaviour
+---@field target Transform?
+---@field moveType TransformPathMove.MoveType
+---@field flipType TransformPathMove.FlipType
+---@field aimType TransformPathMove.AimType
+---@field speed number
+---@field minDistance number
+---@field startDir number
+---@field points List<Transform?>
+---@field current integer
+---@field direction number
+TransformPathMove = {}
+
+---@enum TransformPathMove.AimType
+TransformPathMove.AimType = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@enum TransformPathMove.FlipType
+TransformPathMove.FlipType = {
+    X = 0,
+    Y = 1,
+    None = 2,
+}
+
+---@enum TransformPathMove.MoveType
+TransformPathMove.MoveType = {
+    Loop = 0,
+    PingPong = 1,
+}
+
+---Remembers its transform's local pose when it wakes and puts it back on request.
+---@class TransformResetController : Behaviour
+TransformResetController = {}
+
+function TransformResetController:Restore() end
 
 ---Searches a transform subtree by name, and reads and writes a transform's pose as separate
 ---numbers, so that scripts exchange plain numbers rather than vector objects. Angles are in
@@ -23696,6 +26021,15 @@ TriggerIntValuesOnToggleOn = {}
 ---@overload fun(): TriggerIntValuesOnToggleOn.Item
 TriggerIntValuesOnToggleOn.Item = {}
 
+---One sample of a weapon trail: where the blade was, which way the ribbon crosses it, and when.
+---@class TronTrailSection
+---@field point Vector3
+---@field upDir Vector3
+---@field time number
+---@overload fun(): TronTrailSection
+---@overload fun(at: Vector3, stamp: number): TronTrailSection
+TronTrailSection = {}
+
 ---Something that changes over time, moved by the engine's tween stage: a value tween (`Tweener`) or
 ---a timeline of tweens and callbacks (`Sequence`). Made through `Tweens` or the shortcuts of the
 ---classes that it animates, a tween plays at once and kills itself when it completes, unless told
@@ -23863,6 +26197,81 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---The clip of an effect track; it has no settings of its own.
+---@class TweenAniAsset : PlayableAsset
+---@overload fun(): TweenAniAsset
+TweenAniAsset = {}
+
+---An event with parameters, as timeline editing tools keep it.
+---@class TweenAniEvent
+---@field time number
+---@field eventName string
+---@field stringParameter string
+---@field objectReferenceParameter Object?
+---@field floatParameter number
+---@field intParameter integer
+---@overload fun(): TweenAniEvent
+TweenAniEvent = {}
+
+---A time snapped to the frames of a frame rate.
+---@class TweenAniKeyTime
+---@field frameRate number
+---@field frame integer
+---@field time number
+---@field frameFloor number
+---@field frameCeiling number
+---@field timeRound number
+---@overload fun(): TweenAniKeyTime
+TweenAniKeyTime = {}
+
+---`Time` to scripts: the frame is the time's, rounded to the nearest.
+---@param time number
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Time(time, frameRate) end
+
+---`Frame` to scripts: a negative frame is 0.
+---@param frame integer
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Frame(frame, frameRate) end
+
+---@param time number
+---@return boolean
+function TweenAniKeyTime:ContainsTime(time) end
+
+---@param other TweenAniKeyTime
+---@return boolean
+function TweenAniKeyTime:Equals(other) end
+
+---What an effect clip does each frame: see `TweenAniTrack`.
+---@class TweenAniPlayable : PlayableBehaviour
+TweenAniPlayable = {}
+
+---A timeline track of effect objects. Bound to an object that holds an effect root; while editing,
+---its clips seek a clone of that object to the clip time, and while playing they only show the
+---object and leave it to the effect clock.
+---@class TweenAniTrack : TrackAsset
+TweenAniTrack = {}
+
+---Samples the default clip of the object's legacy animation component at the track's time.
+---@class TweenAnimation : TweenBase, INewTween
+TweenAnimation = {}
+
+---Plays the object's animator at the track's normalised time, or through a timed sequence of states
+---when it lists two or more.
+---@class TweenAnimator : TweenBase, INewTween
+---@field states List<AnimatorStateIntanel>
+TweenAnimator = {}
+
+---Plays a list of sprites as frames on the object's interface image, at its native size.
+---@class TweenAtlas : TweenBase
+---@field FPS integer
+---@field startIdx integer
+---@field SpriteFrames List<Sprite?>
+---@field frameCount integer
+TweenAtlas = {}
+
 ---One track of an effect: it animates one thing of its scene object over a percent that its curve
 ---gives for the normalised time. Tracks advance on the effect clock (`TweenManager`); they are
 ---stopped when made and do nothing until played, resumed, rewound or sought.
@@ -23916,6 +26325,61 @@ TweenBase.PlayMode = {
     ---Clamp like Hold but never end.
     None = 4,
 }
+
+---Carries its target along one cubic curve given by four offsets from the track's own world
+---position, so that the path moves with the track.
+---@class TweenBezier : BezierTrackBase
+---@field pointS Vector3
+---@field pointE Vector3
+---@field pointC1 Vector3
+---@field pointC2 Vector3
+TweenBezier = {}
+
+function TweenBezier:ReBuildBezier() end
+
+function TweenBezier:Reset() end
+
+---Carries its target along a spline of joined cubic segments in the track's local space: joint,
+---control, control, joint, and so on, each joint with its control mode.
+---@class TweenBezierMulti : BezierTrackBase
+---@field controlPointCount integer
+---@field CurveCount integer
+TweenBezierMulti = {}
+
+---@param index integer
+---@return Vector3
+function TweenBezierMulti:GetControlPoint(index) end
+
+---@param index integer
+---@param point Vector3
+function TweenBezierMulti:SetControlPoint(index, point) end
+
+---@param index integer
+---@return BezierControlPointMode
+function TweenBezierMulti:GetControlPointMode(index) end
+
+---@param index integer
+---@param mode BezierControlPointMode
+function TweenBezierMulti:SetControlPointMode(index, mode) end
+
+function TweenBezierMulti:AddCurve() end
+
+---@param index integer
+function TweenBezierMulti:RemoveCurve(index) end
+
+function TweenBezierMulti:Reset() end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetPoint(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetVelocity(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetDirection(t) end
 
 ---Turns its scene object towards a target, optionally with one world coordinate of the target put
 ---to 0.
@@ -24022,6 +26486,174 @@ function TweenManager.GlobalPause() end
 
 ---@param quality EffectQuality
 function TweenManager.SetGlobalEffectQuality(quality) end
+
+---Animates one shader property of its object from a start to an end value.
+---@class TweenMaterial : TweenBase, IOldTween
+---@field propertyName string
+---@field colorLerpType TweenMaterial.ColorLerpTypes
+---@field colorGradient Gradient
+---@field fromColor Color
+---@field toColor Color
+---@field fromVector Vector4
+---@field toVector Vector4
+---@field fromFloat number
+---@field toFloat number
+---@field PropertyType TweenMaterial.PropertyTypes
+---@field from Vector4 The range and the origin of the current kind as one 4-vector: a colour as (r, g, b, a), a float in x.
+---@field to Vector4
+TweenMaterial = {}
+
+---Puts the current property back and animates another one.
+---@param propName string
+---@param propType TweenMaterial.PropertyTypes
+---@param from Vector4
+---@param to Vector4
+function TweenMaterial:ChangeProperty(propName, propType, from, to) end
+
+---@enum TweenMaterial.ColorLerpTypes
+TweenMaterial.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@enum TweenMaterial.PropertyTypes
+TweenMaterial.PropertyTypes = {
+    None = 0,
+    Color = 1,
+    Vector = 2,
+    Float = 3,
+    TexParam = 4,
+}
+
+---Animates several shader properties of its object at once, through the renderer's property block,
+---so that the material itself is never changed.
+---@class TweenMaterialEX : TweenBase, INewTween
+---@field m_materialPropBlock MaterialPropertyBlock?
+---@field factors List<TweenMaterialEX.TweenMaterialFactors>
+TweenMaterialEX = {}
+
+---@enum TweenMaterialEX.ColorLerpTypes
+TweenMaterialEX.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@class TweenMaterialEX.PropertyValue
+---@field floatValue number
+---@field vector4Value Vector4
+---@field colorValue Color
+---@overload fun(): TweenMaterialEX.PropertyValue
+TweenMaterialEX.PropertyValue = {}
+
+---@enum TweenMaterialEX.ShaderPropertyType
+TweenMaterialEX.ShaderPropertyType = {
+    Color = 0,
+    Vector4 = 1,
+    Float = 2,
+    TexEnv = 3,
+}
+
+---@class TweenMaterialEX.TweenMaterialFactors
+---@field propertyName string
+---@field aniCurve AnimationCurve
+---@field original TweenMaterialEX.PropertyValue Kept on templates; nothing reads it.
+---@field from TweenMaterialEX.PropertyValue
+---@field to TweenMaterialEX.PropertyValue
+---@field colorLerpTypes TweenMaterialEX.ColorLerpTypes
+---@field propType TweenMaterialEX.ShaderPropertyType
+---@field enable boolean
+---@field gradient Gradient
+---@overload fun(): TweenMaterialEX.TweenMaterialFactors
+TweenMaterialEX.TweenMaterialFactors = {}
+
+---Starts, simulates, pauses and speeds up the object's particle system with the track. It runs only
+---as `Hold`, `Once` or `None`: the repeating modes become `None` when it is made.
+---@class TweenParticle : TweenBase, INewTween
+---@field useAutoRandomSeed boolean Kept on templates; nothing reads it.
+TweenParticle = {}
+
+---The older effect root, kept for the templates made before tween groups. Its designer fills the
+---lists of what it controls: tracks, particle systems, trails, legacy animations, animators and
+---child objects to hide at their own times. Every enable replays them all; speed, pause and resume
+---reach them together; an optional end timer on the effect clock hides or destroys the effect; and
+---the children "L", "M" and "H" follow one level of detail shared by every root.
+---@class TweenReset : Behaviour, ITweenController
+---@field endAction EndAction
+---@field duration number Seconds of the end timer; negative never ends.
+---@field timer number Seconds on the end timer, counted at the root's speed.
+---@field useGlobalQuality boolean Kept on templates; nothing reads it.
+---@field effectQuality EffectQuality The global quality when the root woke.
+---@field effects List<TweenBase?>
+---@field particleSystems List<ParticleSystem?>
+---@field trailRenderers List<TrailRenderer?>
+---@field hideList List<TweenReset.HideItem>
+---@field animations List<Animation?>
+---@field animators List<Animator?>
+---@field isPlaying boolean
+---@field rangePos Vector3 Kept on templates; nothing reads them.
+---@field rangeRot Vector3
+---@field offsetTime number
+---@field openLod boolean The level-of-detail switch of every root, and the level: 1 low, 2 medium, 3 high.
+---@field lodLevel integer
+TweenReset = {}
+
+---@param open boolean
+function TweenReset.OpenLod(open) end
+
+---Applied by each root at its next enable or quality change.
+---@param level integer
+function TweenReset.SetLodLevel(level) end
+
+function TweenReset:Play() end
+
+---Freezes the end timer; the tracks run on until the root is disabled.
+function TweenReset:Stop() end
+
+function TweenReset:Pause() end
+
+function TweenReset:Resume() end
+
+---Clears every trail and particle system, once the root has been enabled.
+function TweenReset:Reset() end
+
+---@param speed number
+function TweenReset:SetSpeed(speed) end
+
+---@param effectQuality EffectQuality
+---@param play boolean
+function TweenReset:ChangeQuality(effectQuality, play) end
+
+---Fills the component lists from the root's object and everything below it.
+function TweenReset:FillAll() end
+
+---The per-frame step of the end timer and the hide list.
+function TweenReset:Update() end
+
+---A reset root is not sought; both do nothing.
+---@param arg1 number
+function TweenReset:StepPlay(arg1) end
+
+---@param arg1 number
+function TweenReset:UpdateTrack(arg1) end
+
+---A child object that the root hides once its time has come.
+---@class TweenReset.HideItem
+---@field gameObject GameObject?
+---@field duration number Seconds of the end timer.
+---@field speed number The root's speed; the item hides at `duration` / `speed`.
+---@overload fun(): TweenReset.HideItem
+TweenReset.HideItem = {}
+
+---The operations that the lists are walked with; stored and scripted as these integers.
+---@enum TweenReset.OperationType
+TweenReset.OperationType = {
+    Hide = 0,
+    Show = 1,
+    Play = 2,
+    Stop = 3,
+    Pause = 4,
+    Resume = 5,
+}
 
 ---Tween shortcuts of transforms, and control of the tweens of any component. Scripts call them as
 ---methods: `transform:DOMove(Vector3(0, 1, 0), 0.5)`, `image:DOKill()`. Every tween made here has
@@ -24259,6 +26891,18 @@ function TweenShortcuts.DORestart(target, includeDelay) end
 ---@return integer
 function TweenShortcuts.DORewind(target, includeDelay) end
 
+---Plays a sprite sheet by the tiling and offset of the main texture: frames run left to right from
+---the top-left cell, then downward.
+---@class TweenSprite : TweenBase
+---@field fps integer
+---@field startIdx integer
+---@field cols integer
+---@field rows integer
+---@field totalFrames integer
+---@field randomMode boolean
+---@field m_materialPropBlock MaterialPropertyBlock?
+TweenSprite = {}
+
 ---The older transform track: moves by an offset, turns by an Euler offset and scales to an absolute
 ---scale from the pose it finds at its first update, with optional random offsets. It restores
 ---nothing when stopped.
@@ -24316,6 +26960,20 @@ function TweenTransform:AddRandomRot(range) end
 ---@field rotationZCurve AnimationCurve
 TweenTransformEX = {}
 
+---Carries its target along one cubic curve whose points are four child objects of an interface
+---element, made when missing.
+---@class TweenUIBezier : BezierTrackBase
+---@field PlayAutomatically boolean
+---@field transS Transform?
+---@field transE Transform?
+---@field transC1 Transform?
+---@field transC2 Transform?
+TweenUIBezier = {}
+
+function TweenUIBezier:ReBuildBezier() end
+
+function TweenUIBezier:Reset() end
+
 ---The two helpers that both effect roots use.
 ---@class TweenUtils
 TweenUtils = {}
@@ -24329,6 +26987,52 @@ function TweenUtils.IsNull(tweenBase) end
 ---@param hostObject GameObject?
 ---@param errorMessage string
 function TweenUtils.ErrorReport(hostObject, errorMessage) end
+
+---The ribbon behind a blade: sections sampled along a transform's path, dropped once older than
+---`time`, drawn as a strip of quads coloured and mapped by age.
+---@class TweenWeaponTrail : Object
+---@field height number
+---@field alwaysUp boolean
+---@field billboard boolean
+---@field startColor Color
+---@field endColor Color
+---@field enableGradient boolean
+---@field gradientColor Gradient
+---@field enableUVCurve boolean
+---@field uvCurve AnimationCurve
+---@field time number Seconds a section lives.
+---@field desiredTime number The lifetime that `time` moves towards.
+---@field fadeTime number Kept with the trail; nothing reads it.
+TweenWeaponTrail = {}
+
+---@param filter MeshFilter?
+function TweenWeaponTrail:InitMesh(filter) end
+
+---@param fadeTime number
+function TweenWeaponTrail:FadeOut(fadeTime) end
+
+---@param itterateTime number
+---@param transform Transform?
+function TweenWeaponTrail:Iterate(itterateTime, transform) end
+
+---@param currentTime number
+---@param deltaTime number
+---@param localSpaceTransform Matrix4x4
+function TweenWeaponTrail:UpdateTrail(currentTime, deltaTime, localSpaceTransform) end
+
+function TweenWeaponTrail:ClearTrail() end
+
+---The track that owns a weapon trail and samples it in steps of 0.003 s of effect time, so that
+---fast swings stay smooth; the ribbon lives in the track's local space.
+---@class TweenWeaponTrailController : TweenBase, IOldTween
+---@field clampDeltaTime boolean
+---@field weaponTrail TweenWeaponTrail?
+TweenWeaponTrailController = {}
+
+---Samples the frame's part of the path and rebuilds the ribbon; `runTime` is the effect time since
+---`Play`.
+---@param runTime number
+function TweenWeaponTrailController:RunZQWeaponTrail(runTime) end
 
 ---A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
 ---typed in, or a point moving along a path. The start is read from the value when the tween begins
@@ -24596,6 +27300,300 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---The engine's dropdown, filled from texts.
+---@class UIDropdown : Dropdown
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIDropdown = {}
+
+---One text option per string, in order; the shown value is refreshed.
+---@param options List<string>
+function UIDropdown:AddOptions(options) end
+
+---Loads an effect template by name when enabled, puts a copy under `parent` and switches on the
+---effect clipping of `fxRectMask`. The load is made once; the copy lives as long as the loader.
+---@class UIEffectLoader : Component
+---@field EffPrefabName string?
+---@field parent Transform?
+---@field fxRectMask FXRectMask?
+---@field effObj GameObject?
+UIEffectLoader = {}
+
+---What the four-sided gradients share: the offsets, the split per character and the blend factors
+---of a vertex in its bounds.
+---@class UIFourSidedGradient : UIMeshEffect
+---@field m_gradientOffsetVertical number
+---@field m_gradientOffsetHorizontal number
+---@field m_splitTextGradient boolean
+UIFourSidedGradient = {}
+
+---Plays an interface transform curve asset on its own interface object: offsets from a default pose
+---of position, rotation, scale and size, and an alpha, over `totalTime` seconds, with its own
+---speed, start delay, pause, seek and end action. It runs each frame on its own, or as a sequence
+---controller drives it.
+---@class UIGameObjectTrans : Behaviour
+---@field endAction UIGameObjectTrans.ENDACTION
+---@field EnableAndPlay boolean Reset and play each time the component is enabled.
+---@field m_transCurveAsset UITransCurveAsset?
+---@field m_multiCurveAsset List<TransCurveInfo>
+---@field useCanvasGroup boolean Alpha goes to a canvas group, or else to a graphic's colour.
+---@field totalTime number Seconds of one play.
+---@field Speed number
+---@field TotalTime number Seconds of one play with its start delay.
+---@field AutoResetTransform boolean
+UIGameObjectTrans = {}
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:Play(callback, delay, wrap, holdBeforeDelay) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+function UIGameObjectTrans:Play_ByController(callback, wrap) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:PlayAction(callback, wrap, holdBeforeDelay) end
+
+function UIGameObjectTrans:TriggerPlay() end
+
+---@param speed? number
+function UIGameObjectTrans:Reset(speed) end
+
+---@param speed? number
+function UIGameObjectTrans:SetSpeed(speed) end
+
+function UIGameObjectTrans:Pause() end
+
+function UIGameObjectTrans:Resume() end
+
+---@return boolean
+function UIGameObjectTrans:IsPlaying() end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTrans:OnComplete(callback) end
+
+function UIGameObjectTrans:InitUI() end
+
+function UIGameObjectTrans:SetTransToDefault() end
+
+function UIGameObjectTrans:SetDefaultFromCurrent() end
+
+function UIGameObjectTrans:MoveToEnd() end
+
+---Seeks to a clock time, start delay included.
+---@param time number
+function UIGameObjectTrans:MoveToTime(time) end
+
+---Applies a play time, after the start delay.
+---@param time number
+function UIGameObjectTrans:MoveToTime_InAnim(time) end
+
+---The end step, once the clock has reached the end.
+function UIGameObjectTrans:TriggerEnd() end
+
+---@param nextTime number
+function UIGameObjectTrans:UpdateCurve(nextTime) end
+
+---@param nextTime number
+function UIGameObjectTrans:ControllerUpdate(nextTime) end
+
+function UIGameObjectTrans:Update() end
+
+function UIGameObjectTrans:OnDisable() end
+
+---@param asset UITransCurveAsset?
+function UIGameObjectTrans:SetCurveAsset(asset) end
+
+---@param index integer
+function UIGameObjectTrans:SetCurveAssetFromAry(index) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultPosition(x, y) end
+
+---@param x number
+---@param y number
+---@param z number
+function UIGameObjectTrans:SetCustomDefaultRotation(x, y, z) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultScale(x, y) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultSizeDelta(x, y) end
+
+---@param time number
+function UIGameObjectTrans:SetAlpha(time) end
+
+---@enum UIGameObjectTrans.ENDACTION
+UIGameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+    LOOP = 3,
+}
+
+---The player whose curves give absolute values, with per-axis locks that keep the default, and the
+---anchored position in place of the local one when asked.
+---@class UIGameObjectTransAbsolute : UIGameObjectTrans
+---@field useAnchoredPos boolean
+---@field lockPos_x boolean
+---@field lockPos_y boolean
+---@field lockRotate_x boolean
+---@field lockRotate_y boolean
+---@field lockRotate_z boolean
+---@field lockScale_x boolean
+---@field lockScale_y boolean
+---@field lockSize_x boolean
+---@field lockSize_y boolean
+---@field lockAlpha boolean
+---@field lockPosition boolean
+---@field lockRotation boolean
+---@field lockScale boolean
+---@field lockSize boolean
+UIGameObjectTransAbsolute = {}
+
+---The spelling is the one scripts call.
+---@param x number
+---@param y number
+function UIGameObjectTransAbsolute:SetCustoAnchoredPosition(x, y) end
+
+---A timed sequence on one clock: interface curve players that start at their delays and then follow
+---the sequence's clock, callbacks at their delays, and objects switched on or off at theirs; with a
+---start delay, a speed, seeking and a jump to the end.
+---@class UIGameObjectTransController : Behaviour
+---@field variables List<UIGameObjectTransController.Variable>
+---@field actions List<UIGameObjectTransController.ActionVar>
+---@field activeStates List<UIGameObjectTransController.GameOjbectActiveState>
+---@field onComplete (fun())?
+---@field onTransItemBegin (fun(arg1: GameObject?))?
+---@field onTransItemComplete (fun(arg1: GameObject?))?
+---@field totalTime number The sequence's length with its start delay.
+---@field countTime number
+UIGameObjectTransController = {}
+
+---@param callback? (fun())?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTransController:Play(callback, delay, wrap, holdBeforeDelay) end
+
+function UIGameObjectTransController:TriggerPlay() end
+
+function UIGameObjectTransController:Reset() end
+
+function UIGameObjectTransController:Pause() end
+
+function UIGameObjectTransController:Resume() end
+
+---@return boolean
+function UIGameObjectTransController:IsPlaying() end
+
+---@param time number
+function UIGameObjectTransController:MoveToTime(time) end
+
+function UIGameObjectTransController:MoveToEnd() end
+
+function UIGameObjectTransController:MoveAllToZeroFrame() end
+
+function UIGameObjectTransController:SetDefaultFromCurrent() end
+
+function UIGameObjectTransController:SetTransToDefault() end
+
+---@param player UIGameObjectTrans?
+---@param delaytime number
+---@return integer
+function UIGameObjectTransController:AddGameObjectTrans(player, delaytime) end
+
+---@param index integer
+function UIGameObjectTransController:RemoveGameObjectTrans(index) end
+
+function UIGameObjectTransController:ClearGameObjectTrans() end
+
+---@param delayTime number
+---@param callback (fun())?
+function UIGameObjectTransController:AddAction(delayTime, callback) end
+
+function UIGameObjectTransController:ClearAction() end
+
+---@return UIGameObjectTransController.ActionVar
+function UIGameObjectTransController:TriggerAction() end
+
+---@return UIGameObjectTransController.GameOjbectActiveState
+function UIGameObjectTransController:TriggerActiveState() end
+
+function UIGameObjectTransController:TriggerAllAction() end
+
+---Stored scripts call this spelling.
+function UIGameObjectTransController:TriggerAllAciveState() end
+
+---@param time number
+function UIGameObjectTransController:OnDelay(time) end
+
+---@param callback (fun())?
+function UIGameObjectTransController:OnComplete(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemBegin(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemComplete(callback) end
+
+---@param speed? number
+function UIGameObjectTransController:SetSpeed(speed) end
+
+---@return number
+function UIGameObjectTransController:FindTotalTime() end
+
+function UIGameObjectTransController:Update() end
+
+---@class UIGameObjectTransController.ActionVar
+---@field delayTime number
+---@field action (fun())?
+---@field triggered boolean
+---@overload fun(): UIGameObjectTransController.ActionVar
+UIGameObjectTransController.ActionVar = {}
+
+---Stored templates use this spelling.
+---@class UIGameObjectTransController.GameOjbectActiveState
+---@field delayTime number
+---@field obj GameObject?
+---@field active boolean The state to set.
+---@field triggered boolean
+---@field defaultActive boolean The state to restore.
+---@overload fun(): UIGameObjectTransController.GameOjbectActiveState
+UIGameObjectTransController.GameOjbectActiveState = {}
+
+---@class UIGameObjectTransController.Variable
+---@field delayTime number Seconds after the start delay.
+---@field value UIGameObjectTrans?
+---@field triggered boolean
+---@field DelayTime number
+---@overload fun(): UIGameObjectTransController.Variable
+UIGameObjectTransController.Variable = {}
+
+---The two entrance tweens of an interface graphic: to its own size, and to full opacity, each after
+---a delay.
+---@class UIGlideAnim : Behaviour
+UIGlideAnim = {}
+
+---Turns a group of images and texts gray together.
+---@class UIGrayHelper : Behaviour
+---@field Gray boolean
+UIGrayHelper = {}
+
+---An image drawn only outside the masks that enclose it: a dark overlay with a hole where a mask
+---above it marks the stencil, as guides and highlights need.
+---@class UIHoleImage : UIImage
+UIHoleImage = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -24704,6 +27702,12 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
+---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
+---nothing.
+---@class UIMeshEffect : BaseMeshEffect
+UIMeshEffect = {}
+
 ---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
 ---image's sprite and colour, and its first child's text colour), the others that of the hidden
 ---`otherBtn`, and `pageChangeEvent` tells which page opened.
@@ -24731,6 +27735,12 @@ function UIPage:OnClick(index) end
 ---@field SFXOnClickUp string
 UIPaginationButton = {}
 
+---An interface graphic that shows an authored texture.
+---@class UIParticleSystem : MaskableGraphic
+---@field particleSystemRenderer ParticleSystemRenderer?
+---@field _texture Texture?
+UIParticleSystem = {}
+
 ---A pie of radially filled images, one per slice, each turned to start where the previous one
 ---ended, with an optional pointer at the middle of each slice for its label.
 ---@class UIPie : Behaviour
@@ -24747,6 +27757,15 @@ UIPie = {}
 ---@param pieDatas List<number>
 ---@param callBack? (fun(arg1: List<GameObject?>))?
 function UIPie:ShowPie(pieDatas, callBack) end
+
+---An image that takes touches only inside the 2D polygon collider on its object.
+---@class UIPolygonImage : UIImage
+UIPolygonImage = {}
+
+---@param screenPoint Vector2
+---@param eventCamera Camera?
+---@return boolean
+function UIPolygonImage:IsRaycastLocationValid(screenPoint, eventCamera) end
 
 ---A bare graphic filled through marker rectangles on the chart, each scaled by a percentage.
 ---@class UIRadarChart : MaskableGraphic
@@ -24818,6 +27837,47 @@ UIRawImage = {}
 ---@param callback? (fun(arg1: Object?))?
 function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
 
+---Puts a sorting group or a nested canvas just above the canvas it sits in.
+---@class UIRendererSorting : Component
+---@field offsetSorting integer
+UIRendererSorting = {}
+
+---@param transform Transform?
+---@param offset integer
+function UIRendererSorting.SetUIRendererSorting(transform, offset) end
+
+---The rich text of chat bubbles: each new value goes through the `TextAdaption` on the same object,
+---which sizes the bubble and breaks the lines, before it is shown.
+---@class UIRichText : UIRichTextBase
+---@field text string
+UIRichText = {}
+
+---The kit's text with inline icons and effect ranges (see `RichMarkup`): icons and underlines are
+---objects from `iconPool` laid over the text, and clicks on them reach `clickHandler` with their
+---event name and arguments; other clicks reach `onClickedDelegate`.
+---@class UIRichTextBase : UIText, IPointerClickHandler
+---@field text string
+---@field text2 string
+---@field iconPool SpawnPool?
+---@field newlineFactor number Underlines break where a character lies this many font sizes below the line's start.
+---@field loadDelegate (fun(arg1: string, arg2: string, arg3: GameObject?, arg4: Vector2))?
+---@field onClickedDelegate (fun())?
+---@field clickHandler (fun(arg1: string, arg2: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+UIRichTextBase = {}
+
+---Parses the current markup again.
+function UIRichTextBase:UpdateText() end
+
+---@param text UIRichTextBase?
+---@param eventData PointerEventData?
+function UIRichTextBase.OnPointerClick(text, eventData) end
+
+---Sizes corner decorations to the manager's round-corner radius.
+---@class UIRoundCorner : Component
+UIRoundCorner = {}
+
 ---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 ---animation controller's play time passes a mark; optionally after a delay.
 ---@class UISFXPlayer : Behaviour
@@ -24829,6 +27889,71 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
+
+---Places its node into the safe rectangle, and scales a background to cover the screen and a
+---fixed-width node to the reference width, whenever the manager's rectangle changes.
+---@class UISafeArea : Component
+---@field bgNode GameObject?
+---@field fixedWidthNode GameObject?
+---@field isBigBg boolean
+UISafeArea = {}
+
+function UISafeArea:Reset() end
+
+---The older background scaler: covers the root with the background, every frame.
+---@class UISafeAreaBefo : Component
+---@field bgNode GameObject?
+---@field rootNode GameObject?
+UISafeAreaBefo = {}
+
+---The one safe-area manager, on the interface root: the safe rectangle in interface units (centre
+---offset from the root's centre, and size), touch blockers over the margins, and a dirty flag for
+---the frames in which it changed. The device is asked again every 300 frames, and at once when the
+---orientation, the root's size or the custom rectangle changes.
+---@class UISafeAreaManager : Component
+---@field Instance UISafeAreaManager? The manager that took over last; none once it is destroyed.
+---@field SafeRect Rect
+---@field ScreenRect Rect
+---@field IsDirty boolean
+---@field useSimulateRoundCorner boolean
+---@field roundCornerRadius number
+---@field useSimulateSafeArea boolean
+---@field simulateLeft number
+---@field simulateTop number
+---@field simulateRight number
+---@field simulateBottom number
+---@field useLandscapeMaxSide boolean
+---@field usePortraitMaxSide boolean
+---@field ignoreWidthSide boolean
+---@field ignoreHeightSide boolean
+---@field raycastRoot GameObject?
+---@field raycastLeft GameObject?
+---@field raycastRight GameObject?
+---@field raycastBottom GameObject?
+---@field wxMenuButtonSize Vector2
+---@field useWxMenu boolean
+UISafeAreaManager = {}
+
+---The canvas scaler's reference size, or 1080 x 1917 without one.
+---@return number
+function UISafeAreaManager:GetCanvasScalerWidth() end
+
+---@return number
+function UISafeAreaManager:GetCanvasScalerHeight() end
+
+---Margins as fractions of the screen; they take effect in the next frame.
+---@param left number
+---@param bottom number
+---@param right number
+---@param top number
+function UISafeAreaManager:UseCustomRectInPercent(left, bottom, right, top) end
+
+function UISafeAreaManager:ClearCustomRectInPercent() end
+
+---Kept for scripts that call it; corners are drawn by `UIRoundCorner`.
+function UISafeAreaManager:CreateRoundCorner() end
+
+function UISafeAreaManager:CalcSafeRect() end
 
 ---A list for the engine's scroll view without recycling: it makes one object per item up front,
 ---readies the scroll view for one of four directions as the recycling list does, sizes the content
@@ -24886,6 +28011,35 @@ function UIScrollList:OnSrollValueChange(position) end
 ---@field obj GameObject?
 ---@overload fun(): UIScrollListItemData
 UIScrollListItemData = {}
+
+---The engine's scrollbar with the kit's grey disabled look.
+---@class UIScrollbar : Scrollbar
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+UIScrollbar = {}
+
+function UIScrollbar:SetScrollbarStatusEditor() end
+
+---One character slot that pops in when shown: from two to four times its size and transparent, to
+---its own size and opaque.
+---@class UISingleAnim : UIGlideAnim
+UISingleAnim = {}
+
+---The engine's slider with the kit's grey disabled look, and whole-number values that can be kept
+---off the minimum.
+---@class UISlider : Slider
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+---@field backGround UIImage?
+---@field ReachMinValue boolean Off: a whole-number slider goes no lower than its minimum + 1.
+UISlider = {}
+
+---Applies the stored disabled state again.
+function UISlider:SetSliderStatusEditor() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -25024,6 +28178,32 @@ UIToggleTextChange = {}
 
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
+
+---Curves of one interface move over curve seconds: position, rotation, scale and size, and an
+---alpha, all `maxTime` long.
+---@class UITransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveRotationZ AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field curveWidth AnimationCurve
+---@field curveHeight AnimationCurve
+---@field maxTime number
+---@overload fun(): UITransCurveAsset
+UITransCurveAsset = {}
+
+---Empties every curve; `maxTime` stays.
+function UITransCurveAsset:Clear() end
+
+---The latest last key of the curves, each rounded to three decimals; 0 without keys.
+---@return number
+function UITransCurveAsset:GetTime() end
+
+function UITransCurveAsset:SetMaxTime() end
 
 ---A line chart of whole values from interface objects: a stretched, turned segment between
 ---neighbouring values, a marker per value and a label under it, all pooled for the next draw.
@@ -25205,8 +28385,8 @@ function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---One named value that a designer hands to a behaviour's script.
 ---@class Variable
----@field name string
----@field value Object?
+---@field name string The key in the script table.
+---@field value Object? A scene object, a component or an asset; may be none.
 Variable = {}
 
 ---Forces the weights of the first six targets of the camera target group on its object.
@@ -25236,61 +28416,63 @@ VcamTargetGroupWeightRecord = {}
 ---@overload fun(x: number, y: number): Vector2
 Vector2 = {}
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__add(arg1, arg2) end
+function Vector2.__add(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__sub(arg1, arg2) end
+function Vector2.__sub(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return Vector2
-function Vector2.__unm(arg1) end
+function Vector2.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector2): Vector2
----@param arg1 Vector2
----@param arg2 number
+---@overload fun(d: number, a: Vector2): Vector2
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__mul(arg1, arg2) end
+function Vector2.__mul(a, d) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__div(arg1, arg2) end
+function Vector2.__div(a, d) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return boolean
-function Vector2.__eq(arg1, arg2) end
+function Vector2.__eq(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return string
-function Vector2.__tostring(arg1) end
+function Vector2.__tostring(a) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Dot(arg1, arg2) end
+function Vector2.Dot(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Distance(arg1, arg2) end
+function Vector2.Distance(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.Lerp(arg1, arg2, arg3) end
+function Vector2.Lerp(a, b, t) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.LerpUnclamped(arg1, arg2, arg3) end
+function Vector2.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector2
 ---@param arg2 Vector2
@@ -25298,15 +28480,15 @@ function Vector2.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector2
 function Vector2.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Min(arg1, arg2) end
+function Vector2.Min(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Max(arg1, arg2) end
+function Vector2.Max(a, b) end
 
 ---The unsigned angle between the two, in degrees; 0 if either is zero.
 ---@param from Vector2
@@ -25360,61 +28542,63 @@ function Vector2Event:Invoke(argument) end
 ---@overload fun(x: number, y: number, z: number): Vector3
 Vector3 = {}
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__add(arg1, arg2) end
+function Vector3.__add(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__sub(arg1, arg2) end
+function Vector3.__sub(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return Vector3
-function Vector3.__unm(arg1) end
+function Vector3.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector3): Vector3
----@param arg1 Vector3
----@param arg2 number
+---@overload fun(d: number, a: Vector3): Vector3
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__mul(arg1, arg2) end
+function Vector3.__mul(a, d) end
 
----@param arg1 Vector3
----@param arg2 number
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__div(arg1, arg2) end
+function Vector3.__div(a, d) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return boolean
-function Vector3.__eq(arg1, arg2) end
+function Vector3.__eq(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return string
-function Vector3.__tostring(arg1) end
+function Vector3.__tostring(a) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Dot(arg1, arg2) end
+function Vector3.Dot(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Distance(arg1, arg2) end
+function Vector3.Distance(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Lerp(arg1, arg2, arg3) end
+function Vector3.Lerp(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.LerpUnclamped(arg1, arg2, arg3) end
+function Vector3.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector3
 ---@param arg2 Vector3
@@ -25422,15 +28606,15 @@ function Vector3.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector3
 function Vector3.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Min(arg1, arg2) end
+function Vector3.Min(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Max(arg1, arg2) end
+function Vector3.Max(a, b) end
 
 ---The usual cross product; in this left-handed space Cross(up, forward) is right.
 ---@param a Vector3
@@ -25474,61 +28658,63 @@ function Vector3.SmoothDamp(current, target, smoothTime, maxSpeed, deltaTime) en
 ---@overload fun(x: number, y: number, z: number, w: number): Vector4
 Vector4 = {}
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__add(arg1, arg2) end
+function Vector4.__add(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__sub(arg1, arg2) end
+function Vector4.__sub(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return Vector4
-function Vector4.__unm(arg1) end
+function Vector4.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector4): Vector4
----@param arg1 Vector4
----@param arg2 number
+---@overload fun(d: number, a: Vector4): Vector4
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__mul(arg1, arg2) end
+function Vector4.__mul(a, d) end
 
----@param arg1 Vector4
----@param arg2 number
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__div(arg1, arg2) end
+function Vector4.__div(a, d) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return boolean
-function Vector4.__eq(arg1, arg2) end
+function Vector4.__eq(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return string
-function Vector4.__tostring(arg1) end
+function Vector4.__tostring(a) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Dot(arg1, arg2) end
+function Vector4.Dot(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Distance(arg1, arg2) end
+function Vector4.Distance(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.Lerp(arg1, arg2, arg3) end
+function Vector4.Lerp(a, b, t) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.LerpUnclamped(arg1, arg2, arg3) end
+function Vector4.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector4
 ---@param arg2 Vector4
@@ -25536,15 +28722,15 @@ function Vector4.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector4
 function Vector4.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Min(arg1, arg2) end
+function Vector4.Min(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Max(arg1, arg2) end
+function Vector4.Max(a, b) end
 
 ---@class VectorExtension
 VectorExtension = {}

@@ -9,7 +9,9 @@
 #cull off
 #zwrite off
 #blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
+#multi_compile _ ENGINE_UI_CLIP_RECT
 #glsl
+#include "UIClip.glsl"
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 
@@ -19,6 +21,7 @@ out vec4 v_Color;
 void main() {
     v_UV = a_TexCoord0.xy;
     v_Color = vec4(SRGBToLinear(a_Color.rgb), a_Color.a) * _Color * InstanceColor();
+    UI_CLIP_VERTEX(a_Position);
     gl_Position = ObjectToClip(a_Position);
 }
 #endif
@@ -27,6 +30,7 @@ void main() {
 in vec2 v_UV;
 in vec4 v_Color;
 void main() {
+    UI_CLIP_FRAGMENT();
     o_Color = texture(_MainTex, v_UV) * v_Color;
 }
 #endif

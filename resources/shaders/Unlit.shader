@@ -15,7 +15,9 @@
 #zwrite [_ZWrite]
 #cull [_Cull]
 #shader_feature _ALPHATEST_ON
+#multi_compile _ ENGINE_UI_CLIP_RECT
 #glsl
+#include "UIClip.glsl"
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -27,6 +29,7 @@ out vec4 v_Color;
 void main() {
     v_UV = a_TexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
     v_Color = vec4(SRGBToLinear(a_Color.rgb), a_Color.a) * InstanceColor();
+    UI_CLIP_VERTEX(a_Position);
     gl_Position = ObjectToClip(a_Position);
 }
 #endif
@@ -35,6 +38,7 @@ void main() {
 in vec2 v_UV;
 in vec4 v_Color;
 void main() {
+    UI_CLIP_FRAGMENT();
     vec4 color = texture(_MainTex, v_UV) * _Color * v_Color;
 #ifdef _ALPHATEST_ON
     if (color.a < _Cutoff) {

@@ -4,8 +4,10 @@
 
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -16,6 +18,8 @@
 #include "ui/Cell.h"
 #include "ui/CoverFlow.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
+#include "ui/EffectLoader.h"
+#include "ui/FXRectMask.h"
 #include "ui/ItemPosMgr.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/ListScroller.h"
@@ -24,16 +28,27 @@
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 #include "ui/LoopScrollRect.h"
+#include "ui/MeshEffects.h"
+#include "ui/NumberSelector.h"
 #include "ui/PieGraph.h"
+#include "ui/RTBackground.h"
+#include "ui/RectMasks.h"
+#include "ui/RichText.h"
+#include "ui/SafeArea.h"
 #include "ui/ScrollController.h"
 #include "ui/ScrollPaging.h"
+#include "ui/SpecialImages.h"
+#include "ui/TextAdaption.h"
+#include "ui/TextEffects.h"
 #include "ui/UIButton.h"
+#include "ui/UIControls.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputField.h"
 #include "ui/UIPage.h"
 #include "ui/UIPie.h"
 #include "ui/UIRadarImage.h"
 #include "ui/UIRawImage.h"
+#include "ui/UIRichText.h"
 #include "ui/UIScrollList.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
@@ -44,6 +59,8 @@ namespace Vantor {
 void RegisterUITypes() {
     RegisterCanvasTypes();
     RegisterPoolTypes();
+    RegisterPhysicsTypes();
+    RegisterCameraTypes();
     RegisterResourceTypes();
     RegisterRemoteTypes();
     RegisterShellConfigTypes();
@@ -56,6 +73,14 @@ void RegisterUITypes() {
     registry.Register<UIImage::LoadStatus>();
     registry.Register<UIImage>();
     registry.Register<UIRawImage>();
+    registry.Register<FXRectMask>();
+    registry.Register<UIEffectLoader>();
+    registry.Register<UIRendererSorting>();
+    registry.Register<RectSoftMask2D>();
+    registry.Register<SwitchMask2D>();
+    registry.Register<UIHoleImage>();
+    registry.Register<UIPolygonImage>();
+    registry.Register<Empty4Raycast>();
     registry.Register<ICell>();
     registry.Register<CellPoolService>();
     registry.Register<ILayout>();
@@ -69,6 +94,39 @@ void RegisterUITypes() {
     registry.Register<UITextBase::OutLineColor>();
     registry.Register<UITextBase>();
     registry.Register<UIText>();
+    registry.Register<UIMeshEffect>();
+    registry.Register<QEBSkewEffect::SkewMode>();
+    registry.Register<QEBSkewEffect>();
+    registry.Register<GradientText>();
+    registry.Register<UIFourSidedGradient>();
+    registry.Register<GradientColor>();
+    registry.Register<GradientAlpha>();
+    registry.Register<ColorPallete>();
+    registry.Register<UIGrayHelper>();
+    registry.Register<SobelEdgeDetection>();
+    registry.Register<SafeAreaHelper>();
+    registry.Register<UISafeAreaManager>();
+    registry.Register<UISafeArea>();
+    registry.Register<UISafeAreaBefo>();
+    registry.Register<UIRoundCorner>();
+    registry.Register<CameraFovAdjust>();
+    ClassState::AddReset(&UISafeAreaManager::ResetClassState);
+    registry.Register<RTBackGroundAlignment::RotType>();
+    registry.Register<RTBackGroundAlignment>();
+    registry.Register<RTBackGroundAlignmentSetup::RotType>();
+    registry.Register<RTBackGroundAlignmentSetup>();
+    registry.Register<UIRichTextBase>();
+    registry.Register<UIRichText>();
+    registry.Register<RichText>();
+    registry.Register<TextAdaptionIns>();
+    registry.Register<TextAdaption::CharType>();
+    registry.Register<TextAdaption>();
+    registry.Register<TextVertical>();
+    registry.Register<TextSpacing::HorizontalAligmentType>();
+    registry.Register<TextSpacing>();
+    registry.Register<TextOmit>();
+    registry.Register<TextShow>();
+    registry.Register<TextLimit>();
     registry.Register<DynamicFontTextureRebuildTracker>();
     registry.Register<UIButton>();
     registry.Register<UIButtonTextChange>();
@@ -78,6 +136,11 @@ void RegisterUITypes() {
     registry.Register<UIToggleCheckMarkChange>();
     registry.Register<UIToggleScaleChange>();
     registry.Register<UIToggleTextChange>();
+    registry.Register<UISlider>();
+    registry.Register<UIScrollbar>();
+    registry.Register<UIDropdown>();
+    registry.Register<Dropdown_override>();
+    registry.Register<NumberSelector>();
     registry.Register<UIInputField>();
     registry.Register<UIKeyboardMover>();
     registry.Register<ListScroller>();

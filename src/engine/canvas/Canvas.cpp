@@ -446,13 +446,13 @@ bool Canvas::RefreshEntry(Entry& entry, bool faded, bool& layoutChanged) {
         if (material != entry.material || texture != entry.texture || hidden != entry.hidden ||
             clip != entry.clip ||
             (clip && (graphic.ClipRect() != entry.clipRect ||
-                      graphic.ClipSoftness() != entry.clipSoftness))) {
+                      graphic.ClipSoftnessInUnits() != entry.clipSoftness))) {
             entry.material = material;
             entry.texture = texture;
             entry.hidden = hidden;
             entry.clip = clip;
             entry.clipRect = graphic.ClipRect();
-            entry.clipSoftness = graphic.ClipSoftness();
+            entry.clipSoftness = graphic.ClipSoftnessInUnits();
             layoutChanged = true;
         }
         int count = hidden ? 0 : static_cast<int>(graphic.MeshVertices().size());
@@ -652,7 +652,7 @@ void Canvas::Batch() {
 Material* Canvas::VariantFor(Material* base, Texture* texture, const Graphic* graphic) {
     bool clip = graphic->HasClipRect();
     Vector4 rect = graphic->ClipRect();
-    Vector4 soft = graphic->ClipSoftness();
+    Vector4 soft = graphic->ClipSoftnessInUnits();
     Variant* reuse = nullptr;
     for (Variant& variant : m_Variants) {
         if (variant.base != base || variant.texture != texture || variant.clip != clip) {

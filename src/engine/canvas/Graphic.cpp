@@ -364,11 +364,27 @@ void Graphic::SetCulled(bool culled) {
     }
 }
 
-void Graphic::SetClipRect(bool enabled, Vector4 rect, Vector4 softness) {
-    if (enabled != m_HasClip || (enabled && (rect != m_ClipRect || softness != m_ClipSoftness))) {
+Vector4 Graphic::ClipSoftnessInUnits() const noexcept {
+    if (!m_ClipFractions) {
+        return m_ClipSoftness;
+    }
+    auto units = [](float fraction) {
+        if (fraction <= 0.0f) {
+            return 0.0f;
+        }
+        return fraction < 1.0f ? 1.0f / (1.0f - fraction) : 1e6f;
+    };
+    return {units(m_ClipSoftness.x), units(m_ClipSoftness.y), units(m_ClipSoftness.z),
+            units(m_ClipSoftness.w)};
+}
+
+void Graphic::SetClipRect(bool enabled, Vector4 rect, Vector4 softness, bool fractions) {
+    if (enabled != m_HasClip || fractions != m_ClipFractions ||
+        (enabled && (rect != m_ClipRect || softness != m_ClipSoftness))) {
         m_HasClip = enabled;
         m_ClipRect = rect;
         m_ClipSoftness = softness;
+        m_ClipFractions = fractions;
         ++m_MaterialVersion;
         MarkCanvasDirty();
     }
@@ -451,11 +467,15 @@ void MaskableGraphic::Cull(const Rect& clipRect, bool validRect) {
 void MaskableGraphic::SetClipRect(const Rect& clipRect, bool validRect) {
     Graphic::SetClipRect(
         validRect, Vector4(clipRect.xMin(), clipRect.yMin(), clipRect.xMax(), clipRect.yMax()),
-        ClipSoftness());
+        ClipSoftness(), ClipSoftnessAsFractions());
 }
 
 void MaskableGraphic::SetClipSoftness(Vector4 softness) {
     Graphic::SetClipRect(HasClipRect(), ClipRect(), softness);
+}
+
+void MaskableGraphic::SetClipSoftnessFractions(Vector4 softness) {
+    Graphic::SetClipRect(HasClipRect(), ClipRect(), softness, true);
 }
 
 void MaskableGraphic::UpdateClipParent() {

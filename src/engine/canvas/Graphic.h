@@ -99,7 +99,12 @@ public:
     bool HasClipRect() const noexcept { return m_HasClip; }
     Vector4 ClipRect() const noexcept { return m_ClipRect; }
     Vector4 ClipSoftness() const noexcept { return m_ClipSoftness; }
-    void SetClipRect(bool enabled, Vector4 rect, Vector4 softness);
+    /// Whether the softness is given per edge as 1 - 1 / v for a fade of v units (0: hard), as
+    /// soft masks pass it, rather than in units.
+    bool ClipSoftnessAsFractions() const noexcept { return m_ClipFractions; }
+    /// The softness in units, as the canvas draws it.
+    Vector4 ClipSoftnessInUnits() const noexcept;
+    void SetClipRect(bool enabled, Vector4 rect, Vector4 softness, bool fractions = false);
     /// For the canvas: its place in the drawing order, and in the canvas's own list.
     void SetDepth(int depth) noexcept { m_Depth = depth; }
     int EntryIndex() const noexcept { return m_EntryIndex; }
@@ -132,6 +137,7 @@ private:
     Color m_FadeColor = Color::white;
     Vector4 m_ClipRect;
     Vector4 m_ClipSoftness;
+    bool m_ClipFractions = false;
     Ref<Tweener> m_Fade;
     Canvas* m_Canvas = nullptr;
     uint32_t m_GeometryVersion = 0;
@@ -185,6 +191,8 @@ public:
     void Cull(const Rect& clipRect, bool validRect) override;
     void SetClipRect(const Rect& clipRect, bool validRect) override;
     void SetClipSoftness(Vector4 softness) override;
+    /// Softness per edge (left, bottom, right, top) as 1 - 1 / v for a fade of v units.
+    void SetClipSoftnessFractions(Vector4 softness);
     Material* materialForRendering() override;
 
 protected:

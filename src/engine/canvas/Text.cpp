@@ -205,6 +205,19 @@ float Text::preferredHeight() const {
     return m_LayoutGenerator->GetPreferredHeight(m_Text, settings) / pixelsPerUnit();
 }
 
+bool Text::PopulateGenerator(TextGenerator& generator, std::string_view text,
+                             const TextGenerationSettings& settings) {
+    m_Populating = true;
+    m_AtlasChanged = false;
+    bool laidOut = generator.PopulateWithErrors(text, settings, this);
+    if (laidOut && m_AtlasChanged) {
+        generator.Invalidate();
+        laidOut = generator.PopulateWithErrors(text, settings, this);
+    }
+    m_Populating = false;
+    return laidOut;
+}
+
 void Text::OnPopulateMesh(VertexHelper& helper) {
     helper.Clear();
     RectTransform* rect = rectTransform();
@@ -214,14 +227,7 @@ void Text::OnPopulateMesh(VertexHelper& helper) {
     TextGenerationSettings settings = GetGenerationSettings(rect->rect().size());
     // A layout can grow the font's atlas, which has every text of the font laid out again,
     // this one included: that one waits, and other texts use the shared builder meanwhile.
-    m_Populating = true;
-    m_AtlasChanged = false;
-    bool laidOut = m_Generator->PopulateWithErrors(m_Text, settings, this);
-    if (laidOut && m_AtlasChanged) {
-        m_Generator->Invalidate();
-        laidOut = m_Generator->PopulateWithErrors(m_Text, settings, this);
-    }
-    m_Populating = false;
+    bool laidOut = PopulateGenerator(*m_Generator, m_Text, settings);
     helper.Clear();
     if (!laidOut) {
         return;

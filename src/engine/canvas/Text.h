@@ -59,6 +59,10 @@ public:
     void FontTextureChanged();
     /// Lays out again every enabled text that uses `font`.
     static void RebuildForFont(Font* font);
+    /// Lays `text` out in `generator` as this text's own mesh is laid out: a glyph atlas that
+    /// grows meanwhile has the layout made once more instead of this text rebuilt inside it.
+    bool PopulateGenerator(TextGenerator& generator, std::string_view text,
+                           const TextGenerationSettings& settings);
 
     Texture* mainTexture() const override;
 
