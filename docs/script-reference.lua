@@ -5755,6 +5755,32 @@ function CaptureCameraEvent.Begin(rect) end
 
 function CaptureCameraEvent.End() end
 
+---The process-wide pool of cells: templates by type name ("nib"), and every cell made from them, in
+---use or parked. It never shrinks.
+---@class CellPoolService : Behaviour
+---@field Instance CellPoolService? The one T, found or made; null once quitting.
+CellPoolService = {}
+
+---Registers, or replaces, the template under its own `NibName`.
+---@param cell ICell?
+function CellPoolService:RegisterCell(cell) end
+
+---@param cell ICell?
+---@param nib string
+function CellPoolService:RegisterCellForNib(cell, nib) end
+
+---A parked cell of that type, or a new one from its template, active under `owner` (where it is
+---when no owner is given).
+---@param nib string
+---@param owner GameObject?
+---@return ICell?
+function CellPoolService:CreateCell(nib, owner) end
+
+---How many cells exist for a type name, in use or parked.
+---@param nib string
+---@return integer
+function CellPoolService:CellCount(nib) end
+
 ---The metrics of one glyph at one size and style, in pixels.
 ---@class CharacterInfo
 ---@field index integer The code point.
@@ -6054,13 +6080,14 @@ function Color.__tostring(a) end
 ---@return Color
 function Color.Lerp(a, b, t) end
 
+---A colour of four bytes, as stored in pictures and vertex data.
 ---@class Color32
 ---@field r integer
 ---@field g integer
 ---@field b integer
 ---@field a integer
 ---@overload fun(): Color32
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Color32
+---@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
 Color32 = {}
 
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
@@ -6974,6 +7001,95 @@ CopyTransparentColorVisable = {}
 
 ---@return integer
 function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
+
+---Cells in a straight line with a fixed step, shrinking with their distance from the front, never
+---turned, wrapping around the ends.
+---@class CoverFlowLayout : ILayout
+---@field m_width number
+---@field m_height number
+CoverFlowLayout = {}
+
+---@param o number
+---@return number
+function CoverFlowLayout:TranslationX(o) end
+
+---@param o number
+---@return number
+function CoverFlowLayout:TranslationY(o) end
+
+---@param arg1 number
+---@return number
+function CoverFlowLayout:TranslationZ(arg1) end
+
+---Feeds a cover-flow view from resource ids and passes its events on to script callbacks.
+---@class CoverFlowRoot : Behaviour
+---@field m_coverFlow CoverFlowView?
+---@field m_resid List<string>
+---@field m_numberOfCells integer
+---@field m_CurrentIndex integer
+---@field m_data List<UIImageCell.QuadCellData?>
+---@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field onClickDelegate (fun(arg1: integer))?
+---@field dragEndDelegate (fun(arg1: integer))?
+CoverFlowRoot = {}
+
+---@param needRefresh boolean
+function CoverFlowRoot:RefillCells(needRefresh) end
+
+---@param index integer
+---@param res_id string?
+function CoverFlowRoot:ModifyOrAddCellData(index, res_id) end
+
+---A circular strip of cells around a current position that the user drags: it holds the data, the
+---cell template, the layout and the drag state, and runs the layout's placement pass in the frame
+---after anything changed.
+---@class CoverFlowView : Behaviour
+---@field m_cell ICell?
+---@field m_layout ILayout?
+---@field m_CurrentIndex integer
+---@field m_tapSelectEnabled boolean
+---@field m_dragEnabled boolean
+---@field m_dragSpeed number
+---@field m_minDragAmount number
+---@field m_maxDragAmount number
+---@field m_bHorizontal boolean
+---@field m_dragState DragState
+---@field m_totalDrag Vector2
+---@field Dirty boolean
+---@field m_prevLayout ILayout?
+---@field Data List<Object?>
+---@field m_cells List<ICell?>
+---@field m_LastIndex integer
+---@field m_lastPosition Vector2
+---@field clickDelegate (fun(arg1: integer))?
+---@field dragEndDelegate (fun(arg1: integer))?
+CoverFlowView = {}
+
+---@param gesture TouchGesture?
+---@param index integer
+function CoverFlowView:OnClick(gesture, index) end
+
+---@param gesture TouchGesture?
+---@param index integer
+function CoverFlowView:OnUI_DragStart(gesture, index) end
+
+---@param gesture TouchGesture?
+function CoverFlowView:OnDrag(gesture) end
+
+function CoverFlowView:OnDragEnd() end
+
+---@param needRefresh boolean
+function CoverFlowView:Relayout(needRefresh) end
+
+---@param layout ILayout?
+function CoverFlowView:SetLayout(layout) end
+
+function CoverFlowView:StopDrag() end
+
+---@param sender Object?
+---@param args Object?
+function CoverFlowView:OnCellClickEvent(sender, args) end
 
 ---Connects the system to the phone's crash-report agent. It watches the engine's log and the
 ---process's unhandled exceptions, turns errors and exceptions (and reports that callers make) into
@@ -8276,6 +8392,13 @@ DownloadHandlerFile = {}
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
+---@enum DragState
+DragState = {
+    None = 0,
+    Starting = 1,
+    Dragging = 2,
+}
+
 ---Gives each camera of a list its own fixed-size texture and shows it in the raw image of the same
 ---index, for scenes that show several camera views at once.
 ---@class DramaMultiCameraMgr : Behaviour
@@ -9043,33 +9166,6 @@ function EventSystem:SetSelectedGameObject(selected) end
 ---@param data BaseEventData?
 function EventSystem:SetSelectedGameObject(selected, data) end
 
----One finding: the text, where it sits and the screenshot that shows it.
----@class ExTextClass : Object
----@field key string
----@field str string
----@field path string
----@field screen string
----@field imgPath string
----@field exType integer
----@field rect Rect
----@field time string
----@overload fun(): ExTextClass
-ExTextClass = {}
-
----What a check found wrong with a text.
----@enum ExType
-ExType = {
-    None = -1,
-    Translation = 0,
-    NoShow = 1,
-    WordEx = 2,
-    NoEnough = 3,
-    VerticalText = 4,
-    SuperUIBox = 5,
-    TextRectOverride = 6,
-    Unknown = 7,
-}
-
 ---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
 ---@field ErrorCode integer
@@ -9598,6 +9694,35 @@ function FogSetting:Change() end
 ---@class FogSetup : Behaviour
 ---@field profile FogProfile?
 FogSetup = {}
+
+---Tweens that chase a target which may move while they play: local position, local rotation (to
+---Euler angles) and local scale. Each frame the value closes the share of the remaining gap that
+---the frame's progress takes of what is left of the tween, so it reaches the target exactly when
+---the tween ends, and a target that moves makes the value bend towards it instead of jump. Started
+---again with a new target each frame (as a dragged strip does), a value reaches the target
+---`duration` seconds after the target stops. The transform is the tween's target, so
+---`Tweens::Kill(transform)` stops them like any other.
+---@class FollowTweens
+FollowTweens = {}
+
+---`target` is read every frame; an empty callback is an error.
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOLocalMoveFollow(transform, target, duration) end
+
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOLocalRotateFollow(transform, target, duration) end
+
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOScaleFollow(transform, target, duration) end
 
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
@@ -11805,6 +11930,44 @@ ICanvasRaycastFilter = {}
 ---@return boolean
 function ICanvasRaycastFilter:IsRaycastLocationValid(screenPoint, eventCamera) end
 
+---The base of the cover flow's reusable cells. A cell is never destroyed when it leaves the view:
+---`SetActive(false)` clears what it held for that use and parks it, inactive, under the cell pool's
+---scene object until the pool hands it out again. Concrete cells name their type by `NibName`,
+---under which the pool keeps their template.
+---@class ICell : Behaviour
+---@field OnClickEvent Event<fun(arg1: Object?, arg2: Object?)>
+---@field Index integer
+---@field Snap boolean
+---@field FlowIndexOffset number
+---@field IsActive boolean
+---@field Data Object?
+---@field NibName string The cell type's name; every concrete cell type gives its own.
+ICell = {}
+
+function ICell:Init() end
+
+---@param data Object?
+function ICell:SetData(data) end
+
+function ICell:OnCellDestroy() end
+
+function ICell:OnCellReuse() end
+
+---A new cell copied from this one (a template).
+---@return ICell?
+function ICell:CreateCell() end
+
+---Active: under `owner` when one is given, then back in use.
+---@param active boolean
+---@param owner GameObject?
+function ICell:SetActive(active, owner) end
+
+---Its place among its siblings, which is its drawing order.
+---@param order integer
+function ICell:UpdateZOrder(order) end
+
+function ICell:OnClick() end
+
 ---Receives what the configuration manager learns for the start-up: the end of each client
 ---configuration load, the start bulletin decision and the end of the age step. The start-up
 ---component implements it beside its base class.
@@ -11929,6 +12092,59 @@ IInteractableHitHandle = {}
 ---@param hit RaycastHit
 ---@param ray Ray
 function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
+---The cell window and placement pass of a cover flow: which data indices need cells around
+---`CurrentIndex`, taking cells from the cell pool and giving them back, moving every cell to its
+---place (at once, by tweens, or by follow tweens while dragging) and the drawing order, front cell
+---last. Concrete layouts give the place of an offset from the current position.
+---@class ILayout : Behaviour
+---@field m_animTime number
+---@field m_maxCells integer
+---@field NibInUse string
+---@field OnCellClick (fun(arg1: Object?, arg2: Object?))?
+---@field CurrentIndex number
+---@field RequiresRelayout boolean
+---@field InstantLayout boolean
+---@field NeedRefreshLayout boolean
+---@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field TotalCellsNeeded integer
+---@field IndexWrap boolean
+ILayout = {}
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:EulerAngle(indexOffset, cellIndex) end
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:Position(indexOffset, cellIndex) end
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:Scale(indexOffset, cellIndex) end
+
+---@param arg1 number
+---@param arg2 integer
+---@return number
+function ILayout:Alpha(arg1, arg2) end
+
+---Registers the template with the cell pool and takes its type name.
+---@param cell ICell?
+---@param onCellClick? (fun(arg1: Object?, arg2: Object?))?
+function ILayout:RegisterCell(cell, onCellClick) end
+
+---@param a number
+---@param b number
+---@return integer
+function ILayout.SortList(a, b) end
+
+---@param x number
+---@return integer
+function ILayout.Sign(x) end
 
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
@@ -21542,79 +21758,11 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker. A tester's tool sets the switches and calls `CheckScreen` with a
----screen's object: every text under it that is untranslated for the locale, shows nothing, lacks a
----glyph, does not fit, runs wrongly in a tall box or bursts out of the image behind it becomes a
----record; the screen is captured with the findings framed in red, and the records go into an XML
----file beside the screenshots, under the persistent data folder.
+---The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
+---coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
+---texture.
 ---@class RunTimeTextExceptionTool
----@field gCollect boolean
----@field gTranslation boolean
----@field gVertical boolean
----@field gSuperUI boolean
----@field m_exData List<ExTextClass?>
----@field m_checkedScreens List<string>
----@field rootPath string
----@field photoPath string
----@field xmlPath string
 RunTimeTextExceptionTool = {}
-
----For scripts: (result, texture, file).
----@param obj GameObject?
----@param uiName string
----@param force boolean
----@return { Item1: integer, Item2: Texture2D?, Item3: string }
-function RunTimeTextExceptionTool.CheckScreen(obj, uiName, force) end
-
----@param exType integer
----@return string
-function RunTimeTextExceptionTool.GetExString(exType) end
-
----The screenshot's file for a screen name at a local time "yyyy-MM-dd-HHmmss".
----@param screen string
----@param time string
----@return string
-function RunTimeTextExceptionTool.ScreenshotFile(screen, time) end
-
----@param text UIText?
----@return ExType
-function RunTimeTextExceptionTool.CheckTextRectOverride(text) end
-
----@param text UIText?
----@return Rect
-function RunTimeTextExceptionTool.GetUITextRect(text) end
-
----@param a Rect
----@param b Rect
----@return Rect
-function RunTimeTextExceptionTool.Intersect(a, b) end
-
----@param uitext UIText?
----@param text string
----@return boolean
-function RunTimeTextExceptionTool.GetIsTranslateForLocal(uitext, text) end
-
-function RunTimeTextExceptionTool.SetRunTimeTranslateFlag() end
-
----@param str string
----@return string
-function RunTimeTextExceptionTool.RemoveAllRichText(str) end
-
----@param str string
----@return boolean
-function RunTimeTextExceptionTool.CheckChineseString(str) end
-
----@param str string
----@return boolean
-function RunTimeTextExceptionTool.checkString(str) end
-
----@return boolean
-function RunTimeTextExceptionTool.ExportReference() end
-
----@param screen string
----@param oldPath string
----@return Texture2D?
-function RunTimeTextExceptionTool.LoadCurScreen(screen, oldPath) end
 
 ---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
 ---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
@@ -26124,6 +26272,22 @@ function Transform:RotateAround(point, axis, angle) end
 ---@param worldUp? Vector3
 function Transform:LookAt(worldPosition, worldUp) end
 
+---`target` is read every frame; an empty callback is an error.
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOLocalMoveFollow(target, duration) end
+
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOLocalRotateFollow(target, duration) end
+
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOScaleFollow(target, duration) end
+
 ---World position; `snapping` rounds to whole units.
 ---@param end Vector3
 ---@param duration number
@@ -28412,6 +28576,22 @@ UIImage.MirrorType = {
     Vertical = 1,
     Quarter = 2,
 }
+
+---The picture cell: shows an interface image by resource id and passes the touches on its own
+---object to the cover-flow view above it.
+---@class UIImageCell : ICell
+---@field cur_res_id string?
+---@field parentView CoverFlowView?
+---@field bDragStart boolean
+---@field m_bRgister boolean
+---@field index integer
+---@field m_image UIImage?
+UIImageCell = {}
+
+---One picture of the strip.
+---@class UIImageCell.QuadCellData
+---@field _res_id string?
+UIImageCell.QuadCellData = {}
 
 ---The engine's text input with the kit's grey disabled state: disabled, it is read-only and its
 ---background, placeholder and text are grey.
