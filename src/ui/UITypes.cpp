@@ -26,15 +26,16 @@
 #include "ui/LoopListItemWithAnim.h"
 #include "ui/LoopListView2.h"
 #include "ui/LoopScrollRect.h"
-#include "ui/PieGraph.h"
-#include "ui/ScrollController.h"
-#include "ui/ScrollPaging.h"
 #include "ui/MeshEffects.h"
+#include "ui/MeshMask.h"
 #include "ui/NumberSelector.h"
+#include "ui/PieGraph.h"
 #include "ui/RTBackground.h"
 #include "ui/RectMasks.h"
 #include "ui/RichText.h"
 #include "ui/SafeArea.h"
+#include "ui/ScrollController.h"
+#include "ui/ScrollPaging.h"
 #include "ui/SpecialImages.h"
 #include "ui/TextAdaption.h"
 #include "ui/TextEffects.h"
@@ -46,8 +47,8 @@
 #include "ui/UIPie.h"
 #include "ui/UIRadarImage.h"
 #include "ui/UIRawImage.h"
-#include "ui/UIScrollList.h"
 #include "ui/UIRichText.h"
+#include "ui/UIScrollList.h"
 #include "ui/UIText.h"
 #include "ui/UIToggle.h"
 #include "ui/UITrend.h"
@@ -76,6 +77,13 @@ void RegisterUITypes() {
     registry.Register<UIRendererSorting>();
     registry.Register<RectSoftMask2D>();
     registry.Register<SwitchMask2D>();
+    registry.Register<ImageUtil>();
+    registry.Register<EdgeUtil>();
+    registry.Register<Triangulator>();
+    registry.Register<UIMeshMask>();
+    registry.Register<UIMeshModifierBase>();
+    registry.Register<UIMeshImage>();
+    registry.Register<UIMeshRawImage>();
     registry.Register<UIHoleImage>();
     registry.Register<UIPolygonImage>();
     registry.Register<Empty4Raycast>();
