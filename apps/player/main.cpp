@@ -11,6 +11,8 @@
 
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
+#include "dialogue/interaction/InteractHudPlayables.h"
+#include "dialogue/presentation/GuideRegistry.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -36,6 +38,7 @@
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "render/profiles/RenderingPipelineGlobals.h"
 #include "services/sdk/SimpleSDK.h"
 #include "shell/alltypes/AllServices.h"
 #include "shell/alltypes/AllTypes.h"
@@ -239,6 +242,9 @@ int Run(const Options& options) {
                      "without the application's renderers\n";
     }
     QKCameraRenderManager::Install();
+    // The pipeline's globals (tonemapping, character override lights, weather changes), once the
+    // first scene stands.
+    RenderingPipelineGlobals::Install();
 
     // Headless runs mix into the silent device, which keeps time with the clock.
     if (!options.headless) {
@@ -252,6 +258,11 @@ int Run(const Options& options) {
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
+    // The speech-bubble track binds from data like the others.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InteractHudPlayableTrack::InitPlayable);
+    // The guide and badge registries start empty once the first scene has loaded.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &GuideManager::Init);
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &RedDotManager::Init);
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});

@@ -20,6 +20,7 @@
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/scene/ObjectJson.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "render/profiles/RenderingPipelineGlobals.h"
 #include "shell/alltypes/AllTypes.h"
 #include "shell/text/Strings.h"
 #include "stage/GameObjectManager.h"
@@ -105,6 +106,7 @@ protected:
             GraphicsSettings::SetRenderPipelineAsset(m_Pipeline.Get());
         }
         QKCameraRenderManager::Install();
+        RenderingPipelineGlobals::Install();
         Input::Install();
         m_Input.hasMouse = false; // A phone: fingers only.
         Input::SetSource(&m_Input);

@@ -7,11 +7,13 @@
 #include "engine/gfx/Cubemap.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/LODGroup.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Primitives.h"
+#include "engine/gfx/ReflectionProbe.h"
 #include "engine/gfx/RenderPipeline.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
@@ -19,6 +21,7 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/SphericalHarmonics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
@@ -1442,6 +1445,11 @@ void RegisterGfxTypes() {
     registry.Register<Primitives>();
     registry.Register<CubemapFace>();
     registry.Register<Cubemap>();
+    registry.Register<SphericalHarmonicsL2>();
+    registry.Register<LOD>();
+    registry.Register<LODGroup>();
+    registry.Register<ReflectionProbeMode>();
+    registry.Register<ReflectionProbe>();
     registry.Register<Sprite>();
     registry.Register<SpriteAtlas>();
     registry.Register<SpriteDrawMode>();

@@ -1,5 +1,7 @@
 #include "engine/gfx/RenderContext.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,6 +10,7 @@
 #include "engine/gfx/GLBackend.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/LODGroup.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
@@ -153,6 +156,40 @@ CullingResults RenderContext::Cull(Camera& camera) {
     return result;
 }
 
+namespace {
+
+/// The renderers that level-of-detail groups leave out of this cull, in address order: those
+/// of every level that the camera does not pick, less those of the picked levels. Reused, so a
+/// steady frame allocates nothing.
+const std::vector<Renderer*>& HiddenByLevels(const Camera& camera) {
+    static std::vector<Renderer*> hidden;
+    static std::vector<Renderer*> shown;
+    hidden.clear();
+    shown.clear();
+    for (LODGroup* group : LODGroup::All()) {
+        int picked = group->LevelFor(camera);
+        const std::vector<LOD>& levels = group->Levels();
+        for (size_t i = 0; i < levels.size(); ++i) {
+            auto& into = static_cast<int>(i) == picked ? shown : hidden;
+            for (const Handle<Renderer>& renderer : levels[i].renderers) {
+                if (Renderer* alive = renderer.TryGet()) {
+                    into.push_back(alive);
+                }
+            }
+        }
+    }
+    if (!hidden.empty()) {
+        std::sort(hidden.begin(), hidden.end());
+        std::sort(shown.begin(), shown.end());
+        std::erase_if(hidden, [](Renderer* renderer) {
+            return std::binary_search(shown.begin(), shown.end(), renderer);
+        });
+    }
+    return hidden;
+}
+
+} // namespace
+
 void RenderContext::Cull(Camera& camera, CullingResults& result) {
     result.camera = &camera;
     result.visibleRenderers.clear();
@@ -161,8 +198,10 @@ void RenderContext::Cull(Camera& camera, CullingResults& result) {
     GeometryUtility::CalculateFrustumPlanes(camera.ViewProjection(), result.frustumPlanes);
     Vector3 position = camera.transform() ? camera.transform()->position() : Vector3::zero;
     bool counts = camera.cameraType == CameraType::Game;
+    const std::vector<Renderer*>& hidden = HiddenByLevels(camera);
     for (Renderer* renderer : Renderer::All()) {
         if (!renderer->IsEnabledInHierarchy() || renderer->forceRenderingOff ||
+            (!hidden.empty() && std::binary_search(hidden.begin(), hidden.end(), renderer)) ||
             renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) {
             continue;
         }

@@ -794,6 +794,13 @@ int Shader::globalMaximumLOD() {
     return GlobalShaderState().maximumLOD;
 }
 
+void Shader::ResetGlobalState() {
+    GlobalState& state = GlobalShaderState();
+    state.sheet.Clear();
+    state.keywords.clear();
+    state.maximumLOD = INT_MAX;
+}
+
 void Shader::SetGlobalMaximumLOD(int lod) {
     GlobalShaderState().maximumLOD = lod;
 }

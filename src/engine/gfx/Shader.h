@@ -167,6 +167,9 @@ public:
     static std::vector<std::string> enabledGlobalKeywords();
     static bool IsKeywordEnabled(int keywordId) noexcept;
     static const PropertySheet& Globals();
+    /// Every global value and keyword unset and the global level of detail unlimited, as at
+    /// program start (see `ClassState`).
+    static void ResetGlobalState();
 
     /// For the drawing core: the program of a pass for the material's and the global keywords;
     /// the error program when the pass does not compile. Null without a context.

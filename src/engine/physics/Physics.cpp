@@ -83,6 +83,7 @@ void Physics::Describe(TypeBuilder<Physics>& type) {
             "AllLayers", +[] { return AllLayers; }, Script)
         .Property("queriesHitTriggers", &Physics::queriesHitTriggers,
                   &Physics::SetQueriesHitTriggers, Script)
+        .Property("gravity", &Physics::gravity, &Physics::SetGravity, Script)
         .Method("Raycast",
                 static_cast<bool (*)(Vector3, Vector3, RaycastHit&, float, int32_t, Trigger)>(
                     &Physics::Raycast),

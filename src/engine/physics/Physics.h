@@ -68,6 +68,10 @@ public:
     /// Whether queries with `UseGlobal` report triggers; true at start.
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
+    /// The acceleration that effects simulating weight fall with: (0, -9.81, 0) at start.
+    static Vector3 gravity() noexcept { return s_Gravity; }
+    static void SetGravity(Vector3 gravity) noexcept { s_Gravity = gravity; }
+    static inline Vector3 s_Gravity{0.0f, -9.81f, 0.0f};
 
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                         float maxDistance = kInfinity, int32_t layerMask = DefaultRaycastLayers,

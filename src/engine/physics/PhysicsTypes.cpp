@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/MeshCollider.h"
@@ -30,6 +31,7 @@ void RegisterPhysicsTypes() {
     registry.Register<MeshCollider>();
     registry.Register<Rigidbody>();
     registry.Register<Physics>();
+    ClassState::Keep(Physics::s_Gravity);
     registry.Register<RigidbodyType2D>();
     registry.Register<RaycastHit2D>();
     registry.Register<Collider2D>();

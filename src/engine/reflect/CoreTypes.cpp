@@ -153,6 +153,15 @@ void Describe(TypeBuilder<Quaternion>& type) {
         .Method("RotateTowards", &Quaternion::RotateTowards, Script);
 }
 
+void Describe(TypeBuilder<Color32>& type) {
+    type.Field("r", &Color32::r, Stored | Script)
+        .Field("g", &Color32::g, Stored | Script)
+        .Field("b", &Color32::b, Stored | Script)
+        .Field("a", &Color32::a, Stored | Script)
+        .Constructor<>()
+        .Constructor<uint8_t, uint8_t, uint8_t, uint8_t>();
+}
+
 void Describe(TypeBuilder<Color>& type) {
     type.Field("r", &Color::r, Stored | Script)
         .Field("g", &Color::g, Stored | Script)
@@ -379,6 +388,7 @@ void RegisterCoreTypes() {
     registry.Register<Vector4>();
     registry.Register<Quaternion>();
     registry.Register<Color>();
+    registry.Register<Color32>();
     registry.Register<Rect>();
     registry.Register<Matrix4x4>();
     registry.Register<LogType>();

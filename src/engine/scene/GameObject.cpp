@@ -1,4 +1,5 @@
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectMessage.h"
 
 #include <array>
 #include <new>
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scratch.h"
 #include "engine/reflect/Registry.h"
+#include "engine/reflect/ValueSlot.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -471,6 +473,57 @@ void RequireReceiver(bool received, bool required, std::string_view method,
 void GameObject::SendMessage(std::string_view method, bool requireReceiver) {
     Ref<GameObject> keep(this);
     RequireReceiver(SendTo(*this, method), requireReceiver, method, *this);
+}
+
+void SendObjectMessage(GameObject& object, std::string_view method, Object* value,
+                       bool requireReceiver) {
+    Ref<GameObject> keep(&object);
+    Ref<Object> held(value);
+    std::vector<Ref<Component>> components(object.Components().begin(), object.Components().end());
+    bool received = false;
+    for (const Ref<Component>& component : components) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        const MemberInfo* withObject = nullptr;
+        const MemberInfo* withoutArguments = nullptr;
+        for (const MemberInfo* member : component->GetType().FindMembers(method)) {
+            if (member->kind != MemberKind::Method || member->IsStatic()) {
+                continue;
+            }
+            if (member->params.size() == 1 && member->params[0].mode == ParamMode::In) {
+                const ValueType* type = member->params[0].type;
+                const TypeInfo* described = type ? type->Described() : nullptr;
+                bool takes = type && type->storeObject &&
+                             (type->kind == ValueKind::Object || type->kind == ValueKind::Handle);
+                if (takes && (!value || !described || value->GetType().IsA(*described))) {
+                    withObject = member;
+                    break;
+                }
+            }
+            if (member->params.empty() && !withoutArguments) {
+                withoutArguments = member;
+            }
+        }
+        const MemberInfo* receiver = withObject ? withObject : withoutArguments;
+        if (!receiver) {
+            continue;
+        }
+        received = true;
+        try {
+            if (receiver == withObject) {
+                ValueSlot argument(*receiver->params[0].type);
+                receiver->params[0].type->storeObject(argument.Get(), value);
+                void* arguments[] = {argument.Get()};
+                InvokeWithResult(*receiver, component.Get(), arguments);
+            } else {
+                InvokeWithResult(*receiver, component.Get(), nullptr);
+            }
+        } catch (const std::exception& error) {
+            Log::WriteException(error, component.Get());
+        }
+    }
+    RequireReceiver(received, requireReceiver, method, object);
 }
 
 void GameObject::BroadcastMessage(std::string_view method, bool requireReceiver) {

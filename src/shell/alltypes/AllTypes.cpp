@@ -10,6 +10,8 @@
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
+#include "dialogue/interaction/InteractionTypes.h"
+#include "dialogue/presentation/PresentationTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetTypes.h"
@@ -36,6 +38,9 @@
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 #include "locqa/usage/LocqaUsageTypes.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "render/profiles/RenderProfileTypes.h"
+#include "render/reflection/RenderReflectionTypes.h"
+#include "render/tools/RenderToolsTypes.h"
 #include "services/qr/ServicesQrTypes.h"
 #include "services/score/ServicesScoreTypes.h"
 #include "services/sdk/ServicesSdkTypes.h"
@@ -80,6 +85,9 @@ void RegisterAllTypes() {
     registry.InModule("Particles", &RegisterParticleTypes);
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
+    registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);
+    registry.InModule("RenderReflection", &RegisterRenderReflectionTypes);
+    registry.InModule("RenderTools", &RegisterRenderToolsTypes);
     registry.InModule("ContentLua", &RegisterContentLuaTypes);
     registry.InModule("Text", &RegisterTextTypes);
     registry.InModule("Overlay", &RegisterOverlayTypes);
@@ -99,6 +107,8 @@ void RegisterAllTypes() {
     registry.InModule("TimelineTracks", &RegisterTimelineTracksTypes);
     registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);
     registry.InModule("Dialogue", &RegisterDialogueTypes);
+    registry.InModule("Interaction", &RegisterInteractionTypes);
+    registry.InModule("Presentation", &RegisterPresentationTypes);
     registry.InModule("UI", &RegisterUITypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Describes the rendering tools to the registry.
+void RegisterRenderToolsTypes();
+
+} // namespace Vantor
