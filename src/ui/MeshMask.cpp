@@ -349,14 +349,14 @@ void UIMeshMask::Awake() {
 }
 
 UIImage* UIMeshMask::GetImage() {
-    if (!image) {
+    if (!image && gameObject() != nullptr) {
         image = gameObject()->GetComponent<UIImage>();
     }
     return image.TryGet();
 }
 
 PolygonCollider2D* UIMeshMask::GetPolygon2D() {
-    if (!polygon2d) {
+    if (!polygon2d && gameObject() != nullptr) {
         polygon2d = gameObject()->GetComponent<PolygonCollider2D>();
     }
     return polygon2d.TryGet();
@@ -404,6 +404,9 @@ void UIMeshMask::CreateMeshMaskByPolygonCollider2D() {
 
 bool UIMeshModifierBase::OwnPoseChanged() {
     Transform* own = transform();
+    if (own == nullptr) {
+        return false;
+    }
     if (own->localPosition() == lastPos && own->localRotation() == lastRot &&
         own->localScale() == lastScale) {
         return false;
@@ -427,6 +430,9 @@ void UIMeshModifierBase::ModifyMesh(VertexHelper& helper) {
     }
     Transform* maskTransform = meshMask->transform();
     Transform* own = transform();
+    if (maskTransform == nullptr || own == nullptr) {
+        return;
+    }
     m_Points.clear();
     for (Vector2 vertex : meshMask->vertices) {
         Vector3 world = maskTransform->TransformPoint(Vector3(vertex.x, vertex.y, 0.0f));
@@ -495,7 +501,7 @@ void UIMeshModifierBase::ModifyMesh(VertexHelper& helper) {
 }
 
 UIImage* UIMeshImage::GetImage() {
-    if (!image) {
+    if (!image && gameObject() != nullptr) {
         image = gameObject()->GetComponent<UIImage>();
     }
     return image.TryGet();
@@ -503,8 +509,8 @@ UIImage* UIMeshImage::GetImage() {
 
 void UIMeshImage::Update() {
     bool changed = OwnPoseChanged();
-    if (UIMeshMask* meshMask = mask.TryGet()) {
-        Transform* maskTransform = meshMask->transform();
+    UIMeshMask* meshMask = mask.TryGet();
+    if (Transform* maskTransform = meshMask != nullptr ? meshMask->transform() : nullptr) {
         Vector3 position = maskTransform->position();
         if (position != lastMaskPos || maskTransform->localRotation() != lastMaskRot ||
             maskTransform->localScale() != lastMaskScale) {
@@ -526,7 +532,7 @@ Vector4 UIMeshImage::TextureRange() {
 }
 
 UIRawImage* UIMeshRawImage::GetImage() {
-    if (!image) {
+    if (!image && gameObject() != nullptr) {
         image = gameObject()->GetComponent<UIRawImage>();
     }
     return image.TryGet();
