@@ -5755,32 +5755,6 @@ function CaptureCameraEvent.Begin(rect) end
 
 function CaptureCameraEvent.End() end
 
----The process-wide pool of cells: templates by type name ("nib"), and every cell made from them, in
----use or parked. It never shrinks.
----@class CellPoolService : Behaviour
----@field Instance CellPoolService? The one T, found or made; null once quitting.
-CellPoolService = {}
-
----Registers, or replaces, the template under its own `NibName`.
----@param cell ICell?
-function CellPoolService:RegisterCell(cell) end
-
----@param cell ICell?
----@param nib string
-function CellPoolService:RegisterCellForNib(cell, nib) end
-
----A parked cell of that type, or a new one from its template, active under `owner` (where it is
----when no owner is given).
----@param nib string
----@param owner GameObject?
----@return ICell?
-function CellPoolService:CreateCell(nib, owner) end
-
----How many cells exist for a type name, in use or parked.
----@param nib string
----@return integer
-function CellPoolService:CellCount(nib) end
-
 ---The metrics of one glyph at one size and style, in pixels.
 ---@class CharacterInfo
 ---@field index integer The code point.
@@ -7001,95 +6975,6 @@ CopyTransparentColorVisable = {}
 
 ---@return integer
 function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
-
----Cells in a straight line with a fixed step, shrinking with their distance from the front, never
----turned, wrapping around the ends.
----@class CoverFlowLayout : ILayout
----@field m_width number
----@field m_height number
-CoverFlowLayout = {}
-
----@param o number
----@return number
-function CoverFlowLayout:TranslationX(o) end
-
----@param o number
----@return number
-function CoverFlowLayout:TranslationY(o) end
-
----@param arg1 number
----@return number
-function CoverFlowLayout:TranslationZ(arg1) end
-
----Feeds a cover-flow view from resource ids and passes its events on to script callbacks.
----@class CoverFlowRoot : Behaviour
----@field m_coverFlow CoverFlowView?
----@field m_resid List<string>
----@field m_numberOfCells integer
----@field m_CurrentIndex integer
----@field m_data List<UIImageCell.QuadCellData?>
----@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
----@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
----@field onClickDelegate (fun(arg1: integer))?
----@field dragEndDelegate (fun(arg1: integer))?
-CoverFlowRoot = {}
-
----@param needRefresh boolean
-function CoverFlowRoot:RefillCells(needRefresh) end
-
----@param index integer
----@param res_id string?
-function CoverFlowRoot:ModifyOrAddCellData(index, res_id) end
-
----A circular strip of cells around a current position that the user drags: it holds the data, the
----cell template, the layout and the drag state, and runs the layout's placement pass in the frame
----after anything changed.
----@class CoverFlowView : Behaviour
----@field m_cell ICell?
----@field m_layout ILayout?
----@field m_CurrentIndex integer
----@field m_tapSelectEnabled boolean
----@field m_dragEnabled boolean
----@field m_dragSpeed number
----@field m_minDragAmount number
----@field m_maxDragAmount number
----@field m_bHorizontal boolean
----@field m_dragState DragState
----@field m_totalDrag Vector2
----@field Dirty boolean
----@field m_prevLayout ILayout?
----@field Data List<Object?>
----@field m_cells List<ICell?>
----@field m_LastIndex integer
----@field m_lastPosition Vector2
----@field clickDelegate (fun(arg1: integer))?
----@field dragEndDelegate (fun(arg1: integer))?
-CoverFlowView = {}
-
----@param gesture TouchGesture?
----@param index integer
-function CoverFlowView:OnClick(gesture, index) end
-
----@param gesture TouchGesture?
----@param index integer
-function CoverFlowView:OnUI_DragStart(gesture, index) end
-
----@param gesture TouchGesture?
-function CoverFlowView:OnDrag(gesture) end
-
-function CoverFlowView:OnDragEnd() end
-
----@param needRefresh boolean
-function CoverFlowView:Relayout(needRefresh) end
-
----@param layout ILayout?
-function CoverFlowView:SetLayout(layout) end
-
-function CoverFlowView:StopDrag() end
-
----@param sender Object?
----@param args Object?
-function CoverFlowView:OnCellClickEvent(sender, args) end
 
 ---Connects the system to the phone's crash-report agent. It watches the engine's log and the
 ---process's unhandled exceptions, turns errors and exceptions (and reports that callers make) into
@@ -8392,13 +8277,6 @@ DownloadHandlerFile = {}
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
----@enum DragState
-DragState = {
-    None = 0,
-    Starting = 1,
-    Dragging = 2,
-}
-
 ---Gives each camera of a list its own fixed-size texture and shows it in the raw image of the same
 ---index, for scenes that show several camera views at once.
 ---@class DramaMultiCameraMgr : Behaviour
@@ -8608,6 +8486,31 @@ function EdgePanControl.IProxy:UnregCb() end
 
 ---@param mode integer
 function EdgePanControl.IProxy:SetMode(mode) end
+
+---Outlines of point sets.
+---@class EdgeUtil
+EdgeUtil = {}
+
+---The convex outline by a gift-wrapping walk from the leftmost point; it ends with the start.
+---@param points List<Vector2>
+---@return List<Vector2>
+function EdgeUtil.CreateConvexOutside(points) end
+
+---An outline that walks to near neighbours first, so it follows dents in the set.
+---@param points List<Vector2>
+---@return List<Vector2>
+function EdgeUtil.CreateConcaveOutside(points) end
+
+---The centre followed by `count` points on a circle of `radius`.
+---@param count integer
+---@param radius number
+---@return List<Vector2>
+function EdgeUtil.GetPolygonPoints(count, radius) end
+
+---Every pixel with some alpha, column by column; none for a texture that cannot be read.
+---@param texture Texture2D?
+---@return List<Vector2>
+function EdgeUtil.GetPoints(texture) end
 
 ---The effect action that loads its template through the resource manager.
 ---@class EffectAction : EffectActionBase
@@ -9694,35 +9597,6 @@ function FogSetting:Change() end
 ---@class FogSetup : Behaviour
 ---@field profile FogProfile?
 FogSetup = {}
-
----Tweens that chase a target which may move while they play: local position, local rotation (to
----Euler angles) and local scale. Each frame the value closes the share of the remaining gap that
----the frame's progress takes of what is left of the tween, so it reaches the target exactly when
----the tween ends, and a target that moves makes the value bend towards it instead of jump. Started
----again with a new target each frame (as a dragged strip does), a value reaches the target
----`duration` seconds after the target stops. The transform is the tween's target, so
----`Tweens::Kill(transform)` stops them like any other.
----@class FollowTweens
-FollowTweens = {}
-
----`target` is read every frame; an empty callback is an error.
----@param transform Transform?
----@param target (fun(): Vector3)?
----@param duration number
----@return Tweener?
-function FollowTweens.DOLocalMoveFollow(transform, target, duration) end
-
----@param transform Transform?
----@param target (fun(): Vector3)?
----@param duration number
----@return Tweener?
-function FollowTweens.DOLocalRotateFollow(transform, target, duration) end
-
----@param transform Transform?
----@param target (fun(): Vector3)?
----@param duration number
----@return Tweener?
-function FollowTweens.DOScaleFollow(transform, target, duration) end
 
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
@@ -11930,44 +11804,6 @@ ICanvasRaycastFilter = {}
 ---@return boolean
 function ICanvasRaycastFilter:IsRaycastLocationValid(screenPoint, eventCamera) end
 
----The base of the cover flow's reusable cells. A cell is never destroyed when it leaves the view:
----`SetActive(false)` clears what it held for that use and parks it, inactive, under the cell pool's
----scene object until the pool hands it out again. Concrete cells name their type by `NibName`,
----under which the pool keeps their template.
----@class ICell : Behaviour
----@field OnClickEvent Event<fun(arg1: Object?, arg2: Object?)>
----@field Index integer
----@field Snap boolean
----@field FlowIndexOffset number
----@field IsActive boolean
----@field Data Object?
----@field NibName string The cell type's name; every concrete cell type gives its own.
-ICell = {}
-
-function ICell:Init() end
-
----@param data Object?
-function ICell:SetData(data) end
-
-function ICell:OnCellDestroy() end
-
-function ICell:OnCellReuse() end
-
----A new cell copied from this one (a template).
----@return ICell?
-function ICell:CreateCell() end
-
----Active: under `owner` when one is given, then back in use.
----@param active boolean
----@param owner GameObject?
-function ICell:SetActive(active, owner) end
-
----Its place among its siblings, which is its drawing order.
----@param order integer
-function ICell:UpdateZOrder(order) end
-
-function ICell:OnClick() end
-
 ---Receives what the configuration manager learns for the start-up: the end of each client
 ---configuration load, the start bulletin decision and the end of the age step. The start-up
 ---component implements it beside its base class.
@@ -12092,59 +11928,6 @@ IInteractableHitHandle = {}
 ---@param hit RaycastHit
 ---@param ray Ray
 function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
-
----The cell window and placement pass of a cover flow: which data indices need cells around
----`CurrentIndex`, taking cells from the cell pool and giving them back, moving every cell to its
----place (at once, by tweens, or by follow tweens while dragging) and the drawing order, front cell
----last. Concrete layouts give the place of an offset from the current position.
----@class ILayout : Behaviour
----@field m_animTime number
----@field m_maxCells integer
----@field NibInUse string
----@field OnCellClick (fun(arg1: Object?, arg2: Object?))?
----@field CurrentIndex number
----@field RequiresRelayout boolean
----@field InstantLayout boolean
----@field NeedRefreshLayout boolean
----@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
----@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
----@field TotalCellsNeeded integer
----@field IndexWrap boolean
-ILayout = {}
-
----@param indexOffset number
----@param cellIndex integer
----@return Vector3
-function ILayout:EulerAngle(indexOffset, cellIndex) end
-
----@param indexOffset number
----@param cellIndex integer
----@return Vector3
-function ILayout:Position(indexOffset, cellIndex) end
-
----@param indexOffset number
----@param cellIndex integer
----@return Vector3
-function ILayout:Scale(indexOffset, cellIndex) end
-
----@param arg1 number
----@param arg2 integer
----@return number
-function ILayout:Alpha(arg1, arg2) end
-
----Registers the template with the cell pool and takes its type name.
----@param cell ICell?
----@param onCellClick? (fun(arg1: Object?, arg2: Object?))?
-function ILayout:RegisterCell(cell, onCellClick) end
-
----@param a number
----@param b number
----@return integer
-function ILayout.SortList(a, b) end
-
----@param x number
----@return integer
-function ILayout.Sign(x) end
 
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
@@ -12630,6 +12413,41 @@ ImageDataTable = {}
 ---@field screenshotTime string?
 ---@field downloadUrl string?
 ImageDataTableRow = {}
+
+---Convex polygon clipping and the point tests it rests on.
+---@class ImageUtil
+ImageUtil = {}
+
+---The overlap of two polygons as the convex outline of their crossings and of the corners of each
+---inside the other; false, with an empty result, when either has fewer than 3 points or they do not
+---overlap.
+---@param poly1 List<Vector2>
+---@param poly2 List<Vector2>
+---@return boolean
+---@return List<Vector2>
+function ImageUtil.PolygonClip(poly1, poly2) end
+
+---Even-odd rule.
+---@param point Vector2
+---@param polygon List<Vector2>
+---@return boolean
+function ImageUtil.Contains(point, polygon) end
+
+---`a` lies between the bounds, in either order, with a small tolerance.
+---@param a number
+---@param x0 number
+---@param x1 number
+---@return boolean
+function ImageUtil.Between(a, x0, x1) end
+
+---Where the segments p1-p2 and p3-p4 cross; false when they do not (or are parallel).
+---@param p1 Vector2
+---@param p2 Vector2
+---@param p3 Vector2
+---@param p4 Vector2
+---@return boolean
+---@return Vector2
+function ImageUtil.GetIntersection(p1, p2, p3, p4) end
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -26272,22 +26090,6 @@ function Transform:RotateAround(point, axis, angle) end
 ---@param worldUp? Vector3
 function Transform:LookAt(worldPosition, worldUp) end
 
----`target` is read every frame; an empty callback is an error.
----@param target (fun(): Vector3)?
----@param duration number
----@return Tweener?
-function Transform:DOLocalMoveFollow(target, duration) end
-
----@param target (fun(): Vector3)?
----@param duration number
----@return Tweener?
-function Transform:DOLocalRotateFollow(target, duration) end
-
----@param target (fun(): Vector3)?
----@param duration number
----@return Tweener?
-function Transform:DOScaleFollow(target, duration) end
-
 ---World position; `snapping` rounds to whole units.
 ---@param end Vector3
 ---@param duration number
@@ -26834,6 +26636,23 @@ TransparencySortMode = {
 ---@field isShowPoint boolean
 ---@overload fun(): TrendInfo
 TrendInfo = {}
+
+---Ear-clipping triangulation of a simple polygon.
+---@class Triangulator
+---@overload fun(points: List<Vector2>): Triangulator
+Triangulator = {}
+
+---Index triples into the points; those found so far when the polygon never closes.
+---@return List<integer>
+function Triangulator:Triangulate() end
+
+---A fan around point 0 over the ring 1..n-1.
+---@return List<integer>
+function Triangulator:TriangulatePolygon() end
+
+---Signed: positive when the points run counter-clockwise.
+---@return number
+function Triangulator:Area() end
 
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
@@ -28577,22 +28396,6 @@ UIImage.MirrorType = {
     Quarter = 2,
 }
 
----The picture cell: shows an interface image by resource id and passes the touches on its own
----object to the cover-flow view above it.
----@class UIImageCell : ICell
----@field cur_res_id string?
----@field parentView CoverFlowView?
----@field bDragStart boolean
----@field m_bRgister boolean
----@field index integer
----@field m_image UIImage?
-UIImageCell = {}
-
----One picture of the strip.
----@class UIImageCell.QuadCellData
----@field _res_id string?
-UIImageCell.QuadCellData = {}
-
 ---The engine's text input with the kit's grey disabled state: disabled, it is read-only and its
 ---background, placeholder and text are grey.
 ---@class UIInputField : InputField
@@ -28634,6 +28437,47 @@ UILineInfo = {}
 ---nothing.
 ---@class UIMeshEffect : BaseMeshEffect
 UIMeshEffect = {}
+
+---Draws its `UIImage` as the polygon of `mask`; rebuilt when its pose or the mask's moves.
+---@class UIMeshImage : UIMeshModifierBase
+---@field lastMaskPos Vector3
+---@field lastMaskRot Quaternion
+---@field lastMaskScale Vector3
+---@field image UIImage?
+UIMeshImage = {}
+
+---The authored polygon that the mesh images below it draw in place of their quads.
+---@class UIMeshMask : Component
+---@field triangles List<integer>
+---@field vertices List<Vector2>
+---@field len integer
+---@field radii number
+---@field image UIImage?
+---@field polygon2d PolygonCollider2D?
+UIMeshMask = {}
+
+---A round mask: a ring of `len` points of radius `radii` around the centre, as a fan.
+function UIMeshMask:CreateMeshMaskByPolygon() end
+
+---The outline of the opaque pixels of `image`'s picture, centred on the object.
+function UIMeshMask:CreateMeshMaskByImage() end
+
+---The corners of `polygon2d`.
+function UIMeshMask:CreateMeshMaskByPolygonCollider2D() end
+
+---What both mesh modifiers share: the pose watch and the polygon put in place of the quad.
+---@class UIMeshModifierBase : BaseMeshEffect
+---@field mask UIMeshMask?
+---@field isRebuildMeshMask boolean
+---@field lastPos Vector3
+---@field lastRot Quaternion
+---@field lastScale Vector3
+UIMeshModifierBase = {}
+
+---Draws its `UIRawImage` as the polygon of `mask`; rebuilt when its own pose changes.
+---@class UIMeshRawImage : UIMeshModifierBase
+---@field image UIRawImage?
+UIMeshRawImage = {}
 
 ---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
 ---image's sprite and colour, and its first child's text colour), the others that of the hidden

@@ -29,6 +29,7 @@
 #include "ui/LoopListView2.h"
 #include "ui/LoopScrollRect.h"
 #include "ui/MeshEffects.h"
+#include "ui/MeshMask.h"
 #include "ui/NumberSelector.h"
 #include "ui/PieGraph.h"
 #include "ui/RTBackground.h"
@@ -78,6 +79,13 @@ void RegisterUITypes() {
     registry.Register<UIRendererSorting>();
     registry.Register<RectSoftMask2D>();
     registry.Register<SwitchMask2D>();
+    registry.Register<ImageUtil>();
+    registry.Register<EdgeUtil>();
+    registry.Register<Triangulator>();
+    registry.Register<UIMeshMask>();
+    registry.Register<UIMeshModifierBase>();
+    registry.Register<UIMeshImage>();
+    registry.Register<UIMeshRawImage>();
     registry.Register<UIHoleImage>();
     registry.Register<UIPolygonImage>();
     registry.Register<Empty4Raycast>();
