@@ -2,8 +2,11 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "render/tools/DIYMaterialConfig.h"
 #include "render/tools/KMeanPP.h"
+#include "render/tools/RendererTextureSave.h"
 
 namespace Vantor {
 
@@ -13,6 +16,11 @@ void RegisterRenderToolsTypes() {
     registry.Register<KMeanPP::ReturnState>();
     registry.Register<KMeanPP::ColorItem>();
     registry.Register<KMeanPP>();
+    registry.Register<RendererTextureSave>();
+    registry.Register<ScreenShotRTT>();
+    registry.Register<DIYMaterialData::ShaderData>();
+    registry.Register<DIYMaterialData>();
+    registry.Register<DIYMaterialConfig>();
     registry.Finish();
     ClassState::AddReset(&KMeanPP::ResetClassState);
 }
