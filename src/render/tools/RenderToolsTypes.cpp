@@ -4,14 +4,16 @@
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "render/pipeline/RenderPipelineTypes.h"
+#include "render/profiles/RenderProfileTypes.h"
 #include "render/tools/DIYMaterialConfig.h"
 #include "render/tools/KMeanPP.h"
 #include "render/tools/RendererTextureSave.h"
+#include "render/tools/ShaderWarmUp.h"
 
 namespace Vantor {
 
 void RegisterRenderToolsTypes() {
-    RegisterRenderPipelineTypes();
+    RegisterRenderProfileTypes();
     auto& registry = Registry::Instance();
     registry.Register<KMeanPP::ReturnState>();
     registry.Register<KMeanPP::ColorItem>();
@@ -21,6 +23,8 @@ void RegisterRenderToolsTypes() {
     registry.Register<DIYMaterialData::ShaderData>();
     registry.Register<DIYMaterialData>();
     registry.Register<DIYMaterialConfig>();
+    registry.Register<SVCWarnUp>();
+    registry.Register<ShaderTestLogic>();
     registry.Finish();
     ClassState::AddReset(&KMeanPP::ResetClassState);
 }
