@@ -7,6 +7,7 @@
 #include "render/profiles/RenderProfileTypes.h"
 #include "render/tools/DIYMaterialConfig.h"
 #include "render/tools/KMeanPP.h"
+#include "render/tools/OverDraw.h"
 #include "render/tools/RendererTextureSave.h"
 #include "render/tools/ShaderWarmUp.h"
 
@@ -25,8 +26,14 @@ void RegisterRenderToolsTypes() {
     registry.Register<DIYMaterialConfig>();
     registry.Register<SVCWarnUp>();
     registry.Register<ShaderTestLogic>();
+    registry.Register<OverDrawRendererData>();
+    registry.Register<OverDrawController>();
+    registry.Register<QKDrawMeshWireSceneView::DrawMeshWireInfo>();
+    registry.Register<QKDrawMeshWireSceneView>();
+    registry.Register<QKSSShadowAABB>();
     registry.Finish();
     ClassState::AddReset(&KMeanPP::ResetClassState);
+    ClassState::AddReset(&QKSSShadowAABB::ResetClassState);
 }
 
 } // namespace Vantor
