@@ -14,6 +14,7 @@
 #include "engine/os/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/LuaState.h"
+#include "render/tools/KMeanPP.h"
 #include "render/tools/RenderToolsTypes.h"
 #include "render/tools/RendererTextureSave.h"
 #include "support/gfx/DrawingTest.h"
@@ -98,6 +99,14 @@ TEST_F(TextureSave, SavesAtTheEndOfTheFrameAsTgaWhateverTheExtension) {
         EXPECT_TRUE(Near(back->GetPixel(3, 1), Color(0, 0, 1, 1))) << file;
     }
     EXPECT_TRUE(m_Errors.empty());
+    // The saved frame feeds the palette reduction: the colour of most texels leads.
+    ASSERT_TRUE(KMeanPP::KMeansPP(Read(second)->GetPixels32(), 2));
+    std::vector<Color32> palette;
+    while (KMeanPP::CheckAndMoveNext(palette) == 0) {
+    }
+    ASSERT_EQ(palette.size(), 2u);
+    EXPECT_EQ(palette[0], Color32(0, 0, 255, 255));
+    EXPECT_EQ(palette[1], Color32(255, 0, 0, 255));
     Frame();
     // Each save had an object of its own, which stays; its component is gone.
     GameObject* holder = GameObject::Find("RendererTextureSave");
