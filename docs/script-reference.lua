@@ -1990,6 +1990,11 @@ AutoScreenOrientationController = {}
 ---@field key string
 AutoSetBindGameObject = {}
 
+---Puts its sorting group just above whatever sorts its parent.
+---@class AutoSetSortingGroupController : Behaviour
+---@field orderOffset integer
+AutoSetSortingGroupController = {}
+
 ---Gives every post-processing volume of its object and descendants, found when it is created, one
 ---new priority each time it is enabled.
 ---@class AutoVolumePriorityController : Behaviour
@@ -5797,6 +5802,25 @@ CinemaAssetProfile = {}
 ---@field radius number
 CircleCollider2D = {}
 
+---Draws a closed circle with its line.
+---@class CircleLine : Behaviour
+---@field sideCount integer
+---@field width number
+---@field radius number
+---@field radiusScale number
+---@field space CircleLine.Space
+CircleLine = {}
+
+---@param value number
+function CircleLine:Refresh(value) end
+
+---@enum CircleLine.Space
+CircleLine.Space = {
+    XY = 0,
+    XZ = 1,
+    YZ = 2,
+}
+
 ---Tells which pointer happened on an object: click, double click, down and up.
 ---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
 ---@field IsPressd boolean
@@ -6030,14 +6054,13 @@ function Color.__tostring(a) end
 ---@return Color
 function Color.Lerp(a, b, t) end
 
----A colour of four bytes, as stored in pictures and vertex data.
 ---@class Color32
 ---@field r integer
 ---@field g integer
 ---@field b integer
 ---@field a integer
 ---@overload fun(): Color32
----@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Color32
 Color32 = {}
 
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
@@ -7248,43 +7271,6 @@ CustomMarker = {}
 ---@field list_curves Map<string, List<ExportItem>>
 ---@field pathToAnimatorNode string
 CustomSubAnimMark = {}
-
----The customisable materials of one material library, looked up by guid or name. A record without a
----guid (or name) never matches a lookup by it.
----@class DIYMaterialConfig : DataAsset
----@field materialLibTag string
----@field diyMaterialDatas List<DIYMaterialData>
-DIYMaterialConfig = {}
-
----The first record, in list order, whose guid equals `guid` byte for byte; none otherwise.
----@param guid string
----@return DIYMaterialData?
-function DIYMaterialConfig:GetData(guid) end
-
----The first record whose name equals `name` byte for byte; none otherwise.
----@param name string
----@return DIYMaterialData?
-function DIYMaterialConfig:GetDataByName(name) end
-
----A material that players may customise: its asset guid and name, and for each shader (or shader
----variant) the keywords and property values that the customisation sets. How keywords and values
----pair up is the business of the code that applies a record.
----@class DIYMaterialData
----@field guid string
----@field name string
----@field shaderDatas List<DIYMaterialData.ShaderData>
-DIYMaterialData = {}
-
----The first record for `tag`, compared byte for byte; none when there is none.
----@param tag string
----@return DIYMaterialData.ShaderData?
-function DIYMaterialData:GetShaderData(tag) end
-
----@class DIYMaterialData.ShaderData
----@field tag string
----@field keywords List<string>
----@field values List<string> Property values in text form.
-DIYMaterialData.ShaderData = {}
 
 ---The base of designer-set data kept outside scenes: tuning tables, item lists, dialogue settings.
 ---A subclass describes its stored fields, loads from a JSON document whose root is the asset, and
@@ -8546,6 +8532,15 @@ function EffectActionBase:Destory() end
 ---@return number
 function EffectActionBase:EffectLength() end
 
+---Attaches an effect, named by its content path, to its own scene object through the scene object
+---manager, and removes it again.
+---@class EffectLinkComp : Behaviour
+---@field path string
+---@field m_ID integer
+EffectLinkComp = {}
+
+function EffectLinkComp:Refresh() end
+
 ---How much detail effects show. Stored content and scripts use this spelling.
 ---@enum EffectQuality
 EffectQuality = {
@@ -8553,6 +8548,17 @@ EffectQuality = {
     Midium = 1,
     High = 2,
 }
+
+---Replays its child effects, each after its delay and for its lifetime.
+---@class EffectQuickPreview : Behaviour
+EffectQuickPreview = {}
+
+---@class EffectQuickPreviewEntry
+---@field go GameObject?
+---@field start number
+---@field lifetime number Negative: stays on.
+---@overload fun(): EffectQuickPreviewEntry
+EffectQuickPreviewEntry = {}
 
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
@@ -9037,6 +9043,33 @@ function EventSystem:SetSelectedGameObject(selected) end
 ---@param data BaseEventData?
 function EventSystem:SetSelectedGameObject(selected, data) end
 
+---One finding: the text, where it sits and the screenshot that shows it.
+---@class ExTextClass : Object
+---@field key string
+---@field str string
+---@field path string
+---@field screen string
+---@field imgPath string
+---@field exType integer
+---@field rect Rect
+---@field time string
+---@overload fun(): ExTextClass
+ExTextClass = {}
+
+---What a check found wrong with a text.
+---@enum ExType
+ExType = {
+    None = -1,
+    Translation = 0,
+    NoShow = 1,
+    WordEx = 2,
+    NoEnough = 3,
+    VerticalText = 4,
+    SuperUIBox = 5,
+    TextRectOverride = 6,
+    Unknown = 7,
+}
+
 ---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
 ---@field ErrorCode integer
@@ -9306,6 +9339,11 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@class FPSDisplay : Component
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
+
+---Plays one effect template outside any timeline, on a graph of its own that the owner steps: time,
+---speed, pause and looping are the owner's.
+---@class FXInstance
+FXInstance = {}
 
 ---Clips the scene renderers below it (effects, sprites), which rectangle masks do not reach, to the
 ---rectangle of the mask above it: their materials get "ENGINE_UI_CLIP_RECT", "_ClipRect" in the
@@ -9671,6 +9709,34 @@ ForwardRendererData = {}
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
 
+---One alternative layout: its child rectangles are the slots, in child order.
+---@class FreeLayoutControlElement : Behaviour
+FreeLayoutControlElement = {}
+
+---@param index integer
+---@return RectTransform?
+function FreeLayoutControlElement:GetPoint(index) end
+
+---Switches interface controls between alternative layouts by key.
+---@class FreeLayoutController : Behaviour
+---@field m_Controls List<RectTransform?>
+---@field m_Layouts List<FreeLayoutController.Item>
+FreeLayoutController = {}
+
+---@param key integer
+---@return FreeLayoutControlElement?
+function FreeLayoutController:GetLayout(key) end
+
+---@param key integer
+function FreeLayoutController:Apply(key) end
+
+---@class FreeLayoutController.Item
+---@field desc string
+---@field target integer
+---@field layout FreeLayoutControlElement?
+---@overload fun(): FreeLayoutController.Item
+FreeLayoutController.Item = {}
+
 ---A projector-style shadow: the transform defines a perspective frustum whose projection, a
 ---direction with a luminance, a type and a keyword reach the shaders while it is enabled.
 ---@class FrustumShadow : Behaviour
@@ -9725,6 +9791,11 @@ function FurnSlot:GetPos(index) end
 
 ---Fills every field with a test value and logs three of them.
 function FurnSlot:aaa() end
+
+---Moves an effect's tween group and its director to the playable's time at each evaluation.
+---@class FxPlayableBehaviour : PlayableBehaviour
+---@field duration number
+FxPlayableBehaviour = {}
 
 ---The immediate-mode overlay: controls that code asks for anew every frame, drawn over the finished
 ---frame (after every camera, before the frame is shown) in screen pixels from the top left.
@@ -10234,6 +10305,10 @@ GameObjectActiveBehaviour.PostAction = {
     LeaveAs = 0,
     Revert = 1,
 }
+
+---@class GameObjectActiveQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+GameObjectActiveQualityLodControl = {}
 
 ---Binds registered scene objects to the director's tracks each time it is enabled.
 ---@class GameObjectBindToPlayableDirector : Behaviour
@@ -11122,6 +11197,54 @@ function Graphic:DOFade(end, duration) end
 ---@return Tweener?
 function Graphic:DOColor(end, duration) end
 
+---Plays float curves into named shader properties of its graphic's material.
+---@class GraphicMaterialAnimationPlayer : Behaviour
+---@field animations List<GraphicMaterialAnimationPlayer.Animation>
+---@field length number
+---@field playing boolean
+GraphicMaterialAnimationPlayer = {}
+
+function GraphicMaterialAnimationPlayer:Play() end
+
+function GraphicMaterialAnimationPlayer:Stop() end
+
+---@param time number
+function GraphicMaterialAnimationPlayer:Simulate(time) end
+
+---@param target GameObject?
+function GraphicMaterialAnimationPlayer:SetTarget(target) end
+
+---Recomputes the property ids and the length.
+function GraphicMaterialAnimationPlayer:Refresh() end
+
+---@class GraphicMaterialAnimationPlayer.Animation
+---@field name string
+---@field delay number
+---@field curve AnimationCurve
+---@field id integer
+---@overload fun(): GraphicMaterialAnimationPlayer.Animation
+GraphicMaterialAnimationPlayer.Animation = {}
+
+---What the material binds share: the graphic whose material they write, the property's id, and a
+---write every frame, so that a value changed by anything reaches the material at once.
+---@class GraphicMaterialBindBase : Behaviour
+---@field key string
+GraphicMaterialBindBase = {}
+
+---Writes the value into the graphic's material, when there is one.
+function GraphicMaterialBindBase:Bind() end
+
+---@param target GameObject?
+function GraphicMaterialBindBase:SetTarget(target) end
+
+---@class GraphicMaterialColorBind : GraphicMaterialBindBase
+---@field value Color
+GraphicMaterialColorBind = {}
+
+---@class GraphicMaterialFloatBind : GraphicMaterialBindBase
+---@field value number
+GraphicMaterialFloatBind = {}
+
 ---@class GraphicMaterialPlayableAsset : PlayableAsset
 ---@field template GraphicMaterialPlayableBehaviour?
 ---@overload fun(): GraphicMaterialPlayableAsset
@@ -11167,6 +11290,15 @@ function GraphicMaterialPlayableTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function GraphicMaterialPlayableTrack.OnBindTrack(track, director, data, source) end
+
+---@class GraphicMaterialTextureScaleOffsetBind : GraphicMaterialBindBase
+---@field scale Vector2
+---@field offset Vector2
+GraphicMaterialTextureScaleOffsetBind = {}
+
+---@class GraphicMaterialVectorBind : GraphicMaterialBindBase
+---@field value Vector4
+GraphicMaterialVectorBind = {}
 
 ---Hits the graphics of the canvas on its object, the topmost first.
 ---@class GraphicRaycaster : BaseRaycaster
@@ -11279,6 +11411,122 @@ GridLayoutGroup.Corner = {
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
 
+---The registry of what the scripts' tutorials point at: targets by id, tagged objects and trigger
+---objects, which announce when they are enabled or disabled.
+---@class GuideManager
+---@field triggerIDHandler Event<fun(arg1: string, arg2: boolean)>
+---@field OnIDToGameObjectChanged Event<fun()>
+GuideManager = {}
+
+---The start-up hook: empties the indexes.
+function GuideManager.Init() end
+
+function GuideManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function GuideManager.SetID(go, id) end
+
+---@return List<string>
+function GuideManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function GuideManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function GuideManager.CheckID(id) end
+
+---@param tag GuideTag?
+function GuideManager.AddTagComp(tag) end
+
+---@param tag GuideTag?
+function GuideManager.RemoveTagComp(tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.AddTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.RemoveTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+---@return boolean
+function GuideManager.ContainTag(go, tag) end
+
+---@param tag string
+---@return List<GameObject?>
+function GuideManager.QueryGameObjectsByTag(tag) end
+
+---@param tag string
+---@param filterFunc (fun(arg1: GameObject?): boolean)?
+---@return List<GameObject?>
+function GuideManager.QueryGameObjecsByTagAndFilter(tag, filterFunc) end
+
+---@param trigger GuideTrigger?
+function GuideManager.AddTriggerComp(trigger) end
+
+---@param trigger GuideTrigger?
+function GuideManager.RemoveTriggerComp(trigger) end
+
+---@return List<GameObject?>
+function GuideManager.QueryAllTriggerGameObjects() end
+
+---@param go GameObject?
+---@return string
+function GuideManager.QueryTriggerIDFromGameObject(go) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.EnableGameObjectTrigger(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.DisableGameObjectTrigger(id, target) end
+
+---@param id string
+function GuideManager.EnableTrigger(id) end
+
+---The tags of its scene object, for the tutorials' queries.
+---@class GuideTag : Behaviour
+---@field tags List<string>
+GuideTag = {}
+
+---@param value string
+function GuideTag:AddTag(value) end
+
+---@param value string
+function GuideTag:RemoveTag(value) end
+
+---@param value string
+---@return boolean
+function GuideTag:ContainTag(value) end
+
+---Registers a scene object under an id for the tutorials while it is enabled.
+---@class GuideTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+GuideTarget = {}
+
+---@param value string
+function GuideTarget:SetID(value) end
+
+---Announces to the tutorials when its scene object is enabled or disabled.
+---@class GuideTrigger : Behaviour
+---@field guideTriggerID string
+GuideTrigger = {}
+
 ---The device's rotation sensor.
 ---@class Gyroscope
 ---@field enabled boolean
@@ -11353,6 +11601,50 @@ HitEvent = {}
 
 ---@param argument Vector3
 function HitEvent:Invoke(argument) end
+
+---The hole follows the target's own rectangle.
+---@class HoleImage : HoleImageBase
+HoleImage = {}
+
+---An interface image that covers its rectangle except a hole over a target that it follows each
+---frame, and catches presses everywhere but over the target, so that only the highlighted control
+---can be pressed. Cover items are fitted over the hole each frame.
+---@class HoleImageBase : Image
+---@field m_CoverItems List<HoleImageBase.CoverItem>
+---@field target RectTransform?
+---@field offset Vector4
+---@field targetRect Rect
+---@field childTarget RectTransform?
+HoleImageBase = {}
+
+---Sets the target and clears the offset.
+---@param value RectTransform?
+function HoleImageBase:SetTarget(value) end
+
+---@param value Vector4
+function HoleImageBase:SetOffset(value) end
+
+---@param value Vector2
+function HoleImageBase:SetCoverOffset0(value) end
+
+---A rectangle placed over the hole, enlarged by its offset.
+---@class HoleImageBase.CoverItem
+---@field rectTransform RectTransform?
+---@field sizeOffset Vector2
+---@overload fun(): HoleImageBase.CoverItem
+HoleImageBase.CoverItem = {}
+
+---The hole follows a square around the target, resized and moved by its offsets.
+---@class HoleImageRound : HoleImageBase
+---@field posOffset Vector2
+---@field radiusOffset number
+HoleImageRound = {}
+
+---@param value Vector2
+function HoleImageRound:SetPosOffset(value) end
+
+---@param value number
+function HoleImageRound:SetRadiusOffset(value) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
@@ -11610,6 +11902,34 @@ IInitializePotentialDragHandler = {}
 ---@param eventData PointerEventData?
 function IInitializePotentialDragHandler:OnInitializePotentialDrag(eventData) end
 
+---A camera of an interactable, shown while its index is the interactable's current one.
+---@class IInteractableCamera
+---@field Index integer
+IInteractableCamera = {}
+
+---@param owner Interactable?
+function IInteractableCamera:Init(owner) end
+
+---@param first boolean
+function IInteractableCamera:Play(first) end
+
+function IInteractableCamera:Stop() end
+
+---@param value number
+function IInteractableCamera:SetWeight(value) end
+
+---@param value number
+function IInteractableCamera:AutoWeightTo(value) end
+
+---What a tap that hit a collider is handed to: the item's key, the hit and the ray.
+---@class IInteractableHitHandle
+IInteractableHitHandle = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
 ILayoutController = {}
@@ -11787,6 +12107,16 @@ IPointerUpHandler = {}
 
 ---@param eventData PointerEventData?
 function IPointerUpHandler:OnPointerUp(eventData) end
+
+---Something that follows the quality level.
+---@class IQualityLodListener
+IQualityLodListener = {}
+
+---@return integer
+function IQualityLodListener:GetID() end
+
+---@param lod QualityLOD
+function IQualityLodListener:OnLODChanged(lod) end
 
 ---@class IScrollHandler : IEventSystemHandler
 IScrollHandler = {}
@@ -12627,6 +12957,872 @@ function InputManager.SetGyroInterval(seconds) end
 ---@overload fun(): InputMobileComp
 InputMobileComp = {}
 
+---A bubble shown while its clip is active, closed when the clip is left.
+---@class InteractHudBaseBehaviour : PlayableBehaviour
+---@field start number
+---@field end number
+---@field channel integer
+---@field hasShow boolean
+---@field duration number
+---@field timeControl InteractHudBaseBehaviour.TimeControl
+---@field isPlaying boolean
+InteractHudBaseBehaviour = {}
+
+---@param target GameObject?
+---@param source BindableObject?
+function InteractHudBaseBehaviour:Show(target, source) end
+
+function InteractHudBaseBehaviour:Close() end
+
+---@enum InteractHudBaseBehaviour.TimeControl
+InteractHudBaseBehaviour.TimeControl = {
+    None = 0,
+    WaitTimeToJumpEnd = 1,
+    ContinueToJumpEnd = 2,
+}
+
+---On a bubble's template: the channel and play id it shows, so that its own controls can ask
+---whether it plays and close it.
+---@class InteractHudBehaviour : Behaviour
+---@field channel integer
+---@field id integer
+---@field isPlaying boolean
+InteractHudBehaviour = {}
+
+function InteractHudBehaviour:Close() end
+
+---The data behind the speech bubbles: for each style the template to show and how its content
+---becomes a text or a face picture path, where bubbles hang by default, and the talk table, from
+---which it builds the ordered steps of one talk sequence.
+---@class InteractHudDatabase : DataAsset
+---@field m_Path string
+---@field parentRuntimeKey string
+---@field parentRuntimePath string
+---@field jsonConfigPath string
+---@field faceItems List<InteractHudDatabase.FaceItem>
+---@field hudItems List<InteractHudDatabase.HudItem>
+---@field m_Talk InteractHudDatabase.Talk
+---@field current InteractHudDatabase?
+InteractHudDatabase = {}
+
+---@param path string
+---@return InteractHudDatabase?
+function InteractHudDatabase.Load(path) end
+
+---@param path string
+function InteractHudDatabase.LoadDatabase(path) end
+
+---@param path string
+---@return TextAsset?
+function InteractHudDatabase.LoadJson(path) end
+
+function InteractHudDatabase:LoadTalk() end
+
+---@param style integer
+---@param content string
+---@return string
+function InteractHudDatabase:GetContent(style, content) end
+
+---@param value string
+---@param index integer
+---@return string
+function InteractHudDatabase:GetFaceContent(value, index) end
+
+---@param id string
+---@param group integer
+---@return List<InteractHudDatabase.Talk.Step>
+function InteractHudDatabase:GetTalkSequence(id, group) end
+
+---@param style integer
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudDatabase:GetHudPrefab(style, callback) end
+
+---@class InteractHudDatabase.FaceItem
+---@field desc string
+---@field type InteractHudDatabase.FaceItem.Type
+---@field path string A folder of face assets.
+---@overload fun(): InteractHudDatabase.FaceItem
+InteractHudDatabase.FaceItem = {}
+
+---@enum InteractHudDatabase.FaceItem.Type
+InteractHudDatabase.FaceItem.Type = {
+    Image = 0,
+    Prefab = 1,
+}
+
+---@enum InteractHudDatabase.HudContentType
+InteractHudDatabase.HudContentType = {
+    Text = 0,
+    Face = 1,
+}
+
+---@class InteractHudDatabase.HudItem
+---@field desc string
+---@field type integer The style number.
+---@field path string
+---@field contentType InteractHudDatabase.HudContentType
+---@field contentIndex integer
+---@overload fun(): InteractHudDatabase.HudItem
+InteractHudDatabase.HudItem = {}
+
+---The talk table.
+---@class InteractHudDatabase.Talk
+---@field m_Items List<InteractHudDatabase.Talk.Step>
+---@overload fun(): InteractHudDatabase.Talk
+InteractHudDatabase.Talk = {}
+
+---@param path string
+function InteractHudDatabase.Talk:Load(path) end
+
+---@param json string
+---@param fileName string
+function InteractHudDatabase.Talk:LoadFromJson(json, fileName) end
+
+function InteractHudDatabase.Talk:Clear() end
+
+---One row: a step of a talk sequence.
+---@class InteractHudDatabase.Talk.Step
+---@field key_interactId string
+---@field group integer
+---@field type integer
+---@field key_step integer
+---@field target string
+---@field bubble string
+---@field playtime number
+---@field interval_time number
+---@field style integer
+---@field audio string
+---@field empty boolean
+---@overload fun(): InteractHudDatabase.Talk.Step
+InteractHudDatabase.Talk.Step = {}
+
+---The three clip assets; the track writes `start` and `end` when the graph is built.
+---@class InteractHudDirectAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field audio string
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudDirectAsset = {}
+
+---@class InteractHudDirectBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field audio string
+---@field m_ID integer
+InteractHudDirectBehaviour = {}
+
+---Shows speech bubbles over scene objects in numbered channels, one bubble per channel at a time:
+---the next step of a talk sequence, closed after its time; a direct text, closed when asked; or
+---options, closed when the bubble reports a choice. Every show gets a play id by which its caller
+---asks whether it still plays or closes it. Bubbles are pooled per style.
+---@class InteractHudManager : Behaviour
+---@field current InteractHudManager?
+---@field channels Map<integer, InteractHudManager.Channel?>
+InteractHudManager = {}
+
+---@param channel integer
+---@param id string
+---@param group integer
+---@param go GameObject?
+---@param style integer
+---@param playTime number
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowSequence(channel, id, group, go, style, playTime, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param audio string
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowDirect(channel, content, go, style, audio, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowOption(channel, content, go, style, callback) end
+
+---@param channel integer
+---@param id integer
+---@return boolean
+function InteractHudManager.IsPlaying(channel, id) end
+
+---@overload fun(channel: integer, id: integer)
+---@param channel integer
+function InteractHudManager.Close(channel) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetPause(channel, value) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetVisible(channel, value) end
+
+---@param channel integer
+---@param parent Transform?
+function InteractHudManager.SetHudParent(channel, parent) end
+
+---@param channel integer
+---@param func (fun(arg1: string): GameObject?)?
+function InteractHudManager.SetGetTargetFunc(channel, func) end
+
+function InteractHudManager.Clear() end
+
+---@param deltaTime number
+function InteractHudManager.Simulate(deltaTime) end
+
+---@param parent Transform?
+---@return boolean
+function InteractHudManager:IsDefaultHudParent(parent) end
+
+---@return Transform?
+function InteractHudManager:GetDefaultHudParent() end
+
+---@param style integer
+---@param parent Transform?
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudManager:DoGetHudInstance(style, parent, callback) end
+
+---@param instance GameObject?
+function InteractHudManager:OnCloseHudInstance(instance) end
+
+---How many instances of the style wait in the pool.
+---@param style integer
+---@return integer
+function InteractHudManager:pooledCount(style) end
+
+---How many instances of the style were made from its template and not yet closed.
+---@param style integer
+---@return integer
+function InteractHudManager:usedCount(style) end
+
+---One channel: what it shows, for how long, and under which parent.
+---@class InteractHudManager.Channel
+---@field channelId integer
+---@field manager InteractHudManager?
+---@field playID integer
+---@field style integer
+---@field state InteractHudManager.State
+---@field paused boolean
+---@field instance GameObject?
+---@field data BindableObject?
+---@field awaitingInstance boolean Whether the channel has accepted a show whose bubble has not arrived yet.
+InteractHudManager.Channel = {}
+
+---@param id integer
+---@return boolean
+function InteractHudManager.Channel:IsPlaying(id) end
+
+function InteractHudManager.Channel:Close() end
+
+---@param value boolean
+function InteractHudManager.Channel:SetVisible(value) end
+
+---@enum InteractHudManager.CloseType
+InteractHudManager.CloseType = {
+    Manual = 0,
+    WaitTime = 1,
+    WaitOption = 2,
+}
+
+---@enum InteractHudManager.State
+InteractHudManager.State = {
+    Wait = 0,
+    Show = 1,
+}
+
+---@class InteractHudOptionAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field overrides InteractHudOverrides
+InteractHudOptionAsset = {}
+
+---@class InteractHudOptionBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field m_Option integer
+InteractHudOptionBehaviour = {}
+
+---@param value integer
+---@param old integer
+---@param key string
+function InteractHudOptionBehaviour:OnOptionChanged(value, old, key) end
+
+---Where a clip's bubble hangs and how it is shifted, written into the bubble's data.
+---@class InteractHudOverrides
+---@field hasOverrideBindPoint boolean
+---@field bindPointKey string
+---@field bindPointValue string
+---@field hasOverrideBindOffset boolean
+---@field offsetKey string
+---@field offsetValue Vector3
+---@overload fun(): InteractHudOverrides
+InteractHudOverrides = {}
+
+---Shows the active clip's bubble and holds or moves the director so that the timeline waits for it.
+---@class InteractHudPlayableMixerBehavior : PlayableBehaviour
+InteractHudPlayableMixerBehavior = {}
+
+---A track of speech bubbles; bound to data, its clips take their texts, styles, lengths and audio
+---from it.
+---@class InteractHudPlayableTrack : TrackAsset
+InteractHudPlayableTrack = {}
+
+---Registers the track's bind with the playable manager; a start-up hook.
+function InteractHudPlayableTrack.InitPlayable() end
+
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function InteractHudPlayableTrack.OnBindInteractHudPlayableTrack(track, director, data, source) end
+
+---@class InteractHudSequenceAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field id string
+---@field group integer
+---@field overrideStyle integer
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudSequenceAsset = {}
+
+---@class InteractHudSequenceBehaviour : InteractHudBaseBehaviour
+---@field sequenceId string
+---@field group integer
+---@field overrideStyle integer
+---@field m_ID integer
+InteractHudSequenceBehaviour = {}
+
+---One explorable thing of an interactable scene: its own data object, cameras of which one is shown
+---while it plays, a main director and numbered ones, designer events, and screen buttons over
+---points of the scene. Taps on its colliders reach the manager's hit callbacks.
+---@class Interactable : Behaviour, IInteractableHitHandle
+---@field startCamera integer
+---@field playableDirector PlayableDirector?
+---@field playableDefines List<Interactable.PlayableDefine>
+---@field onPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field replayEventKey string
+---@field bubbleGroup integer
+---@field kCameraPropName string
+---@field bubbleID string
+---@field interactPoint Transform?
+---@field data BindableObject?
+---@field canInteract boolean
+---@field isPlaying boolean
+---@field inputEnable boolean
+---@field paused boolean
+---@field manager InteractableManager?
+---@field target GameObject?
+---@field targetPosition Vector3
+---@field interactPosition Vector3
+---@field isFocus boolean
+---@field cameraEnabled boolean
+---@field cameras List<IInteractableCamera?>
+---@field curCameraIndex integer
+Interactable = {}
+
+---@return CameraBrain?
+function Interactable:GetBrain() end
+
+---@param index integer
+---@return IInteractableCamera?
+function Interactable:GetCamera(index) end
+
+---@param value integer
+---@param old integer
+---@param key string
+function Interactable:OnCurCameraChanged(value, old, key) end
+
+---@param index integer
+function Interactable:RefreshCamera(index) end
+
+---@param index integer
+function Interactable:EnableCamera(index) end
+
+function Interactable:DisableCamera() end
+
+---@param value number
+function Interactable:SetCameraWeight(value) end
+
+---@param value number
+function Interactable:AutoCameraWeightTo(value) end
+
+---@param manager InteractableManager?
+function Interactable:OnStart(manager) end
+
+function Interactable:OnUpdate() end
+
+function Interactable:OnShut() end
+
+function Interactable:Play() end
+
+function Interactable:Stop() end
+
+function Interactable:Replay() end
+
+function Interactable:Pause() end
+
+function Interactable:Resume() end
+
+---@param value integer
+function Interactable:SetPlayID(value) end
+
+---@param value integer
+---@return PlayableDirector?
+function Interactable:GetPlayableDirector(value) end
+
+---@param director PlayableDirector?
+function Interactable:OnPlay(director) end
+
+---@param args BindableObject?
+function Interactable:OnReplayEventRaise(args) end
+
+---@param other Interactable?
+function Interactable:OnInteractPlayed(other) end
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function Interactable:OnRaycastHit(key, hit, ray) end
+
+---A further director, chosen by its number.
+---@class Interactable.PlayableDefine
+---@field desc string
+---@field value integer
+---@field playableDirector PlayableDirector?
+---@overload fun(): Interactable.PlayableDefine
+Interactable.PlayableDefine = {}
+
+---Writes to bindable data on a click: triggers an event, loops through ints or toggles a bool.
+---@class InteractableBindableButton : InteractableButton
+---@field targetID string
+---@field operation InteractableBindableButton.Operation
+---@field m_PropName string
+---@field m_EventKey string
+---@field m_LoopSetInts List<integer>
+---@field m_ToggleBoolValue boolean
+---@field m_LoopCurIndex integer
+InteractableBindableButton = {}
+
+---@return BindableObject?
+function InteractableBindableButton:GetData() end
+
+---@enum InteractableBindableButton.Operation
+InteractableBindableButton.Operation = {
+    TriggerEvent = 0,
+    LoopSetIntValue = 1,
+    ToggleBoolValue = 2,
+}
+
+---A screen button that floats over a world point while its interactable can be used, hides beyond
+---its range from the camera and turns its engine button's click into an operation.
+---@class InteractableButton : Behaviour
+---@field m_Point Transform?
+---@field m_Offset Vector3
+---@field visibleRange number 0 or less: no limit.
+---@field visible boolean
+---@field owner Interactable?
+---@field distanceToCamera number
+---@field rectTransform RectTransform?
+---@field rectTransformCamera Camera?
+---@field UICamera Camera?
+---@field useUICamera boolean
+InteractableButton = {}
+
+---@param owner Interactable?
+function InteractableButton:Init(owner) end
+
+function InteractableButton:Shut() end
+
+---@param value boolean
+function InteractableButton:SetVisible(value) end
+
+function InteractableButton:UpdateTransform() end
+
+function InteractableButton:OnInit() end
+
+function InteractableButton:OnShut() end
+
+function InteractableButton:OnClick() end
+
+function InteractableButton:OnUpdate() end
+
+---Orbits one virtual camera around a look-at point: dragging turns it within limits, scrolling
+---moves it closer, never farther than where it started.
+---@class InteractableCamera : InteractableCameraShared
+---@field m_Camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field moveSpeed number
+---@field minDist number
+---@field cameraLookValid boolean
+---@field curRotate Vector2
+---@field curDistance number
+InteractableCamera = {}
+
+function InteractableCamera:UpdateCameraPos() end
+
+function InteractableCamera:ControlTarget() end
+
+---Switches or blends its interactable's cameras on a click.
+---@class InteractableCameraButton : InteractableButton
+---@field operation InteractableCameraButton.Operation
+---@field visibleCameraIndex integer
+---@field enableCameraIndex integer
+---@field loopEnableCameras List<integer>
+---@field loopAutoSetWeights List<number>
+---@field m_LoopCurIndex integer
+InteractableCameraButton = {}
+
+---@enum InteractableCameraButton.Operation
+InteractableCameraButton.Operation = {
+    EnableCamera = 0,
+    LoopEnableCamera = 1,
+    LoopAutoCameraWeight = 2,
+}
+
+---What both camera kinds share: the index, the blend, the designer's events, the owner, the input
+---subscriptions and the blend wait.
+---@class InteractableCameraShared : Behaviour, IInteractableCamera
+---@field m_Index integer
+---@field blend CameraBlendDefinition
+---@field onBeginPlayEvent StoredEvent
+---@field onEndPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field CameraBrain CameraBrain?
+---@field canControl boolean
+InteractableCameraShared = {}
+
+---@param move Vector2
+---@param pointerPosition Vector2
+function InteractableCameraShared:OnMoveChanged(move, pointerPosition) end
+
+---@param value number
+function InteractableCameraShared:OnScrollChanged(value) end
+
+---@param input Vector2
+function InteractableCameraShared:OnRotate(input) end
+
+---@param input number
+function InteractableCameraShared:OnMove(input) end
+
+function InteractableCameraShared:Restore() end
+
+---A scene-wide behaviour below an interactable manager: started and shut with the scene, updated
+---each frame while enabled, switched on and off by its `id`.
+---@class InteractableControllerBase : Behaviour
+---@field id string
+---@field order integer Lower runs first.
+---@field manager InteractableManager?
+---@field enable boolean
+InteractableControllerBase = {}
+
+function InteractableControllerBase:OnControlEnable() end
+
+function InteractableControllerBase:OnControlDisable() end
+
+function InteractableControllerBase:OnShut() end
+
+function InteractableControllerBase:OnStart() end
+
+function InteractableControllerBase:OnUpdate() end
+
+---A hit handle that forwards the hit to a designer's stored event.
+---@class InteractableHitToEngineEvent : Behaviour, IInteractableHitHandle
+---@field onRaycastHit InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function InteractableHitToEngineEvent:OnRaycastHit(key, hit, ray) end
+
+---The stored event of a key, a hit and a ray.
+---@class InteractableHitToEngineEvent.RaycastHitEvent
+---@field calls List<StoredCall>
+---@overload fun(): InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent.RaycastHitEvent = {}
+
+---Shows the speech bubbles of the playing interactable on the HUD channel -99, and lets the scene's
+---data steer that channel: "HudVisible", "HudPlaying" and "HudParent".
+---@class InteractableHudController : InteractableControllerBase
+---@field playID integer
+---@field playInteract Interactable?
+InteractableHudController = {}
+
+---@param key string
+---@return GameObject?
+function InteractableHudController:GetGameObject(key) end
+
+---@param value GameObject?
+---@param old GameObject?
+---@param key string
+function InteractableHudController:OnHudParentChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudVisibleChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudPlayingChanged(value, old, key) end
+
+---@param args BindableObject?
+function InteractableHudController:OnEventBubbleStart(args) end
+
+---@param interactable Interactable?
+function InteractableHudController:OnInteractToPlay(interactable) end
+
+---The hub of an interactable scene: it owns the running interactables and the ordered controllers,
+---loads interactables that are asked to play but are absent, runs everything each frame, and keeps
+---the scripts' per-interactable settings, which outlive every manager.
+---@class InteractableManager : Behaviour
+---@field current InteractableManager?
+---@field managerPrefabPath string
+---@field autoBindGameObject boolean
+---@field onInteractableToPlay Event<fun(arg1: Interactable?)>
+---@field onInteractableHit Event<fun(arg1: string, arg2: string, arg3: string)>
+---@field onInteractablePrePlay (fun(arg1: string, arg2: BindableObject?))?
+---@field target GameObject?
+---@field interactables List<Interactable?>
+---@field controllers List<InteractableControllerBase?>
+---@field inputEnable boolean
+---@field paused boolean
+---@field isFocus boolean
+---@field Camera Camera?
+---@field data BindableObject?
+---@field pendingRequests integer
+InteractableManager = {}
+
+function InteractableManager.ClearDatas() end
+
+---@param key string
+---@return InteractableManager?
+function InteractableManager.LoadManager(key) end
+
+---The HUD database drops the one it holds and loads from `value` at its next use.
+---@param value string
+function InteractableManager.SetInteractHudDatabase(value) end
+
+---@param id string
+---@param value boolean
+function InteractableManager.SetInteractableEnable(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableGroup(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableBubbleGroup(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractableWeight(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractablePlayTime(id, value) end
+
+---@param id string
+---@return boolean
+---@return boolean
+function InteractableManager.GetInteractableEnable(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableGroup(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableBubbleGroup(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractableWeight(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractablePlayTime(id) end
+
+---@param id string
+---@return BindableObject?
+function InteractableManager:GetInteractableData(id) end
+
+---@param interactable Interactable?
+function InteractableManager:SetInteractPlay(interactable) end
+
+---@param value boolean
+function InteractableManager:SetInputEnable(value) end
+
+---@param value boolean
+function InteractableManager:SetFocus(value) end
+
+function InteractableManager:Pause() end
+
+function InteractableManager:Resume() end
+
+---@param visible boolean
+function InteractableManager:SetRoleVisible(visible) end
+
+---@param gameObject GameObject?
+---@param value boolean
+function InteractableManager:SetRoleRenderEnabled(gameObject, value) end
+
+---@param gameObject GameObject?
+function InteractableManager:AddRole(gameObject) end
+
+---@param gameObject GameObject?
+function InteractableManager:RemoveRole(gameObject) end
+
+---@param action (fun(arg1: GameObject?))?
+function InteractableManager:ForeachRoleAction(action) end
+
+---@param callback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:RegisterPrePlayCallBack(callback) end
+
+---@param id string
+---@param data BindableObject?
+function InteractableManager:InteractablePrePlay(id, data) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:RegisterHitCallback(callback) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:UnregisterHitCallback(callback) end
+
+---@param hitKey string
+---@param interactID string
+---@param colliderName string
+function InteractableManager:HitInteractable(hitKey, interactID, colliderName) end
+
+---@param name string
+---@param path string
+---@param onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:PlayInteractable(name, path, onPlayCallback) end
+
+---@param name string
+function InteractableManager:StopInteractable(name) end
+
+---@param id integer
+function InteractableManager:SetPlayInteractablePlayID(id) end
+
+---@return Interactable?
+function InteractableManager:GetPlayInteractable() end
+
+---@param key string
+---@return GameObject?
+function InteractableManager:GetGameObject(key) end
+
+function InteractableManager:Close() end
+
+---@param gameObject GameObject?
+function InteractableManager:StartToRun(gameObject) end
+
+---@param id string
+---@param enable boolean
+function InteractableManager:SetControllerEnable(id, enable) end
+
+function InteractableManager:Update() end
+
+---A pending load of an interactable that was asked to play.
+---@class InteractableManager.Request
+---@field name string
+---@field path string
+---@field loadOp LoadAssetOperation?
+---@field onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+---@field isValid boolean
+---@field isDone boolean
+---@field prefab GameObject?
+InteractableManager.Request = {}
+
+---Mixes two fixed virtual cameras through a mixing camera: scrolling slides the weight between
+---them, dragging swings each one's look-at point in proportion to its share, and the owner's data
+---key `mixCameraIndexProp` names the camera that is fully shown.
+---@class InteractableMixing2Camera : InteractableCameraShared
+---@field m_MixingCamera MixingCamera?
+---@field mixCameraIndexProp string
+---@field mixingSpeed number
+---@field autoMixingDuration number
+---@field m_SubCamera1 InteractableMixing2Camera.SubCamera
+---@field m_SubCamera2 InteractableMixing2Camera.SubCamera
+---@field cameraMixValid boolean
+---@field weight number
+---@field curMixCameraIndex integer
+---@field needRestoreRotate1 boolean
+---@field needRestoreRotate2 boolean
+InteractableMixing2Camera = {}
+
+---@param value number
+function InteractableMixing2Camera:AddMixingWeight(value) end
+
+function InteractableMixing2Camera:AutoWeight0() end
+
+function InteractableMixing2Camera:AutoWeight1() end
+
+---One of the two mixed cameras and its look-at point.
+---@class InteractableMixing2Camera.SubCamera
+---@field camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field m_CurRotate Vector2
+---@field cameraLookValid boolean
+---@overload fun(): InteractableMixing2Camera.SubCamera
+InteractableMixing2Camera.SubCamera = {}
+
+---Turns taps into ray casts through the scene camera, one per item in order, and hands the first
+---hit that has a hit handle to it.
+---@class InteractableRaycastController : InteractableControllerBase
+---@field m_Items List<InteractableRaycastController.Item>
+InteractableRaycastController = {}
+
+---@param camera Camera?
+---@param screenPosition Vector2
+function InteractableRaycastController:ScreenPosRaycast(camera, screenPosition) end
+
+---@param position Vector2
+function InteractableRaycastController:OnClickEvent(position) end
+
+---@class InteractableRaycastController.Item
+---@field desc string
+---@field key string
+---@field raycastLayer integer
+---@field raycastDist number
+---@overload fun(): InteractableRaycastController.Item
+InteractableRaycastController.Item = {}
+
 ---Marks an object that the player can interact with.
 ---@class InteractiveItem : Behaviour
 ---@field InteractiveItemId integer
@@ -13166,6 +14362,39 @@ LineAlignment = {
     View = 0,
     TransformZ = 1,
 }
+
+---Builds its line from a mesh's vertices or faces.
+---@class LineRenderWithMesh : Behaviour
+---@field meshType LineRenderWithMesh.MeshType
+---@field positionType LineRenderWithMesh.PositionType
+---@field meshRenderer MeshRenderer?
+---@field meshAsset Mesh?
+---@field simpleTolerance number
+LineRenderWithMesh = {}
+
+function LineRenderWithMesh:Build() end
+
+---@enum LineRenderWithMesh.MeshType
+LineRenderWithMesh.MeshType = {
+    MeshRenderer = 0,
+    Mesh = 1,
+}
+
+---@enum LineRenderWithMesh.PositionType
+LineRenderWithMesh.PositionType = {
+    Vertex = 0,
+    Face = 1,
+}
+
+---Builds its line along a path.
+---@class LineRenderWithPath : Behaviour
+---@field path PathBase?
+---@field positionCount integer
+---@field widthMultiplier number
+---@field simpleTolerance number
+LineRenderWithPath = {}
+
+function LineRenderWithPath:Build() end
 
 ---Draws a strip through points, facing the camera (or the transform's Z), with a width and a colour
 ---along its length.
@@ -15583,21 +16812,6 @@ OperatingSystemFamily = {
 ---@class OptimizedHierarchy : Behaviour
 OptimizedHierarchy = {}
 
----Switches the overdraw view in while it lives: on waking it remembers the graphics settings' and
----the quality level's pipeline assets and, when it has an overdraw asset and a pipeline asset is in
----use, makes the overdraw asset both; when destroyed it puts the two back.
----@class OverDrawController : Behaviour
----@field m_OverDrawAsset RenderPipelineAsset?
----@field m_Asset RenderPipelineAsset?
----@field m_QualityAsset RenderPipelineAsset?
-OverDrawController = {}
-
----The overdraw view's renderer settings: the materials of the opaque and transparent draws.
----@class OverDrawRendererData : ScriptableRendererData
----@field overDrawQuad Material?
----@field overDrawTransparent Material?
-OverDrawRendererData = {}
-
 ---The kind of client, stored by name. `PC` is a local test client whose init and login succeed at
 ---once; `Android` and `IOS` use the account services with their parameter sets; `QKPC` is the
 ---desktop client that logs in and pays by QR code with a phone.
@@ -15731,6 +16945,20 @@ function ParticleEmissionModule:SetBurst(index, burst) end
 ---@param list List<ParticleBurst>
 function ParticleEmissionModule:SetBursts(list) end
 
+---Moves the live particles of the system beside it along a path, by their life.
+---@class ParticleFollowPath : Behaviour
+---@field path PathBase?
+---@field maintainOffset boolean
+---@field randomPathT boolean
+---@field invertPath boolean
+---@field posCurve AnimationCurve
+---@field controlVelocity boolean
+---@field velocitySpeed number
+---@field controlRotation boolean
+---@field angleOffset Vector3
+---@field rememberedCount integer How many particles it remembers an offset or a start position for.
+ParticleFollowPath = {}
+
 ---Lights that follow particles: copies of a template light, on a share of the particles.
 ---@class ParticleLightsModule : ParticleModule
 ---@field enabled boolean
@@ -15773,6 +17001,21 @@ ParticleMainModule = {}
 ---system's when set on it; one that already belongs to a system is copied instead.
 ---@class ParticleModule : Object
 ParticleModule = {}
+
+---@class ParticleModuleEnableQualityLodControl : QualityLodListenerBase
+---@field enableCollisionLOD QualityLOD
+---@field enableSubEmittersLOD QualityLOD
+---@field enableLightsLOD QualityLOD
+---@field enableTrailsLOD QualityLOD
+ParticleModuleEnableQualityLodControl = {}
+
+---Draws the live particles towards a target, faster or slower by their life.
+---@class ParticleMoveToTarget : Behaviour
+---@field target Transform?
+---@field velocitySpeed number
+---@field speedCurve AnimationCurve
+---@field controlRotation boolean
+ParticleMoveToTarget = {}
 
 ---Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
 ---@class ParticleRotationOverLifetimeModule : ParticleModule
@@ -15926,6 +17169,24 @@ function ParticleSystem:SetParticles(buffer, count) end
 ---@return List<Particle>
 function ParticleSystem:GetTriggerParticles(type) end
 
+---Replays its system each time it is enabled.
+---@class ParticleSystemAutoPlayOnEnable : Behaviour
+ParticleSystemAutoPlayOnEnable = {}
+
+---Puts a pooled instance on every live particle, following its position, rotation, size and colour.
+---@class ParticleSystemBindInstantiate : Behaviour
+---@field m_Prefabs List<GameObject?>
+---@field root Transform?
+---@field colorMatProp string
+---@field initialTimeRange Vector2
+---@field idleCount integer
+---@field boundCount integer
+ParticleSystemBindInstantiate = {}
+
+---@param slot integer
+---@return GameObject?
+function ParticleSystemBindInstantiate:InstanceAt(slot) end
+
 ---@enum ParticleSystemCollisionType
 ParticleSystemCollisionType = {
     Planes = 0,
@@ -15938,6 +17199,26 @@ ParticleSystemCurveMode = {
     Curve = 1,
     TwoCurves = 2,
     TwoConstants = 3,
+}
+
+---@class ParticleSystemEnableQualityLodControl : QualityLodListenerBase
+---@field enableLod QualityLOD
+ParticleSystemEnableQualityLodControl = {}
+
+---Carries each particle, once it is old enough, from where it was to a target, in a line or a
+---curve.
+---@class ParticleSystemFlow : Behaviour
+---@field target Transform?
+---@field startTime number
+---@field flowSpeed number
+---@field flowType ParticleSystemFlow.FlowType
+---@field bezierFactor number
+ParticleSystemFlow = {}
+
+---@enum ParticleSystemFlow.FlowType
+ParticleSystemFlow.FlowType = {
+    Linear = 0,
+    Bezier = 1,
 }
 
 ---@enum ParticleSystemGradientMode
@@ -15955,6 +17236,16 @@ ParticleSystemOverlapAction = {
     Kill = 1,
     Callback = 2,
 }
+
+---Lets a tap burst the tapped particle through the system's sub-emitters.
+---@class ParticleSystemRaycastEmit : Behaviour
+---@field colliderLayer string
+---@field maxDistance number
+---@field selected integer
+ParticleSystemRaycastEmit = {}
+
+---@param position Vector2
+function ParticleSystemRaycastEmit:OnClick(position) end
 
 ---@enum ParticleSystemRenderMode
 ParticleSystemRenderMode = {
@@ -16030,6 +17321,16 @@ ParticleSystemTriggerEventType = {
     Enter = 2,
     Exit = 3,
 }
+
+---Raises an event of the deferred bus when particles take part in a trigger, at most once per
+---cooldown.
+---@class ParticleSystemTriggerToEvent : Behaviour
+---@field triggerType ParticleSystemTriggerEventType
+---@field eventID string
+---@field cooldown number
+ParticleSystemTriggerToEvent = {}
+
+function ParticleSystemTriggerToEvent:OnParticleTrigger() end
 
 ---A ribbon behind each particle, drawn with the renderer's trail material.
 ---@class ParticleTrailModule : ParticleModule
@@ -18152,19 +19453,6 @@ QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
     DOPT_Always = 2,
 }
 
----Meshes to outline as wireframes in an editor's scene view. There is no scene view here: the
----records load and can be edited, and nothing is drawn.
----@class QKDrawMeshWireSceneView : Behaviour
----@field RendererInfoList List<QKDrawMeshWireSceneView.DrawMeshWireInfo>
-QKDrawMeshWireSceneView = {}
-
----@class QKDrawMeshWireSceneView.DrawMeshWireInfo
----@field renderer Renderer?
----@field isSelect boolean
----@field isShow boolean
----@field mesh Mesh?
-QKDrawMeshWireSceneView.DrawMeshWireInfo = {}
-
 ---A separable gaussian blur of a target: the kernel (offsets and weights per tap) for a target size
 ---goes to the blur material, and two blits through a temporary buffer blur along x, then along y.
 ---The kernel arrays are made once per size and rewritten in place.
@@ -18318,23 +19606,6 @@ function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
 ---@field defaultStencilState StencilStateData
 ---@field shadowTransparentReceive boolean
 QKRendererSettings = {}
-
----A renderer whose bounds may bound screen-space shadows, registered while enabled.
----@class QKSSShadowAABB : Behaviour
----@field m_render Renderer?
-QKSSShadowAABB = {}
-
----The renderer is set and was visible in the last cull.
----@return boolean
-function QKSSShadowAABB:IsVaild() end
-
----The renderer's world bounds.
----@return Bounds
-function QKSSShadowAABB:GetBounds() end
-
----The bounds of every registered, valid component, in registration order; rebuilt on each call.
----@return List<Bounds>
-function QKSSShadowAABB.GetQKSSShadowBoundsList() end
 
 ---The adapter of an on-screen scene camera: binds it to the scene renderer and holds the scripts'
 ---render switches (scene texture size and scale, HDR, anti-aliasing, copies).
@@ -18718,6 +19989,35 @@ function QrPayBehaviour:OnScanSucess() end
 
 function QrPayBehaviour:OnQrCodeTimeOut() end
 
+---The three steps of visual detail.
+---@enum QualityLOD
+QualityLOD = {
+    low = 0,
+    medium = 1,
+    high = 2,
+}
+
+---A listener component: prepares what it needs when it wakes, then registers (and is told the level
+---at once); it leaves the registry when destroyed.
+---@class QualityLodListenerBase : Behaviour, IQualityLodListener
+QualityLodListenerBase = {}
+
+---The process-wide quality level that the scripts set, and the listeners that follow it; each is
+---told the level when it registers and whenever the level changes.
+---@class QualityLodManager
+---@field lod integer
+QualityLodManager = {}
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Add(listener) end
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Remove(listener) end
+
+---@param value integer
+---@return QualityLOD
+function QualityLodManager.GetLODFromInt(value) end
+
 ---Quality choices that drawing reads.
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -18942,6 +20242,16 @@ RadiusBase = {
     Height = 1,
     UserDefined = 2,
 }
+
+---Wanders a point at random around where it started.
+---@class RandomMoveController : Behaviour
+---@field targetPoint Transform?
+---@field range Vector3
+---@field minDist number
+---@field speed Vector2
+---@field interval Vector2
+---@field curPosition Vector3
+RandomMoveController = {}
 
 ---Shows a texture, or a part of it (`uvRect`), stretched over its rectangle.
 ---@class RawImage : MaskableGraphic
@@ -19405,6 +20715,48 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
+---The registry of notification badges by id.
+---@class RedDotManager
+---@field OnIDToGameObjectChanged Event<fun()>
+RedDotManager = {}
+
+---The start-up hook: empties the index.
+function RedDotManager.Init() end
+
+function RedDotManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function RedDotManager.SetID(go, id) end
+
+---@return List<string>
+function RedDotManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function RedDotManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function RedDotManager.CheckID(id) end
+
+---Registers its badge object under an id from when it wakes until it is destroyed.
+---@class RedDotTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+RedDotTarget = {}
+
+---@param value string
+function RedDotTarget:SetID(value) end
+
 ---Gives each of its renderers' own material copies an authored capture position, distance
 ---coefficient and box, with the static cube shadow switch, when it is enabled.
 ---@class ReflectionCubeStaticShadow : Behaviour
@@ -19649,25 +21001,79 @@ function Renderer:GetPropertyBlock(block) end
 ---@return boolean
 function Renderer:HasPropertyBlock() end
 
----Writes a texture's pixels (a render texture's, typically) to a TGA file at the end of the current
----frame, through a short-lived component on a scene object of its own. The file holds TGA data
----whatever extension the path has. A failed write still releases the temporary target and restores
----the active one before the error is logged with the path.
----@class RendererTextureSave : Behaviour
----@field rtt Texture?
----@field path string
-RendererTextureSave = {}
+---Renderers whose materials switch together by key, through a map of keys.
+---@class RendererList : Behaviour
+RendererList = {}
 
----Saves `texture` to `path` at the end of this frame; a missing texture or an empty path does
----nothing.
----@param texture Texture?
----@param path string
-function RendererTextureSave.Save(texture, path) end
+---@class RendererList.MaterialItem
+---@field key string
+---@field materials List<Material?>
+---@overload fun(): RendererList.MaterialItem
+RendererList.MaterialItem = {}
 
----Takes the texture and path and starts the end-of-frame save.
----@param texture Texture?
----@param path string
-function RendererTextureSave:SaveRTT(texture, path) end
+---@class RendererList.RendererItem
+---@field key string
+---@field renderer Renderer?
+---@field defaultMaterials List<Material?>
+---@field materials List<RendererList.MaterialItem>
+---@overload fun(): RendererList.RendererItem
+RendererList.RendererItem = {}
+
+---@class RendererListMaterialQualityLodControl : QualityLodListenerBase
+---@field items List<RendererListMaterialQualityLodControl.LodItem>
+RendererListMaterialQualityLodControl = {}
+
+---@class RendererListMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field items List<RendererListMaterialQualityLodControl.MaterialMapItem>
+---@overload fun(): RendererListMaterialQualityLodControl.LodItem
+RendererListMaterialQualityLodControl.LodItem = {}
+
+---@class RendererListMaterialQualityLodControl.MaterialMapItem
+---@field sourceKey string
+---@field targetKey string
+---@overload fun(): RendererListMaterialQualityLodControl.MaterialMapItem
+RendererListMaterialQualityLodControl.MaterialMapItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl : QualityLodListenerBase
+---@field items List<RendererMaterialPropertyQualityLodControl.LodItem>
+RendererMaterialPropertyQualityLodControl = {}
+
+---@class RendererMaterialPropertyQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materialIndex integer
+---@field properties List<RendererMaterialPropertyQualityLodControl.MaterialProperty>
+---@overload fun(): RendererMaterialPropertyQualityLodControl.LodItem
+RendererMaterialPropertyQualityLodControl.LodItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl.MaterialProperty
+---@field propName string
+---@field type RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+---@field vectorValue Vector4
+---@field floatValue number
+---@field intValue integer
+---@field colorValue Color
+---@overload fun(): RendererMaterialPropertyQualityLodControl.MaterialProperty
+RendererMaterialPropertyQualityLodControl.MaterialProperty = {}
+
+---@enum RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+RendererMaterialPropertyQualityLodControl.MaterialProperty.Type = {
+    Float = 0,
+    Int = 1,
+    Vector = 2,
+    Color = 3,
+}
+
+---@class RendererMaterialQualityLodControl : QualityLodListenerBase
+---@field defaultMaterials List<Material?>
+---@field items List<RendererMaterialQualityLodControl.LodItem>
+RendererMaterialQualityLodControl = {}
+
+---@class RendererMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materials List<Material?>
+---@overload fun(): RendererMaterialQualityLodControl.LodItem
+RendererMaterialQualityLodControl.LodItem = {}
 
 ---The shader state that belongs to no single camera, profile or scene: the colour transform, the
 ---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
@@ -20136,11 +21542,79 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
----coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
----texture.
+---The run-time text checker. A tester's tool sets the switches and calls `CheckScreen` with a
+---screen's object: every text under it that is untranslated for the locale, shows nothing, lacks a
+---glyph, does not fit, runs wrongly in a tall box or bursts out of the image behind it becomes a
+---record; the screen is captured with the findings framed in red, and the records go into an XML
+---file beside the screenshots, under the persistent data folder.
 ---@class RunTimeTextExceptionTool
+---@field gCollect boolean
+---@field gTranslation boolean
+---@field gVertical boolean
+---@field gSuperUI boolean
+---@field m_exData List<ExTextClass?>
+---@field m_checkedScreens List<string>
+---@field rootPath string
+---@field photoPath string
+---@field xmlPath string
 RunTimeTextExceptionTool = {}
+
+---For scripts: (result, texture, file).
+---@param obj GameObject?
+---@param uiName string
+---@param force boolean
+---@return { Item1: integer, Item2: Texture2D?, Item3: string }
+function RunTimeTextExceptionTool.CheckScreen(obj, uiName, force) end
+
+---@param exType integer
+---@return string
+function RunTimeTextExceptionTool.GetExString(exType) end
+
+---The screenshot's file for a screen name at a local time "yyyy-MM-dd-HHmmss".
+---@param screen string
+---@param time string
+---@return string
+function RunTimeTextExceptionTool.ScreenshotFile(screen, time) end
+
+---@param text UIText?
+---@return ExType
+function RunTimeTextExceptionTool.CheckTextRectOverride(text) end
+
+---@param text UIText?
+---@return Rect
+function RunTimeTextExceptionTool.GetUITextRect(text) end
+
+---@param a Rect
+---@param b Rect
+---@return Rect
+function RunTimeTextExceptionTool.Intersect(a, b) end
+
+---@param uitext UIText?
+---@param text string
+---@return boolean
+function RunTimeTextExceptionTool.GetIsTranslateForLocal(uitext, text) end
+
+function RunTimeTextExceptionTool.SetRunTimeTranslateFlag() end
+
+---@param str string
+---@return string
+function RunTimeTextExceptionTool.RemoveAllRichText(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.CheckChineseString(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.checkString(str) end
+
+---@return boolean
+function RunTimeTextExceptionTool.ExportReference() end
+
+---@param screen string
+---@param oldPath string
+---@return Texture2D?
+function RunTimeTextExceptionTool.LoadCurScreen(screen, oldPath) end
 
 ---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
 ---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
@@ -20696,16 +22170,6 @@ SRPWeatherReflection.SRPWeatherReflectionData = {}
 ---@field weatherProfile SRPWeatherProfile?
 SRPWeatherSetup = {}
 
----Holds shader variant collections and compiles one, or all, when the scripts ask, so that their
----variants do not stall the first frame that draws them. It does nothing by itself.
----@class SVCWarnUp : Behaviour
----@field SVCArray List<ShaderVariantCollection?>
-SVCWarnUp = {}
-
----Warms up collection `index`; -1 warms up every one in order; any other index does nothing.
----@param index integer
-function SVCWarnUp:DoWarnUp(index) end
-
 ---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
 ---screen in the device's natural portrait orientation. Without a native layer every call fails,
 ---which reads as no paddings: the full screen.
@@ -20985,15 +22449,6 @@ ScreenOrientation = {
     LandscapeRight = 4,
     AutoRotation = 5,
 }
-
----A development aid: renders `cropCamera` into a target of its own, made at start with the screen's
----size (it does not follow later resizes), and writes it as "Screenshot.png" in the application's
----data folder when the space key goes down.
----@class ScreenShotRTT : Behaviour
----@field cropCamera Camera?
----@field renderTexture RenderTexture?
----@field texture2D Texture2D?
-ScreenShotRTT = {}
 
 ---Where touches become gestures for the rest of the game: each frame its parser reads the virtual
 ---input's touches, and the service raises one static event per gesture and state, for the scene
@@ -21829,6 +23284,11 @@ function Shader.IsKeywordEnabled(keyword) end
 ---@return integer
 function Shader:FindPropertyIndex(n) end
 
+---@class ShaderKeywordQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+---@field keyword string
+ShaderKeywordQualityLodControl = {}
+
 ---@enum ShaderPropertyType
 ShaderPropertyType = {
     Color = 0,
@@ -21838,54 +23298,6 @@ ShaderPropertyType = {
     Texture = 4,
     Int = 5,
 }
-
----The controller of the shader performance scene: from its sliders it picks the material that the
----target object shows, sizes the scene cameras' render textures and sets the global shader level of
----detail. The read-outs are for the test display.
----@class ShaderTestLogic : Behaviour
----@field profile SRPWeatherProfile? Applied once at start, when set.
----@field materials List<Material?>
----@field target GameObject?
----@field m_matIndex number 0 ..
----@field m_screenScale number Never below 0.25.
----@field m_shaderLod integer 1 ..
----@field matIndex integer
----@field _matIndex integer The material last applied; -1 before the first.
----@field screenScale number
----@field _matName string
----@field _shaderName string
----@field screenSize integer
-ShaderTestLogic = {}
-
----A list of shader variants, each a shader and the keywords it is drawn with, that can be compiled
----ahead of use: `WarmUp` builds their programs now, so that the first frame that draws one does not
----stall on the compiler.
----@class ShaderVariantCollection : Object
----@field variants List<ShaderVariantCollection.ShaderVariant>
----@field variantCount integer
----@field shaderCount integer The distinct shaders among the variants.
----@field isWarmedUp boolean Whether every variant was built by the last `WarmUp` with the current context.
-ShaderVariantCollection = {}
-
----Adds a variant unless it is there already; false for a missing shader or a repeat.
----@param variant ShaderVariantCollection.ShaderVariant
----@return boolean
-function ShaderVariantCollection:Add(variant) end
-
----@param variant ShaderVariantCollection.ShaderVariant
----@return boolean
-function ShaderVariantCollection:Contains(variant) end
-
-function ShaderVariantCollection:Clear() end
-
----Builds the program of every pass of each variant's shader (its active sub-shader) for the
----variant's keywords, on top of the global keywords in force.
-function ShaderVariantCollection:WarmUp() end
-
----@class ShaderVariantCollection.ShaderVariant
----@field shader Shader?
----@field keywords List<string>
-ShaderVariantCollection.ShaderVariant = {}
 
 ---@enum ShadowCastingMode
 ShadowCastingMode = {
@@ -23458,14 +24870,14 @@ StoredArgumentMode = {
     Float = 3,
     String = 4,
     Object = 5,
-    ---The argument given to `Invoke`.
+    ---The arguments given to `Invoke`, all of them, in order.
     Passed = 6,
 }
 
 ---One call of a `StoredEvent`: a member of a target object, named, with its argument.
 ---@class StoredCall
 ---@field target Object?
----@field method string A described method that takes nothing or one argument, or a writable field or property.
+---@field method string A described method that takes nothing, one argument or (in `Passed` mode) as many as the event passes; or a writable field or property, for one argument.
 ---@field mode StoredArgumentMode
 ---@field boolArgument boolean
 ---@field intArgument integer
@@ -23483,11 +24895,11 @@ StoredCall = {}
 ---@overload fun(): StoredEvent
 StoredEvent = {}
 
----@overload fun(self: StoredEvent, argument: boolean)
----@overload fun(self: StoredEvent, argument: integer)
----@overload fun(self: StoredEvent, argument: number)
----@overload fun(self: StoredEvent, argument: string)
----@overload fun(self: StoredEvent, argument: Object?)
+---@overload fun(self: StoredEvent, arguments: boolean)
+---@overload fun(self: StoredEvent, arguments: integer)
+---@overload fun(self: StoredEvent, arguments: number)
+---@overload fun(self: StoredEvent, arguments: string)
+---@overload fun(self: StoredEvent, arguments: Object?)
 function StoredEvent:Invoke() end
 
 ---Base64 of texts in four encodings and the keyed descrambler of byte blocks that the scripts
@@ -24915,6 +26327,47 @@ TransformInfo = {}
 ---@field DerivedList List<TransformInfo>
 ---@overload fun(): TransformInfoData
 TransformInfoData = {}
+
+---Walks a transform along a chain of way points, back and forth or round again.
+---@class TransformPathMove : Behaviour
+---@field target Transform?
+---@field moveType TransformPathMove.MoveType
+---@field flipType TransformPathMove.FlipType
+---@field aimType TransformPathMove.AimType
+---@field speed number
+---@field minDistance number
+---@field startDir number
+---@field points List<Transform?>
+---@field current integer
+---@field direction number
+TransformPathMove = {}
+
+---@enum TransformPathMove.AimType
+TransformPathMove.AimType = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@enum TransformPathMove.FlipType
+TransformPathMove.FlipType = {
+    X = 0,
+    Y = 1,
+    None = 2,
+}
+
+---@enum TransformPathMove.MoveType
+TransformPathMove.MoveType = {
+    Loop = 0,
+    PingPong = 1,
+}
+
+---Remembers its transform's local pose when it wakes and puts it back on request.
+---@class TransformResetController : Behaviour
+TransformResetController = {}
+
+function TransformResetController:Restore() end
 
 ---Searches a transform subtree by name, and reads and writes a transform's pose as separate
 ---numbers, so that scripts exchange plain numbers rather than vector objects. Angles are in
@@ -27028,6 +28481,12 @@ function UIPage:OnClick(index) end
 ---@field SFXOnClickDown string
 ---@field SFXOnClickUp string
 UIPaginationButton = {}
+
+---An interface graphic that shows an authored texture.
+---@class UIParticleSystem : MaskableGraphic
+---@field particleSystemRenderer ParticleSystemRenderer?
+---@field _texture Texture?
+UIParticleSystem = {}
 
 ---A pie of radially filled images, one per slice, each turned to start where the previous one
 ---ended, with an optional pointer at the middle of each slice for its label.
