@@ -1975,6 +1975,23 @@ AutoCameraPriorityController = {}
 
 function AutoCameraPriorityController:SetPriority() end
 
+---Lifts or lowers one character so that it stands at a common head height.
+---@class AutoPlayerHeight : Behaviour
+---@field headNodeName string
+---@field standardHeight number
+---@field playerHeight number
+---@field yOffset number
+---@field headNode Transform?
+---@field rootNodeName string
+---@field rootNode Transform?
+---@field originLocalPostion Vector3
+AutoPlayerHeight = {}
+
+---@param role Transform?
+function AutoPlayerHeight:ResetPlayer(role) end
+
+function AutoPlayerHeight:ResetHeight() end
+
 ---Switches the screen's automatic rotation on, with the chosen orientations, while enabled, and
 ---puts the previous settings back when disabled.
 ---@class AutoScreenOrientationController : Behaviour
@@ -2305,6 +2322,61 @@ function BattleCameraControl.isEnlarge(oldPos1, oldPos2, newPos1, newPos2) end
 ---@param max number
 ---@return number
 function BattleCameraControl.ClampAngle(angle, min, max) end
+
+---The sides of a battle scene, by slot index.
+---@class BattleSplitSys : Behaviour
+---@field battlePos List<SetBattlePos?>
+---@field headNodeName string
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+BattleSplitSys = {}
+
+---Puts a role with a head bind point into the slot; the slot corrects its look either way.
+---@param index integer
+---@param role Transform?
+function BattleSplitSys:AddPlayerToSlot(index, role) end
+
+---@param index integer
+function BattleSplitSys:SimulateLookAt(index) end
+
+---@param index integer
+function BattleSplitSys:ClearPlayer(index) end
+
+---@param index integer
+function BattleSplitSys:PlayShake(index) end
+
+---@param index integer
+---@param texture Texture?
+function BattleSplitSys:SetBGTex(index, texture) end
+
+---@param index integer
+---@param goodkey integer
+function BattleSplitSys:SetGoodObjActive(index, goodkey) end
+
+---The two opening lines of a battle.
+---@class BattleStartStandSys : Behaviour
+---@field battlePos List<SetStandBattlePos?>
+---@field topNodeName string
+---@field rootNodeName string
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field listRole List<Transform?>
+---@field cam Camera?
+BattleStartStandSys = {}
+
+---Stands `count` (1 to 3) of the roles in line `index` (0 or 1).
+---@param index integer
+---@param count integer
+---@param role1 Transform?
+---@param role2 Transform?
+---@param role3 Transform?
+function BattleStartStandSys:AddPlayerToSlot(index, count, role1, role2, role3) end
+
+function BattleStartStandSys:StartPlayerMove() end
+
+---@param enabled boolean
+function BattleStartStandSys:SetCameraEnabel(enabled) end
 
 ---A component that can be switched on and off.
 ---@class Behaviour : Component
@@ -5357,6 +5429,15 @@ function CameraPlayableBehaviour:OnStartCallback(id) end
 ---@class CameraPlayableTrack : TrackAsset
 CameraPlayableTrack = {}
 
+---The preset views of `ModelCameraControl`.
+---@enum CameraPosType
+CameraPosType = {
+    Top = 10,
+    Front = 11,
+    Side = 12,
+    Custom = 13,
+}
+
 ---The running priority of virtual cameras: each camera that should take over gets the next number,
 ---so the one activated last outranks all given one before it since the last `Clear`.
 ---@class CameraPriorityDatabase
@@ -6875,6 +6956,18 @@ function Component:DORestart(includeDelay) end
 ---@return integer
 function Component:DORewind(includeDelay) end
 
+---The base of the model viewer's configuration rows: each record fills itself from one row of
+---strings, and makes an empty record of its own kind.
+---@class ConfigVo : Object
+ConfigVo = {}
+
+---Fills the record from one table row.
+---@param row List<string>
+function ConfigVo:Init(row) end
+
+---@return ConfigVo?
+function ConfigVo:GetCopy() end
+
 ---One point where two colliders touch.
 ---@class ContactPoint
 ---@field point Vector3
@@ -7272,6 +7365,43 @@ CustomMarker = {}
 ---@field list_curves Map<string, List<ExportItem>>
 ---@field pathToAnimatorNode string
 CustomSubAnimMark = {}
+
+---The customisable materials of one material library, looked up by guid or name. A record without a
+---guid (or name) never matches a lookup by it.
+---@class DIYMaterialConfig : DataAsset
+---@field materialLibTag string
+---@field diyMaterialDatas List<DIYMaterialData>
+DIYMaterialConfig = {}
+
+---The first record, in list order, whose guid equals `guid` byte for byte; none otherwise.
+---@param guid string
+---@return DIYMaterialData?
+function DIYMaterialConfig:GetData(guid) end
+
+---The first record whose name equals `name` byte for byte; none otherwise.
+---@param name string
+---@return DIYMaterialData?
+function DIYMaterialConfig:GetDataByName(name) end
+
+---A material that players may customise: its asset guid and name, and for each shader (or shader
+---variant) the keywords and property values that the customisation sets. How keywords and values
+---pair up is the business of the code that applies a record.
+---@class DIYMaterialData
+---@field guid string
+---@field name string
+---@field shaderDatas List<DIYMaterialData.ShaderData>
+DIYMaterialData = {}
+
+---The first record for `tag`, compared byte for byte; none when there is none.
+---@param tag string
+---@return DIYMaterialData.ShaderData?
+function DIYMaterialData:GetShaderData(tag) end
+
+---@class DIYMaterialData.ShaderData
+---@field tag string
+---@field keywords List<string>
+---@field values List<string> Property values in text form.
+DIYMaterialData.ShaderData = {}
 
 ---The base of designer-set data kept outside scenes: tuning tables, item lists, dialogue settings.
 ---A subclass describes its stored fields, loads from a JSON document whose root is the asset, and
@@ -8293,6 +8423,12 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---Shows the bones of the skinned renderers under its object while gizmos are drawn: a line to each
+---bone's parent and a small sphere, grey for "Bip" bones and red for the others.
+---@class DrawBones : Behaviour
+---@field stats string "Bones:<count>\t<renderer>\n" per renderer, from the last drawing.
+DrawBones = {}
+
 ---One hand-drawn mark on a screenshot.
 ---@class DrawData
 ---@field shape integer 0 rectangle, 1 ring, 2 arrow.
@@ -8301,6 +8437,155 @@ function DramaMultiCameraMgr:createRenderTexture() end
 ---@field aimPos Vector2 Where it ended.
 ---@field m_rect Rect A rectangle mark's rectangle, once drawn.
 DrawData = {}
+
+---@class DressCompatibleVo : ConfigVo
+---@field key_id integer
+---@field solution string
+---@overload fun(): DressCompatibleVo
+DressCompatibleVo = {}
+
+---A dress item.
+---@class DressVo : ConfigVo
+---@field dress_id integer
+---@field dress_name string
+---@field icon string
+---@field type integer
+---@field slot integer
+---@field quality integer
+---@field dybone integer
+---@field suit_id integer
+---@field res string
+---@field mutex string The parts this item replaces, separated by ",".
+---@field compatible integer 0 goes with everything; otherwise only with items of the same value (or 0).
+---@field compatibleData string "<type>_<data,data,...>".
+---@overload fun(): DressVo
+DressVo = {}
+
+---`mutex` split at ",", empty pieces kept.
+---@return List<string>
+function DressVo:GetReplacePart() end
+
+---@return string
+function DressVo:GetCompatibleType() end
+
+---`IndexError` when `compatibleData` has no "_".
+---@return List<string>
+function DressVo:GetCompatibleData() end
+
+---Assembles dressable characters from part meshes chosen by name, combining them into one skinned
+---mesh on the skeleton: a submesh and material per part, or one submesh whose material's textures
+---are packed into an atlas. It also swaps parts and textures, switches every mesh between its two
+---texture resolutions and sets the global shading keywords.
+---@class DressupSystem : Object
+---@field camera Camera?
+---@field fov1 number
+---@field fov2 number
+---@field CurrentRole Role?
+---@field CurrentSkeleton GameObject?
+---@field CurrentParts Map<string, string> Part name to mesh name; its order orders the submeshes and the bones.
+---@field CurrentTexes Map<string, string> Mesh name to the name of its current main texture.
+---@field CurrentPartName string
+---@field CurrentMeshName string
+---@field CurrentAnimCtrller string
+---@field MeshInfo List<List<string>>
+---@field TexInfo List<List<string>>
+---@field AnimInfo List<List<string>>
+---@field whichPartNear List<string>?
+---@field MeshElementData Map<string, Map<string, MeshElement?>>
+---@field TexElementData Map<string, Map<string, TexElement?>>
+---@field IsUsedHigherTex boolean
+---@field IsUseNormalSpecular boolean
+---@field IsUsePhysics boolean
+---@field IsUseNormal boolean Reads the specular switch, as the scripts expect.
+---@overload fun(): DressupSystem
+DressupSystem = {}
+
+---@return DressupSystem?
+function DressupSystem.GetSington() end
+
+---@param partName string
+---@param meshName string
+function DressupSystem:SetMeshData(partName, meshName) end
+
+---@param meshName string
+---@param texName string
+function DressupSystem:SetTexData(meshName, texName) end
+
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimCtrlData(meshName, animName) end
+
+---One material whose "_MainTex", "_BumpTex" and "_SpecularTex" are atlases of the materials'
+---textures, each part's maps in its main texture's rectangle, and the renderers' texture
+---coordinates moved into their rectangles (renderer j in rectangle j).
+---@param materials List<Material?>
+---@param renderers List<SkinnedMeshRenderer?>
+---@return Material?
+---@return List<Vector2>
+function DressupSystem:MergeMaterials(materials, renderers) end
+
+---@param skeleton GameObject?
+function DressupSystem:SetCurrentRole(skeleton) end
+
+---@param partName string
+function DressupSystem:SetCurrentPart(partName) end
+
+---@param table Map<string, Map<string, TexElement?>>?
+function DressupSystem:SetDefaultTexture(table) end
+
+---Dresses the role in the parts of the rows (part name, mesh name).
+---@param role Role?
+---@param parts List<List<string>>
+---@param combine? boolean
+function DressupSystem:InitializeRole(role, parts, combine) end
+
+---Dresses the role without combining, then puts the current role's default textures back.
+---@param role Role?
+---@param parts List<List<string>>
+function DressupSystem:RevertRole(role, parts) end
+
+---@param role Role?
+---@param partName string
+---@param meshName string
+---@param combine? boolean
+function DressupSystem:ReplaceMesh(role, partName, meshName, combine) end
+
+---@param meshName string
+---@param texName string
+---@return boolean
+function DressupSystem:ReplaceTexture(meshName, texName) end
+
+---@param higher boolean
+function DressupSystem:UseHighQualityTexture(higher) end
+
+---@param use boolean
+function DressupSystem:UsePhysics(use) end
+
+---@param use boolean
+function DressupSystem:UseSpecular(use) end
+
+---@param use boolean
+function DressupSystem:UseNormalSpec(use) end
+
+---@param use boolean
+function DressupSystem:UseAlphaBlend(use) end
+
+---@param partName string
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimation(partName, meshName, animName) end
+
+---Copies `source`'s mesh and materials to `destination`, with its bones found by name under the
+---"Player" object's "Root" ("weapon_point" for the selector "weaponTrans").
+---@param source SkinnedMeshRenderer?
+---@param destination SkinnedMeshRenderer?
+---@param selector string
+function DressupSystem.ReplaceSkinnedMeshNonOptimized(source, destination, selector) end
+
+---Replaces the file at `path` with the text, UTF-8 without a byte-order mark.
+---@param path string
+---@param text string
+function DressupSystem.SaveToText(path, text) end
 
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
@@ -8660,6 +8945,106 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
+
+---Turns a face's emotion slot values into blend-shape weights: each slot feeds a chain of
+---scale-and-offset steps (results held to 0 .. 100), then rules let shapes depend on others.
+---@class EmotionAdjustData : DataAsset
+---@field EmotionVars Map<integer, List<EmotionAdjustValue>> Slot index to its chain, rebuilt from `values` after loading.
+---@field emotionRules List<EmotionAdjustRules>
+---@field values List<EmotionAdjustValue> The stored form of `EmotionVars`: every chain, one after the other.
+---@field Count integer
+---@overload fun(): EmotionAdjustData
+EmotionAdjustData = {}
+
+---Applies the slot values to the first skinned renderer on or under `face`.
+---@overload fun(self: EmotionAdjustData, renderer: SkinnedMeshRenderer?, slotValues: List<number>)
+---@param face GameObject?
+---@param slotValues List<number>
+function EmotionAdjustData:Adjust(face, slotValues) end
+
+---Runs one slot's chain, reporting each step's result to `call` when it is set.
+---@param slot integer
+---@param value number
+---@param call (fun(arg1: string, arg2: number))?
+function EmotionAdjustData:AdjustData(slot, value, call) end
+
+---clamp(scale x value + offset, 0, 100); the value itself without a step.
+---@param step EmotionAdjustValue?
+---@param value number
+---@return number
+function EmotionAdjustData:AdjustValue(step, value) end
+
+---The value after every rule for the shape, in order.
+---@param shapeName string
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRules(shapeName, value) end
+
+---@param rule EmotionAdjustRules
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRule(rule, value) end
+
+---The rules that change the shape, found once and kept for the asset's life.
+---@param shapeName string
+---@return List<EmotionAdjustRules>
+function EmotionAdjustData:GetRules(shapeName) end
+
+---@param slot integer
+---@return List<EmotionAdjustValue>?
+function EmotionAdjustData:GetAdjustData(slot) end
+
+---The first step of that name, slot by slot in map order.
+---@param shapeName string
+---@return EmotionAdjustValue?
+function EmotionAdjustData:GetAdjustDataByName(shapeName) end
+
+---@param value EmotionAdjustValue
+function EmotionAdjustData:AddEmotionAdjustValue(value) end
+
+---Removes the first equal step from its slot's chain; `Count` follows.
+---@param value EmotionAdjustValue?
+function EmotionAdjustData:RemoveEmotionAdjustValue(value) end
+
+---@class EmotionAdjustRuleCondition
+---@field srcBoneId string The blend shape whose value is tested.
+---@field disable boolean
+---@field method EmotionAdjustRuleMethod
+---@field srcValue number
+---@overload fun(): EmotionAdjustRuleCondition
+EmotionAdjustRuleCondition = {}
+
+---How a rule's condition compares a shape's value with its threshold. Stored data may hold other
+---codes, which pass every test.
+---@enum EmotionAdjustRuleMethod
+EmotionAdjustRuleMethod = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    GreatEqual = 3,
+    LessEqual = 4,
+}
+
+---Moves one shape to a value when other shapes pass thresholds, at once or gradually.
+---@class EmotionAdjustRules
+---@field conditions List<EmotionAdjustRuleCondition>
+---@field dstBoneId string The blend shape that the rule changes.
+---@field disable boolean
+---@field isSmooth boolean
+---@field isPercent boolean
+---@field dstValue number
+---@overload fun(): EmotionAdjustRules
+EmotionAdjustRules = {}
+
+---One step of an emotion slot's chain: scales and offsets the value, for one blend shape.
+---@class EmotionAdjustValue
+---@field keyId integer
+---@field name string The blend shape that the step's result drives.
+---@field index integer The emotion slot whose chain the step belongs to.
+---@field scale integer
+---@field offset integer
+---@overload fun(): EmotionAdjustValue
+EmotionAdjustValue = {}
 
 ---An invisible graphic that only catches touches over its rectangle.
 ---@class Empty4Raycast : MaskableGraphic
@@ -11014,6 +11399,28 @@ function GameObjectUtil.GetRectTransform(go) end
 ---plain ASCII, every other character written as `\u` escapes.
 ---@class GenericSimpleDataTable : SimpleDataTable
 GenericSimpleDataTable = {}
+
+---Lines and wire spheres drawn over each camera's picture for people working on a scene, while the
+---gizmo view is on (off by default; the player's "--gizmos" turns it on). Drawers add themselves to
+---`onDrawGizmos`, which is raised once per camera after it has rendered.
+---@class Gizmos
+---@field enabled boolean
+---@field color Color
+---@field onDrawGizmos Event<fun()> The gizmo hook: raised while the view is on, for each camera; draw calls made outside it are dropped.
+Gizmos = {}
+
+---@param from Vector3
+---@param to Vector3
+function Gizmos.DrawLine(from, to) end
+
+---Three circles about the axes.
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawWireSphere(center, radius) end
+
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawSphere(center, radius) end
 
 ---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
 ---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
@@ -15375,6 +15782,18 @@ function LuaUtil.GlideWithVector3(start, action, end, duration) end
 ---@return string
 function LuaUtil.GetLuaRoot() end
 
+---@class MapResVo : ConfigVo
+---@field map_id string
+---@field name string
+---@field source string
+---@field prefab integer
+---@field MapId string
+---@field Name string
+---@field Source string
+---@field Prefab integer
+---@overload fun(): MapResVo
+MapResVo = {}
+
 ---A point in time on a track or on the timeline itself.
 ---@class Marker : DataAsset
 ---@field time number
@@ -16312,6 +16731,16 @@ MeshCollider = {}
 ---@param uv? List<Vector2>
 function MeshCollider:SetMesh(vertices, triangles, uv) end
 
+---One body part's mesh: a part template's skinned renderer under a part and mesh name.
+---@class MeshElement : Object
+---@field Part string
+---@field Name string
+---@field Smr SkinnedMeshRenderer?
+---@field meshAnimator Animator?
+---@overload fun(): MeshElement
+---@overload fun(part: string, path: string): MeshElement
+MeshElement = {}
+
 ---Builds meshes out of parts of other meshes.
 ---@class MeshExtension
 MeshExtension = {}
@@ -16418,6 +16847,62 @@ function MobileInput:AddButton(name) end
 ---@param name string
 function MobileInput:AddAxes(name) end
 
+---A showcase camera: in the top, front and side views drags shift it and pinches change its
+---orthographic size; in the free view drags orbit the model and pinches move nearer or farther, all
+---within fixed limits.
+---@class ModelCameraControl : Behaviour
+---@field cameraTarget GameObject?
+---@field moveSpeed number
+---@field rotationModelSpeed number
+---@field minDistance number
+---@field maxDistance number
+---@field offsetSpeed number
+---@field minCameraOrthographicSize number
+---@field maxCameraOrthographicSize number
+---@field minOffsetY number
+---@field maxOffsetY number
+---@field oMinOffsetX number
+---@field oMaxOffsetX number
+---@field oMinOffsetY number
+---@field oMaxOffsetY number
+---@field oMinOffsetZ number
+---@field oMaxOffsetZ number
+---@field headOffset Vector3
+---@field eventSystem EventSystem?
+---@field CameraType CameraPosType
+---@field cam Camera?
+ModelCameraControl = {}
+
+---@param distance number
+function ModelCameraControl:Pinch(distance) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetX(offset, min, max) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetY(offset, min, max) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetZ(offset, min, max) end
+
+---@param gesture TouchGesture?
+function ModelCameraControl:OnPinch(gesture) end
+
+---@param gesture TouchGesture?
+function ModelCameraControl:OnDrag(gesture) end
+
+---Laying-out values of a grid of models, for designers.
+---@class ModelGrid : Behaviour
+---@field gridSize number
+---@field numPerRow integer
+ModelGrid = {}
+
 ---Models whose transform hierarchy is flattened, keeping a manifest's paths exposed.
 ---@class ModelUtil
 ModelUtil = {}
@@ -16496,6 +16981,10 @@ function MountPlayableBehaviour.CreateMountInstance(path, parent) end
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
 
+---Moves its object by the keys typed in a frame: "w", "a", "s" or "d" alone.
+---@class MoveDir : Behaviour
+MoveDir = {}
+
 ---Which way a move event goes.
 ---@enum MoveDirection
 MoveDirection = {
@@ -16505,6 +16994,14 @@ MoveDirection = {
     Down = 3,
     None = 4,
 }
+
+---@class NPCResVo : ConfigVo
+---@field id integer
+---@field name string
+---@field model string
+---@field head_id string
+---@overload fun(): NPCResVo
+NPCResVo = {}
 
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
@@ -16845,6 +17342,21 @@ OperatingSystemFamily = {
 ---What an optimised model keeps: its skeleton and which child follows which bone.
 ---@class OptimizedHierarchy : Behaviour
 OptimizedHierarchy = {}
+
+---Switches the overdraw view in while it lives: on waking it remembers the graphics settings' and
+---the quality level's pipeline assets and, when it has an overdraw asset and a pipeline asset is in
+---use, makes the overdraw asset both; when destroyed it puts the two back.
+---@class OverDrawController : Behaviour
+---@field m_OverDrawAsset RenderPipelineAsset?
+---@field m_Asset RenderPipelineAsset?
+---@field m_QualityAsset RenderPipelineAsset?
+OverDrawController = {}
+
+---The overdraw view's renderer settings: the materials of the opaque and transparent draws.
+---@class OverDrawRendererData : ScriptableRendererData
+---@field overDrawQuad Material?
+---@field overDrawTransparent Material?
+OverDrawRendererData = {}
 
 ---The kind of client, stored by name. `PC` is a local test client whose init and login succeed at
 ---once; `Android` and `IOS` use the account services with their parameter sets; `QKPC` is the
@@ -19487,6 +19999,19 @@ QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
     DOPT_Always = 2,
 }
 
+---Meshes to outline as wireframes in an editor's scene view. There is no scene view here: the
+---records load and can be edited, and nothing is drawn.
+---@class QKDrawMeshWireSceneView : Behaviour
+---@field RendererInfoList List<QKDrawMeshWireSceneView.DrawMeshWireInfo>
+QKDrawMeshWireSceneView = {}
+
+---@class QKDrawMeshWireSceneView.DrawMeshWireInfo
+---@field renderer Renderer?
+---@field isSelect boolean
+---@field isShow boolean
+---@field mesh Mesh?
+QKDrawMeshWireSceneView.DrawMeshWireInfo = {}
+
 ---A separable gaussian blur of a target: the kernel (offsets and weights per tap) for a target size
 ---goes to the blur material, and two blits through a temporary buffer blur along x, then along y.
 ---The kernel arrays are made once per size and rewritten in place.
@@ -19640,6 +20165,23 @@ function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
 ---@field defaultStencilState StencilStateData
 ---@field shadowTransparentReceive boolean
 QKRendererSettings = {}
+
+---A renderer whose bounds may bound screen-space shadows, registered while enabled.
+---@class QKSSShadowAABB : Behaviour
+---@field m_render Renderer?
+QKSSShadowAABB = {}
+
+---The renderer is set and was visible in the last cull.
+---@return boolean
+function QKSSShadowAABB:IsVaild() end
+
+---The renderer's world bounds.
+---@return Bounds
+function QKSSShadowAABB:GetBounds() end
+
+---The bounds of every registered, valid component, in registration order; rebuilt on each call.
+---@return List<Bounds>
+function QKSSShadowAABB.GetQKSSShadowBoundsList() end
 
 ---The adapter of an on-screen scene camera: binds it to the scene renderer and holds the scripts'
 ---render switches (scene texture size and scale, HDR, anti-aliasing, copies).
@@ -21109,6 +21651,26 @@ RendererMaterialQualityLodControl = {}
 ---@overload fun(): RendererMaterialQualityLodControl.LodItem
 RendererMaterialQualityLodControl.LodItem = {}
 
+---Writes a texture's pixels (a render texture's, typically) to a TGA file at the end of the current
+---frame, through a short-lived component on a scene object of its own. The file holds TGA data
+---whatever extension the path has. A failed write still releases the temporary target and restores
+---the active one before the error is logged with the path.
+---@class RendererTextureSave : Behaviour
+---@field rtt Texture?
+---@field path string
+RendererTextureSave = {}
+
+---Saves `texture` to `path` at the end of this frame; a missing texture or an empty path does
+---nothing.
+---@param texture Texture?
+---@param path string
+function RendererTextureSave.Save(texture, path) end
+
+---Takes the texture and path and starts the end-of-frame save.
+---@param texture Texture?
+---@param path string
+function RendererTextureSave:SaveRTT(texture, path) end
+
 ---The shader state that belongs to no single camera, profile or scene: the colour transform, the
 ---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
 ---characters drawn by render-texture cameras), the steering of the character main light while its
@@ -21496,6 +22058,68 @@ RigidbodyType2D = {
     Kinematic = 1,
     Static = 2,
 }
+
+---A dressable character: its skeleton, which receives the combined mesh, and what it last wore.
+---@class Role : Object
+---@field Name string
+---@field Hips GameObject?
+---@field Path string
+---@field RTAC string
+---@field DefaultTex Map<string, string>
+---@field DefaultParts List<List<string>>
+---@overload fun(skeleton: GameObject?): Role
+---@overload fun(path: string): Role
+Role = {}
+
+---The kinds of dress item by the slot they take.
+---@enum RoleDressType
+RoleDressType = {
+    hat = 1,
+    dress = 2,
+    coat = 3,
+    jacket = 4,
+    trousers = 5,
+    ornament = 6,
+    socks = 7,
+    shoes = 8,
+}
+
+---The viewer's rules: which dress items may be worn together, and a character's outfit filled with
+---default items.
+---@class RoleModelUtils
+---@field configDic Map<string, ConfigVo?> Table name to the prototype record whose copies hold its rows.
+RoleModelUtils = {}
+
+---The viewer's tables are not shipped as text assets here: always none, nothing is read.
+---@param tableName string
+---@return List<ConfigVo?>?
+function RoleModelUtils.ParseJson(tableName) end
+
+---The same, for JSON text.
+---@param json string
+---@return List<string>
+function RoleModelUtils.GetPropertyNames(json) end
+
+---@param type integer
+---@return string
+function RoleModelUtils.FormatShowDressTypeCN(type) end
+
+---Puts `item` on: takes off what it replaces or cannot go with, then appends it.
+---@param worn List<DressVo?>
+---@param item DressVo?
+---@return List<DressVo?>
+function RoleModelUtils.CheckPart(worn, item) end
+
+---@param a DressVo?
+---@param b DressVo?
+---@return boolean
+function RoleModelUtils.IsCompatiblePart(a, b) end
+
+---Adds each default that replaces nothing worn and goes with everything worn.
+---@param worn List<DressVo?>
+---@param defaults List<DressVo?>
+---@return List<DressVo?>
+function RoleModelUtils.FillPart(worn, defaults) end
 
 ---The mount points of a character that designers fill on its template.
 ---@class RoleMountDefine : Behaviour
@@ -22136,6 +22760,16 @@ SRPWeatherReflection.SRPWeatherReflectionData = {}
 ---@field weatherProfile SRPWeatherProfile?
 SRPWeatherSetup = {}
 
+---Holds shader variant collections and compiles one, or all, when the scripts ask, so that their
+---variants do not stall the first frame that draws them. It does nothing by itself.
+---@class SVCWarnUp : Behaviour
+---@field SVCArray List<ShaderVariantCollection?>
+SVCWarnUp = {}
+
+---Warms up collection `index`; -1 warms up every one in order; any other index does nothing.
+---@param index integer
+function SVCWarnUp:DoWarnUp(index) end
+
 ---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
 ---screen in the device's natural portrait orientation. Without a native layer every call fails,
 ---which reads as no paddings: the full screen.
@@ -22415,6 +23049,15 @@ ScreenOrientation = {
     LandscapeRight = 4,
     AutoRotation = 5,
 }
+
+---A development aid: renders `cropCamera` into a target of its own, made at start with the screen's
+---size (it does not follow later resizes), and writes it as "Screenshot.png" in the application's
+---data folder when the space key goes down.
+---@class ScreenShotRTT : Behaviour
+---@field cropCamera Camera?
+---@field renderTexture RenderTexture?
+---@field texture2D Texture2D?
+ScreenShotRTT = {}
 
 ---Where touches become gestures for the rest of the game: each frame its parser reads the virtual
 ---input's touches, and the service raises one static event per gesture and state, for the scene
@@ -23092,6 +23735,70 @@ SetAsSiblingType = {
     FIRST = 2,
 }
 
+---One side of a battle: places its character by its camera's distance, fits the background to the
+---view, keeps the head near a point of the screen, and shakes.
+---@class SetBattlePos : Behaviour
+---@field playerRotateY number
+---@field playerScale number
+---@field baseUIPos Vector2 Where the head should appear, as a fraction of the screen.
+---@field curUIPos Vector2
+---@field id integer
+---@field cameraTarget Transform?
+---@field offsetRootNode Transform? Lowered by the head height, and shaken.
+---@field roleRootNode Transform?
+---@field bgRootNode Transform?
+---@field headNode Transform?
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field bShakeOn boolean
+---@field shakeTimeContinue number
+---@field lastPosition Vector3
+---@field listBGMats List<Material?>
+---@field size Vector2
+---@field offset Vector2
+---@field baseStrengh number
+---@field localPosition Vector3
+---@field curPlayerScale number
+---@field lastUIOffset Vector2
+---@field lookAtFrame integer
+---@field gogoodchair List<GameObject?>
+---@field gogooddesk List<GameObject?>
+SetBattlePos = {}
+
+---@param time number
+---@param strength number
+---@param curve AnimationCurve
+function SetBattlePos:Init(time, strength, curve) end
+
+function SetBattlePos:StartShake() end
+
+function SetBattlePos:DoShake() end
+
+function SetBattlePos:Reset() end
+
+---Corrects the head's place now and over the next three frames.
+function SetBattlePos:SimulateLookAt() end
+
+function SetBattlePos:_SimulateLookAt() end
+
+---@param camera Camera?
+---@param worldPosition Vector3
+---@return Vector2
+function SetBattlePos.GetUIPos(camera, worldPosition) end
+
+---@param texture Texture?
+function SetBattlePos:SetBGTex(texture) end
+
+---@param goodkey integer
+function SetBattlePos:SetGoodActive(goodkey) end
+
 ---Applies a profile asset and its own profile to the data of a target before its first frame.
 ---@class SetBindableObjectValue : Behaviour
 ---@field target GameObject? Unset: its own object.
@@ -23115,6 +23822,50 @@ SetBindableValueBehaviour = {}
 ---@overload fun(self: SetBindableValueBehaviour)
 ---@param data BindableObject?
 function SetBindableValueBehaviour:Apply(data) end
+
+---One opening line of up to three characters, facing the camera on a slanted diagonal that swings
+---into place.
+---@class SetStandBattlePos : Behaviour
+---@field globalRotateY number
+---@field playerRotateY number
+---@field playerScale number
+---@field horizontalSpace_0_1 number
+---@field horizontalSpace_1_2 number
+---@field verticalSpace number
+---@field leftToRight boolean
+---@field playerOffset List<Vector2> The line's local x and y, by character count (entry count - 1).
+---@field playerCount integer
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field id integer
+---@field cameraTarget Transform?
+---@field standPlayers List<StandPlayer?>
+---@field bgRootNode Transform?
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field startTime number
+---@field horizontalSpaceStart number
+---@field globalRotateYStart number
+---@field playerRotateYMove number
+---@field playerMoveOn boolean
+---@field originLocalPostion Vector3
+SetStandBattlePos = {}
+
+---@param time number
+---@param curve AnimationCurve
+function SetStandBattlePos:Init(time, curve) end
+
+function SetStandBattlePos:ResetBG() end
+
+function SetStandBattlePos:Reset() end
+
+function SetStandBattlePos:StartPlayerMove() end
+
+function SetStandBattlePos:UpdatePlayerMove() end
 
 ---A shader asset: GLSL ES passes grouped in sub-shaders by level of detail, with tags, render
 ---state, keywords and declared properties, read from the engine's shader text format (see
@@ -23265,6 +24016,54 @@ ShaderPropertyType = {
     Int = 5,
 }
 
+---The controller of the shader performance scene: from its sliders it picks the material that the
+---target object shows, sizes the scene cameras' render textures and sets the global shader level of
+---detail. The read-outs are for the test display.
+---@class ShaderTestLogic : Behaviour
+---@field profile SRPWeatherProfile? Applied once at start, when set.
+---@field materials List<Material?>
+---@field target GameObject?
+---@field m_matIndex number 0 ..
+---@field m_screenScale number Never below 0.25.
+---@field m_shaderLod integer 1 ..
+---@field matIndex integer
+---@field _matIndex integer The material last applied; -1 before the first.
+---@field screenScale number
+---@field _matName string
+---@field _shaderName string
+---@field screenSize integer
+ShaderTestLogic = {}
+
+---A list of shader variants, each a shader and the keywords it is drawn with, that can be compiled
+---ahead of use: `WarmUp` builds their programs now, so that the first frame that draws one does not
+---stall on the compiler.
+---@class ShaderVariantCollection : Object
+---@field variants List<ShaderVariantCollection.ShaderVariant>
+---@field variantCount integer
+---@field shaderCount integer The distinct shaders among the variants.
+---@field isWarmedUp boolean Whether every variant was built by the last `WarmUp` with the current context.
+ShaderVariantCollection = {}
+
+---Adds a variant unless it is there already; false for a missing shader or a repeat.
+---@param variant ShaderVariantCollection.ShaderVariant
+---@return boolean
+function ShaderVariantCollection:Add(variant) end
+
+---@param variant ShaderVariantCollection.ShaderVariant
+---@return boolean
+function ShaderVariantCollection:Contains(variant) end
+
+function ShaderVariantCollection:Clear() end
+
+---Builds the program of every pass of each variant's shader (its active sub-shader) for the
+---variant's keywords, on top of the global keywords in force.
+function ShaderVariantCollection:WarmUp() end
+
+---@class ShaderVariantCollection.ShaderVariant
+---@field shader Shader?
+---@field keywords List<string>
+ShaderVariantCollection.ShaderVariant = {}
+
 ---@enum ShadowCastingMode
 ShadowCastingMode = {
     Off = 0,
@@ -23272,6 +24071,69 @@ ShadowCastingMode = {
     TwoSided = 2,
     ShadowsOnly = 3,
 }
+
+---Shows a model up close: drags turn the model objects and move the camera up and down, and pinches
+---slide the camera between its start point and the top point, within a height window that narrows
+---as the camera comes closer.
+---@class ShowModelSetCamera : Behaviour
+---@field CutttorCam GameObject?
+---@field CameraTarget1 GameObject?
+---@field CameraTarget2 GameObject?
+---@field StartPos Vector3
+---@field InputPos1 Vector3
+---@field InputPos2 Vector3
+---@field TopPos Vector3
+---@field BottomPos Vector3
+---@field Scale number 0 at the start point, 1 at the top point.
+---@field MaxPosy number
+---@field MinPosy number
+---@field LastCamPosy number
+---@field Zoom string The axis that pinches move along: "X" or "Z".
+---@field UpDown string Must be "Y" for pinches to act.
+---@field OnUISW boolean
+---@field rotationModelSpeed number
+---@field IsWorld boolean
+---@field IsUpDown boolean
+ShowModelSetCamera = {}
+
+---@param camera GameObject?
+function ShowModelSetCamera:SetCutttorCam(camera) end
+
+---@param first GameObject?
+---@param second GameObject?
+function ShowModelSetCamera:SetCameraTarget(first, second) end
+
+---Also drives the camera by gestures over the interface while set.
+---@param onUI boolean
+function ShowModelSetCamera:SetOnUI(onUI) end
+
+---@param zoom string
+---@param upDown string
+---@param world boolean
+function ShowModelSetCamera:SetCameraXY(zoom, upDown, world) end
+
+---@param upDown boolean
+function ShowModelSetCamera:SetCamIsUpDown(upDown) end
+
+---@param start Vector3
+---@param first Vector3
+---@param second Vector3
+function ShowModelSetCamera:SetCamPos(start, first, second) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch(distance) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch_XY(distance) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch_ZY(distance) end
+
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnPinch(gesture) end
+
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnDrag(gesture) end
 
 ---@enum ShowResult
 ShowResult = {
@@ -23811,6 +24673,12 @@ function SkeletonBindHelper:AddExtraBind(bind) end
 ---@class SkeletonManifest : DataAsset
 SkeletonManifest = {}
 
+---What the skill editor previews through.
+---@class SkillEditorBase : Object
+---@field preViewDelegate (fun())?
+---@overload fun(): SkillEditorBase
+SkillEditorBase = {}
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -23828,6 +24696,7 @@ SkinQuality = {
 ---@field rootBone Transform?
 ---@field quality SkinQuality
 ---@field updateWhenOffscreen boolean
+---@field localBounds Bounds
 SkinnedMeshRenderer = {}
 
 ---0 ..
@@ -24563,6 +25432,26 @@ function StageManager.Photo:Create() end
 ---Unpublishes the texture (unless another took the name meanwhile) and gives it back.
 function StageManager.Photo:Release() end
 
+---A stand point of the opening line: lifts or lowers its character so that heads line up.
+---@class StandPlayer : Behaviour
+---@field headNode Transform?
+---@field rootNode Transform?
+---@field yOffset number
+---@field height number The character's measured height, head to root, in the line's units.
+---@field standHeight number
+---@field scale number
+---@field bRet boolean A height correction is due at the end of the frame.
+StandPlayer = {}
+
+---@param head Transform?
+---@param root Transform?
+function StandPlayer:SetNode(head, root) end
+
+---@param offset number
+function StandPlayer:SetYOffset(offset) end
+
+function StandPlayer:Reset() end
+
 ---A desktop source that simulates mouse buttons; nothing selects it.
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
@@ -25046,6 +25935,28 @@ TargetGroupRotationMode = {
     ---The members' rotations averaged by weight.
     GroupAverage = 1,
 }
+
+---The pinch deviations that a development scene reads.
+---@class TestPicToPinchRole
+TestPicToPinchRole = {}
+
+---Every line of the file, each followed by ","; `IOError` when it cannot be read.
+---@return string
+function TestPicToPinchRole.ReadXy_deviation() end
+
+---One texture that a mesh can wear, with the name of its twin of another resolution.
+---@class TexElement : Object
+---@field Part string
+---@field Name string
+---@field TexType string
+---@field TwinName string? None and "" differ: only none is reported as missing.
+---@field Path string
+---@field WhichMesh string
+---@field Tex2d Texture2D?
+---@field TexSize integer
+---@overload fun(): TexElement
+---@overload fun(path: string, part: string, texType: string, twinName: string, whichMesh: string): TexElement
+TexElement = {}
 
 ---A text drawn on a canvas: laid out by the text generator in its rectangle, one quad for every
 ---UTF-16 unit of its markup, with the font's glyph atlas as its texture. It is a layout element
@@ -29845,6 +30756,13 @@ WXTouchEndHelper = {}
 
 function WXTouchEndHelper:SetValue() end
 
+---One side of a wall: the floor it belongs to and the direction it faces.
+---@class WallInfo
+---@field layer integer
+---@field dir integer
+---@overload fun(): WallInfo
+WallInfo = {}
+
 ---@class WayPointPathPlayableAsset : PlayableAsset
 ---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
 ---@field loopped boolean
@@ -30189,3 +31107,27 @@ ZQTexture2D = {}
 ---Scales textures on the device. Only its static member is used.
 ---@class tailor : Component
 tailor = {}
+
+---Hides or shows its wall object for the camera that its caller reports: a wall facing a direction
+---listed for the camera's direction is hidden on the camera's floor, while the camera is turned and
+---placed within the limits.
+---@class wallControl : Component
+---@field configInfo Map<integer, List<integer>> Camera direction (from 1) to the wall directions hidden from it.
+---@field m_rotateY number The largest camera rotation, and the largest distance, for which walls hide.
+---@field m_distance number
+---@field wallInfos List<WallInfo>
+wallControl = {}
+
+---Lists entry i under camera direction i + 1 where that direction has none yet, and replaces the
+---limits.
+---@param directions List<List<integer>>
+---@param rotateY number
+---@param distance number
+function wallControl:InitWall(directions, rotateY, distance) end
+
+---Shows or hides the object; a camera direction without a list leaves it as it is.
+---@param camLayer integer
+---@param camDir integer
+---@param rotatey number
+---@param distance number
+function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end

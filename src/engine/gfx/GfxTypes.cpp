@@ -23,6 +23,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/ShaderVariantCollection.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/SphericalHarmonics.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -1433,6 +1434,8 @@ void RegisterGfxTypes() {
     registry.Register<Texture2D>();
     registry.Register<RenderTexture>();
     registry.Register<Shader>();
+    registry.Register<ShaderVariantCollection::ShaderVariant>();
+    registry.Register<ShaderVariantCollection>();
     registry.Register<Material>();
     registry.Register<MaterialPropertyBlock>();
     registry.Register<Mesh>();

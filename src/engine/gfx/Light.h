@@ -89,6 +89,8 @@ public:
     static void Reset();
 };
 
+class RenderPipelineAsset;
+
 enum class ColorSpace { Uninitialized = -1, Gamma = 0, Linear = 1 };
 
 /// Quality choices that drawing reads.
@@ -106,6 +108,10 @@ public:
     static void SetAntiAliasing(int samples);
     /// Lighting is linear: textures and framebuffers are sRGB, colours are converted.
     static ColorSpace activeColorSpace() { return ColorSpace::Linear; }
+    /// The current quality level's pipeline asset; when set it is drawn with in place of
+    /// `GraphicsSettings::renderPipelineAsset`.
+    static RenderPipelineAsset* renderPipeline();
+    static void SetRenderPipeline(RenderPipelineAsset* asset);
 };
 
 } // namespace Vantor

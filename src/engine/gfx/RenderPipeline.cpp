@@ -24,6 +24,9 @@ namespace {
 
 struct PipelineState {
     Ref<RenderPipelineAsset> asset;
+    Ref<RenderPipelineAsset> qualityAsset;
+    /// The asset the pipeline was made from.
+    Ref<RenderPipelineAsset> madeFrom;
     uint32_t assetVersion = 0;
     std::unique_ptr<RenderPipeline> pipeline;
     bool fromAsset = false;
@@ -115,10 +118,25 @@ void GraphicsSettings::SetRenderPipelineAsset(RenderPipelineAsset* asset) {
     State().assetVersion = asset ? asset->Version() - 1 : 0;
 }
 
+RenderPipelineAsset* QualitySettings::renderPipeline() {
+    RenderPipelineAsset* asset = State().qualityAsset.Get();
+    return asset && !asset->IsDestroyed() ? asset : nullptr;
+}
+
+void QualitySettings::SetRenderPipeline(RenderPipelineAsset* asset) {
+    State().qualityAsset = asset;
+}
+
+RenderPipelineAsset* GraphicsSettings::currentRenderPipeline() {
+    RenderPipelineAsset* quality = QualitySettings::renderPipeline();
+    return quality ? quality : renderPipelineAsset();
+}
+
 RenderPipeline& RenderPipelineManager::currentPipeline() {
     PipelineState& state = State();
-    RenderPipelineAsset* asset = GraphicsSettings::renderPipelineAsset();
-    if (asset && (!state.fromAsset || asset->Version() != state.assetVersion)) {
+    RenderPipelineAsset* asset = GraphicsSettings::currentRenderPipeline();
+    if (asset && (!state.fromAsset || asset != state.madeFrom.Get() ||
+                  asset->Version() != state.assetVersion)) {
         state.pipeline.reset();
         try {
             state.pipeline = asset->CreatePipeline();
@@ -126,6 +144,7 @@ RenderPipeline& RenderPipelineManager::currentPipeline() {
             Log::WriteException(error, asset);
         }
         state.assetVersion = asset->Version();
+        state.madeFrom = asset;
         state.fromAsset = state.pipeline != nullptr;
     } else if (!asset && state.fromAsset) {
         state.pipeline.reset();

@@ -47,6 +47,8 @@ class GraphicsSettings {
 public:
     static RenderPipelineAsset* renderPipelineAsset();
     static void SetRenderPipelineAsset(RenderPipelineAsset* asset);
+    /// The asset frames draw with: the quality level's when it has one, else this one.
+    static RenderPipelineAsset* currentRenderPipeline();
 };
 
 /// Runs the pipeline over a frame's cameras, or one camera on demand.

@@ -51,8 +51,17 @@ bool IsSampler(GLenum type) {
 
 } // namespace
 
+namespace {
+uint64_t g_BuildCount = 0;
+} // namespace
+
+uint64_t ShaderProgram::BuildCount() noexcept {
+    return g_BuildCount;
+}
+
 std::unique_ptr<ShaderProgram>
 ShaderProgram::Build(const std::string& vertex, const std::string& fragment, std::string& error) {
+    ++g_BuildCount;
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, error);
     if (!vs) {
         return nullptr;

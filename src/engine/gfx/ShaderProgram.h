@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     /// Compiles and links; null with the compiler's message in `error` on failure.
     static std::unique_ptr<ShaderProgram> Build(const std::string& vertex,
                                                 const std::string& fragment, std::string& error);
+    /// Programs built (or tried) since the process started: how tests and benchmarks see
+    /// compiles that happen during a frame.
+    static uint64_t BuildCount() noexcept;
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -48,7 +48,7 @@ std::unique_ptr<RenderPipeline> PipelineAsset::CreatePipeline() {
 }
 
 PipelineAsset* PipelineAsset::current() {
-    return dynamic_cast<PipelineAsset*>(GraphicsSettings::renderPipelineAsset());
+    return dynamic_cast<PipelineAsset*>(GraphicsSettings::currentRenderPipeline());
 }
 
 namespace {
