@@ -298,6 +298,7 @@ bool VideoPlayer::OpenMedia(FileLocation location, const std::string& path, bool
     m_Path = path;
     m_Location = location;
     m_Decoder = std::move(decoder);
+    ++m_Generation;
     m_Clock = 0.0;
     m_Shown = -1.0;
     m_FirstFrame = false;
@@ -344,9 +345,11 @@ void VideoPlayer::Stop() {
     }
     // Going back to the start means reading the file again.
     m_Decoder.reset();
+    ++m_Generation;
     auto reopened = std::make_unique<VideoDecoder>();
     if (reopened->Open(ResolvePath(m_Location, m_Path), IsRelative(m_Location))) {
         m_Decoder = std::move(reopened);
+        ++m_Generation;
         m_Decoder->Start();
     }
     m_Clock = 0.0;
@@ -361,6 +364,7 @@ void VideoPlayer::CloseMedia() {
     m_Playing = false;
     m_Stalled = false;
     m_Decoder.reset(); // Ends the thread.
+    ++m_Generation;
     Raise(EventType::Closing);
 }
 
@@ -419,6 +423,8 @@ void VideoPlayer::ShowDueFrame() {
     }
     bool finished = decoder.ended && !decoder.slots[decoder.next].full;
     bool failed = decoder.failed;
+    double lastFrameEnd = std::max(m_Shown, 0.0) + decoder.frameDuration;
+    const uint64_t generation = m_Generation;
     lock.unlock();
 
     if (shown) {
@@ -427,15 +433,15 @@ void VideoPlayer::ShowDueFrame() {
     if (stalled != m_Stalled) {
         m_Stalled = stalled;
         Raise(stalled ? EventType::Stalled : EventType::Unstalled);
-        if (!m_Decoder) {
-            return;
+        if (m_Generation != generation) {
+            return; // A handler closed or reopened the video.
         }
     }
     if (shown && !m_FirstFrame) {
         m_FirstFrame = true;
         Raise(EventType::FirstFrameReady);
-        if (!m_Decoder) {
-            return;
+        if (m_Generation != generation) {
+            return; // A handler closed or reopened the video.
         }
     }
     if (failed && !m_Failed) {
@@ -445,7 +451,7 @@ void VideoPlayer::ShowDueFrame() {
         return;
     }
     // The last frame stays for its own duration before the video counts as finished.
-    if (finished && !failed && m_Clock >= std::max(m_Shown, 0.0) + decoder.frameDuration) {
+    if (finished && !failed && m_Clock >= lastFrameEnd) {
         m_Playing = false;
         Raise(EventType::FinishedPlaying);
     }

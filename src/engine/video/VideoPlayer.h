@@ -82,6 +82,7 @@ private:
     Ref<Texture2D> m_Texture;
     std::string m_Path;
     FileLocation m_Location = FileLocation::RelativeToStreamingAssetsFolder;
+    uint64_t m_Generation = 0; ///< Counts the files opened and closed.
     double m_Clock = 0.0;
     double m_Shown = -1.0; ///< The time of the frame on the texture.
     bool m_Playing = false;
