@@ -1423,6 +1423,13 @@ function Application.OpenURL(address) end
 ---@param exitCode? integer
 function Application.Quit(exitCode) end
 
+---Applies a character profile to every material below its object.
+---@class ApplyCharacterProfileToRenderer : Behaviour
+---@field profile SRPCharacterProfile?
+ApplyCharacterProfileToRenderer = {}
+
+function ApplyCharacterProfileToRenderer:Apply() end
+
 ---One attribution event of the application's own.
 ---@class AppsFlyerEventData
 ---@field selfEventName string
@@ -5517,19 +5524,19 @@ CameraType = {
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(useAspect: boolean, aspect: Vector2): userdata
----@return userdata
+---@overload fun(useAspect: boolean, aspect: Vector2): Vector2Int
+---@return Vector2Int
 function CameraUtility.GetScreenSize() end
 
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetScreenAspectSize(aspect) end
 
 ---The largest size of the aspect ratio inside `size`.
 ---@overload fun(size: Vector2, aspect: Vector2): Vector2
----@param size userdata
+---@param size Vector2Int
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetAspectSize(size, aspect) end
 
 ---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
@@ -6046,6 +6053,16 @@ function Color.__tostring(a) end
 ---@param t number
 ---@return Color
 function Color.Lerp(a, b, t) end
+
+---A colour of four bytes, as stored in pictures and vertex data.
+---@class Color32
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@overload fun(): Color32
+---@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
+Color32 = {}
 
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
 ---`fadeDuration` seconds.
@@ -9327,6 +9344,15 @@ function FXRectMask:SetClipRect(clipRect, validRect) end
 ---@param arg1 Vector4
 function FXRectMask:SetClipSoftness(arg1) end
 
+---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
+---@class FaceDirection : Behaviour
+---@field EyeMaterial Material?
+---@field smartEye boolean
+---@field checkInterval number
+---@field childName string
+---@field materialNameKey string
+FaceDirection = {}
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -9502,6 +9528,51 @@ FogMode = {
     ExponentialSquared = 3,
 }
 
+---The scene shaders' own distance, height and view fog and the sky's height fog: five global
+---vectors and one keyword. A profile writes them to the globals or to one material, and can blend
+---from the fog in force to its own values.
+---@class FogProfile : Object
+---@field fogColorBase Color
+---@field fogColorInLight Color
+---@field fogColorInView Color
+---@field fogStart number
+---@field fogDensity number
+---@field heightFogFactor number
+---@field heightFogOffset number
+---@field viewFogFactor number
+---@field viewFogOffset number
+---@field skyboxHeightFogFactor number
+---@field skyboxHeightFogOffset number
+---@field skyClarity number
+FogProfile = {}
+
+---@overload fun(self: FogProfile, material: Material?)
+function FogProfile:ApplyNow() end
+
+---Reads back the fog last written to the globals, whoever wrote it.
+function FogProfile:BeginTransition() end
+
+---Blends from the snapshot (0) to this profile (1 or more); the keyword is left alone.
+---@param percent number
+function FogProfile:UpdateTransition(percent) end
+
+---Drives the engine's built-in fog from its fields once it starts.
+---@class FogSetting : Behaviour
+---@field use boolean
+---@field mode FogMode
+---@field densiy integer Stored templates use this spelling.
+---@field startDistance integer
+---@field endDistance integer
+---@field color Color
+FogSetting = {}
+
+function FogSetting:Change() end
+
+---Applies its fog profile to the globals every frame.
+---@class FogSetup : Behaviour
+---@field profile FogProfile?
+FogSetup = {}
+
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
 ---set in it shares one texture. The atlas grows as glyphs are asked for; whenever texture
@@ -9639,6 +9710,21 @@ function FreeLayoutController:Apply(key) end
 ---@field layout FreeLayoutControlElement?
 ---@overload fun(): FreeLayoutController.Item
 FreeLayoutController.Item = {}
+
+---A projector-style shadow: the transform defines a perspective frustum whose projection, a
+---direction with a luminance, a type and a keyword reach the shaders while it is enabled.
+---@class FrustumShadow : Behaviour
+---@field fov number Degrees, vertical.
+---@field aspect number
+---@field near number
+---@field far number
+---@field shadowLum number
+---@field bSpot boolean
+---@field frustumMatrix Matrix4x4 The last matrix built.
+FrustumShadow = {}
+
+---Writes the matrix, the direction with its luminance and the type.
+function FrustumShadow:Build() end
 
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
@@ -10904,6 +10990,20 @@ function GameObjectUtil.GetRectTransform(go) end
 ---@class GenericSimpleDataTable : SimpleDataTable
 GenericSimpleDataTable = {}
 
+---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
+---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
+---objects of a shared group in a part loaded on its own.
+---@class GlobalLodObjects : Behaviour
+---@field m_ExportedLodGroupPath string The path of the object that carries the group.
+---@field m_ExportedLodObjectsList List<GlobalLodObjects.ExportedLodObjects>
+---@field m_ExportedLodGroup GameObject?
+GlobalLodObjects = {}
+
+---@class GlobalLodObjects.ExportedLodObjects
+---@field lodLevel integer
+---@field renderers List<Renderer?>
+GlobalLodObjects.ExportedLodObjects = {}
+
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
 ---tangents, bone weights and blend shapes; lit materials; skins as skinned mesh renderers. glTF's
@@ -10995,8 +11095,8 @@ GradientMode = {
 
 ---Colours a graphic from `bottomColor` at its lowest vertex to `topColor` at its highest.
 ---@class GradientText : UIMeshEffect
----@field topColor userdata
----@field bottomColor userdata
+---@field topColor Color32
+---@field bottomColor Color32
 GradientText = {}
 
 ---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
@@ -13820,6 +13920,53 @@ JoystickType = {
     Dynamic = 1,
 }
 
+---Reduces pixel colours to a palette of k, most used first: k-means++ seeding, then k-means
+---iterations whose centres are per-channel medians. One job at a time for the whole process, spread
+---over calls: start it with `KMeansPP`, then call `CheckAndMoveNext` (once a frame, say) until it
+---hands out the palette.
+---@class KMeanPP
+---@field s_Means List<Color32> The palette being produced.
+KMeanPP = {}
+
+---Starts a job, dropping a running one; false (with a warning) for unusable input.
+---@param colors List<Color32>
+---@param k integer
+---@return boolean
+function KMeanPP.KMeansPP(colors, k) end
+
+---Advances the job one step; on the step that finishes it, `colors` becomes the palette.
+---@return integer
+---@return List<Color32>
+function KMeanPP.CheckAndMoveNext() end
+
+---The seeding's random source starts again from `seed`.
+---@param seed integer
+function KMeanPP.SetSeed(seed) end
+
+---Red, green and blue packed; alpha takes no part.
+---@param color Color32
+---@return integer
+function KMeanPP.ColorToIndex(color) end
+
+---The squared distance over red, green and blue.
+---@param a Color32
+---@param b Color32
+---@return number
+function KMeanPP.Distance(a, b) end
+
+---A distinct colour and how many pixels it stands for.
+---@class KMeanPP.ColorItem
+---@field color Color32
+---@field Cnt integer
+KMeanPP.ColorItem = {}
+
+---@enum KMeanPP.ReturnState
+KMeanPP.ReturnState = {
+    RS_Uninitalize = -1,
+    RS_Uncomplate = 0,
+    RS_Complate = 1,
+}
+
 ---A key or mouse button. The values are fixed: scripts and stored bindings use them.
 ---@enum KeyCode
 KeyCode = {
@@ -13983,6 +14130,30 @@ KeyCode = {
 ---@overload fun(time: number, value: number): Keyframe
 ---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 Keyframe = {}
+
+---One level of a level-of-detail group: the renderers drawn while the group's height on screen is
+---at least `screenRelativeTransitionHeight` (a fraction of the screen's height) and below the
+---previous level's threshold.
+---@class LOD
+---@field screenRelativeTransitionHeight number
+---@field renderers List<Renderer?>
+---@overload fun(): LOD
+---@overload fun(height: number, list: List<Renderer?>): LOD
+LOD = {}
+
+---Draws one level of its renderers per camera, picked by how tall the group stands on that camera's
+---screen; below the last level's threshold none is drawn. Levels are read and written whole.
+---@class LODGroup : Behaviour
+---@field localReferencePoint Vector3 The group's centre in its own space.
+---@field size number The group's size in its own space, along its largest axis.
+---@field lodCount integer
+LODGroup = {}
+
+---@return List<LOD>
+function LODGroup:GetLODs() end
+
+---@param levels List<LOD>
+function LODGroup:SetLODs(levels) end
 
 ---The 32 layers' names; unnamed layers have an empty name.
 ---@class LayerMask
@@ -17581,6 +17752,7 @@ PhysFSFileState = {
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
 ---@field queriesHitTriggers boolean Whether queries with `UseGlobal` report triggers; true at start.
+---@field gravity Vector3 The acceleration that effects simulating weight fall with: (0, -9.81, 0) at start.
 Physics = {}
 
 ---@overload fun(ray: Ray, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
@@ -17822,6 +17994,14 @@ function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 ---@field maxAdditionalLightsCount integer
 ---@field current PipelineAsset? The installed pipeline asset of this kind, or null.
 PipelineAsset = {}
+
+---Gives the shared materials of its renderers the box and cube map of the reflection probe on its
+---own object, with the box-reflection switch, when it is enabled.
+---@class PlanerCubeReflection : Behaviour
+---@field rendererList List<Renderer?>
+PlanerCubeReflection = {}
+
+function PlanerCubeReflection:ApplyNow() end
 
 ---Whether a playable runs. The values are those of stored content.
 ---@enum PlayState
@@ -19270,6 +19450,67 @@ function QKGuassBlurTool.RebuildBloomData(width, height) end
 
 function QKGuassBlurTool.GenBloomWeights() end
 
+---Liquid that sloshes in its container without a fluid simulation: a pendulum whose pivot follows
+---the container stands for the liquid's inertia, and a short history of its swing gives a slosh
+---strength. Each frame the swing, the strength and the container's bounds go to the liquid
+---materials, and an optional object floats on the same wave, masked by the stencil.
+---@class QKLiquidImitate : Behaviour
+---@field LiquidDebugData QKLiquidImitate.QKLiquidDebugData
+---@field LiquidDriveData QKLiquidImitate.QKLiquidDriveData
+---@field PendulumPhysicsData QKLiquidImitate.QKPendulumPhysicsData
+---@field LiquidData QKLiquidImitate.QKLiquidData
+---@field SuspendedData QKLiquidImitate.QKSuspendedData
+---@field LiquidMaterialList List<Material?>
+---@field SuspendedObjectMaterialList List<Material?>
+---@field SuspendedObjectMaskMaterialList List<Material?>
+---@field LiquidShakeWaveMax number
+---@field AddVelocityStrength number
+---@field PendulumVelocityStrength number
+QKLiquidImitate = {}
+
+---The authored defaults of the pendulum, the liquid and the three strengths.
+function QKLiquidImitate:Reset() end
+
+---One frame: the pendulum, the material values, the wave.
+function QKLiquidImitate:LiquidMove() end
+
+---@class QKLiquidImitate.QKLiquidData
+---@field _LiquidLevel number
+---@field _LiquidLevelScale number
+---@field _LiquidFoamSideHeight number
+---@field _LiquidFoamThickness number
+---@field _LiquidWaveStrength number
+---@field _LiquidWaveLength number
+---@field _LiquidWaveSpeed number
+QKLiquidImitate.QKLiquidData = {}
+
+---@class QKLiquidImitate.QKLiquidDebugData
+---@field ShowDebug boolean
+---@field EnableAcceleration boolean Off: the control values and drive data are neither updated nor written.
+---@field Bob GameObject? Placed at the bob each frame when set.
+QKLiquidImitate.QKLiquidDebugData = {}
+
+---@class QKLiquidImitate.QKLiquidDriveData
+---@field BottleAcceleration Vector3
+---@field FadeOutBottleAcceleration Vector3
+QKLiquidImitate.QKLiquidDriveData = {}
+
+---@class QKLiquidImitate.QKPendulumPhysicsData
+---@field Mass number
+---@field RopeLength number
+---@field StayTime number
+---@field FadeOutStayTime number
+---@field PosOffset number
+---@field RotOffset number
+QKLiquidImitate.QKPendulumPhysicsData = {}
+
+---@class QKLiquidImitate.QKSuspendedData
+---@field SuspendedObjectMaskID integer
+---@field SuspendedObject GameObject?
+---@field SuspendedObjectMask GameObject?
+---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
+QKLiquidImitate.QKSuspendedData = {}
+
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableGuassBlur boolean
@@ -19992,6 +20233,28 @@ RandomMoveController = {}
 ---@field uvRect Rect
 RawImage = {}
 
+---A flipbook: steps the texture rectangle of the raw image on the same object through the cells of
+---a sprite sheet over `duration`, from the top-left cell rightwards and row by row downwards;
+---backwards when `speed` is negative, once or in a loop.
+---@class RawImagePlayer : Behaviour
+---@field duration number
+---@field size Vector2Int Columns and rows.
+---@field loop boolean Wraps around at the ends, and starts playing on waking.
+---@field speed number
+---@field total integer Cells used, when above 0.
+---@field time number
+---@field invertPlay boolean
+---@field isPlaying boolean
+RawImagePlayer = {}
+
+---Starts from the first cell, or from the end when playing backwards once.
+function RawImagePlayer:Play() end
+
+function RawImagePlayer:Stop() end
+
+---@param time number
+function RawImagePlayer:SetTime(time) end
+
 ---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
@@ -20142,7 +20405,7 @@ RectAnchor = {
 ---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
+---@field softness Vector2Int The softness of the edges in canvas units, horizontal and vertical.
 ---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
@@ -20490,6 +20753,42 @@ RedDotTarget = {}
 ---@param value string
 function RedDotTarget:SetID(value) end
 
+---Gives each of its renderers' own material copies an authored capture position, distance
+---coefficient and box, with the static cube shadow switch, when it is enabled.
+---@class ReflectionCubeStaticShadow : Behaviour
+---@field cubeStaticShadowRenderers List<Renderer?>
+---@field distanceCoefficient number
+---@field cubemap Cubemap? Authoring only: not written to the materials.
+---@field enviCubeMapPos Vector3 World space.
+---@field bBoxMax Vector3
+---@field bBoxMin Vector3
+ReflectionCubeStaticShadow = {}
+
+function ReflectionCubeStaticShadow:Apply() end
+
+---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
+---texture at an intensity. The box is `size` around the probe's position plus `center`.
+---@class ReflectionProbe : Behaviour
+---@field mode ReflectionProbeMode
+---@field customBakedTexture Texture?
+---@field intensity number
+---@field center Vector3 The box's offset from the probe's position.
+---@field size Vector3
+---@field texture Texture? The cube texture in use: the custom one in custom mode, else none.
+ReflectionProbe = {}
+
+---Whether a world point lies in the probe's box.
+---@param point Vector3
+---@return boolean
+function ReflectionProbe:Contains(point) end
+
+---@enum ReflectionProbeMode
+ReflectionProbeMode = {
+    Baked = 0,
+    Realtime = 1,
+    Custom = 2,
+}
+
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
@@ -20771,6 +21070,70 @@ RendererMaterialQualityLodControl = {}
 ---@field materials List<Material?>
 ---@overload fun(): RendererMaterialQualityLodControl.LodItem
 RendererMaterialQualityLodControl.LodItem = {}
+
+---The shader state that belongs to no single camera, profile or scene: the colour transform, the
+---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
+---characters drawn by render-texture cameras), the steering of the character main light while its
+---override is on, and the timed weather change. One persistent component on
+---"_RenderingPipelineGlobals" holds the routine and the lights; everything else is static, so
+---scripts and profiles call it without reaching the component.
+---@class RenderingPipelineGlobals : Behaviour
+---@field EnableMainShadowLight boolean
+RenderingPipelineGlobals = {}
+
+function RenderingPipelineGlobals.OnGameStart() end
+
+function RenderingPipelineGlobals.DoSetup() end
+
+---Blends to `profile` over `transitionTime` seconds; a change during a blend goes on from the
+---values then in force.
+---@param profile SRPWeatherProfile?
+---@param transitionTime number
+function RenderingPipelineGlobals.ChangeWeather(profile, transitionTime) end
+
+---@param strength number
+function RenderingPipelineGlobals.SetShadowStrength(strength) end
+
+---@param bEnable boolean
+function RenderingPipelineGlobals.EnableCharacterMainLightOverride(bEnable) end
+
+---@return boolean
+function RenderingPipelineGlobals.IsEnableCharacterMainLightOverride() end
+
+---@return Light?
+function RenderingPipelineGlobals.GetCharacterOverrideMainLight() end
+
+---@param x number
+---@param y number
+function RenderingPipelineGlobals.SetCharacterMainLightOverrideLocalDirXY(x, y) end
+
+---@param x number
+---@param y number
+---@param lum number
+function RenderingPipelineGlobals.SetCharacterLipsLightDirOffsetXYAndLum(x, y, lum) end
+
+---@param dir Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterMainLightDir(dir) end
+
+---@param value Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterLipsLightDirAndLum(value) end
+
+---@param dir Vector3
+function RenderingPipelineGlobals.SetUICharacterOverrideMainShadowLightDir(dir) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraEnable(cam) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraDisable(cam) end
+
+---There is no post-processing stack to switch; kept as entry points for the scripts.
+---@param arg1 boolean
+function RenderingPipelineGlobals.EnablePostProcess(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function RenderingPipelineGlobals.SetPostProcessParam(arg1, arg2) end
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -21450,6 +21813,290 @@ SDKSetLanguageEventData = {}
 ---@class SDKSetPositionEventData
 ---@field position string
 SDKSetPositionEventData = {}
+
+---Writes three mask rotations into a character material.
+---@class SRPCharacterDiyRotConfig : Behaviour
+---@field material Material?
+---@field rotPropName1 string
+---@field rotPropName2 string
+---@field rotPropName3 string
+---@field rotConfig_1 Vector3
+---@field rotConfig_2 Vector3
+---@field rotConfig_3 Vector3
+SRPCharacterDiyRotConfig = {}
+
+function SRPCharacterDiyRotConfig:ApplyConfig() end
+
+---Authoring of character lighting: a real directional light, six coloured ambient directions and
+---artist-facing values, written into a target profile every frame (with its skin scattering kernel
+---and harmonics computed) and applied, so the character shaders show the result at once.
+---@class SRPCharacterPreview : Behaviour
+---@field bUseEngineLight boolean
+---@field baseData SRPCharacterPreview.BaseData?
+---@field shData SRPCharacterPreview.SHData?
+---@field virtualViewLightX number
+---@field virtualViewLightY number
+---@field virtualViewLightColor Color
+---@field viewerLightColor Color
+---@field skinShadowColor Color
+---@field viewerLightShadowIntensity number
+---@field transparentShadowLum number
+---@field hairGITintColor Color
+---@field cubemap Cubemap?
+---@field cubeRot number Degrees.
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+---@field lipsLightLumScale number
+---@field bloomMaskMax number
+---@field SSSSSkinBlurSize number
+---@field SSSSStrength Color
+---@field SSSSFalloff Color
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field debugCamera Camera?
+---@field kernel List<Vector4> The computed kernel, which the profile's `SSSSKernel` takes.
+SRPCharacterPreview = {}
+
+function SRPCharacterPreview:Apply() end
+
+---The separable skin-scattering kernel for per-channel strengths and falloffs.
+---@param strength Color
+---@param falloff Color
+---@return List<Vector4>
+function SRPCharacterPreview.CalculateKernel(strength, falloff) end
+
+---The profile written and the light it takes its main light from.
+---@class SRPCharacterPreview.BaseData : Object
+---@field profile SRPCharacterProfile?
+---@field mainLight Light?
+SRPCharacterPreview.BaseData = {}
+
+---Six coloured ambient directions; a direction's transform, when set, turns it.
+---@class SRPCharacterPreview.SHData : Object
+---@field positiveX Color
+---@field intensityPositiveX number
+---@field SHPX Transform?
+---@field negativeX Color
+---@field intensityNegativeX number
+---@field SHNX Transform?
+---@field positiveY Color
+---@field intensityPositiveY number
+---@field SHPY Transform?
+---@field negativeY Color
+---@field intensityNegativeY number
+---@field SHNY Transform?
+---@field positiveZ Color
+---@field intensityPositiveZ number
+---@field SHPZ Transform?
+---@field negativeZ Color
+---@field intensityNegativeZ number
+---@field SHNZ Transform?
+---@field intensityScale number
+SRPCharacterPreview.SHData = {}
+
+---One lighting set of the character shaders: main, viewer and virtual view lights, skin shadow,
+---environment cubemaps for skin, crystal and eyes, the eye caustic, the lips light, screen-space
+---skin scattering and ambient light as packed L2 spherical harmonics. Applied globally it writes
+---the character shader globals; applied to a material it writes the same names there.
+---@class SRPCharacterProfile : DataAsset
+---@field mainLightDir Vector4
+---@field mainLightColor Vector4
+---@field virtualViewLightDir Vector4 Euler angles in degrees; w is not read.
+---@field virtualViewLightColor Vector4
+---@field viewerLightColor Vector4
+---@field skinShadowColor Vector4
+---@field viewerLightShadowIntensity number
+---@field hairGITintColor Vector4
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+---@field cubemap Cubemap?
+---@field cubemapDiamond Cubemap?
+---@field cubeRotSin number
+---@field cubeRotCos number
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field SSSSSkinBlurSize number
+---@field SSSSKernel List<Vector4>
+---@field bloomMaskMax number
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field transparentShadowLum number
+---@field lipsLightDirAndLum Vector4
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+SRPCharacterProfile = {}
+
+---@overload fun(self: SRPCharacterProfile, material: Material?)
+function SRPCharacterProfile:ApplyNow() end
+
+function SRPCharacterProfile:BeginTransition() end
+
+---@param percent number
+function SRPCharacterProfile:UpdateTransition(percent) end
+
+---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
+---@class SRPInvertLutProfile : DataAsset
+---@field InverLogLut3D Texture?
+SRPInvertLutProfile = {}
+
+---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
+function SRPInvertLutProfile:ApplyNow() end
+
+---Ambient light for scene items that the light probes do not reach: 27 L2 harmonics coefficients,
+---written per material in the packing of the character shaders.
+---@class SRPSceneItemSHProfile : DataAsset
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+SRPSceneItemSHProfile = {}
+
+---Writes the seven packed vectors to the material; no keyword, no global.
+---@param material Material?
+function SRPSceneItemSHProfile:ApplyNow(material) end
+
+---Applies a scene-item harmonics profile to every material of its hierarchy when it starts.
+---@class SRPSceneItemSHSetup : Behaviour
+---@field profile SRPSceneItemSHProfile?
+---@field mats List<Material?>
+SRPSceneItemSHSetup = {}
+
+---Scripts call it by this name.
+function SRPSceneItemSHSetup:ApplyToMaterils() end
+
+---The five constants of the filmic tonemapping curve x(Ax + B) / (x(Cx + D) + E) that the
+---post-processing shaders evaluate.
+---@class SRPTonemappingProfile : DataAsset
+---@field A number
+---@field B number
+---@field C number
+---@field D number
+---@field E number
+SRPTonemappingProfile = {}
+
+---Writes `_TonemappingACES_ABCD`, then `_TonemappingACES_E`.
+function SRPTonemappingProfile:ApplyNow() end
+
+---Placement helpers for decals on textured meshes.
+---@class SRPUtilt
+SRPUtilt = {}
+
+---The decal placement of a mesh hit: its turn in texture space against the proxy's up axis, its
+---centre and its scale.
+---@param hitInfo RaycastHit
+---@param mesh Mesh?
+---@param targetLocalToWorld Matrix4x4
+---@param proxyTransform Transform?
+---@return SRPUtilt.DecalInfo
+function SRPUtilt.CalcRot(hitInfo, mesh, targetLocalToWorld, proxyTransform) end
+
+---Where a decal goes in a mesh's texture space.
+---@class SRPUtilt.DecalInfo
+---@field rotInfo Vector4
+---@field uvPos Vector2
+---@field uvScale Vector2
+---@field rot number Degrees.
+SRPUtilt.DecalInfo = {}
+
+---The textures of an outdoor building hierarchy, one entry per environment configuration; buildings
+---switch texture, they do not blend.
+---@class SRPWeatherOutDoorBuilding : Behaviour
+---@field dataList List<SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData>
+---@field curIndex integer
+SRPWeatherOutDoorBuilding = {}
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:BeginTransition(index) end
+
+---@param arg1 number
+function SRPWeatherOutDoorBuilding:UpdateTransition(arg1) end
+
+---@class SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData
+---@field diffuseTex Texture?
+SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData = {}
+
+---One weather: the main light, the sky, the lightmap tints, the entries chosen in the scene's
+---outdoor buildings, the fog and the character lighting. Applied at once or blended in from the
+---weather in force.
+---@class SRPWeatherProfile : DataAsset
+---@field characterData SRPCharacterProfile?
+---@field fogProfile FogProfile?
+---@field mainData SRPWeatherProfile.SRPWeatherProfileLightData?
+SRPWeatherProfile = {}
+
+function SRPWeatherProfile:ApplyNow() end
+
+function SRPWeatherProfile:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile:UpdateTransition(percent) end
+
+function SRPWeatherProfile:EndTransition() end
+
+---@param arg1 number
+function SRPWeatherProfile:UpdateMaterialTransition(arg1) end
+
+---Leaves the engine without a sky material.
+function SRPWeatherProfile:Destory() end
+
+---The scene's main light, its sky and lightmap tints.
+---@class SRPWeatherProfile.SRPWeatherProfileLightData : Object
+---@field mainLightColor Color
+---@field mainLightIntensity number
+---@field mainLightRotation Vector3 Degrees; a blend's target also turns about z, which the closing apply drops.
+---@field giDirectLightmapTintColor Color
+---@field giDirectLightmapTintIntensity number
+---@field giLightmapTintColor Color
+---@field giLightmapTintIntensity number
+---@field skyMaterial Material? Made on demand with the sky shader.
+---@field skyboxRotation Vector3
+---@field environmentConfigIndex integer
+SRPWeatherProfile.SRPWeatherProfileLightData = {}
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:ApplyNow() end
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile.SRPWeatherProfileLightData:UpdateTransition(percent) end
+
+---The cube maps of a reflection probe, one entry per environment configuration; a blend swaps the
+---cube map at its start and moves the intensity from the old entry's to the new one's.
+---@class SRPWeatherReflection : Behaviour
+---@field dataList List<SRPWeatherReflection.SRPWeatherReflectionData>
+---@field curIndex integer The entry applied last; -1 before the first.
+---@field cacheIntensity number The intensity a blend started from.
+SRPWeatherReflection = {}
+
+---@param index integer
+function SRPWeatherReflection:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherReflection:BeginTransition(index) end
+
+---@param percent number
+function SRPWeatherReflection:UpdateTransition(percent) end
+
+---@class SRPWeatherReflection.SRPWeatherReflectionData
+---@field cubemap Texture?
+---@field intensity number
+SRPWeatherReflection.SRPWeatherReflectionData = {}
+
+---Applies a scene's own weather when the scene starts.
+---@class SRPWeatherSetup : Behaviour
+---@field weatherProfile SRPWeatherProfile?
+SRPWeatherSetup = {}
 
 ---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
 ---screen in the device's natural portrait orientation. Without a native layer every call fails,
@@ -23381,6 +24028,34 @@ function SpawnPool:CountDespawned(prefabName) end
 ---@field radius number
 SphereCollider = {}
 
+---Ambient light as L2 spherical harmonics: nine coefficients for each of red, green and blue.
+---@class SphericalHarmonicsL2
+SphericalHarmonicsL2 = {}
+
+function SphericalHarmonicsL2:Clear() end
+
+---Adds a directional light that shines from `direction` (towards the light) with `color` times
+---`intensity`; the direction need not have unit length.
+---@param direction Vector3
+---@param color Color
+---@param intensity number
+function SphericalHarmonicsL2:AddDirectionalLight(direction, color, intensity) end
+
+---@param color Color
+function SphericalHarmonicsL2:AddAmbientLight(color) end
+
+---Coefficient `coefficient` (0..8) of channel `channel` (0 red, 1 green, 2 blue); raises
+---`IndexError` outside them.
+---@param channel integer
+---@param coefficient integer
+---@return number
+function SphericalHarmonicsL2:Get(channel, coefficient) end
+
+---@param channel integer
+---@param coefficient integer
+---@param value number
+function SphericalHarmonicsL2:Set(channel, coefficient, value) end
+
 ---A region of a texture drawn as a picture: its rectangle in pixels, the pivot it turns and scales
 ---about, how many pixels make a world unit, and the border that nine-slicing keeps unstretched. A
 ---sprite packed into an atlas keeps its own rectangle and knows where in the atlas (`textureRect`)
@@ -24672,7 +25347,7 @@ function Texture2D:GetPixelBilinear(u, v, mipLevel) end
 function Texture2D:GetPixels(mipLevel) end
 
 ---@param mipLevel? integer
----@return List<userdata>
+---@return List<Color32>
 function Texture2D:GetPixels32(mipLevel) end
 
 ---@param x integer
@@ -24685,7 +25360,7 @@ function Texture2D:SetPixel(x, y, color) end
 function Texture2D.SetPixels(t, colors) end
 
 ---@param t Texture2D?
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D.SetPixels32(t, colors) end
 
 ---Sends the CPU copy to the GPU.
@@ -24734,7 +25409,7 @@ function Texture2D:LoadRawTextureData(data) end
 ---@param colors List<Color>
 function Texture2D:SetPixels(colors) end
 
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D:SetPixels32(colors) end
 
 ---@param w integer
@@ -27702,6 +28377,47 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---Plays a video through a video player on an interface template, passes the player's events on to a
+---script callback and, when the video finishes or is stopped, applies an end action.
+---@class UIMediaPlayer : Behaviour
+---@field mediaPlayer VideoPlayer?
+---@field location VideoPlayer.FileLocation
+---@field path string
+---@field autoPlay boolean
+---@field autoResume boolean Kept for templates; playback does not read it.
+---@field endAction UIMediaPlayer.EndAction
+---@field m_isStop boolean
+---@field OnMedioPlayerEventDelegate (fun(arg1: integer, arg2: integer))? (event type, error code), as the video player numbers them.
+UIMediaPlayer = {}
+
+---Opens `videoPath` and plays it at once; a file that cannot be opened reaches the callback as an
+---error (6) with the code for a failed load (100), and nothing else happens.
+---@param videoPath string
+function UIMediaPlayer:Play(videoPath) end
+
+function UIMediaPlayer:Pause() end
+
+function UIMediaPlayer:Resume() end
+
+---Stops and applies the end action, unless already stopped.
+function UIMediaPlayer:Stop() end
+
+function UIMediaPlayer:Close() end
+
+---Where the video player's events are wired on the template.
+---@param player Object?
+---@param eventType integer
+---@param errorCode integer
+function UIMediaPlayer:OnMediaPlayerEvent(player, eventType, errorCode) end
+
+---@enum UIMediaPlayer.EndAction
+UIMediaPlayer.EndAction = {
+    Repeat = 0,
+    Stop = 1,
+    Hide = 2,
+    Close = 3,
+}
+
 ---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
 ---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
 ---nothing.
@@ -28245,7 +28961,7 @@ UITrend.Alignment = {
 ---@field position Vector3
 ---@field normal Vector3
 ---@field tangent Vector4
----@field color userdata
+---@field color Color32
 ---@field uv0 Vector4
 ---@field uv1 Vector4
 ---@field uv2 Vector4
@@ -28521,6 +29237,15 @@ Vector2Event = {}
 ---@param argument Vector2
 function Vector2Event:Invoke(argument) end
 
+---A 2D vector of integers: grid cells, pixel positions and sizes. Arithmetic wraps on overflow, and
+---dividing by zero raises `ArgumentError`.
+---@class Vector2Int
+---@field x integer
+---@field y integer
+---@overload fun(): Vector2Int
+---@overload fun(x: integer, y: integer): Vector2Int
+Vector2Int = {}
+
 ---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
 ---@field x number
@@ -28787,12 +29512,12 @@ function VertexHelper:Clear() end
 ---@overload fun(helper: VertexHelper?, vertex: UIVertex)
 ---@param helper VertexHelper?
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper.AddVert(helper, position, color, uv0) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 ---@param uv1 Vector4
 ---@param normal Vector3
@@ -28833,7 +29558,7 @@ function VertexHelper:GetUIVertexStream() end
 function VertexHelper:FillMesh(mesh) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper:AddVert(position, color, uv0) end
 
@@ -28858,6 +29583,60 @@ VerticalLayoutGroup = {}
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
+}
+
+---Plays a video file into a texture that a raw interface image shows. The file is read and decoded
+---on a thread of its own into a few reused frames; the main thread shows the frame that is due by
+---the player's own clock, which advances with the game's frame time.
+---@class VideoPlayer : Behaviour
+---@field m_TargetImage RawImage?
+---@field isPlaying boolean
+---@field isOpen boolean
+---@field time number Seconds from the start of the video.
+---@field duration number Seconds; 0 when not known.
+---@field width integer
+---@field height integer
+---@field texture Texture2D?
+---@field path string
+VideoPlayer = {}
+
+---Opens a file and reads its streams; false, with nothing raised, when it cannot be opened.
+---@param location VideoPlayer.FileLocation
+---@param path string
+---@param autoPlay boolean
+---@return boolean
+function VideoPlayer:OpenMedia(location, path, autoPlay) end
+
+function VideoPlayer:Play() end
+
+function VideoPlayer:Pause() end
+
+---Stops and goes back to the start.
+function VideoPlayer:Stop() end
+
+---Ends the decoding thread and lets go of the file.
+function VideoPlayer:CloseMedia() end
+
+---The numbers that event handlers receive.
+---@enum VideoPlayer.EventType
+VideoPlayer.EventType = {
+    MetaDataReady = 0,
+    ReadyToPlay = 1,
+    Started = 2,
+    FirstFrameReady = 3,
+    FinishedPlaying = 4,
+    Closing = 5,
+    Error = 6,
+    Stalled = 8,
+    Unstalled = 9,
+    ResolutionChanged = 10,
+}
+
+---How a path is resolved. The values are those of stored templates.
+---@enum VideoPlayer.FileLocation
+VideoPlayer.FileLocation = {
+    AbsolutePath = 0,
+    RelativeToStreamingAssetsFolder = 1,
 }
 
 ---A named axis that on-screen controls and scripts set in place of a device.
