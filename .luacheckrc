@@ -18,7 +18,7 @@ unused_args = false
 
 -- The sample's own globals: its first script keeps the start-up component for the main scripts,
 -- and the translation collector calls the game's functions by their global path.
-files["sample/**"] = {globals = {"startupListener", "TranslationCollectManager"}}
+files["sample/**"] = {globals = {"startupListener", "TranslationCollectManager", "TextCheck"}}
 
 -- The autoplay steps run beside the helpers that wait for the screen.
 files["**/assets/game/luamain/autoplay.lua"] = {std = "+autoplay"}

@@ -5524,19 +5524,19 @@ CameraType = {
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(useAspect: boolean, aspect: Vector2): Vector2Int
----@return Vector2Int
+---@overload fun(useAspect: boolean, aspect: Vector2): userdata
+---@return userdata
 function CameraUtility.GetScreenSize() end
 
 ---@param aspect Vector2
----@return Vector2Int
+---@return userdata
 function CameraUtility.GetScreenAspectSize(aspect) end
 
 ---The largest size of the aspect ratio inside `size`.
 ---@overload fun(size: Vector2, aspect: Vector2): Vector2
----@param size Vector2Int
+---@param size userdata
 ---@param aspect Vector2
----@return Vector2Int
+---@return userdata
 function CameraUtility.GetAspectSize(size, aspect) end
 
 ---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
@@ -5754,6 +5754,32 @@ CaptureCameraEvent = {}
 function CaptureCameraEvent.Begin(rect) end
 
 function CaptureCameraEvent.End() end
+
+---The process-wide pool of cells: templates by type name ("nib"), and every cell made from them, in
+---use or parked. It never shrinks.
+---@class CellPoolService : Behaviour
+---@field Instance CellPoolService? The one T, found or made; null once quitting.
+CellPoolService = {}
+
+---Registers, or replaces, the template under its own `NibName`.
+---@param cell ICell?
+function CellPoolService:RegisterCell(cell) end
+
+---@param cell ICell?
+---@param nib string
+function CellPoolService:RegisterCellForNib(cell, nib) end
+
+---A parked cell of that type, or a new one from its template, active under `owner` (where it is
+---when no owner is given).
+---@param nib string
+---@param owner GameObject?
+---@return ICell?
+function CellPoolService:CreateCell(nib, owner) end
+
+---How many cells exist for a type name, in use or parked.
+---@param nib string
+---@return integer
+function CellPoolService:CellCount(nib) end
 
 ---The metrics of one glyph at one size and style, in pixels.
 ---@class CharacterInfo
@@ -6975,6 +7001,95 @@ CopyTransparentColorVisable = {}
 
 ---@return integer
 function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
+
+---Cells in a straight line with a fixed step, shrinking with their distance from the front, never
+---turned, wrapping around the ends.
+---@class CoverFlowLayout : ILayout
+---@field m_width number
+---@field m_height number
+CoverFlowLayout = {}
+
+---@param o number
+---@return number
+function CoverFlowLayout:TranslationX(o) end
+
+---@param o number
+---@return number
+function CoverFlowLayout:TranslationY(o) end
+
+---@param arg1 number
+---@return number
+function CoverFlowLayout:TranslationZ(arg1) end
+
+---Feeds a cover-flow view from resource ids and passes its events on to script callbacks.
+---@class CoverFlowRoot : Behaviour
+---@field m_coverFlow CoverFlowView?
+---@field m_resid List<string>
+---@field m_numberOfCells integer
+---@field m_CurrentIndex integer
+---@field m_data List<UIImageCell.QuadCellData?>
+---@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field onClickDelegate (fun(arg1: integer))?
+---@field dragEndDelegate (fun(arg1: integer))?
+CoverFlowRoot = {}
+
+---@param needRefresh boolean
+function CoverFlowRoot:RefillCells(needRefresh) end
+
+---@param index integer
+---@param res_id string?
+function CoverFlowRoot:ModifyOrAddCellData(index, res_id) end
+
+---A circular strip of cells around a current position that the user drags: it holds the data, the
+---cell template, the layout and the drag state, and runs the layout's placement pass in the frame
+---after anything changed.
+---@class CoverFlowView : Behaviour
+---@field m_cell ICell?
+---@field m_layout ILayout?
+---@field m_CurrentIndex integer
+---@field m_tapSelectEnabled boolean
+---@field m_dragEnabled boolean
+---@field m_dragSpeed number
+---@field m_minDragAmount number
+---@field m_maxDragAmount number
+---@field m_bHorizontal boolean
+---@field m_dragState DragState
+---@field m_totalDrag Vector2
+---@field Dirty boolean
+---@field m_prevLayout ILayout?
+---@field Data List<Object?>
+---@field m_cells List<ICell?>
+---@field m_LastIndex integer
+---@field m_lastPosition Vector2
+---@field clickDelegate (fun(arg1: integer))?
+---@field dragEndDelegate (fun(arg1: integer))?
+CoverFlowView = {}
+
+---@param gesture TouchGesture?
+---@param index integer
+function CoverFlowView:OnClick(gesture, index) end
+
+---@param gesture TouchGesture?
+---@param index integer
+function CoverFlowView:OnUI_DragStart(gesture, index) end
+
+---@param gesture TouchGesture?
+function CoverFlowView:OnDrag(gesture) end
+
+function CoverFlowView:OnDragEnd() end
+
+---@param needRefresh boolean
+function CoverFlowView:Relayout(needRefresh) end
+
+---@param layout ILayout?
+function CoverFlowView:SetLayout(layout) end
+
+function CoverFlowView:StopDrag() end
+
+---@param sender Object?
+---@param args Object?
+function CoverFlowView:OnCellClickEvent(sender, args) end
 
 ---Connects the system to the phone's crash-report agent. It watches the engine's log and the
 ---process's unhandled exceptions, turns errors and exceptions (and reports that callers make) into
@@ -8277,6 +8392,13 @@ DownloadHandlerFile = {}
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
+---@enum DragState
+DragState = {
+    None = 0,
+    Starting = 1,
+    Dragging = 2,
+}
+
 ---Gives each camera of a list its own fixed-size texture and shows it in the raw image of the same
 ---index, for scenes that show several camera views at once.
 ---@class DramaMultiCameraMgr : Behaviour
@@ -9572,6 +9694,35 @@ function FogSetting:Change() end
 ---@class FogSetup : Behaviour
 ---@field profile FogProfile?
 FogSetup = {}
+
+---Tweens that chase a target which may move while they play: local position, local rotation (to
+---Euler angles) and local scale. Each frame the value closes the share of the remaining gap that
+---the frame's progress takes of what is left of the tween, so it reaches the target exactly when
+---the tween ends, and a target that moves makes the value bend towards it instead of jump. Started
+---again with a new target each frame (as a dragged strip does), a value reaches the target
+---`duration` seconds after the target stops. The transform is the tween's target, so
+---`Tweens::Kill(transform)` stops them like any other.
+---@class FollowTweens
+FollowTweens = {}
+
+---`target` is read every frame; an empty callback is an error.
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOLocalMoveFollow(transform, target, duration) end
+
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOLocalRotateFollow(transform, target, duration) end
+
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOScaleFollow(transform, target, duration) end
 
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
@@ -11779,6 +11930,44 @@ ICanvasRaycastFilter = {}
 ---@return boolean
 function ICanvasRaycastFilter:IsRaycastLocationValid(screenPoint, eventCamera) end
 
+---The base of the cover flow's reusable cells. A cell is never destroyed when it leaves the view:
+---`SetActive(false)` clears what it held for that use and parks it, inactive, under the cell pool's
+---scene object until the pool hands it out again. Concrete cells name their type by `NibName`,
+---under which the pool keeps their template.
+---@class ICell : Behaviour
+---@field OnClickEvent Event<fun(arg1: Object?, arg2: Object?)>
+---@field Index integer
+---@field Snap boolean
+---@field FlowIndexOffset number
+---@field IsActive boolean
+---@field Data Object?
+---@field NibName string The cell type's name; every concrete cell type gives its own.
+ICell = {}
+
+function ICell:Init() end
+
+---@param data Object?
+function ICell:SetData(data) end
+
+function ICell:OnCellDestroy() end
+
+function ICell:OnCellReuse() end
+
+---A new cell copied from this one (a template).
+---@return ICell?
+function ICell:CreateCell() end
+
+---Active: under `owner` when one is given, then back in use.
+---@param active boolean
+---@param owner GameObject?
+function ICell:SetActive(active, owner) end
+
+---Its place among its siblings, which is its drawing order.
+---@param order integer
+function ICell:UpdateZOrder(order) end
+
+function ICell:OnClick() end
+
 ---Receives what the configuration manager learns for the start-up: the end of each client
 ---configuration load, the start bulletin decision and the end of the age step. The start-up
 ---component implements it beside its base class.
@@ -11903,6 +12092,59 @@ IInteractableHitHandle = {}
 ---@param hit RaycastHit
 ---@param ray Ray
 function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
+---The cell window and placement pass of a cover flow: which data indices need cells around
+---`CurrentIndex`, taking cells from the cell pool and giving them back, moving every cell to its
+---place (at once, by tweens, or by follow tweens while dragging) and the drawing order, front cell
+---last. Concrete layouts give the place of an offset from the current position.
+---@class ILayout : Behaviour
+---@field m_animTime number
+---@field m_maxCells integer
+---@field NibInUse string
+---@field OnCellClick (fun(arg1: Object?, arg2: Object?))?
+---@field CurrentIndex number
+---@field RequiresRelayout boolean
+---@field InstantLayout boolean
+---@field NeedRefreshLayout boolean
+---@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field TotalCellsNeeded integer
+---@field IndexWrap boolean
+ILayout = {}
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:EulerAngle(indexOffset, cellIndex) end
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:Position(indexOffset, cellIndex) end
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:Scale(indexOffset, cellIndex) end
+
+---@param arg1 number
+---@param arg2 integer
+---@return number
+function ILayout:Alpha(arg1, arg2) end
+
+---Registers the template with the cell pool and takes its type name.
+---@param cell ICell?
+---@param onCellClick? (fun(arg1: Object?, arg2: Object?))?
+function ILayout:RegisterCell(cell, onCellClick) end
+
+---@param a number
+---@param b number
+---@return integer
+function ILayout.SortList(a, b) end
+
+---@param x number
+---@return integer
+function ILayout.Sign(x) end
 
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
@@ -20233,28 +20475,6 @@ RandomMoveController = {}
 ---@field uvRect Rect
 RawImage = {}
 
----A flipbook: steps the texture rectangle of the raw image on the same object through the cells of
----a sprite sheet over `duration`, from the top-left cell rightwards and row by row downwards;
----backwards when `speed` is negative, once or in a loop.
----@class RawImagePlayer : Behaviour
----@field duration number
----@field size Vector2Int Columns and rows.
----@field loop boolean Wraps around at the ends, and starts playing on waking.
----@field speed number
----@field total integer Cells used, when above 0.
----@field time number
----@field invertPlay boolean
----@field isPlaying boolean
-RawImagePlayer = {}
-
----Starts from the first cell, or from the end when playing backwards once.
-function RawImagePlayer:Play() end
-
-function RawImagePlayer:Stop() end
-
----@param time number
-function RawImagePlayer:SetTime(time) end
-
 ---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
@@ -20405,7 +20625,7 @@ RectAnchor = {
 ---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness Vector2Int The softness of the edges in canvas units, horizontal and vertical.
+---@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
 ---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
@@ -26052,6 +26272,22 @@ function Transform:RotateAround(point, axis, angle) end
 ---@param worldUp? Vector3
 function Transform:LookAt(worldPosition, worldUp) end
 
+---`target` is read every frame; an empty callback is an error.
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOLocalMoveFollow(target, duration) end
+
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOLocalRotateFollow(target, duration) end
+
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOScaleFollow(target, duration) end
+
 ---World position; `snapping` rounds to whole units.
 ---@param end Vector3
 ---@param duration number
@@ -28341,6 +28577,22 @@ UIImage.MirrorType = {
     Quarter = 2,
 }
 
+---The picture cell: shows an interface image by resource id and passes the touches on its own
+---object to the cover-flow view above it.
+---@class UIImageCell : ICell
+---@field cur_res_id string?
+---@field parentView CoverFlowView?
+---@field bDragStart boolean
+---@field m_bRgister boolean
+---@field index integer
+---@field m_image UIImage?
+UIImageCell = {}
+
+---One picture of the strip.
+---@class UIImageCell.QuadCellData
+---@field _res_id string?
+UIImageCell.QuadCellData = {}
+
 ---The engine's text input with the kit's grey disabled state: disabled, it is read-only and its
 ---background, placeholder and text are grey.
 ---@class UIInputField : InputField
@@ -28376,47 +28628,6 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@field leading number The space above its glyphs that line spacing added.
 ---@overload fun(): UILineInfo
 UILineInfo = {}
-
----Plays a video through a video player on an interface template, passes the player's events on to a
----script callback and, when the video finishes or is stopped, applies an end action.
----@class UIMediaPlayer : Behaviour
----@field mediaPlayer VideoPlayer?
----@field location VideoPlayer.FileLocation
----@field path string
----@field autoPlay boolean
----@field autoResume boolean Kept for templates; playback does not read it.
----@field endAction UIMediaPlayer.EndAction
----@field m_isStop boolean
----@field OnMedioPlayerEventDelegate (fun(arg1: integer, arg2: integer))? (event type, error code), as the video player numbers them.
-UIMediaPlayer = {}
-
----Opens `videoPath` and plays it at once; a file that cannot be opened reaches the callback as an
----error (6) with the code for a failed load (100), and nothing else happens.
----@param videoPath string
-function UIMediaPlayer:Play(videoPath) end
-
-function UIMediaPlayer:Pause() end
-
-function UIMediaPlayer:Resume() end
-
----Stops and applies the end action, unless already stopped.
-function UIMediaPlayer:Stop() end
-
-function UIMediaPlayer:Close() end
-
----Where the video player's events are wired on the template.
----@param player Object?
----@param eventType integer
----@param errorCode integer
-function UIMediaPlayer:OnMediaPlayerEvent(player, eventType, errorCode) end
-
----@enum UIMediaPlayer.EndAction
-UIMediaPlayer.EndAction = {
-    Repeat = 0,
-    Stop = 1,
-    Hide = 2,
-    Close = 3,
-}
 
 ---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
 ---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
@@ -29237,15 +29448,6 @@ Vector2Event = {}
 ---@param argument Vector2
 function Vector2Event:Invoke(argument) end
 
----A 2D vector of integers: grid cells, pixel positions and sizes. Arithmetic wraps on overflow, and
----dividing by zero raises `ArgumentError`.
----@class Vector2Int
----@field x integer
----@field y integer
----@overload fun(): Vector2Int
----@overload fun(x: integer, y: integer): Vector2Int
-Vector2Int = {}
-
 ---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
 ---@field x number
@@ -29583,60 +29785,6 @@ VerticalLayoutGroup = {}
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
-}
-
----Plays a video file into a texture that a raw interface image shows. The file is read and decoded
----on a thread of its own into a few reused frames; the main thread shows the frame that is due by
----the player's own clock, which advances with the game's frame time.
----@class VideoPlayer : Behaviour
----@field m_TargetImage RawImage?
----@field isPlaying boolean
----@field isOpen boolean
----@field time number Seconds from the start of the video.
----@field duration number Seconds; 0 when not known.
----@field width integer
----@field height integer
----@field texture Texture2D?
----@field path string
-VideoPlayer = {}
-
----Opens a file and reads its streams; false, with nothing raised, when it cannot be opened.
----@param location VideoPlayer.FileLocation
----@param path string
----@param autoPlay boolean
----@return boolean
-function VideoPlayer:OpenMedia(location, path, autoPlay) end
-
-function VideoPlayer:Play() end
-
-function VideoPlayer:Pause() end
-
----Stops and goes back to the start.
-function VideoPlayer:Stop() end
-
----Ends the decoding thread and lets go of the file.
-function VideoPlayer:CloseMedia() end
-
----The numbers that event handlers receive.
----@enum VideoPlayer.EventType
-VideoPlayer.EventType = {
-    MetaDataReady = 0,
-    ReadyToPlay = 1,
-    Started = 2,
-    FirstFrameReady = 3,
-    FinishedPlaying = 4,
-    Closing = 5,
-    Error = 6,
-    Stalled = 8,
-    Unstalled = 9,
-    ResolutionChanged = 10,
-}
-
----How a path is resolved. The values are those of stored templates.
----@enum VideoPlayer.FileLocation
-VideoPlayer.FileLocation = {
-    AbsolutePath = 0,
-    RelativeToStreamingAssetsFolder = 1,
 }
 
 ---A named axis that on-screen controls and scripts set in place of a device.

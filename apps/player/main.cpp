@@ -22,6 +22,7 @@
 #include "engine/core/Number.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/gfx/Display.h"
+#include "engine/gfx/Gizmos.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
@@ -72,6 +73,7 @@ struct Options {
     int width = 720;
     int height = 1280;
     std::string screenshot;
+    bool gizmos = false;
     std::string autoplay;
     int autoplayRandom = 0;
     int autoplaySoak = 0;
@@ -203,6 +205,7 @@ int Run(const Options& options) {
     InstallAllServices();
     // The player plays: effects take their run-time paths, never the previewing ones.
     Application::SetIsPlaying(true);
+    Gizmos::SetEnabled(options.gizmos);
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);
@@ -452,6 +455,7 @@ int main(int argc, char** argv) {
                        : std::string("expected WxH, each side 1 to 16384");
         });
     app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as a PNG");
+    app.add_flag("--gizmos", options.gizmos, "Draw the scene's gizmos (bones, helpers)");
     CLI11_PARSE(app, argc, argv);
     Vantor::Application::SetCommandLineArgs(std::vector<std::string>(argv, argv + argc));
     Vantor::Application::SetBatchMode(options.headless);

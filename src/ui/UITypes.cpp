@@ -15,6 +15,8 @@
 #include "shell/text/ShellTextTypes.h"
 #include "stage/input/StageInputTypes.h"
 #include "ui/Atlas.h"
+#include "ui/Cell.h"
+#include "ui/CoverFlow.h"
 #include "ui/DynamicFontTextureRebuildTracker.h"
 #include "ui/EffectLoader.h"
 #include "ui/FXRectMask.h"
@@ -79,6 +81,15 @@ void RegisterUITypes() {
     registry.Register<UIHoleImage>();
     registry.Register<UIPolygonImage>();
     registry.Register<Empty4Raycast>();
+    registry.Register<ICell>();
+    registry.Register<CellPoolService>();
+    registry.Register<ILayout>();
+    registry.Register<CoverFlowLayout>();
+    registry.Register<DragState>();
+    registry.Register<CoverFlowView>();
+    registry.Register<UIImageCell::QuadCellData>();
+    registry.Register<UIImageCell>();
+    registry.Register<CoverFlowRoot>();
     registry.Register<UITextStyle>();
     registry.Register<UITextBase::OutLineColor>();
     registry.Register<UITextBase>();

@@ -87,7 +87,14 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIRadarChart",
                                                 "PieGraph",
                                                 "UIPie",
-                                                "UITrend"};
+                                                "UITrend",
+                                                "ICell",
+                                                "CellPoolService",
+                                                "ILayout",
+                                                "CoverFlowLayout",
+                                                "CoverFlowView",
+                                                "UIImageCell",
+                                                "CoverFlowRoot"};
     return names.contains(std::string(type.Name()));
 }
 

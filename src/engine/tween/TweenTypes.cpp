@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/FollowTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -88,6 +89,7 @@ void RegisterTweenTypes() {
     registry.Register<Sequence>();
     registry.Register<Tweens>();
     registry.Register<TweenShortcuts>();
+    registry.Register<FollowTweens>();
     registry.Finish();
 }
 

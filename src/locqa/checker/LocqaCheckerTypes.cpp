@@ -1,6 +1,8 @@
 #include "locqa/checker/LocqaCheckerTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/GameObject.h"
 #include "locqa/checker/RunTimeTextExceptionTool.h"
 #include "locqa/checker/RunTimeTextSetting.h"
 
@@ -9,10 +11,15 @@ namespace Vantor {
 void RegisterLocqaCheckerTypes() {
     using namespace QKToolKit;
     Registry& registry = Registry::Instance();
+    registry.Register<ExType>();
+    registry.Register<ExTextClass>();
     registry.Register<RunTimeTextExceptionTool>();
     registry.Register<DrawData>();
     registry.Register<RunTimeTextSetting>();
     registry.Finish();
+    // The checker measures texts through the camera of this tag.
+    TagManager::Add("MainUICamera");
+    ClassState::AddReset(&RunTimeTextExceptionTool::ResetClassState);
 }
 
 } // namespace Vantor

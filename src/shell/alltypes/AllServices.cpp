@@ -18,6 +18,7 @@
 #include "services/sdk/SimpleSDK.h"
 #include "shell/analytics/Collections.h"
 #include "stage/input/InputManager.h"
+#include "stage/input/PointerReceiver.h"
 #include "timeline/tracks/StandardTrackServices.h"
 
 namespace Vantor {
@@ -84,6 +85,8 @@ void InstallAllServices() {
     // The script helpers read the touches of the input service's active virtual input
     // (ITouchSource.source).
     InputManager::InstallAsTouchSource();
+    // Components on collider objects hear a press and release over them (PointerReceiver).
+    PointerClicks::Install();
 
     // Timeline: the tracks' event bus, plays and cameras (TrackServices.bus, .plays, .cameras)
     // and the animation clip query of playback (PlaybackServices.animation); the dialogue's

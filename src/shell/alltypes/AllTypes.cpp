@@ -5,6 +5,7 @@
 #include "binding/data/BindingDataTypes.h"
 #include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
+#include "character/battle/BattleTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
@@ -103,6 +104,7 @@ void RegisterAllTypes() {
     registry.InModule("Stage", &RegisterStageTypes);
     registry.InModule("StageCamera", &RegisterStageCameraTypes);
     registry.InModule("Character", &RegisterCharacterTypes);
+    registry.InModule("CharacterBattle", &RegisterCharacterBattleTypes);
     registry.InModule("TimelineCore", &RegisterTimelineCoreTypes);
     registry.InModule("TimelineTracks", &RegisterTimelineTracksTypes);
     registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);

@@ -716,5 +716,21 @@ TEST_F(SdkFlowsTest, ScriptsReachTheFlowsAndTheirRecords) {
     EXPECT_EQ(SDKProxyManager::Get("MobileAppDevice"), "`1");
 }
 
+TEST(SdkStandInForms, EscapesDecodeUpToTheLastCharacter) {
+    struct Case {
+        const char* body;
+        const char* value;
+    };
+    // An escape that ends the text is whole; one cut short stays as it came.
+    const Case cases[] = {
+        {"v=%41", "A"}, {"v=a%2F", "a/"}, {"v=x+y%3D", "x y="},
+        {"v=%4", "%4"}, {"v=%", "%"},     {"v=%zz", "%zz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FieldOf(ParseForm(c.body), "v"), c.value) << c.body;
+    }
+    EXPECT_EQ(ParseForm("k%3D=1")[0].first, "k=");
+}
+
 } // namespace
 } // namespace Vantor

@@ -7,6 +7,7 @@ local servers = require("flow.servers")
 local chapters = require("flow.chapters")
 local ui = require("flow.ui")
 require("flow.translationcollect")
+require("flow.textcheck")
 
 local main = {}
 
