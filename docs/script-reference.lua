@@ -1975,6 +1975,23 @@ AutoCameraPriorityController = {}
 
 function AutoCameraPriorityController:SetPriority() end
 
+---Lifts or lowers one character so that it stands at a common head height.
+---@class AutoPlayerHeight : Behaviour
+---@field headNodeName string
+---@field standardHeight number
+---@field playerHeight number
+---@field yOffset number
+---@field headNode Transform?
+---@field rootNodeName string
+---@field rootNode Transform?
+---@field originLocalPostion Vector3
+AutoPlayerHeight = {}
+
+---@param role Transform?
+function AutoPlayerHeight:ResetPlayer(role) end
+
+function AutoPlayerHeight:ResetHeight() end
+
 ---Switches the screen's automatic rotation on, with the chosen orientations, while enabled, and
 ---puts the previous settings back when disabled.
 ---@class AutoScreenOrientationController : Behaviour
@@ -2305,6 +2322,61 @@ function BattleCameraControl.isEnlarge(oldPos1, oldPos2, newPos1, newPos2) end
 ---@param max number
 ---@return number
 function BattleCameraControl.ClampAngle(angle, min, max) end
+
+---The sides of a battle scene, by slot index.
+---@class BattleSplitSys : Behaviour
+---@field battlePos List<SetBattlePos?>
+---@field headNodeName string
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+BattleSplitSys = {}
+
+---Puts a role with a head bind point into the slot; the slot corrects its look either way.
+---@param index integer
+---@param role Transform?
+function BattleSplitSys:AddPlayerToSlot(index, role) end
+
+---@param index integer
+function BattleSplitSys:SimulateLookAt(index) end
+
+---@param index integer
+function BattleSplitSys:ClearPlayer(index) end
+
+---@param index integer
+function BattleSplitSys:PlayShake(index) end
+
+---@param index integer
+---@param texture Texture?
+function BattleSplitSys:SetBGTex(index, texture) end
+
+---@param index integer
+---@param goodkey integer
+function BattleSplitSys:SetGoodObjActive(index, goodkey) end
+
+---The two opening lines of a battle.
+---@class BattleStartStandSys : Behaviour
+---@field battlePos List<SetStandBattlePos?>
+---@field topNodeName string
+---@field rootNodeName string
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field listRole List<Transform?>
+---@field cam Camera?
+BattleStartStandSys = {}
+
+---Stands `count` (1 to 3) of the roles in line `index` (0 or 1).
+---@param index integer
+---@param count integer
+---@param role1 Transform?
+---@param role2 Transform?
+---@param role3 Transform?
+function BattleStartStandSys:AddPlayerToSlot(index, count, role1, role2, role3) end
+
+function BattleStartStandSys:StartPlayerMove() end
+
+---@param enabled boolean
+function BattleStartStandSys:SetCameraEnabel(enabled) end
 
 ---A component that can be switched on and off.
 ---@class Behaviour : Component
@@ -5357,6 +5429,15 @@ function CameraPlayableBehaviour:OnStartCallback(id) end
 ---@class CameraPlayableTrack : TrackAsset
 CameraPlayableTrack = {}
 
+---The preset views of `ModelCameraControl`.
+---@enum CameraPosType
+CameraPosType = {
+    Top = 10,
+    Front = 11,
+    Side = 12,
+    Custom = 13,
+}
+
 ---The running priority of virtual cameras: each camera that should take over gets the next number,
 ---so the one activated last outranks all given one before it since the last `Clear`.
 ---@class CameraPriorityDatabase
@@ -5524,19 +5605,19 @@ CameraType = {
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(useAspect: boolean, aspect: Vector2): userdata
----@return userdata
+---@overload fun(useAspect: boolean, aspect: Vector2): Vector2Int
+---@return Vector2Int
 function CameraUtility.GetScreenSize() end
 
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetScreenAspectSize(aspect) end
 
 ---The largest size of the aspect ratio inside `size`.
 ---@overload fun(size: Vector2, aspect: Vector2): Vector2
----@param size userdata
+---@param size Vector2Int
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetAspectSize(size, aspect) end
 
 ---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
@@ -6900,6 +6981,18 @@ function Component:DORestart(includeDelay) end
 ---@param includeDelay? boolean
 ---@return integer
 function Component:DORewind(includeDelay) end
+
+---The base of the model viewer's configuration rows: each record fills itself from one row of
+---strings, and makes an empty record of its own kind.
+---@class ConfigVo : Object
+ConfigVo = {}
+
+---Fills the record from one table row.
+---@param row List<string>
+function ConfigVo:Init(row) end
+
+---@return ConfigVo?
+function ConfigVo:GetCopy() end
 
 ---One point where two colliders touch.
 ---@class ContactPoint
@@ -8415,6 +8508,12 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---Shows the bones of the skinned renderers under its object while gizmos are drawn: a line to each
+---bone's parent and a small sphere, grey for "Bip" bones and red for the others.
+---@class DrawBones : Behaviour
+---@field stats string "Bones:<count>\t<renderer>\n" per renderer, from the last drawing.
+DrawBones = {}
+
 ---One hand-drawn mark on a screenshot.
 ---@class DrawData
 ---@field shape integer 0 rectangle, 1 ring, 2 arrow.
@@ -8423,6 +8522,155 @@ function DramaMultiCameraMgr:createRenderTexture() end
 ---@field aimPos Vector2 Where it ended.
 ---@field m_rect Rect A rectangle mark's rectangle, once drawn.
 DrawData = {}
+
+---@class DressCompatibleVo : ConfigVo
+---@field key_id integer
+---@field solution string
+---@overload fun(): DressCompatibleVo
+DressCompatibleVo = {}
+
+---A dress item.
+---@class DressVo : ConfigVo
+---@field dress_id integer
+---@field dress_name string
+---@field icon string
+---@field type integer
+---@field slot integer
+---@field quality integer
+---@field dybone integer
+---@field suit_id integer
+---@field res string
+---@field mutex string The parts this item replaces, separated by ",".
+---@field compatible integer 0 goes with everything; otherwise only with items of the same value (or 0).
+---@field compatibleData string "<type>_<data,data,...>".
+---@overload fun(): DressVo
+DressVo = {}
+
+---`mutex` split at ",", empty pieces kept.
+---@return List<string>
+function DressVo:GetReplacePart() end
+
+---@return string
+function DressVo:GetCompatibleType() end
+
+---`IndexError` when `compatibleData` has no "_".
+---@return List<string>
+function DressVo:GetCompatibleData() end
+
+---Assembles dressable characters from part meshes chosen by name, combining them into one skinned
+---mesh on the skeleton: a submesh and material per part, or one submesh whose material's textures
+---are packed into an atlas. It also swaps parts and textures, switches every mesh between its two
+---texture resolutions and sets the global shading keywords.
+---@class DressupSystem : Object
+---@field camera Camera?
+---@field fov1 number
+---@field fov2 number
+---@field CurrentRole Role?
+---@field CurrentSkeleton GameObject?
+---@field CurrentParts Map<string, string> Part name to mesh name; its order orders the submeshes and the bones.
+---@field CurrentTexes Map<string, string> Mesh name to the name of its current main texture.
+---@field CurrentPartName string
+---@field CurrentMeshName string
+---@field CurrentAnimCtrller string
+---@field MeshInfo List<List<string>>
+---@field TexInfo List<List<string>>
+---@field AnimInfo List<List<string>>
+---@field whichPartNear List<string>?
+---@field MeshElementData Map<string, Map<string, MeshElement?>>
+---@field TexElementData Map<string, Map<string, TexElement?>>
+---@field IsUsedHigherTex boolean
+---@field IsUseNormalSpecular boolean
+---@field IsUsePhysics boolean
+---@field IsUseNormal boolean Reads the specular switch, as the scripts expect.
+---@overload fun(): DressupSystem
+DressupSystem = {}
+
+---@return DressupSystem?
+function DressupSystem.GetSington() end
+
+---@param partName string
+---@param meshName string
+function DressupSystem:SetMeshData(partName, meshName) end
+
+---@param meshName string
+---@param texName string
+function DressupSystem:SetTexData(meshName, texName) end
+
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimCtrlData(meshName, animName) end
+
+---One material whose "_MainTex", "_BumpTex" and "_SpecularTex" are atlases of the materials'
+---textures, each part's maps in its main texture's rectangle, and the renderers' texture
+---coordinates moved into their rectangles (renderer j in rectangle j).
+---@param materials List<Material?>
+---@param renderers List<SkinnedMeshRenderer?>
+---@return Material?
+---@return List<Vector2>
+function DressupSystem:MergeMaterials(materials, renderers) end
+
+---@param skeleton GameObject?
+function DressupSystem:SetCurrentRole(skeleton) end
+
+---@param partName string
+function DressupSystem:SetCurrentPart(partName) end
+
+---@param table Map<string, Map<string, TexElement?>>?
+function DressupSystem:SetDefaultTexture(table) end
+
+---Dresses the role in the parts of the rows (part name, mesh name).
+---@param role Role?
+---@param parts List<List<string>>
+---@param combine? boolean
+function DressupSystem:InitializeRole(role, parts, combine) end
+
+---Dresses the role without combining, then puts the current role's default textures back.
+---@param role Role?
+---@param parts List<List<string>>
+function DressupSystem:RevertRole(role, parts) end
+
+---@param role Role?
+---@param partName string
+---@param meshName string
+---@param combine? boolean
+function DressupSystem:ReplaceMesh(role, partName, meshName, combine) end
+
+---@param meshName string
+---@param texName string
+---@return boolean
+function DressupSystem:ReplaceTexture(meshName, texName) end
+
+---@param higher boolean
+function DressupSystem:UseHighQualityTexture(higher) end
+
+---@param use boolean
+function DressupSystem:UsePhysics(use) end
+
+---@param use boolean
+function DressupSystem:UseSpecular(use) end
+
+---@param use boolean
+function DressupSystem:UseNormalSpec(use) end
+
+---@param use boolean
+function DressupSystem:UseAlphaBlend(use) end
+
+---@param partName string
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimation(partName, meshName, animName) end
+
+---Copies `source`'s mesh and materials to `destination`, with its bones found by name under the
+---"Player" object's "Root" ("weapon_point" for the selector "weaponTrans").
+---@param source SkinnedMeshRenderer?
+---@param destination SkinnedMeshRenderer?
+---@param selector string
+function DressupSystem.ReplaceSkinnedMeshNonOptimized(source, destination, selector) end
+
+---Replaces the file at `path` with the text, UTF-8 without a byte-order mark.
+---@param path string
+---@param text string
+function DressupSystem.SaveToText(path, text) end
 
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
@@ -8757,6 +9005,106 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
+
+---Turns a face's emotion slot values into blend-shape weights: each slot feeds a chain of
+---scale-and-offset steps (results held to 0 .. 100), then rules let shapes depend on others.
+---@class EmotionAdjustData : DataAsset
+---@field EmotionVars Map<integer, List<EmotionAdjustValue>> Slot index to its chain, rebuilt from `values` after loading.
+---@field emotionRules List<EmotionAdjustRules>
+---@field values List<EmotionAdjustValue> The stored form of `EmotionVars`: every chain, one after the other.
+---@field Count integer
+---@overload fun(): EmotionAdjustData
+EmotionAdjustData = {}
+
+---Applies the slot values to the first skinned renderer on or under `face`.
+---@overload fun(self: EmotionAdjustData, renderer: SkinnedMeshRenderer?, slotValues: List<number>)
+---@param face GameObject?
+---@param slotValues List<number>
+function EmotionAdjustData:Adjust(face, slotValues) end
+
+---Runs one slot's chain, reporting each step's result to `call` when it is set.
+---@param slot integer
+---@param value number
+---@param call (fun(arg1: string, arg2: number))?
+function EmotionAdjustData:AdjustData(slot, value, call) end
+
+---clamp(scale x value + offset, 0, 100); the value itself without a step.
+---@param step EmotionAdjustValue?
+---@param value number
+---@return number
+function EmotionAdjustData:AdjustValue(step, value) end
+
+---The value after every rule for the shape, in order.
+---@param shapeName string
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRules(shapeName, value) end
+
+---@param rule EmotionAdjustRules
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRule(rule, value) end
+
+---The rules that change the shape, found once and kept for the asset's life.
+---@param shapeName string
+---@return List<EmotionAdjustRules>
+function EmotionAdjustData:GetRules(shapeName) end
+
+---@param slot integer
+---@return List<EmotionAdjustValue>?
+function EmotionAdjustData:GetAdjustData(slot) end
+
+---The first step of that name, slot by slot in map order.
+---@param shapeName string
+---@return EmotionAdjustValue?
+function EmotionAdjustData:GetAdjustDataByName(shapeName) end
+
+---@param value EmotionAdjustValue
+function EmotionAdjustData:AddEmotionAdjustValue(value) end
+
+---Removes the first equal step from its slot's chain; `Count` follows.
+---@param value EmotionAdjustValue?
+function EmotionAdjustData:RemoveEmotionAdjustValue(value) end
+
+---@class EmotionAdjustRuleCondition
+---@field srcBoneId string The blend shape whose value is tested.
+---@field disable boolean
+---@field method EmotionAdjustRuleMethod
+---@field srcValue number
+---@overload fun(): EmotionAdjustRuleCondition
+EmotionAdjustRuleCondition = {}
+
+---How a rule's condition compares a shape's value with its threshold. Stored data may hold other
+---codes, which pass every test.
+---@enum EmotionAdjustRuleMethod
+EmotionAdjustRuleMethod = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    GreatEqual = 3,
+    LessEqual = 4,
+}
+
+---Moves one shape to a value when other shapes pass thresholds, at once or gradually.
+---@class EmotionAdjustRules
+---@field conditions List<EmotionAdjustRuleCondition>
+---@field dstBoneId string The blend shape that the rule changes.
+---@field disable boolean
+---@field isSmooth boolean
+---@field isPercent boolean
+---@field dstValue number
+---@overload fun(): EmotionAdjustRules
+EmotionAdjustRules = {}
+
+---One step of an emotion slot's chain: scales and offsets the value, for one blend shape.
+---@class EmotionAdjustValue
+---@field keyId integer
+---@field name string The blend shape that the step's result drives.
+---@field index integer The emotion slot whose chain the step belongs to.
+---@field scale integer
+---@field offset integer
+---@overload fun(): EmotionAdjustValue
+EmotionAdjustValue = {}
 
 ---An invisible graphic that only catches touches over its rectangle.
 ---@class Empty4Raycast : MaskableGraphic
@@ -9165,6 +9513,33 @@ function EventSystem:SetSelectedGameObject(selected) end
 ---@param selected GameObject?
 ---@param data BaseEventData?
 function EventSystem:SetSelectedGameObject(selected, data) end
+
+---One finding: the text, where it sits and the screenshot that shows it.
+---@class ExTextClass : Object
+---@field key string
+---@field str string
+---@field path string
+---@field screen string
+---@field imgPath string
+---@field exType integer
+---@field rect Rect
+---@field time string
+---@overload fun(): ExTextClass
+ExTextClass = {}
+
+---What a check found wrong with a text.
+---@enum ExType
+ExType = {
+    None = -1,
+    Translation = 0,
+    NoShow = 1,
+    WordEx = 2,
+    NoEnough = 3,
+    VerticalText = 4,
+    SuperUIBox = 5,
+    TextRectOverride = 6,
+    Unknown = 7,
+}
 
 ---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
@@ -11140,6 +11515,28 @@ function GameObjectUtil.GetRectTransform(go) end
 ---plain ASCII, every other character written as `\u` escapes.
 ---@class GenericSimpleDataTable : SimpleDataTable
 GenericSimpleDataTable = {}
+
+---Lines and wire spheres drawn over each camera's picture for people working on a scene, while the
+---gizmo view is on (off by default; the player's "--gizmos" turns it on). Drawers add themselves to
+---`onDrawGizmos`, which is raised once per camera after it has rendered.
+---@class Gizmos
+---@field enabled boolean
+---@field color Color
+---@field onDrawGizmos Event<fun()> The gizmo hook: raised while the view is on, for each camera; draw calls made outside it are dropped.
+Gizmos = {}
+
+---@param from Vector3
+---@param to Vector3
+function Gizmos.DrawLine(from, to) end
+
+---Three circles about the axes.
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawWireSphere(center, radius) end
+
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawSphere(center, radius) end
 
 ---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
 ---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
@@ -15557,6 +15954,18 @@ function LuaUtil.GlideWithVector3(start, action, end, duration) end
 ---@return string
 function LuaUtil.GetLuaRoot() end
 
+---@class MapResVo : ConfigVo
+---@field map_id string
+---@field name string
+---@field source string
+---@field prefab integer
+---@field MapId string
+---@field Name string
+---@field Source string
+---@field Prefab integer
+---@overload fun(): MapResVo
+MapResVo = {}
+
 ---A point in time on a track or on the timeline itself.
 ---@class Marker : DataAsset
 ---@field time number
@@ -16494,6 +16903,16 @@ MeshCollider = {}
 ---@param uv? List<Vector2>
 function MeshCollider:SetMesh(vertices, triangles, uv) end
 
+---One body part's mesh: a part template's skinned renderer under a part and mesh name.
+---@class MeshElement : Object
+---@field Part string
+---@field Name string
+---@field Smr SkinnedMeshRenderer?
+---@field meshAnimator Animator?
+---@overload fun(): MeshElement
+---@overload fun(part: string, path: string): MeshElement
+MeshElement = {}
+
 ---Builds meshes out of parts of other meshes.
 ---@class MeshExtension
 MeshExtension = {}
@@ -16600,6 +17019,62 @@ function MobileInput:AddButton(name) end
 ---@param name string
 function MobileInput:AddAxes(name) end
 
+---A showcase camera: in the top, front and side views drags shift it and pinches change its
+---orthographic size; in the free view drags orbit the model and pinches move nearer or farther, all
+---within fixed limits.
+---@class ModelCameraControl : Behaviour
+---@field cameraTarget GameObject?
+---@field moveSpeed number
+---@field rotationModelSpeed number
+---@field minDistance number
+---@field maxDistance number
+---@field offsetSpeed number
+---@field minCameraOrthographicSize number
+---@field maxCameraOrthographicSize number
+---@field minOffsetY number
+---@field maxOffsetY number
+---@field oMinOffsetX number
+---@field oMaxOffsetX number
+---@field oMinOffsetY number
+---@field oMaxOffsetY number
+---@field oMinOffsetZ number
+---@field oMaxOffsetZ number
+---@field headOffset Vector3
+---@field eventSystem EventSystem?
+---@field CameraType CameraPosType
+---@field cam Camera?
+ModelCameraControl = {}
+
+---@param distance number
+function ModelCameraControl:Pinch(distance) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetX(offset, min, max) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetY(offset, min, max) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetZ(offset, min, max) end
+
+---@param gesture TouchGesture?
+function ModelCameraControl:OnPinch(gesture) end
+
+---@param gesture TouchGesture?
+function ModelCameraControl:OnDrag(gesture) end
+
+---Laying-out values of a grid of models, for designers.
+---@class ModelGrid : Behaviour
+---@field gridSize number
+---@field numPerRow integer
+ModelGrid = {}
+
 ---Models whose transform hierarchy is flattened, keeping a manifest's paths exposed.
 ---@class ModelUtil
 ModelUtil = {}
@@ -16678,6 +17153,10 @@ function MountPlayableBehaviour.CreateMountInstance(path, parent) end
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
 
+---Moves its object by the keys typed in a frame: "w", "a", "s" or "d" alone.
+---@class MoveDir : Behaviour
+MoveDir = {}
+
 ---Which way a move event goes.
 ---@enum MoveDirection
 MoveDirection = {
@@ -16687,6 +17166,14 @@ MoveDirection = {
     Down = 3,
     None = 4,
 }
+
+---@class NPCResVo : ConfigVo
+---@field id integer
+---@field name string
+---@field model string
+---@field head_id string
+---@overload fun(): NPCResVo
+NPCResVo = {}
 
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
@@ -20475,6 +20962,28 @@ RandomMoveController = {}
 ---@field uvRect Rect
 RawImage = {}
 
+---A flipbook: steps the texture rectangle of the raw image on the same object through the cells of
+---a sprite sheet over `duration`, from the top-left cell rightwards and row by row downwards;
+---backwards when `speed` is negative, once or in a loop.
+---@class RawImagePlayer : Behaviour
+---@field duration number
+---@field size Vector2Int Columns and rows.
+---@field loop boolean Wraps around at the ends, and starts playing on waking.
+---@field speed number
+---@field total integer Cells used, when above 0.
+---@field time number
+---@field invertPlay boolean
+---@field isPlaying boolean
+RawImagePlayer = {}
+
+---Starts from the first cell, or from the end when playing backwards once.
+function RawImagePlayer:Play() end
+
+function RawImagePlayer:Stop() end
+
+---@param time number
+function RawImagePlayer:SetTime(time) end
+
 ---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
@@ -20625,7 +21134,7 @@ RectAnchor = {
 ---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
+---@field softness Vector2Int The softness of the edges in canvas units, horizontal and vertical.
 ---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
@@ -21679,6 +22188,68 @@ RigidbodyType2D = {
     Static = 2,
 }
 
+---A dressable character: its skeleton, which receives the combined mesh, and what it last wore.
+---@class Role : Object
+---@field Name string
+---@field Hips GameObject?
+---@field Path string
+---@field RTAC string
+---@field DefaultTex Map<string, string>
+---@field DefaultParts List<List<string>>
+---@overload fun(skeleton: GameObject?): Role
+---@overload fun(path: string): Role
+Role = {}
+
+---The kinds of dress item by the slot they take.
+---@enum RoleDressType
+RoleDressType = {
+    hat = 1,
+    dress = 2,
+    coat = 3,
+    jacket = 4,
+    trousers = 5,
+    ornament = 6,
+    socks = 7,
+    shoes = 8,
+}
+
+---The viewer's rules: which dress items may be worn together, and a character's outfit filled with
+---default items.
+---@class RoleModelUtils
+---@field configDic Map<string, ConfigVo?> Table name to the prototype record whose copies hold its rows.
+RoleModelUtils = {}
+
+---The viewer's tables are not shipped as text assets here: always none, nothing is read.
+---@param tableName string
+---@return List<ConfigVo?>?
+function RoleModelUtils.ParseJson(tableName) end
+
+---The same, for JSON text.
+---@param json string
+---@return List<string>
+function RoleModelUtils.GetPropertyNames(json) end
+
+---@param type integer
+---@return string
+function RoleModelUtils.FormatShowDressTypeCN(type) end
+
+---Puts `item` on: takes off what it replaces or cannot go with, then appends it.
+---@param worn List<DressVo?>
+---@param item DressVo?
+---@return List<DressVo?>
+function RoleModelUtils.CheckPart(worn, item) end
+
+---@param a DressVo?
+---@param b DressVo?
+---@return boolean
+function RoleModelUtils.IsCompatiblePart(a, b) end
+
+---Adds each default that replaces nothing worn and goes with everything worn.
+---@param worn List<DressVo?>
+---@param defaults List<DressVo?>
+---@return List<DressVo?>
+function RoleModelUtils.FillPart(worn, defaults) end
+
 ---The mount points of a character that designers fill on its template.
 ---@class RoleMountDefine : Behaviour
 ---@field bp_hit GameObject?
@@ -21758,11 +22329,79 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
----coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
----texture.
+---The run-time text checker. A tester's tool sets the switches and calls `CheckScreen` with a
+---screen's object: every text under it that is untranslated for the locale, shows nothing, lacks a
+---glyph, does not fit, runs wrongly in a tall box or bursts out of the image behind it becomes a
+---record; the screen is captured with the findings framed in red, and the records go into an XML
+---file beside the screenshots, under the persistent data folder.
 ---@class RunTimeTextExceptionTool
+---@field gCollect boolean
+---@field gTranslation boolean
+---@field gVertical boolean
+---@field gSuperUI boolean
+---@field m_exData List<ExTextClass?>
+---@field m_checkedScreens List<string>
+---@field rootPath string
+---@field photoPath string
+---@field xmlPath string
 RunTimeTextExceptionTool = {}
+
+---For scripts: (result, texture, file).
+---@param obj GameObject?
+---@param uiName string
+---@param force boolean
+---@return { Item1: integer, Item2: Texture2D?, Item3: string }
+function RunTimeTextExceptionTool.CheckScreen(obj, uiName, force) end
+
+---@param exType integer
+---@return string
+function RunTimeTextExceptionTool.GetExString(exType) end
+
+---The screenshot's file for a screen name at a local time "yyyy-MM-dd-HHmmss".
+---@param screen string
+---@param time string
+---@return string
+function RunTimeTextExceptionTool.ScreenshotFile(screen, time) end
+
+---@param text UIText?
+---@return ExType
+function RunTimeTextExceptionTool.CheckTextRectOverride(text) end
+
+---@param text UIText?
+---@return Rect
+function RunTimeTextExceptionTool.GetUITextRect(text) end
+
+---@param a Rect
+---@param b Rect
+---@return Rect
+function RunTimeTextExceptionTool.Intersect(a, b) end
+
+---@param uitext UIText?
+---@param text string
+---@return boolean
+function RunTimeTextExceptionTool.GetIsTranslateForLocal(uitext, text) end
+
+function RunTimeTextExceptionTool.SetRunTimeTranslateFlag() end
+
+---@param str string
+---@return string
+function RunTimeTextExceptionTool.RemoveAllRichText(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.CheckChineseString(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.checkString(str) end
+
+---@return boolean
+function RunTimeTextExceptionTool.ExportReference() end
+
+---@param screen string
+---@param oldPath string
+---@return Texture2D?
+function RunTimeTextExceptionTool.LoadCurScreen(screen, oldPath) end
 
 ---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
 ---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
@@ -23274,6 +23913,70 @@ SetAsSiblingType = {
     FIRST = 2,
 }
 
+---One side of a battle: places its character by its camera's distance, fits the background to the
+---view, keeps the head near a point of the screen, and shakes.
+---@class SetBattlePos : Behaviour
+---@field playerRotateY number
+---@field playerScale number
+---@field baseUIPos Vector2 Where the head should appear, as a fraction of the screen.
+---@field curUIPos Vector2
+---@field id integer
+---@field cameraTarget Transform?
+---@field offsetRootNode Transform? Lowered by the head height, and shaken.
+---@field roleRootNode Transform?
+---@field bgRootNode Transform?
+---@field headNode Transform?
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field bShakeOn boolean
+---@field shakeTimeContinue number
+---@field lastPosition Vector3
+---@field listBGMats List<Material?>
+---@field size Vector2
+---@field offset Vector2
+---@field baseStrengh number
+---@field localPosition Vector3
+---@field curPlayerScale number
+---@field lastUIOffset Vector2
+---@field lookAtFrame integer
+---@field gogoodchair List<GameObject?>
+---@field gogooddesk List<GameObject?>
+SetBattlePos = {}
+
+---@param time number
+---@param strength number
+---@param curve AnimationCurve
+function SetBattlePos:Init(time, strength, curve) end
+
+function SetBattlePos:StartShake() end
+
+function SetBattlePos:DoShake() end
+
+function SetBattlePos:Reset() end
+
+---Corrects the head's place now and over the next three frames.
+function SetBattlePos:SimulateLookAt() end
+
+function SetBattlePos:_SimulateLookAt() end
+
+---@param camera Camera?
+---@param worldPosition Vector3
+---@return Vector2
+function SetBattlePos.GetUIPos(camera, worldPosition) end
+
+---@param texture Texture?
+function SetBattlePos:SetBGTex(texture) end
+
+---@param goodkey integer
+function SetBattlePos:SetGoodActive(goodkey) end
+
 ---Applies a profile asset and its own profile to the data of a target before its first frame.
 ---@class SetBindableObjectValue : Behaviour
 ---@field target GameObject? Unset: its own object.
@@ -23297,6 +24000,50 @@ SetBindableValueBehaviour = {}
 ---@overload fun(self: SetBindableValueBehaviour)
 ---@param data BindableObject?
 function SetBindableValueBehaviour:Apply(data) end
+
+---One opening line of up to three characters, facing the camera on a slanted diagonal that swings
+---into place.
+---@class SetStandBattlePos : Behaviour
+---@field globalRotateY number
+---@field playerRotateY number
+---@field playerScale number
+---@field horizontalSpace_0_1 number
+---@field horizontalSpace_1_2 number
+---@field verticalSpace number
+---@field leftToRight boolean
+---@field playerOffset List<Vector2> The line's local x and y, by character count (entry count - 1).
+---@field playerCount integer
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field id integer
+---@field cameraTarget Transform?
+---@field standPlayers List<StandPlayer?>
+---@field bgRootNode Transform?
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field startTime number
+---@field horizontalSpaceStart number
+---@field globalRotateYStart number
+---@field playerRotateYMove number
+---@field playerMoveOn boolean
+---@field originLocalPostion Vector3
+SetStandBattlePos = {}
+
+---@param time number
+---@param curve AnimationCurve
+function SetStandBattlePos:Init(time, curve) end
+
+function SetStandBattlePos:ResetBG() end
+
+function SetStandBattlePos:Reset() end
+
+function SetStandBattlePos:StartPlayerMove() end
+
+function SetStandBattlePos:UpdatePlayerMove() end
 
 ---A shader asset: GLSL ES passes grouped in sub-shaders by level of detail, with tags, render
 ---state, keywords and declared properties, read from the engine's shader text format (see
@@ -23454,6 +24201,69 @@ ShadowCastingMode = {
     TwoSided = 2,
     ShadowsOnly = 3,
 }
+
+---Shows a model up close: drags turn the model objects and move the camera up and down, and pinches
+---slide the camera between its start point and the top point, within a height window that narrows
+---as the camera comes closer.
+---@class ShowModelSetCamera : Behaviour
+---@field CutttorCam GameObject?
+---@field CameraTarget1 GameObject?
+---@field CameraTarget2 GameObject?
+---@field StartPos Vector3
+---@field InputPos1 Vector3
+---@field InputPos2 Vector3
+---@field TopPos Vector3
+---@field BottomPos Vector3
+---@field Scale number 0 at the start point, 1 at the top point.
+---@field MaxPosy number
+---@field MinPosy number
+---@field LastCamPosy number
+---@field Zoom string The axis that pinches move along: "X" or "Z".
+---@field UpDown string Must be "Y" for pinches to act.
+---@field OnUISW boolean
+---@field rotationModelSpeed number
+---@field IsWorld boolean
+---@field IsUpDown boolean
+ShowModelSetCamera = {}
+
+---@param camera GameObject?
+function ShowModelSetCamera:SetCutttorCam(camera) end
+
+---@param first GameObject?
+---@param second GameObject?
+function ShowModelSetCamera:SetCameraTarget(first, second) end
+
+---Also drives the camera by gestures over the interface while set.
+---@param onUI boolean
+function ShowModelSetCamera:SetOnUI(onUI) end
+
+---@param zoom string
+---@param upDown string
+---@param world boolean
+function ShowModelSetCamera:SetCameraXY(zoom, upDown, world) end
+
+---@param upDown boolean
+function ShowModelSetCamera:SetCamIsUpDown(upDown) end
+
+---@param start Vector3
+---@param first Vector3
+---@param second Vector3
+function ShowModelSetCamera:SetCamPos(start, first, second) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch(distance) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch_XY(distance) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch_ZY(distance) end
+
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnPinch(gesture) end
+
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnDrag(gesture) end
 
 ---@enum ShowResult
 ShowResult = {
@@ -23993,6 +24803,12 @@ function SkeletonBindHelper:AddExtraBind(bind) end
 ---@class SkeletonManifest : DataAsset
 SkeletonManifest = {}
 
+---What the skill editor previews through.
+---@class SkillEditorBase : Object
+---@field preViewDelegate (fun())?
+---@overload fun(): SkillEditorBase
+SkillEditorBase = {}
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -24010,6 +24826,7 @@ SkinQuality = {
 ---@field rootBone Transform?
 ---@field quality SkinQuality
 ---@field updateWhenOffscreen boolean
+---@field localBounds Bounds
 SkinnedMeshRenderer = {}
 
 ---0 ..
@@ -24745,6 +25562,26 @@ function StageManager.Photo:Create() end
 ---Unpublishes the texture (unless another took the name meanwhile) and gives it back.
 function StageManager.Photo:Release() end
 
+---A stand point of the opening line: lifts or lowers its character so that heads line up.
+---@class StandPlayer : Behaviour
+---@field headNode Transform?
+---@field rootNode Transform?
+---@field yOffset number
+---@field height number The character's measured height, head to root, in the line's units.
+---@field standHeight number
+---@field scale number
+---@field bRet boolean A height correction is due at the end of the frame.
+StandPlayer = {}
+
+---@param head Transform?
+---@param root Transform?
+function StandPlayer:SetNode(head, root) end
+
+---@param offset number
+function StandPlayer:SetYOffset(offset) end
+
+function StandPlayer:Reset() end
+
 ---A desktop source that simulates mouse buttons; nothing selects it.
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
@@ -25228,6 +26065,28 @@ TargetGroupRotationMode = {
     ---The members' rotations averaged by weight.
     GroupAverage = 1,
 }
+
+---The pinch deviations that a development scene reads.
+---@class TestPicToPinchRole
+TestPicToPinchRole = {}
+
+---Every line of the file, each followed by ","; `IOError` when it cannot be read.
+---@return string
+function TestPicToPinchRole.ReadXy_deviation() end
+
+---One texture that a mesh can wear, with the name of its twin of another resolution.
+---@class TexElement : Object
+---@field Part string
+---@field Name string
+---@field TexType string
+---@field TwinName string? None and "" differ: only none is reported as missing.
+---@field Path string
+---@field WhichMesh string
+---@field Tex2d Texture2D?
+---@field TexSize integer
+---@overload fun(): TexElement
+---@overload fun(path: string, part: string, texType: string, twinName: string, whichMesh: string): TexElement
+TexElement = {}
 
 ---A text drawn on a canvas: laid out by the text generator in its rectangle, one quad for every
 ---UTF-16 unit of its markup, with the font's glyph atlas as its texture. It is a layout element
@@ -28629,6 +29488,47 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---Plays a video through a video player on an interface template, passes the player's events on to a
+---script callback and, when the video finishes or is stopped, applies an end action.
+---@class UIMediaPlayer : Behaviour
+---@field mediaPlayer VideoPlayer?
+---@field location VideoPlayer.FileLocation
+---@field path string
+---@field autoPlay boolean
+---@field autoResume boolean Kept for templates; playback does not read it.
+---@field endAction UIMediaPlayer.EndAction
+---@field m_isStop boolean
+---@field OnMedioPlayerEventDelegate (fun(arg1: integer, arg2: integer))? (event type, error code), as the video player numbers them.
+UIMediaPlayer = {}
+
+---Opens `videoPath` and plays it at once; a file that cannot be opened reaches the callback as an
+---error (6) with the code for a failed load (100), and nothing else happens.
+---@param videoPath string
+function UIMediaPlayer:Play(videoPath) end
+
+function UIMediaPlayer:Pause() end
+
+function UIMediaPlayer:Resume() end
+
+---Stops and applies the end action, unless already stopped.
+function UIMediaPlayer:Stop() end
+
+function UIMediaPlayer:Close() end
+
+---Where the video player's events are wired on the template.
+---@param player Object?
+---@param eventType integer
+---@param errorCode integer
+function UIMediaPlayer:OnMediaPlayerEvent(player, eventType, errorCode) end
+
+---@enum UIMediaPlayer.EndAction
+UIMediaPlayer.EndAction = {
+    Repeat = 0,
+    Stop = 1,
+    Hide = 2,
+    Close = 3,
+}
+
 ---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
 ---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
 ---nothing.
@@ -29448,6 +30348,15 @@ Vector2Event = {}
 ---@param argument Vector2
 function Vector2Event:Invoke(argument) end
 
+---A 2D vector of integers: grid cells, pixel positions and sizes. Arithmetic wraps on overflow, and
+---dividing by zero raises `ArgumentError`.
+---@class Vector2Int
+---@field x integer
+---@field y integer
+---@overload fun(): Vector2Int
+---@overload fun(x: integer, y: integer): Vector2Int
+Vector2Int = {}
+
 ---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
 ---@field x number
@@ -29787,6 +30696,60 @@ VerticalWrapMode = {
     Overflow = 1,
 }
 
+---Plays a video file into a texture that a raw interface image shows. The file is read and decoded
+---on a thread of its own into a few reused frames; the main thread shows the frame that is due by
+---the player's own clock, which advances with the game's frame time.
+---@class VideoPlayer : Behaviour
+---@field m_TargetImage RawImage?
+---@field isPlaying boolean
+---@field isOpen boolean
+---@field time number Seconds from the start of the video.
+---@field duration number Seconds; 0 when not known.
+---@field width integer
+---@field height integer
+---@field texture Texture2D?
+---@field path string
+VideoPlayer = {}
+
+---Opens a file and reads its streams; false, with nothing raised, when it cannot be opened.
+---@param location VideoPlayer.FileLocation
+---@param path string
+---@param autoPlay boolean
+---@return boolean
+function VideoPlayer:OpenMedia(location, path, autoPlay) end
+
+function VideoPlayer:Play() end
+
+function VideoPlayer:Pause() end
+
+---Stops and goes back to the start.
+function VideoPlayer:Stop() end
+
+---Ends the decoding thread and lets go of the file.
+function VideoPlayer:CloseMedia() end
+
+---The numbers that event handlers receive.
+---@enum VideoPlayer.EventType
+VideoPlayer.EventType = {
+    MetaDataReady = 0,
+    ReadyToPlay = 1,
+    Started = 2,
+    FirstFrameReady = 3,
+    FinishedPlaying = 4,
+    Closing = 5,
+    Error = 6,
+    Stalled = 8,
+    Unstalled = 9,
+    ResolutionChanged = 10,
+}
+
+---How a path is resolved. The values are those of stored templates.
+---@enum VideoPlayer.FileLocation
+VideoPlayer.FileLocation = {
+    AbsolutePath = 0,
+    RelativeToStreamingAssetsFolder = 1,
+}
+
 ---A named axis that on-screen controls and scripts set in place of a device.
 ---@class VirtualAxis : Object
 ---@field name string
@@ -30000,6 +30963,13 @@ VolumeProfile = {}
 WXTouchEndHelper = {}
 
 function WXTouchEndHelper:SetValue() end
+
+---One side of a wall: the floor it belongs to and the direction it faces.
+---@class WallInfo
+---@field layer integer
+---@field dir integer
+---@overload fun(): WallInfo
+WallInfo = {}
 
 ---@class WayPointPathPlayableAsset : PlayableAsset
 ---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
@@ -30345,3 +31315,27 @@ ZQTexture2D = {}
 ---Scales textures on the device. Only its static member is used.
 ---@class tailor : Component
 tailor = {}
+
+---Hides or shows its wall object for the camera that its caller reports: a wall facing a direction
+---listed for the camera's direction is hidden on the camera's floor, while the camera is turned and
+---placed within the limits.
+---@class wallControl : Component
+---@field configInfo Map<integer, List<integer>> Camera direction (from 1) to the wall directions hidden from it.
+---@field m_rotateY number The largest camera rotation, and the largest distance, for which walls hide.
+---@field m_distance number
+---@field wallInfos List<WallInfo>
+wallControl = {}
+
+---Lists entry i under camera direction i + 1 where that direction has none yet, and replaces the
+---limits.
+---@param directions List<List<integer>>
+---@param rotateY number
+---@param distance number
+function wallControl:InitWall(directions, rotateY, distance) end
+
+---Shows or hides the object; a camera direction without a list leaves it as it is.
+---@param camLayer integer
+---@param camDir integer
+---@param rotatey number
+---@param distance number
+function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end
