@@ -5605,19 +5605,19 @@ CameraType = {
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(useAspect: boolean, aspect: Vector2): userdata
----@return userdata
+---@overload fun(useAspect: boolean, aspect: Vector2): Vector2Int
+---@return Vector2Int
 function CameraUtility.GetScreenSize() end
 
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetScreenAspectSize(aspect) end
 
 ---The largest size of the aspect ratio inside `size`.
 ---@overload fun(size: Vector2, aspect: Vector2): Vector2
----@param size userdata
+---@param size Vector2Int
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetAspectSize(size, aspect) end
 
 ---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
@@ -9453,6 +9453,33 @@ function EventSystem:SetSelectedGameObject(selected) end
 ---@param selected GameObject?
 ---@param data BaseEventData?
 function EventSystem:SetSelectedGameObject(selected, data) end
+
+---One finding: the text, where it sits and the screenshot that shows it.
+---@class ExTextClass : Object
+---@field key string
+---@field str string
+---@field path string
+---@field screen string
+---@field imgPath string
+---@field exType integer
+---@field rect Rect
+---@field time string
+---@overload fun(): ExTextClass
+ExTextClass = {}
+
+---What a check found wrong with a text.
+---@enum ExType
+ExType = {
+    None = -1,
+    Translation = 0,
+    NoShow = 1,
+    WordEx = 2,
+    NoEnough = 3,
+    VerticalText = 4,
+    SuperUIBox = 5,
+    TextRectOverride = 6,
+    Unknown = 7,
+}
 
 ---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
@@ -20835,6 +20862,28 @@ RandomMoveController = {}
 ---@field uvRect Rect
 RawImage = {}
 
+---A flipbook: steps the texture rectangle of the raw image on the same object through the cells of
+---a sprite sheet over `duration`, from the top-left cell rightwards and row by row downwards;
+---backwards when `speed` is negative, once or in a loop.
+---@class RawImagePlayer : Behaviour
+---@field duration number
+---@field size Vector2Int Columns and rows.
+---@field loop boolean Wraps around at the ends, and starts playing on waking.
+---@field speed number
+---@field total integer Cells used, when above 0.
+---@field time number
+---@field invertPlay boolean
+---@field isPlaying boolean
+RawImagePlayer = {}
+
+---Starts from the first cell, or from the end when playing backwards once.
+function RawImagePlayer:Play() end
+
+function RawImagePlayer:Stop() end
+
+---@param time number
+function RawImagePlayer:SetTime(time) end
+
 ---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
@@ -20985,7 +21034,7 @@ RectAnchor = {
 ---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
+---@field softness Vector2Int The softness of the edges in canvas units, horizontal and vertical.
 ---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
@@ -22200,11 +22249,79 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
----coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
----texture.
+---The run-time text checker. A tester's tool sets the switches and calls `CheckScreen` with a
+---screen's object: every text under it that is untranslated for the locale, shows nothing, lacks a
+---glyph, does not fit, runs wrongly in a tall box or bursts out of the image behind it becomes a
+---record; the screen is captured with the findings framed in red, and the records go into an XML
+---file beside the screenshots, under the persistent data folder.
 ---@class RunTimeTextExceptionTool
+---@field gCollect boolean
+---@field gTranslation boolean
+---@field gVertical boolean
+---@field gSuperUI boolean
+---@field m_exData List<ExTextClass?>
+---@field m_checkedScreens List<string>
+---@field rootPath string
+---@field photoPath string
+---@field xmlPath string
 RunTimeTextExceptionTool = {}
+
+---For scripts: (result, texture, file).
+---@param obj GameObject?
+---@param uiName string
+---@param force boolean
+---@return { Item1: integer, Item2: Texture2D?, Item3: string }
+function RunTimeTextExceptionTool.CheckScreen(obj, uiName, force) end
+
+---@param exType integer
+---@return string
+function RunTimeTextExceptionTool.GetExString(exType) end
+
+---The screenshot's file for a screen name at a local time "yyyy-MM-dd-HHmmss".
+---@param screen string
+---@param time string
+---@return string
+function RunTimeTextExceptionTool.ScreenshotFile(screen, time) end
+
+---@param text UIText?
+---@return ExType
+function RunTimeTextExceptionTool.CheckTextRectOverride(text) end
+
+---@param text UIText?
+---@return Rect
+function RunTimeTextExceptionTool.GetUITextRect(text) end
+
+---@param a Rect
+---@param b Rect
+---@return Rect
+function RunTimeTextExceptionTool.Intersect(a, b) end
+
+---@param uitext UIText?
+---@param text string
+---@return boolean
+function RunTimeTextExceptionTool.GetIsTranslateForLocal(uitext, text) end
+
+function RunTimeTextExceptionTool.SetRunTimeTranslateFlag() end
+
+---@param str string
+---@return string
+function RunTimeTextExceptionTool.RemoveAllRichText(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.CheckChineseString(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.checkString(str) end
+
+---@return boolean
+function RunTimeTextExceptionTool.ExportReference() end
+
+---@param screen string
+---@param oldPath string
+---@return Texture2D?
+function RunTimeTextExceptionTool.LoadCurScreen(screen, oldPath) end
 
 ---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
 ---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
@@ -29343,6 +29460,47 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---Plays a video through a video player on an interface template, passes the player's events on to a
+---script callback and, when the video finishes or is stopped, applies an end action.
+---@class UIMediaPlayer : Behaviour
+---@field mediaPlayer VideoPlayer?
+---@field location VideoPlayer.FileLocation
+---@field path string
+---@field autoPlay boolean
+---@field autoResume boolean Kept for templates; playback does not read it.
+---@field endAction UIMediaPlayer.EndAction
+---@field m_isStop boolean
+---@field OnMedioPlayerEventDelegate (fun(arg1: integer, arg2: integer))? (event type, error code), as the video player numbers them.
+UIMediaPlayer = {}
+
+---Opens `videoPath` and plays it at once; a file that cannot be opened reaches the callback as an
+---error (6) with the code for a failed load (100), and nothing else happens.
+---@param videoPath string
+function UIMediaPlayer:Play(videoPath) end
+
+function UIMediaPlayer:Pause() end
+
+function UIMediaPlayer:Resume() end
+
+---Stops and applies the end action, unless already stopped.
+function UIMediaPlayer:Stop() end
+
+function UIMediaPlayer:Close() end
+
+---Where the video player's events are wired on the template.
+---@param player Object?
+---@param eventType integer
+---@param errorCode integer
+function UIMediaPlayer:OnMediaPlayerEvent(player, eventType, errorCode) end
+
+---@enum UIMediaPlayer.EndAction
+UIMediaPlayer.EndAction = {
+    Repeat = 0,
+    Stop = 1,
+    Hide = 2,
+    Close = 3,
+}
+
 ---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
 ---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
 ---nothing.
@@ -30203,6 +30361,15 @@ Vector2Event = {}
 ---@param argument Vector2
 function Vector2Event:Invoke(argument) end
 
+---A 2D vector of integers: grid cells, pixel positions and sizes. Arithmetic wraps on overflow, and
+---dividing by zero raises `ArgumentError`.
+---@class Vector2Int
+---@field x integer
+---@field y integer
+---@overload fun(): Vector2Int
+---@overload fun(x: integer, y: integer): Vector2Int
+Vector2Int = {}
+
 ---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
 ---@field x number
@@ -30540,6 +30707,60 @@ VerticalLayoutGroup = {}
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
+}
+
+---Plays a video file into a texture that a raw interface image shows. The file is read and decoded
+---on a thread of its own into a few reused frames; the main thread shows the frame that is due by
+---the player's own clock, which advances with the game's frame time.
+---@class VideoPlayer : Behaviour
+---@field m_TargetImage RawImage?
+---@field isPlaying boolean
+---@field isOpen boolean
+---@field time number Seconds from the start of the video.
+---@field duration number Seconds; 0 when not known.
+---@field width integer
+---@field height integer
+---@field texture Texture2D?
+---@field path string
+VideoPlayer = {}
+
+---Opens a file and reads its streams; false, with nothing raised, when it cannot be opened.
+---@param location VideoPlayer.FileLocation
+---@param path string
+---@param autoPlay boolean
+---@return boolean
+function VideoPlayer:OpenMedia(location, path, autoPlay) end
+
+function VideoPlayer:Play() end
+
+function VideoPlayer:Pause() end
+
+---Stops and goes back to the start.
+function VideoPlayer:Stop() end
+
+---Ends the decoding thread and lets go of the file.
+function VideoPlayer:CloseMedia() end
+
+---The numbers that event handlers receive.
+---@enum VideoPlayer.EventType
+VideoPlayer.EventType = {
+    MetaDataReady = 0,
+    ReadyToPlay = 1,
+    Started = 2,
+    FirstFrameReady = 3,
+    FinishedPlaying = 4,
+    Closing = 5,
+    Error = 6,
+    Stalled = 8,
+    Unstalled = 9,
+    ResolutionChanged = 10,
+}
+
+---How a path is resolved. The values are those of stored templates.
+---@enum VideoPlayer.FileLocation
+VideoPlayer.FileLocation = {
+    AbsolutePath = 0,
+    RelativeToStreamingAssetsFolder = 1,
 }
 
 ---A named axis that on-screen controls and scripts set in place of a device.

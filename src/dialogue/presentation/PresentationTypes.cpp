@@ -6,6 +6,7 @@
 #include "dialogue/presentation/GraphicMaterialBinds.h"
 #include "dialogue/presentation/GuideRegistry.h"
 #include "dialogue/presentation/HoleImage.h"
+#include "dialogue/presentation/MediaPlayers.h"
 #include "dialogue/presentation/MotionAndLines.h"
 #include "dialogue/presentation/ParticleEvents.h"
 #include "dialogue/presentation/ParticleMotion.h"
@@ -15,6 +16,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/reflect/Registry.h"
+#include "engine/video/VideoPlayer.h"
 #include "stage/input/StageInputTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
 
@@ -27,6 +29,7 @@ void RegisterPresentationTypes() {
     RegisterStageInputTypes();
     RegisterTimelineCoreTypes();
     RegisterAnimTweenTypes();
+    RegisterVideoTypes();
     Registry& registry = Registry::Instance();
     registry.Register<GuideManager>();
     registry.Register<GuideTarget>();
@@ -38,6 +41,9 @@ void RegisterPresentationTypes() {
     registry.Register<HoleImageBase>();
     registry.Register<HoleImage>();
     registry.Register<HoleImageRound>();
+    registry.Register<UIMediaPlayer::EndAction>();
+    registry.Register<UIMediaPlayer>();
+    registry.Register<RawImagePlayer>();
     registry.Register<QualityLOD>();
     registry.Register<IQualityLodListener>();
     registry.Register<QualityLodManager>();

@@ -13,6 +13,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 #include "engine/reflect/Registry.h"
@@ -79,6 +80,13 @@ void Describe(TypeBuilder<Vector2>& type) {
             "left", +[] { return Vector2::left; }, Script)
         .Property(
             "right", +[] { return Vector2::right; }, Script);
+}
+
+void Describe(TypeBuilder<Vector2Int>& type) {
+    type.Field("x", &Vector2Int::x, Stored | Script)
+        .Field("y", &Vector2Int::y, Stored | Script)
+        .Constructor<>()
+        .Constructor<int32_t, int32_t>();
 }
 
 void Describe(TypeBuilder<Vector3>& type) {
@@ -384,6 +392,7 @@ void Describe(TypeBuilder<AnimationCurve>& type) {
 void RegisterCoreTypes() {
     auto& registry = Registry::Instance();
     registry.Register<Vector2>();
+    registry.Register<Vector2Int>();
     registry.Register<Vector3>();
     registry.Register<Vector4>();
     registry.Register<Quaternion>();
