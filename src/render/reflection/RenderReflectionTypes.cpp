@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/reflection/CubeReflection.h"
+#include "render/reflection/MirrorSystem.h"
 
 namespace Vantor {
 
@@ -11,6 +12,8 @@ void RegisterRenderReflectionTypes() {
     auto& registry = Registry::Instance();
     registry.Register<PlanerCubeReflection>();
     registry.Register<ReflectionCubeStaticShadow>();
+    registry.Register<MirrorSystem>();
+    registry.Register<MirrorCamera>();
     registry.Finish();
 }
 
