@@ -1,5 +1,6 @@
 #include "render/reflection/RenderReflectionTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/reflection/CubeReflection.h"
@@ -14,6 +15,9 @@ void RegisterRenderReflectionTypes() {
     registry.Register<ReflectionCubeStaticShadow>();
     registry.Register<MirrorSystem>();
     registry.Register<MirrorCamera>();
+    ClassState::Keep(MirrorSystem::s_maskLayerStr);
+    ClassState::Keep(MirrorSystem::s_EnableAllSystem);
+    ClassState::Keep(MirrorSystem::s_MirrorRTScale);
     registry.Finish();
 }
 

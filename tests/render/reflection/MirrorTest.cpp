@@ -52,10 +52,6 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         RegisterRenderReflectionTypes();
-        MirrorSystem::s_maskLayerStr.clear();
-        MirrorSystem::s_EnableAllSystem = true;
-        MirrorSystem::s_MirrorRTScale = 1.0f;
-        QKMirrorForwardRendererRuntimeData::EnableGuassBlurAll = true;
         m_MirrorData = MakeRef<QKMirrorForwardRendererData>();
         m_Asset = MakeRef<PipelineAsset>();
         m_Asset->SetRendererDataList({MakeRef<QKSceneForwardRendererData>(),
