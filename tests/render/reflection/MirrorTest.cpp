@@ -257,6 +257,29 @@ TEST_F(Mirror, ObjectsInFrontAreMirroredAndThoseBehindAreClipped) {
         << hidden.r << " " << hidden.g << " " << hidden.b << " " << hidden.a;
 }
 
+TEST_F(Mirror, TheSkyInTheMirrorLooksAlongEachPixelsRay) {
+    VANTOR_NEED_DRAWING();
+    Camera* main = MainCamera(96, 96);
+    main->clearFlags = CameraClearFlags::Skybox;
+    MirrorSystem* mirror = MakeMirror(main, true);
+    // Turned about the vertical, so that its plane is oblique to the view; a vertical mirror
+    // keeps each ray's height, and so the colour of this sky.
+    mirror->transform()->SetRotation(Quaternion::Euler(0.0f, 35.0f, 0.0f));
+    Frame();
+    Frame();
+    Frame();
+    RenderTexture& texture = *mirror->m_MirrorCamera.TryGet()->texture();
+    Save(texture, "mirror-sky");
+    int last = texture.width() - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}, {last / 2, 0}}) {
+        Color seen = texture.ReadPixels(x, y, 1, 1).at(0);
+        Color direct = m_MainTarget->ReadPixels(x * 2, y * 2, 1, 1).at(0);
+        EXPECT_TRUE(Near(seen, direct, 0.03f))
+            << x << "," << y << ": " << seen.r << " " << seen.g << " " << seen.b << " against "
+            << direct.r << " " << direct.g << " " << direct.b;
+    }
+}
+
 TEST_F(Mirror, AHiddenMirrorDoesNotRender) {
     VANTOR_NEED_DRAWING();
     Camera* main = MainCamera(64, 64);
