@@ -1012,13 +1012,15 @@ function AnimatorOverrideController:GetOverride(originalClip) end
 ---@param clip AnimationClip?
 function AnimatorOverrideController:SetOverride(originalClip, clip) end
 
----@param arg1 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param name string
 ---@return AnimationClip?
-function AnimatorOverrideController:LuaIndexGet(arg1) end
+function AnimatorOverrideController:LuaIndexGet(name) end
 
----@param arg1 string
----@param arg2 AnimationClip?
-function AnimatorOverrideController:LuaIndexSet(arg1, arg2) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param name string
+---@param clip AnimationClip?
+function AnimatorOverrideController:LuaIndexSet(name, clip) end
 
 ---A named state of a layer: the clip that it plays and how fast.
 ---@class AnimatorState
@@ -1048,6 +1050,14 @@ function AnimatorStateInfo:IsName(name) end
 ---@param tag string
 ---@return boolean
 function AnimatorStateInfo:IsTag(tag) end
+
+---One state of an animator sequence and how long it lasts.
+---@class AnimatorStateIntanel
+---@field StateName string
+---@field Duration number Seconds.
+---@field MotionName string Kept with the record; nothing reads it.
+---@overload fun(): AnimatorStateIntanel
+AnimatorStateIntanel = {}
 
 ---Which clock moves an animator. The values are those of stored content.
 ---@enum AnimatorUpdateMode
@@ -1398,6 +1408,7 @@ function AppRuntime.Initialize() end
 ---@field dataPath string
 ---@field streamingAssetsPath string
 ---@field internetReachability NetworkReachability Judged from the network interfaces, unless set.
+---@field isPlaying boolean Whether the game is being played, as in the player, rather than edited or previewed by a tool.
 ---@field targetFrameRate integer The frame rate that the loop aims for; -1 for the platform's default.
 ---@field runInBackground boolean Whether the loop keeps running while the window is in the background.
 Application = {}
@@ -1885,7 +1896,7 @@ function AudioPlayManager:DoGetEventId(name) end
 ---@field isMute boolean
 ---@field volume number
 ---@field playbackRate number
----@overload fun(arg1: AudioPlayType, arg2: boolean, arg3: boolean, arg4: boolean): AudioPlayManager.AudioPlayInstance
+---@overload fun(audioType: AudioPlayType, single: boolean, download: boolean, autoPlay: boolean): AudioPlayManager.AudioPlayInstance
 AudioPlayManager.AudioPlayInstance = {}
 
 ---@param key string
@@ -2295,6 +2306,56 @@ function BattleCameraControl.ClampAngle(angle, min, max) end
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean Enabled, and its object active in the hierarchy.
 Behaviour = {}
+
+---A cubic Bezier curve that keeps its polynomial coefficients until a point changes.
+---@class Bezier
+---@field p0 Vector3
+---@field p1 Vector3
+---@field p2 Vector3
+---@field p3 Vector3
+---@field ti number Kept with the curve; nothing reads it.
+---@overload fun(start: Vector3, control1: Vector3, control2: Vector3, end: Vector3): Bezier
+Bezier = {}
+
+---The point at `t`, which is not clamped.
+---@param t number
+---@return Vector3
+function Bezier:GetPointAtTime(t) end
+
+---How the two controls beside a joint of a spline follow each other.
+---@enum BezierControlPointMode
+BezierControlPointMode = {
+    Free = 0,
+    Aligned = 1,
+    Mirrored = 2,
+}
+
+---What the Bezier tracks share: the target they carry and where it stood before they first moved
+---it, which stopping gives back.
+---@class BezierTrackBase : TweenBase
+---@field targetObj Transform?
+BezierTrackBase = {}
+
+---Points and tangents of quadratic and cubic Bezier curves; `t` is clamped to 0 to 1 except in the
+---quadratic derivative.
+---@class BezierUtility
+BezierUtility = {}
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetPoint(p0, p1, p2, t) end
+
+---@overload fun(p0: Vector3, p1: Vector3, p2: Vector3, p3: Vector3, t: number): Vector3
+---@param p0 Vector3
+---@param p1 Vector3
+---@param p2 Vector3
+---@param t number
+---@return Vector3
+function BezierUtility.GetFirstDerivative(p0, p1, p2, t) end
 
 ---Follows an asset key: textures, sprites, materials or any other engine object.
 ---@class BindAssetListener : BindBaseListener
@@ -3315,23 +3376,27 @@ BindableAssetProperty = {}
 ---@param arg2 Object?
 function BindableAssetProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Object?
-function BindableAssetProperty:Get(arg1) end
+function BindableAssetProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableAssetProperty:Has(arg1) end
+function BindableAssetProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Object?, arg2: Object?, arg3: string))?
-function BindableAssetProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Object?, arg2: Object?, arg3: string))?
+function BindableAssetProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableAssetProperty:GetKeys() end
 
@@ -3341,12 +3406,15 @@ function BindableAssetProperty:GetValueKeys() end
 ---@return List<string>
 function BindableAssetProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableAssetProperty:Clear() end
 
 function BindableAssetProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableAssetProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableAssetProperty:ClearValue(makeChange) end
 
 ---@class BindableBoolProperty : Object
 ---@field onPropertyChanged Event<fun(arg1: string, arg2: boolean)>
@@ -3359,23 +3427,27 @@ BindableBoolProperty = {}
 ---@param arg2 boolean
 function BindableBoolProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return boolean
-function BindableBoolProperty:Get(arg1) end
+function BindableBoolProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableBoolProperty:Has(arg1) end
+function BindableBoolProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: boolean, arg2: boolean, arg3: string))?
-function BindableBoolProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: boolean, arg2: boolean, arg3: string))?
+function BindableBoolProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableBoolProperty:GetKeys() end
 
@@ -3385,14 +3457,16 @@ function BindableBoolProperty:GetValueKeys() end
 ---@return List<string>
 function BindableBoolProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableBoolProperty:Clear() end
 
 function BindableBoolProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 boolean
-function BindableBoolProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue boolean
+---@param oldValue boolean
+function BindableBoolProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableBoolProperty:ClearValue() end
 
@@ -3408,23 +3482,27 @@ BindableColorProperty = {}
 ---@param arg2 Color
 function BindableColorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Color
-function BindableColorProperty:Get(arg1) end
+function BindableColorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableColorProperty:Has(arg1) end
+function BindableColorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Color, arg2: Color, arg3: string))?
-function BindableColorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Color, arg2: Color, arg3: string))?
+function BindableColorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableColorProperty:GetKeys() end
 
@@ -3434,14 +3512,16 @@ function BindableColorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableColorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableColorProperty:Clear() end
 
 function BindableColorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Color
----@param arg3 Color
-function BindableColorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Color
+---@param oldValue Color
+function BindableColorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableColorProperty:ClearValue() end
 
@@ -3465,23 +3545,27 @@ BindableDataProperty = {}
 ---@param arg2 BindableObject?
 function BindableDataProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return BindableObject?
-function BindableDataProperty:Get(arg1) end
+function BindableDataProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableDataProperty:Has(arg1) end
+function BindableDataProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
-function BindableDataProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: BindableObject?, arg2: BindableObject?, arg3: string))?
+function BindableDataProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableDataProperty:GetKeys() end
 
@@ -3491,12 +3575,15 @@ function BindableDataProperty:GetValueKeys() end
 ---@return List<string>
 function BindableDataProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableDataProperty:Clear() end
 
 function BindableDataProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableDataProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableDataProperty:ClearValue(makeChange) end
 
 ---The named events of a data object: per key an ordered list of handlers, and one table-wide event
 ---that hears every trigger. A key stays listed once it had a handler, even when its list is empty
@@ -3575,23 +3662,27 @@ BindableFloatProperty = {}
 ---@param arg2 number
 function BindableFloatProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return number
-function BindableFloatProperty:Get(arg1) end
+function BindableFloatProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableFloatProperty:Has(arg1) end
+function BindableFloatProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: number, arg2: number, arg3: string))?
-function BindableFloatProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: number, arg2: number, arg3: string))?
+function BindableFloatProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableFloatProperty:GetKeys() end
 
@@ -3601,14 +3692,16 @@ function BindableFloatProperty:GetValueKeys() end
 ---@return List<string>
 function BindableFloatProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableFloatProperty:Clear() end
 
 function BindableFloatProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 number
----@param arg3 number
-function BindableFloatProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue number
+---@param oldValue number
+function BindableFloatProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableFloatProperty:ClearValue() end
 
@@ -3624,23 +3717,27 @@ BindableGameObjectProperty = {}
 ---@param arg2 GameObject?
 function BindableGameObjectProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return GameObject?
-function BindableGameObjectProperty:Get(arg1) end
+function BindableGameObjectProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableGameObjectProperty:Has(arg1) end
+function BindableGameObjectProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
-function BindableGameObjectProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: GameObject?, arg2: GameObject?, arg3: string))?
+function BindableGameObjectProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableGameObjectProperty:GetKeys() end
 
@@ -3650,12 +3747,15 @@ function BindableGameObjectProperty:GetValueKeys() end
 ---@return List<string>
 function BindableGameObjectProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableGameObjectProperty:Clear() end
 
 function BindableGameObjectProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableGameObjectProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableGameObjectProperty:ClearValue(makeChange) end
 
 ---Integers, equal when the same.
 ---@class BindableIntProperty : Object
@@ -3669,23 +3769,27 @@ BindableIntProperty = {}
 ---@param arg2 integer
 function BindableIntProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return integer
-function BindableIntProperty:Get(arg1) end
+function BindableIntProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableIntProperty:Has(arg1) end
+function BindableIntProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: integer, arg2: integer, arg3: string))?
-function BindableIntProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: integer, arg2: integer, arg3: string))?
+function BindableIntProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableIntProperty:GetKeys() end
 
@@ -3695,14 +3799,16 @@ function BindableIntProperty:GetValueKeys() end
 ---@return List<string>
 function BindableIntProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableIntProperty:Clear() end
 
 function BindableIntProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
-function BindableIntProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue integer
+---@param oldValue integer
+function BindableIntProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableIntProperty:ClearValue() end
 
@@ -4252,23 +4358,27 @@ BindableStringProperty = {}
 ---@param arg2 string?
 function BindableStringProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return string?
-function BindableStringProperty:Get(arg1) end
+function BindableStringProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableStringProperty:Has(arg1) end
+function BindableStringProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: string?, arg2: string?, arg3: string))?
-function BindableStringProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: string?, arg2: string?, arg3: string))?
+function BindableStringProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableStringProperty:GetKeys() end
 
@@ -4278,12 +4388,15 @@ function BindableStringProperty:GetValueKeys() end
 ---@return List<string>
 function BindableStringProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableStringProperty:Clear() end
 
 function BindableStringProperty:ClearListener() end
 
----@param arg1? boolean
-function BindableStringProperty:ClearValue(arg1) end
+---With makeChange, every key first hears (none, old value, key), while the store still holds all
+---its values; then the values go.
+---@param makeChange? boolean
+function BindableStringProperty:ClearValue(makeChange) end
 
 ---Binds the bindable value and event tracks to the play's scene objects.
 ---@class BindableTimelineExtension
@@ -4333,23 +4446,27 @@ BindableVectorProperty = {}
 ---@param arg2 Vector4
 function BindableVectorProperty:Set(arg1, arg2) end
 
----@param arg1 string
+---Whether the key holds a value; value receives it, or the default of the type.
+---@param key string
 ---@return boolean
 ---@return Vector4
-function BindableVectorProperty:Get(arg1) end
+function BindableVectorProperty:Get(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function BindableVectorProperty:Has(arg1) end
+function BindableVectorProperty:Has(key) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:AddListener(arg1, arg2) end
+---A missing callback or an empty key is ignored.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:AddListener(key, callback) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
-function BindableVectorProperty:RemoveListener(arg1, arg2) end
+---Removes the first equal listener of the key.
+---@param key string
+---@param callback (fun(arg1: Vector4, arg2: Vector4, arg3: string))?
+function BindableVectorProperty:RemoveListener(key, callback) end
 
+---The keys with a value, then those with listeners only, each once.
 ---@return List<string>
 function BindableVectorProperty:GetKeys() end
 
@@ -4359,14 +4476,16 @@ function BindableVectorProperty:GetValueKeys() end
 ---@return List<string>
 function BindableVectorProperty:GetListenerKeys() end
 
+---Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableVectorProperty:Clear() end
 
 function BindableVectorProperty:ClearListener() end
 
----@param arg1 string
----@param arg2 Vector4
----@param arg3 Vector4
-function BindableVectorProperty:OnValueChange(arg1, arg2, arg3) end
+---Runs one notification without touching the values.
+---@param key string
+---@param newValue Vector4
+---@param oldValue Vector4
+function BindableVectorProperty:OnValueChange(key, newValue, oldValue) end
 
 function BindableVectorProperty:ClearValue() end
 
@@ -4418,50 +4537,50 @@ BoneWeight = {}
 ---@overload fun(center: Vector3, size: Vector3): Bounds
 Bounds = {}
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return boolean
-function Bounds.Contains(arg1, arg2) end
+function Bounds.Contains(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.Intersects(arg1, arg2) end
+function Bounds.Intersects(a, b) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return Vector3
-function Bounds.ClosestPoint(arg1, arg2) end
+function Bounds.ClosestPoint(b, point) end
 
----@param arg1 Bounds
----@param arg2 Vector3
+---@param b Bounds
+---@param point Vector3
 ---@return number
-function Bounds.SqrDistance(arg1, arg2) end
+function Bounds.SqrDistance(b, point) end
 
----@param arg1 Bounds
----@param arg2 Bounds
+---@param a Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds.__eq(arg1, arg2) end
+function Bounds.__eq(a, b) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return string
-function Bounds.__tostring(arg1) end
+function Bounds.__tostring(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return boolean
-function Bounds:Contains(arg1) end
+function Bounds:Contains(point) end
 
----@param arg1 Bounds
+---@param b Bounds
 ---@return boolean
-function Bounds:Intersects(arg1) end
+function Bounds:Intersects(b) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return Vector3
-function Bounds:ClosestPoint(arg1) end
+function Bounds:ClosestPoint(point) end
 
----@param arg1 Vector3
+---@param point Vector3
 ---@return number
-function Bounds:SqrDistance(arg1) end
+function Bounds:SqrDistance(point) end
 
 ---A box around `center`, `size` across, in the transform's space.
 ---@class BoxCollider : Collider
@@ -4590,6 +4709,96 @@ CGType = {
     BeforeBuiltin = 1,
     PatchUpdate = 2,
 }
+
+---A cached row: an id, the product and version, and where it stands with the server.
+---@class CacheDataRow : SimpleDataTableRow
+---@field rowId string?
+---@field productTag string?
+---@field version string?
+---@field status integer 0 when absent or no number.
+CacheDataRow = {}
+
+---Sets the common cells, then the table's own in column order.
+---@param rowId string
+---@param item DataItemBase?
+---@param status CacheDataStatus
+function CacheDataRow:FromDataItem(rowId, item, status) end
+
+---A new item of the row's kind with the product, the version and the row's own cells.
+---@return DataItemBase?
+function CacheDataRow:ToDataItem() end
+
+---Where a cached row stands with the server.
+---@enum CacheDataStatus
+CacheDataStatus = {
+    Unknown = 0,
+    WaitingForUpload = 1,
+    Uploaded = 2,
+}
+
+---A cache table: common columns, then the table's own; its file follows the collected version, and
+---every save also writes a copy with the escapes resolved, for people.
+---@class CacheDataTable : GenericSimpleDataTable
+---@field hasReportableData boolean Some row is not yet uploaded.
+---@field ReadableFile string The readable copy beside the file: "_readable" before the extension.
+CacheDataTable = {}
+
+---Adds the item as a row waiting for upload, unless the table refuses it.
+---@param item DataItemBase?
+---@return boolean
+function CacheDataTable:InsertData(item) end
+
+---@param item DataItemBase?
+---@return boolean
+function CacheDataTable:CheckRowData(item) end
+
+---Sets each (column title, text) pair on the row, in order.
+---@param row SimpleDataTableRow?
+---@param pairs List<{ Item1: string, Item2: string }>
+---@return boolean
+function CacheDataTable:UpdateData(row, pairs) end
+
+---The collector's cache: the versions seen, the screenshots taken and the texts on them, with their
+---upload status. Scripts get it whole, tables and rows included, as `cacheDB`.
+---@class CacheDatabase : Object
+---@field database SimpleDatabase?
+---@field versionTable VersionDataTable?
+---@field imageTable ImageDataTable?
+---@field textTable TextDataTable?
+---@field hasReportableData boolean
+---@overload fun(): CacheDatabase
+CacheDatabase = {}
+
+function CacheDatabase:LoadAll() end
+
+---@param dirtyOnly boolean
+function CacheDatabase:SaveAll(dirtyOnly) end
+
+---A new version is added; one seen before gets the item's last access time.
+---@param item VersionDataItem?
+function CacheDatabase:AddOrUpdateVersion(item) end
+
+---Stores the screenshot, then its texts; nothing when the screenshot is refused.
+---@param textItems List<TextDataItem?>
+---@param image ImageDataItem?
+---@return boolean
+function CacheDatabase:AddTextToCacheDB(textItems, image) end
+
+---The first waiting screenshot and its waiting texts.
+---@return { Item1: boolean, Item2: ImageDataTableRow?, Item3: List<TextDataTableRow?> }
+function CacheDatabase:GetReportableData() end
+
+---Uploaded screenshots that still have waiting texts, with those texts.
+---@return List<{ Item1: ImageDataTableRow?, Item2: List<TextDataTableRow?> }>
+function CacheDatabase:GetTextDataToBeFixed() end
+
+---@param image ImageDataTableRow?
+---@return List<TextDataTableRow?>
+function CacheDatabase:GetAssociatedTextItems(image) end
+
+---@param item TextDataItem?
+---@return ImageDataTableRow?
+function CacheDatabase:GetPreviewImage(item) end
 
 ---The disk cache of downloaded bundles, keyed by bundle name and hash, so that a version once
 ---downloaded opens again without the network. It lives in a folder of the persistent data folder:
@@ -4746,14 +4955,17 @@ function Camera:Render() end
 ---@return Tweener?
 function Camera:DOFieldOfView(end, duration) end
 
----@param arg1 integer
----@param arg2 boolean
----@param arg3 integer
-function Camera:SetCameraCullingMask(arg1, arg2, arg3) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function Camera:SetCameraCullingMask(maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 integer
----@param arg2 boolean
-function Camera:SingleMaskSwitch(arg1, arg2) end
+---Sets or clears one layer of the mask.
+---@param maskIndex integer
+---@param isOpen boolean
+function Camera:SingleMaskSwitch(maskIndex, isOpen) end
 
 ---A blend as designers set it: its style, its length in seconds and, for the custom style, the
 ---curve from time 0..1 to the new camera's weight 0..1. Copied whole wherever it is used.
@@ -4858,6 +5070,19 @@ CameraClearFlags = {
     Depth = 3,
     Nothing = 4,
 }
+
+---Keeps a camera's horizontal view on narrow screens by widening its vertical field of view, the
+---virtual camera's when a brain shows one.
+---@class CameraFovAdjust : Component
+---@field minFov number
+---@field maxFov number
+---@field bAdjustInWidthScreen boolean
+CameraFovAdjust = {}
+
+---@param fov number
+---@param aspect number
+---@return number
+function CameraFovAdjust:GetAdjustFov(fov, aspect) end
 
 ---The manager of the scene's camera rigs. Scripts and camera clips enable a rig (a template with
 ---virtual cameras) in a numbered group with a world pose; the manager loads or reuses it, gives its
@@ -5545,6 +5770,16 @@ function CaptureCameraEvent.End() end
 ---@overload fun(): CharacterInfo
 CharacterInfo = {}
 
+---Where may this screenshot be put?
+---@class CheckImage : HttpService
+---@overload fun(): CheckImage
+CheckImage = {}
+
+---@class CheckImageContext : HttpServiceContext
+---@field imageDataItem ImageDataItem?
+---@overload fun(arg1: string, arg2: string): CheckImageContext
+CheckImageContext = {}
+
 ---@enum ChildAlignment
 ChildAlignment = {
     Left = 0,
@@ -5763,31 +5998,31 @@ function Collision:GetContact(index) end
 ---@overload fun(r: number, g: number, b: number, a: number): Color
 Color = {}
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__add(arg1, arg2) end
+function Color.__add(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__sub(arg1, arg2) end
+function Color.__sub(a, b) end
 
----@overload fun(arg1: Color, arg2: number): Color
----@overload fun(arg1: number, arg2: Color): Color
----@param arg1 Color
----@param arg2 Color
+---@overload fun(a: Color, d: number): Color
+---@overload fun(d: number, a: Color): Color
+---@param a Color
+---@param b Color
 ---@return Color
-function Color.__mul(arg1, arg2) end
+function Color.__mul(a, b) end
 
----@param arg1 Color
----@param arg2 Color
+---@param a Color
+---@param b Color
 ---@return boolean
-function Color.__eq(arg1, arg2) end
+function Color.__eq(a, b) end
 
----@param arg1 Color
+---@param a Color
 ---@return string
-function Color.__tostring(arg1) end
+function Color.__tostring(a) end
 
 ---@param a Color
 ---@param b Color
@@ -5819,6 +6054,22 @@ ColorBlock = {}
 
 ---@return ColorBlock
 function ColorBlock.defaultColorBlock() end
+
+---A colour picker's fill: the right edge of the graphic takes `customColor`, so the fill runs from
+---the graphic's colour to it; `GetPixelColor` tells the colour at a point of the palette.
+---@class ColorPallete : UIMeshEffect
+---@field CustomColor Color
+---@field Width number
+---@field Height number
+---@field ColorPercent number
+---@field ColorOffset number
+---@field Rtr RectTransform?
+ColorPallete = {}
+
+---The palette's colour at a point from its bottom left.
+---@param pos Vector2
+---@return Color
+function ColorPallete:GetPixelColor(pos) end
 
 ---@enum ColorSpace
 ColorSpace = {
@@ -6568,9 +6819,11 @@ function Component:StopRoutine(routine) end
 
 function Component:StopAllRoutines() end
 
----@param arg1 any
----@param arg2 (fun())?
-function Component:YieldAndCallback(arg1, arg2) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param to_yield any
+---@param callback (fun())?
+function Component:YieldAndCallback(to_yield, callback) end
 
 ---The tweens whose target is this component (a transform's shortcuts, an interface element's
 ---fades...).
@@ -7002,6 +7255,22 @@ CustomSubAnimMark = {}
 ---@class DataAsset : Object
 DataAsset = {}
 
+---What every record of the collector carries: the build's product code and the collected version.
+---@class DataItemBase : Object
+---@field productTag string
+---@field version string
+DataItemBase = {}
+
+---The type a column declares. Informational only: every cell is text.
+---@enum DataType
+DataType = {
+    Int = 0,
+    Long = 1,
+    Float = 2,
+    Double = 3,
+    String = 4,
+}
+
 ---The provider that reads the build's manifest: the asset "AssetBundleManifest" of the bundle
 ---"main", from the content server or from the virtual file system. Locale variants are mapped when
 ---the manifest loads, for the resource manager's locale and fallback locale at that moment: a name,
@@ -7165,19 +7434,19 @@ function DialogueDatabase.RefreshProfile() end
 ---@return DialogueProfile?
 function DialogueDatabase.Load(path) end
 
----@param arg1 string
----@param arg2 table
+---@param path string
+---@param assetType table
 ---@return Object?
-function DialogueDatabase.LoadAsset(arg1, arg2) end
+function DialogueDatabase.LoadAsset(path, assetType) end
 
 ---Raises the resource layer's not-supported error.
 function DialogueDatabase.ThrowNotSupportedForSync() end
 
 function DialogueDatabase.Clear() end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.GetStep(arg1) end
+function DialogueDatabase.GetStep(step) end
 
 ---@param json string
 ---@param target Object?
@@ -7226,14 +7495,14 @@ function DialogueDatabase.Dialogue:Clear() end
 ---@param json string
 function DialogueDatabase.Dialogue:Load(id, json) end
 
----@param arg1 DialogueDatabase.Dialogue?
----@param arg2 integer
+---@param self DialogueDatabase.Dialogue?
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue.Get(arg1, arg2) end
+function DialogueDatabase.Dialogue.Get(self, step) end
 
----@param arg1 integer
+---@param step integer
 ---@return DialogueDatabase.Dialogue.Step?
-function DialogueDatabase.Dialogue:Get(arg1) end
+function DialogueDatabase.Dialogue:Get(step) end
 
 ---One step record; the keys of a step object in a dialogue file are the field names.
 ---@class DialogueDatabase.Dialogue.Step
@@ -7437,22 +7706,22 @@ function DialogueProfile:GetRoleRTPrefabPath(id) end
 ---@return string
 function DialogueProfile:GetRoleSimulatePrefabPath(id) end
 
----@param arg1 DialogueProfile?
----@param arg2 DialoguePlayableBehaviour.UIType
----@param arg3 string
+---@param self DialogueProfile?
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile.GetPathAndHandler(arg1, arg2, arg3) end
+function DialogueProfile.GetPathAndHandler(self, uiType, key) end
 
 ---@param audioID string
 ---@return string
 function DialogueProfile:GetSourceAudioAssetPath(audioID) end
 
----@param arg1 DialoguePlayableBehaviour.UIType
----@param arg2 string
+---@param uiType DialoguePlayableBehaviour.UIType
+---@param key string
 ---@return string
 ---@return DialogueBaseUIHandler?
-function DialogueProfile:GetPathAndHandler(arg1, arg2) end
+function DialogueProfile:GetPathAndHandler(uiType, key) end
 
 ---@class DialogueProfile.DialogueGroup
 ---@field desc string
@@ -7558,17 +7827,17 @@ DialogueUIHandlerDefault = {}
 ---@param emotion integer
 function DialogueUIHandlerDefault:RefreshEmotion(data, emotion) end
 
----@param arg1 DialogueUIHandlerDefault?
----@param arg2 BindableObject?
----@param arg3 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault.RefreshActive(arg1, arg2, arg3) end
+---@param self DialogueUIHandlerDefault?
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault.RefreshActive(self, data, step) end
 
 ---@param data BindableObject?
 function DialogueUIHandlerDefault:TryTriggerEnterEvent(data) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueDatabase.Dialogue.Step
-function DialogueUIHandlerDefault:RefreshActive(arg1, arg2) end
+---@param data BindableObject?
+---@param step DialogueDatabase.Dialogue.Step
+function DialogueUIHandlerDefault:RefreshActive(data, step) end
 
 ---A black effect screen with paged text.
 ---@class DialogueUIHandlerEffectBlack : DialogueBaseUIHandler
@@ -7830,28 +8099,28 @@ function DialogueUIManager:SetRoleGameObject(key, go) end
 ---@return GameObject?
 function DialogueUIManager:GetRoleGameObject(key) end
 
----@param arg1 DialogueUIManager?
----@param arg2 DialogueDatabase.Dialogue.Step?
+---@param self DialogueUIManager?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager.GetStepRoleGameObject(arg1, arg2) end
+function DialogueUIManager.GetStepRoleGameObject(self, step) end
 
 function DialogueUIManager.ClearUIInstances() end
 
 ---@param value Transform?
 function DialogueUIManager.SetUIParent(value) end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.AddDelayToCloseInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.AddDelayToCloseInstance(data, handler) end
 
 function DialogueUIManager.ClearDelayToClose() end
 
----@param arg1 BindableObject?
----@param arg2 DialogueBaseUIHandler?
-function DialogueUIManager.CloseUIInstance(arg1, arg2) end
+---@param data BindableObject?
+---@param handler DialogueBaseUIHandler?
+function DialogueUIManager.CloseUIInstance(data, handler) end
 
----@param arg1 integer
-function DialogueUIManager.RefreshDelayToCloseOnEnter(arg1) end
+---@param step integer
+function DialogueUIManager.RefreshDelayToCloseOnEnter(step) end
 
 ---@param path string
 ---@return GameObject?
@@ -7865,9 +8134,9 @@ function DialogueUIManager:DoGetUIInstance(path) end
 ---@return GameObject?
 function DialogueUIManager:GetUIPrefab(path) end
 
----@param arg1 DialogueDatabase.Dialogue.Step?
+---@param step DialogueDatabase.Dialogue.Step?
 ---@return GameObject?
-function DialogueUIManager:GetStepRoleGameObject(arg1) end
+function DialogueUIManager:GetStepRoleGameObject(step) end
 
 ---An interface waiting for a later step to close it.
 ---@class DialogueUIManager.DelayToCloseInstance
@@ -8000,6 +8269,15 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---One hand-drawn mark on a screenshot.
+---@class DrawData
+---@field shape integer 0 rectangle, 1 ring, 2 arrow.
+---@field color Color
+---@field initPos Vector2 Where the drag began.
+---@field aimPos Vector2 Where it ended.
+---@field m_rect Rect A rectangle mark's rectangle, once drawn.
+DrawData = {}
+
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
 ---copied once per option. The list draws above everything else with a blocker behind it that closes
@@ -8070,9 +8348,28 @@ function DropdownItem:OnPointerEnter(eventData) end
 ---@param eventData BaseEventData?
 function DropdownItem:OnCancel(eventData) end
 
+---A dropdown whose list can report the selected item again when it is chosen again.
+---@class Dropdown_override : Dropdown
+---@field m_AlwaysCallback boolean
+Dropdown_override = {}
+
+---Opens the list with every item unchecked, each reporting through `OnSelectItemEx`.
+function Dropdown_override:Show() end
+
+---@param toggle Toggle?
+function Dropdown_override:OnSelectItemEx(toggle) end
+
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
 DynamicFontTextureRebuildTracker = {}
+
+---@enum EScrollType
+EScrollType = {
+    TopToBottom = 0,
+    BottomToTop = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
 
 ---The shape of a tween's progress over its time. The values are those stored in content.
 ---@enum Ease
@@ -8295,6 +8592,10 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
 
+---An invisible graphic that only catches touches over its rectangle.
+---@class Empty4Raycast : MaskableGraphic
+Empty4Raycast = {}
+
 ---What an effect does with its scene object once its end timer runs out. Stored content uses the
 ---spelling `DESTORY`.
 ---@enum EndAction
@@ -8350,6 +8651,14 @@ ErrorLogDialog.DialogState = {
     HIDE = 0,
     TIP = 1,
     DETAIL = 2,
+}
+
+---Kinds of notice, each with its own message table.
+---@enum ErrorMsgType
+ErrorMsgType = {
+    Unknown = 0,
+    Client = 1,
+    Network = 2,
 }
 
 ---Whether a frame plays on from the last one or shows a time by hand.
@@ -8960,6 +9269,31 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@class FPSDisplay : Component
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
+
+---Clips the scene renderers below it (effects, sprites), which rectangle masks do not reach, to the
+---rectangle of the mask above it: their materials get "ENGINE_UI_CLIP_RECT", "_ClipRect" in the
+---canvas's space and "_ZQ_WorldToUISpace", the root canvas's world-to-local matrix.
+---@class FXRectMask : UIBehaviour, IClippable
+---@field rectTransform RectTransform?
+FXRectMask = {}
+
+---Collects the renderers again, as after a child was loaded.
+function FXRectMask:Refresh() end
+
+function FXRectMask:OnChildLoaded() end
+
+function FXRectMask:RecalculateClipping() end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function FXRectMask:Cull(arg1, arg2) end
+
+---@param clipRect Rect
+---@param validRect boolean
+function FXRectMask:SetClipRect(clipRect, validRect) end
+
+---@param arg1 Vector4
+function FXRectMask:SetClipSoftness(arg1) end
 
 ---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
 ---@class FaceDirection : Behaviour
@@ -9647,30 +9981,36 @@ function GameBaseCollection:Report(collectType, extra_param) end
 ---@class GameLuaExtension
 GameLuaExtension = {}
 
----@param arg1 GameObject?
----@param arg2 boolean
-function GameLuaExtension.ActiveTrans(arg1, arg2) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param object GameObject?
+---@param isActive boolean
+function GameLuaExtension.ActiveTrans(object, isActive) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
----@param arg4 integer
-function GameLuaExtension.SetCameraCullingMask(arg1, arg2, arg3, arg4) end
+---`maskIndex` 0 and above shows that layer, with the default layer or with `maskIndex2` (-1: none);
+----2 shows none; any other negative value is the mask itself (-1: all).
+---@param camera Camera?
+---@param maskIndex integer
+---@param renderDefaultLayer boolean
+---@param maskIndex2 integer
+function GameLuaExtension.SetCameraCullingMask(camera, maskIndex, renderDefaultLayer, maskIndex2) end
 
----@param arg1 Camera?
----@param arg2 integer
----@param arg3 boolean
-function GameLuaExtension.SingleMaskSwitch(arg1, arg2, arg3) end
+---Sets or clears one layer of the mask.
+---@param camera Camera?
+---@param maskIndex integer
+---@param isOpen boolean
+function GameLuaExtension.SingleMaskSwitch(camera, maskIndex, isOpen) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
+---The clip that overrides the clip named `name`; none when it is not overridden.
+---@param controller AnimatorOverrideController?
+---@param name string
 ---@return AnimationClip?
-function GameLuaExtension.LuaIndexGet(arg1, arg2) end
+function GameLuaExtension.LuaIndexGet(controller, name) end
 
----@param arg1 AnimatorOverrideController?
----@param arg2 string
----@param arg3 AnimationClip?
-function GameLuaExtension.LuaIndexSet(arg1, arg2, arg3) end
+---Overrides the clip named `name` with `clip` (none: back to the original).
+---@param controller AnimatorOverrideController?
+---@param name string
+---@param clip AnimationClip?
+function GameLuaExtension.LuaIndexSet(controller, name, clip) end
 
 ---A scene object: a named, layered, tagged holder of components, the first of which is always its
 ---`Transform`. An object made with `Create` lives in the active scene; one made detached (loaded
@@ -9733,8 +10073,9 @@ function GameObject.FindWithTag(tag) end
 ---@return List<GameObject?>
 function GameObject.FindGameObjectsWithTag(tag) end
 
----@param arg1 boolean
-function GameObject:ActiveTrans(arg1) end
+---Sets the object's own active flag only when its state in the hierarchy differs.
+---@param isActive boolean
+function GameObject:ActiveTrans(isActive) end
 
 ---What scripts call as `object:AddComponent(T)` and `object:GetComponent(T)`.
 ---@param type table
@@ -10075,6 +10416,15 @@ function GameObjectExt.SetUIAnchoredPosition(go, anchoredPosition) end
 ---@return Tweener?
 function GameObjectExt.DOCanvasGrooup(group, tarVal, duration, canClick, snapping) end
 
+---Scrolls the view from its vertical normalized position to `endValue`; the tween is targeted at
+---the scroll view and dies with it.
+---@param scroll ScrollRect?
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function GameObjectExt.DOVerticalNormalizedPos(scroll, endValue, duration, snapping) end
+
 ---Keeps its own object in the scene object manager's group `key` while it exists.
 ---@class GameObjectGroupComp : Behaviour
 ---@field key string The group's name.
@@ -10345,6 +10695,27 @@ GameObjectToBindableGameObejct = {}
 
 function GameObjectToBindableGameObejct:Bind() end
 
+---Plays a transform curve asset on its own interface object: offsets from the pose it had when the
+---play started, and the alpha of its canvas group.
+---@class GameObjectTrans : Behaviour
+GameObjectTrans = {}
+
+---@enum GameObjectTrans.ENDACTION
+GameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+}
+
+---Starts several transform curve players one after another at fixed delays, and tells when each
+---starts and ends.
+---@class GameObjectTransController : Behaviour
+GameObjectTransController = {}
+
+---@class GameObjectTransController.Variable
+---@overload fun(): GameObjectTransController.Variable
+GameObjectTransController.Variable = {}
+
 ---The transform helpers taken by scene object, a guarded destroy, the renderers of an object and a
 ---layer setter for a whole hierarchy. Getters write zeros and setters do nothing for a null or
 ---destroyed object.
@@ -10527,6 +10898,12 @@ function GameObjectUtil.GetRectCenterPos(camera, target, go) end
 ---@return RectTransform?
 function GameObjectUtil.GetRectTransform(go) end
 
+---A table whose rows are of one row class and whose file is a JSON array of one object per row, a
+---member per column in column order: text, or null for an absent cell. The file is indented and
+---plain ASCII, every other character written as `\u` escapes.
+---@class GenericSimpleDataTable : SimpleDataTable
+GenericSimpleDataTable = {}
+
 ---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
 ---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
 ---objects of a shared group in a part loaded on its own.
@@ -10589,6 +10966,14 @@ Gradient = {}
 ---@return Color
 function Gradient:Evaluate(time) end
 
+---Fades a graphic's alpha by a vertical and a horizontal blend of four values.
+---@class GradientAlpha : UIFourSidedGradient
+---@field m_alphaTop number
+---@field m_alphaBottom number
+---@field m_alphaLeft number
+---@field m_alphaRight number
+GradientAlpha = {}
+
 ---An opacity at a time 0..1 of a gradient.
 ---@class GradientAlphaKey
 ---@field alpha number
@@ -10596,6 +10981,14 @@ function Gradient:Evaluate(time) end
 ---@overload fun(): GradientAlphaKey
 ---@overload fun(alpha: number, time: number): GradientAlphaKey
 GradientAlphaKey = {}
+
+---Multiplies a graphic's colours by a vertical and a horizontal blend of four colours.
+---@class GradientColor : UIFourSidedGradient
+---@field m_colorTop Color
+---@field m_colorBottom Color
+---@field m_colorLeft Color
+---@field m_colorRight Color
+GradientColor = {}
 
 ---A colour at a time 0..1 of a gradient (its alpha is ignored: alpha has keys of its own).
 ---@class GradientColorKey
@@ -10613,6 +11006,12 @@ GradientMode = {
     ---Each key's value holds from the previous key's time up to its own.
     Fixed = 1,
 }
+
+---Colours a graphic from `bottomColor` at its lowest vertex to `topColor` at its highest.
+---@class GradientText : UIMeshEffect
+---@field topColor Color32
+---@field bottomColor Color32
+GradientText = {}
 
 ---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
 ---dirty, and hands the canvas its mesh, material and texture. Subclasses choose the mesh
@@ -10867,15 +11266,15 @@ function Hash128:ToString() end
 ---@return string
 function Hash128:__tostring() end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__lt(arg1, arg2) end
+function Hash128.__lt(a, b) end
 
----@param arg1 Hash128
----@param arg2 Hash128
+---@param a Hash128
+---@param b Hash128
 ---@return boolean
-function Hash128.__le(arg1, arg2) end
+function Hash128.__le(a, b) end
 
 ---Reads 32 hexadecimal digits of either case; anything else raises `FormatError`.
 ---@param text string
@@ -10961,6 +11360,35 @@ HotKey.AndroidKeyCode = {
     KEYCODE_BACK = 4,
     KEYCODE_MENU = 82,
 }
+
+---One request to the translation server: a signed address, a blocking send, up to three attempts,
+---and the JSON reply read into the context.
+---@class HttpService : Object, IService
+---@field path string
+---@field logEnable boolean
+HttpService = {}
+
+---One request's state: what it is about and how it went.
+---@class HttpServiceContext : Object
+---@field productTag string Sent as `areaAlias`.
+---@field version string
+---@field retriedCount integer Attempts begun.
+---@field statusCode integer The last answer's status; -1 when every attempt failed without one.
+---@field statusDescription string?
+---@field returnCode integer The reply's `code`.
+---@field errorMessage string
+---@field onReadComplete (fun(arg1: HttpServiceContext?))?
+---@field succeed boolean
+---@field failed boolean
+---@field errorInfo string
+---@overload fun(productTag: string, version: string): HttpServiceContext
+HttpServiceContext = {}
+
+---False when the request succeeded; else logs its error in red under the tag, shows the server's
+---message and gives true.
+---@param tag string
+---@return boolean
+function HttpServiceContext:FailedProcess(tag) end
 
 ---What the controller asks of an action: the run-time pairing of one curve entry with one target,
 ---triggered once its delay has passed and then moved to the clip time each step.
@@ -11350,11 +11778,42 @@ function IServerlistListener:OnDownloadServerlistFailed(errorInfo) end
 ---The cached package is current, or updates are switched off.
 function IServerlistListener:OnDownloadServerlistNoUpdate() end
 
+---Something that runs a request on a context.
+---@class IService
+IService = {}
+
+---@param context Object?
+function IService:Run(context) end
+
 ---@class ISubmitHandler : IEventSystemHandler
 ISubmitHandler = {}
 
 ---@param eventData BaseEventData?
 function ISubmitHandler:OnSubmit(eventData) end
+
+---What only the game knows, supplied to the collector: its product code, where the settings live,
+---how to read a text component and the string table, and how to show notices.
+---@class ITranslationCollectBridge
+---@field ProductCode string
+---@field SettingsFilePath string
+ITranslationCollectBridge = {}
+
+---@return { Item1: integer, Item2: string }
+function ITranslationCollectBridge:PostStartUp() end
+
+---@return { Item1: integer, Item2: string }
+function ITranslationCollectBridge:PreShutDown() end
+
+---@param key string
+---@return string
+function ITranslationCollectBridge:GetString(key) end
+
+---@param text string
+---@return string
+function ITranslationCollectBridge:CleanTextContent(text) end
+
+---@param text string
+function ITranslationCollectBridge:ShowNotifyTips(text) end
 
 ---What an effect root offers to those that play it.
 ---@class ITweenController
@@ -11550,6 +12009,44 @@ Image.Type = {
     Tiled = 2,
     Filled = 3,
 }
+
+---@class ImageCollectContext : Object
+---@field modulePath string
+---@field screenshotType ScreenshotType
+---@field result ImageDataItem? Set by the service.
+---@overload fun(): ImageCollectContext
+ImageCollectContext = {}
+
+---Captures the whole screen from every camera and saves it as a JPEG in the version's folder.
+---@class ImageCollectService : Object, IService
+---@overload fun(): ImageCollectService
+ImageCollectService = {}
+
+---A screenshot of one interface module.
+---@class ImageDataItem : DataItemBase
+---@field modulePath string
+---@field name string The file's name.
+---@field screenshotType ScreenshotType
+---@field uploadUrl string The pre-signed address the file is put to; never stored.
+---@field downloadUrl string
+---@field filePath string? The file in the version's folder of the cache; absent without a version.
+---@field previewImage string
+---@field screenshotTime string
+---@overload fun(): ImageDataItem
+ImageDataItem = {}
+
+---@class ImageDataTable : CacheDataTable
+---@overload fun(): ImageDataTable
+ImageDataTable = {}
+
+---@class ImageDataTableRow : CacheDataRow
+---@field previewImage string?
+---@field modulePath string?
+---@field name string?
+---@field screenshotType string?
+---@field screenshotTime string?
+---@field downloadUrl string?
+ImageDataTableRow = {}
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -12469,6 +12966,17 @@ function LayerMask.NameToLayer(name) end
 ---@return integer
 function LayerMask.GetMask(names) end
 
+---Lets the layout group on its object run only briefly: after it starts and after each `Refresh`,
+---the group stays on for that frame and the next, then goes off, so that a static list is not laid
+---out again every frame.
+---@class LayoutControl : Behaviour
+---@field lg LayoutGroup?
+---@field refreshFrame integer
+---@field bRefresh boolean
+LayoutControl = {}
+
+function LayoutControl:Refresh() end
+
 ---Sizes that a designer gives an element, over what its graphics would ask for.
 ---@class LayoutElement : UIBehaviour, ILayoutElement, ILayoutIgnorer
 ---@field ignoreLayout boolean
@@ -12490,6 +12998,18 @@ LayoutGroup = {}
 
 ---Asks for a new layout (not while a layout is being rebuilt).
 function LayoutGroup:SetDirty() end
+
+---Places the active children of `m_Root` one after another in a row (left to right) or a column
+---(downwards) by their sizes, sizes `m_Bg` to the total, and then has an enclosing `m_Parent` lay
+---itself out again.
+---@class LayoutGroupInScreen : Behaviour
+---@field m_Bg Transform?
+---@field m_Root Transform?
+---@field m_Parent LayoutGroupInScreen?
+---@field isHorizontal boolean
+LayoutGroupInScreen = {}
+
+function LayoutGroupInScreen:Refresh() end
 
 ---Rebuilds the layout below a root rectangle: sizes are worked out from the leaves up and
 ---rectangles set from the root down, widths before heights.
@@ -12877,6 +13397,68 @@ LookAt = {}
 ---@field target Transform?
 LookAtMainCamera = {}
 
+---Marks a list item as one of a section's, for the section's header (`LoopFixTop`).
+---@class LoopFixItem : Component
+---@field mRect RectTransform? The item's measured area.
+---@field itype integer Its section number.
+LoopFixItem = {}
+
+---A section header that sticks to the top of a recycling list while its section scrolls underneath:
+---once it has scrolled past the top of the visible area (`copyRect`) with items of its section
+---still below, it moves under `Parent` and the list's clip loses `offset` at the top; when the
+---section no longer spans the visible area it goes back under `oldParent`. One header in the whole
+---application is pinned at a time.
+---@class LoopFixTop : Behaviour
+---@field loop LoopListView2?
+---@field myIndex integer
+---@field Parent GameObject?
+---@field oldParent GameObject?
+---@field itemRect RectTransform?
+---@field mRectMask2D RectMask2D?
+---@field copyRect RectTransform?
+---@field offset number
+---@field bwork boolean
+---@field mask RectTransform?
+---@field copyRectV2 Vector2
+---@field curOffset number
+---@field oldPos Vector3
+---@field bfix boolean
+---@field curLoopFixTop LoopFixTop? The header pinned now, or none; a destroyed one reads as none.
+LoopFixTop = {}
+
+function LoopFixTop:SetFix() end
+
+function LoopFixTop:CancelFix() end
+
+---@param fx? number
+function LoopFixTop:UpdateMask(fx) end
+
+---@param r RectTransform?
+---@return boolean
+function LoopFixTop:IsSensor(r) end
+
+---@param checktop? boolean
+---@param checkBottom? boolean
+---@return boolean
+function LoopFixTop:CheckChildRange(checktop, checkBottom) end
+
+---@return boolean
+function LoopFixTop:CheckAllInTopRange() end
+
+---@return boolean
+function LoopFixTop:CheckCanvas() end
+
+---Always false: pinning is decided by `IsSensor`.
+---@return boolean
+function LoopFixTop:CheckPos() end
+
+---@param type integer
+function LoopFixTop:UpdateData(type) end
+
+---Items run left to right; lines of a grid are columns of a fixed row count.
+---@class LoopHorizontalScrollRect : LoopScrollRect
+LoopHorizontalScrollRect = {}
+
 ---@enum LoopListElemType
 LoopListElemType = {
     NONE = 0,
@@ -13200,6 +13782,80 @@ LoopListViewItem2WithAnim.ItemAnimType = {
     Custom = 3,
 }
 
+---A scroll view for long or endless lists that keeps only the cells that cover the view, plus a
+---margin (`threshold`), alive. Cells are copies of named templates taken from a `SpawnPool` and
+---placed as children of the content, whose layout group places them; a cell that scrolls out beyond
+---the margin goes back to the pool, and where empty space would show at an end the next one comes
+---out. What a cell shows is the scripts' business: they hear each binding and each return through
+---the delegates, keyed by item index.
+---@class LoopScrollRect : ScrollRect
+---@field spawnDelegate (fun(arg1: Transform?, arg2: integer, arg3: boolean))?
+---@field despawnDelegate (fun(arg1: Transform?, arg2: integer))?
+---@field prefabDelegate (fun(arg1: integer): string)?
+---@field beginDragDelegate (fun(arg1: PointerEventData?))?
+---@field dragDelegate (fun(arg1: PointerEventData?))?
+---@field endDragDelegate (fun(arg1: PointerEventData?))?
+---@field spawnPool SpawnPool?
+---@field prefabName string The template used when no `prefabDelegate` is set.
+---@field totalCount integer Number of items; negative for an endless list.
+---@field initOnStart boolean
+---@field threshold number Distance beyond the view that cells may occupy before they go back; it grows to 1.1 times any line longer than itself and never shrinks.
+---@field reverseDirection boolean Item indices run from the end towards the start.
+---@field rubberScale number
+---@field itemTypeStart integer
+---@field itemTypeEnd integer
+---@field directionSign integer -1 for the vertical form, 1 for the horizontal one.
+---@field flexibleWidth number
+---@field contentSpacing number The spacing between cells along the scroll axis, measured on the content's layout group once.
+---@field contentConstraintCount integer Cells per line across the scroll axis, read from the content's grid once.
+---@field minWidth number
+---@field preferredWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+LoopScrollRect = {}
+
+---Binds the list again from item `startIdx`: the cells there are bound in place, the surplus goes
+---back, and the next bounds update fills the view.
+---@param startIdx? integer
+function LoopScrollRect:RefillCells(startIdx) end
+
+---Binds the current cells to their items again, with `refresh` set.
+function LoopScrollRect:RefreshCells() end
+
+---Makes `refreshCount` cells anew and moves the content to its end.
+---@param refreshCount? integer
+function LoopScrollRect:RefreshCellsByCount(refreshCount) end
+
+---Returns every cell; the list is empty and `totalCount` is 0.
+function LoopScrollRect:ClearCells() end
+
+---Passes a binding on to `spawnDelegate`, when there is one.
+---@param go Transform?
+---@param idx integer
+---@param refresh boolean
+function LoopScrollRect:SendMessageToNewObject(go, idx, refresh) end
+
+---Active and enabled, with a content.
+---@return boolean
+function LoopScrollRect:IsActive() end
+
+function LoopScrollRect:LayoutComplete() end
+
+function LoopScrollRect:GraphicUpdateComplete() end
+
+function LoopScrollRect:CalculateLayoutInputHorizontal() end
+
+function LoopScrollRect:CalculateLayoutInputVertical() end
+
+---A tween of `verticalNormalizedPosition` to `endValue`, targeted at this list.
+---@param endValue number
+---@param duration number
+---@param snapping? boolean
+---@return Tweener?
+function LoopScrollRect:DOVerticalNormalizedPos(endValue, duration, snapping) end
+
 ---How a tween with several loops plays each one after the first.
 ---@enum LoopType
 LoopType = {
@@ -13211,37 +13867,44 @@ LoopType = {
     Incremental = 2,
 }
 
+---Items run top to bottom; lines of a grid are rows of a fixed column count.
+---@class LoopVerticalScrollRect : LoopScrollRect
+LoopVerticalScrollRect = {}
+
 ---Gives a scene object its own Lua script: a private script table whose globals fall back to the
 ---environment's, in which the script runs once, and whose "Awake", "Start", "Update", "LateUpdate"
 ---and "OnDestroy" are called at the component's life-cycle points (the per-frame ones through the
 ---Lua host's update list, in `updateOrder`). The script reaches its component as `self`.
 ---@class LuaBehaviour : Behaviour
----@field bindScript TextAsset?
----@field bindVariables List<Variable>
----@field updateOrder integer
----@field scriptPath string
----@field bindTable any
+---@field bindScript TextAsset? The Lua source; may be none.
+---@field bindVariables List<Variable> Put into the table in order; may be empty.
+---@field updateOrder integer Lower runs earlier in each frame.
+---@field scriptPath string The script's lower-case asset path.
+---@field bindTable any The script table, once built.
 ---@field luaStart (fun())?
 ---@field luaUpdate (fun())?
 ---@field luaLateUpdate (fun())?
 ---@field luaOnDestroy (fun())?
----@field scriptData any
----@field ScriptName string
----@field OverridePath string
----@field ScriptTextAsset TextAsset?
+---@field scriptData any The script table, built on first read while the component is alive; may be none.
+---@field ScriptName string The text asset's name; empty without one.
+---@field OverridePath string `scriptPath` with the Lua root in lower case.
+---@field ScriptTextAsset TextAsset? The script as the resource manager has it at `OverridePath`, else `bindScript`.
 LuaBehaviour = {}
 
 function LuaBehaviour:DoAwake() end
 
 function LuaBehaviour:DoDestroy() end
 
+---Called by the host's update list: the script's functions run only while active and enabled.
 function LuaBehaviour:OnUpdate() end
 
 function LuaBehaviour:OnLateUpdate() end
 
----@param arg1 (fun())?
-function LuaBehaviour:SafeInvoke(arg1) end
+---Calls a script function, logging a failure instead of passing it on.
+---@param action (fun())?
+function LuaBehaviour:SafeInvoke(action) end
 
+---Forgets every compiled script, and the scripts that failed to compile.
 function LuaBehaviour.ClearCachedChunks() end
 
 ---Configuration tables from the configuration bundle.
@@ -13271,126 +13934,143 @@ function LuaExtendBehaviour:DoAwake() end
 
 function LuaExtendBehaviour:DoDestroy() end
 
----@param arg1 string
----@param arg2 string
-function LuaExtendBehaviour:Set2DEvent(arg1, arg2) end
+---@param enterName string
+---@param exitName string
+function LuaExtendBehaviour:Set2DEvent(enterName, exitName) end
 
----@param arg1 string
-function LuaExtendBehaviour:SetParticleEvent(arg1) end
+---@param name string
+function LuaExtendBehaviour:SetParticleEvent(name) end
 
 ---Text assets as Lua chunks and strings without a copy, an engine-aware null test and a
 ---wait-then-call routine.
 ---@class LuaExtension
 LuaExtension = {}
 
----@param arg1 TextAsset?
+---The address and byte length of the asset's bytes in the engine's memory; always true.
+---@param asset TextAsset?
 ---@return boolean
 ---@return integer
 ---@return integer
-function LuaExtension.GetTextAssetData(arg1) end
+function LuaExtension.GetTextAssetData(asset) end
 
----@param arg1 TextAsset?
----@param arg2 string
+---The script forms, on the running environment's state: a script holds no other.
+---@param asset TextAsset?
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadTextAsset(arg1, arg2) end
+function LuaExtension.RawLoadTextAsset(asset, chunkName) end
 
----@param arg1 string
----@param arg2 string
+---@param bytes string
+---@param chunkName string
 ---@return integer
 ---@return any
-function LuaExtension.RawLoadBytes(arg1, arg2) end
+function LuaExtension.RawLoadBytes(bytes, chunkName) end
 
----@param arg1 string?
+---A retired read of a virtual-file-system file: it logs and gives none.
+---@param path string?
 ---@return string?
-function LuaExtension.LoadFileFromVFS(arg1) end
+function LuaExtension.LoadFileFromVFS(path) end
 
----@param arg1 TextAsset?
----@param arg2 string
----@param arg3 any
+---The script form: a function of the chunk, with `environment` as its globals if given.
+---@param asset TextAsset?
+---@param chunkName string
+---@param environment any
 ---@return any
-function LuaExtension.LoadTextAsset(arg1, arg2, arg3) end
+function LuaExtension.LoadTextAsset(asset, chunkName, environment) end
 
----@param arg1 Object?
+---True for none and for a destroyed object; scripts call it as a method of any object.
+---@param object Object?
 ---@return boolean
-function LuaExtension.IsNull(arg1) end
+function LuaExtension.IsNull(object) end
 
----@param arg1 Component?
----@param arg2 any
----@param arg3 (fun())?
-function LuaExtension.YieldAndCallback(arg1, arg2, arg3) end
+---Waits for `to_yield` on `component` (a routine, an operation, a number of seconds, or a frame
+---when nil), then calls `callback`.
+---@param component Component?
+---@param to_yield any
+---@param callback (fun())?
+function LuaExtension.YieldAndCallback(component, to_yield, callback) end
 
 ---The host of the application's one Lua environment. It drives the game's scripts once a frame: the
 ---script-registered `update` action, the script behaviours in ascending update order, the
 ---environment's tick and the configuration manager's queued file writes; late in the frame, the
 ---behaviours' late functions.
 ---@class LuaManager : Component
----@field update Event<fun()>
+---@field update Event<fun()> The script-registered per-frame action: every function added runs, in the order added.
 ---@field LuaEnv any
 ---@field instance LuaManager?
----@field TotalUsedMemory integer
----@field TotalAppliedMemory integer
+---@field TotalUsedMemory integer Kilobytes that the Lua collector counts in use.
+---@field TotalAppliedMemory integer Kilobytes that the Lua library has taken from the system for the environment.
 LuaManager = {}
 
+---Creates the environment and the host scene object; nothing when the host object exists.
 function LuaManager.Initialize() end
 
+---Shuts the host down.
 function LuaManager.Deinitialize() end
 
----@param arg1 any
-function LuaManager.AddLoader(arg1) end
+---@param loader any
+function LuaManager.AddLoader(loader) end
 
----@param arg1 any
-function LuaManager.AddLuaLoader(arg1) end
+---@param loader any
+function LuaManager.AddLuaLoader(loader) end
 
----@param arg1 LuaBehaviour?
-function LuaManager.RegisterForUpdate(arg1) end
+---Queues a behaviour for the update list; it joins at the next host update.
+---@param behaviour LuaBehaviour?
+function LuaManager.RegisterForUpdate(behaviour) end
 
 ---Script helpers around the environment: null tests, texture loads onto renderers, value tweens
 ---that call a script function, and the Lua root.
 ---@class LuaUtil
----@field isOpenLog boolean
+---@field isOpenLog boolean A flag that only scripts read and write.
 LuaUtil = {}
 
----@param arg1 any
+---True for nil and for an engine object that has been destroyed.
+---@param value any
 ---@return boolean
-function LuaUtil.IsNull(arg1) end
+function LuaUtil.IsNull(value) end
 
----@param arg1 string
+---A synchronous load of a text asset through the resource manager, which refuses it.
+---@param path string
 ---@return TextAsset?
-function LuaUtil.LoadTextAsset(arg1) end
+function LuaUtil.LoadTextAsset(path) end
 
----@param arg1 string
----@param arg2 (fun(arg1: Texture?))?
-function LuaUtil.LoadTexture(arg1, arg2) end
+---Loads a texture and hands it to `action` (none when the asset is no texture); a load that
+---produced nothing calls nothing.
+---@param path string
+---@param action (fun(arg1: Texture?))?
+function LuaUtil.LoadTexture(path, action) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadTextureSetMaterial(arg1, arg2) end
+---The texture becomes the main texture of the transform's renderer's own material.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadTextureSetMaterial(path, transform) end
 
----@param arg1 string
----@param arg2 Transform?
-function LuaUtil.LoadParticalTextureSetMaterial(arg1, arg2) end
+---The same with the transform's particle-system renderer.
+---@param path string
+---@param transform Transform?
+function LuaUtil.LoadParticalTextureSetMaterial(path, transform) end
 
----@param arg1 number
----@param arg2 (fun(arg1: number))?
----@param arg3 number
----@param arg4 number
+---Tweens from `start` (fixed at the call) to `end`, calling `action` with every value.
+---@param start number
+---@param action (fun(arg1: number))?
+---@param end number
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithFloat(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithFloat(start, action, end, duration) end
 
----@param arg1 Vector2
----@param arg2 (fun(arg1: Vector2))?
----@param arg3 Vector2
----@param arg4 number
+---@param start Vector2
+---@param action (fun(arg1: Vector2))?
+---@param end Vector2
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector2(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector2(start, action, end, duration) end
 
----@param arg1 Vector3
----@param arg2 (fun(arg1: Vector3))?
----@param arg3 Vector3
----@param arg4 number
+---@param start Vector3
+---@param action (fun(arg1: Vector3))?
+---@param end Vector3
+---@param duration number
 ---@return Tweener?
-function LuaUtil.GlideWithVector3(arg1, arg2, arg3, arg4) end
+function LuaUtil.GlideWithVector3(start, action, end, duration) end
 
 ---@return string
 function LuaUtil.GetLuaRoot() end
@@ -13446,95 +14126,110 @@ function MaskableGraphic:RecalculateMasking() end
 ---@overload fun(shaderOrMaterial: Object?): Material
 Material = {}
 
----@overload fun(arg1: Material?, arg2: integer, arg3: number)
----@param arg1 Material?
----@param arg2 string
----@param arg3 number
-function Material.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: Material?, id: integer, value: number)
+---@param target Material?
+---@param name string
+---@param value number
+function Material.SetFloat(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: integer)
----@param arg1 Material?
----@param arg2 string
----@param arg3 integer
-function Material.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: Material?, id: integer, value: integer)
+---@param target Material?
+---@param name string
+---@param value integer
+function Material.SetInt(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Color)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Color
-function Material.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: Material?, id: integer, value: Color)
+---@param target Material?
+---@param name string
+---@param value Color
+function Material.SetColor(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Vector4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Vector4
-function Material.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: Material?, id: integer, value: Vector4)
+---@param target Material?
+---@param name string
+---@param value Vector4
+function Material.SetVector(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Matrix4x4)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Matrix4x4
-function Material.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: Material?, id: integer, value: Matrix4x4)
+---@param target Material?
+---@param name string
+---@param value Matrix4x4
+function Material.SetMatrix(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: Texture?)
----@param arg1 Material?
----@param arg2 string
----@param arg3 Texture?
-function Material.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: Material?, id: integer, value: Texture?)
+---@param target Material?
+---@param name string
+---@param value Texture?
+function Material.SetTexture(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<number>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<number>
-function Material.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<number>)
+---@param target Material?
+---@param name string
+---@param value List<number>
+function Material.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer, arg3: List<Vector4>)
----@param arg1 Material?
----@param arg2 string
----@param arg3 List<Vector4>
-function Material.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: Material?, id: integer, value: List<Vector4>)
+---@param target Material?
+---@param name string
+---@param value List<Vector4>
+function Material.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: Material?, arg2: integer): number
----@param arg1 Material?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: Material?, id: integer): number
+---@param target Material?
+---@param name string
 ---@return number
-function Material.GetFloat(arg1, arg2) end
+function Material.GetFloat(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): integer
----@param arg1 Material?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: Material?, id: integer): integer
+---@param target Material?
+---@param name string
 ---@return integer
-function Material.GetInt(arg1, arg2) end
+function Material.GetInt(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Color
----@param arg1 Material?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: Material?, id: integer): Color
+---@param target Material?
+---@param name string
 ---@return Color
-function Material.GetColor(arg1, arg2) end
+function Material.GetColor(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Vector4
----@param arg1 Material?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: Material?, id: integer): Vector4
+---@param target Material?
+---@param name string
 ---@return Vector4
-function Material.GetVector(arg1, arg2) end
+function Material.GetVector(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Matrix4x4
----@param arg1 Material?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: Material?, id: integer): Matrix4x4
+---@param target Material?
+---@param name string
 ---@return Matrix4x4
-function Material.GetMatrix(arg1, arg2) end
+function Material.GetMatrix(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): Texture?
----@param arg1 Material?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: Material?, id: integer): Texture?
+---@param target Material?
+---@param name string
 ---@return Texture?
-function Material.GetTexture(arg1, arg2) end
+function Material.GetTexture(target, name) end
 
----@overload fun(arg1: Material?, arg2: integer): boolean
----@param arg1 Material?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: Material?, id: integer): boolean
+---@param target Material?
+---@param name string
 ---@return boolean
-function Material.HasProperty(arg1, arg2) end
+function Material.HasProperty(target, name) end
 
 ---@param keyword string
 function Material:EnableKeyword(keyword) end
@@ -13546,29 +14241,29 @@ function Material:DisableKeyword(keyword) end
 ---@return boolean
 function Material:IsKeywordEnabled(keyword) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureScale(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureScale(material, name, value) end
 
----@overload fun(m: Material?, id: integer, v: Vector2)
----@param m Material?
----@param n string
----@param v Vector2
-function Material.SetTextureOffset(m, n, v) end
+---@overload fun(material: Material?, id: integer, value: Vector2)
+---@param material Material?
+---@param name string
+---@param value Vector2
+function Material.SetTextureOffset(material, name, value) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureScale(m, n) end
+function Material.GetTextureScale(material, name) end
 
----@overload fun(m: Material?, id: integer): Vector2
----@param m Material?
----@param n string
+---@overload fun(material: Material?, id: integer): Vector2
+---@param material Material?
+---@param name string
 ---@return Vector2
-function Material.GetTextureOffset(m, n) end
+function Material.GetTextureOffset(material, name) end
 
 ---@return List<string>
 function Material:GetTexturePropertyNames() end
@@ -13611,153 +14306,183 @@ function Material.CopyPropertiesFromMaterial(m, other) end
 ---@param t number
 function Material.Lerp(m, start, end, t) end
 
----@param arg1 string
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function Material:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function Material:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function Material:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function Material:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function Material:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function Material:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function Material:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function Material:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function Material:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function Material:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function Material:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function Material:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function Material:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function Material:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function Material:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function Material:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function Material:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function Material:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function Material:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function Material:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function Material:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function Material:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function Material:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function Material:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function Material:GetFloat(arg1) end
+function Material:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function Material:GetInt(arg1) end
+function Material:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function Material:GetColor(arg1) end
+function Material:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function Material:GetVector(arg1) end
+function Material:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function Material:GetMatrix(arg1) end
+function Material:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function Material:GetTexture(arg1) end
+function Material:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function Material:HasProperty(arg1) end
+function Material:HasProperty(id) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureScale(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureScale(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureScale(id, v) end
+---@param value Vector2
+function Material:SetTextureScale(id, value) end
 
----@param n string
----@param v Vector2
-function Material:SetTextureOffset(n, v) end
+---@param name string
+---@param value Vector2
+function Material:SetTextureOffset(name, value) end
 
 ---@param id integer
----@param v Vector2
-function Material:SetTextureOffset(id, v) end
+---@param value Vector2
+function Material:SetTextureOffset(id, value) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureScale(n) end
+function Material:GetTextureScale(name) end
 
 ---@param id integer
 ---@return Vector2
 function Material:GetTextureScale(id) end
 
----@param n string
+---@param name string
 ---@return Vector2
-function Material:GetTextureOffset(n) end
+function Material:GetTextureOffset(name) end
 
 ---@param id integer
 ---@return Vector2
@@ -13771,101 +14496,159 @@ function Material:CopyPropertiesFromMaterial(other) end
 ---@param t number
 function Material:Lerp(start, end, t) end
 
+---Reads and writes the shader properties of its object's renderer: through a property block when
+---the material draws instanced, otherwise on the renderer's own material (the shared one while
+---editing, so that previews change what is saved).
+---@class MaterialObject : Behaviour
+MaterialObject = {}
+
+function MaterialObject:Inits() end
+
+---While editing, gives the renderer its own copy of the shared material to work on.
+---@param simulate boolean
+function MaterialObject:SetSimulate(simulate) end
+
+---@param propertyId integer
+---@return Color
+function MaterialObject:GetColor(propertyId) end
+
+---@param propertyId integer
+---@return Vector4
+function MaterialObject:GetVector(propertyId) end
+
+---@param propertyId integer
+---@return number
+function MaterialObject:GetFloat(propertyId) end
+
+---@param propertyId integer
+---@param value Color
+function MaterialObject:SetColor(propertyId, value) end
+
+---@param propertyId integer
+---@param value Vector4
+function MaterialObject:SetVector(propertyId, value) end
+
+---@param propertyId integer
+---@param value number
+function MaterialObject:SetFloat(propertyId, value) end
+
+---Hands the property block to the renderer, in instancing mode.
+function MaterialObject:Flush() end
+
+---@param propertyId integer
+---@return boolean
+function MaterialObject:IsValidProperty(propertyId) end
+
 ---Values that one renderer's draws use over its materials', without copying the material.
 ---@class MaterialPropertyBlock : Object
 ---@field isEmpty boolean
 ---@overload fun(): MaterialPropertyBlock
 MaterialPropertyBlock = {}
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: number)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 number
-function MaterialPropertyBlock.SetFloat(arg1, arg2, arg3) end
+---Sets the float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: number)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value number
+function MaterialPropertyBlock.SetFloat(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: integer)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 integer
-function MaterialPropertyBlock.SetInt(arg1, arg2, arg3) end
+---Sets the integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: integer)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value integer
+function MaterialPropertyBlock.SetInt(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Color)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Color
-function MaterialPropertyBlock.SetColor(arg1, arg2, arg3) end
+---Sets the colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Color)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Color
+function MaterialPropertyBlock.SetColor(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Vector4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Vector4
-function MaterialPropertyBlock.SetVector(arg1, arg2, arg3) end
+---Sets the vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Vector4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock.SetVector(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Matrix4x4)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Matrix4x4
-function MaterialPropertyBlock.SetMatrix(arg1, arg2, arg3) end
+---Sets the matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Matrix4x4)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock.SetMatrix(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: Texture?)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 Texture?
-function MaterialPropertyBlock.SetTexture(arg1, arg2, arg3) end
+---Sets the texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: Texture?)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock.SetTexture(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<number>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<number>
-function MaterialPropertyBlock.SetFloatArray(arg1, arg2, arg3) end
+---Sets the float array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<number>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock.SetFloatArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer, arg3: List<Vector4>)
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
----@param arg3 List<Vector4>
-function MaterialPropertyBlock.SetVectorArray(arg1, arg2, arg3) end
+---Sets the vector array property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer, value: List<Vector4>)
+---@param target MaterialPropertyBlock?
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock.SetVectorArray(target, name, value) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): number
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The float property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): number
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return number
-function MaterialPropertyBlock.GetFloat(arg1, arg2) end
+function MaterialPropertyBlock.GetFloat(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): integer
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The integer property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): integer
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return integer
-function MaterialPropertyBlock.GetInt(arg1, arg2) end
+function MaterialPropertyBlock.GetInt(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Color
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The colour property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Color
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Color
-function MaterialPropertyBlock.GetColor(arg1, arg2) end
+function MaterialPropertyBlock.GetColor(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Vector4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The vector property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Vector4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock.GetVector(arg1, arg2) end
+function MaterialPropertyBlock.GetVector(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Matrix4x4
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The matrix property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Matrix4x4
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock.GetMatrix(arg1, arg2) end
+function MaterialPropertyBlock.GetMatrix(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): Texture?
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---The texture property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): Texture?
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock.GetTexture(arg1, arg2) end
+function MaterialPropertyBlock.GetTexture(target, name) end
 
----@overload fun(arg1: MaterialPropertyBlock?, arg2: integer): boolean
----@param arg1 MaterialPropertyBlock?
----@param arg2 string
+---Whether the target has a property of that name.
+---@overload fun(target: MaterialPropertyBlock?, id: integer): boolean
+---@param target MaterialPropertyBlock?
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock.HasProperty(arg1, arg2) end
+function MaterialPropertyBlock.HasProperty(target, name) end
 
 function MaterialPropertyBlock:Clear() end
 
@@ -13873,125 +14656,155 @@ function MaterialPropertyBlock:Clear() end
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock.CopyFrom(block, other) end
 
----@param arg1 string
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that name.
+---@param name string
+---@param value number
+function MaterialPropertyBlock:SetFloat(name, value) end
 
----@param arg1 integer
----@param arg2 number
-function MaterialPropertyBlock:SetFloat(arg1, arg2) end
+---Sets the float property of that id.
+---@param id integer
+---@param value number
+function MaterialPropertyBlock:SetFloat(id, value) end
 
----@param arg1 string
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that name.
+---@param name string
+---@param value integer
+function MaterialPropertyBlock:SetInt(name, value) end
 
----@param arg1 integer
----@param arg2 integer
-function MaterialPropertyBlock:SetInt(arg1, arg2) end
+---Sets the integer property of that id.
+---@param id integer
+---@param value integer
+function MaterialPropertyBlock:SetInt(id, value) end
 
----@param arg1 string
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that name.
+---@param name string
+---@param value Color
+function MaterialPropertyBlock:SetColor(name, value) end
 
----@param arg1 integer
----@param arg2 Color
-function MaterialPropertyBlock:SetColor(arg1, arg2) end
+---Sets the colour property of that id.
+---@param id integer
+---@param value Color
+function MaterialPropertyBlock:SetColor(id, value) end
 
----@param arg1 string
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that name.
+---@param name string
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(name, value) end
 
----@param arg1 integer
----@param arg2 Vector4
-function MaterialPropertyBlock:SetVector(arg1, arg2) end
+---Sets the vector property of that id.
+---@param id integer
+---@param value Vector4
+function MaterialPropertyBlock:SetVector(id, value) end
 
----@param arg1 string
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that name.
+---@param name string
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(name, value) end
 
----@param arg1 integer
----@param arg2 Matrix4x4
-function MaterialPropertyBlock:SetMatrix(arg1, arg2) end
+---Sets the matrix property of that id.
+---@param id integer
+---@param value Matrix4x4
+function MaterialPropertyBlock:SetMatrix(id, value) end
 
----@param arg1 string
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that name.
+---@param name string
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(name, value) end
 
----@param arg1 integer
----@param arg2 Texture?
-function MaterialPropertyBlock:SetTexture(arg1, arg2) end
+---Sets the texture property of that id.
+---@param id integer
+---@param value Texture?
+function MaterialPropertyBlock:SetTexture(id, value) end
 
----@param arg1 string
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that name.
+---@param name string
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<number>
-function MaterialPropertyBlock:SetFloatArray(arg1, arg2) end
+---Sets the float array property of that id.
+---@param id integer
+---@param value List<number>
+function MaterialPropertyBlock:SetFloatArray(id, value) end
 
----@param arg1 string
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that name.
+---@param name string
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(name, value) end
 
----@param arg1 integer
----@param arg2 List<Vector4>
-function MaterialPropertyBlock:SetVectorArray(arg1, arg2) end
+---Sets the vector array property of that id.
+---@param id integer
+---@param value List<Vector4>
+function MaterialPropertyBlock:SetVectorArray(id, value) end
 
----@param arg1 string
+---The float property of that name.
+---@param name string
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(name) end
 
----@param arg1 integer
+---The float property of that id.
+---@param id integer
 ---@return number
-function MaterialPropertyBlock:GetFloat(arg1) end
+function MaterialPropertyBlock:GetFloat(id) end
 
----@param arg1 string
+---The integer property of that name.
+---@param name string
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(name) end
 
----@param arg1 integer
+---The integer property of that id.
+---@param id integer
 ---@return integer
-function MaterialPropertyBlock:GetInt(arg1) end
+function MaterialPropertyBlock:GetInt(id) end
 
----@param arg1 string
+---The colour property of that name.
+---@param name string
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(name) end
 
----@param arg1 integer
+---The colour property of that id.
+---@param id integer
 ---@return Color
-function MaterialPropertyBlock:GetColor(arg1) end
+function MaterialPropertyBlock:GetColor(id) end
 
----@param arg1 string
+---The vector property of that name.
+---@param name string
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(name) end
 
----@param arg1 integer
+---The vector property of that id.
+---@param id integer
 ---@return Vector4
-function MaterialPropertyBlock:GetVector(arg1) end
+function MaterialPropertyBlock:GetVector(id) end
 
----@param arg1 string
+---The matrix property of that name.
+---@param name string
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(name) end
 
----@param arg1 integer
+---The matrix property of that id.
+---@param id integer
 ---@return Matrix4x4
-function MaterialPropertyBlock:GetMatrix(arg1) end
+function MaterialPropertyBlock:GetMatrix(id) end
 
----@param arg1 string
+---The texture property of that name.
+---@param name string
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(name) end
 
----@param arg1 integer
+---The texture property of that id.
+---@param id integer
 ---@return Texture?
-function MaterialPropertyBlock:GetTexture(arg1) end
+function MaterialPropertyBlock:GetTexture(id) end
 
----@param arg1 string
+---Whether the target has a property of that name.
+---@param name string
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(name) end
 
----@param arg1 integer
+---Whether the target has a property of that id.
+---@param id integer
 ---@return boolean
-function MaterialPropertyBlock:HasProperty(arg1) end
+function MaterialPropertyBlock:HasProperty(id) end
 
 ---@param other MaterialPropertyBlock?
 function MaterialPropertyBlock:CopyFrom(other) end
@@ -14021,10 +14834,10 @@ function MaterialPropertyBlock:CopyFrom(other) end
 ---@overload fun(): Matrix4x4
 Matrix4x4 = {}
 
----@param arg1 Matrix4x4
----@param arg2 Matrix4x4
+---@param a Matrix4x4
+---@param b Matrix4x4
 ---@return Matrix4x4
-function Matrix4x4.__mul(arg1, arg2) end
+function Matrix4x4.__mul(a, b) end
 
 ---Scale first, then rotation, then translation.
 ---@param position Vector3
@@ -14274,6 +15087,48 @@ MinMaxGradient = {}
 ---@param random? number
 ---@return Color
 function MinMaxGradient:Evaluate(time, random) end
+
+---The hidden camera of one mirror: its texture, the reflection in the mirror's plane, and the
+---render under a mirrored view and an oblique projection whose near plane is the mirror.
+---@class MirrorCamera : Behaviour
+MirrorCamera = {}
+
+---A planar mirror on the surface's own object. While enabled it keeps a hidden camera that renders
+---the chosen layers, seen mirrored in the surface's plane, into a texture that the surface's
+---materials read as "_MirrorReflectionTexture"; the camera renders only in frames in which the
+---surface is visible to some camera.
+---@class MirrorSystem : Behaviour
+---@field s_maskLayerStr string Comma-separated layer names that every mirror takes as its mask when enabled; empty keeps each mirror's own.
+---@field s_EnableAllSystem boolean
+---@field MainCamera Camera?
+---@field m_MirrorCameraLayerMask integer
+---@field m_IsRenderSkybox boolean
+---@field EnableGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field LocalMirrorRtScale number
+---@field ClipPlaneOffset number How far the near plane is pushed off the mirror along its normal, in world units.
+---@field EnableRuntimeGuassBlurAll boolean
+---@field MirrorRTScale number
+---@field MirrorCameraLayerMask integer
+---@field IsRenderSkybox boolean
+MirrorSystem = {}
+
+---Stores the switch and applies it to every active and enabled mirror.
+---@param bEnable boolean
+function MirrorSystem.EnableAllSystem(bEnable) end
+
+---@param camera Camera?
+function MirrorSystem:ChangeMainCamera(camera) end
+
+---Makes a fresh mirror camera (true while enabled with a main camera) or releases it.
+---@param bEnable boolean
+---@return boolean
+function MirrorSystem:EnableSystem(bEnable) end
+
+function MirrorSystem:ResetMirrorReflectionMap() end
 
 ---Mixes its first two child cameras (virtual cameras on its child objects, in their order) by
 ---weight: `weight0` for the first, `weight1` for the second. The children are never shown on their
@@ -14580,6 +15435,76 @@ NotificationFlags = {
     TriggerOnce = 2,
 }
 
+---The quantity picker: a number field between a decrease and an increase button, with optional
+---buttons to the minimum and the maximum. Clicks and long presses come from `ScreenTouch`; holding
+---repeats the step and, with `increase`, grows it geometrically.
+---@class NumberSelector : ControlBase
+---@field onNumberChanged Event<fun(arg1: integer, arg2: integer)>
+---@field inputField RectTransform?
+---@field buttonLeft RectTransform?
+---@field buttonRight RectTransform?
+---@field buttonMin RectTransform?
+---@field buttonMax RectTransform?
+---@field maxNumber integer
+---@field minNumber integer
+---@field curNumber integer
+---@field stepNumber integer
+---@field increase boolean
+---@field increaseRate number
+---@field increaseTime number
+---@field stepTime number
+---@field enableInputField boolean
+---@field enableLongTap boolean
+---@field showNumberInspector boolean
+---@field showIncreaseInspector boolean
+NumberSelector = {}
+
+---@param min integer
+---@param max integer
+---@param cur integer
+---@param step integer
+---@return boolean
+function NumberSelector:SetNumberInfo(min, max, cur, step) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMaxNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMinNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetCurNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetStepNumber(number) end
+
+function NumberSelector:SetButtonStatus() end
+
+---@param enable boolean
+function NumberSelector:SetEnableInputField(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonL(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonR(enable) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UIClick(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTap(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTapEnd(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_ScreenTouchDisable(gesture) end
+
 ---The root of everything that the registry describes by reference: scene objects, components and
 ---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
 ---`Handle`, and stays valid memory while a `Ref` holds it.
@@ -14611,6 +15536,7 @@ function Object.DestroyImmediate(object) end
 ---@return Object?
 function Object.Instantiate(original) end
 
+---True for none and for a destroyed object; scripts call it as a method of any object.
 ---@return boolean
 function Object:IsNull() end
 
@@ -14691,6 +15617,19 @@ Package = {}
 PageEventCollection = {}
 
 function PageEventCollection:Report() end
+
+---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
+---along the path, one physics step at a time. It does not stop at the target.
+---@class ParabolaMotion : Behaviour
+---@field g number
+---@field pointTarget Transform?
+---@field speed number
+---@field total_frame integer
+ParabolaMotion = {}
+
+function ParabolaMotion:Pause() end
+
+function ParabolaMotion:Resume() end
 
 ---One particle as scripts and components read and write it (`GetParticles`, `SetParticles`). Angles
 ---are in degrees; sizes and colours are the ones given at birth.
@@ -15669,6 +16608,58 @@ function Physics2D.GetIgnoreLayerCollision(layer1, layer2) end
 ---@field uv List<Vector2>
 ---@overload fun(): PhysicsMesh
 PhysicsMesh = {}
+
+---Where a slice's label goes: the end of its leader line, local to the graph. `IsLeft` is true for
+---labels on the right half, whose text starts at the point and runs right.
+---@class PieContentInfo
+---@field Position Vector2
+---@field IsLeft boolean
+---@overload fun(): PieContentInfo
+PieContentInfo = {}
+
+---One slice of a pie: its fraction of the whole and its colour.
+---@class PieData
+---@field Percent number
+---@field Color Color
+---@overload fun(): PieData
+---@overload fun(percent: number, color: Color): PieData
+---@overload fun(percent: number): PieData
+PieData = {}
+
+---A pie chart drawn as one mesh: ring or disc slices with small gaps, a leader line from each slice
+---to its label, and legend swatches. The settings take effect at the next `SetPieData`.
+---@class PieGraph : MaskableGraphic
+---@field PieRadius number
+---@field HollowWidth number
+---@field BoomDegree number Degrees between neighbouring slices.
+---@field Smooth number Arc segments per full circle.
+---@field IsShowPercnet boolean Stored templates use this spelling.
+---@field BrokenLineWidth number
+---@field IsShowThumbnail boolean
+---@field PieData Pies?
+---@field _pieContentList List<PieContentInfo?>
+PieGraph = {}
+
+---@param pieData Pies?
+function PieGraph:SetPieData(pieData) end
+
+---The label anchors as a table at keys 1 to n.
+---@return any
+function PieGraph:GetContentData() end
+
+---A label record for scripts; the graph does not read it.
+---@class PieText
+---@field Content string
+---@field Position Vector2
+---@field IsLeft boolean
+---@overload fun(): PieText
+PieText = {}
+
+---The slices of one chart.
+---@class Pies
+---@field PieDatas List<PieData?>
+---@overload fun(): Pies
+Pies = {}
 
 ---Chinese characters to upper-case pinyin syllables without tones, from tables compiled into the
 ---program. Each character has one fixed reading. Text is taken by code point: a character above
@@ -17054,6 +18045,21 @@ PropertyCurve = {}
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
 
+---Skews a graphic by moving each corner of its extent: the text's own glyphs or its rectangle.
+---@class QEBSkewEffect : UIMeshEffect
+---@field m_SkewMode QEBSkewEffect.SkewMode
+---@field upperLeftOffset Vector2
+---@field upperRightOffset Vector2
+---@field lowerLeftOffset Vector2
+---@field lowerRightOffset Vector2
+QEBSkewEffect = {}
+
+---@enum QEBSkewEffect.SkewMode
+QEBSkewEffect.SkewMode = {
+    TextArea = 0,
+    FullRect = 1,
+}
+
 ---The game's start-up component: a `DefaultStartup` that can redirect the virtual file system for
 ---desktop testing and refuses devices without the required texture format or memory.
 ---@class QEBStartup : DefaultStartup
@@ -17220,6 +18226,25 @@ QKLiquidImitate.QKPendulumPhysicsData = {}
 ---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
 QKLiquidImitate.QKSuspendedData = {}
 
+---Makes the renderer of mirror cameras: the layers they draw, the stencil override and whether the
+---mirror's own shader passes are drawn in place of the scene's.
+---@class QKMirrorForwardRendererData : ScriptableRendererData
+---@field postProcessData Object?
+---@field shaders QKMirrorForwardRendererData.ShaderResources
+---@field opaqueLayerMask integer
+---@field transparentLayerMask integer
+---@field defaultStencilState StencilStateData
+---@field useSRPMirrorShaderPass boolean
+QKMirrorForwardRendererData = {}
+
+---@class QKMirrorForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKMirrorForwardRendererData.ShaderResources
+QKMirrorForwardRendererData.ShaderResources = {}
+
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableGuassBlur boolean
@@ -17365,6 +18390,48 @@ QKSceneForwardRendererData = {}
 ---@class QKSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKSceneForwardRendererRuntimeData = {}
 
+---Reports the use of one development tool to the tool-usage collector: a tool opened or closed, a
+---page used, a custom page, a named event. Each report is one JSON envelope posted without waiting;
+---a report that fails is dropped.
+---@class QKToolStatistics : Object
+---@field reportURl string
+---@field _appId string
+---@overload fun(appId: string, reportURl: string): QKToolStatistics
+QKToolStatistics = {}
+
+---@param toolName string
+function QKToolStatistics:OpenTool(toolName) end
+
+---@param toolName string
+function QKToolStatistics:CloseTool(toolName) end
+
+---@param toolName string
+---@param pageName string
+function QKToolStatistics:Use(toolName, pageName) end
+
+---@param toolName string
+---@param custom string
+function QKToolStatistics:CustomPage(toolName, custom) end
+
+---@param toolName string
+---@param point string
+function QKToolStatistics:Point(toolName, point) end
+
+---Seconds from 1970-01-01 00:00:00 to the local clock's date and time, read as if both were in one
+---zone.
+---@return integer
+function QKToolStatistics.Timestamp() end
+
+---The reporters of the game-master tool and of the general tool, made on first use with their app
+---keys; both send to one collector.
+---@class QKToolStatisticsUtil
+---@field GmTool QKToolStatistics?
+---@field Tool QKToolStatistics?
+---@field ReportUrl string The collector's address: loopback by default, path "/log".
+---@field GmToolAppKey string
+---@field ToolAppKey string
+QKToolStatisticsUtil = {}
+
 ---The adapter of the interface camera: binds it to the interface renderer, sets how it is composed
 ---and keeps its one-shot or standing blur request.
 ---@class QKUICamera : Behaviour
@@ -17425,6 +18492,13 @@ QKUIForwardRendererData.ShaderResources = {}
 ---@class QKUIForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field UseUILinearToSRGBConvert boolean The interface writes linear colour into a target that does not encode it; the adapter pushes its own default (on).
 QKUIForwardRendererRuntimeData = {}
+
+---The game's bridge: its product code and string table from the application configuration, settings
+---from the built-in resources, texts from the interface kit, and notices shown by the game's Lua
+---functions `TranslationCollectManager.ShowNotifyBox` and `ShowNotifyTips`.
+---@class QebTranslationCollectBridge : Object, ITranslationCollectBridge
+---@overload fun(): QebTranslationCollectBridge
+QebTranslationCollectBridge = {}
 
 ---The data of the phone that logged the desktop client in by QR code, class-wide: its account, its
 ---device and its app, as the QR login poll reply gave them. Orders and pay codes of the desktop
@@ -17646,20 +18720,20 @@ QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 Quaternion = {}
 
----@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@overload fun(a: Quaternion, v: Vector3): Vector3
+---@param a Quaternion
+---@param b Quaternion
 ---@return Quaternion
-function Quaternion.__mul(arg1, arg2) end
+function Quaternion.__mul(a, b) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return boolean
-function Quaternion.__eq(arg1, arg2) end
+function Quaternion.__eq(a, b) end
 
----@param arg1 Quaternion
+---@param a Quaternion
 ---@return string
-function Quaternion.__tostring(arg1) end
+function Quaternion.__tostring(a) end
 
 ---Z degrees about Z, then x about X, then y about Y.
 ---@overload fun(angles: Vector3): Quaternion
@@ -17745,6 +18819,62 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(host, callback) end
 
+---Lines background artwork up with a scene drawn into a texture: where the raw image that shows the
+---texture lies inside the background image, in the interface camera's clip space, goes to the
+---scene's material with the background's texture, atlas placement and rotation, so that the scene
+---draws the matching part of the background behind itself.
+---@class RTBackGroundAlignment : Component
+---@field rotType RTBackGroundAlignment.RotType
+---@field uiCamera Camera?
+---@field uiShowRawImage UIRawImage?
+---@field uiImageBG UIImage?
+---@field rtMatSceneBG Material?
+---@field rotInfo Vector4
+---@field uvFlipInfo Vector4
+RTBackGroundAlignment = {}
+
+---Recomputes and uploads; nothing unless camera, raw image, background and material are all set.
+function RTBackGroundAlignment:DoAdjust() end
+
+---@enum RTBackGroundAlignment.RotType
+RTBackGroundAlignment.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
+---Wires one raw image to two background aligners and hides the render-texture scene while the raw
+---image has nothing to show.
+---@class RTBackGroundAlignmentSetup : Component
+---@field uIRawImage UIRawImage?
+---@field uiImageBG1 UIImage?
+---@field uiImageBG2 UIImage?
+---@field bg1RotType RTBackGroundAlignmentSetup.RotType
+---@field bg2RotType RTBackGroundAlignmentSetup.RotType
+---@field bgAlignment1 RTBackGroundAlignment?
+---@field bgAlignment2 RTBackGroundAlignment?
+---@field rtBgGo GameObject?
+RTBackGroundAlignmentSetup = {}
+
+function RTBackGroundAlignmentSetup:DoSetup() end
+
+---@param rawImage UIRawImage?
+---@param bg1 UIImage?
+---@param bg2 UIImage?
+---@param bg1Rot integer
+---@param bg2Rot integer
+---@param edgeFade number
+function RTBackGroundAlignmentSetup:Config(rawImage, bg1, bg2, bg1Rot, bg2Rot, edgeFade) end
+
+function RTBackGroundAlignmentSetup:DeactiveRTGo() end
+
+---@enum RTBackGroundAlignmentSetup.RotType
+RTBackGroundAlignmentSetup.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
 ---Renders a camera into a temporary texture sized after the screen (optionally cut to an aspect
 ---ratio) or explicit values, and publishes it as a global shader texture under a name. Size, aspect
 ---and name may come from the data bound to `dataProvider`; a change of the name makes the texture
@@ -17811,9 +18941,9 @@ Ray = {}
 ---@return Vector3
 function Ray:GetPoint(distance) end
 
----@param arg1 Ray
+---@param ray Ray
 ---@return string
-function Ray.__tostring(arg1) end
+function Ray.__tostring(ray) end
 
 ---Where a ray or a swept sphere met a collider. On a mesh collider that is not convex it also tells
 ---which triangle was hit and where on it: the barycentric coordinate and the texture coordinate
@@ -17916,10 +19046,10 @@ ReconnectData.SDKLoginResultObject = {}
 ---@overload fun(x: number, y: number, width: number, height: number): Rect
 Rect = {}
 
----@param arg1 Rect
----@param arg2 Rect
+---@param a Rect
+---@param b Rect
 ---@return boolean
-function Rect.__eq(arg1, arg2) end
+function Rect.__eq(a, b) end
 
 ---Where a control places itself on its canvas; the offset always moves it inwards.
 ---@enum RectAnchor
@@ -17974,6 +19104,18 @@ function RectMask2D:IsRaycastLocationValid(screenPoint, eventCamera) end
 ---@overload fun(): RectOffset
 ---@overload fun(left: integer, right: integer, top: integer, bottom: integer): RectOffset
 RectOffset = {}
+
+---A rectangle mask whose four edges fade each on their own.
+---@class RectSoftMask2D : RectMask2D
+RectSoftMask2D = {}
+
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+function RectSoftMask2D:SetSoftness(left, right, top, bottom) end
+
+function RectSoftMask2D:UpdateClipSoftness() end
 
 ---The transform of an interface element: a rectangle placed in its parent's rectangle by anchors
 ---(fractions of the parent's size), a pivot (a fraction of its own size), an anchored position
@@ -18829,6 +19971,13 @@ function Resources.UnloadAsset(asset) end
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
 
+---The earlier rich text, still placed on some templates: the markup of `UIRichTextBase` on the
+---engine's text, without grey mode, keys or size fitting. Its underlines break at half the font
+---size in the generator's pixels and are always shown, and its preferred size is measured on the
+---markup as set.
+---@class RichText : Text, IPointerClickHandler
+RichText = {}
+
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
 ---`PhysicsReceiver`): a static collider meets nothing without a body, and collisions need a body
@@ -18945,6 +20094,92 @@ RoutineHandle = {}
 
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
+
+---The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
+---coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
+---texture.
+---@class RunTimeTextExceptionTool
+RunTimeTextExceptionTool = {}
+
+---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
+---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
+---thickness.
+---@param tex Texture2D?
+---@param x0 integer
+---@param y0 integer
+---@param x1 integer
+---@param y1 integer
+---@param thickness integer
+---@param color Color
+function RunTimeTextExceptionTool.DrawLine(tex, x0, y0, x1, y1, thickness, color) end
+
+---Four lines of thickness 2 round the rectangle; then applied.
+---@param tex Texture2D?
+---@param rect Rect
+---@param color Color
+function RunTimeTextExceptionTool.DrawRect(tex, rect, color) end
+
+---A line of thickness 2 and a head at the end; then applied.
+---@param tex Texture2D?
+---@param start Vector2
+---@param end Vector2
+---@param color Color
+function RunTimeTextExceptionTool.DrawArrow(tex, start, end, color) end
+
+---Two strokes of 15 pixels back from the end, 30 degrees either side of the line.
+---@param tex Texture2D?
+---@param x integer
+---@param y integer
+---@param xEnd integer
+---@param yEnd integer
+---@param thickness integer
+---@param color Color
+function RunTimeTextExceptionTool.DrawArrowHead(tex, x, y, xEnd, yEnd, thickness, color) end
+
+---The ring centred between the points through both of them; then applied.
+---@param tex Texture2D?
+---@param p1 Vector2
+---@param p2 Vector2
+---@param color Color
+function RunTimeTextExceptionTool.DrawCircle(tex, p1, p2, color) end
+
+---@param centre Vector2
+---@param x number
+---@param y number
+---@param radiusX number
+---@param radiusY number
+---@return boolean
+function RunTimeTextExceptionTool.IsOnEllipse(centre, x, y, radiusX, radiusY) end
+
+---Lets the tester mark a checker's screenshot by hand: the screenshot fills the screen in a raw
+---image, a mouse drag draws a rectangle, a ring or an arrow, the last mark can be taken back, and
+---the marked picture is saved over the file.
+---@class RunTimeTextSetting : Behaviour
+---@field m_path string
+---@field m_img UIRawImage?
+---@field m_enable boolean
+---@field m_tex Texture2D? The screenshot without marks.
+---@field m_newTex Texture2D? The marked copy, made again at every redraw.
+---@field m_drawDatas List<DrawData>
+---@field m_drawColor Color
+---@field m_drawShape integer
+RunTimeTextSetting = {}
+
+---Shows a screenshot over the raw image's parent; a new picture replaces the one shown and its
+---marks.
+---@param rawImg UIRawImage?
+---@param path string
+function RunTimeTextSetting:SetData(rawImg, path) end
+
+---@param canControl boolean
+function RunTimeTextSetting:Enable(canControl) end
+
+---Takes back the last mark.
+function RunTimeTextSetting:ReBack() end
+
+---Writes the marked picture over the file; false without marks or file.
+---@return boolean
+function RunTimeTextSetting:Save() end
 
 ---What an animator plays: a controller with its states, or an override of one that swaps its clips.
 ---@class RuntimeAnimatorController : DataAsset
@@ -19420,6 +20655,35 @@ SRPWeatherReflection.SRPWeatherReflectionData = {}
 ---@field weatherProfile SRPWeatherProfile?
 SRPWeatherSetup = {}
 
+---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
+---screen in the device's natural portrait orientation. Without a native layer every call fails,
+---which reads as no paddings: the full screen.
+---@class SafeAreaHelper
+---@field screenWidth number
+---@field screenHeight number
+---@field rectInPercent Rect The safe area as fractions of the screen in the current orientation; the full screen when the device reports no cutout.
+SafeAreaHelper = {}
+
+---@return boolean
+function SafeAreaHelper.updateCutoutRect() end
+
+---@return number
+function SafeAreaHelper.getPaddingLeft() end
+
+---@return number
+function SafeAreaHelper.getPaddingTop() end
+
+---@return number
+function SafeAreaHelper.getPaddingRight() end
+
+---The native method is spelt so.
+---@return number
+function SafeAreaHelper.getPaddingButtom() end
+
+---Kept for scripts that call it; it changes nothing.
+---@param open boolean
+function SafeAreaHelper.SetCompactMode(open) end
+
 ---@enum ScaleMode
 ScaleMode = {
     ConstantPixelSize = 0,
@@ -19560,6 +20824,88 @@ function SceneManager.MoveGameObjectToScene(object, scene) end
 ---Keeps a root object (or the root of the given one) across scene loads.
 ---@param object Object?
 function SceneManager.DontDestroyOnLoad(object) end
+
+---The root of a playable 3D scene, through which scripts reach it: its main camera and light,
+---content roots and named objects, the day and night variants, shadows, mirrors, glass and
+---post-processing settings. Every operation does nothing when the field it acts on is empty.
+---@class SceneModule : Behaviour
+---@field day Transform?
+---@field night Transform?
+---@field mainCamera Camera?
+---@field senseroot GameObject?
+---@field creatureroot GameObject?
+---@field points Transform?
+---@field _cameraData CameraPipelineData?
+---@field _runtimeData QKSceneForwardRendererRuntimeData?
+---@field _volume Volume?
+---@field mianLight Light?
+---@field vCamRoot Transform?
+---@field _glassGameObject List<GameObject?>
+---@field _renderer List<Renderer?>
+---@field mirrors List<MirrorSystem?>
+SceneModule = {}
+
+---@return Camera?
+function SceneModule:GetMainCamera() end
+
+---@return Light?
+function SceneModule:GetMainLight() end
+
+---@return GameObject?
+function SceneModule:GetSenseroot() end
+
+---@return GameObject?
+function SceneModule:GetCreatureroot() end
+
+---@return Transform?
+function SceneModule:GetVCamRoot() end
+
+---@return Transform?
+function SceneModule:GetPointsTran() end
+
+---The descendant at a name or slash-separated path, or none.
+---@param name string
+---@return Transform?
+function SceneModule:GetTransformByName(name) end
+
+---The component of exactly `type` on that descendant, or none.
+---@param name string
+---@param type table
+---@return Component?
+function SceneModule:GetComponeByName(name, type) end
+
+function SceneModule:LoadLightmap() end
+
+---@param active boolean
+function SceneModule:SetDayState(active) end
+
+---@param active boolean
+function SceneModule:SetNightState(active) end
+
+---@param obj GameObject?
+function SceneModule:SetCameraShadowByTarget(obj) end
+
+---Distance mode; a positive distance caps the shadows at it, else the cap is off.
+---@param maxDis number
+function SceneModule:SetCameraShadowByDistance(maxDis) end
+
+---@param shadowNum integer
+function SceneModule:SetShadowNum(shadowNum) end
+
+---Switches every mirror, not only this scene's.
+---@param enable boolean
+function SceneModule:SetMirrorsState(enable) end
+
+---@param camera Camera?
+function SceneModule:ChangeMirrorsCamera(camera) end
+
+---@param isShow boolean
+function SceneModule:GlassShowOrHidden(isShow) end
+
+---The first effect of the volume's profile of exactly `type`, or none.
+---@param type table
+---@return VolumeComponent?
+function SceneModule:GetEffectSettingss(type) end
 
 ---Turns the engine's variable frame time into a counter of logical frames of a fixed length, for
 ---script-driven scenes: `UpdateFrame` is called once per logical frame, several times in one engine
@@ -19817,6 +21163,14 @@ function ScreenTouchStandalone:SimulateOneFingger() end
 
 function ScreenTouchStandalone:SimulateTwoFingger() end
 
+---How a screenshot was taken.
+---@enum ScreenshotType
+ScreenshotType = {
+    Unknown = 0,
+    Auto = 1,
+    Manual = 2,
+}
+
 ---The update listener that a script builds, since a script cannot implement the interface itself.
 ---Each call goes on to `next` first (the start-up, which reports the run and mounts what it
 ---brings), then to the script's function of the same name with "on" in front, when one is assigned:
@@ -19861,6 +21215,157 @@ function ScriptableRendererData:SetDirty() end
 ---@class ScriptableRendererFeature : Object
 ---@field isActive boolean
 ScriptableRendererFeature = {}
+
+---Shows a long list of items as horizontal pages, each a grid of `page_line` rows by `line_count`
+---columns, paged by swiping. However many items there are, it keeps three page objects under
+---`content` (the previous page, the current one and the next) and, on a page change, moves the one
+---that fell behind to the far side and binds its items again. `content` sits at x = -page width x
+---`cur_page` at rest.
+---@class ScrollController : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
+---@field page_line integer
+---@field line_count integer
+---@field content GameObject?
+---@field go_item GameObject?
+---@field start_init boolean
+---@field item_shift Vector2
+---@field time_changepage number
+---@field totalCount integer
+ScrollController = {}
+
+---@return integer
+function ScrollController:GetCurPageNum() end
+
+---@return integer
+function ScrollController:GetMaxPageNum() end
+
+---@param itemCallBack (fun(arg1: Transform?, arg2: integer))?
+function ScrollController:SetOnItemUpdateCallBack(itemCallBack) end
+
+---@param pageCallBack (fun(arg1: integer, arg2: integer))?
+function ScrollController:SetOnPageUpdateCallBack(pageCallBack) end
+
+---@param b_ani boolean
+function ScrollController:PrePage(b_ani) end
+
+---@param b_ani boolean
+function ScrollController:NextPage(b_ani) end
+
+---@param new_page integer
+---@param b_ani boolean
+function ScrollController:ChangePageByPageIndex(new_page, b_ani) end
+
+---@param count integer
+---@param _cur_page integer
+function ScrollController:SetDataList(count, _cur_page) end
+
+function ScrollController:RefreshCurrPage() end
+
+---@param eventData PointerEventData?
+function ScrollController:OnBeginDrag(eventData) end
+
+---@param eventData PointerEventData?
+function ScrollController:OnDrag(eventData) end
+
+---@param eventData PointerEventData?
+function ScrollController:OnEndDrag(eventData) end
+
+---The engine's scroll view, telling of the begin, move and end of each drag.
+---@class ScrollExtend : ScrollRect
+---@field onBeginDragEvent Event<fun(arg1: PointerEventData?)>
+---@field onDragEvent Event<fun(arg1: PointerEventData?)>
+---@field onEndDragEvent Event<fun(arg1: PointerEventData?)>
+ScrollExtend = {}
+
+---Turns a recycling list whose items are pages into a pager: a drag longer than `m_dragRang` of a
+---page moves one page forward or back, then the content slides to that page and the page is
+---reported when the slide ends.
+---@class ScrollLoopPage : Behaviour
+---@field onPageChanged (fun(arg1: integer))? The page, when a slide ends.
+---@field onGestureHandler (fun(arg1: integer))? The swipe's direction (`GuestureType`), when a page change is recognised.
+---@field prefabItem RectTransform? An item of the list; its size is the page size.
+---@field m_loopRect LoopListView2?
+---@field m_scrollRect ScrollRect? The scroll view under the list, whose content slides.
+---@field m_dragRang number
+---@field m_duration number The longest slide, seconds.
+---@field m_curIndex integer
+---@field m_count integer
+---@field m_firstPos Vector2
+---@field m_dragDistance number
+ScrollLoopPage = {}
+
+---@param count integer
+function ScrollLoopPage:SetCount(count) end
+
+---Jumps there without a slide or a report.
+---@param index integer
+function ScrollLoopPage:MovePanelToIndex(index) end
+
+---@param index integer
+function ScrollLoopPage:SetCurIndex(index) end
+
+---@param changeCallback (fun(arg1: integer))?
+function ScrollLoopPage:SetOnPageChangedCallback(changeCallback) end
+
+---@param callback (fun(arg1: integer))?
+function ScrollLoopPage:SetOnGuestureHandlerCallback(callback) end
+
+---Slides to a page; `offset` is not used.
+---@param index integer
+---@param offset? number
+function ScrollLoopPage:MoveToIndex(index, offset) end
+
+function ScrollLoopPage:OnBeginDrag() end
+
+function ScrollLoopPage:OnEndDrag() end
+
+---@return ScrollLoopPage.MoveType
+function ScrollLoopPage:NeedChangePage() end
+
+---@enum ScrollLoopPage.GuestureType
+ScrollLoopPage.GuestureType = {
+    Left = 0,
+    Right = 1,
+    Top = 2,
+    Bottom = 3,
+}
+
+---@enum ScrollLoopPage.MoveType
+ScrollLoopPage.MoveType = {
+    None = 0,
+    Increment = 1,
+    Reduce = 2,
+}
+
+---Snaps a recycling list to whole item steps after every drag, measured from the `snap` marker's
+---anchored position. It makes the scroll view on its object move freely and without inertia.
+---@class ScrollPageHelper : Behaviour
+---@field snap RectTransform?
+---@field SlideTime number
+---@field m_loopRect LoopListView2?
+---@field m_scrollRect ScrollRect?
+---@field lastPos number
+---@field size number The step: the first item template's length along the scroll axis plus its padding.
+ScrollPageHelper = {}
+
+---@param index integer
+function ScrollPageHelper:GoTo(index) end
+
+---Slides the content by `delta` along the scroll axis, then calls `call`.
+---@param delta number
+---@param call? (fun())?
+function ScrollPageHelper:MoveToIndex(delta, call) end
+
+function ScrollPageHelper:OnBeginDrag() end
+
+function ScrollPageHelper:OnEndDrag() end
+
+---Keeps a container at whole units, so that what it holds draws on whole pixels.
+---@class ScrollPos : Behaviour
+---@field mContainerTrans GameObject?
+---@field isUseFloolPos boolean
+---@field oldPosition Vector3
+---@field nowPosition Vector3
+ScrollPos = {}
 
 ---A viewport onto a larger content rectangle that the pointer drags and the wheel scrolls. Past an
 ---edge the content either moves freely, stretches like a rubber band and springs back, or stops;
@@ -20485,6 +21990,186 @@ function SimpleCollectReport.UrlOf(type) end
 ---@field collect_process integer
 SimpleCollectionType = {}
 
+---A table of text cells under ordered columns, stored whole in one file. Look-ups are linear: it is
+---meant for a few thousand rows.
+---@class SimpleDataTable : Object
+---@field RowCount integer
+---@field ColumnCount integer
+---@field TableName string
+---@field IsDirty boolean
+---@field PrimaryKeys List<string> The titles of the key columns in column order, gathered on first use and kept.
+---@field NextRowId string The text of the row count + 1.
+---@field dbFile string
+---@field _tableColumns List<SimpleDataTableColumn?>
+---@field _tableRows List<SimpleDataTableRow?>
+---@overload fun(name: string, columns: List<SimpleDataTableColumn?>): SimpleDataTable
+SimpleDataTable = {}
+
+---Keeps the given columns that hold data, in their order.
+---@param columns List<SimpleDataTableColumn?>
+function SimpleDataTable:ResetColumns(columns) end
+
+---Replaces the rows with the file's: false when there is no file.
+---@return boolean
+function SimpleDataTable:LoadData() end
+
+function SimpleDataTable:ClearData() end
+
+---Writes the file unless the table has no rows, or `dirtyOnly` and nothing changed.
+---@param dirtyOnly boolean
+---@return boolean
+function SimpleDataTable:SaveData(dirtyOnly) end
+
+---A new row of the table's row class with those cells, appended.
+---@overload fun(self: SimpleDataTable, row: SimpleDataTableRow?): SimpleDataTableRow?
+---@param cells List<string?>
+---@return SimpleDataTableRow?
+function SimpleDataTable:AddRowData(cells) end
+
+---@param row SimpleDataTableRow?
+---@return SimpleDataTableRow?
+function SimpleDataTable:RemoveRowData(row) end
+
+---@overload fun(self: SimpleDataTable, condition: (fun(arg1: SimpleDataTableRow?): boolean)?): SimpleDataTableRow?
+---@overload fun(self: SimpleDataTable, keyValues: List<string>): SimpleDataTableRow?
+---@param position integer
+---@return SimpleDataTableRow?
+function SimpleDataTable:GetRowData(position) end
+
+---@param condition (fun(arg1: SimpleDataTableRow?): boolean)?
+---@return List<SimpleDataTableRow?>?
+function SimpleDataTable:GetRowDataAll(condition) end
+
+---For each row, its cells under the named columns (absent under an unknown title).
+---@param titles List<string>?
+---@return List<List<string?>>?
+function SimpleDataTable:GetColumnDataAll(titles) end
+
+---@param callback (fun(arg1: SimpleDataTableRow?))?
+function SimpleDataTable:ForeachRow(callback) end
+
+---Visits only the rows of the table's row class.
+---@param callback (fun(arg1: SimpleDataTableRow?, arg2: integer))?
+function SimpleDataTable:ForeachRowWithIndex(callback) end
+
+---@param callback (fun(arg1: SimpleDataTableColumn?))?
+function SimpleDataTable:ForeachColumn(callback) end
+
+---@param callback (fun(arg1: SimpleDataTableColumn?, arg2: integer))?
+function SimpleDataTable:ForeachColumnWithIndex(callback) end
+
+---Sorts by a comparison that returns below, at or above zero; equal rows keep their order.
+---@param comparison (fun(arg1: SimpleDataTableRow?, arg2: SimpleDataTableRow?): integer)?
+function SimpleDataTable:SortRowData(comparison) end
+
+---The first row whose key cells equal the values, in key order; -1 for a key list of the wrong
+---length or no match.
+---@param keyValues List<string>?
+---@return integer
+function SimpleDataTable:GetRowIndex(keyValues) end
+
+----1, with an error line, for an unknown title.
+---@param title string
+---@return integer
+function SimpleDataTable:GetColumnIndex(title) end
+
+---One column of a table. Shared by reference between the caller's column list and the table.
+---@class SimpleDataTableColumn : Object
+---@field columnTitle string Also the member name in the table file.
+---@field dataType DataType
+---@field columnComment string
+---@field isConcerned boolean The table keeps this column's data.
+---@field isPrimaryKey boolean
+---@overload fun(): SimpleDataTableColumn
+---@overload fun(title: string, dataType: DataType, isPrimaryKey: boolean, comment: string, isConcerned: boolean): SimpleDataTableColumn
+SimpleDataTableColumn = {}
+
+---Whether a table keeps the column: a key or a concerned one.
+---@return boolean
+function SimpleDataTableColumn:IsDataColumn() end
+
+---One row: cell i belongs to column i of the owning table. A row may hold fewer cells than the
+---table has columns (the rest read as absent) or more (the file leaves them out). Subclasses add
+---typed properties over the cells and must be default-constructible, because tables make their
+---rows.
+---@class SimpleDataTableRow : Object
+---@field _rowData List<string?>
+SimpleDataTableRow = {}
+
+---@param table SimpleDataTable?
+---@param cells List<string?>?
+function SimpleDataTableRow:Reset(table, cells) end
+
+---@param table SimpleDataTable?
+function SimpleDataTableRow:SetOwner(table) end
+
+---The owner, or nothing once it has gone.
+---@return SimpleDataTable?
+function SimpleDataTableRow:GetOwner() end
+
+---The cell of the column with that title, absent when there is none.
+---@overload fun(self: SimpleDataTableRow, position: integer, defaultValue: string?): string?
+---@overload fun(self: SimpleDataTableRow, title: string, defaultValue: string?): string?
+---@param title string
+---@return string?
+function SimpleDataTableRow:GetString(title) end
+
+---@param title string
+---@param defaultValue integer
+---@return integer
+function SimpleDataTableRow:GetInt(title, defaultValue) end
+
+---@param title string
+---@param defaultValue number
+---@return number
+function SimpleDataTableRow:GetFloat(title, defaultValue) end
+
+---Replaces the cell at a position.
+---@overload fun(self: SimpleDataTableRow, title: string, value: string?): boolean
+---@param position integer
+---@param value string?
+---@return boolean
+function SimpleDataTableRow:SetString(position, value) end
+
+---@param title string
+---@param value integer
+---@return boolean
+function SimpleDataTableRow:SetInt(title, value) end
+
+---@param title string
+---@param value number
+---@return boolean
+function SimpleDataTableRow:SetFloat(title, value) end
+
+---Tables kept under their names, in the order they were added.
+---@class SimpleDatabase : Object
+---@field DataTables Map<string, SimpleDataTable?>
+---@field AllDataTables List<SimpleDataTable?>
+---@overload fun(): SimpleDatabase
+SimpleDatabase = {}
+
+---@param rowType table
+---@param name string
+---@param columns List<SimpleDataTableColumn?>
+---@return SimpleDataTable?
+function SimpleDatabase:CreateDataTable(rowType, name, columns) end
+
+---`KeyError` when a table of that name is already there.
+---@param table SimpleDataTable?
+function SimpleDatabase:AddDataTable(table) end
+
+---@param name string
+---@return boolean
+function SimpleDatabase:RemoveDataTable(name) end
+
+---@overload fun(self: SimpleDatabase, tableType: table, name: string): SimpleDataTable?
+---@param name string
+---@return SimpleDataTable?
+function SimpleDatabase:GetDataTable(name) end
+
+---@param callback (fun(arg1: SimpleDataTable?))?
+function SimpleDatabase:ForeachDataTable(callback) end
+
 ---The passport login panel of the standalone SDK: passport and password inputs, login, register and
 ---the local Pelv login, and the choice of the kind of client for the next start. Its buttons send
 ---the panel's events to the SDK the way scripts do.
@@ -20827,6 +22512,35 @@ SnapStepType = {
     OneByOne = 0,
     Multiple = 1,
 }
+
+---Outlines the opaque area of a texture in red, by the Sobel operator over its alpha.
+---@class SobelEdgeDetection : Behaviour
+SobelEdgeDetection = {}
+
+---A new texture of the source's size; `ArgumentError` for a missing or unreadable one.
+---@param texture Texture2D?
+---@param alphaThreshold number
+---@param grayscaleThreshold number
+---@return Texture2D?
+function SobelEdgeDetection:Detect(texture, alphaThreshold, grayscaleThreshold) end
+
+---@param r number
+---@param g number
+---@param b number
+---@return number
+function SobelEdgeDetection.GetGray(r, g, b) end
+
+---The source's pixel, clamped to its edges.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetPixel(x, y) end
+
+---White where the source's alpha reaches the threshold, black elsewhere.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetBlackOrWhitePixel(x, y) end
 
 SomeConfigs = {}
 
@@ -21825,6 +23539,28 @@ function Strings:SortingData() end
 ---@field bounds Bounds
 SubMeshDescriptor = {}
 
+---Fades the top and bottom edges of a list's soft mask only while content lies beyond them.
+---@class SwitchMask2D : Component
+---@field IsOff boolean The switching runs while this is true.
+---@field PosMin number
+---@field PosMax number
+---@field PosOffMin number
+---@field PosOffMax number
+---@field SoftnessMin number
+---@field SoftnessMax number
+---@field Content RectTransform?
+---@field MyMask2D RectSoftMask2D?
+---@field MyLoopList LoopListView2?
+---@field needNear boolean
+---@field needFar boolean
+---@field listHight number
+SwitchMask2D = {}
+
+---@param isOff boolean
+---@param min number
+---@param max number
+function SwitchMask2D:SetMask(isOff, min, max) end
+
 ---@class SyncTransformPlayableAsset : PlayableAsset
 ---@field sourceRef ExposedReference
 ---@field sourceRuntimeKey string
@@ -21876,6 +23612,7 @@ function SysModalLogic:OnRightClick() end
 ---@field processorFrequency integer
 ---@field deviceModel string
 ---@field deviceName string
+---@field userName string
 ---@field deviceUniqueIdentifier string
 ---@field operatingSystem string
 ---@field operatingSystemFamily OperatingSystemFamily
@@ -21885,6 +23622,7 @@ function SysModalLogic:OnRightClick() end
 ---@field graphicsDeviceVersion string
 ---@field graphicsMemorySize integer
 ---@field supportedRenderTargetCount integer
+---@field supportsInstancing boolean
 SystemInfo = {}
 
 ---Where a target group puts itself among its members.
@@ -21938,6 +23676,49 @@ function Text.GetTextAnchorPivot(anchor) end
 ---The font's atlas changed: the quads are made again (at once, inside a rebuild).
 function Text:FontTextureChanged() end
 
+---Sizes a chat bubble to its rich text: measures each character and icon of the markup with the
+---text's font, breaks lines at `maxWidth` (a line feed before an icon that does not fit), keeps the
+---engine's word wrap off the spaces, and resizes the text, the bubble's background and a vertical
+---container to the result.
+---@class TextAdaption : Component
+---@field vertycal GameObject?
+---@field bgImage GameObject?
+---@field maxWidth number
+---@field maxHeight number
+---@field offsetX number
+---@field offsetY number
+---@field heightScale number
+TextAdaption = {}
+
+---Lays the markup out, resizes the bubble and gives back the markup to show.
+---@param markup string
+---@return string
+function TextAdaption:OnStart(markup) end
+
+---Puts every child of the text back at its parent's origin.
+function TextAdaption:SetChildPos() end
+
+---Captures the text's font and the designed sizes, once.
+function TextAdaption:Init() end
+
+---@enum TextAdaption.CharType
+TextAdaption.CharType = {
+    Char = 0,
+    Line = 1,
+    Icon = 2,
+    Material = 3,
+    Color = 4,
+}
+
+---The patterns that find the tags of a bubble's markup, shared by every bubble.
+---@class TextAdaptionIns : Object
+---@field Instance TextAdaptionIns?
+TextAdaptionIns = {}
+
+---Kept for scripts that call it; the list takes nothing.
+---@param value string
+function TextAdaptionIns:AddPeculiarChar(value) end
+
 ---Where content sits in its box, text or a layout's children: three rows of three.
 ---@enum TextAnchor
 TextAnchor = {
@@ -21961,6 +23742,59 @@ TextAnchor = {
 ---@field dataSize integer
 ---@overload fun(text: string): TextAsset
 TextAsset = {}
+
+---Spells a chapter number and title into rows of character slots, one character each, then places
+---the icon below the number row.
+---@class TextChapterAnim : Behaviour
+TextChapterAnim = {}
+
+---@param chapterID string
+---@param chapterName string
+function TextChapterAnim:SetChapterContent(chapterID, chapterName) end
+
+---What a scan searches and how its screenshot counts.
+---@class TextCollectContext : Object
+---@field collectEntries List<GameObject?>
+---@field modulePath string
+---@field screenshotType ScreenshotType
+---@overload fun(): TextCollectContext
+TextCollectContext = {}
+
+---Finds the visible Chinese texts of a scan, takes the module's screenshot and stores both.
+---@class TextCollectService : Object, IService
+---@overload fun(): TextCollectService
+TextCollectService = {}
+
+---A text seen on a screenshot.
+---@class TextDataItem : DataItemBase
+---@field textContentUncleaned string As displayed.
+---@field textContent string Without markup and line breaks.
+---@field transformPath string
+---@field modulePath string
+---@field textKey string The string table's key; empty when none.
+---@field textPosition Vector2
+---@field textSize Vector2
+---@field previewImage string The name of the screenshot that shows it.
+---@field searchKeywords List<string>
+---@field uiRectWorld Rect In world interface coordinates; not stored.
+---@field textTemplate string Base64 of `<String Name="key" Value="text"/>` with the string table's text for the key; empty without a key.
+---@overload fun(): TextDataItem
+TextDataItem = {}
+
+---@class TextDataTable : CacheDataTable
+---@overload fun(): TextDataTable
+TextDataTable = {}
+
+---@class TextDataTableRow : CacheDataRow
+---@field textContent string?
+---@field transformPath string?
+---@field modulePath string?
+---@field textKey string?
+---@field textPosition string?
+---@field textSize string?
+---@field previewImage string?
+---@field searchKeywords string?
+TextDataTableRow = {}
 
 ---What a text is laid out with. Sizes and extents are in layout units; `scaleFactor` turns them
 ---into the pixels that glyphs are drawn at and that the generator's results are given in.
@@ -22027,6 +23861,72 @@ function TextGenerator:Invalidate() end
 ---@param settings TextGenerationSettings
 ---@return boolean
 function TextGenerator:Populate(text, settings) end
+
+---Caps a text's preferred size and sizes its parent around it.
+---@class TextLimit : Component
+---@field preferredWidth integer
+---@field preferredHeight integer
+---@field deltaWidth integer
+---@field deltaHeight integer
+TextLimit = {}
+
+---Cuts a text to a width in pixels and ends it with a suffix.
+---@class TextOmit : Component
+---@field mText Text?
+---@field maxWidth number
+TextOmit = {}
+
+---@param str string
+---@param suffix string
+function TextOmit:SetValue(str, suffix) end
+
+---The sum of the characters' advances at the text's size.
+---@param str string
+---@return integer
+function TextOmit:CalculateLength(str) end
+
+---The longest start that fits `maxWidth`, the character on the edge going to the nearer side.
+---@param str string
+---@return string
+function TextOmit:StripLength(str) end
+
+---@return integer
+function TextOmit:GetWidth() end
+
+---Reveals a text one character per interval, typewriter fashion.
+---@class TextShow : Component
+---@field showTime number
+---@field ShowEnd (fun())?
+TextShow = {}
+
+---@param content string
+---@param showAni boolean
+---@param showTime number
+---@param EndAction (fun())?
+function TextShow:ShowText(content, showAni, showTime, EndAction) end
+
+function TextShow:ShowTextEnd() end
+
+function TextShow:Reset() end
+
+---Spreads the characters of a short text apart, keeping its alignment.
+---@class TextSpacing : BaseMeshEffect
+---@field Spacing number Extra distance between neighbouring characters.
+---@field wordLimit integer Texts of more characters than this and one are left alone; 0 spreads any text.
+TextSpacing = {}
+
+---@enum TextSpacing.HorizontalAligmentType
+TextSpacing.HorizontalAligmentType = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
+---Stacks the characters of each line of its text into a column, the lines running from right to
+---left.
+---@class TextVertical : BaseMeshEffect
+---@field spacing number The step from one character to the next, in font sizes.
+TextVertical = {}
 
 ---The base of every texture: its size, how it is sampled, and its GPU copy. The GPU copy is made on
 ---first use in a draw, so textures can be made and filled without a drawing context.
@@ -22621,6 +24521,12 @@ function TrailRenderer:Clear() end
 ---@return Vector3
 function TrailRenderer:GetPosition(index) end
 
+---Switches its object's trail renderer on after a delay and off after a duration.
+---@class TrailRendererEx : Behaviour
+---@field duration number
+---@field delayTime number
+TrailRendererEx = {}
+
 ---Follows a target's position, rotation and scale each frame, with optional offsets. The per-axis
 ---switches are kept for content; every axis follows.
 ---@class TranformContraint : Behaviour
@@ -22644,6 +24550,28 @@ function TrailRenderer:GetPosition(index) end
 TranformContraint = {}
 
 function TranformContraint:Follow() end
+
+---Curves of one interface move over normalised time 0 to 1: position, scale and rotation offsets on
+---two axes and an absolute alpha, played in `totleTime` seconds. Stored assets use the spelling
+---`totleTime`.
+---@class TransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field totleTime number
+---@overload fun(): TransCurveAsset
+TransCurveAsset = {}
+
+---An asset and the seconds to play it over.
+---@class TransCurveInfo
+---@field asset UITransCurveAsset?
+---@field time number
+---@overload fun(): TransCurveInfo
+TransCurveInfo = {}
 
 ---@class TransferPlayableAsset : PlayableAsset
 ---@field pointRef ExposedReference
@@ -23111,12 +25039,158 @@ function TransformUtil.SetLocalEulerAngles(transform, x, y, z) end
 ---@param z number
 function TransformUtil.SetLocalScale(transform, x, y, z) end
 
+---The translation text collector, as the scripts drive it: collection starts and stops for a
+---version, scans gather an interface module's Chinese texts with a screenshot into the cache, and
+---while collection is on the engine object saves the cache and uploads the oldest waiting
+---screenshot with its texts every 2 seconds.
+---@class TranslationCollectController
+---@field collectEnable boolean
+---@field reportEnable boolean
+---@field productTag string
+---@field version string
+---@field cacheDB CacheDatabase?
+---@field autoScreenshotEnable boolean
+TranslationCollectController = {}
+
+---Verifies the version with the server and starts collecting it.
+---@param targetVersion string
+---@return { Item1: integer, Item2: string }
+function TranslationCollectController.StartUp(targetVersion) end
+
+---Stops; with a callback, asks first while data waits for upload (code 3).
+---@param confirmCallback (fun(arg1: boolean))?
+---@return { Item1: integer, Item2: string }
+function TranslationCollectController.ShutDown(confirmCallback) end
+
+---Collects the visible Chinese texts of the objects (and the settings' static entries) with a
+---screenshot of the module.
+---@param collectEntries List<GameObject?>
+---@param modulePath string
+---@param autoMode boolean
+function TranslationCollectController.ScanText(collectEntries, modulePath, autoMode) end
+
+---The most recently used versions, newest first, one a line.
+---@param maxCount integer
+---@return string
+function TranslationCollectController.GetVersionHistory(maxCount) end
+
+---@param modulePath string
+---@param screenshotType ScreenshotType
+---@return ImageDataItem?
+function TranslationCollectController.CaptureScreenshot(modulePath, screenshotType) end
+
+---The collector's per-frame tick, on a kept-alive object that collection switches on and off.
+---@class TranslationCollectEngine : Behaviour
+---@field collectEngine TranslationCollectEngine? The current engine, made under the kept-alive root when there is none.
+TranslationCollectEngine = {}
+
+function TranslationCollectEngine.StartEngine() end
+
+function TranslationCollectEngine.StopEngine() end
+
+---What the collector collects, set by designers: where text paths start, what every scan searches,
+---which modules are never scanned and how often the cache is saved.
+---@class TranslationCollectSettings : DataAsset
+---@field transformPathStartPoint string Name or path of the object from which text paths are counted.
+---@field staticCollectEntries List<string> Names or paths of objects searched on every scan besides the script's.
+---@field ignoreModules List<string> Module paths never scanned (case ignored, backslashes read as slashes).
+---@field ignoreDirectories List<string> Module path prefixes never scanned (case ignored, backslashes read as slashes).
+---@field autoSaveDelaySeconds number Seconds between auto-saves; 0 or less saves every frame in which something changed.
+---@field autoScreenshotEnable boolean
+---@field transformPathStartPointGo GameObject? The start-point object, looked up among active objects until found and kept while it lives; null when the name is empty or finds nothing.
+---@field staticCollectEntriesGo List<GameObject?> The objects found for `staticCollectEntries`, looked up on every read.
+TranslationCollectSettings = {}
+
+---True for an empty path, a path an ignored module equals or one that starts with an ignored
+---folder.
+---@param modulePath string
+---@return boolean
+function TranslationCollectSettings:IsIgnored(modulePath) end
+
+---The collector's shared state (the game's bridge and the version being collected) and the small
+---operations that its parts share: cache paths, cell encodings, digests and notices.
+---@class TranslationCollectUtils
+---@field CollectVersion string The version being collected: it names the cache's folder for screenshots and texts.
+---@field CacheDBRoot string The persistent data folder + "/translation/cacheDB".
+---@field Settings TranslationCollectSettings? The settings, loaded through the bridge on first read; none without a bridge or asset.
+---@field AllCameras List<Camera?> Every enabled camera, in the engine's order, that the bridge accepts.
+---@field UICamera Camera? The camera of the object tagged "MainUICamera".
+---@field FullScreenRect Rect
+TranslationCollectUtils = {}
+
+---The version's folder in the cache, or the cache root for an empty version.
+---@param version string
+---@return string
+function TranslationCollectUtils.GetCacheDBRoot(version) end
+
+---The table's file: its name in lower case with ".dat", in the version's folder.
+---@param tableName string
+---@param version string
+---@return string
+function TranslationCollectUtils.GetDataTableFile(tableName, version) end
+
+---Absent for an empty version.
+---@param fileName string
+---@param version string
+---@return string?
+function TranslationCollectUtils.GetPreviewImagePath(fileName, version) end
+
+---32 lower-case hexadecimal digits.
+---@param text string
+---@return string
+function TranslationCollectUtils.GetMD5(text) end
+
+---The address up to its first "?"; the default when it is empty or has none.
+---@param uploadUrl string
+---@param defaultValue string
+---@return string
+function TranslationCollectUtils.GetMinioDownloadUrl(uploadUrl, defaultValue) end
+
+---@param type ErrorMsgType
+---@param code integer
+---@return string
+function TranslationCollectUtils.GetErrorMsg(type, code) end
+
+---Asks the game's `TranslationCollectManager.QueryRawText` for corrected keys of (text, key) pairs:
+---displayed text to (key, raw text); none without the function or an answer.
+---@param pairs List<{ Item1: string, Item2: string }>?
+---@return Map<string, { Item1: string, Item2: string }>?
+function TranslationCollectUtils.QueryRawText(pairs) end
+
+---Follows the names from the root, each the first child of that name, case ignored.
+---@param root GameObject?
+---@param path List<string>
+---@return GameObject?
+function TranslationCollectUtils.FindInHierarchy(root, path) end
+
+---@overload fun(type: ErrorMsgType, code: integer)
+---@param text string
+function TranslationCollectUtils.ShowNotifyTips(text) end
+
+---Where the translation server is and the secret its queries are signed with. The secret is the
+---operator's and is not shipped: it never reaches a log, an address or a file.
+---@class TranslationServer
+---@field BaseUrl string The server's base address: scheme and host, no trailing slash.
+---@field SecretKey string
+TranslationServer = {}
+
 ---@enum TransparencySortMode
 TransparencySortMode = {
     Default = 0,
     Perspective = 1,
     Orthographic = 2,
 }
+
+---One value of a trend chart; the chart writes `pointX` back.
+---@class TrendInfo
+---@field bottomInfo string
+---@field value integer
+---@field pointX integer
+---@field ratioX number The horizontal factor of the segment that ends here.
+---@field linePrefabIndex integer The line template of the segment that starts here.
+---@field isShowPoint boolean
+---@overload fun(): TrendInfo
+TrendInfo = {}
 
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
@@ -23214,6 +25288,15 @@ TriggerIntValuesOnToggleOn = {}
 ---@field valid boolean
 ---@overload fun(): TriggerIntValuesOnToggleOn.Item
 TriggerIntValuesOnToggleOn.Item = {}
+
+---One sample of a weapon trail: where the blade was, which way the ribbon crosses it, and when.
+---@class TronTrailSection
+---@field point Vector3
+---@field upDir Vector3
+---@field time number
+---@overload fun(): TronTrailSection
+---@overload fun(at: Vector3, stamp: number): TronTrailSection
+TronTrailSection = {}
 
 ---Something that changes over time, moved by the engine's tween stage: a value tween (`Tweener`) or
 ---a timeline of tweens and callbacks (`Sequence`). Made through `Tweens` or the shortcuts of the
@@ -23382,6 +25465,81 @@ function Tween:Delay() end
 ---@return number
 function Tween:ElapsedDelay() end
 
+---The clip of an effect track; it has no settings of its own.
+---@class TweenAniAsset : PlayableAsset
+---@overload fun(): TweenAniAsset
+TweenAniAsset = {}
+
+---An event with parameters, as timeline editing tools keep it.
+---@class TweenAniEvent
+---@field time number
+---@field eventName string
+---@field stringParameter string
+---@field objectReferenceParameter Object?
+---@field floatParameter number
+---@field intParameter integer
+---@overload fun(): TweenAniEvent
+TweenAniEvent = {}
+
+---A time snapped to the frames of a frame rate.
+---@class TweenAniKeyTime
+---@field frameRate number
+---@field frame integer
+---@field time number
+---@field frameFloor number
+---@field frameCeiling number
+---@field timeRound number
+---@overload fun(): TweenAniKeyTime
+TweenAniKeyTime = {}
+
+---`Time` to scripts: the frame is the time's, rounded to the nearest.
+---@param time number
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Time(time, frameRate) end
+
+---`Frame` to scripts: a negative frame is 0.
+---@param frame integer
+---@param frameRate number
+---@return TweenAniKeyTime
+function TweenAniKeyTime.Frame(frame, frameRate) end
+
+---@param time number
+---@return boolean
+function TweenAniKeyTime:ContainsTime(time) end
+
+---@param other TweenAniKeyTime
+---@return boolean
+function TweenAniKeyTime:Equals(other) end
+
+---What an effect clip does each frame: see `TweenAniTrack`.
+---@class TweenAniPlayable : PlayableBehaviour
+TweenAniPlayable = {}
+
+---A timeline track of effect objects. Bound to an object that holds an effect root; while editing,
+---its clips seek a clone of that object to the clip time, and while playing they only show the
+---object and leave it to the effect clock.
+---@class TweenAniTrack : TrackAsset
+TweenAniTrack = {}
+
+---Samples the default clip of the object's legacy animation component at the track's time.
+---@class TweenAnimation : TweenBase, INewTween
+TweenAnimation = {}
+
+---Plays the object's animator at the track's normalised time, or through a timed sequence of states
+---when it lists two or more.
+---@class TweenAnimator : TweenBase, INewTween
+---@field states List<AnimatorStateIntanel>
+TweenAnimator = {}
+
+---Plays a list of sprites as frames on the object's interface image, at its native size.
+---@class TweenAtlas : TweenBase
+---@field FPS integer
+---@field startIdx integer
+---@field SpriteFrames List<Sprite?>
+---@field frameCount integer
+TweenAtlas = {}
+
 ---One track of an effect: it animates one thing of its scene object over a percent that its curve
 ---gives for the normalised time. Tracks advance on the effect clock (`TweenManager`); they are
 ---stopped when made and do nothing until played, resumed, rewound or sought.
@@ -23435,6 +25593,61 @@ TweenBase.PlayMode = {
     ---Clamp like Hold but never end.
     None = 4,
 }
+
+---Carries its target along one cubic curve given by four offsets from the track's own world
+---position, so that the path moves with the track.
+---@class TweenBezier : BezierTrackBase
+---@field pointS Vector3
+---@field pointE Vector3
+---@field pointC1 Vector3
+---@field pointC2 Vector3
+TweenBezier = {}
+
+function TweenBezier:ReBuildBezier() end
+
+function TweenBezier:Reset() end
+
+---Carries its target along a spline of joined cubic segments in the track's local space: joint,
+---control, control, joint, and so on, each joint with its control mode.
+---@class TweenBezierMulti : BezierTrackBase
+---@field controlPointCount integer
+---@field CurveCount integer
+TweenBezierMulti = {}
+
+---@param index integer
+---@return Vector3
+function TweenBezierMulti:GetControlPoint(index) end
+
+---@param index integer
+---@param point Vector3
+function TweenBezierMulti:SetControlPoint(index, point) end
+
+---@param index integer
+---@return BezierControlPointMode
+function TweenBezierMulti:GetControlPointMode(index) end
+
+---@param index integer
+---@param mode BezierControlPointMode
+function TweenBezierMulti:SetControlPointMode(index, mode) end
+
+function TweenBezierMulti:AddCurve() end
+
+---@param index integer
+function TweenBezierMulti:RemoveCurve(index) end
+
+function TweenBezierMulti:Reset() end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetPoint(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetVelocity(t) end
+
+---@param t number
+---@return Vector3
+function TweenBezierMulti:GetDirection(t) end
 
 ---Turns its scene object towards a target, optionally with one world coordinate of the target put
 ---to 0.
@@ -23541,6 +25754,174 @@ function TweenManager.GlobalPause() end
 
 ---@param quality EffectQuality
 function TweenManager.SetGlobalEffectQuality(quality) end
+
+---Animates one shader property of its object from a start to an end value.
+---@class TweenMaterial : TweenBase, IOldTween
+---@field propertyName string
+---@field colorLerpType TweenMaterial.ColorLerpTypes
+---@field colorGradient Gradient
+---@field fromColor Color
+---@field toColor Color
+---@field fromVector Vector4
+---@field toVector Vector4
+---@field fromFloat number
+---@field toFloat number
+---@field PropertyType TweenMaterial.PropertyTypes
+---@field from Vector4 The range and the origin of the current kind as one 4-vector: a colour as (r, g, b, a), a float in x.
+---@field to Vector4
+TweenMaterial = {}
+
+---Puts the current property back and animates another one.
+---@param propName string
+---@param propType TweenMaterial.PropertyTypes
+---@param from Vector4
+---@param to Vector4
+function TweenMaterial:ChangeProperty(propName, propType, from, to) end
+
+---@enum TweenMaterial.ColorLerpTypes
+TweenMaterial.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@enum TweenMaterial.PropertyTypes
+TweenMaterial.PropertyTypes = {
+    None = 0,
+    Color = 1,
+    Vector = 2,
+    Float = 3,
+    TexParam = 4,
+}
+
+---Animates several shader properties of its object at once, through the renderer's property block,
+---so that the material itself is never changed.
+---@class TweenMaterialEX : TweenBase, INewTween
+---@field m_materialPropBlock MaterialPropertyBlock?
+---@field factors List<TweenMaterialEX.TweenMaterialFactors>
+TweenMaterialEX = {}
+
+---@enum TweenMaterialEX.ColorLerpTypes
+TweenMaterialEX.ColorLerpTypes = {
+    Curve = 0,
+    Gradient = 1,
+}
+
+---@class TweenMaterialEX.PropertyValue
+---@field floatValue number
+---@field vector4Value Vector4
+---@field colorValue Color
+---@overload fun(): TweenMaterialEX.PropertyValue
+TweenMaterialEX.PropertyValue = {}
+
+---@enum TweenMaterialEX.ShaderPropertyType
+TweenMaterialEX.ShaderPropertyType = {
+    Color = 0,
+    Vector4 = 1,
+    Float = 2,
+    TexEnv = 3,
+}
+
+---@class TweenMaterialEX.TweenMaterialFactors
+---@field propertyName string
+---@field aniCurve AnimationCurve
+---@field original TweenMaterialEX.PropertyValue Kept on templates; nothing reads it.
+---@field from TweenMaterialEX.PropertyValue
+---@field to TweenMaterialEX.PropertyValue
+---@field colorLerpTypes TweenMaterialEX.ColorLerpTypes
+---@field propType TweenMaterialEX.ShaderPropertyType
+---@field enable boolean
+---@field gradient Gradient
+---@overload fun(): TweenMaterialEX.TweenMaterialFactors
+TweenMaterialEX.TweenMaterialFactors = {}
+
+---Starts, simulates, pauses and speeds up the object's particle system with the track. It runs only
+---as `Hold`, `Once` or `None`: the repeating modes become `None` when it is made.
+---@class TweenParticle : TweenBase, INewTween
+---@field useAutoRandomSeed boolean Kept on templates; nothing reads it.
+TweenParticle = {}
+
+---The older effect root, kept for the templates made before tween groups. Its designer fills the
+---lists of what it controls: tracks, particle systems, trails, legacy animations, animators and
+---child objects to hide at their own times. Every enable replays them all; speed, pause and resume
+---reach them together; an optional end timer on the effect clock hides or destroys the effect; and
+---the children "L", "M" and "H" follow one level of detail shared by every root.
+---@class TweenReset : Behaviour, ITweenController
+---@field endAction EndAction
+---@field duration number Seconds of the end timer; negative never ends.
+---@field timer number Seconds on the end timer, counted at the root's speed.
+---@field useGlobalQuality boolean Kept on templates; nothing reads it.
+---@field effectQuality EffectQuality The global quality when the root woke.
+---@field effects List<TweenBase?>
+---@field particleSystems List<ParticleSystem?>
+---@field trailRenderers List<TrailRenderer?>
+---@field hideList List<TweenReset.HideItem>
+---@field animations List<Animation?>
+---@field animators List<Animator?>
+---@field isPlaying boolean
+---@field rangePos Vector3 Kept on templates; nothing reads them.
+---@field rangeRot Vector3
+---@field offsetTime number
+---@field openLod boolean The level-of-detail switch of every root, and the level: 1 low, 2 medium, 3 high.
+---@field lodLevel integer
+TweenReset = {}
+
+---@param open boolean
+function TweenReset.OpenLod(open) end
+
+---Applied by each root at its next enable or quality change.
+---@param level integer
+function TweenReset.SetLodLevel(level) end
+
+function TweenReset:Play() end
+
+---Freezes the end timer; the tracks run on until the root is disabled.
+function TweenReset:Stop() end
+
+function TweenReset:Pause() end
+
+function TweenReset:Resume() end
+
+---Clears every trail and particle system, once the root has been enabled.
+function TweenReset:Reset() end
+
+---@param speed number
+function TweenReset:SetSpeed(speed) end
+
+---@param effectQuality EffectQuality
+---@param play boolean
+function TweenReset:ChangeQuality(effectQuality, play) end
+
+---Fills the component lists from the root's object and everything below it.
+function TweenReset:FillAll() end
+
+---The per-frame step of the end timer and the hide list.
+function TweenReset:Update() end
+
+---A reset root is not sought; both do nothing.
+---@param arg1 number
+function TweenReset:StepPlay(arg1) end
+
+---@param arg1 number
+function TweenReset:UpdateTrack(arg1) end
+
+---A child object that the root hides once its time has come.
+---@class TweenReset.HideItem
+---@field gameObject GameObject?
+---@field duration number Seconds of the end timer.
+---@field speed number The root's speed; the item hides at `duration` / `speed`.
+---@overload fun(): TweenReset.HideItem
+TweenReset.HideItem = {}
+
+---The operations that the lists are walked with; stored and scripted as these integers.
+---@enum TweenReset.OperationType
+TweenReset.OperationType = {
+    Hide = 0,
+    Show = 1,
+    Play = 2,
+    Stop = 3,
+    Pause = 4,
+    Resume = 5,
+}
 
 ---Tween shortcuts of transforms, and control of the tweens of any component. Scripts call them as
 ---methods: `transform:DOMove(Vector3(0, 1, 0), 0.5)`, `image:DOKill()`. Every tween made here has
@@ -23778,6 +26159,18 @@ function TweenShortcuts.DORestart(target, includeDelay) end
 ---@return integer
 function TweenShortcuts.DORewind(target, includeDelay) end
 
+---Plays a sprite sheet by the tiling and offset of the main texture: frames run left to right from
+---the top-left cell, then downward.
+---@class TweenSprite : TweenBase
+---@field fps integer
+---@field startIdx integer
+---@field cols integer
+---@field rows integer
+---@field totalFrames integer
+---@field randomMode boolean
+---@field m_materialPropBlock MaterialPropertyBlock?
+TweenSprite = {}
+
 ---The older transform track: moves by an offset, turns by an Euler offset and scales to an absolute
 ---scale from the pose it finds at its first update, with optional random offsets. It restores
 ---nothing when stopped.
@@ -23835,6 +26228,20 @@ function TweenTransform:AddRandomRot(range) end
 ---@field rotationZCurve AnimationCurve
 TweenTransformEX = {}
 
+---Carries its target along one cubic curve whose points are four child objects of an interface
+---element, made when missing.
+---@class TweenUIBezier : BezierTrackBase
+---@field PlayAutomatically boolean
+---@field transS Transform?
+---@field transE Transform?
+---@field transC1 Transform?
+---@field transC2 Transform?
+TweenUIBezier = {}
+
+function TweenUIBezier:ReBuildBezier() end
+
+function TweenUIBezier:Reset() end
+
 ---The two helpers that both effect roots use.
 ---@class TweenUtils
 TweenUtils = {}
@@ -23848,6 +26255,52 @@ function TweenUtils.IsNull(tweenBase) end
 ---@param hostObject GameObject?
 ---@param errorMessage string
 function TweenUtils.ErrorReport(hostObject, errorMessage) end
+
+---The ribbon behind a blade: sections sampled along a transform's path, dropped once older than
+---`time`, drawn as a strip of quads coloured and mapped by age.
+---@class TweenWeaponTrail : Object
+---@field height number
+---@field alwaysUp boolean
+---@field billboard boolean
+---@field startColor Color
+---@field endColor Color
+---@field enableGradient boolean
+---@field gradientColor Gradient
+---@field enableUVCurve boolean
+---@field uvCurve AnimationCurve
+---@field time number Seconds a section lives.
+---@field desiredTime number The lifetime that `time` moves towards.
+---@field fadeTime number Kept with the trail; nothing reads it.
+TweenWeaponTrail = {}
+
+---@param filter MeshFilter?
+function TweenWeaponTrail:InitMesh(filter) end
+
+---@param fadeTime number
+function TweenWeaponTrail:FadeOut(fadeTime) end
+
+---@param itterateTime number
+---@param transform Transform?
+function TweenWeaponTrail:Iterate(itterateTime, transform) end
+
+---@param currentTime number
+---@param deltaTime number
+---@param localSpaceTransform Matrix4x4
+function TweenWeaponTrail:UpdateTrail(currentTime, deltaTime, localSpaceTransform) end
+
+function TweenWeaponTrail:ClearTrail() end
+
+---The track that owns a weapon trail and samples it in steps of 0.003 s of effect time, so that
+---fast swings stay smooth; the ribbon lives in the track's local space.
+---@class TweenWeaponTrailController : TweenBase, IOldTween
+---@field clampDeltaTime boolean
+---@field weaponTrail TweenWeaponTrail?
+TweenWeaponTrailController = {}
+
+---Samples the frame's part of the path and rebuilds the ribbon; `runTime` is the effect time since
+---`Play`.
+---@param runTime number
+function TweenWeaponTrailController:RunZQWeaponTrail(runTime) end
 
 ---A tween of one value from a start to an end: a number, a vector, a rotation, a colour, a text
 ---typed in, or a point moving along a path. The start is read from the value when the tween begins
@@ -24115,6 +26568,300 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---The engine's dropdown, filled from texts.
+---@class UIDropdown : Dropdown
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIDropdown = {}
+
+---One text option per string, in order; the shown value is refreshed.
+---@param options List<string>
+function UIDropdown:AddOptions(options) end
+
+---Loads an effect template by name when enabled, puts a copy under `parent` and switches on the
+---effect clipping of `fxRectMask`. The load is made once; the copy lives as long as the loader.
+---@class UIEffectLoader : Component
+---@field EffPrefabName string?
+---@field parent Transform?
+---@field fxRectMask FXRectMask?
+---@field effObj GameObject?
+UIEffectLoader = {}
+
+---What the four-sided gradients share: the offsets, the split per character and the blend factors
+---of a vertex in its bounds.
+---@class UIFourSidedGradient : UIMeshEffect
+---@field m_gradientOffsetVertical number
+---@field m_gradientOffsetHorizontal number
+---@field m_splitTextGradient boolean
+UIFourSidedGradient = {}
+
+---Plays an interface transform curve asset on its own interface object: offsets from a default pose
+---of position, rotation, scale and size, and an alpha, over `totalTime` seconds, with its own
+---speed, start delay, pause, seek and end action. It runs each frame on its own, or as a sequence
+---controller drives it.
+---@class UIGameObjectTrans : Behaviour
+---@field endAction UIGameObjectTrans.ENDACTION
+---@field EnableAndPlay boolean Reset and play each time the component is enabled.
+---@field m_transCurveAsset UITransCurveAsset?
+---@field m_multiCurveAsset List<TransCurveInfo>
+---@field useCanvasGroup boolean Alpha goes to a canvas group, or else to a graphic's colour.
+---@field totalTime number Seconds of one play.
+---@field Speed number
+---@field TotalTime number Seconds of one play with its start delay.
+---@field AutoResetTransform boolean
+UIGameObjectTrans = {}
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:Play(callback, delay, wrap, holdBeforeDelay) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+function UIGameObjectTrans:Play_ByController(callback, wrap) end
+
+---@param callback? (fun(arg1: GameObject?))?
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTrans:PlayAction(callback, wrap, holdBeforeDelay) end
+
+function UIGameObjectTrans:TriggerPlay() end
+
+---@param speed? number
+function UIGameObjectTrans:Reset(speed) end
+
+---@param speed? number
+function UIGameObjectTrans:SetSpeed(speed) end
+
+function UIGameObjectTrans:Pause() end
+
+function UIGameObjectTrans:Resume() end
+
+---@return boolean
+function UIGameObjectTrans:IsPlaying() end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTrans:OnComplete(callback) end
+
+function UIGameObjectTrans:InitUI() end
+
+function UIGameObjectTrans:SetTransToDefault() end
+
+function UIGameObjectTrans:SetDefaultFromCurrent() end
+
+function UIGameObjectTrans:MoveToEnd() end
+
+---Seeks to a clock time, start delay included.
+---@param time number
+function UIGameObjectTrans:MoveToTime(time) end
+
+---Applies a play time, after the start delay.
+---@param time number
+function UIGameObjectTrans:MoveToTime_InAnim(time) end
+
+---The end step, once the clock has reached the end.
+function UIGameObjectTrans:TriggerEnd() end
+
+---@param nextTime number
+function UIGameObjectTrans:UpdateCurve(nextTime) end
+
+---@param nextTime number
+function UIGameObjectTrans:ControllerUpdate(nextTime) end
+
+function UIGameObjectTrans:Update() end
+
+function UIGameObjectTrans:OnDisable() end
+
+---@param asset UITransCurveAsset?
+function UIGameObjectTrans:SetCurveAsset(asset) end
+
+---@param index integer
+function UIGameObjectTrans:SetCurveAssetFromAry(index) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultPosition(x, y) end
+
+---@param x number
+---@param y number
+---@param z number
+function UIGameObjectTrans:SetCustomDefaultRotation(x, y, z) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultScale(x, y) end
+
+---@param x number
+---@param y number
+function UIGameObjectTrans:SetCustomDefaultSizeDelta(x, y) end
+
+---@param time number
+function UIGameObjectTrans:SetAlpha(time) end
+
+---@enum UIGameObjectTrans.ENDACTION
+UIGameObjectTrans.ENDACTION = {
+    DESTROY = 0,
+    HIDE = 1,
+    HOLD = 2,
+    LOOP = 3,
+}
+
+---The player whose curves give absolute values, with per-axis locks that keep the default, and the
+---anchored position in place of the local one when asked.
+---@class UIGameObjectTransAbsolute : UIGameObjectTrans
+---@field useAnchoredPos boolean
+---@field lockPos_x boolean
+---@field lockPos_y boolean
+---@field lockRotate_x boolean
+---@field lockRotate_y boolean
+---@field lockRotate_z boolean
+---@field lockScale_x boolean
+---@field lockScale_y boolean
+---@field lockSize_x boolean
+---@field lockSize_y boolean
+---@field lockAlpha boolean
+---@field lockPosition boolean
+---@field lockRotation boolean
+---@field lockScale boolean
+---@field lockSize boolean
+UIGameObjectTransAbsolute = {}
+
+---The spelling is the one scripts call.
+---@param x number
+---@param y number
+function UIGameObjectTransAbsolute:SetCustoAnchoredPosition(x, y) end
+
+---A timed sequence on one clock: interface curve players that start at their delays and then follow
+---the sequence's clock, callbacks at their delays, and objects switched on or off at theirs; with a
+---start delay, a speed, seeking and a jump to the end.
+---@class UIGameObjectTransController : Behaviour
+---@field variables List<UIGameObjectTransController.Variable>
+---@field actions List<UIGameObjectTransController.ActionVar>
+---@field activeStates List<UIGameObjectTransController.GameOjbectActiveState>
+---@field onComplete (fun())?
+---@field onTransItemBegin (fun(arg1: GameObject?))?
+---@field onTransItemComplete (fun(arg1: GameObject?))?
+---@field totalTime number The sequence's length with its start delay.
+---@field countTime number
+UIGameObjectTransController = {}
+
+---@param callback? (fun())?
+---@param delay? number
+---@param wrap? boolean
+---@param holdBeforeDelay? boolean
+function UIGameObjectTransController:Play(callback, delay, wrap, holdBeforeDelay) end
+
+function UIGameObjectTransController:TriggerPlay() end
+
+function UIGameObjectTransController:Reset() end
+
+function UIGameObjectTransController:Pause() end
+
+function UIGameObjectTransController:Resume() end
+
+---@return boolean
+function UIGameObjectTransController:IsPlaying() end
+
+---@param time number
+function UIGameObjectTransController:MoveToTime(time) end
+
+function UIGameObjectTransController:MoveToEnd() end
+
+function UIGameObjectTransController:MoveAllToZeroFrame() end
+
+function UIGameObjectTransController:SetDefaultFromCurrent() end
+
+function UIGameObjectTransController:SetTransToDefault() end
+
+---@param player UIGameObjectTrans?
+---@param delaytime number
+---@return integer
+function UIGameObjectTransController:AddGameObjectTrans(player, delaytime) end
+
+---@param index integer
+function UIGameObjectTransController:RemoveGameObjectTrans(index) end
+
+function UIGameObjectTransController:ClearGameObjectTrans() end
+
+---@param delayTime number
+---@param callback (fun())?
+function UIGameObjectTransController:AddAction(delayTime, callback) end
+
+function UIGameObjectTransController:ClearAction() end
+
+---@return UIGameObjectTransController.ActionVar
+function UIGameObjectTransController:TriggerAction() end
+
+---@return UIGameObjectTransController.GameOjbectActiveState
+function UIGameObjectTransController:TriggerActiveState() end
+
+function UIGameObjectTransController:TriggerAllAction() end
+
+---Stored scripts call this spelling.
+function UIGameObjectTransController:TriggerAllAciveState() end
+
+---@param time number
+function UIGameObjectTransController:OnDelay(time) end
+
+---@param callback (fun())?
+function UIGameObjectTransController:OnComplete(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemBegin(callback) end
+
+---@param callback (fun(arg1: GameObject?))?
+function UIGameObjectTransController:OnTransItemComplete(callback) end
+
+---@param speed? number
+function UIGameObjectTransController:SetSpeed(speed) end
+
+---@return number
+function UIGameObjectTransController:FindTotalTime() end
+
+function UIGameObjectTransController:Update() end
+
+---@class UIGameObjectTransController.ActionVar
+---@field delayTime number
+---@field action (fun())?
+---@field triggered boolean
+---@overload fun(): UIGameObjectTransController.ActionVar
+UIGameObjectTransController.ActionVar = {}
+
+---Stored templates use this spelling.
+---@class UIGameObjectTransController.GameOjbectActiveState
+---@field delayTime number
+---@field obj GameObject?
+---@field active boolean The state to set.
+---@field triggered boolean
+---@field defaultActive boolean The state to restore.
+---@overload fun(): UIGameObjectTransController.GameOjbectActiveState
+UIGameObjectTransController.GameOjbectActiveState = {}
+
+---@class UIGameObjectTransController.Variable
+---@field delayTime number Seconds after the start delay.
+---@field value UIGameObjectTrans?
+---@field triggered boolean
+---@field DelayTime number
+---@overload fun(): UIGameObjectTransController.Variable
+UIGameObjectTransController.Variable = {}
+
+---The two entrance tweens of an interface graphic: to its own size, and to full opacity, each after
+---a delay.
+---@class UIGlideAnim : Behaviour
+UIGlideAnim = {}
+
+---Turns a group of images and texts gray together.
+---@class UIGrayHelper : Behaviour
+---@field Gray boolean
+UIGrayHelper = {}
+
+---An image drawn only outside the masks that enclose it: a dark overlay with a hole where a mask
+---above it marks the stencil, as guides and highlights need.
+---@class UIHoleImage : UIImage
+UIHoleImage = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -24223,6 +26970,117 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
+---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
+---nothing.
+---@class UIMeshEffect : BaseMeshEffect
+UIMeshEffect = {}
+
+---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
+---image's sprite and colour, and its first child's text colour), the others that of the hidden
+---`otherBtn`, and `pageChangeEvent` tells which page opened.
+---@class UIPage : Behaviour
+---@field btns List<UIButton?>
+---@field page List<GameObject?>
+---@field path List<string> Kept for the scripts.
+---@field curBtn UIButton?
+---@field otherBtn UIButton?
+---@field pageChangeEvent (fun(arg1: integer, arg2: GameObject?))?
+UIPage = {}
+
+---Opens a page and selects its button, leaving the others as they are.
+---@param index integer
+function UIPage:SetOpenPage(index) end
+
+---What a click on button `index` does: only its page open, only it selected.
+---@param index integer
+function UIPage:OnClick(index) end
+
+---A button with the names of the sound events that scripts play for it; it plays none itself.
+---@class UIPaginationButton : Button
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIPaginationButton = {}
+
+---A pie of radially filled images, one per slice, each turned to start where the previous one
+---ended, with an optional pointer at the middle of each slice for its label.
+---@class UIPie : Behaviour
+---@field images List<UIImage?> One slice template per slice, set up as a full-turn radial fill.
+---@field isShowLine boolean
+---@field circleRadius integer How far the pointers stand from the centre.
+---@field leftPointer GameObject?
+---@field rightPointer GameObject?
+---@field m_showPieCallBack (fun(arg1: List<GameObject?>))?
+---@field m_pointerGoList List<GameObject?>
+UIPie = {}
+
+---Shows the slices, `pieDatas` in per cent, and hands the pointers to `callBack`.
+---@param pieDatas List<number>
+---@param callBack? (fun(arg1: List<GameObject?>))?
+function UIPie:ShowPie(pieDatas, callBack) end
+
+---An image that takes touches only inside the 2D polygon collider on its object.
+---@class UIPolygonImage : UIImage
+UIPolygonImage = {}
+
+---@param screenPoint Vector2
+---@param eventCamera Camera?
+---@return boolean
+function UIPolygonImage:IsRaycastLocationValid(screenPoint, eventCamera) end
+
+---A bare graphic filled through marker rectangles on the chart, each scaled by a percentage.
+---@class UIRadarChart : MaskableGraphic
+---@field points List<RectTransform?> The corners at 100 %, by their anchored positions.
+---@field vertexes List<Vector3>
+UIRadarChart = {}
+
+---@param percents List<number>
+function UIRadarChart:OnDataUpdate(percents) end
+
+function UIRadarChart:Refresh() end
+
+---An image drawn as a regular polygon whose corner distances run from 0 to 1 of the radius: filled
+---from the centre, or as a band `thickness` wide along the outline, with optional markers on the
+---corners. With `radar` off it is the plain image.
+---@class UIRadarImage : UIImage
+---@field radar boolean
+---@field fill boolean
+---@field thickness number
+---@field sides integer
+---@field rotation number Degrees of the first corner.
+---@field VerticesDistances List<number> One per corner and one more that repeats the first.
+---@field Point GameObject?
+---@field showPoint boolean
+---@field points List<GameObject?>
+---@field IsNormal boolean The quad drawing; false draws the corners' points.
+---@field fDirect number 1 counter-clockwise, -1 clockwise.
+UIRadarImage = {}
+
+---Every corner at the full radius, unrotated.
+---@overload fun(self: UIRadarImage, count: integer, distances: List<number>)
+---@overload fun(self: UIRadarImage, count: integer, distances: List<number>, angle: number)
+---@param count integer
+function UIRadarImage:DrawPolygon(count) end
+
+function UIRadarImage:ClearPoint() end
+
+---A pair of radar images, a filled area and its border, from one set of sides, rotation and
+---distances.
+---@class UIRadarImages : Behaviour
+---@field fillImg UIRadarImage?
+---@field borderImg UIRadarImage?
+---@field sides integer
+---@field rotation number
+---@field VerticesDistances List<number>
+UIRadarImages = {}
+
+function UIRadarImages:Refresh() end
+
+---Entry i takes data[i], or the first entry where data is shorter.
+---@param data List<number>
+function UIRadarImages:SetVerticesDistances(data) end
+
 ---The kit's raw-texture graphic: it loads a texture by resource id through the resource layer, at
 ---once (it does not wait for its start), and draws nothing while it has none.
 ---@class UIRawImage : RawImage
@@ -24241,6 +27099,47 @@ UIRawImage = {}
 ---@param callback? (fun(arg1: Object?))?
 function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
 
+---Puts a sorting group or a nested canvas just above the canvas it sits in.
+---@class UIRendererSorting : Component
+---@field offsetSorting integer
+UIRendererSorting = {}
+
+---@param transform Transform?
+---@param offset integer
+function UIRendererSorting.SetUIRendererSorting(transform, offset) end
+
+---The rich text of chat bubbles: each new value goes through the `TextAdaption` on the same object,
+---which sizes the bubble and breaks the lines, before it is shown.
+---@class UIRichText : UIRichTextBase
+---@field text string
+UIRichText = {}
+
+---The kit's text with inline icons and effect ranges (see `RichMarkup`): icons and underlines are
+---objects from `iconPool` laid over the text, and clicks on them reach `clickHandler` with their
+---event name and arguments; other clicks reach `onClickedDelegate`.
+---@class UIRichTextBase : UIText, IPointerClickHandler
+---@field text string
+---@field text2 string
+---@field iconPool SpawnPool?
+---@field newlineFactor number Underlines break where a character lies this many font sizes below the line's start.
+---@field loadDelegate (fun(arg1: string, arg2: string, arg3: GameObject?, arg4: Vector2))?
+---@field onClickedDelegate (fun())?
+---@field clickHandler (fun(arg1: string, arg2: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+UIRichTextBase = {}
+
+---Parses the current markup again.
+function UIRichTextBase:UpdateText() end
+
+---@param text UIRichTextBase?
+---@param eventData PointerEventData?
+function UIRichTextBase.OnPointerClick(text, eventData) end
+
+---Sizes corner decorations to the manager's round-corner radius.
+---@class UIRoundCorner : Component
+UIRoundCorner = {}
+
 ---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 ---animation controller's play time passes a mark; optionally after a delay.
 ---@class UISFXPlayer : Behaviour
@@ -24252,6 +27151,157 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
+
+---Places its node into the safe rectangle, and scales a background to cover the screen and a
+---fixed-width node to the reference width, whenever the manager's rectangle changes.
+---@class UISafeArea : Component
+---@field bgNode GameObject?
+---@field fixedWidthNode GameObject?
+---@field isBigBg boolean
+UISafeArea = {}
+
+function UISafeArea:Reset() end
+
+---The older background scaler: covers the root with the background, every frame.
+---@class UISafeAreaBefo : Component
+---@field bgNode GameObject?
+---@field rootNode GameObject?
+UISafeAreaBefo = {}
+
+---The one safe-area manager, on the interface root: the safe rectangle in interface units (centre
+---offset from the root's centre, and size), touch blockers over the margins, and a dirty flag for
+---the frames in which it changed. The device is asked again every 300 frames, and at once when the
+---orientation, the root's size or the custom rectangle changes.
+---@class UISafeAreaManager : Component
+---@field Instance UISafeAreaManager? The manager that took over last; none once it is destroyed.
+---@field SafeRect Rect
+---@field ScreenRect Rect
+---@field IsDirty boolean
+---@field useSimulateRoundCorner boolean
+---@field roundCornerRadius number
+---@field useSimulateSafeArea boolean
+---@field simulateLeft number
+---@field simulateTop number
+---@field simulateRight number
+---@field simulateBottom number
+---@field useLandscapeMaxSide boolean
+---@field usePortraitMaxSide boolean
+---@field ignoreWidthSide boolean
+---@field ignoreHeightSide boolean
+---@field raycastRoot GameObject?
+---@field raycastLeft GameObject?
+---@field raycastRight GameObject?
+---@field raycastBottom GameObject?
+---@field wxMenuButtonSize Vector2
+---@field useWxMenu boolean
+UISafeAreaManager = {}
+
+---The canvas scaler's reference size, or 1080 x 1917 without one.
+---@return number
+function UISafeAreaManager:GetCanvasScalerWidth() end
+
+---@return number
+function UISafeAreaManager:GetCanvasScalerHeight() end
+
+---Margins as fractions of the screen; they take effect in the next frame.
+---@param left number
+---@param bottom number
+---@param right number
+---@param top number
+function UISafeAreaManager:UseCustomRectInPercent(left, bottom, right, top) end
+
+function UISafeAreaManager:ClearCustomRectInPercent() end
+
+---Kept for scripts that call it; corners are drawn by `UIRoundCorner`.
+function UISafeAreaManager:CreateRoundCorner() end
+
+function UISafeAreaManager:CalcSafeRect() end
+
+---A list for the engine's scroll view without recycling: it makes one object per item up front,
+---readies the scroll view for one of four directions as the recycling list does, sizes the content
+---to the item views in `mItemList` and stacks them in one column or row. The item objects are
+---neither parented nor placed by it; whoever uses it fills `mItemList`.
+---@class UIScrollList : Behaviour
+---@field m_objItem List<GameObject?>
+---@field mArrangeType EScrollType
+---@field onItemCreate (fun(arg1: integer): GameObject?)?
+---@field m_ScrollRect ScrollRect?
+---@field m_nTotalNum integer
+---@field m_listData List<UIScrollListItemData>
+---@field mScrollRectTransform RectTransform?
+---@field mContainerTrans RectTransform?
+---@field mViewPortRectTransform RectTransform?
+---@field mIsVertList boolean
+---@field mItemList List<LoopListViewItem2?>
+UIScrollList = {}
+
+---@param num integer
+function UIScrollList:Init(num) end
+
+---@param obj GameObject?
+---@return GameObject?
+function UIScrollList.CreateItem(obj) end
+
+---Readies the scroll view and lays the item views out; the arguments are not used.
+---@param itemTotalCount? integer
+---@param onGetItemByIndex? (fun(arg1: LoopListView2?, arg2: integer): LoopListViewItem2?)?
+---@param initParam LoopListViewInitParam?
+function UIScrollList:InitListView(itemTotalCount, onGetItemByIndex, initParam) end
+
+---Sizes the content and stacks the views again; the arguments are not used.
+---@param itemCount? integer
+---@param resetPos? boolean
+function UIScrollList:SetListItemCount(itemCount, resetPos) end
+
+---@param resetPos? boolean
+function UIScrollList:ResetListView(resetPos) end
+
+function UIScrollList:UpdateContentSize() end
+
+---@return number
+function UIScrollList:GetContentPanelSize() end
+
+function UIScrollList:UpdateAllShownItemsPos() end
+
+---@param position Vector2
+function UIScrollList:OnSrollValueChange(position) end
+
+---One item of a `UIScrollList`; only `obj` is filled.
+---@class UIScrollListItemData
+---@field size Vector2
+---@field padding Vector2
+---@field obj GameObject?
+---@overload fun(): UIScrollListItemData
+UIScrollListItemData = {}
+
+---The engine's scrollbar with the kit's grey disabled look.
+---@class UIScrollbar : Scrollbar
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+UIScrollbar = {}
+
+function UIScrollbar:SetScrollbarStatusEditor() end
+
+---One character slot that pops in when shown: from two to four times its size and transparent, to
+---its own size and opaque.
+---@class UISingleAnim : UIGlideAnim
+UISingleAnim = {}
+
+---The engine's slider with the kit's grey disabled look, and whole-number values that can be kept
+---off the minimum.
+---@class UISlider : Slider
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+---@field backGround UIImage?
+---@field ReachMinValue boolean Off: a whole-number slider goes no lower than its minimum + 1.
+UISlider = {}
+
+---Applies the stored disabled state again.
+function UISlider:SetSliderStatusEditor() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -24391,6 +27441,67 @@ UIToggleTextChange = {}
 ---@param isOn boolean
 function UIToggleTextChange:OnValueChangedCallBack(isOn) end
 
+---Curves of one interface move over curve seconds: position, rotation, scale and size, and an
+---alpha, all `maxTime` long.
+---@class UITransCurveAsset : DataAsset
+---@field curvePositionX AnimationCurve
+---@field curvePositionY AnimationCurve
+---@field curveScaleX AnimationCurve
+---@field curveScaleY AnimationCurve
+---@field curveRotationX AnimationCurve
+---@field curveRotationY AnimationCurve
+---@field curveRotationZ AnimationCurve
+---@field curveAlpha AnimationCurve
+---@field curveWidth AnimationCurve
+---@field curveHeight AnimationCurve
+---@field maxTime number
+---@overload fun(): UITransCurveAsset
+UITransCurveAsset = {}
+
+---Empties every curve; `maxTime` stays.
+function UITransCurveAsset:Clear() end
+
+---The latest last key of the curves, each rounded to three decimals; 0 without keys.
+---@return number
+function UITransCurveAsset:GetTime() end
+
+function UITransCurveAsset:SetMaxTime() end
+
+---A line chart of whole values from interface objects: a stretched, turned segment between
+---neighbouring values, a marker per value and a label under it, all pooled for the next draw.
+---Segments may grow one after another.
+---@class UITrend : Behaviour
+---@field lineItems List<GameObject?>
+---@field linePoint GameObject?
+---@field lineRect RectTransform?
+---@field alignment integer An `Alignment` value, unchecked: the default 3 is none of them.
+---@field intervalX number
+---@field isShowAnimation boolean
+---@field showBottom boolean
+---@field bottomText Text?
+---@field bottomParent Transform?
+---@field totalTime number
+---@field count integer
+---@field trendInfoList List<TrendInfo?>
+---@field ratio number
+---@field minValue integer
+---@field currIndex integer
+UITrend = {}
+
+---@param info List<TrendInfo?>
+---@param maxNum? integer
+---@param minNum? integer
+function UITrend:SetTrendInfo(info, maxNum, minNum) end
+
+---Kept by these names for stored charts and scripts; `Middle` puts the last point at the right edge
+---and `Right` the first at the left, and other values centre the points.
+---@enum UITrend.Alignment
+UITrend.Alignment = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
+
 ---One vertex of an interface mesh: what text layout gives and what the canvas draws.
 ---@class UIVertex
 ---@field position Vector3
@@ -24489,6 +27600,42 @@ function UpdateManager.GetPatchesJsonUrl() end
 ---@class UpdateManagerBehaviour : Component
 UpdateManagerBehaviour = {}
 
+---Puts the screenshot's file to the address the server gave.
+---@class UploadImage : HttpService
+---@overload fun(): UploadImage
+UploadImage = {}
+
+---@class UploadImageContext : HttpServiceContext
+---@field imageDataItem ImageDataItem?
+---@overload fun(arg1: string, arg2: string): UploadImageContext
+UploadImageContext = {}
+
+---Reports the texts seen on an uploaded screenshot.
+---@class UploadText : HttpService
+---@overload fun(): UploadText
+UploadText = {}
+
+---The packet: the screenshot's members, then one entry per text.
+---@param context UploadTextContext?
+---@return string
+function UploadText.MakePacket(context) end
+
+---@class UploadTextContext : HttpServiceContext
+---@field imageDataItem ImageDataItem?
+---@field textDataItems List<TextDataItem?>
+---@overload fun(arg1: string, arg2: string): UploadTextContext
+UploadTextContext = {}
+
+---What one report sends: the screenshot (its address asked for, then the file put), the texts, or
+---both.
+---@enum UploadType
+UploadType = {
+    None = 0,
+    ImageOnly = 1,
+    TextOnly = 2,
+    All = 255,
+}
+
 ---The script that the in-app web view runs in every page it has finished loading, so that pages can
 ---send messages to the game through `window.VantorJavaScriptBridge.SendToEngine(text)`.
 ---@class VantorWebViewBridge
@@ -24500,8 +27647,8 @@ function VantorWebViewBridge.getVantorWebViewBridge_JS() end
 
 ---One named value that a designer hands to a behaviour's script.
 ---@class Variable
----@field name string
----@field value Object?
+---@field name string The key in the script table.
+---@field value Object? A scene object, a component or an asset; may be none.
 Variable = {}
 
 ---Forces the weights of the first six targets of the camera target group on its object.
@@ -24531,61 +27678,63 @@ VcamTargetGroupWeightRecord = {}
 ---@overload fun(x: number, y: number): Vector2
 Vector2 = {}
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__add(arg1, arg2) end
+function Vector2.__add(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__sub(arg1, arg2) end
+function Vector2.__sub(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return Vector2
-function Vector2.__unm(arg1) end
+function Vector2.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector2): Vector2
----@param arg1 Vector2
----@param arg2 number
+---@overload fun(d: number, a: Vector2): Vector2
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__mul(arg1, arg2) end
+function Vector2.__mul(a, d) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param a Vector2
+---@param d number
 ---@return Vector2
-function Vector2.__div(arg1, arg2) end
+function Vector2.__div(a, d) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return boolean
-function Vector2.__eq(arg1, arg2) end
+function Vector2.__eq(a, b) end
 
----@param arg1 Vector2
+---@param a Vector2
 ---@return string
-function Vector2.__tostring(arg1) end
+function Vector2.__tostring(a) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Dot(arg1, arg2) end
+function Vector2.Dot(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Distance(arg1, arg2) end
+function Vector2.Distance(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.Lerp(arg1, arg2, arg3) end
+function Vector2.Lerp(a, b, t) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.LerpUnclamped(arg1, arg2, arg3) end
+function Vector2.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector2
 ---@param arg2 Vector2
@@ -24593,15 +27742,15 @@ function Vector2.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector2
 function Vector2.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Min(arg1, arg2) end
+function Vector2.Min(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.Max(arg1, arg2) end
+function Vector2.Max(a, b) end
 
 ---The unsigned angle between the two, in degrees; 0 if either is zero.
 ---@param from Vector2
@@ -24655,61 +27804,63 @@ function Vector2Event:Invoke(argument) end
 ---@overload fun(x: number, y: number, z: number): Vector3
 Vector3 = {}
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__add(arg1, arg2) end
+function Vector3.__add(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__sub(arg1, arg2) end
+function Vector3.__sub(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return Vector3
-function Vector3.__unm(arg1) end
+function Vector3.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector3): Vector3
----@param arg1 Vector3
----@param arg2 number
+---@overload fun(d: number, a: Vector3): Vector3
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__mul(arg1, arg2) end
+function Vector3.__mul(a, d) end
 
----@param arg1 Vector3
----@param arg2 number
+---@param a Vector3
+---@param d number
 ---@return Vector3
-function Vector3.__div(arg1, arg2) end
+function Vector3.__div(a, d) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return boolean
-function Vector3.__eq(arg1, arg2) end
+function Vector3.__eq(a, b) end
 
----@param arg1 Vector3
+---@param a Vector3
 ---@return string
-function Vector3.__tostring(arg1) end
+function Vector3.__tostring(a) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Dot(arg1, arg2) end
+function Vector3.Dot(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Distance(arg1, arg2) end
+function Vector3.Distance(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Lerp(arg1, arg2, arg3) end
+function Vector3.Lerp(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.LerpUnclamped(arg1, arg2, arg3) end
+function Vector3.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector3
 ---@param arg2 Vector3
@@ -24717,15 +27868,15 @@ function Vector3.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector3
 function Vector3.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Min(arg1, arg2) end
+function Vector3.Min(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.Max(arg1, arg2) end
+function Vector3.Max(a, b) end
 
 ---The usual cross product; in this left-handed space Cross(up, forward) is right.
 ---@param a Vector3
@@ -24769,61 +27920,63 @@ function Vector3.SmoothDamp(current, target, smoothTime, maxSpeed, deltaTime) en
 ---@overload fun(x: number, y: number, z: number, w: number): Vector4
 Vector4 = {}
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__add(arg1, arg2) end
+function Vector4.__add(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__sub(arg1, arg2) end
+function Vector4.__sub(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return Vector4
-function Vector4.__unm(arg1) end
+function Vector4.__unm(a) end
 
----@overload fun(arg1: number, arg2: Vector4): Vector4
----@param arg1 Vector4
----@param arg2 number
+---@overload fun(d: number, a: Vector4): Vector4
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__mul(arg1, arg2) end
+function Vector4.__mul(a, d) end
 
----@param arg1 Vector4
----@param arg2 number
+---@param a Vector4
+---@param d number
 ---@return Vector4
-function Vector4.__div(arg1, arg2) end
+function Vector4.__div(a, d) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return boolean
-function Vector4.__eq(arg1, arg2) end
+function Vector4.__eq(a, b) end
 
----@param arg1 Vector4
+---@param a Vector4
 ---@return string
-function Vector4.__tostring(arg1) end
+function Vector4.__tostring(a) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Dot(arg1, arg2) end
+function Vector4.Dot(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Distance(arg1, arg2) end
+function Vector4.Distance(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.Lerp(arg1, arg2, arg3) end
+function Vector4.Lerp(a, b, t) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---Channels beyond 0..255 saturate.
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.LerpUnclamped(arg1, arg2, arg3) end
+function Vector4.LerpUnclamped(a, b, t) end
 
 ---@param arg1 Vector4
 ---@param arg2 Vector4
@@ -24831,15 +27984,15 @@ function Vector4.LerpUnclamped(arg1, arg2, arg3) end
 ---@return Vector4
 function Vector4.MoveTowards(arg1, arg2, arg3) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Min(arg1, arg2) end
+function Vector4.Min(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.Max(arg1, arg2) end
+function Vector4.Max(a, b) end
 
 ---@class VectorExtension
 VectorExtension = {}
@@ -24851,6 +28004,35 @@ VectorExtension = {}
 ---@param remapOutMax Vector3
 ---@return Vector3
 function VectorExtension.Remap(In, remapInMin, remapInMax, remapOutMin, remapOutMax) end
+
+---May this version be collected?
+---@class VerifyVersion : HttpService
+---@overload fun(): VerifyVersion
+VerifyVersion = {}
+
+---@class VerifyVersionContext : HttpServiceContext
+---@field result VersionDataItem? Set on success.
+---@overload fun(arg1: string, arg2: string): VerifyVersionContext
+VerifyVersionContext = {}
+
+---A version that has been collected.
+---@class VersionDataItem : DataItemBase
+---@field description string
+---@field createTime string
+---@field lastAccessTime string
+---@overload fun(): VersionDataItem
+VersionDataItem = {}
+
+---@class VersionDataTable : CacheDataTable
+---@overload fun(): VersionDataTable
+VersionDataTable = {}
+
+---@class VersionDataTableRow : CacheDataRow
+---@field historyInfo string The version and its last access, for a list of the versions seen.
+---@field description string?
+---@field createTime string?
+---@field lastAccessTime string?
+VersionDataTableRow = {}
 
 ---Builds a graphic's mesh: vertices and triangles, added one by one or as quads and triangle
 ---streams, then read, changed by mesh modifiers, and handed to the canvas. Clearing keeps the

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/pipeline/CameraPipelineData.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/LuaState.h"
 #include "render/pipeline/CameraRuntimeData.h"
@@ -165,6 +167,28 @@ TEST_F(Mirror, TheTextureIsHalfTheMainCameraRoundedUpAndTheScaleIsClamped) {
         MirrorSystem::SetMirrorRTScale(set);
         EXPECT_FLOAT_EQ(MirrorSystem::MirrorRTScale(), stored) << set;
     }
+}
+
+TEST_F(Mirror, TheApplicationsPipelineCarriesTheMirrorRenderer) {
+    namespace fs = std::filesystem;
+    // From the sources, or run directly from build/tests, where build/bin links the resources.
+    std::error_code error;
+    const char* source = std::getenv("VANTOR_SOURCE_DIR");
+    fs::path root = source ? fs::path(source) / "resources"
+                           : fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() /
+                                 "bin" / "resources";
+    fs::path file = root / "renderpipeline.json";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    m_Asset = ObjectJson::Load<PipelineAsset>(text, "renderpipeline.json");
+    ASSERT_TRUE(m_Asset);
+    GraphicsSettings::SetRenderPipelineAsset(m_Asset.Get());
+    MirrorSystem* mirror = MakeMirror(MainCamera(64, 64));
+    Camera* hidden = mirror->m_MirrorCamera.TryGet()->camera();
+    int index = hidden->gameObject()->GetComponent<CameraPipelineData>()->rendererIndex;
+    EXPECT_TRUE(dynamic_cast<QKMirrorForwardRenderer*>(m_Asset->GetRenderer(index)));
+    EXPECT_TRUE(mirror->m_MirrorCamera.TryGet()->texture());
 }
 
 TEST_F(Mirror, EnablingRebuildsAndTheSwitchesReleaseAndBlock) {
