@@ -1,7 +1,8 @@
 // A frame of 10,000 script behaviours that each move their transform through the binding,
-// against a bare loop of protected Lua calls that do the same through a hand-written C function.
-// The goal: at most 1.5 times (aim for 1.4 ms a frame). The ratio counter of
-// BM_LuaBehaviourFrameRatio is the figure; both sides run in each iteration.
+// against a bare loop of protected Lua calls that do the same through a hand-written C function,
+// whose functions are closures of one chunk as the behaviours' are. The goal: at most 1.3 times.
+// The ratio counter of BM_LuaBehaviourFrameRatio is the figure; both sides run in each
+// iteration.
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
@@ -71,16 +72,19 @@ public:
         Frame(); // Started and flushed into the update list.
 
         // The bare loop: one Lua function per object, calling the C function with its transform.
+        // The functions are closures of one compiled chunk, as the behaviours' are.
         lua_State* L = LuaManager::LuaEnv()->Raw();
         lua_pushcfunction(L, &HandTranslate);
         lua_setglobal(L, "hand_translate");
+        luaL_loadstring(L, "local move, transform = hand_translate, ... "
+                           "return function() move(transform, 0.001, 0, 0) end");
         for (int i = 0; i < kBehaviours; ++i) {
-            luaL_loadstring(L, "local move, transform = hand_translate, ... "
-                               "return function() move(transform, 0.001, 0, 0) end");
+            lua_pushvalue(L, -1);
             PushHandTransform(L, movers[static_cast<size_t>(i)]->transform());
             lua_call(L, 1, 1);
             handCalls.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
         }
+        lua_pop(L, 1);
     }
 
     /// Everything goes, so that the benchmarks after these don't run 10,000 behaviours a frame.

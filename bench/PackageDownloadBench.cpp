@@ -8,7 +8,9 @@
 // kilobytes a second, and without one (`unsliced_ratio`, `unsliced_longest_frame_ms`), where it
 // takes what the mirror gives. Since the sliced run can never beat that top rate, it is also
 // compared with plain libcurl held to the same rate (`ratio_at_top_rate`): the cost of the
-// downloader's own work at the speed it is allowed.
+// downloader's own work at the speed it is allowed. No setting lets the sliced run go faster
+// than the top rate, so `ratio` has that rate's floor under it and `ratio_at_top_rate` is the
+// figure to watch: at most 0.9.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -145,15 +147,21 @@ Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlic
     auto start = std::chrono::steady_clock::now();
     downloader->StartDownload({url}, fixture.crcs, static_cast<int64_t>(kPackageSize),
                               path.string(), &listener, 10);
-    while (!downloader->isDone()) {
+    // Reading the resident size after every frame took more of this thread than the download:
+    // it is sampled every 100th frame, and once more at the end.
+    constexpr int kSampleEvery = 100;
+    for (int frames = 1; !downloader->isDone(); ++frames) {
         auto frame = std::chrono::steady_clock::now();
         Engine::Step();
         double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame)
                 .count();
         measured.longestFrameMs = std::max(measured.longestFrameMs, ms);
-        measured.extraBytes = std::max(measured.extraBytes, ResidentBytes() - before);
+        if (frames % kSampleEvery == 0) {
+            measured.extraBytes = std::max(measured.extraBytes, ResidentBytes() - before);
+        }
     }
+    measured.extraBytes = std::max(measured.extraBytes, ResidentBytes() - before);
     measured.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     measured.whole = listener.errors == 0 && fs::file_size(path) == kPackageSize;

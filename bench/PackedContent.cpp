@@ -2,6 +2,8 @@
 
 #include "content/resources/ResourceManager.h"
 #include "engine/asset/Caching.h"
+#include "engine/os/Digest.h"
+#include "shell/config/ContentSignature.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor::Bench {
@@ -10,7 +12,11 @@ std::unique_ptr<LocalServer>
 ServePackedContent(const std::filesystem::path& source, const std::filesystem::path& folder,
                    const std::string& resourceVersion,
                    const std::function<void(const std::function<bool()>&)>& runUntil) {
+    // Published signed and checked, as the player has its content.
+    Digest::SigningKey key = Digest::NewSigningKey();
+    ContentSignature::Configure(key.publicKeyPem, false);
     PackOptions options;
+    options.signingKeyPem = key.privateKeyPem;
     options.source = source;
     options.output = folder / "out";
     options.appVersion = "1.0.0";

@@ -10,7 +10,8 @@
 
 namespace Vantor::Bench {
 
-/// Packs `source` into `folder` at `resourceVersion`, serves the server tree over plain HTTP on
+/// Packs `source` into `folder` at `resourceVersion`, signed with a key of its own that the
+/// content signature is configured with, serves the server tree over plain HTTP on
 /// loopback and starts the resource manager on it, with the bundle cache in `folder`;
 /// `runUntil` steps frames until its condition holds, while the manifest comes down. The server
 /// is the caller's to stop.

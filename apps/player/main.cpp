@@ -11,6 +11,8 @@
 
 #include "content/lua/BundleManager.h"
 #include "content/lua/LuaManager.h"
+#include "dialogue/interaction/InteractHudPlayables.h"
+#include "dialogue/presentation/GuideRegistry.h"
 #include "engine/asset/Caching.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Number.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/gfx/Display.h"
+#include "engine/gfx/Gizmos.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
@@ -70,6 +73,7 @@ struct Options {
     int width = 720;
     int height = 1280;
     std::string screenshot;
+    bool gizmos = false;
     std::string autoplay;
     int autoplayRandom = 0;
     int autoplaySoak = 0;
@@ -201,6 +205,7 @@ int Run(const Options& options) {
     InstallAllServices();
     // The player plays: effects take their run-time paths, never the previewing ones.
     Application::SetIsPlaying(true);
+    Gizmos::SetEnabled(options.gizmos);
 
     // A fixed step makes every frame the same length and runs them back to back.
     ManualClock manualClock(0.0);
@@ -256,6 +261,11 @@ int Run(const Options& options) {
     // Track bind functions join the registry once the first scene has loaded.
     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InitTimelineCorePlayables);
     TrackBinds::AddStartupHooks();
+    // The speech-bubble track binds from data like the others.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &InteractHudPlayableTrack::InitPlayable);
+    // The guide and badge registries start empty once the first scene has loaded.
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &GuideManager::Init);
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, &RedDotManager::Init);
     if (options.boot) {
         // The start-up screen carries the application to the game's start scene.
         SceneManager::SetBuildScenes({"scenes/startup", "scenes/empty"});
@@ -445,6 +455,7 @@ int main(int argc, char** argv) {
                        : std::string("expected WxH, each side 1 to 16384");
         });
     app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as a PNG");
+    app.add_flag("--gizmos", options.gizmos, "Draw the scene's gizmos (bones, helpers)");
     CLI11_PARSE(app, argc, argv);
     Vantor::Application::SetCommandLineArgs(std::vector<std::string>(argv, argv + argc));
     Vantor::Application::SetBatchMode(options.headless);

@@ -12,6 +12,11 @@ uniform vec4 _AdditionalLightsColor[MAX_ADDITIONAL_LIGHTS];
 // x: 1 / range^2, y and z: the spot cone's scale and offset (0 and 1 for point lights).
 uniform vec4 _AdditionalLightsAttenuation[MAX_ADDITIONAL_LIGHTS];
 uniform vec4 _AdditionalLightsSpotDir[MAX_ADDITIONAL_LIGHTS];
+// The additional lights that reach the object drawn, as indices into the arrays above, in their
+// order; a count below zero stands for all of them. A light out of an object's reach adds
+// nothing to it, and the loop over the others is most of a fragment's cost.
+uniform int vantor_ObjectLightCount;
+uniform int vantor_ObjectLights[MAX_ADDITIONAL_LIGHTS];
 
 uniform sampler2DShadow _MainLightShadowmapTexture;
 uniform mat4 _MainLightWorldToShadow;
@@ -64,10 +69,13 @@ vec3 LightSurface(vec3 albedo, vec3 normal, vec3 worldPosition, float smoothness
     float shadow = MainLightShadow(worldPosition);
     color += Shade(albedo, normal, toView, normalize(_MainLightPosition.xyz),
                    _MainLightColor.rgb * shadow, smoothness);
-    for (int i = 0; i < MAX_ADDITIONAL_LIGHTS; ++i) {
-        if (i >= _AdditionalLightsCount) {
+    bool listed = vantor_ObjectLightCount >= 0;
+    int count = listed ? vantor_ObjectLightCount : _AdditionalLightsCount;
+    for (int k = 0; k < MAX_ADDITIONAL_LIGHTS; ++k) {
+        if (k >= count) {
             break;
         }
+        int i = listed ? vantor_ObjectLights[k] : k;
         vec3 toLight = _AdditionalLightsPosition[i].xyz - worldPosition;
         float distanceSquared = max(dot(toLight, toLight), 0.0001);
         toLight *= inversesqrt(distanceSquared);

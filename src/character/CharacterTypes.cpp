@@ -1,17 +1,25 @@
 #include "character/CharacterTypes.h"
 
 #include "character/AnimationEventControl.h"
+#include "character/DressupSystem.h"
+#include "character/EmotionAdjustData.h"
+#include "character/ModelShowcase.h"
+#include "character/ModelViewer.h"
 #include "character/SkeletonBind.h"
+#include "character/WallControl.h"
+#include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "shell/helpers/CommonUtil.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "stage/StageTypes.h"
+#include "stage/input/StageInputTypes.h"
 
 namespace Vantor {
 
 void RegisterCharacterTypes() {
     RegisterStageTypes();
+    RegisterStageInputTypes();
     RegisterShellHelpersTypes();
     Registry& registry = Registry::Instance();
     registry.Register<SkeletonBindDatabase>();
@@ -22,6 +30,32 @@ void RegisterCharacterTypes() {
     registry.Register<AnimationEventControl>();
     registry.Register<AnimEvents>();
     registry.Register<AnimNamConfigAsset>();
+    registry.Register<MeshElement>();
+    registry.Register<TexElement>();
+    registry.Register<Role>();
+    registry.Register<DressupSystem>();
+    registry.Register<EmotionAdjustRuleMethod>();
+    registry.Register<EmotionAdjustValue>();
+    registry.Register<EmotionAdjustRuleCondition>();
+    registry.Register<EmotionAdjustRules>();
+    registry.Register<EmotionAdjustData>();
+    registry.Register<ShowModelSetCamera>();
+    registry.Register<CameraPosType>();
+    registry.Register<ModelCameraControl>();
+    registry.Register<ModelGrid>();
+    registry.Register<MoveDir>();
+    registry.Register<DrawBones>();
+    registry.Register<TestPicToPinchRole>();
+    registry.Register<WallInfo>();
+    registry.Register<wallControl>();
+    registry.Register<QEBModelViewer::ConfigVo>();
+    registry.Register<QEBModelViewer::DressVo>();
+    registry.Register<QEBModelViewer::NPCResVo>();
+    registry.Register<QEBModelViewer::MapResVo>();
+    registry.Register<QEBModelViewer::DressCompatibleVo>();
+    registry.Register<QEBModelViewer::RoleDressType>();
+    registry.Register<QEBModelViewer::RoleModelUtils>();
+    ClassState::AddReset(&QEBModelViewer::RoleModelUtils::ResetClassState);
     registry.Finish();
 }
 

@@ -149,8 +149,9 @@ void LuaBehaviour::BuildScriptTable() {
         return;
     }
     try {
-        // A fresh closure per behaviour, with the behaviour's table as its environment.
-        CallScript<void>(lua->Load(*cached->second, LuaTable(bindTable)));
+        // Run in the behaviour's own table: its functions are its own closures, over the code
+        // that every behaviour of the script shares.
+        lua->Run(*cached->second, LuaTable(bindTable));
     } catch (...) {
         LogFailure();
     }

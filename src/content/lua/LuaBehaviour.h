@@ -33,8 +33,9 @@ struct Variable {
 /// ones through the Lua host's update list, in `updateOrder`). The script reaches its component
 /// as `self`.
 ///
-/// A script is compiled once per text asset; each behaviour loads a fresh closure of it with its
-/// own table as the environment, so that behaviours of one script never share globals.
+/// A script is compiled once per text asset and loaded once per Lua state; each behaviour runs
+/// it with its own table as the environment, so that behaviours of one script never share
+/// globals, while their functions share one copy of the compiled code.
 class LuaBehaviour : public Behaviour {
 public:
     static void Describe(TypeBuilder<LuaBehaviour>& type);

@@ -113,6 +113,11 @@ std::string_view AssetPaths::WithoutEnding(std::string_view lowerPath) noexcept 
             }
         }
     }
+    // Templates are stored as ".template.json"; their users name them with this ending.
+    constexpr std::string_view kTemplateAlias = ".prefab";
+    if (EndsAfterName(lowerPath, kTemplateAlias)) {
+        return lowerPath.substr(0, lowerPath.size() - kTemplateAlias.size());
+    }
     return lowerPath;
 }
 

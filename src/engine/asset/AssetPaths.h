@@ -23,8 +23,10 @@ public:
 
     /// A lower-case path without the ending of the kind of asset that is loaded by its own
     /// path: with or without ".json" (`assets/game/anim/wave.anim.json` and
-    /// `assets/game/anim/wave.anim` give `assets/game/anim/wave`); any other path as it is. A
-    /// prefix of `lowerPath`.
+    /// `assets/game/anim/wave.anim` give `assets/game/anim/wave`), and an object template's
+    /// path with the ".prefab" ending that scripts and settings give it
+    /// (`assets/game/props/cup.prefab` gives `assets/game/props/cup`); any other path as it is.
+    /// A prefix of `lowerPath`.
     static std::string_view WithoutEnding(std::string_view lowerPath) noexcept;
 };
 

@@ -2,11 +2,14 @@
 
 #include "engine/asset/AssetImporters.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Cubemap.h"
+#include "engine/gfx/Gizmos.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/ImmediateQuads.h"
 #include "engine/gfx/LODGroup.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/LineRenderer.h"
@@ -1327,7 +1330,9 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen, Stored | Script)
         .Method("GetBlendShapeWeight", &SkinnedMeshRenderer::GetBlendShapeWeight, Script)
         .Method("SetBlendShapeWeight", &SkinnedMeshRenderer::SetBlendShapeWeight, Script)
-        .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh, Script);
+        .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh, Script)
+        .Property("localBounds", &SkinnedMeshRenderer::localBounds,
+                  &SkinnedMeshRenderer::SetLocalBounds, Script);
 }
 
 void Describe(TypeBuilder<GltfImporter>& type) {
@@ -1441,6 +1446,9 @@ void RegisterGfxTypes() {
     registry.Register<QualitySettings>();
     registry.Register<Screen>();
     registry.Register<Graphics>();
+    registry.Register<Gizmos>();
+    ClassState::AddReset(&Gizmos::ResetClassState);
+    ClassState::AddReset(&ImmediateQuads::ResetClassState);
     registry.Register<ScreenCapture>();
     registry.Register<Primitives>();
     registry.Register<CubemapFace>();

@@ -1,5 +1,7 @@
 #include "engine/gfx/GraphicsDevice.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GLBackend.h"
 #include "engine/gfx/Material.h"
@@ -561,6 +563,13 @@ bool GraphicsDevice::Draw(const DrawRequest& request) {
     if (program->worldToObject >= 0) {
         Matrix4x4 inverse = model.inverse();
         glUniformMatrix4fv(program->worldToObject, 1, GL_FALSE, &inverse.m00);
+    }
+    if (program->objectLightCount >= 0) {
+        int count = std::min(request.lightCount, kMaxObjectLights);
+        glUniform1i(program->objectLightCount, count);
+        if (count > 0 && program->objectLights >= 0) {
+            glUniform1iv(program->objectLights, count, request.lights.data());
+        }
     }
     bool mirrored = (model.determinant() < 0.0f) != state.invertCulling;
     GL::Apply(ResolveState(pass->state, sources, request.stateOverride, mirrored));

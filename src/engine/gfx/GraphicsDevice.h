@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/core/Matrix4x4.h"
@@ -13,6 +14,9 @@ class PropertySheet;
 struct RenderStateBlock;
 
 /// One draw of one submesh with one pass of a material.
+/// The most additional lights that the lit shaders take.
+inline constexpr int kMaxObjectLights = 8;
+
 struct DrawRequest {
     Mesh* mesh = nullptr;
     int submesh = 0;
@@ -27,6 +31,10 @@ struct DrawRequest {
     std::span<const Matrix4x4> instances;
     /// Per-instance colours (linear), read by shaders as `InstanceColor()`.
     std::span<const Vector4> instanceColors;
+    /// The additional lights that reach the object, by their index in the global light arrays,
+    /// in order; a count below zero leaves every light on.
+    int lightCount = -1;
+    std::array<int, kMaxObjectLights> lights{};
 };
 
 /// Sends draws to the GPU: chooses the program for the material's keywords, sends the values the

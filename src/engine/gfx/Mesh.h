@@ -46,6 +46,8 @@ struct SubMeshDescriptor {
     bool operator==(const SubMeshDescriptor&) const = default;
 };
 
+struct CombineInstance;
+
 /// Vertices with their channels, index ranges (submeshes) and blend shapes. The arrays are kept
 /// on the CPU and sent to the GPU before the next draw after a change.
 class Mesh final : public Object {
@@ -107,6 +109,16 @@ public:
     /// Tangents from the normals and the first texture coordinates.
     void RecalculateTangents();
     void Clear(bool keepVertexLayout = true);
+    /// Replaces this mesh with the pieces, one after the other. Every channel, bone weight,
+    /// bind pose and blend shape comes along; shapes of one name on several meshes become one.
+    /// Consecutive pieces of one mesh share one copy of its vertices and bind poses, and each
+    /// mesh's bone indices move past the bind poses of the meshes before it, so that a bone
+    /// list made of one block per mesh lines up. With `mergeSubMeshes` every piece goes into
+    /// one submesh (all must be triangles), else each piece is a submesh of its own. With
+    /// `useMatrices` positions, normals and tangents are moved by each piece's matrix.
+    /// `ArgumentError` for a missing mesh, a bad submesh or mixed topologies when merging.
+    void CombineMeshes(std::span<const CombineInstance> combine, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
     /// Meshes changed every frame keep their GPU buffers and refill them.
     void MarkDynamic() noexcept { m_Dynamic = true; }
     /// Sizes the arrays, and the buffers an upload fills, for up to `vertices` vertices (with
@@ -211,6 +223,13 @@ private:
     std::vector<uint16_t> m_StagingNarrow;
     size_t m_ReservedVertices = 0;
     uint32_t m_Uploads = 0;
+};
+
+/// One piece of a combined mesh: a submesh of a mesh, placed by a matrix.
+struct CombineInstance {
+    Ref<Mesh> mesh;
+    int subMeshIndex = 0;
+    Matrix4x4 transform;
 };
 
 } // namespace Vantor

@@ -60,6 +60,10 @@ const Ids& Id() {
 }
 
 constexpr int kMaxAdditionalLights = 8;
+static_assert(kMaxAdditionalLights == kMaxObjectLights);
+
+/// Counts the set-ups of the shaders' additional lights, by any render context.
+uint32_t g_LightSetups = 0;
 
 Vector4 LinearVector(Color color, float scale = 1.0f) {
     Color c = color.linear();
@@ -88,6 +92,8 @@ struct DrawItem {
     int innerOrder = 0;
     int priority = 0;
     size_t sequence = 0;
+    int lightCount = -1;
+    std::array<int, kMaxObjectLights> lights{};
 };
 
 Material* BlitMaterial() {
@@ -307,10 +313,19 @@ void RenderContext::SetupLights(const CullingResults& culling) {
             spot = Vector4(-t->forward(), 0.0f);
         }
         colors[static_cast<size_t>(count)] = static_cast<Vector4>(light.finalColor);
+        // A little beyond the range, so that rounding never drops a light that still adds to
+        // an object's edge.
+        float reach = light.range * 1.01f + 0.01f;
+        m_LightReach[static_cast<size_t>(count)] = Vector4(
+            positions[static_cast<size_t>(count)].x, positions[static_cast<size_t>(count)].y,
+            positions[static_cast<size_t>(count)].z,
+            light.lightType == LightType::Directional ? -1.0f : reach * reach);
         attenuations[static_cast<size_t>(count)] = attenuation;
         spotDirections[static_cast<size_t>(count)] = spot;
         ++count;
     }
+    m_LightReachCount = count;
+    m_LightSetup = ++g_LightSetups;
     Shader::SetGlobalFloat(ids.additionalCount, static_cast<float>(count));
     Shader::SetGlobalVectorArray(ids.additionalPosition, std::span<const Vector4>(positions));
     Shader::SetGlobalVectorArray(ids.additionalColor, std::span<const Vector4>(colors));
@@ -483,6 +498,9 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
     items.clear();
     instances.clear();
     size_t sequence = 0;
+    // Each renderer gets the additional lights that reach its bounds, while the shaders hold
+    // the lights that this context set up.
+    bool lightsPerObject = m_LightSetup != 0 && m_LightSetup == g_LightSetups;
     auto addPasses = [&](DrawItem base, Material* material) {
         if (!material || material->IsDestroyed()) {
             material = nullptr;
@@ -548,8 +566,18 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         base.matrix = renderer->DrawMatrix();
         base.block = renderer->PropertyBlock();
         base.priority = renderer->rendererPriority;
-        Vector3 center = renderer->bounds().center;
-        base.distance = Vector3::Dot(center - m_CameraPosition, m_CameraForward);
+        Bounds bounds = renderer->bounds();
+        base.distance = Vector3::Dot(bounds.center - m_CameraPosition, m_CameraForward);
+        if (lightsPerObject) {
+            base.lightCount = 0;
+            for (int k = 0; k < m_LightReachCount; ++k) {
+                const Vector4& reach = m_LightReach[static_cast<size_t>(k)];
+                if (reach.w < 0.0f ||
+                    bounds.SqrDistance(Vector3(reach.x, reach.y, reach.z)) < reach.w) {
+                    base.lights[static_cast<size_t>(base.lightCount++)] = k;
+                }
+            }
+        }
         for (int submesh = 0; submesh < mesh->subMeshCount(); ++submesh) {
             base.submesh = submesh;
             addPasses(base, renderer->MaterialForSubMesh(submesh));
@@ -637,7 +665,10 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         request.objectToWorld = item.matrix;
         request.block = item.block;
         request.stateOverride = stateBlock;
+        request.lightCount = item.lightCount;
+        request.lights = item.lights;
         if (run > 1) {
+            request.lightCount = -1; // The instances' lights together.
             instances.clear();
             for (size_t k = 0; k < run; ++k) {
                 instances.push_back(items[i + k].matrix);

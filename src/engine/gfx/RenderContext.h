@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +114,12 @@ private:
     Matrix4x4 m_Projection;
     Vector3 m_CameraPosition;
     Vector3 m_CameraForward;
+    /// The additional lights of this context's last `SetupLights`: position and squared reach
+    /// (below zero for one that reaches everything), and which set-up of the shaders' lights
+    /// that was, so that a draw after another context's set-up leaves every light on.
+    std::array<Vector4, 8> m_LightReach{};
+    int m_LightReachCount = 0;
+    uint32_t m_LightSetup = 0;
     int m_TargetWidth = 0;
     int m_TargetHeight = 0;
     std::vector<Temporary> m_Temporaries;

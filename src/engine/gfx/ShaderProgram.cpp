@@ -118,6 +118,14 @@ ShaderProgram::Build(const std::string& vertex, const std::string& fragment, std
             result->worldToObject = uniform.location;
             continue;
         }
+        if (uniformName == "vantor_ObjectLightCount") {
+            result->objectLightCount = uniform.location;
+            continue;
+        }
+        if (uniformName == "vantor_ObjectLights") {
+            result->objectLights = uniform.location;
+            continue;
+        }
         if (EndsWith(uniformName, "_ST") && uniformName.size() > 3) {
             uniform.special = Special::ScaleOffset;
             uniform.texture = Shader::PropertyToID(uniformName.substr(0, uniformName.size() - 3));

@@ -42,6 +42,8 @@ public:
     std::vector<Uniform>& Uniforms() noexcept { return m_Uniforms; }
     int objectToWorld = -1;
     int worldToObject = -1;
+    int objectLightCount = -1;
+    int objectLights = -1;
 
     /// What was last sent, so that a draw with the same material and block sends only the
     /// per-object values.

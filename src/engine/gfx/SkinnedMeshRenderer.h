@@ -31,6 +31,8 @@ public:
     void SetBlendShapeWeight(int index, float weight);
 
     Bounds localBounds() const override;
+    /// Fixes the bounds in the renderer's own space, in place of the bent mesh's.
+    void SetLocalBounds(const Bounds& bounds) { m_LocalBounds = bounds; }
     Mesh* MeshForDraw(const Camera* camera) override;
     /// Writes the bent mesh as it is now into `mesh`.
     void BakeMesh(Mesh* mesh);

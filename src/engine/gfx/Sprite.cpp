@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/RectInt.h"
+#include "engine/gfx/ShelfLayout.h"
 
 namespace Vantor {
 
@@ -189,36 +190,22 @@ Ref<SpriteAtlas> SpriteAtlas::Pack(const std::string& atlasName,
         }
         entries.push_back({texture.Get(), OpaqueArea(*texture)});
     }
-    // Shelves, tallest first.
-    std::vector<size_t> order(entries.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    std::vector<Vector2Int> sizes;
+    sizes.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        sizes.emplace_back(entry.area.width, entry.area.height);
     }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return entries[a].area.height > entries[b].area.height;
-    });
-    int x = padding;
-    int y = padding;
-    int shelf = 0;
-    int width = 1;
-    for (size_t index : order) {
-        Entry& entry = entries[index];
-        if (entry.area.width + 2 * padding > maxSize) {
+    ShelfLayout layout = LayOutShelves(sizes, padding, maxSize);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].area.width + 2 * padding > maxSize) {
             throw ArgumentError(Format("atlas \"{}\": \"{}\" is wider than {} pixels", atlasName,
-                                       entry.texture->name, maxSize));
+                                       entries[i].texture->name, maxSize));
         }
-        if (x + entry.area.width + padding > maxSize) {
-            x = padding;
-            y += shelf + padding;
-            shelf = 0;
-        }
-        entry.x = x;
-        entry.y = y;
-        x += entry.area.width + padding;
-        shelf = std::max(shelf, entry.area.height);
-        width = std::max(width, x);
+        entries[i].x = layout.places[i].x;
+        entries[i].y = layout.places[i].y;
     }
-    int height = y + shelf + padding;
+    int width = layout.width;
+    int height = layout.height;
     if (height > maxSize) {
         throw ArgumentError(
             Format("atlas \"{}\": the sprites do not fit in {} pixels", atlasName, maxSize));

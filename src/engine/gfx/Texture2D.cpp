@@ -1,5 +1,6 @@
 #include "engine/gfx/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -8,6 +9,7 @@
 #include "engine/gfx/GLBackend.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/ShelfLayout.h"
 
 namespace Vantor {
 
@@ -558,6 +560,110 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     }
     Allocate(width, height, format, mipChain);
     return true;
+}
+
+namespace {
+
+/// `texels` (`width` x `height`) resampled bilinearly to `toWidth` x `toHeight`, edges clamped.
+std::vector<Color> Resample(const std::vector<Color>& texels, int width, int height, int toWidth,
+                            int toHeight) {
+    std::vector<Color> out(static_cast<size_t>(toWidth) * toHeight);
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return texels[static_cast<size_t>(y) * width + x];
+    };
+    for (int y = 0; y < toHeight; ++y) {
+        float fy = (static_cast<float>(y) + 0.5f) * static_cast<float>(height) /
+                       static_cast<float>(toHeight) -
+                   0.5f;
+        int y0 = Mathf::FloorToInt(fy);
+        float ty = fy - static_cast<float>(y0);
+        for (int x = 0; x < toWidth; ++x) {
+            float fx = (static_cast<float>(x) + 0.5f) * static_cast<float>(width) /
+                           static_cast<float>(toWidth) -
+                       0.5f;
+            int x0 = Mathf::FloorToInt(fx);
+            float tx = fx - static_cast<float>(x0);
+            Color a = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
+            Color b = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+            out[static_cast<size_t>(y) * toWidth + x] = Color::LerpUnclamped(a, b, ty);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Color> Texture2D::GetPixelsResized(int toWidth, int toHeight) const {
+    if (toWidth < 1 || toHeight < 1 || toWidth > 16384 || toHeight > 16384) {
+        throw ArgumentError(
+            Format("cannot resample \"{}\" to {}x{} texels", name, toWidth, toHeight));
+    }
+    std::vector<Color> texels = GetPixels();
+    if (toWidth == width() && toHeight == height()) {
+        return texels;
+    }
+    return Resample(texels, width(), height(), toWidth, toHeight);
+}
+
+std::vector<Rect> Texture2D::PackTextures(std::span<const Ref<Texture2D>> textures, int padding,
+                                          int maxSize) {
+    CheckReadable();
+    padding = std::max(padding, 0);
+    maxSize = std::clamp(maxSize, 1, 16384);
+    std::vector<Vector2Int> sizes;
+    double area = 0.0;
+    int largest = 1;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const Ref<Texture2D>& texture = textures[i];
+        if (!texture || !texture->isReadable()) {
+            throw ArgumentError(
+                Format("PackTextures into \"{}\": texture {} is missing or unreadable", name, i));
+        }
+        sizes.emplace_back(texture->width(), texture->height());
+        area += static_cast<double>(texture->width() + padding) * (texture->height() + padding);
+        largest = std::max({largest, texture->width(), texture->height()});
+    }
+    // A first guess from the area, then smaller steps until the shelves fit.
+    double usable = std::max(1, maxSize - 2 * padding);
+    double scale = std::min({1.0, usable / largest, area > 0.0 ? usable / std::sqrt(area) : 1.0});
+    std::vector<Vector2Int> scaled(sizes.size());
+    ShelfLayout layout;
+    for (int attempt = 0;; ++attempt) {
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            scaled[i] = Vector2Int(std::max(1, Mathf::FloatToInt(std::floor(sizes[i].x * scale))),
+                                   std::max(1, Mathf::FloatToInt(std::floor(sizes[i].y * scale))));
+        }
+        layout = LayOutShelves(scaled, padding, maxSize);
+        if (layout.fits && layout.width <= maxSize && layout.height <= maxSize) {
+            break;
+        }
+        if (attempt > 200) {
+            throw ArgumentError(Format("PackTextures into \"{}\": {} textures do not fit in {} "
+                                       "pixels with {} pixels of padding",
+                                       name, textures.size(), maxSize, padding));
+        }
+        scale *= 0.95;
+    }
+    Allocate(layout.width, layout.height, m_Format, m_MipChain);
+    // Allocating leaves every texel clear.
+    std::vector<Rect> rects;
+    rects.reserve(textures.size());
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const RectInt& place = layout.places[i];
+        std::vector<Color> texels = textures[i]->GetPixels();
+        if (place.width != sizes[i].x || place.height != sizes[i].y) {
+            texels = Resample(texels, sizes[i].x, sizes[i].y, place.width, place.height);
+        }
+        SetPixelBlock(place.x, place.y, place.width, place.height, texels);
+        rects.emplace_back(static_cast<float>(place.x) / static_cast<float>(layout.width),
+                           static_cast<float>(place.y) / static_cast<float>(layout.height),
+                           static_cast<float>(place.width) / static_cast<float>(layout.width),
+                           static_cast<float>(place.height) / static_cast<float>(layout.height));
+    }
+    Apply(true, false);
+    return rects;
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps) {

@@ -57,6 +57,8 @@ public:
     std::vector<Color> GetPixelBlock(int x, int y, int blockWidth, int blockHeight,
                                      int mipLevel = 0) const;
     std::vector<Color32> GetPixels32(int mipLevel = 0) const;
+    /// Level 0 resampled bilinearly to another size, edges clamped.
+    std::vector<Color> GetPixelsResized(int toWidth, int toHeight) const;
     void SetPixel(int x, int y, Color color);
     /// Every texel of level 0, row by row from the bottom; `ArgumentError` for a wrong count.
     void SetPixels(std::span<const Color> colors);
@@ -68,6 +70,14 @@ public:
     /// New size (and format), contents undefined until set; false when not readable.
     bool Reinitialize(int width, int height);
     bool Reinitialize(int width, int height, TextureFormat format, bool mipChain);
+
+    /// Packs the textures into this one, which takes the atlas's size (no wider or taller than
+    /// `maxSize`), `padding` pixels apart; the rest is clear. Gives each texture's rectangle
+    /// in the atlas in 0 .. 1, in the textures' order. When they do not fit, all are scaled
+    /// down by one factor until they do. `ArgumentError` for a missing or unreadable texture,
+    /// `InvalidOperationError` when this texture is not readable.
+    std::vector<Rect> PackTextures(std::span<const Ref<Texture2D>> textures, int padding,
+                                   int maxSize = 2048);
 
     /// Copies a rectangle of the active render target (or the screen) into the CPU copy at
     /// (destX, destY). Apply afterwards to see it in draws.

@@ -96,15 +96,76 @@ ExtraAuthority& Authority() {
     return *authority;
 }
 
-/// Called by libcurl with each new TLS context: the system's authorities are loaded, ours join
-/// them. Certificates are still checked as always.
-CURLcode PrepareTls(CURL* easy, void* context, void*) {
-    auto* ssl = static_cast<SSL_CTX*>(context);
-    X509_STORE* store = SSL_CTX_get_cert_store(ssl);
-    for (X509* certificate : Authority().certificates) {
+/// Where libcurl would read the system's authorities from: its built-in bundle and folder.
+struct SystemAuthority {
+    std::string bundle;
+    std::string folder;
+};
+
+const SystemAuthority& SystemAuthorities(CURL* easy) {
+    static const SystemAuthority* system = [easy] {
+        auto* found = new SystemAuthority();
+        char* text = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &text) == CURLE_OK && text != nullptr) {
+            found->bundle = text;
+        }
+        text = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CAPATH, &text) == CURLE_OK && text != nullptr) {
+            found->folder = text;
+        }
+        return found;
+    }();
+    return *system;
+}
+
+/// The store of trusted authorities that every TLS connection shares: the system's and ours.
+/// Reading the system's bundle took tens of milliseconds, and libcurl reads it again for each
+/// new connection when it is left to load it, so the store is built once for each authority.
+struct SharedStore {
+    X509_STORE* store = nullptr;
+    int generation = -1;
+};
+
+X509_STORE* TrustedStore(const SystemAuthority& system, const X509_VERIFY_PARAM* checks) {
+    static SharedStore* shared = new SharedStore();
+    const ExtraAuthority& authority = Authority();
+    if (shared->store != nullptr && shared->generation == authority.generation) {
+        return shared->store;
+    }
+    X509_STORE* store = X509_STORE_new();
+    if (store == nullptr) {
+        return nullptr;
+    }
+    // The same sources, and the same checks, as libcurl's own loading would give.
+    if (!system.bundle.empty()) {
+        X509_STORE_load_file(store, system.bundle.c_str());
+    }
+    if (!system.folder.empty()) {
+        X509_STORE_load_path(store, system.folder.c_str());
+    }
+    for (X509* certificate : authority.certificates) {
         // A store that already holds it says so; that is no failure.
         X509_STORE_add_cert(store, certificate);
     }
+    X509_STORE_set1_param(store, checks);
+    ERR_clear_error();
+    // Connections made before keep their own reference to the store they were given.
+    X509_STORE_free(shared->store);
+    shared->store = store;
+    shared->generation = authority.generation;
+    return store;
+}
+
+/// Called by libcurl with each new TLS context, to which it loaded no authority: the shared
+/// store goes in. Certificates are still checked as always.
+CURLcode PrepareTls(CURL* easy, void* context, void*) {
+    auto* ssl = static_cast<SSL_CTX*>(context);
+    X509_STORE* store =
+        TrustedStore(SystemAuthorities(easy), X509_STORE_get0_param(SSL_CTX_get_cert_store(ssl)));
+    if (store == nullptr || X509_STORE_up_ref(store) != 1) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+    SSL_CTX_set_cert_store(ssl, store);
     // The server's name is checked against the certificate's subject-alternative names only: a
     // certificate without them is not accepted on its common name.
     char* address = nullptr;
@@ -281,10 +342,11 @@ std::optional<std::string> WebRequest::Transfer::Prepare(bool freshConnection) {
     if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &PrepareTls) != CURLE_OK) {
         return "This build cannot check certificates as it must";
     }
-    if (!Authority().certificates.empty()) {
-        // A shared, cached store would keep the authority after it is taken away.
-        set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
-    }
+    // The system's authorities come from the shared store that PrepareTls puts in; libcurl is
+    // told where they are first, then to load nothing itself.
+    SystemAuthorities(easy);
+    set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
 
     const std::string& method = r.m_Method;
     if (method == "HEAD") {

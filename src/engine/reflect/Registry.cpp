@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 #include <functional>
+#include <unordered_set>
 
 #include "engine/core/Format.h"
 
@@ -148,22 +149,35 @@ void Registry::Finish() {
     if (m_Finished == m_Types.size()) {
         return;
     }
+    // A type's tables depend only on its own description and on its base's and interfaces'
+    // tables, so a batch finishes the types it described, those never finished, and those whose
+    // base or interface was finished again; the rest are as they were. Start-up registers its
+    // libraries one batch at a time, and finishing every type after each batch cost more than
+    // all the registrations together.
+    std::unordered_set<const TypeInfo*> described(m_Types.begin() + ptrdiff_t(m_Finished),
+                                                  m_Types.end());
     m_Finished = m_Types.size();
 
-    // Bases before derived types, whatever the registration order.
-    std::unordered_map<const TypeInfo*, bool> done;
-    std::function<void(TypeInfo&)> finish = [&](TypeInfo& type) {
-        if (done[&type]) {
-            return;
+    // Bases before derived types, whatever the registration order. The answer is whether the
+    // type was finished again.
+    std::unordered_map<const TypeInfo*, bool> visited;
+    std::function<bool(TypeInfo&)> finish = [&](TypeInfo& type) {
+        auto [seen, first] = visited.try_emplace(&type, false);
+        if (!first) {
+            return seen->second;
         }
-        done[&type] = true;
+        bool again = described.contains(&type) || type.m_Chain.empty();
         if (type.m_Base) {
-            finish(const_cast<TypeInfo&>(*type.m_Base));
+            again |= finish(const_cast<TypeInfo&>(*type.m_Base));
         }
         for (const TypeInfo* face : type.m_Interfaces) {
-            finish(const_cast<TypeInfo&>(*face));
+            again |= finish(const_cast<TypeInfo&>(*face));
         }
-        type.Finish();
+        if (again) {
+            type.Finish();
+        }
+        visited[&type] = again;
+        return again;
     };
     for (const TypeInfo* type : m_Types) {
         finish(const_cast<TypeInfo&>(*type));

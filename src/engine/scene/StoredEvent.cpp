@@ -1,5 +1,7 @@
 #include "engine/scene/StoredEvent.h"
 
+#include <optional>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
@@ -122,91 +124,120 @@ void Convert(const void* from, const ValueType& fromType, void* to, const ValueT
     }
 }
 
-/// The member that a call reaches: a method of the right arity whose parameter takes the
-/// argument (an exact type first), or a writable field or property.
+/// Whether `member` is a method whose parameters, all passed in, take `arguments` in order;
+/// `exact` tells whether every type matched without conversion.
+bool Takes(const MemberInfo& member, std::span<const PassedArgument> arguments, bool& exact) {
+    if (member.params.size() != arguments.size()) {
+        return false;
+    }
+    exact = true;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const ParamInfo& param = member.params[i];
+        if (param.mode != ParamMode::In) {
+            return false;
+        }
+        if (param.type != arguments[i].type) {
+            exact = false;
+            if (!CanConvert(*arguments[i].type, *param.type)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The member that a call reaches: a method of the right arity whose parameters take the
+/// arguments (exact types first), or, for one argument, a writable field or property.
 const MemberInfo* FindTarget(const TypeInfo& type, const std::string& name,
-                             const ValueType* argument) {
+                             std::span<const PassedArgument> arguments) {
     const MemberInfo* best = nullptr;
     for (const MemberInfo* member : type.FindMembers(name)) {
-        const ValueType* takes = nullptr;
+        bool exact = false;
         if (member->kind == MemberKind::Method) {
-            if (argument == nullptr) {
-                if (member->params.empty()) {
-                    return member;
-                }
+            if (!Takes(*member, arguments, exact)) {
                 continue;
             }
-            if (member->params.size() != 1 || member->params[0].mode != ParamMode::In) {
-                continue;
-            }
-            takes = member->params[0].type;
         } else if (member->kind == MemberKind::Field || member->kind == MemberKind::Property) {
-            if (argument == nullptr || !member->IsWritable()) {
+            if (arguments.size() != 1 || !member->IsWritable()) {
                 continue;
             }
-            takes = member->valueType;
+            exact = member->valueType == arguments[0].type;
+            if (!exact && !CanConvert(*arguments[0].type, *member->valueType)) {
+                continue;
+            }
         } else {
             continue;
         }
-        if (takes == argument) {
+        if (exact) {
             return member;
         }
-        if (best == nullptr && CanConvert(*argument, *takes)) {
+        if (best == nullptr) {
             best = member;
         }
     }
     return best;
 }
 
-void Call(const StoredCall& call, const void* passed, const ValueType* passedType) {
+std::string DescribeArguments(std::span<const PassedArgument> arguments) {
+    if (arguments.empty()) {
+        return "no argument";
+    }
+    if (arguments.size() == 1) {
+        return "one argument of type " + arguments[0].type->DisplayName();
+    }
+    std::string types;
+    for (const PassedArgument& argument : arguments) {
+        types += types.empty() ? "" : ", ";
+        types += argument.type->DisplayName();
+    }
+    return Format("{} arguments of types {}", arguments.size(), types);
+}
+
+void Call(const StoredCall& call, std::span<const PassedArgument> passed, bool anyPassed) {
     Ref<Object> target = call.target.Lock();
     if (!target || target->IsDestroyed()) {
         return;
     }
     // The fixed argument, as a value of its own type.
     Handle<Object> object = call.objectArgument;
-    const void* argument = nullptr;
-    const ValueType* argumentType = nullptr;
+    PassedArgument fixed;
+    std::span<const PassedArgument> arguments;
     switch (call.mode) {
     case StoredArgumentMode::None:
         break;
     case StoredArgumentMode::Bool:
-        argument = &call.boolArgument;
-        argumentType = &ValueTypeOf<bool>();
+        fixed = {&call.boolArgument, &ValueTypeOf<bool>()};
         break;
     case StoredArgumentMode::Int:
-        argument = &call.intArgument;
-        argumentType = &ValueTypeOf<int32_t>();
+        fixed = {&call.intArgument, &ValueTypeOf<int32_t>()};
         break;
     case StoredArgumentMode::Float:
-        argument = &call.floatArgument;
-        argumentType = &ValueTypeOf<float>();
+        fixed = {&call.floatArgument, &ValueTypeOf<float>()};
         break;
     case StoredArgumentMode::String:
-        argument = &call.stringArgument;
-        argumentType = &ValueTypeOf<std::string>();
+        fixed = {&call.stringArgument, &ValueTypeOf<std::string>()};
         break;
     case StoredArgumentMode::Object:
-        argument = &object;
-        argumentType = &ValueTypeOf<Handle<Object>>();
+        fixed = {&object, &ValueTypeOf<Handle<Object>>()};
         break;
     case StoredArgumentMode::Passed:
-        if (passedType == nullptr) {
+        if (!anyPassed) {
             Log::Error(Format("a stored call to {}.{} expects an argument, and none was passed",
                               target->GetType().ScriptName(), call.method),
                        target.Get());
             return;
         }
-        argument = passed;
-        argumentType = passedType;
+        arguments = passed;
         break;
     }
-    const MemberInfo* member = FindTarget(target->GetType(), call.method, argumentType);
+    if (fixed.type != nullptr) {
+        arguments = std::span<const PassedArgument>(&fixed, 1);
+    }
+    const MemberInfo* member = FindTarget(target->GetType(), call.method, arguments);
     if (member == nullptr) {
-        std::string takes = argumentType ? "one argument of type " + argumentType->DisplayName()
-                                         : std::string("no argument");
         Log::Error(Format("{} has no method or property \"{}\" that takes {}",
-                          target->GetType().ScriptName(), call.method, takes),
+                          target->GetType().ScriptName(), call.method,
+                          DescribeArguments(arguments)),
                    target.Get());
         return;
     }
@@ -214,18 +245,31 @@ void Call(const StoredCall& call, const void* passed, const ValueType* passedTyp
     try {
         if (member->kind != MemberKind::Method) {
             ValueSlot value(*member->valueType);
-            Convert(argument, *argumentType, value.Get(), *member->valueType);
+            Convert(arguments[0].value, *arguments[0].type, value.Get(), *member->valueType);
             member->Write(self, value.Get());
             return;
         }
         ValueSlot result(*member->result);
-        if (argumentType == nullptr) {
+        if (arguments.empty()) {
             member->invoke(*member, self, nullptr, result.Get());
             return;
         }
-        ValueSlot parameter(*member->params[0].type);
-        Convert(argument, *argumentType, parameter.Get(), *member->params[0].type);
-        void* args[] = {parameter.Get()};
+        // Methods of stored events take few arguments; more than this is a content error.
+        constexpr size_t kMaxArguments = 8;
+        if (arguments.size() > kMaxArguments) {
+            Log::Error(Format("a stored call to {}.{} passes more than {} arguments",
+                              target->GetType().ScriptName(), call.method, kMaxArguments),
+                       target.Get());
+            return;
+        }
+        std::optional<ValueSlot> parameters[kMaxArguments];
+        void* args[kMaxArguments] = {};
+        for (size_t i = 0; i < arguments.size(); ++i) {
+            const ValueType& to = *member->params[i].type;
+            parameters[i].emplace(to);
+            Convert(arguments[i].value, *arguments[i].type, parameters[i]->Get(), to);
+            args[i] = parameters[i]->Get();
+        }
         member->invoke(*member, self, args, result.Get());
     } catch (const std::exception& error) {
         Log::WriteException(error, target.Get());
@@ -273,14 +317,19 @@ void StoredEvent::Invoke() const {
     // A call may edit this list, or destroy the object that holds it: walk a copy.
     std::vector<StoredCall> snapshot = calls;
     for (const StoredCall& call : snapshot) {
-        Call(call, nullptr, nullptr);
+        Call(call, {}, false);
     }
 }
 
 void StoredEvent::Invoke(const void* argument, const ValueType& type) const {
+    const PassedArgument passed{argument, &type};
+    Invoke(std::span<const PassedArgument>(&passed, 1));
+}
+
+void StoredEvent::Invoke(std::span<const PassedArgument> arguments) const {
     std::vector<StoredCall> snapshot = calls;
     for (const StoredCall& call : snapshot) {
-        Call(call, argument, &type);
+        Call(call, arguments, !arguments.empty());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,24 @@ enum class StoredArgumentMode : int32_t {
     Float = 3,
     String = 4,
     Object = 5,
-    Passed = 6, ///< The argument given to `Invoke`.
+    Passed = 6, ///< The arguments given to `Invoke`, all of them, in order.
 };
 
 void Describe(TypeBuilder<StoredArgumentMode>& type);
+
+/// One argument that `StoredEvent::Invoke` hands to its calls in `Passed` mode.
+struct PassedArgument {
+    const void* value = nullptr;
+    const ValueType* type = nullptr;
+};
 
 /// One call of a `StoredEvent`: a member of a target object, named, with its argument.
 struct StoredCall {
     static void Describe(TypeBuilder<StoredCall>& type);
 
     Handle<Object> target;
-    /// A described method that takes nothing or one argument, or a writable field or property.
+    /// A described method that takes nothing, one argument or (in `Passed` mode) as many as the
+    /// event passes; or a writable field or property, for one argument.
     std::string method;
     StoredArgumentMode mode = StoredArgumentMode::None;
     bool boolArgument = false;
@@ -57,9 +65,13 @@ public:
     void Invoke() const;
     /// Passes `argument` to the calls in `Passed` mode; the others use their own.
     void Invoke(const void* argument, const ValueType& type) const;
-    template <class A>
-    void Invoke(const A& argument) const {
-        Invoke(&argument, ValueTypeOf<A>());
+    /// Passes every argument, in order, to the calls in `Passed` mode: such a call reaches a
+    /// method with as many parameters, each taking its argument.
+    void Invoke(std::span<const PassedArgument> arguments) const;
+    template <class... A>
+    requires(sizeof...(A) > 0) void Invoke(const A&... arguments) const {
+        const PassedArgument passed[] = {{&arguments, &ValueTypeOf<A>()}...};
+        Invoke(std::span<const PassedArgument>(passed));
     }
 
     bool operator==(const StoredEvent&) const = default;

@@ -41,6 +41,22 @@ int WriteDump(lua_State*, const void* data, size_t size, void* out) {
     return 0;
 }
 
+/// Replaces the value on top of the stack with a Lua function whose one upvalue is a new cell
+/// holding it: the cell that `lua_upvaluejoin` hands on. The maker is loaded once per state.
+void PushCell(lua_State* L) {
+    static const char kMakerKey = 0;
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kMakerKey) != LUA_TFUNCTION) {
+        lua_pop(L, 1);
+        if (luaL_loadstring(L, "local value = ... return function() return value end") != LUA_OK) {
+            throw ScriptError(lua_tostring(L, -1));
+        }
+        lua_pushvalue(L, -1);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, &kMakerKey);
+    }
+    lua_insert(L, -2);
+    lua_call(L, 1, 1);
+}
+
 } // namespace
 
 namespace Lua {
@@ -232,15 +248,50 @@ ScriptValue LuaState::Load(const CompiledChunk& chunk, const LuaTable& environme
     return ScriptValue(MakeReference(L, -1));
 }
 
+void LuaState::PushLoaded(lua_State* L, const CompiledChunk& chunk) {
+    if (chunk.m_Main.Reference() != nullptr && PushReference(L, *chunk.m_Main.Reference())) {
+        return;
+    }
+    ScriptValue main = Load(chunk);
+    PushReference(L, *main.Reference());
+    chunk.m_Main = std::move(main);
+}
+
 std::vector<ScriptValue> LuaState::Run(const CompiledChunk& chunk, const LuaTable& environment) {
     lua_State* L = RequireOpen();
     EntryGuard entry(*m_Context);
     StackGuard stack(L);
     lua_pushcfunction(L, &Lua::Traceback);
     int handler = stack.Top() + 1;
-    ScriptValue function = Load(chunk, environment);
-    PushReference(L, *function.Reference());
-    return CallChunk(L, handler);
+    PushLoaded(L, chunk);
+    int main = lua_gettop(L);
+    // The closures that the chunk makes capture its `_ENV` cell, not its value, so each run gets
+    // a cell of its own. The cell it had is put back afterwards: a run of the same chunk nested
+    // inside this one must leave this run's environment as it found it.
+    if (!environment) {
+        lua_pushglobaltable(L);
+    } else if (!PushReference(L, *environment.Value().Reference())) {
+        throw ScriptError("the environment is a table of another script state");
+    }
+    PushCell(L);
+    lua_pushnil(L);
+    PushCell(L);
+    int saved = lua_gettop(L);
+    lua_upvaluejoin(L, saved, 1, main, 1);
+    lua_upvaluejoin(L, main, 1, saved - 1, 1);
+    lua_pushvalue(L, main);
+    int status = lua_pcall(L, 0, LUA_MULTRET, handler);
+    lua_upvaluejoin(L, main, 1, saved, 1);
+    if (status != LUA_OK) {
+        size_t length = 0;
+        const char* text = lua_tolstring(L, -1, &length);
+        throw MakeScriptError(text ? std::string_view(text, length) : "script error");
+    }
+    std::vector<ScriptValue> results;
+    for (int i = saved + 1, top = lua_gettop(L); i <= top; ++i) {
+        results.push_back(lua_isnil(L, i) ? ScriptValue() : ScriptValue(MakeReference(L, i)));
+    }
+    return results;
 }
 
 // --- Tables and globals --------------------------------------------------------------------------

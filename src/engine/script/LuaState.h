@@ -19,7 +19,8 @@ class Context;
 }
 
 /// A chunk parsed once. Each `LuaState::Load` makes a fresh closure of it, which may be given its
-/// own environment.
+/// own environment; `LuaState::Run` runs it in a state with the functions of one copy, so that
+/// everything the chunk defines shares its compiled code, however many times it runs.
 class CompiledChunk {
 public:
     const std::string& Name() const noexcept { return m_Name; }
@@ -28,7 +29,8 @@ public:
 private:
     friend class LuaState;
     std::string m_Name;
-    std::string m_Code; ///< The dumped function: made by this process only.
+    std::string m_Code;         ///< The dumped function: made by this process only.
+    mutable ScriptValue m_Main; ///< The chunk loaded once in the state that last ran it.
 };
 
 /// Finds a module's source text. It may rewrite `name` to the chunk name that messages should
@@ -77,6 +79,8 @@ public:
     CompiledChunk Compile(std::string_view source, std::string_view chunkName);
     /// A fresh closure of a compiled chunk, with `environment` as its `_ENV` if given.
     ScriptValue Load(const CompiledChunk& chunk, const LuaTable& environment = {});
+    /// Runs a compiled chunk with `environment` as its `_ENV` for this run only, and returns its
+    /// results. The functions it defines are fresh closures of one loaded copy of the chunk.
     std::vector<ScriptValue> Run(const CompiledChunk& chunk, const LuaTable& environment = {});
 
     LuaTable NewTable();
@@ -147,6 +151,7 @@ private:
     lua_State* RequireOpen() const;
     std::vector<ScriptValue> CallChunk(lua_State* L, int handler);
     void PushEnvironment(lua_State* L, const LuaTable& environment);
+    void PushLoaded(lua_State* L, const CompiledChunk& chunk);
 
     Ref<Lua::Context> m_Context;
     std::unique_ptr<Loaders> m_Loaders;

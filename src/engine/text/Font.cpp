@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Error.h"
@@ -249,44 +251,124 @@ struct OsFont {
     int faceIndex = 0;
 };
 
-const std::vector<OsFont>& OsFonts() {
-    static const std::vector<OsFont> fonts = [] {
-        std::vector<OsFont> found;
-        std::error_code error;
-        for (const char* folder : kFontFolders) {
-            std::filesystem::recursive_directory_iterator it(folder, error), end;
-            for (; !error && it != end; it.increment(error)) {
-                const auto& path = it->path();
-                std::string ending = ToLower(path.extension().string());
-                if (ending != ".ttf" && ending != ".otf" && ending != ".ttc") {
+bool IsFontFile(const std::filesystem::path& path) {
+    std::string ending = ToLower(path.extension().string());
+    return ending == ".ttf" || ending == ".otf" || ending == ".ttc";
+}
+
+bool InFontFolders(std::string_view path) {
+    for (std::string_view folder : kFontFolders) {
+        if (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/') {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The system's faces as fontconfig's caches describe them, without opening a file: the first
+/// family and style name of a face are FreeType's. Nothing when fontconfig cannot start.
+std::optional<std::vector<OsFont>> ListedFonts() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return std::nullopt;
+    }
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, nullptr);
+    FcFontSet* listed = all && wanted ? FcFontList(config, all, wanted) : nullptr;
+    std::optional<std::vector<OsFont>> found;
+    if (listed != nullptr) {
+        found.emplace();
+        for (int i = 0; i < listed->nfont; ++i) {
+            FcPattern* face = listed->fonts[i];
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch ||
+                FcPatternGetInteger(face, FC_INDEX, 0, &index) != FcResultMatch) {
+                continue;
+            }
+            std::filesystem::path path(reinterpret_cast<const char*>(file));
+            // A variable font's named instances are listed as faces of their own; the file
+            // scan sees the face they share.
+            if ((index >> 16) != 0 || !IsFontFile(path) || !InFontFolders(path.native())) {
+                continue;
+            }
+            OsFont font;
+            font.path = path.string();
+            font.fileName = path.stem().string();
+            FcChar8* text = nullptr;
+            if (FcPatternGetString(face, FC_FAMILY, 0, &text) == FcResultMatch) {
+                font.family = reinterpret_cast<const char*>(text);
+            }
+            if (FcPatternGetString(face, FC_STYLE, 0, &text) == FcResultMatch &&
+                std::string_view(reinterpret_cast<const char*>(text)) != "Regular") {
+                font.family += ' ';
+                font.family += reinterpret_cast<const char*>(text);
+            }
+            font.faceIndex = index;
+            found->push_back(std::move(font));
+        }
+        FcFontSetDestroy(listed);
+    }
+    if (wanted != nullptr) {
+        FcObjectSetDestroy(wanted);
+    }
+    if (all != nullptr) {
+        FcPatternDestroy(all);
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+/// The system's faces, each file opened with FreeType.
+std::vector<OsFont> ScannedFonts() {
+    std::vector<OsFont> found;
+    std::error_code error;
+    for (const char* folder : kFontFolders) {
+        std::filesystem::recursive_directory_iterator it(folder, error), end;
+        for (; !error && it != end; it.increment(error)) {
+            const auto& path = it->path();
+            if (!IsFontFile(path)) {
+                continue;
+            }
+            FT_Face face = nullptr;
+            if (FT_New_Face(Library(), path.c_str(), -1, &face) != 0) {
+                continue;
+            }
+            FT_Long faces = face->num_faces;
+            FT_Done_Face(face);
+            for (FT_Long index = 0; index < faces; ++index) {
+                if (FT_New_Face(Library(), path.c_str(), index, &face) != 0) {
                     continue;
                 }
-                FT_Face face = nullptr;
-                if (FT_New_Face(Library(), path.c_str(), -1, &face) != 0) {
-                    continue;
+                OsFont font;
+                font.path = path.string();
+                font.fileName = path.stem().string();
+                font.family = face->family_name ? face->family_name : "";
+                if (face->style_name && std::string_view(face->style_name) != "Regular") {
+                    font.family += ' ';
+                    font.family += face->style_name;
                 }
-                FT_Long faces = face->num_faces;
+                font.faceIndex = static_cast<int>(index);
                 FT_Done_Face(face);
-                for (FT_Long index = 0; index < faces; ++index) {
-                    if (FT_New_Face(Library(), path.c_str(), index, &face) != 0) {
-                        continue;
-                    }
-                    OsFont font;
-                    font.path = path.string();
-                    font.fileName = path.stem().string();
-                    font.family = face->family_name ? face->family_name : "";
-                    if (face->style_name && std::string_view(face->style_name) != "Regular") {
-                        font.family += ' ';
-                        font.family += face->style_name;
-                    }
-                    font.faceIndex = static_cast<int>(index);
-                    FT_Done_Face(face);
-                    found.push_back(std::move(font));
-                }
+                found.push_back(std::move(font));
             }
         }
-        std::stable_sort(found.begin(), found.end(),
-                         [](const OsFont& a, const OsFont& b) { return a.path < b.path; });
+    }
+    return found;
+}
+
+const std::vector<OsFont>& OsFonts() {
+    // Opening each of the system's few hundred faces took most of a start-up's first frame;
+    // fontconfig has them in its caches already.
+    static const std::vector<OsFont> fonts = [] {
+        std::vector<OsFont> found = ListedFonts().value_or(std::vector<OsFont>());
+        if (found.empty()) {
+            found = ScannedFonts();
+        }
+        // By path, and a collection's faces by index, whichever way they were found.
+        std::stable_sort(found.begin(), found.end(), [](const OsFont& a, const OsFont& b) {
+            return a.path != b.path ? a.path < b.path : a.faceIndex < b.faceIndex;
+        });
         return found;
     }();
     return fonts;

@@ -5,11 +5,14 @@
 #include "binding/data/BindingDataTypes.h"
 #include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
+#include "character/battle/BattleTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
 #include "content/update/UpdateTypes.h"
 #include "dialogue/dialogue/DialogueTypes.h"
+#include "dialogue/interaction/InteractionTypes.h"
+#include "dialogue/presentation/PresentationTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/asset/AssetTypes.h"
@@ -101,10 +104,13 @@ void RegisterAllTypes() {
     registry.InModule("Stage", &RegisterStageTypes);
     registry.InModule("StageCamera", &RegisterStageCameraTypes);
     registry.InModule("Character", &RegisterCharacterTypes);
+    registry.InModule("CharacterBattle", &RegisterCharacterBattleTypes);
     registry.InModule("TimelineCore", &RegisterTimelineCoreTypes);
     registry.InModule("TimelineTracks", &RegisterTimelineTracksTypes);
     registry.InModule("DialogueSound", &RegisterDialogueSoundTypes);
     registry.InModule("Dialogue", &RegisterDialogueTypes);
+    registry.InModule("Interaction", &RegisterInteractionTypes);
+    registry.InModule("Presentation", &RegisterPresentationTypes);
     registry.InModule("UI", &RegisterUITypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);

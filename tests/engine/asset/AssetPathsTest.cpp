@@ -15,6 +15,7 @@ TEST(AssetPathsTest, OnlyTheEndingOfAKindLoadedByItsOwnPathIsLeftOut) {
         {"assets/game/anim/wave.anim", "assets/game/anim/wave"},
         {"assets/game/animator/t.overridecontroller", "assets/game/animator/t"},
         {"assets/game/props/crate.template", "assets/game/props/crate"},
+        {"assets/game/props/crate.prefab", "assets/game/props/crate"},
         {"assets/game/scenes/start.scene.json", "assets/game/scenes/start"},
         {"assets/strings/strings.asset", "assets/strings/strings"},
         {"assets/audios/en/hello.wav", "assets/audios/en/hello"},

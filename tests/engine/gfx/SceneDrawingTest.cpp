@@ -254,6 +254,50 @@ TEST_F(SceneDrawing, PointAndSpotLightsReachOnlyWhatIsInRange) {
     EXPECT_LT(at({0.6f, 0.0f, 0.0f}).grayscale(), 0.05f) << "beyond both: " << picture;
 }
 
+// Each renderer is shaded with the lights that reach it alone, and with all of those.
+TEST_F(SceneDrawing, EachObjectIsLitByTheLightsThatReachIt) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 6.0f, -0.01f}, {0.0f, 0.0f, 0.0f});
+    RenderSettings::SetAmbientMode(AmbientMode::Flat);
+    RenderSettings::SetAmbientLight(Color::black);
+    std::vector<Ref<GameObject>> kept;
+    auto addLight = [&](Vector3 position, Color color, float range, float intensity) {
+        auto lamp = GameObject::Create("Lamp");
+        lamp->transform()->SetPosition(position);
+        auto* light = lamp->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->color = color;
+        light->range = range;
+        light->intensity = intensity;
+        kept.push_back(lamp);
+    };
+    for (float x : {-2.0f, 2.0f}) {
+        auto cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+        cube->transform()->SetPosition({x, 0.0f, 0.0f});
+        cube->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color::white).Get());
+        kept.push_back(cube);
+    }
+    addLight({-2.0f, 1.2f, 0.0f}, Color::green, 1.5f, 3.0f);
+    addLight({2.0f, 1.2f, 0.0f}, Color::red, 1.5f, 3.0f);
+    addLight({0.0f, 3.0f, 0.0f}, Color::blue, 10.0f, 2.0f); // Reaches both.
+
+    Frame();
+    std::string picture = SavePicture("lights-per-object");
+    auto at = [&](Vector3 world) {
+        Vector3 p = camera->WorldToScreenPoint(world);
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    Color left = at({-2.0f, 0.5f, 0.0f});
+    Color right = at({2.0f, 0.5f, 0.0f});
+    EXPECT_GT(left.g, 0.3f) << picture;
+    EXPECT_LT(left.r, 0.02f) << picture;
+    EXPECT_GT(left.b, 0.05f) << picture;
+    EXPECT_GT(right.r, 0.3f) << picture;
+    EXPECT_LT(right.g, 0.02f) << picture;
+    EXPECT_GT(right.b, 0.05f) << picture;
+    EXPECT_NEAR(left.b, right.b, 0.02f) << picture;
+}
+
 TEST_F(SceneDrawing, RenderersOfOneMeshAndMaterialDrawAsInstances) {
     VANTOR_NEED_DRAWING();
     MakeCamera({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 0.0f});

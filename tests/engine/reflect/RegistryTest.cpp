@@ -76,6 +76,27 @@ void Describe(TypeBuilder<Mood>& type) {
     type.Value("Calm", Mood::Calm).Value("Angry", Mood::Angry);
 }
 
+// Described in separate batches, the derived class and the inner one before their bases.
+class Vehicle : public Object {
+public:
+    int wheels = 4;
+    struct Part {
+        int size = 0;
+        static void Describe(TypeBuilder<Part>& type) { type.Field("size", &Part::size, Stored); }
+    };
+    static void Describe(TypeBuilder<Vehicle>& type) {
+        type.Field("wheels", &Vehicle::wheels, Stored | Script);
+    }
+};
+
+class Bike : public Vehicle {
+public:
+    int gears = 1;
+    static void Describe(TypeBuilder<Bike>& type) {
+        type.Base<Vehicle>().Field("gears", &Bike::gears, Stored | Script);
+    }
+};
+
 } // namespace Sample
 
 namespace {
@@ -125,6 +146,27 @@ TEST(Registry, MembersInheritAndOverload) {
         stored.push_back(field->name);
     }
     EXPECT_EQ(stored, (std::vector<std::string>{"legs", "mood"}));
+}
+
+// Each batch finishes what it described and what depends on it, so a later batch that
+// describes a base or an outer class completes the types described before it.
+TEST(Registry, LaterBatchesCompleteEarlierTypes) {
+    auto& registry = Registry::Instance();
+    registry.Register<Bike>();
+    registry.Register<Vehicle::Part>();
+    registry.Finish();
+    registry.Register<Vehicle>();
+    registry.Finish();
+    const TypeInfo& bike = TypeOf<Bike>();
+    EXPECT_NE(bike.FindMember("wheels"), nullptr);
+    EXPECT_TRUE(bike.IsA<Vehicle>());
+    std::vector<std::string> stored;
+    for (const MemberInfo* field : bike.StoredFields()) {
+        stored.push_back(field->name);
+    }
+    EXPECT_EQ(stored, (std::vector<std::string>{"wheels", "gears"}));
+    EXPECT_EQ(TypeOf<Vehicle::Part>().ScriptName(), "Vehicle.Part");
+    EXPECT_EQ(registry.FindByName("Vehicle.Part"), &TypeOf<Vehicle::Part>());
 }
 
 TEST(Registry, InvokesThroughSlots) {

@@ -359,5 +359,38 @@ TEST_F(StoredContentTest, StoredEventsCallMembersByName) {
     EXPECT_EQ(m_Errors.size(), 2u);
 }
 
+TEST_F(StoredContentTest, StoredEventsPassSeveralArgumentsInOrder) {
+    auto object = GameObject::Create("tap");
+    auto* recorder = object->AddComponent<HookRecorder>();
+    g_Calls.clear();
+    StoredEvent event;
+    auto call = [&](std::string method, StoredArgumentMode mode) {
+        StoredCall made;
+        made.target = static_cast<Object*>(recorder);
+        made.method = std::move(method);
+        made.mode = mode;
+        return made;
+    };
+    event.calls.push_back(call("Hit", StoredArgumentMode::Passed));
+    event.calls.push_back(call("Say", StoredArgumentMode::Passed)); // Takes one, not three.
+    event.calls.push_back(call("Say", StoredArgumentMode::String)); // Its own argument.
+    event.calls.back().stringArgument = "fixed";
+    event.calls.push_back(call("total", StoredArgumentMode::Passed)); // A field takes one only.
+
+    // An integer converts to the float parameter, a float to the double one.
+    event.Invoke(std::string("door"), int64_t{3}, 0.5f);
+    EXPECT_THAT(g_Calls, ElementsAre("r.Hit door 3 0.5", "r.Say fixed"));
+    ASSERT_EQ(m_Errors.size(), 2u);
+    EXPECT_EQ(m_Errors[0], "HookRecorder has no method or property \"Say\" that takes 3 "
+                           "arguments of types string, integer, number");
+    EXPECT_EQ(m_Errors[1], "HookRecorder has no method or property \"total\" that takes 3 "
+                           "arguments of types string, integer, number");
+
+    // Arguments that the parameters cannot take reach nothing.
+    g_Calls.clear();
+    event.Invoke(int64_t{1}, std::string("x"), 2.0);
+    EXPECT_THAT(g_Calls, ElementsAre("r.Say fixed"));
+}
+
 } // namespace
 } // namespace Vantor::StoredContent

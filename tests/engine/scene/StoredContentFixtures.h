@@ -49,12 +49,16 @@ public:
             .Field("tag", &HookRecorder::tag, Stored | Script)
             .Field("total", &HookRecorder::total, Stored | Script)
             .Method("Add", &HookRecorder::Add, Script)
-            .Method("Say", &HookRecorder::Say, Script);
+            .Method("Say", &HookRecorder::Say, Script)
+            .Method("Hit", &HookRecorder::Hit, Script);
     }
     std::string tag = "r";
     float total = 0;
     void Add(float amount) { total += amount; }
     void Say(const std::string& text) { g_Calls.push_back(tag + ".Say " + text); }
+    void Hit(const std::string& key, int32_t count, double weight) {
+        g_Calls.push_back(Format("{}.Hit {} {} {}", tag, key, count, weight));
+    }
 
 protected:
     void Awake() override { g_Calls.push_back(tag + ".Awake"); }

@@ -54,6 +54,61 @@ TEST_F(ScriptTest, ACompiledChunkLoadsFreshClosuresWithTheirOwnEnvironments) {
     EXPECT_THROW(state.Compile("end end", "bad"), ScriptError);
 }
 
+// Runs of one compiled chunk share its code: what each run defined keeps its own environment
+// after later runs, after a run nested inside it, and after a run that failed.
+TEST_F(ScriptTest, RunsOfACompiledChunkKeepTheirOwnEnvironments) {
+    CompiledChunk chunk = state.Compile(R"lua(
+        name = label
+        if nested then nested() end
+        function Get() return name end
+        after = label
+        if fail then error("failed on purpose") end
+    )lua",
+                                        "shared");
+    auto environment = [&](const char* label, bool fail = false) {
+        LuaTable table = state.NewTable();
+        table.Set("label", std::string(label));
+        table.Set("fail", fail);
+        return table;
+    };
+    LuaTable outer = environment("outer");
+    LuaTable inner = environment("inner");
+    struct Nested {
+        LuaState* state;
+        CompiledChunk* chunk;
+        LuaTable* environment;
+    } nested{&state, &chunk, &inner};
+    lua_State* L = state.Raw();
+    lua_pushlightuserdata(L, &nested);
+    lua_pushcclosure(
+        L,
+        [](lua_State* L) {
+            auto* run = static_cast<Nested*>(lua_touserdata(L, lua_upvalueindex(1)));
+            run->state->Run(*run->chunk, *run->environment);
+            return 0;
+        },
+        1);
+    outer.Set("nested", LuaState::Read<ScriptValue>(L, -1));
+    lua_pop(L, 1);
+
+    state.Run(chunk, outer);
+    LuaTable failing = environment("failing", true);
+    EXPECT_THROW(state.Run(chunk, failing), ScriptError);
+    LuaTable last = environment("last");
+    state.Run(chunk, last);
+    state.Run(chunk);
+
+    for (auto [table, label] : {std::pair{outer, "outer"}, std::pair{inner, "inner"},
+                                std::pair{failing, "failing"}, std::pair{last, "last"}}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(table.Get<std::string>("after"), label);
+        EXPECT_EQ(CallScript<std::string>(table.Get("Get")), label);
+    }
+    // Without an environment the chunk runs in the globals, where `label` is unset.
+    EXPECT_FALSE(state.GetGlobal("Get").IsNil());
+    EXPECT_TRUE(state.GetGlobal("after").IsNil());
+}
+
 TEST_F(ScriptTest, GlobalsAndTablesFromNativeCode) {
     state.SetGlobal("speed", 2.5);
     state.SetGlobal("title", "Vantor");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the interactable scenes' classes, and those of the libraries below.
+void RegisterInteractionTypes();
+
+} // namespace Vantor

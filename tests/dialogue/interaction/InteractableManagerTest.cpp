@@ -1,0 +1,181 @@
+// The interactable scene driven from Lua over packed templates: loading, playing, cameras,
+// buttons, taps and closing.
+
+#include "InteractionFixture.h"
+
+namespace Vantor::ResourceTests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kStart = R"lua(
+    hits = {}
+    m = InteractableManager.LoadManager("Garden")
+    stage = GameObject("Stage")
+    m:RegisterHitCallback(function(key, id, collider)
+        hits[#hits + 1] = key .. "/" .. id .. "/" .. collider
+    end)
+    m:StartToRun(stage)
+    function Named(name)
+        for i = 0, m.interactables.Count - 1 do
+            if m.interactables[i].bubbleID == name then return m.interactables[i] end
+        end
+    end
+    door = Named("Door")
+    function Find(name) return GameObject.Find(name) end
+    function Hits() local text = table.concat(hits, " "); hits = {}; return text end
+)lua";
+
+TEST_F(InteractionTest, ASceneLoadsStartsAndPlaysAnAbsentInteractableFromItsTemplate) {
+    Run(kStart);
+    EXPECT_EQ(Run("return tostring(InteractableManager.current == m) .. ' ' .. "
+                  "tostring(stage.activeSelf) .. ' ' .. m.interactables.Count .. ' ' .. "
+                  "m.controllers.Count"),
+              "true false 1 2");
+    Run(R"lua(
+        m:PlayInteractable("Lamp", "Assets/Game/Prefabs/Interactable/Lamp.prefab",
+            function(name, data) played = name .. " " .. tostring(data ~= nil) end)
+    )lua");
+    ASSERT_TRUE(FramesUntil("played ~= nil"));
+    EXPECT_EQ(Run("return played"), "Lamp true");
+    // The interactable is started, listed and played: the stage object shows.
+    EXPECT_EQ(Run("return m.interactables.Count .. ' ' .. m:GetPlayInteractable().bubbleID .. "
+                  "' ' .. tostring(stage.activeSelf)"),
+              "2 Lamp true");
+    // Asked again, the loaded one plays at once.
+    Run("played = nil; m:PlayInteractable('Lamp', '', function(name) played = name end)");
+    EXPECT_EQ(Run("return played"), "Lamp");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractionTest, ARequestForATemplateWithoutAnInteractableIsDroppedOnceAndCloseFreesLoads) {
+    Run(kStart);
+    Run(R"lua(
+        m:PlayInteractable("Empty", "Assets/Game/Prefabs/Interactable/Empty.prefab",
+            function() called = true end)
+    )lua");
+    ASSERT_TRUE(FramesUntil("m.pendingRequests == 0"));
+    Frames(3);
+    EXPECT_EQ(Run("return tostring(called)"), "nil");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Assets/Game/Prefabs/Interactable/Empty.prefab"));
+    // A request pending at Close never completes.
+    Run("m:PlayInteractable('Lamp', 'Assets/Game/Prefabs/Interactable/Lamp.prefab', "
+        "function() called = true end)");
+    Run("m:Close()");
+    Frames(10);
+    EXPECT_EQ(Run("return tostring(called) .. ' ' .. m.pendingRequests .. ' ' .. "
+                  "m.interactables.Count"),
+              "nil 0 0");
+}
+
+TEST_F(InteractionTest, TheStartCameraCutsAndAReplayBlendsBeforeItsEndEvent) {
+    Run(kStart);
+    Run("m:PlayInteractable('Door', '', nil)");
+    // First show: a cut, and the end event at once.
+    EXPECT_EQ(Run("local brain = door:GetBrain(); return tostring(brain.defaultBlend.style == "
+                  "CameraBlendStyle.Cut) .. ' ' .. tostring(Find('EndMark') ~= nil) .. ' ' .. "
+                  "door.curCameraIndex"),
+              "true true 0");
+    Run("mark = Find('EndMark'); mark:SetActive(false); door:EnableCamera(1)");
+    Frames(2);
+    Run("door:EnableCamera(0)");
+    EXPECT_EQ(Run("return string.format('%.0f', door:GetBrain().defaultBlend.time)"), "2");
+    Frames(15);
+    EXPECT_EQ(Run("return tostring(mark.activeSelf)"), "false");
+    Frames(6);
+    EXPECT_EQ(Run("return tostring(mark.activeSelf)"), "true");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractionTest, DragsAndScrollsStopAtTheLimitsAndTheMixingCameraWritesItsKey) {
+    Run(kStart);
+    Run("m:PlayInteractable('Door', '', nil)");
+    Frames(1);
+    Run(R"lua(
+        input = InputDatabase.current
+        orbit = door.transform:Find("Orbit").gameObject:GetComponent(InteractableCamera)
+        for i = 1, 30 do input:TriggerScroll(1) end
+        near = orbit.curDistance
+        for i = 1, 30 do input:TriggerScroll(-1) end
+        far = orbit.curDistance
+        for i = 1, 30 do input:TriggerMove(Vector2(100000, 100000), Vector2(0, 0)) end
+    )lua");
+    EXPECT_EQ(Run("return string.format('%.2f %.2f %.0f %.0f', near, far, orbit.curRotate.x, "
+                  "orbit.curRotate.y)"),
+              "0.30 5.00 60 45");
+    // The mixing camera: one step of a full scroll lands the weight exactly on 1.
+    Run(R"lua(
+        mix = door.transform:Find("Mix").gameObject:GetComponent(InteractableMixing2Camera)
+        door:EnableCamera(1)
+        input:TriggerScroll(1)
+        first = door.data:GetInt("CurMixCameraIndex") .. string.format(" %.1f", mix.weight)
+        input:TriggerScroll(-1)
+        second = door.data:GetInt("CurMixCameraIndex") .. string.format(" %.1f", mix.weight)
+    )lua");
+    EXPECT_EQ(Run("return first .. ', ' .. second"), "1 1.0, 0 0.0");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractionTest, ButtonsFollowTheirPointsHideBeyondRangeAndTapsReachHitCallbacks) {
+    Run(kStart);
+    Run("button = door.transform:Find('Hud/Button').gameObject");
+    EXPECT_EQ(Run("return tostring(button.activeSelf)"), "false"); // Not playing yet.
+    Run("m:PlayInteractable('Door', '', nil)");
+    Frames(2);
+    EXPECT_EQ(Run("local p = button.transform.anchoredPosition; return tostring(button.activeSelf) "
+                  ".. ' ' .. tostring(p.x > 1) .. ' ' .. string.format('%.0f', p.y)"),
+              "true true 0");
+    // Beyond its range from the camera, from the next frame on.
+    Run("button:GetComponent(InteractableCameraButton).visibleRange = 3");
+    Frames(2);
+    EXPECT_EQ(Run("return tostring(button.activeSelf)"), "false");
+
+    // A tap on the knob reaches the door; one on the sign goes through the three-argument
+    // stored event to the door as well, with the first item's key (its layer only).
+    Run(R"lua(
+        local camera = m.Camera
+        local function Tap(name)
+            local p = camera:WorldToScreenPoint(GameObject.Find(name).transform.position)
+            InputDatabase.current:TriggerClick(Vector2(p.x, p.y))
+        end
+        Tap("Knob"); Tap("Sign")
+        m:Pause(); Tap("Knob"); m:Resume()
+        m:SetInputEnable(false); Tap("Knob"); m:SetInputEnable(true)
+        m:SetControllerEnable("ray", false); Tap("Knob")
+    )lua");
+    EXPECT_EQ(Run("return Hits()"), "tap/Door/Knob sign/Door/Sign tap/Door/Knob");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractionTest, TheSettingsTablesOutliveTheManagerAndLoopButtonsWithoutValuesDoNothing) {
+    Run(kStart);
+    Run(R"lua(
+        InteractableManager.SetInteractableBubbleGroup("Door", 4)
+        InteractableManager.SetInteractableWeight("Door", 0.5)
+        InteractableManager.LoadManager("")
+    )lua");
+    EXPECT_EQ(Run("local ok, w = InteractableManager.GetInteractableWeight('Door'); "
+                  "local no, g = InteractableManager.GetInteractableGroup('Door'); "
+                  "return tostring(ok) .. ' ' .. w .. ' ' .. tostring(no) .. ' ' .. g .. ' ' .. "
+                  "tostring(InteractableManager.current)"),
+              "true 0.5 false 0 nil");
+    Run(R"lua(
+        m = InteractableManager.LoadManager("Garden")
+        m:StartToRun(nil)
+        door = Named("Door")
+        local b = door.transform:Find("Hud/Button").gameObject:GetComponent(InteractableCameraButton)
+        b.operation = InteractableCameraButton.Operation.LoopEnableCamera
+        b:OnClick()
+        b.operation = InteractableCameraButton.Operation.LoopAutoCameraWeight
+        b:OnClick()
+    )lua");
+    EXPECT_EQ(Run("return door.bubbleGroup .. ' ' .. door.curCameraIndex"), "4 -1");
+    Run("InteractableManager.ClearDatas()");
+    EXPECT_EQ(Run("return tostring(InteractableManager.GetInteractableWeight('Door'))"), "false");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace
+} // namespace Vantor::ResourceTests

@@ -1,0 +1,129 @@
+// Way-point walks, snapshots, layouts and line builders.
+
+#include <gmock/gmock.h>
+
+#include "dialogue/presentation/MotionAndLines.h"
+#include "dialogue/presentation/PresentationTypes.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+
+class MotionAndLinesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterPresentationTypes();
+        Registry::Instance().Finish();
+        Clock::Set(&m_Clock);
+        Time::Reset();
+    }
+    void TearDown() override {
+        m_Objects.clear();
+        Engine::Shutdown();
+        Clock::Set(nullptr);
+    }
+    GameObject* Make(const char* name, Vector3 at = {}) {
+        Ref<GameObject> object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        m_Objects.push_back(object);
+        return object.Get();
+    }
+    void Frame() {
+        m_Clock.Advance(0.5);
+        Engine::Step();
+    }
+
+    ManualClock m_Clock;
+    std::vector<Ref<GameObject>> m_Objects;
+};
+
+TEST_F(MotionAndLinesTest, AWalkerGoesToAndFroAndFlipsOnTheWayBack) {
+    GameObject* walker = Make("walker");
+    walker->SetActive(false);
+    auto* move = walker->AddComponent<TransformPathMove>();
+    move->speed = 100.0f; // Each frame reaches the next point.
+    for (float x : {0.0f, 1.0f, 2.0f}) {
+        move->points.emplace_back(Make("point", {x, 0, 0})->transform());
+    }
+    walker->SetActive(true);
+    std::vector<int> visits;
+    std::vector<float> scales;
+    for (int i = 0; i < 12; ++i) {
+        Frame();
+        visits.push_back(static_cast<int>(std::lround(walker->transform()->position().x)));
+        scales.push_back(walker->transform()->localScale().x);
+    }
+    // A frame to move, a frame to arrive: 1, 2, then back to 1, 0, and out again. The far end
+    // holds a frame longer: its next point clamps to itself before the path counts as over.
+    EXPECT_THAT(visits, ElementsAre(1, 1, 2, 2, 2, 1, 1, 0, 0, 1, 1, 2));
+    EXPECT_FLOAT_EQ(scales[5], -1.0f);
+    EXPECT_FLOAT_EQ(scales[11], 1.0f);
+}
+
+TEST_F(MotionAndLinesTest, LinesCloseTheirCircleAndAPathLineHasTwoEndsAtLeast) {
+    GameObject* ring = Make("ring");
+    ring->SetActive(false);
+    ring->AddComponent<LineRenderer>();
+    auto* circle = ring->AddComponent<CircleLine>();
+    circle->sideCount = 4;
+    circle->radius = 2.0f;
+    ring->SetActive(true);
+    auto* line = ring->GetComponent<LineRenderer>();
+    ASSERT_EQ(line->positionCount(), 5);
+    EXPECT_NEAR(line->GetPosition(0).y, 2.0f, 1e-5f);
+    EXPECT_NEAR(line->GetPosition(1).x, 2.0f, 1e-5f);
+    EXPECT_NEAR((line->GetPosition(4) - line->GetPosition(0)).magnitude(), 0.0f, 1e-5f);
+
+    GameObject* way = Make("way");
+    auto* path = way->AddComponent<WaypointPath>();
+    path->waypoints = {{Vector3(0, 0, 0), {}, 0}, {Vector3(4, 0, 0), {}, 0}};
+    GameObject* trace = Make("trace");
+    trace->SetActive(false);
+    trace->AddComponent<LineRenderer>();
+    auto* along = trace->AddComponent<LineRenderWithPath>();
+    along->path = path;
+    along->positionCount = 1;
+    trace->SetActive(true);
+    auto* traced = trace->GetComponent<LineRenderer>();
+    ASSERT_EQ(traced->positionCount(), 2);
+    EXPECT_FALSE(std::isnan(traced->GetPosition(1).x));
+    EXPECT_NEAR(traced->GetPosition(1).x, 4.0f, 1e-4f);
+}
+
+TEST_F(MotionAndLinesTest, SnapshotsRestoreAndLayoutsCopyTheirSlots) {
+    GameObject* prop = Make("prop", {1, 2, 3});
+    auto* reset = prop->AddComponent<TransformResetController>();
+    prop->transform()->SetPosition({9, 9, 9});
+    prop->transform()->SetLocalScale({2, 2, 2});
+    reset->Restore();
+    EXPECT_EQ(prop->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(prop->transform()->localScale(), Vector3(1, 1, 1));
+
+    GameObject* control = Make("control");
+    auto* rect = control->AddComponent<RectTransform>();
+    GameObject* layoutObject = Make("wide");
+    layoutObject->AddComponent<RectTransform>();
+    auto* layout = layoutObject->AddComponent<FreeLayoutControlElement>();
+    GameObject* slot = Make("slot");
+    auto* slotRect = slot->AddComponent<RectTransform>();
+    slotRect->SetParent(layoutObject->transform(), false);
+    slotRect->SetPivot({0, 1});
+    slotRect->SetAnchoredPosition({30, -40});
+    auto* controller = Make("layouts")->AddComponent<FreeLayoutController>();
+    controller->m_Controls = {rect, nullptr};
+    controller->m_Layouts.push_back({"wide screens", 7, layout});
+    controller->Apply(3); // No such layout.
+    EXPECT_EQ(rect->pivot(), Vector2(0.5f, 0.5f));
+    controller->Apply(7);
+    EXPECT_EQ(rect->pivot(), Vector2(0, 1));
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(30, -40));
+}
+
+} // namespace
+} // namespace Vantor
