@@ -1423,6 +1423,13 @@ function Application.OpenURL(address) end
 ---@param exitCode? integer
 function Application.Quit(exitCode) end
 
+---Applies a character profile to every material below its object.
+---@class ApplyCharacterProfileToRenderer : Behaviour
+---@field profile SRPCharacterProfile?
+ApplyCharacterProfileToRenderer = {}
+
+function ApplyCharacterProfileToRenderer:Apply() end
+
 ---One attribution event of the application's own.
 ---@class AppsFlyerEventData
 ---@field selfEventName string
@@ -1968,6 +1975,23 @@ AutoCameraPriorityController = {}
 
 function AutoCameraPriorityController:SetPriority() end
 
+---Lifts or lowers one character so that it stands at a common head height.
+---@class AutoPlayerHeight : Behaviour
+---@field headNodeName string
+---@field standardHeight number
+---@field playerHeight number
+---@field yOffset number
+---@field headNode Transform?
+---@field rootNodeName string
+---@field rootNode Transform?
+---@field originLocalPostion Vector3
+AutoPlayerHeight = {}
+
+---@param role Transform?
+function AutoPlayerHeight:ResetPlayer(role) end
+
+function AutoPlayerHeight:ResetHeight() end
+
 ---Switches the screen's automatic rotation on, with the chosen orientations, while enabled, and
 ---puts the previous settings back when disabled.
 ---@class AutoScreenOrientationController : Behaviour
@@ -1982,6 +2006,11 @@ AutoScreenOrientationController = {}
 ---@field dataProvider GameObject?
 ---@field key string
 AutoSetBindGameObject = {}
+
+---Puts its sorting group just above whatever sorts its parent.
+---@class AutoSetSortingGroupController : Behaviour
+---@field orderOffset integer
+AutoSetSortingGroupController = {}
 
 ---Gives every post-processing volume of its object and descendants, found when it is created, one
 ---new priority each time it is enabled.
@@ -2293,6 +2322,61 @@ function BattleCameraControl.isEnlarge(oldPos1, oldPos2, newPos1, newPos2) end
 ---@param max number
 ---@return number
 function BattleCameraControl.ClampAngle(angle, min, max) end
+
+---The sides of a battle scene, by slot index.
+---@class BattleSplitSys : Behaviour
+---@field battlePos List<SetBattlePos?>
+---@field headNodeName string
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+BattleSplitSys = {}
+
+---Puts a role with a head bind point into the slot; the slot corrects its look either way.
+---@param index integer
+---@param role Transform?
+function BattleSplitSys:AddPlayerToSlot(index, role) end
+
+---@param index integer
+function BattleSplitSys:SimulateLookAt(index) end
+
+---@param index integer
+function BattleSplitSys:ClearPlayer(index) end
+
+---@param index integer
+function BattleSplitSys:PlayShake(index) end
+
+---@param index integer
+---@param texture Texture?
+function BattleSplitSys:SetBGTex(index, texture) end
+
+---@param index integer
+---@param goodkey integer
+function BattleSplitSys:SetGoodObjActive(index, goodkey) end
+
+---The two opening lines of a battle.
+---@class BattleStartStandSys : Behaviour
+---@field battlePos List<SetStandBattlePos?>
+---@field topNodeName string
+---@field rootNodeName string
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field listRole List<Transform?>
+---@field cam Camera?
+BattleStartStandSys = {}
+
+---Stands `count` (1 to 3) of the roles in line `index` (0 or 1).
+---@param index integer
+---@param count integer
+---@param role1 Transform?
+---@param role2 Transform?
+---@param role3 Transform?
+function BattleStartStandSys:AddPlayerToSlot(index, count, role1, role2, role3) end
+
+function BattleStartStandSys:StartPlayerMove() end
+
+---@param enabled boolean
+function BattleStartStandSys:SetCameraEnabel(enabled) end
 
 ---A component that can be switched on and off.
 ---@class Behaviour : Component
@@ -5064,6 +5148,19 @@ CameraClearFlags = {
     Nothing = 4,
 }
 
+---Keeps a camera's horizontal view on narrow screens by widening its vertical field of view, the
+---virtual camera's when a brain shows one.
+---@class CameraFovAdjust : Component
+---@field minFov number
+---@field maxFov number
+---@field bAdjustInWidthScreen boolean
+CameraFovAdjust = {}
+
+---@param fov number
+---@param aspect number
+---@return number
+function CameraFovAdjust:GetAdjustFov(fov, aspect) end
+
 ---The manager of the scene's camera rigs. Scripts and camera clips enable a rig (a template with
 ---virtual cameras) in a numbered group with a world pose; the manager loads or reuses it, gives its
 ---cameras the next priority so that the brain blends to it, raises a start callback on the blend's
@@ -5331,6 +5428,15 @@ function CameraPlayableBehaviour:OnStartCallback(id) end
 ---A track of camera clips; it binds to nothing.
 ---@class CameraPlayableTrack : TrackAsset
 CameraPlayableTrack = {}
+
+---The preset views of `ModelCameraControl`.
+---@enum CameraPosType
+CameraPosType = {
+    Top = 10,
+    Front = 11,
+    Side = 12,
+    Custom = 13,
+}
 
 ---The running priority of virtual cameras: each camera that should take over gets the next number,
 ---so the one activated last outranks all given one before it since the last `Clear`.
@@ -5777,6 +5883,25 @@ CinemaAssetProfile = {}
 ---@field radius number
 CircleCollider2D = {}
 
+---Draws a closed circle with its line.
+---@class CircleLine : Behaviour
+---@field sideCount integer
+---@field width number
+---@field radius number
+---@field radiusScale number
+---@field space CircleLine.Space
+CircleLine = {}
+
+---@param value number
+function CircleLine:Refresh(value) end
+
+---@enum CircleLine.Space
+CircleLine.Space = {
+    XY = 0,
+    XZ = 1,
+    YZ = 2,
+}
+
 ---Tells which pointer happened on an object: click, double click, down and up.
 ---@class ClickEventListener : Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler
 ---@field IsPressd boolean
@@ -6010,6 +6135,16 @@ function Color.__tostring(a) end
 ---@return Color
 function Color.Lerp(a, b, t) end
 
+---A colour of four bytes, as stored in pictures and vertex data.
+---@class Color32
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@overload fun(): Color32
+---@overload fun(r: integer, g: integer, b: integer, a: integer): Color32
+Color32 = {}
+
 ---The colours of a control's states; the state's colour times `colorMultiplier` is faded in over
 ---`fadeDuration` seconds.
 ---@class ColorBlock
@@ -6024,6 +6159,22 @@ ColorBlock = {}
 
 ---@return ColorBlock
 function ColorBlock.defaultColorBlock() end
+
+---A colour picker's fill: the right edge of the graphic takes `customColor`, so the fill runs from
+---the graphic's colour to it; `GetPixelColor` tells the colour at a point of the palette.
+---@class ColorPallete : UIMeshEffect
+---@field CustomColor Color
+---@field Width number
+---@field Height number
+---@field ColorPercent number
+---@field ColorOffset number
+---@field Rtr RectTransform?
+ColorPallete = {}
+
+---The palette's colour at a point from its bottom left.
+---@param pos Vector2
+---@return Color
+function ColorPallete:GetPixelColor(pos) end
 
 ---@enum ColorSpace
 ColorSpace = {
@@ -6804,6 +6955,18 @@ function Component:DORestart(includeDelay) end
 ---@param includeDelay? boolean
 ---@return integer
 function Component:DORewind(includeDelay) end
+
+---The base of the model viewer's configuration rows: each record fills itself from one row of
+---strings, and makes an empty record of its own kind.
+---@class ConfigVo : Object
+ConfigVo = {}
+
+---Fills the record from one table row.
+---@param row List<string>
+function ConfigVo:Init(row) end
+
+---@return ConfigVo?
+function ConfigVo:GetCopy() end
 
 ---One point where two colliders touch.
 ---@class ContactPoint
@@ -8223,6 +8386,12 @@ function DramaMultiCameraMgr:ClearData() end
 ---@return RenderTexture?
 function DramaMultiCameraMgr:createRenderTexture() end
 
+---Shows the bones of the skinned renderers under its object while gizmos are drawn: a line to each
+---bone's parent and a small sphere, grey for "Bip" bones and red for the others.
+---@class DrawBones : Behaviour
+---@field stats string "Bones:<count>\t<renderer>\n" per renderer, from the last drawing.
+DrawBones = {}
+
 ---One hand-drawn mark on a screenshot.
 ---@class DrawData
 ---@field shape integer 0 rectangle, 1 ring, 2 arrow.
@@ -8231,6 +8400,155 @@ function DramaMultiCameraMgr:createRenderTexture() end
 ---@field aimPos Vector2 Where it ended.
 ---@field m_rect Rect A rectangle mark's rectangle, once drawn.
 DrawData = {}
+
+---@class DressCompatibleVo : ConfigVo
+---@field key_id integer
+---@field solution string
+---@overload fun(): DressCompatibleVo
+DressCompatibleVo = {}
+
+---A dress item.
+---@class DressVo : ConfigVo
+---@field dress_id integer
+---@field dress_name string
+---@field icon string
+---@field type integer
+---@field slot integer
+---@field quality integer
+---@field dybone integer
+---@field suit_id integer
+---@field res string
+---@field mutex string The parts this item replaces, separated by ",".
+---@field compatible integer 0 goes with everything; otherwise only with items of the same value (or 0).
+---@field compatibleData string "<type>_<data,data,...>".
+---@overload fun(): DressVo
+DressVo = {}
+
+---`mutex` split at ",", empty pieces kept.
+---@return List<string>
+function DressVo:GetReplacePart() end
+
+---@return string
+function DressVo:GetCompatibleType() end
+
+---`IndexError` when `compatibleData` has no "_".
+---@return List<string>
+function DressVo:GetCompatibleData() end
+
+---Assembles dressable characters from part meshes chosen by name, combining them into one skinned
+---mesh on the skeleton: a submesh and material per part, or one submesh whose material's textures
+---are packed into an atlas. It also swaps parts and textures, switches every mesh between its two
+---texture resolutions and sets the global shading keywords.
+---@class DressupSystem : Object
+---@field camera Camera?
+---@field fov1 number
+---@field fov2 number
+---@field CurrentRole Role?
+---@field CurrentSkeleton GameObject?
+---@field CurrentParts Map<string, string> Part name to mesh name; its order orders the submeshes and the bones.
+---@field CurrentTexes Map<string, string> Mesh name to the name of its current main texture.
+---@field CurrentPartName string
+---@field CurrentMeshName string
+---@field CurrentAnimCtrller string
+---@field MeshInfo List<List<string>>
+---@field TexInfo List<List<string>>
+---@field AnimInfo List<List<string>>
+---@field whichPartNear List<string>?
+---@field MeshElementData Map<string, Map<string, MeshElement?>>
+---@field TexElementData Map<string, Map<string, TexElement?>>
+---@field IsUsedHigherTex boolean
+---@field IsUseNormalSpecular boolean
+---@field IsUsePhysics boolean
+---@field IsUseNormal boolean Reads the specular switch, as the scripts expect.
+---@overload fun(): DressupSystem
+DressupSystem = {}
+
+---@return DressupSystem?
+function DressupSystem.GetSington() end
+
+---@param partName string
+---@param meshName string
+function DressupSystem:SetMeshData(partName, meshName) end
+
+---@param meshName string
+---@param texName string
+function DressupSystem:SetTexData(meshName, texName) end
+
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimCtrlData(meshName, animName) end
+
+---One material whose "_MainTex", "_BumpTex" and "_SpecularTex" are atlases of the materials'
+---textures, each part's maps in its main texture's rectangle, and the renderers' texture
+---coordinates moved into their rectangles (renderer j in rectangle j).
+---@param materials List<Material?>
+---@param renderers List<SkinnedMeshRenderer?>
+---@return Material?
+---@return List<Vector2>
+function DressupSystem:MergeMaterials(materials, renderers) end
+
+---@param skeleton GameObject?
+function DressupSystem:SetCurrentRole(skeleton) end
+
+---@param partName string
+function DressupSystem:SetCurrentPart(partName) end
+
+---@param table Map<string, Map<string, TexElement?>>?
+function DressupSystem:SetDefaultTexture(table) end
+
+---Dresses the role in the parts of the rows (part name, mesh name).
+---@param role Role?
+---@param parts List<List<string>>
+---@param combine? boolean
+function DressupSystem:InitializeRole(role, parts, combine) end
+
+---Dresses the role without combining, then puts the current role's default textures back.
+---@param role Role?
+---@param parts List<List<string>>
+function DressupSystem:RevertRole(role, parts) end
+
+---@param role Role?
+---@param partName string
+---@param meshName string
+---@param combine? boolean
+function DressupSystem:ReplaceMesh(role, partName, meshName, combine) end
+
+---@param meshName string
+---@param texName string
+---@return boolean
+function DressupSystem:ReplaceTexture(meshName, texName) end
+
+---@param higher boolean
+function DressupSystem:UseHighQualityTexture(higher) end
+
+---@param use boolean
+function DressupSystem:UsePhysics(use) end
+
+---@param use boolean
+function DressupSystem:UseSpecular(use) end
+
+---@param use boolean
+function DressupSystem:UseNormalSpec(use) end
+
+---@param use boolean
+function DressupSystem:UseAlphaBlend(use) end
+
+---@param partName string
+---@param meshName string
+---@param animName string
+function DressupSystem:SetAnimation(partName, meshName, animName) end
+
+---Copies `source`'s mesh and materials to `destination`, with its bones found by name under the
+---"Player" object's "Root" ("weapon_point" for the selector "weaponTrans").
+---@param source SkinnedMeshRenderer?
+---@param destination SkinnedMeshRenderer?
+---@param selector string
+function DressupSystem.ReplaceSkinnedMeshNonOptimized(source, destination, selector) end
+
+---Replaces the file at `path` with the text, UTF-8 without a byte-order mark.
+---@param path string
+---@param text string
+function DressupSystem.SaveToText(path, text) end
 
 ---A control that shows its chosen option (a caption text and image) and, when clicked or submitted,
 ---opens a list of all options made from its template: a hidden child whose item (a toggle) is
@@ -8301,6 +8619,17 @@ function DropdownItem:OnPointerEnter(eventData) end
 
 ---@param eventData BaseEventData?
 function DropdownItem:OnCancel(eventData) end
+
+---A dropdown whose list can report the selected item again when it is chosen again.
+---@class Dropdown_override : Dropdown
+---@field m_AlwaysCallback boolean
+Dropdown_override = {}
+
+---Opens the list with every item unchecked, each reporting through `OnSelectItemEx`.
+function Dropdown_override:Show() end
+
+---@param toggle Toggle?
+function Dropdown_override:OnSelectItemEx(toggle) end
 
 ---@class DynamicFontTextureRebuildTracker : Behaviour
 ---@field disableRebuilt boolean
@@ -8452,6 +8781,15 @@ function EffectActionBase:Destory() end
 ---@return number
 function EffectActionBase:EffectLength() end
 
+---Attaches an effect, named by its content path, to its own scene object through the scene object
+---manager, and removes it again.
+---@class EffectLinkComp : Behaviour
+---@field path string
+---@field m_ID integer
+EffectLinkComp = {}
+
+function EffectLinkComp:Refresh() end
+
 ---How much detail effects show. Stored content and scripts use this spelling.
 ---@enum EffectQuality
 EffectQuality = {
@@ -8459,6 +8797,17 @@ EffectQuality = {
     Midium = 1,
     High = 2,
 }
+
+---Replays its child effects, each after its delay and for its lifetime.
+---@class EffectQuickPreview : Behaviour
+EffectQuickPreview = {}
+
+---@class EffectQuickPreviewEntry
+---@field go GameObject?
+---@field start number
+---@field lifetime number Negative: stays on.
+---@overload fun(): EffectQuickPreviewEntry
+EffectQuickPreviewEntry = {}
 
 ---@class EmbedGameObjectAsset : PlayableAsset
 ---@field playType EmbedGameObjectBehaviour.PlayType
@@ -8534,6 +8883,110 @@ function EmbedGameObjectTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function EmbedGameObjectTrack.OnBindEmbedGameObjectTrack(track, director, data, source) end
+
+---Turns a face's emotion slot values into blend-shape weights: each slot feeds a chain of
+---scale-and-offset steps (results held to 0 .. 100), then rules let shapes depend on others.
+---@class EmotionAdjustData : DataAsset
+---@field EmotionVars Map<integer, List<EmotionAdjustValue>> Slot index to its chain, rebuilt from `values` after loading.
+---@field emotionRules List<EmotionAdjustRules>
+---@field values List<EmotionAdjustValue> The stored form of `EmotionVars`: every chain, one after the other.
+---@field Count integer
+---@overload fun(): EmotionAdjustData
+EmotionAdjustData = {}
+
+---Applies the slot values to the first skinned renderer on or under `face`.
+---@overload fun(self: EmotionAdjustData, renderer: SkinnedMeshRenderer?, slotValues: List<number>)
+---@param face GameObject?
+---@param slotValues List<number>
+function EmotionAdjustData:Adjust(face, slotValues) end
+
+---Runs one slot's chain, reporting each step's result to `call` when it is set.
+---@param slot integer
+---@param value number
+---@param call (fun(arg1: string, arg2: number))?
+function EmotionAdjustData:AdjustData(slot, value, call) end
+
+---clamp(scale x value + offset, 0, 100); the value itself without a step.
+---@param step EmotionAdjustValue?
+---@param value number
+---@return number
+function EmotionAdjustData:AdjustValue(step, value) end
+
+---The value after every rule for the shape, in order.
+---@param shapeName string
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRules(shapeName, value) end
+
+---@param rule EmotionAdjustRules
+---@param value number
+---@return number
+function EmotionAdjustData:CheckRule(rule, value) end
+
+---The rules that change the shape, found once and kept for the asset's life.
+---@param shapeName string
+---@return List<EmotionAdjustRules>
+function EmotionAdjustData:GetRules(shapeName) end
+
+---@param slot integer
+---@return List<EmotionAdjustValue>?
+function EmotionAdjustData:GetAdjustData(slot) end
+
+---The first step of that name, slot by slot in map order.
+---@param shapeName string
+---@return EmotionAdjustValue?
+function EmotionAdjustData:GetAdjustDataByName(shapeName) end
+
+---@param value EmotionAdjustValue
+function EmotionAdjustData:AddEmotionAdjustValue(value) end
+
+---Removes the first equal step from its slot's chain; `Count` follows.
+---@param value EmotionAdjustValue?
+function EmotionAdjustData:RemoveEmotionAdjustValue(value) end
+
+---@class EmotionAdjustRuleCondition
+---@field srcBoneId string The blend shape whose value is tested.
+---@field disable boolean
+---@field method EmotionAdjustRuleMethod
+---@field srcValue number
+---@overload fun(): EmotionAdjustRuleCondition
+EmotionAdjustRuleCondition = {}
+
+---How a rule's condition compares a shape's value with its threshold. Stored data may hold other
+---codes, which pass every test.
+---@enum EmotionAdjustRuleMethod
+EmotionAdjustRuleMethod = {
+    Great = 0,
+    Less = 1,
+    Equal = 2,
+    GreatEqual = 3,
+    LessEqual = 4,
+}
+
+---Moves one shape to a value when other shapes pass thresholds, at once or gradually.
+---@class EmotionAdjustRules
+---@field conditions List<EmotionAdjustRuleCondition>
+---@field dstBoneId string The blend shape that the rule changes.
+---@field disable boolean
+---@field isSmooth boolean
+---@field isPercent boolean
+---@field dstValue number
+---@overload fun(): EmotionAdjustRules
+EmotionAdjustRules = {}
+
+---One step of an emotion slot's chain: scales and offsets the value, for one blend shape.
+---@class EmotionAdjustValue
+---@field keyId integer
+---@field name string The blend shape that the step's result drives.
+---@field index integer The emotion slot whose chain the step belongs to.
+---@field scale integer
+---@field offset integer
+---@overload fun(): EmotionAdjustValue
+EmotionAdjustValue = {}
+
+---An invisible graphic that only catches touches over its rectangle.
+---@class Empty4Raycast : MaskableGraphic
+Empty4Raycast = {}
 
 ---What an effect does with its scene object once its end timer runs out. Stored content uses the
 ---spelling `DESTORY`.
@@ -9209,6 +9662,45 @@ function ExtendsUpdater:SetPriorityDownload(fileNames) end
 ---@field deltaTime number Seconds.
 FPSDisplay = {}
 
+---Plays one effect template outside any timeline, on a graph of its own that the owner steps: time,
+---speed, pause and looping are the owner's.
+---@class FXInstance
+FXInstance = {}
+
+---Clips the scene renderers below it (effects, sprites), which rectangle masks do not reach, to the
+---rectangle of the mask above it: their materials get "ENGINE_UI_CLIP_RECT", "_ClipRect" in the
+---canvas's space and "_ZQ_WorldToUISpace", the root canvas's world-to-local matrix.
+---@class FXRectMask : UIBehaviour, IClippable
+---@field rectTransform RectTransform?
+FXRectMask = {}
+
+---Collects the renderers again, as after a child was loaded.
+function FXRectMask:Refresh() end
+
+function FXRectMask:OnChildLoaded() end
+
+function FXRectMask:RecalculateClipping() end
+
+---@param arg1 Rect
+---@param arg2 boolean
+function FXRectMask:Cull(arg1, arg2) end
+
+---@param clipRect Rect
+---@param validRect boolean
+function FXRectMask:SetClipRect(clipRect, validRect) end
+
+---@param arg1 Vector4
+function FXRectMask:SetClipSoftness(arg1) end
+
+---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
+---@class FaceDirection : Behaviour
+---@field EyeMaterial Material?
+---@field smartEye boolean
+---@field checkInterval number
+---@field childName string
+---@field materialNameKey string
+FaceDirection = {}
+
 ---What the scripts reach of the crash agent.
 ---@class FaultwingAgent
 FaultwingAgent = {}
@@ -9384,6 +9876,51 @@ FogMode = {
     ExponentialSquared = 3,
 }
 
+---The scene shaders' own distance, height and view fog and the sky's height fog: five global
+---vectors and one keyword. A profile writes them to the globals or to one material, and can blend
+---from the fog in force to its own values.
+---@class FogProfile : Object
+---@field fogColorBase Color
+---@field fogColorInLight Color
+---@field fogColorInView Color
+---@field fogStart number
+---@field fogDensity number
+---@field heightFogFactor number
+---@field heightFogOffset number
+---@field viewFogFactor number
+---@field viewFogOffset number
+---@field skyboxHeightFogFactor number
+---@field skyboxHeightFogOffset number
+---@field skyClarity number
+FogProfile = {}
+
+---@overload fun(self: FogProfile, material: Material?)
+function FogProfile:ApplyNow() end
+
+---Reads back the fog last written to the globals, whoever wrote it.
+function FogProfile:BeginTransition() end
+
+---Blends from the snapshot (0) to this profile (1 or more); the keyword is left alone.
+---@param percent number
+function FogProfile:UpdateTransition(percent) end
+
+---Drives the engine's built-in fog from its fields once it starts.
+---@class FogSetting : Behaviour
+---@field use boolean
+---@field mode FogMode
+---@field densiy integer Stored templates use this spelling.
+---@field startDistance integer
+---@field endDistance integer
+---@field color Color
+FogSetting = {}
+
+function FogSetting:Change() end
+
+---Applies its fog profile to the globals every frame.
+---@class FogSetup : Behaviour
+---@field profile FogProfile?
+FogSetup = {}
+
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
 ---set in it shares one texture. The atlas grows as glyphs are asked for; whenever texture
@@ -9494,6 +10031,49 @@ ForwardRendererData = {}
 ---@field output PlayableOutput The output being processed; null outside the process pass.
 FrameData = {}
 
+---One alternative layout: its child rectangles are the slots, in child order.
+---@class FreeLayoutControlElement : Behaviour
+FreeLayoutControlElement = {}
+
+---@param index integer
+---@return RectTransform?
+function FreeLayoutControlElement:GetPoint(index) end
+
+---Switches interface controls between alternative layouts by key.
+---@class FreeLayoutController : Behaviour
+---@field m_Controls List<RectTransform?>
+---@field m_Layouts List<FreeLayoutController.Item>
+FreeLayoutController = {}
+
+---@param key integer
+---@return FreeLayoutControlElement?
+function FreeLayoutController:GetLayout(key) end
+
+---@param key integer
+function FreeLayoutController:Apply(key) end
+
+---@class FreeLayoutController.Item
+---@field desc string
+---@field target integer
+---@field layout FreeLayoutControlElement?
+---@overload fun(): FreeLayoutController.Item
+FreeLayoutController.Item = {}
+
+---A projector-style shadow: the transform defines a perspective frustum whose projection, a
+---direction with a luminance, a type and a keyword reach the shaders while it is enabled.
+---@class FrustumShadow : Behaviour
+---@field fov number Degrees, vertical.
+---@field aspect number
+---@field near number
+---@field far number
+---@field shadowLum number
+---@field bSpot boolean
+---@field frustumMatrix Matrix4x4 The last matrix built.
+FrustumShadow = {}
+
+---Writes the matrix, the direction with its luminance and the type.
+function FrustumShadow:Build() end
+
 ---Full behaviour events.
 ---@class FullCollection : BaseCollection
 ---@field ModuleId string?
@@ -9533,6 +10113,11 @@ function FurnSlot:GetPos(index) end
 
 ---Fills every field with a test value and logs three of them.
 function FurnSlot:aaa() end
+
+---Moves an effect's tween group and its director to the playable's time at each evaluation.
+---@class FxPlayableBehaviour : PlayableBehaviour
+---@field duration number
+FxPlayableBehaviour = {}
 
 ---The immediate-mode overlay: controls that code asks for anew every frame, drawn over the finished
 ---frame (after every camera, before the frame is shown) in screen pixels from the top left.
@@ -10042,6 +10627,10 @@ GameObjectActiveBehaviour.PostAction = {
     LeaveAs = 0,
     Revert = 1,
 }
+
+---@class GameObjectActiveQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+GameObjectActiveQualityLodControl = {}
 
 ---Binds registered scene objects to the director's tracks each time it is enabled.
 ---@class GameObjectBindToPlayableDirector : Behaviour
@@ -10749,6 +11338,42 @@ function GameObjectUtil.GetRectTransform(go) end
 ---@class GenericSimpleDataTable : SimpleDataTable
 GenericSimpleDataTable = {}
 
+---Lines and wire spheres drawn over each camera's picture for people working on a scene, while the
+---gizmo view is on (off by default; the player's "--gizmos" turns it on). Drawers add themselves to
+---`onDrawGizmos`, which is raised once per camera after it has rendered.
+---@class Gizmos
+---@field enabled boolean
+---@field color Color
+---@field onDrawGizmos Event<fun()> The gizmo hook: raised while the view is on, for each camera; draw calls made outside it are dropped.
+Gizmos = {}
+
+---@param from Vector3
+---@param to Vector3
+function Gizmos.DrawLine(from, to) end
+
+---Three circles about the axes.
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawWireSphere(center, radius) end
+
+---@param center Vector3
+---@param radius number
+function Gizmos.DrawSphere(center, radius) end
+
+---Plugs renderers of its own hierarchy into levels of a level-of-detail group elsewhere in the
+---scenes while it is enabled, and takes them out again when disabled: a scene keeps the detailed
+---objects of a shared group in a part loaded on its own.
+---@class GlobalLodObjects : Behaviour
+---@field m_ExportedLodGroupPath string The path of the object that carries the group.
+---@field m_ExportedLodObjectsList List<GlobalLodObjects.ExportedLodObjects>
+---@field m_ExportedLodGroup GameObject?
+GlobalLodObjects = {}
+
+---@class GlobalLodObjects.ExportedLodObjects
+---@field lodLevel integer
+---@field renderers List<Renderer?>
+GlobalLodObjects.ExportedLodObjects = {}
+
 ---Reads glTF 2.0 models, JSON (.gltf with its buffers and pictures) or binary (.glb), into a
 ---hierarchy of scene objects: meshes with their submeshes, four texture coordinate sets, colours,
 ---tangents, bone weights and blend shapes; lit materials; skins as skinned mesh renderers. glTF's
@@ -10797,6 +11422,14 @@ Gradient = {}
 ---@return Color
 function Gradient:Evaluate(time) end
 
+---Fades a graphic's alpha by a vertical and a horizontal blend of four values.
+---@class GradientAlpha : UIFourSidedGradient
+---@field m_alphaTop number
+---@field m_alphaBottom number
+---@field m_alphaLeft number
+---@field m_alphaRight number
+GradientAlpha = {}
+
 ---An opacity at a time 0..1 of a gradient.
 ---@class GradientAlphaKey
 ---@field alpha number
@@ -10804,6 +11437,14 @@ function Gradient:Evaluate(time) end
 ---@overload fun(): GradientAlphaKey
 ---@overload fun(alpha: number, time: number): GradientAlphaKey
 GradientAlphaKey = {}
+
+---Multiplies a graphic's colours by a vertical and a horizontal blend of four colours.
+---@class GradientColor : UIFourSidedGradient
+---@field m_colorTop Color
+---@field m_colorBottom Color
+---@field m_colorLeft Color
+---@field m_colorRight Color
+GradientColor = {}
 
 ---A colour at a time 0..1 of a gradient (its alpha is ignored: alpha has keys of its own).
 ---@class GradientColorKey
@@ -10821,6 +11462,12 @@ GradientMode = {
     ---Each key's value holds from the previous key's time up to its own.
     Fixed = 1,
 }
+
+---Colours a graphic from `bottomColor` at its lowest vertex to `topColor` at its highest.
+---@class GradientText : UIMeshEffect
+---@field topColor Color32
+---@field bottomColor Color32
+GradientText = {}
 
 ---Something drawn on a canvas: it builds a mesh in its rectangle's space when its vertices are
 ---dirty, and hands the canvas its mesh, material and texture. Subclasses choose the mesh
@@ -10894,6 +11541,54 @@ function Graphic:DOFade(end, duration) end
 ---@return Tweener?
 function Graphic:DOColor(end, duration) end
 
+---Plays float curves into named shader properties of its graphic's material.
+---@class GraphicMaterialAnimationPlayer : Behaviour
+---@field animations List<GraphicMaterialAnimationPlayer.Animation>
+---@field length number
+---@field playing boolean
+GraphicMaterialAnimationPlayer = {}
+
+function GraphicMaterialAnimationPlayer:Play() end
+
+function GraphicMaterialAnimationPlayer:Stop() end
+
+---@param time number
+function GraphicMaterialAnimationPlayer:Simulate(time) end
+
+---@param target GameObject?
+function GraphicMaterialAnimationPlayer:SetTarget(target) end
+
+---Recomputes the property ids and the length.
+function GraphicMaterialAnimationPlayer:Refresh() end
+
+---@class GraphicMaterialAnimationPlayer.Animation
+---@field name string
+---@field delay number
+---@field curve AnimationCurve
+---@field id integer
+---@overload fun(): GraphicMaterialAnimationPlayer.Animation
+GraphicMaterialAnimationPlayer.Animation = {}
+
+---What the material binds share: the graphic whose material they write, the property's id, and a
+---write every frame, so that a value changed by anything reaches the material at once.
+---@class GraphicMaterialBindBase : Behaviour
+---@field key string
+GraphicMaterialBindBase = {}
+
+---Writes the value into the graphic's material, when there is one.
+function GraphicMaterialBindBase:Bind() end
+
+---@param target GameObject?
+function GraphicMaterialBindBase:SetTarget(target) end
+
+---@class GraphicMaterialColorBind : GraphicMaterialBindBase
+---@field value Color
+GraphicMaterialColorBind = {}
+
+---@class GraphicMaterialFloatBind : GraphicMaterialBindBase
+---@field value number
+GraphicMaterialFloatBind = {}
+
 ---@class GraphicMaterialPlayableAsset : PlayableAsset
 ---@field template GraphicMaterialPlayableBehaviour?
 ---@overload fun(): GraphicMaterialPlayableAsset
@@ -10939,6 +11634,15 @@ function GraphicMaterialPlayableTrack.InitPlayable() end
 ---@param data BindableObject?
 ---@param source GameObject?
 function GraphicMaterialPlayableTrack.OnBindTrack(track, director, data, source) end
+
+---@class GraphicMaterialTextureScaleOffsetBind : GraphicMaterialBindBase
+---@field scale Vector2
+---@field offset Vector2
+GraphicMaterialTextureScaleOffsetBind = {}
+
+---@class GraphicMaterialVectorBind : GraphicMaterialBindBase
+---@field value Vector4
+GraphicMaterialVectorBind = {}
 
 ---Hits the graphics of the canvas on its object, the topmost first.
 ---@class GraphicRaycaster : BaseRaycaster
@@ -11051,6 +11755,122 @@ GridLayoutGroup.Corner = {
 ---@class GroupTrack : TrackAsset
 GroupTrack = {}
 
+---The registry of what the scripts' tutorials point at: targets by id, tagged objects and trigger
+---objects, which announce when they are enabled or disabled.
+---@class GuideManager
+---@field triggerIDHandler Event<fun(arg1: string, arg2: boolean)>
+---@field OnIDToGameObjectChanged Event<fun()>
+GuideManager = {}
+
+---The start-up hook: empties the indexes.
+function GuideManager.Init() end
+
+function GuideManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function GuideManager.SetID(go, id) end
+
+---@return List<string>
+function GuideManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function GuideManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function GuideManager.CheckID(id) end
+
+---@param tag GuideTag?
+function GuideManager.AddTagComp(tag) end
+
+---@param tag GuideTag?
+function GuideManager.RemoveTagComp(tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.AddTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+function GuideManager.RemoveTag(go, tag) end
+
+---@param go GameObject?
+---@param tag string
+---@return boolean
+function GuideManager.ContainTag(go, tag) end
+
+---@param tag string
+---@return List<GameObject?>
+function GuideManager.QueryGameObjectsByTag(tag) end
+
+---@param tag string
+---@param filterFunc (fun(arg1: GameObject?): boolean)?
+---@return List<GameObject?>
+function GuideManager.QueryGameObjecsByTagAndFilter(tag, filterFunc) end
+
+---@param trigger GuideTrigger?
+function GuideManager.AddTriggerComp(trigger) end
+
+---@param trigger GuideTrigger?
+function GuideManager.RemoveTriggerComp(trigger) end
+
+---@return List<GameObject?>
+function GuideManager.QueryAllTriggerGameObjects() end
+
+---@param go GameObject?
+---@return string
+function GuideManager.QueryTriggerIDFromGameObject(go) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.EnableGameObjectTrigger(id, target) end
+
+---@param id string
+---@param target GameObject?
+function GuideManager.DisableGameObjectTrigger(id, target) end
+
+---@param id string
+function GuideManager.EnableTrigger(id) end
+
+---The tags of its scene object, for the tutorials' queries.
+---@class GuideTag : Behaviour
+---@field tags List<string>
+GuideTag = {}
+
+---@param value string
+function GuideTag:AddTag(value) end
+
+---@param value string
+function GuideTag:RemoveTag(value) end
+
+---@param value string
+---@return boolean
+function GuideTag:ContainTag(value) end
+
+---Registers a scene object under an id for the tutorials while it is enabled.
+---@class GuideTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+GuideTarget = {}
+
+---@param value string
+function GuideTarget:SetID(value) end
+
+---Announces to the tutorials when its scene object is enabled or disabled.
+---@class GuideTrigger : Behaviour
+---@field guideTriggerID string
+GuideTrigger = {}
+
 ---The device's rotation sensor.
 ---@class Gyroscope
 ---@field enabled boolean
@@ -11125,6 +11945,50 @@ HitEvent = {}
 
 ---@param argument Vector3
 function HitEvent:Invoke(argument) end
+
+---The hole follows the target's own rectangle.
+---@class HoleImage : HoleImageBase
+HoleImage = {}
+
+---An interface image that covers its rectangle except a hole over a target that it follows each
+---frame, and catches presses everywhere but over the target, so that only the highlighted control
+---can be pressed. Cover items are fitted over the hole each frame.
+---@class HoleImageBase : Image
+---@field m_CoverItems List<HoleImageBase.CoverItem>
+---@field target RectTransform?
+---@field offset Vector4
+---@field targetRect Rect
+---@field childTarget RectTransform?
+HoleImageBase = {}
+
+---Sets the target and clears the offset.
+---@param value RectTransform?
+function HoleImageBase:SetTarget(value) end
+
+---@param value Vector4
+function HoleImageBase:SetOffset(value) end
+
+---@param value Vector2
+function HoleImageBase:SetCoverOffset0(value) end
+
+---A rectangle placed over the hole, enlarged by its offset.
+---@class HoleImageBase.CoverItem
+---@field rectTransform RectTransform?
+---@field sizeOffset Vector2
+---@overload fun(): HoleImageBase.CoverItem
+HoleImageBase.CoverItem = {}
+
+---The hole follows a square around the target, resized and moved by its offsets.
+---@class HoleImageRound : HoleImageBase
+---@field posOffset Vector2
+---@field radiusOffset number
+HoleImageRound = {}
+
+---@param value Vector2
+function HoleImageRound:SetPosOffset(value) end
+
+---@param value number
+function HoleImageRound:SetRadiusOffset(value) end
 
 ---@class HorizontalLayoutGroup : HorizontalOrVerticalLayoutGroup
 HorizontalLayoutGroup = {}
@@ -11382,6 +12246,34 @@ IInitializePotentialDragHandler = {}
 ---@param eventData PointerEventData?
 function IInitializePotentialDragHandler:OnInitializePotentialDrag(eventData) end
 
+---A camera of an interactable, shown while its index is the interactable's current one.
+---@class IInteractableCamera
+---@field Index integer
+IInteractableCamera = {}
+
+---@param owner Interactable?
+function IInteractableCamera:Init(owner) end
+
+---@param first boolean
+function IInteractableCamera:Play(first) end
+
+function IInteractableCamera:Stop() end
+
+---@param value number
+function IInteractableCamera:SetWeight(value) end
+
+---@param value number
+function IInteractableCamera:AutoWeightTo(value) end
+
+---What a tap that hit a collider is handed to: the item's key, the hit and the ray.
+---@class IInteractableHitHandle
+IInteractableHitHandle = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
 ILayoutController = {}
@@ -11559,6 +12451,16 @@ IPointerUpHandler = {}
 
 ---@param eventData PointerEventData?
 function IPointerUpHandler:OnPointerUp(eventData) end
+
+---Something that follows the quality level.
+---@class IQualityLodListener
+IQualityLodListener = {}
+
+---@return integer
+function IQualityLodListener:GetID() end
+
+---@param lod QualityLOD
+function IQualityLodListener:OnLODChanged(lod) end
 
 ---@class IScrollHandler : IEventSystemHandler
 IScrollHandler = {}
@@ -12399,6 +13301,872 @@ function InputManager.SetGyroInterval(seconds) end
 ---@overload fun(): InputMobileComp
 InputMobileComp = {}
 
+---A bubble shown while its clip is active, closed when the clip is left.
+---@class InteractHudBaseBehaviour : PlayableBehaviour
+---@field start number
+---@field end number
+---@field channel integer
+---@field hasShow boolean
+---@field duration number
+---@field timeControl InteractHudBaseBehaviour.TimeControl
+---@field isPlaying boolean
+InteractHudBaseBehaviour = {}
+
+---@param target GameObject?
+---@param source BindableObject?
+function InteractHudBaseBehaviour:Show(target, source) end
+
+function InteractHudBaseBehaviour:Close() end
+
+---@enum InteractHudBaseBehaviour.TimeControl
+InteractHudBaseBehaviour.TimeControl = {
+    None = 0,
+    WaitTimeToJumpEnd = 1,
+    ContinueToJumpEnd = 2,
+}
+
+---On a bubble's template: the channel and play id it shows, so that its own controls can ask
+---whether it plays and close it.
+---@class InteractHudBehaviour : Behaviour
+---@field channel integer
+---@field id integer
+---@field isPlaying boolean
+InteractHudBehaviour = {}
+
+function InteractHudBehaviour:Close() end
+
+---The data behind the speech bubbles: for each style the template to show and how its content
+---becomes a text or a face picture path, where bubbles hang by default, and the talk table, from
+---which it builds the ordered steps of one talk sequence.
+---@class InteractHudDatabase : DataAsset
+---@field m_Path string
+---@field parentRuntimeKey string
+---@field parentRuntimePath string
+---@field jsonConfigPath string
+---@field faceItems List<InteractHudDatabase.FaceItem>
+---@field hudItems List<InteractHudDatabase.HudItem>
+---@field m_Talk InteractHudDatabase.Talk
+---@field current InteractHudDatabase?
+InteractHudDatabase = {}
+
+---@param path string
+---@return InteractHudDatabase?
+function InteractHudDatabase.Load(path) end
+
+---@param path string
+function InteractHudDatabase.LoadDatabase(path) end
+
+---@param path string
+---@return TextAsset?
+function InteractHudDatabase.LoadJson(path) end
+
+function InteractHudDatabase:LoadTalk() end
+
+---@param style integer
+---@param content string
+---@return string
+function InteractHudDatabase:GetContent(style, content) end
+
+---@param value string
+---@param index integer
+---@return string
+function InteractHudDatabase:GetFaceContent(value, index) end
+
+---@param id string
+---@param group integer
+---@return List<InteractHudDatabase.Talk.Step>
+function InteractHudDatabase:GetTalkSequence(id, group) end
+
+---@param style integer
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudDatabase:GetHudPrefab(style, callback) end
+
+---@class InteractHudDatabase.FaceItem
+---@field desc string
+---@field type InteractHudDatabase.FaceItem.Type
+---@field path string A folder of face assets.
+---@overload fun(): InteractHudDatabase.FaceItem
+InteractHudDatabase.FaceItem = {}
+
+---@enum InteractHudDatabase.FaceItem.Type
+InteractHudDatabase.FaceItem.Type = {
+    Image = 0,
+    Prefab = 1,
+}
+
+---@enum InteractHudDatabase.HudContentType
+InteractHudDatabase.HudContentType = {
+    Text = 0,
+    Face = 1,
+}
+
+---@class InteractHudDatabase.HudItem
+---@field desc string
+---@field type integer The style number.
+---@field path string
+---@field contentType InteractHudDatabase.HudContentType
+---@field contentIndex integer
+---@overload fun(): InteractHudDatabase.HudItem
+InteractHudDatabase.HudItem = {}
+
+---The talk table.
+---@class InteractHudDatabase.Talk
+---@field m_Items List<InteractHudDatabase.Talk.Step>
+---@overload fun(): InteractHudDatabase.Talk
+InteractHudDatabase.Talk = {}
+
+---@param path string
+function InteractHudDatabase.Talk:Load(path) end
+
+---@param json string
+---@param fileName string
+function InteractHudDatabase.Talk:LoadFromJson(json, fileName) end
+
+function InteractHudDatabase.Talk:Clear() end
+
+---One row: a step of a talk sequence.
+---@class InteractHudDatabase.Talk.Step
+---@field key_interactId string
+---@field group integer
+---@field type integer
+---@field key_step integer
+---@field target string
+---@field bubble string
+---@field playtime number
+---@field interval_time number
+---@field style integer
+---@field audio string
+---@field empty boolean
+---@overload fun(): InteractHudDatabase.Talk.Step
+InteractHudDatabase.Talk.Step = {}
+
+---The three clip assets; the track writes `start` and `end` when the graph is built.
+---@class InteractHudDirectAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field audio string
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudDirectAsset = {}
+
+---@class InteractHudDirectBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field audio string
+---@field m_ID integer
+InteractHudDirectBehaviour = {}
+
+---Shows speech bubbles over scene objects in numbered channels, one bubble per channel at a time:
+---the next step of a talk sequence, closed after its time; a direct text, closed when asked; or
+---options, closed when the bubble reports a choice. Every show gets a play id by which its caller
+---asks whether it still plays or closes it. Bubbles are pooled per style.
+---@class InteractHudManager : Behaviour
+---@field current InteractHudManager?
+---@field channels Map<integer, InteractHudManager.Channel?>
+InteractHudManager = {}
+
+---@param channel integer
+---@param id string
+---@param group integer
+---@param go GameObject?
+---@param style integer
+---@param playTime number
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowSequence(channel, id, group, go, style, playTime, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param audio string
+---@param enableLipSyncPlay boolean
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowDirect(channel, content, go, style, audio, enableLipSyncPlay, callback) end
+
+---@param channel integer
+---@param content string
+---@param go GameObject?
+---@param style integer
+---@param callback (fun(arg1: BindableObject?))?
+---@return integer
+function InteractHudManager.ShowOption(channel, content, go, style, callback) end
+
+---@param channel integer
+---@param id integer
+---@return boolean
+function InteractHudManager.IsPlaying(channel, id) end
+
+---@overload fun(channel: integer, id: integer)
+---@param channel integer
+function InteractHudManager.Close(channel) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetPause(channel, value) end
+
+---@param channel integer
+---@param value boolean
+function InteractHudManager.SetVisible(channel, value) end
+
+---@param channel integer
+---@param parent Transform?
+function InteractHudManager.SetHudParent(channel, parent) end
+
+---@param channel integer
+---@param func (fun(arg1: string): GameObject?)?
+function InteractHudManager.SetGetTargetFunc(channel, func) end
+
+function InteractHudManager.Clear() end
+
+---@param deltaTime number
+function InteractHudManager.Simulate(deltaTime) end
+
+---@param parent Transform?
+---@return boolean
+function InteractHudManager:IsDefaultHudParent(parent) end
+
+---@return Transform?
+function InteractHudManager:GetDefaultHudParent() end
+
+---@param style integer
+---@param parent Transform?
+---@param callback (fun(arg1: GameObject?))?
+function InteractHudManager:DoGetHudInstance(style, parent, callback) end
+
+---@param instance GameObject?
+function InteractHudManager:OnCloseHudInstance(instance) end
+
+---How many instances of the style wait in the pool.
+---@param style integer
+---@return integer
+function InteractHudManager:pooledCount(style) end
+
+---How many instances of the style were made from its template and not yet closed.
+---@param style integer
+---@return integer
+function InteractHudManager:usedCount(style) end
+
+---One channel: what it shows, for how long, and under which parent.
+---@class InteractHudManager.Channel
+---@field channelId integer
+---@field manager InteractHudManager?
+---@field playID integer
+---@field style integer
+---@field state InteractHudManager.State
+---@field paused boolean
+---@field instance GameObject?
+---@field data BindableObject?
+---@field awaitingInstance boolean Whether the channel has accepted a show whose bubble has not arrived yet.
+InteractHudManager.Channel = {}
+
+---@param id integer
+---@return boolean
+function InteractHudManager.Channel:IsPlaying(id) end
+
+function InteractHudManager.Channel:Close() end
+
+---@param value boolean
+function InteractHudManager.Channel:SetVisible(value) end
+
+---@enum InteractHudManager.CloseType
+InteractHudManager.CloseType = {
+    Manual = 0,
+    WaitTime = 1,
+    WaitOption = 2,
+}
+
+---@enum InteractHudManager.State
+InteractHudManager.State = {
+    Wait = 0,
+    Show = 1,
+}
+
+---@class InteractHudOptionAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field content string
+---@field style integer
+---@field overrides InteractHudOverrides
+InteractHudOptionAsset = {}
+
+---@class InteractHudOptionBehaviour : InteractHudBaseBehaviour
+---@field content string
+---@field style integer
+---@field m_Option integer
+InteractHudOptionBehaviour = {}
+
+---@param value integer
+---@param old integer
+---@param key string
+function InteractHudOptionBehaviour:OnOptionChanged(value, old, key) end
+
+---Where a clip's bubble hangs and how it is shifted, written into the bubble's data.
+---@class InteractHudOverrides
+---@field hasOverrideBindPoint boolean
+---@field bindPointKey string
+---@field bindPointValue string
+---@field hasOverrideBindOffset boolean
+---@field offsetKey string
+---@field offsetValue Vector3
+---@overload fun(): InteractHudOverrides
+InteractHudOverrides = {}
+
+---Shows the active clip's bubble and holds or moves the director so that the timeline waits for it.
+---@class InteractHudPlayableMixerBehavior : PlayableBehaviour
+InteractHudPlayableMixerBehavior = {}
+
+---A track of speech bubbles; bound to data, its clips take their texts, styles, lengths and audio
+---from it.
+---@class InteractHudPlayableTrack : TrackAsset
+InteractHudPlayableTrack = {}
+
+---Registers the track's bind with the playable manager; a start-up hook.
+function InteractHudPlayableTrack.InitPlayable() end
+
+---@param track Object?
+---@param director PlayableDirector?
+---@param data BindableObject?
+---@param source GameObject?
+function InteractHudPlayableTrack.OnBindInteractHudPlayableTrack(track, director, data, source) end
+
+---@class InteractHudSequenceAsset : PlayableAsset
+---@field start number
+---@field end number
+---@field channel integer
+---@field id string
+---@field group integer
+---@field overrideStyle integer
+---@field enableLipSyncPlay boolean
+---@field overrides InteractHudOverrides
+InteractHudSequenceAsset = {}
+
+---@class InteractHudSequenceBehaviour : InteractHudBaseBehaviour
+---@field sequenceId string
+---@field group integer
+---@field overrideStyle integer
+---@field m_ID integer
+InteractHudSequenceBehaviour = {}
+
+---One explorable thing of an interactable scene: its own data object, cameras of which one is shown
+---while it plays, a main director and numbered ones, designer events, and screen buttons over
+---points of the scene. Taps on its colliders reach the manager's hit callbacks.
+---@class Interactable : Behaviour, IInteractableHitHandle
+---@field startCamera integer
+---@field playableDirector PlayableDirector?
+---@field playableDefines List<Interactable.PlayableDefine>
+---@field onPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field replayEventKey string
+---@field bubbleGroup integer
+---@field kCameraPropName string
+---@field bubbleID string
+---@field interactPoint Transform?
+---@field data BindableObject?
+---@field canInteract boolean
+---@field isPlaying boolean
+---@field inputEnable boolean
+---@field paused boolean
+---@field manager InteractableManager?
+---@field target GameObject?
+---@field targetPosition Vector3
+---@field interactPosition Vector3
+---@field isFocus boolean
+---@field cameraEnabled boolean
+---@field cameras List<IInteractableCamera?>
+---@field curCameraIndex integer
+Interactable = {}
+
+---@return CameraBrain?
+function Interactable:GetBrain() end
+
+---@param index integer
+---@return IInteractableCamera?
+function Interactable:GetCamera(index) end
+
+---@param value integer
+---@param old integer
+---@param key string
+function Interactable:OnCurCameraChanged(value, old, key) end
+
+---@param index integer
+function Interactable:RefreshCamera(index) end
+
+---@param index integer
+function Interactable:EnableCamera(index) end
+
+function Interactable:DisableCamera() end
+
+---@param value number
+function Interactable:SetCameraWeight(value) end
+
+---@param value number
+function Interactable:AutoCameraWeightTo(value) end
+
+---@param manager InteractableManager?
+function Interactable:OnStart(manager) end
+
+function Interactable:OnUpdate() end
+
+function Interactable:OnShut() end
+
+function Interactable:Play() end
+
+function Interactable:Stop() end
+
+function Interactable:Replay() end
+
+function Interactable:Pause() end
+
+function Interactable:Resume() end
+
+---@param value integer
+function Interactable:SetPlayID(value) end
+
+---@param value integer
+---@return PlayableDirector?
+function Interactable:GetPlayableDirector(value) end
+
+---@param director PlayableDirector?
+function Interactable:OnPlay(director) end
+
+---@param args BindableObject?
+function Interactable:OnReplayEventRaise(args) end
+
+---@param other Interactable?
+function Interactable:OnInteractPlayed(other) end
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function Interactable:OnRaycastHit(key, hit, ray) end
+
+---A further director, chosen by its number.
+---@class Interactable.PlayableDefine
+---@field desc string
+---@field value integer
+---@field playableDirector PlayableDirector?
+---@overload fun(): Interactable.PlayableDefine
+Interactable.PlayableDefine = {}
+
+---Writes to bindable data on a click: triggers an event, loops through ints or toggles a bool.
+---@class InteractableBindableButton : InteractableButton
+---@field targetID string
+---@field operation InteractableBindableButton.Operation
+---@field m_PropName string
+---@field m_EventKey string
+---@field m_LoopSetInts List<integer>
+---@field m_ToggleBoolValue boolean
+---@field m_LoopCurIndex integer
+InteractableBindableButton = {}
+
+---@return BindableObject?
+function InteractableBindableButton:GetData() end
+
+---@enum InteractableBindableButton.Operation
+InteractableBindableButton.Operation = {
+    TriggerEvent = 0,
+    LoopSetIntValue = 1,
+    ToggleBoolValue = 2,
+}
+
+---A screen button that floats over a world point while its interactable can be used, hides beyond
+---its range from the camera and turns its engine button's click into an operation.
+---@class InteractableButton : Behaviour
+---@field m_Point Transform?
+---@field m_Offset Vector3
+---@field visibleRange number 0 or less: no limit.
+---@field visible boolean
+---@field owner Interactable?
+---@field distanceToCamera number
+---@field rectTransform RectTransform?
+---@field rectTransformCamera Camera?
+---@field UICamera Camera?
+---@field useUICamera boolean
+InteractableButton = {}
+
+---@param owner Interactable?
+function InteractableButton:Init(owner) end
+
+function InteractableButton:Shut() end
+
+---@param value boolean
+function InteractableButton:SetVisible(value) end
+
+function InteractableButton:UpdateTransform() end
+
+function InteractableButton:OnInit() end
+
+function InteractableButton:OnShut() end
+
+function InteractableButton:OnClick() end
+
+function InteractableButton:OnUpdate() end
+
+---Orbits one virtual camera around a look-at point: dragging turns it within limits, scrolling
+---moves it closer, never farther than where it started.
+---@class InteractableCamera : InteractableCameraShared
+---@field m_Camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field moveSpeed number
+---@field minDist number
+---@field cameraLookValid boolean
+---@field curRotate Vector2
+---@field curDistance number
+InteractableCamera = {}
+
+function InteractableCamera:UpdateCameraPos() end
+
+function InteractableCamera:ControlTarget() end
+
+---Switches or blends its interactable's cameras on a click.
+---@class InteractableCameraButton : InteractableButton
+---@field operation InteractableCameraButton.Operation
+---@field visibleCameraIndex integer
+---@field enableCameraIndex integer
+---@field loopEnableCameras List<integer>
+---@field loopAutoSetWeights List<number>
+---@field m_LoopCurIndex integer
+InteractableCameraButton = {}
+
+---@enum InteractableCameraButton.Operation
+InteractableCameraButton.Operation = {
+    EnableCamera = 0,
+    LoopEnableCamera = 1,
+    LoopAutoCameraWeight = 2,
+}
+
+---What both camera kinds share: the index, the blend, the designer's events, the owner, the input
+---subscriptions and the blend wait.
+---@class InteractableCameraShared : Behaviour, IInteractableCamera
+---@field m_Index integer
+---@field blend CameraBlendDefinition
+---@field onBeginPlayEvent StoredEvent
+---@field onEndPlayEvent StoredEvent
+---@field onStopEvent StoredEvent
+---@field CameraBrain CameraBrain?
+---@field canControl boolean
+InteractableCameraShared = {}
+
+---@param move Vector2
+---@param pointerPosition Vector2
+function InteractableCameraShared:OnMoveChanged(move, pointerPosition) end
+
+---@param value number
+function InteractableCameraShared:OnScrollChanged(value) end
+
+---@param input Vector2
+function InteractableCameraShared:OnRotate(input) end
+
+---@param input number
+function InteractableCameraShared:OnMove(input) end
+
+function InteractableCameraShared:Restore() end
+
+---A scene-wide behaviour below an interactable manager: started and shut with the scene, updated
+---each frame while enabled, switched on and off by its `id`.
+---@class InteractableControllerBase : Behaviour
+---@field id string
+---@field order integer Lower runs first.
+---@field manager InteractableManager?
+---@field enable boolean
+InteractableControllerBase = {}
+
+function InteractableControllerBase:OnControlEnable() end
+
+function InteractableControllerBase:OnControlDisable() end
+
+function InteractableControllerBase:OnShut() end
+
+function InteractableControllerBase:OnStart() end
+
+function InteractableControllerBase:OnUpdate() end
+
+---A hit handle that forwards the hit to a designer's stored event.
+---@class InteractableHitToEngineEvent : Behaviour, IInteractableHitHandle
+---@field onRaycastHit InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent = {}
+
+---@param key string
+---@param hit RaycastHit
+---@param ray Ray
+function InteractableHitToEngineEvent:OnRaycastHit(key, hit, ray) end
+
+---The stored event of a key, a hit and a ray.
+---@class InteractableHitToEngineEvent.RaycastHitEvent
+---@field calls List<StoredCall>
+---@overload fun(): InteractableHitToEngineEvent.RaycastHitEvent
+InteractableHitToEngineEvent.RaycastHitEvent = {}
+
+---Shows the speech bubbles of the playing interactable on the HUD channel -99, and lets the scene's
+---data steer that channel: "HudVisible", "HudPlaying" and "HudParent".
+---@class InteractableHudController : InteractableControllerBase
+---@field playID integer
+---@field playInteract Interactable?
+InteractableHudController = {}
+
+---@param key string
+---@return GameObject?
+function InteractableHudController:GetGameObject(key) end
+
+---@param value GameObject?
+---@param old GameObject?
+---@param key string
+function InteractableHudController:OnHudParentChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudVisibleChanged(value, old, key) end
+
+---@param value boolean
+---@param old boolean
+---@param key string
+function InteractableHudController:OnHudPlayingChanged(value, old, key) end
+
+---@param args BindableObject?
+function InteractableHudController:OnEventBubbleStart(args) end
+
+---@param interactable Interactable?
+function InteractableHudController:OnInteractToPlay(interactable) end
+
+---The hub of an interactable scene: it owns the running interactables and the ordered controllers,
+---loads interactables that are asked to play but are absent, runs everything each frame, and keeps
+---the scripts' per-interactable settings, which outlive every manager.
+---@class InteractableManager : Behaviour
+---@field current InteractableManager?
+---@field managerPrefabPath string
+---@field autoBindGameObject boolean
+---@field onInteractableToPlay Event<fun(arg1: Interactable?)>
+---@field onInteractableHit Event<fun(arg1: string, arg2: string, arg3: string)>
+---@field onInteractablePrePlay (fun(arg1: string, arg2: BindableObject?))?
+---@field target GameObject?
+---@field interactables List<Interactable?>
+---@field controllers List<InteractableControllerBase?>
+---@field inputEnable boolean
+---@field paused boolean
+---@field isFocus boolean
+---@field Camera Camera?
+---@field data BindableObject?
+---@field pendingRequests integer
+InteractableManager = {}
+
+function InteractableManager.ClearDatas() end
+
+---@param key string
+---@return InteractableManager?
+function InteractableManager.LoadManager(key) end
+
+---The HUD database drops the one it holds and loads from `value` at its next use.
+---@param value string
+function InteractableManager.SetInteractHudDatabase(value) end
+
+---@param id string
+---@param value boolean
+function InteractableManager.SetInteractableEnable(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableGroup(id, value) end
+
+---@param id string
+---@param value integer
+function InteractableManager.SetInteractableBubbleGroup(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractableWeight(id, value) end
+
+---@param id string
+---@param value number
+function InteractableManager.SetInteractablePlayTime(id, value) end
+
+---@param id string
+---@return boolean
+---@return boolean
+function InteractableManager.GetInteractableEnable(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableGroup(id) end
+
+---@param id string
+---@return boolean
+---@return integer
+function InteractableManager.GetInteractableBubbleGroup(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractableWeight(id) end
+
+---@param id string
+---@return boolean
+---@return number
+function InteractableManager.GetInteractablePlayTime(id) end
+
+---@param id string
+---@return BindableObject?
+function InteractableManager:GetInteractableData(id) end
+
+---@param interactable Interactable?
+function InteractableManager:SetInteractPlay(interactable) end
+
+---@param value boolean
+function InteractableManager:SetInputEnable(value) end
+
+---@param value boolean
+function InteractableManager:SetFocus(value) end
+
+function InteractableManager:Pause() end
+
+function InteractableManager:Resume() end
+
+---@param visible boolean
+function InteractableManager:SetRoleVisible(visible) end
+
+---@param gameObject GameObject?
+---@param value boolean
+function InteractableManager:SetRoleRenderEnabled(gameObject, value) end
+
+---@param gameObject GameObject?
+function InteractableManager:AddRole(gameObject) end
+
+---@param gameObject GameObject?
+function InteractableManager:RemoveRole(gameObject) end
+
+---@param action (fun(arg1: GameObject?))?
+function InteractableManager:ForeachRoleAction(action) end
+
+---@param callback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:RegisterPrePlayCallBack(callback) end
+
+---@param id string
+---@param data BindableObject?
+function InteractableManager:InteractablePrePlay(id, data) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:RegisterHitCallback(callback) end
+
+---@param callback (fun(arg1: string, arg2: string, arg3: string))?
+function InteractableManager:UnregisterHitCallback(callback) end
+
+---@param hitKey string
+---@param interactID string
+---@param colliderName string
+function InteractableManager:HitInteractable(hitKey, interactID, colliderName) end
+
+---@param name string
+---@param path string
+---@param onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+function InteractableManager:PlayInteractable(name, path, onPlayCallback) end
+
+---@param name string
+function InteractableManager:StopInteractable(name) end
+
+---@param id integer
+function InteractableManager:SetPlayInteractablePlayID(id) end
+
+---@return Interactable?
+function InteractableManager:GetPlayInteractable() end
+
+---@param key string
+---@return GameObject?
+function InteractableManager:GetGameObject(key) end
+
+function InteractableManager:Close() end
+
+---@param gameObject GameObject?
+function InteractableManager:StartToRun(gameObject) end
+
+---@param id string
+---@param enable boolean
+function InteractableManager:SetControllerEnable(id, enable) end
+
+function InteractableManager:Update() end
+
+---A pending load of an interactable that was asked to play.
+---@class InteractableManager.Request
+---@field name string
+---@field path string
+---@field loadOp LoadAssetOperation?
+---@field onPlayCallback (fun(arg1: string, arg2: BindableObject?))?
+---@field isValid boolean
+---@field isDone boolean
+---@field prefab GameObject?
+InteractableManager.Request = {}
+
+---Mixes two fixed virtual cameras through a mixing camera: scrolling slides the weight between
+---them, dragging swings each one's look-at point in proportion to its share, and the owner's data
+---key `mixCameraIndexProp` names the camera that is fully shown.
+---@class InteractableMixing2Camera : InteractableCameraShared
+---@field m_MixingCamera MixingCamera?
+---@field mixCameraIndexProp string
+---@field mixingSpeed number
+---@field autoMixingDuration number
+---@field m_SubCamera1 InteractableMixing2Camera.SubCamera
+---@field m_SubCamera2 InteractableMixing2Camera.SubCamera
+---@field cameraMixValid boolean
+---@field weight number
+---@field curMixCameraIndex integer
+---@field needRestoreRotate1 boolean
+---@field needRestoreRotate2 boolean
+InteractableMixing2Camera = {}
+
+---@param value number
+function InteractableMixing2Camera:AddMixingWeight(value) end
+
+function InteractableMixing2Camera:AutoWeight0() end
+
+function InteractableMixing2Camera:AutoWeight1() end
+
+---One of the two mixed cameras and its look-at point.
+---@class InteractableMixing2Camera.SubCamera
+---@field camera VirtualCamera?
+---@field lookAt Transform?
+---@field rotSpeed number
+---@field minXAngle number
+---@field maxXAngle number
+---@field minYAngle number
+---@field maxYAngle number
+---@field m_CurRotate Vector2
+---@field cameraLookValid boolean
+---@overload fun(): InteractableMixing2Camera.SubCamera
+InteractableMixing2Camera.SubCamera = {}
+
+---Turns taps into ray casts through the scene camera, one per item in order, and hands the first
+---hit that has a hit handle to it.
+---@class InteractableRaycastController : InteractableControllerBase
+---@field m_Items List<InteractableRaycastController.Item>
+InteractableRaycastController = {}
+
+---@param camera Camera?
+---@param screenPosition Vector2
+function InteractableRaycastController:ScreenPosRaycast(camera, screenPosition) end
+
+---@param position Vector2
+function InteractableRaycastController:OnClickEvent(position) end
+
+---@class InteractableRaycastController.Item
+---@field desc string
+---@field key string
+---@field raycastLayer integer
+---@field raycastDist number
+---@overload fun(): InteractableRaycastController.Item
+InteractableRaycastController.Item = {}
+
 ---Marks an object that the player can interact with.
 ---@class InteractiveItem : Behaviour
 ---@field InteractiveItemId integer
@@ -12520,6 +14288,53 @@ JoystickArea = {
 JoystickType = {
     Static = 0,
     Dynamic = 1,
+}
+
+---Reduces pixel colours to a palette of k, most used first: k-means++ seeding, then k-means
+---iterations whose centres are per-channel medians. One job at a time for the whole process, spread
+---over calls: start it with `KMeansPP`, then call `CheckAndMoveNext` (once a frame, say) until it
+---hands out the palette.
+---@class KMeanPP
+---@field s_Means List<Color32> The palette being produced.
+KMeanPP = {}
+
+---Starts a job, dropping a running one; false (with a warning) for unusable input.
+---@param colors List<Color32>
+---@param k integer
+---@return boolean
+function KMeanPP.KMeansPP(colors, k) end
+
+---Advances the job one step; on the step that finishes it, `colors` becomes the palette.
+---@return integer
+---@return List<Color32>
+function KMeanPP.CheckAndMoveNext() end
+
+---The seeding's random source starts again from `seed`.
+---@param seed integer
+function KMeanPP.SetSeed(seed) end
+
+---Red, green and blue packed; alpha takes no part.
+---@param color Color32
+---@return integer
+function KMeanPP.ColorToIndex(color) end
+
+---The squared distance over red, green and blue.
+---@param a Color32
+---@param b Color32
+---@return number
+function KMeanPP.Distance(a, b) end
+
+---A distinct colour and how many pixels it stands for.
+---@class KMeanPP.ColorItem
+---@field color Color32
+---@field Cnt integer
+KMeanPP.ColorItem = {}
+
+---@enum KMeanPP.ReturnState
+KMeanPP.ReturnState = {
+    RS_Uninitalize = -1,
+    RS_Uncomplate = 0,
+    RS_Complate = 1,
 }
 
 ---A key or mouse button. The values are fixed: scripts and stored bindings use them.
@@ -12685,6 +14500,30 @@ KeyCode = {
 ---@overload fun(time: number, value: number): Keyframe
 ---@overload fun(time: number, value: number, inTangent: number, outTangent: number): Keyframe
 Keyframe = {}
+
+---One level of a level-of-detail group: the renderers drawn while the group's height on screen is
+---at least `screenRelativeTransitionHeight` (a fraction of the screen's height) and below the
+---previous level's threshold.
+---@class LOD
+---@field screenRelativeTransitionHeight number
+---@field renderers List<Renderer?>
+---@overload fun(): LOD
+---@overload fun(height: number, list: List<Renderer?>): LOD
+LOD = {}
+
+---Draws one level of its renderers per camera, picked by how tall the group stands on that camera's
+---screen; below the last level's threshold none is drawn. Levels are read and written whole.
+---@class LODGroup : Behaviour
+---@field localReferencePoint Vector3 The group's centre in its own space.
+---@field size number The group's size in its own space, along its largest axis.
+---@field lodCount integer
+LODGroup = {}
+
+---@return List<LOD>
+function LODGroup:GetLODs() end
+
+---@param levels List<LOD>
+function LODGroup:SetLODs(levels) end
 
 ---The 32 layers' names; unnamed layers have an empty name.
 ---@class LayerMask
@@ -12867,6 +14706,39 @@ LineAlignment = {
     View = 0,
     TransformZ = 1,
 }
+
+---Builds its line from a mesh's vertices or faces.
+---@class LineRenderWithMesh : Behaviour
+---@field meshType LineRenderWithMesh.MeshType
+---@field positionType LineRenderWithMesh.PositionType
+---@field meshRenderer MeshRenderer?
+---@field meshAsset Mesh?
+---@field simpleTolerance number
+LineRenderWithMesh = {}
+
+function LineRenderWithMesh:Build() end
+
+---@enum LineRenderWithMesh.MeshType
+LineRenderWithMesh.MeshType = {
+    MeshRenderer = 0,
+    Mesh = 1,
+}
+
+---@enum LineRenderWithMesh.PositionType
+LineRenderWithMesh.PositionType = {
+    Vertex = 0,
+    Face = 1,
+}
+
+---Builds its line along a path.
+---@class LineRenderWithPath : Behaviour
+---@field path PathBase?
+---@field positionCount integer
+---@field widthMultiplier number
+---@field simpleTolerance number
+LineRenderWithPath = {}
+
+function LineRenderWithPath:Build() end
 
 ---Draws a strip through points, facing the camera (or the transform's Z), with a width and a colour
 ---along its length.
@@ -13813,6 +15685,18 @@ function LuaUtil.GlideWithVector3(start, action, end, duration) end
 ---@return string
 function LuaUtil.GetLuaRoot() end
 
+---@class MapResVo : ConfigVo
+---@field map_id string
+---@field name string
+---@field source string
+---@field prefab integer
+---@field MapId string
+---@field Name string
+---@field Source string
+---@field Prefab integer
+---@overload fun(): MapResVo
+MapResVo = {}
+
 ---A point in time on a track or on the timeline itself.
 ---@class Marker : DataAsset
 ---@field time number
@@ -14750,6 +16634,16 @@ MeshCollider = {}
 ---@param uv? List<Vector2>
 function MeshCollider:SetMesh(vertices, triangles, uv) end
 
+---One body part's mesh: a part template's skinned renderer under a part and mesh name.
+---@class MeshElement : Object
+---@field Part string
+---@field Name string
+---@field Smr SkinnedMeshRenderer?
+---@field meshAnimator Animator?
+---@overload fun(): MeshElement
+---@overload fun(part: string, path: string): MeshElement
+MeshElement = {}
+
 ---Builds meshes out of parts of other meshes.
 ---@class MeshExtension
 MeshExtension = {}
@@ -14826,6 +16720,48 @@ MinMaxGradient = {}
 ---@return Color
 function MinMaxGradient:Evaluate(time, random) end
 
+---The hidden camera of one mirror: its texture, the reflection in the mirror's plane, and the
+---render under a mirrored view and an oblique projection whose near plane is the mirror.
+---@class MirrorCamera : Behaviour
+MirrorCamera = {}
+
+---A planar mirror on the surface's own object. While enabled it keeps a hidden camera that renders
+---the chosen layers, seen mirrored in the surface's plane, into a texture that the surface's
+---materials read as "_MirrorReflectionTexture"; the camera renders only in frames in which the
+---surface is visible to some camera.
+---@class MirrorSystem : Behaviour
+---@field s_maskLayerStr string Comma-separated layer names that every mirror takes as its mask when enabled; empty keeps each mirror's own.
+---@field s_EnableAllSystem boolean
+---@field MainCamera Camera?
+---@field m_MirrorCameraLayerMask integer
+---@field m_IsRenderSkybox boolean
+---@field EnableGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field LocalMirrorRtScale number
+---@field ClipPlaneOffset number How far the near plane is pushed off the mirror along its normal, in world units.
+---@field EnableRuntimeGuassBlurAll boolean
+---@field MirrorRTScale number
+---@field MirrorCameraLayerMask integer
+---@field IsRenderSkybox boolean
+MirrorSystem = {}
+
+---Stores the switch and applies it to every active and enabled mirror.
+---@param bEnable boolean
+function MirrorSystem.EnableAllSystem(bEnable) end
+
+---@param camera Camera?
+function MirrorSystem:ChangeMainCamera(camera) end
+
+---Makes a fresh mirror camera (true while enabled with a main camera) or releases it.
+---@param bEnable boolean
+---@return boolean
+function MirrorSystem:EnableSystem(bEnable) end
+
+function MirrorSystem:ResetMirrorReflectionMap() end
+
 ---Mixes its first two child cameras (virtual cameras on its child objects, in their order) by
 ---weight: `weight0` for the first, `weight1` for the second. The children are never shown on their
 ---own.
@@ -14855,6 +16791,62 @@ function MobileInput:AddButton(name) end
 
 ---@param name string
 function MobileInput:AddAxes(name) end
+
+---A showcase camera: in the top, front and side views drags shift it and pinches change its
+---orthographic size; in the free view drags orbit the model and pinches move nearer or farther, all
+---within fixed limits.
+---@class ModelCameraControl : Behaviour
+---@field cameraTarget GameObject?
+---@field moveSpeed number
+---@field rotationModelSpeed number
+---@field minDistance number
+---@field maxDistance number
+---@field offsetSpeed number
+---@field minCameraOrthographicSize number
+---@field maxCameraOrthographicSize number
+---@field minOffsetY number
+---@field maxOffsetY number
+---@field oMinOffsetX number
+---@field oMaxOffsetX number
+---@field oMinOffsetY number
+---@field oMaxOffsetY number
+---@field oMinOffsetZ number
+---@field oMaxOffsetZ number
+---@field headOffset Vector3
+---@field eventSystem EventSystem?
+---@field CameraType CameraPosType
+---@field cam Camera?
+ModelCameraControl = {}
+
+---@param distance number
+function ModelCameraControl:Pinch(distance) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetX(offset, min, max) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetY(offset, min, max) end
+
+---@param offset number
+---@param min number
+---@param max number
+function ModelCameraControl:OffsetZ(offset, min, max) end
+
+---@param gesture TouchGesture?
+function ModelCameraControl:OnPinch(gesture) end
+
+---@param gesture TouchGesture?
+function ModelCameraControl:OnDrag(gesture) end
+
+---Laying-out values of a grid of models, for designers.
+---@class ModelGrid : Behaviour
+---@field gridSize number
+---@field numPerRow integer
+ModelGrid = {}
 
 ---Models whose transform hierarchy is flattened, keeping a manifest's paths exposed.
 ---@class ModelUtil
@@ -14934,6 +16926,10 @@ function MountPlayableBehaviour.CreateMountInstance(path, parent) end
 ---@class MountPlayableTrack : TrackAsset
 MountPlayableTrack = {}
 
+---Moves its object by the keys typed in a frame: "w", "a", "s" or "d" alone.
+---@class MoveDir : Behaviour
+MoveDir = {}
+
 ---Which way a move event goes.
 ---@enum MoveDirection
 MoveDirection = {
@@ -14943,6 +16939,14 @@ MoveDirection = {
     Down = 3,
     None = 4,
 }
+
+---@class NPCResVo : ConfigVo
+---@field id integer
+---@field name string
+---@field model string
+---@field head_id string
+---@overload fun(): NPCResVo
+NPCResVo = {}
 
 ---@class NameConfigData
 ---@overload fun(): NameConfigData
@@ -15130,6 +17134,76 @@ NotificationFlags = {
     ---At most once per graph.
     TriggerOnce = 2,
 }
+
+---The quantity picker: a number field between a decrease and an increase button, with optional
+---buttons to the minimum and the maximum. Clicks and long presses come from `ScreenTouch`; holding
+---repeats the step and, with `increase`, grows it geometrically.
+---@class NumberSelector : ControlBase
+---@field onNumberChanged Event<fun(arg1: integer, arg2: integer)>
+---@field inputField RectTransform?
+---@field buttonLeft RectTransform?
+---@field buttonRight RectTransform?
+---@field buttonMin RectTransform?
+---@field buttonMax RectTransform?
+---@field maxNumber integer
+---@field minNumber integer
+---@field curNumber integer
+---@field stepNumber integer
+---@field increase boolean
+---@field increaseRate number
+---@field increaseTime number
+---@field stepTime number
+---@field enableInputField boolean
+---@field enableLongTap boolean
+---@field showNumberInspector boolean
+---@field showIncreaseInspector boolean
+NumberSelector = {}
+
+---@param min integer
+---@param max integer
+---@param cur integer
+---@param step integer
+---@return boolean
+function NumberSelector:SetNumberInfo(min, max, cur, step) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMaxNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetMinNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetCurNumber(number) end
+
+---@param number integer
+---@return boolean
+function NumberSelector:SetStepNumber(number) end
+
+function NumberSelector:SetButtonStatus() end
+
+---@param enable boolean
+function NumberSelector:SetEnableInputField(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonL(enable) end
+
+---@param enable boolean
+function NumberSelector:SetEnableButtonR(enable) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UIClick(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTap(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_UILongTapEnd(gesture) end
+
+---@param gesture TouchGesture?
+function NumberSelector:On_ScreenTouchDisable(gesture) end
 
 ---The root of everything that the registry describes by reference: scene objects, components and
 ---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
@@ -15347,6 +17421,20 @@ function ParticleEmissionModule:SetBurst(index, burst) end
 ---@param list List<ParticleBurst>
 function ParticleEmissionModule:SetBursts(list) end
 
+---Moves the live particles of the system beside it along a path, by their life.
+---@class ParticleFollowPath : Behaviour
+---@field path PathBase?
+---@field maintainOffset boolean
+---@field randomPathT boolean
+---@field invertPath boolean
+---@field posCurve AnimationCurve
+---@field controlVelocity boolean
+---@field velocitySpeed number
+---@field controlRotation boolean
+---@field angleOffset Vector3
+---@field rememberedCount integer How many particles it remembers an offset or a start position for.
+ParticleFollowPath = {}
+
 ---Lights that follow particles: copies of a template light, on a share of the particles.
 ---@class ParticleLightsModule : ParticleModule
 ---@field enabled boolean
@@ -15389,6 +17477,21 @@ ParticleMainModule = {}
 ---system's when set on it; one that already belongs to a system is copied instead.
 ---@class ParticleModule : Object
 ParticleModule = {}
+
+---@class ParticleModuleEnableQualityLodControl : QualityLodListenerBase
+---@field enableCollisionLOD QualityLOD
+---@field enableSubEmittersLOD QualityLOD
+---@field enableLightsLOD QualityLOD
+---@field enableTrailsLOD QualityLOD
+ParticleModuleEnableQualityLodControl = {}
+
+---Draws the live particles towards a target, faster or slower by their life.
+---@class ParticleMoveToTarget : Behaviour
+---@field target Transform?
+---@field velocitySpeed number
+---@field speedCurve AnimationCurve
+---@field controlRotation boolean
+ParticleMoveToTarget = {}
 
 ---Turning over each particle's life, in degrees a second; `z` alone unless `separateAxes`.
 ---@class ParticleRotationOverLifetimeModule : ParticleModule
@@ -15542,6 +17645,24 @@ function ParticleSystem:SetParticles(buffer, count) end
 ---@return List<Particle>
 function ParticleSystem:GetTriggerParticles(type) end
 
+---Replays its system each time it is enabled.
+---@class ParticleSystemAutoPlayOnEnable : Behaviour
+ParticleSystemAutoPlayOnEnable = {}
+
+---Puts a pooled instance on every live particle, following its position, rotation, size and colour.
+---@class ParticleSystemBindInstantiate : Behaviour
+---@field m_Prefabs List<GameObject?>
+---@field root Transform?
+---@field colorMatProp string
+---@field initialTimeRange Vector2
+---@field idleCount integer
+---@field boundCount integer
+ParticleSystemBindInstantiate = {}
+
+---@param slot integer
+---@return GameObject?
+function ParticleSystemBindInstantiate:InstanceAt(slot) end
+
 ---@enum ParticleSystemCollisionType
 ParticleSystemCollisionType = {
     Planes = 0,
@@ -15554,6 +17675,26 @@ ParticleSystemCurveMode = {
     Curve = 1,
     TwoCurves = 2,
     TwoConstants = 3,
+}
+
+---@class ParticleSystemEnableQualityLodControl : QualityLodListenerBase
+---@field enableLod QualityLOD
+ParticleSystemEnableQualityLodControl = {}
+
+---Carries each particle, once it is old enough, from where it was to a target, in a line or a
+---curve.
+---@class ParticleSystemFlow : Behaviour
+---@field target Transform?
+---@field startTime number
+---@field flowSpeed number
+---@field flowType ParticleSystemFlow.FlowType
+---@field bezierFactor number
+ParticleSystemFlow = {}
+
+---@enum ParticleSystemFlow.FlowType
+ParticleSystemFlow.FlowType = {
+    Linear = 0,
+    Bezier = 1,
 }
 
 ---@enum ParticleSystemGradientMode
@@ -15571,6 +17712,16 @@ ParticleSystemOverlapAction = {
     Kill = 1,
     Callback = 2,
 }
+
+---Lets a tap burst the tapped particle through the system's sub-emitters.
+---@class ParticleSystemRaycastEmit : Behaviour
+---@field colliderLayer string
+---@field maxDistance number
+---@field selected integer
+ParticleSystemRaycastEmit = {}
+
+---@param position Vector2
+function ParticleSystemRaycastEmit:OnClick(position) end
 
 ---@enum ParticleSystemRenderMode
 ParticleSystemRenderMode = {
@@ -15646,6 +17797,16 @@ ParticleSystemTriggerEventType = {
     Enter = 2,
     Exit = 3,
 }
+
+---Raises an event of the deferred bus when particles take part in a trigger, at most once per
+---cooldown.
+---@class ParticleSystemTriggerToEvent : Behaviour
+---@field triggerType ParticleSystemTriggerEventType
+---@field eventID string
+---@field cooldown number
+ParticleSystemTriggerToEvent = {}
+
+function ParticleSystemTriggerToEvent:OnParticleTrigger() end
 
 ---A ribbon behind each particle, drawn with the renderer's trail material.
 ---@class ParticleTrailModule : ParticleModule
@@ -16093,6 +18254,7 @@ PhysFSFileState = {
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
 ---@field queriesHitTriggers boolean Whether queries with `UseGlobal` report triggers; true at start.
+---@field gravity Vector3 The acceleration that effects simulating weight fall with: (0, -9.81, 0) at start.
 Physics = {}
 
 ---@overload fun(ray: Ray, maxDistance?: number, layerMask?: integer, triggers?: QueryTriggerInteraction): boolean, RaycastHit
@@ -16334,6 +18496,14 @@ function PinyinHelper.GetSimilarPinyin(type, pinyin) end
 ---@field maxAdditionalLightsCount integer
 ---@field current PipelineAsset? The installed pipeline asset of this kind, or null.
 PipelineAsset = {}
+
+---Gives the shared materials of its renderers the box and cube map of the reflection probe on its
+---own object, with the box-reflection switch, when it is enabled.
+---@class PlanerCubeReflection : Behaviour
+---@field rendererList List<Renderer?>
+PlanerCubeReflection = {}
+
+function PlanerCubeReflection:ApplyNow() end
 
 ---Whether a playable runs. The values are those of stored content.
 ---@enum PlayState
@@ -17662,6 +19832,21 @@ PropertyCurve = {}
 ---@field SDK_QOX_TENCENTADSINIT string
 ProxyEvent = {}
 
+---Skews a graphic by moving each corner of its extent: the text's own glyphs or its rectangle.
+---@class QEBSkewEffect : UIMeshEffect
+---@field m_SkewMode QEBSkewEffect.SkewMode
+---@field upperLeftOffset Vector2
+---@field upperRightOffset Vector2
+---@field lowerLeftOffset Vector2
+---@field lowerRightOffset Vector2
+QEBSkewEffect = {}
+
+---@enum QEBSkewEffect.SkewMode
+QEBSkewEffect.SkewMode = {
+    TextArea = 0,
+    FullRect = 1,
+}
+
 ---The game's start-up component: a `DefaultStartup` that can redirect the virtual file system for
 ---desktop testing and refuses devices without the required texture format or memory.
 ---@class QEBStartup : DefaultStartup
@@ -17766,6 +19951,86 @@ function QKGuassBlurTool.ComputeGaussianValue(x, mean, standardDeviation) end
 function QKGuassBlurTool.RebuildBloomData(width, height) end
 
 function QKGuassBlurTool.GenBloomWeights() end
+
+---Liquid that sloshes in its container without a fluid simulation: a pendulum whose pivot follows
+---the container stands for the liquid's inertia, and a short history of its swing gives a slosh
+---strength. Each frame the swing, the strength and the container's bounds go to the liquid
+---materials, and an optional object floats on the same wave, masked by the stencil.
+---@class QKLiquidImitate : Behaviour
+---@field LiquidDebugData QKLiquidImitate.QKLiquidDebugData
+---@field LiquidDriveData QKLiquidImitate.QKLiquidDriveData
+---@field PendulumPhysicsData QKLiquidImitate.QKPendulumPhysicsData
+---@field LiquidData QKLiquidImitate.QKLiquidData
+---@field SuspendedData QKLiquidImitate.QKSuspendedData
+---@field LiquidMaterialList List<Material?>
+---@field SuspendedObjectMaterialList List<Material?>
+---@field SuspendedObjectMaskMaterialList List<Material?>
+---@field LiquidShakeWaveMax number
+---@field AddVelocityStrength number
+---@field PendulumVelocityStrength number
+QKLiquidImitate = {}
+
+---The authored defaults of the pendulum, the liquid and the three strengths.
+function QKLiquidImitate:Reset() end
+
+---One frame: the pendulum, the material values, the wave.
+function QKLiquidImitate:LiquidMove() end
+
+---@class QKLiquidImitate.QKLiquidData
+---@field _LiquidLevel number
+---@field _LiquidLevelScale number
+---@field _LiquidFoamSideHeight number
+---@field _LiquidFoamThickness number
+---@field _LiquidWaveStrength number
+---@field _LiquidWaveLength number
+---@field _LiquidWaveSpeed number
+QKLiquidImitate.QKLiquidData = {}
+
+---@class QKLiquidImitate.QKLiquidDebugData
+---@field ShowDebug boolean
+---@field EnableAcceleration boolean Off: the control values and drive data are neither updated nor written.
+---@field Bob GameObject? Placed at the bob each frame when set.
+QKLiquidImitate.QKLiquidDebugData = {}
+
+---@class QKLiquidImitate.QKLiquidDriveData
+---@field BottleAcceleration Vector3
+---@field FadeOutBottleAcceleration Vector3
+QKLiquidImitate.QKLiquidDriveData = {}
+
+---@class QKLiquidImitate.QKPendulumPhysicsData
+---@field Mass number
+---@field RopeLength number
+---@field StayTime number
+---@field FadeOutStayTime number
+---@field PosOffset number
+---@field RotOffset number
+QKLiquidImitate.QKPendulumPhysicsData = {}
+
+---@class QKLiquidImitate.QKSuspendedData
+---@field SuspendedObjectMaskID integer
+---@field SuspendedObject GameObject?
+---@field SuspendedObjectMask GameObject?
+---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
+QKLiquidImitate.QKSuspendedData = {}
+
+---Makes the renderer of mirror cameras: the layers they draw, the stencil override and whether the
+---mirror's own shader passes are drawn in place of the scene's.
+---@class QKMirrorForwardRendererData : ScriptableRendererData
+---@field postProcessData Object?
+---@field shaders QKMirrorForwardRendererData.ShaderResources
+---@field opaqueLayerMask integer
+---@field transparentLayerMask integer
+---@field defaultStencilState StencilStateData
+---@field useSRPMirrorShaderPass boolean
+QKMirrorForwardRendererData = {}
+
+---@class QKMirrorForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKMirrorForwardRendererData.ShaderResources
+QKMirrorForwardRendererData.ShaderResources = {}
 
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
@@ -18219,6 +20484,35 @@ function QrPayBehaviour:OnScanSucess() end
 
 function QrPayBehaviour:OnQrCodeTimeOut() end
 
+---The three steps of visual detail.
+---@enum QualityLOD
+QualityLOD = {
+    low = 0,
+    medium = 1,
+    high = 2,
+}
+
+---A listener component: prepares what it needs when it wakes, then registers (and is told the level
+---at once); it leaves the registry when destroyed.
+---@class QualityLodListenerBase : Behaviour, IQualityLodListener
+QualityLodListenerBase = {}
+
+---The process-wide quality level that the scripts set, and the listeners that follow it; each is
+---told the level when it registers and whenever the level changes.
+---@class QualityLodManager
+---@field lod integer
+QualityLodManager = {}
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Add(listener) end
+
+---@param listener IQualityLodListener?
+function QualityLodManager.Remove(listener) end
+
+---@param value integer
+---@return QualityLOD
+function QualityLodManager.GetLODFromInt(value) end
+
 ---Quality choices that drawing reads.
 ---@class QualitySettings
 ---@field shadowDistance number
@@ -18341,6 +20635,62 @@ QuickTestFolder = {}
 ---@return RoutineHandle
 function QuickTestFolder.StartDownload(host, callback) end
 
+---Lines background artwork up with a scene drawn into a texture: where the raw image that shows the
+---texture lies inside the background image, in the interface camera's clip space, goes to the
+---scene's material with the background's texture, atlas placement and rotation, so that the scene
+---draws the matching part of the background behind itself.
+---@class RTBackGroundAlignment : Component
+---@field rotType RTBackGroundAlignment.RotType
+---@field uiCamera Camera?
+---@field uiShowRawImage UIRawImage?
+---@field uiImageBG UIImage?
+---@field rtMatSceneBG Material?
+---@field rotInfo Vector4
+---@field uvFlipInfo Vector4
+RTBackGroundAlignment = {}
+
+---Recomputes and uploads; nothing unless camera, raw image, background and material are all set.
+function RTBackGroundAlignment:DoAdjust() end
+
+---@enum RTBackGroundAlignment.RotType
+RTBackGroundAlignment.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
+---Wires one raw image to two background aligners and hides the render-texture scene while the raw
+---image has nothing to show.
+---@class RTBackGroundAlignmentSetup : Component
+---@field uIRawImage UIRawImage?
+---@field uiImageBG1 UIImage?
+---@field uiImageBG2 UIImage?
+---@field bg1RotType RTBackGroundAlignmentSetup.RotType
+---@field bg2RotType RTBackGroundAlignmentSetup.RotType
+---@field bgAlignment1 RTBackGroundAlignment?
+---@field bgAlignment2 RTBackGroundAlignment?
+---@field rtBgGo GameObject?
+RTBackGroundAlignmentSetup = {}
+
+function RTBackGroundAlignmentSetup:DoSetup() end
+
+---@param rawImage UIRawImage?
+---@param bg1 UIImage?
+---@param bg2 UIImage?
+---@param bg1Rot integer
+---@param bg2Rot integer
+---@param edgeFade number
+function RTBackGroundAlignmentSetup:Config(rawImage, bg1, bg2, bg1Rot, bg2Rot, edgeFade) end
+
+function RTBackGroundAlignmentSetup:DeactiveRTGo() end
+
+---@enum RTBackGroundAlignmentSetup.RotType
+RTBackGroundAlignmentSetup.RotType = {
+    RT_None = 0,
+    RT_Right90 = 1,
+    RT_Left90 = 2,
+}
+
 ---Renders a camera into a temporary texture sized after the screen (optionally cut to an aspect
 ---ratio) or explicit values, and publishes it as a global shader texture under a name. Size, aspect
 ---and name may come from the data bound to `dataProvider`; a change of the name makes the texture
@@ -18387,6 +20737,16 @@ RadiusBase = {
     Height = 1,
     UserDefined = 2,
 }
+
+---Wanders a point at random around where it started.
+---@class RandomMoveController : Behaviour
+---@field targetPoint Transform?
+---@field range Vector3
+---@field minDist number
+---@field speed Vector2
+---@field interval Vector2
+---@field curPosition Vector3
+RandomMoveController = {}
 
 ---Shows a texture, or a part of it (`uvRect`), stretched over its rectangle.
 ---@class RawImage : MaskableGraphic
@@ -18570,6 +20930,18 @@ function RectMask2D:IsRaycastLocationValid(screenPoint, eventCamera) end
 ---@overload fun(): RectOffset
 ---@overload fun(left: integer, right: integer, top: integer, bottom: integer): RectOffset
 RectOffset = {}
+
+---A rectangle mask whose four edges fade each on their own.
+---@class RectSoftMask2D : RectMask2D
+RectSoftMask2D = {}
+
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+function RectSoftMask2D:SetSoftness(left, right, top, bottom) end
+
+function RectSoftMask2D:UpdateClipSoftness() end
 
 ---The transform of an interface element: a rectangle placed in its parent's rectangle by anchors
 ---(fractions of the parent's size), a pivot (a fraction of its own size), an anchored position
@@ -18838,6 +21210,84 @@ function RectTransformUtility.FlipLayoutOnAxis(rect, axis, keepPositioning, recu
 ---@param recursive boolean
 function RectTransformUtility.FlipLayoutAxes(rect, keepPositioning, recursive) end
 
+---The registry of notification badges by id.
+---@class RedDotManager
+---@field OnIDToGameObjectChanged Event<fun()>
+RedDotManager = {}
+
+---The start-up hook: empties the index.
+function RedDotManager.Init() end
+
+function RedDotManager.Clear() end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.AddIDGameObject(id, target) end
+
+---@param id string
+---@param target GameObject?
+function RedDotManager.RemoveIDGameObject(id, target) end
+
+---@param go GameObject?
+---@param id string
+function RedDotManager.SetID(go, id) end
+
+---@return List<string>
+function RedDotManager.QueryIDs() end
+
+---@param id string
+---@return GameObject?
+function RedDotManager.GetGameObject(id) end
+
+---@param id string
+---@return boolean
+function RedDotManager.CheckID(id) end
+
+---Registers its badge object under an id from when it wakes until it is destroyed.
+---@class RedDotTarget : Behaviour
+---@field id string
+---@field bindGo GameObject?
+RedDotTarget = {}
+
+---@param value string
+function RedDotTarget:SetID(value) end
+
+---Gives each of its renderers' own material copies an authored capture position, distance
+---coefficient and box, with the static cube shadow switch, when it is enabled.
+---@class ReflectionCubeStaticShadow : Behaviour
+---@field cubeStaticShadowRenderers List<Renderer?>
+---@field distanceCoefficient number
+---@field cubemap Cubemap? Authoring only: not written to the materials.
+---@field enviCubeMapPos Vector3 World space.
+---@field bBoxMax Vector3
+---@field bBoxMin Vector3
+ReflectionCubeStaticShadow = {}
+
+function ReflectionCubeStaticShadow:Apply() end
+
+---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
+---texture at an intensity. The box is `size` around the probe's position plus `center`.
+---@class ReflectionProbe : Behaviour
+---@field mode ReflectionProbeMode
+---@field customBakedTexture Texture?
+---@field intensity number
+---@field center Vector3 The box's offset from the probe's position.
+---@field size Vector3
+---@field texture Texture? The cube texture in use: the custom one in custom mode, else none.
+ReflectionProbe = {}
+
+---Whether a world point lies in the probe's box.
+---@param point Vector3
+---@return boolean
+function ReflectionProbe:Contains(point) end
+
+---@enum ReflectionProbeMode
+ReflectionProbeMode = {
+    Baked = 0,
+    Realtime = 1,
+    Custom = 2,
+}
+
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
 
@@ -19045,6 +21495,144 @@ function Renderer:GetPropertyBlock(block) end
 
 ---@return boolean
 function Renderer:HasPropertyBlock() end
+
+---Renderers whose materials switch together by key, through a map of keys.
+---@class RendererList : Behaviour
+RendererList = {}
+
+---@class RendererList.MaterialItem
+---@field key string
+---@field materials List<Material?>
+---@overload fun(): RendererList.MaterialItem
+RendererList.MaterialItem = {}
+
+---@class RendererList.RendererItem
+---@field key string
+---@field renderer Renderer?
+---@field defaultMaterials List<Material?>
+---@field materials List<RendererList.MaterialItem>
+---@overload fun(): RendererList.RendererItem
+RendererList.RendererItem = {}
+
+---@class RendererListMaterialQualityLodControl : QualityLodListenerBase
+---@field items List<RendererListMaterialQualityLodControl.LodItem>
+RendererListMaterialQualityLodControl = {}
+
+---@class RendererListMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field items List<RendererListMaterialQualityLodControl.MaterialMapItem>
+---@overload fun(): RendererListMaterialQualityLodControl.LodItem
+RendererListMaterialQualityLodControl.LodItem = {}
+
+---@class RendererListMaterialQualityLodControl.MaterialMapItem
+---@field sourceKey string
+---@field targetKey string
+---@overload fun(): RendererListMaterialQualityLodControl.MaterialMapItem
+RendererListMaterialQualityLodControl.MaterialMapItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl : QualityLodListenerBase
+---@field items List<RendererMaterialPropertyQualityLodControl.LodItem>
+RendererMaterialPropertyQualityLodControl = {}
+
+---@class RendererMaterialPropertyQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materialIndex integer
+---@field properties List<RendererMaterialPropertyQualityLodControl.MaterialProperty>
+---@overload fun(): RendererMaterialPropertyQualityLodControl.LodItem
+RendererMaterialPropertyQualityLodControl.LodItem = {}
+
+---@class RendererMaterialPropertyQualityLodControl.MaterialProperty
+---@field propName string
+---@field type RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+---@field vectorValue Vector4
+---@field floatValue number
+---@field intValue integer
+---@field colorValue Color
+---@overload fun(): RendererMaterialPropertyQualityLodControl.MaterialProperty
+RendererMaterialPropertyQualityLodControl.MaterialProperty = {}
+
+---@enum RendererMaterialPropertyQualityLodControl.MaterialProperty.Type
+RendererMaterialPropertyQualityLodControl.MaterialProperty.Type = {
+    Float = 0,
+    Int = 1,
+    Vector = 2,
+    Color = 3,
+}
+
+---@class RendererMaterialQualityLodControl : QualityLodListenerBase
+---@field defaultMaterials List<Material?>
+---@field items List<RendererMaterialQualityLodControl.LodItem>
+RendererMaterialQualityLodControl = {}
+
+---@class RendererMaterialQualityLodControl.LodItem
+---@field lod QualityLOD
+---@field materials List<Material?>
+---@overload fun(): RendererMaterialQualityLodControl.LodItem
+RendererMaterialQualityLodControl.LodItem = {}
+
+---The shader state that belongs to no single camera, profile or scene: the colour transform, the
+---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
+---characters drawn by render-texture cameras), the steering of the character main light while its
+---override is on, and the timed weather change. One persistent component on
+---"_RenderingPipelineGlobals" holds the routine and the lights; everything else is static, so
+---scripts and profiles call it without reaching the component.
+---@class RenderingPipelineGlobals : Behaviour
+---@field EnableMainShadowLight boolean
+RenderingPipelineGlobals = {}
+
+function RenderingPipelineGlobals.OnGameStart() end
+
+function RenderingPipelineGlobals.DoSetup() end
+
+---Blends to `profile` over `transitionTime` seconds; a change during a blend goes on from the
+---values then in force.
+---@param profile SRPWeatherProfile?
+---@param transitionTime number
+function RenderingPipelineGlobals.ChangeWeather(profile, transitionTime) end
+
+---@param strength number
+function RenderingPipelineGlobals.SetShadowStrength(strength) end
+
+---@param bEnable boolean
+function RenderingPipelineGlobals.EnableCharacterMainLightOverride(bEnable) end
+
+---@return boolean
+function RenderingPipelineGlobals.IsEnableCharacterMainLightOverride() end
+
+---@return Light?
+function RenderingPipelineGlobals.GetCharacterOverrideMainLight() end
+
+---@param x number
+---@param y number
+function RenderingPipelineGlobals.SetCharacterMainLightOverrideLocalDirXY(x, y) end
+
+---@param x number
+---@param y number
+---@param lum number
+function RenderingPipelineGlobals.SetCharacterLipsLightDirOffsetXYAndLum(x, y, lum) end
+
+---@param dir Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterMainLightDir(dir) end
+
+---@param value Vector4
+function RenderingPipelineGlobals.SetBakeCurCharacterLipsLightDirAndLum(value) end
+
+---@param dir Vector3
+function RenderingPipelineGlobals.SetUICharacterOverrideMainShadowLightDir(dir) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraEnable(cam) end
+
+---@param cam QKRTCamera?
+function RenderingPipelineGlobals.OnRTCameraDisable(cam) end
+
+---There is no post-processing stack to switch; kept as entry points for the scripts.
+---@param arg1 boolean
+function RenderingPipelineGlobals.EnablePostProcess(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function RenderingPipelineGlobals.SetPostProcessParam(arg1, arg2) end
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -19325,6 +21913,13 @@ function Resources.UnloadAsset(asset) end
 ---@return AsyncOperation?
 function Resources.UnloadUnusedAssets() end
 
+---The earlier rich text, still placed on some templates: the markup of `UIRichTextBase` on the
+---engine's text, without grey mode, keys or size fitting. Its underlines break at half the font
+---size in the generator's pixels and are always shown, and its preferred size is measured on the
+---markup as set.
+---@class RichText : Text, IPointerClickHandler
+RichText = {}
+
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
 ---`PhysicsReceiver`): a static collider meets nothing without a body, and collisions need a body
@@ -19362,6 +21957,68 @@ RigidbodyType2D = {
     Kinematic = 1,
     Static = 2,
 }
+
+---A dressable character: its skeleton, which receives the combined mesh, and what it last wore.
+---@class Role : Object
+---@field Name string
+---@field Hips GameObject?
+---@field Path string
+---@field RTAC string
+---@field DefaultTex Map<string, string>
+---@field DefaultParts List<List<string>>
+---@overload fun(skeleton: GameObject?): Role
+---@overload fun(path: string): Role
+Role = {}
+
+---The kinds of dress item by the slot they take.
+---@enum RoleDressType
+RoleDressType = {
+    hat = 1,
+    dress = 2,
+    coat = 3,
+    jacket = 4,
+    trousers = 5,
+    ornament = 6,
+    socks = 7,
+    shoes = 8,
+}
+
+---The viewer's rules: which dress items may be worn together, and a character's outfit filled with
+---default items.
+---@class RoleModelUtils
+---@field configDic Map<string, ConfigVo?> Table name to the prototype record whose copies hold its rows.
+RoleModelUtils = {}
+
+---The viewer's tables are not shipped as text assets here: always none, nothing is read.
+---@param tableName string
+---@return List<ConfigVo?>?
+function RoleModelUtils.ParseJson(tableName) end
+
+---The same, for JSON text.
+---@param json string
+---@return List<string>
+function RoleModelUtils.GetPropertyNames(json) end
+
+---@param type integer
+---@return string
+function RoleModelUtils.FormatShowDressTypeCN(type) end
+
+---Puts `item` on: takes off what it replaces or cannot go with, then appends it.
+---@param worn List<DressVo?>
+---@param item DressVo?
+---@return List<DressVo?>
+function RoleModelUtils.CheckPart(worn, item) end
+
+---@param a DressVo?
+---@param b DressVo?
+---@return boolean
+function RoleModelUtils.IsCompatiblePart(a, b) end
+
+---Adds each default that replaces nothing worn and goes with everything worn.
+---@param worn List<DressVo?>
+---@param defaults List<DressVo?>
+---@return List<DressVo?>
+function RoleModelUtils.FillPart(worn, defaults) end
 
 ---The mount points of a character that designers fill on its template.
 ---@class RoleMountDefine : Behaviour
@@ -19718,6 +22375,319 @@ SDKSetLanguageEventData = {}
 ---@field position string
 SDKSetPositionEventData = {}
 
+---Writes three mask rotations into a character material.
+---@class SRPCharacterDiyRotConfig : Behaviour
+---@field material Material?
+---@field rotPropName1 string
+---@field rotPropName2 string
+---@field rotPropName3 string
+---@field rotConfig_1 Vector3
+---@field rotConfig_2 Vector3
+---@field rotConfig_3 Vector3
+SRPCharacterDiyRotConfig = {}
+
+function SRPCharacterDiyRotConfig:ApplyConfig() end
+
+---Authoring of character lighting: a real directional light, six coloured ambient directions and
+---artist-facing values, written into a target profile every frame (with its skin scattering kernel
+---and harmonics computed) and applied, so the character shaders show the result at once.
+---@class SRPCharacterPreview : Behaviour
+---@field bUseEngineLight boolean
+---@field baseData SRPCharacterPreview.BaseData?
+---@field shData SRPCharacterPreview.SHData?
+---@field virtualViewLightX number
+---@field virtualViewLightY number
+---@field virtualViewLightColor Color
+---@field viewerLightColor Color
+---@field skinShadowColor Color
+---@field viewerLightShadowIntensity number
+---@field transparentShadowLum number
+---@field hairGITintColor Color
+---@field cubemap Cubemap?
+---@field cubeRot number Degrees.
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+---@field lipsLightLumScale number
+---@field bloomMaskMax number
+---@field SSSSSkinBlurSize number
+---@field SSSSStrength Color
+---@field SSSSFalloff Color
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field debugCamera Camera?
+---@field kernel List<Vector4> The computed kernel, which the profile's `SSSSKernel` takes.
+SRPCharacterPreview = {}
+
+function SRPCharacterPreview:Apply() end
+
+---The separable skin-scattering kernel for per-channel strengths and falloffs.
+---@param strength Color
+---@param falloff Color
+---@return List<Vector4>
+function SRPCharacterPreview.CalculateKernel(strength, falloff) end
+
+---The profile written and the light it takes its main light from.
+---@class SRPCharacterPreview.BaseData : Object
+---@field profile SRPCharacterProfile?
+---@field mainLight Light?
+SRPCharacterPreview.BaseData = {}
+
+---Six coloured ambient directions; a direction's transform, when set, turns it.
+---@class SRPCharacterPreview.SHData : Object
+---@field positiveX Color
+---@field intensityPositiveX number
+---@field SHPX Transform?
+---@field negativeX Color
+---@field intensityNegativeX number
+---@field SHNX Transform?
+---@field positiveY Color
+---@field intensityPositiveY number
+---@field SHPY Transform?
+---@field negativeY Color
+---@field intensityNegativeY number
+---@field SHNY Transform?
+---@field positiveZ Color
+---@field intensityPositiveZ number
+---@field SHPZ Transform?
+---@field negativeZ Color
+---@field intensityNegativeZ number
+---@field SHNZ Transform?
+---@field intensityScale number
+SRPCharacterPreview.SHData = {}
+
+---One lighting set of the character shaders: main, viewer and virtual view lights, skin shadow,
+---environment cubemaps for skin, crystal and eyes, the eye caustic, the lips light, screen-space
+---skin scattering and ambient light as packed L2 spherical harmonics. Applied globally it writes
+---the character shader globals; applied to a material it writes the same names there.
+---@class SRPCharacterProfile : DataAsset
+---@field mainLightDir Vector4
+---@field mainLightColor Vector4
+---@field virtualViewLightDir Vector4 Euler angles in degrees; w is not read.
+---@field virtualViewLightColor Vector4
+---@field viewerLightColor Vector4
+---@field skinShadowColor Vector4
+---@field viewerLightShadowIntensity number
+---@field hairGITintColor Vector4
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+---@field cubemap Cubemap?
+---@field cubemapDiamond Cubemap?
+---@field cubeRotSin number
+---@field cubeRotCos number
+---@field cubeIntensity number
+---@field eyeViewLightColor Color
+---@field causticFrontLum number
+---@field causticSideLum number
+---@field eyePupilSHStrength number
+---@field eyeMaxLum number
+---@field cubemapEye Cubemap?
+---@field SSSSSkinBlurSize number
+---@field SSSSKernel List<Vector4>
+---@field bloomMaskMax number
+---@field mainLightOverrideX number
+---@field mainLightOverrideY number
+---@field transparentShadowLum number
+---@field lipsLightDirAndLum Vector4
+---@field lipsLightDirUpOffset number
+---@field lipsLightDirRightOffset number
+SRPCharacterProfile = {}
+
+---@overload fun(self: SRPCharacterProfile, material: Material?)
+function SRPCharacterProfile:ApplyNow() end
+
+function SRPCharacterProfile:BeginTransition() end
+
+---@param percent number
+function SRPCharacterProfile:UpdateTransition(percent) end
+
+---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
+---@class SRPInvertLutProfile : DataAsset
+---@field InverLogLut3D Texture?
+SRPInvertLutProfile = {}
+
+---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
+function SRPInvertLutProfile:ApplyNow() end
+
+---Ambient light for scene items that the light probes do not reach: 27 L2 harmonics coefficients,
+---written per material in the packing of the character shaders.
+---@class SRPSceneItemSHProfile : DataAsset
+---@field coefficients List<number> Channel-major: coefficient n of channel c is at 9c + n.
+SRPSceneItemSHProfile = {}
+
+---Writes the seven packed vectors to the material; no keyword, no global.
+---@param material Material?
+function SRPSceneItemSHProfile:ApplyNow(material) end
+
+---Applies a scene-item harmonics profile to every material of its hierarchy when it starts.
+---@class SRPSceneItemSHSetup : Behaviour
+---@field profile SRPSceneItemSHProfile?
+---@field mats List<Material?>
+SRPSceneItemSHSetup = {}
+
+---Scripts call it by this name.
+function SRPSceneItemSHSetup:ApplyToMaterils() end
+
+---The five constants of the filmic tonemapping curve x(Ax + B) / (x(Cx + D) + E) that the
+---post-processing shaders evaluate.
+---@class SRPTonemappingProfile : DataAsset
+---@field A number
+---@field B number
+---@field C number
+---@field D number
+---@field E number
+SRPTonemappingProfile = {}
+
+---Writes `_TonemappingACES_ABCD`, then `_TonemappingACES_E`.
+function SRPTonemappingProfile:ApplyNow() end
+
+---Placement helpers for decals on textured meshes.
+---@class SRPUtilt
+SRPUtilt = {}
+
+---The decal placement of a mesh hit: its turn in texture space against the proxy's up axis, its
+---centre and its scale.
+---@param hitInfo RaycastHit
+---@param mesh Mesh?
+---@param targetLocalToWorld Matrix4x4
+---@param proxyTransform Transform?
+---@return SRPUtilt.DecalInfo
+function SRPUtilt.CalcRot(hitInfo, mesh, targetLocalToWorld, proxyTransform) end
+
+---Where a decal goes in a mesh's texture space.
+---@class SRPUtilt.DecalInfo
+---@field rotInfo Vector4
+---@field uvPos Vector2
+---@field uvScale Vector2
+---@field rot number Degrees.
+SRPUtilt.DecalInfo = {}
+
+---The textures of an outdoor building hierarchy, one entry per environment configuration; buildings
+---switch texture, they do not blend.
+---@class SRPWeatherOutDoorBuilding : Behaviour
+---@field dataList List<SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData>
+---@field curIndex integer
+SRPWeatherOutDoorBuilding = {}
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherOutDoorBuilding:BeginTransition(index) end
+
+---@param arg1 number
+function SRPWeatherOutDoorBuilding:UpdateTransition(arg1) end
+
+---@class SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData
+---@field diffuseTex Texture?
+SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData = {}
+
+---One weather: the main light, the sky, the lightmap tints, the entries chosen in the scene's
+---outdoor buildings, the fog and the character lighting. Applied at once or blended in from the
+---weather in force.
+---@class SRPWeatherProfile : DataAsset
+---@field characterData SRPCharacterProfile?
+---@field fogProfile FogProfile?
+---@field mainData SRPWeatherProfile.SRPWeatherProfileLightData?
+SRPWeatherProfile = {}
+
+function SRPWeatherProfile:ApplyNow() end
+
+function SRPWeatherProfile:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile:UpdateTransition(percent) end
+
+function SRPWeatherProfile:EndTransition() end
+
+---@param arg1 number
+function SRPWeatherProfile:UpdateMaterialTransition(arg1) end
+
+---Leaves the engine without a sky material.
+function SRPWeatherProfile:Destory() end
+
+---The scene's main light, its sky and lightmap tints.
+---@class SRPWeatherProfile.SRPWeatherProfileLightData : Object
+---@field mainLightColor Color
+---@field mainLightIntensity number
+---@field mainLightRotation Vector3 Degrees; a blend's target also turns about z, which the closing apply drops.
+---@field giDirectLightmapTintColor Color
+---@field giDirectLightmapTintIntensity number
+---@field giLightmapTintColor Color
+---@field giLightmapTintIntensity number
+---@field skyMaterial Material? Made on demand with the sky shader.
+---@field skyboxRotation Vector3
+---@field environmentConfigIndex integer
+SRPWeatherProfile.SRPWeatherProfileLightData = {}
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:ApplyNow() end
+
+function SRPWeatherProfile.SRPWeatherProfileLightData:BeginTransition() end
+
+---@param percent number
+function SRPWeatherProfile.SRPWeatherProfileLightData:UpdateTransition(percent) end
+
+---The cube maps of a reflection probe, one entry per environment configuration; a blend swaps the
+---cube map at its start and moves the intensity from the old entry's to the new one's.
+---@class SRPWeatherReflection : Behaviour
+---@field dataList List<SRPWeatherReflection.SRPWeatherReflectionData>
+---@field curIndex integer The entry applied last; -1 before the first.
+---@field cacheIntensity number The intensity a blend started from.
+SRPWeatherReflection = {}
+
+---@param index integer
+function SRPWeatherReflection:ApplyNow(index) end
+
+---@param index integer
+function SRPWeatherReflection:BeginTransition(index) end
+
+---@param percent number
+function SRPWeatherReflection:UpdateTransition(percent) end
+
+---@class SRPWeatherReflection.SRPWeatherReflectionData
+---@field cubemap Texture?
+---@field intensity number
+SRPWeatherReflection.SRPWeatherReflectionData = {}
+
+---Applies a scene's own weather when the scene starts.
+---@class SRPWeatherSetup : Behaviour
+---@field weatherProfile SRPWeatherProfile?
+SRPWeatherSetup = {}
+
+---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
+---screen in the device's natural portrait orientation. Without a native layer every call fails,
+---which reads as no paddings: the full screen.
+---@class SafeAreaHelper
+---@field screenWidth number
+---@field screenHeight number
+---@field rectInPercent Rect The safe area as fractions of the screen in the current orientation; the full screen when the device reports no cutout.
+SafeAreaHelper = {}
+
+---@return boolean
+function SafeAreaHelper.updateCutoutRect() end
+
+---@return number
+function SafeAreaHelper.getPaddingLeft() end
+
+---@return number
+function SafeAreaHelper.getPaddingTop() end
+
+---@return number
+function SafeAreaHelper.getPaddingRight() end
+
+---The native method is spelt so.
+---@return number
+function SafeAreaHelper.getPaddingButtom() end
+
+---Kept for scripts that call it; it changes nothing.
+---@param open boolean
+function SafeAreaHelper.SetCompactMode(open) end
+
 ---@enum ScaleMode
 ScaleMode = {
     ConstantPixelSize = 0,
@@ -19858,6 +22828,88 @@ function SceneManager.MoveGameObjectToScene(object, scene) end
 ---Keeps a root object (or the root of the given one) across scene loads.
 ---@param object Object?
 function SceneManager.DontDestroyOnLoad(object) end
+
+---The root of a playable 3D scene, through which scripts reach it: its main camera and light,
+---content roots and named objects, the day and night variants, shadows, mirrors, glass and
+---post-processing settings. Every operation does nothing when the field it acts on is empty.
+---@class SceneModule : Behaviour
+---@field day Transform?
+---@field night Transform?
+---@field mainCamera Camera?
+---@field senseroot GameObject?
+---@field creatureroot GameObject?
+---@field points Transform?
+---@field _cameraData CameraPipelineData?
+---@field _runtimeData QKSceneForwardRendererRuntimeData?
+---@field _volume Volume?
+---@field mianLight Light?
+---@field vCamRoot Transform?
+---@field _glassGameObject List<GameObject?>
+---@field _renderer List<Renderer?>
+---@field mirrors List<MirrorSystem?>
+SceneModule = {}
+
+---@return Camera?
+function SceneModule:GetMainCamera() end
+
+---@return Light?
+function SceneModule:GetMainLight() end
+
+---@return GameObject?
+function SceneModule:GetSenseroot() end
+
+---@return GameObject?
+function SceneModule:GetCreatureroot() end
+
+---@return Transform?
+function SceneModule:GetVCamRoot() end
+
+---@return Transform?
+function SceneModule:GetPointsTran() end
+
+---The descendant at a name or slash-separated path, or none.
+---@param name string
+---@return Transform?
+function SceneModule:GetTransformByName(name) end
+
+---The component of exactly `type` on that descendant, or none.
+---@param name string
+---@param type table
+---@return Component?
+function SceneModule:GetComponeByName(name, type) end
+
+function SceneModule:LoadLightmap() end
+
+---@param active boolean
+function SceneModule:SetDayState(active) end
+
+---@param active boolean
+function SceneModule:SetNightState(active) end
+
+---@param obj GameObject?
+function SceneModule:SetCameraShadowByTarget(obj) end
+
+---Distance mode; a positive distance caps the shadows at it, else the cap is off.
+---@param maxDis number
+function SceneModule:SetCameraShadowByDistance(maxDis) end
+
+---@param shadowNum integer
+function SceneModule:SetShadowNum(shadowNum) end
+
+---Switches every mirror, not only this scene's.
+---@param enable boolean
+function SceneModule:SetMirrorsState(enable) end
+
+---@param camera Camera?
+function SceneModule:ChangeMirrorsCamera(camera) end
+
+---@param isShow boolean
+function SceneModule:GlassShowOrHidden(isShow) end
+
+---The first effect of the volume's profile of exactly `type`, or none.
+---@param type table
+---@return VolumeComponent?
+function SceneModule:GetEffectSettingss(type) end
 
 ---Turns the engine's variable frame time into a counter of logical frames of a fixed length, for
 ---script-driven scenes: `UpdateFrame` is called once per logical frame, several times in one engine
@@ -20645,6 +23697,70 @@ SetAsSiblingType = {
     FIRST = 2,
 }
 
+---One side of a battle: places its character by its camera's distance, fits the background to the
+---view, keeps the head near a point of the screen, and shakes.
+---@class SetBattlePos : Behaviour
+---@field playerRotateY number
+---@field playerScale number
+---@field baseUIPos Vector2 Where the head should appear, as a fraction of the screen.
+---@field curUIPos Vector2
+---@field id integer
+---@field cameraTarget Transform?
+---@field offsetRootNode Transform? Lowered by the head height, and shaken.
+---@field roleRootNode Transform?
+---@field bgRootNode Transform?
+---@field headNode Transform?
+---@field shakeTime number
+---@field shakeStrength number
+---@field shakeCurve AnimationCurve
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field bShakeOn boolean
+---@field shakeTimeContinue number
+---@field lastPosition Vector3
+---@field listBGMats List<Material?>
+---@field size Vector2
+---@field offset Vector2
+---@field baseStrengh number
+---@field localPosition Vector3
+---@field curPlayerScale number
+---@field lastUIOffset Vector2
+---@field lookAtFrame integer
+---@field gogoodchair List<GameObject?>
+---@field gogooddesk List<GameObject?>
+SetBattlePos = {}
+
+---@param time number
+---@param strength number
+---@param curve AnimationCurve
+function SetBattlePos:Init(time, strength, curve) end
+
+function SetBattlePos:StartShake() end
+
+function SetBattlePos:DoShake() end
+
+function SetBattlePos:Reset() end
+
+---Corrects the head's place now and over the next three frames.
+function SetBattlePos:SimulateLookAt() end
+
+function SetBattlePos:_SimulateLookAt() end
+
+---@param camera Camera?
+---@param worldPosition Vector3
+---@return Vector2
+function SetBattlePos.GetUIPos(camera, worldPosition) end
+
+---@param texture Texture?
+function SetBattlePos:SetBGTex(texture) end
+
+---@param goodkey integer
+function SetBattlePos:SetGoodActive(goodkey) end
+
 ---Applies a profile asset and its own profile to the data of a target before its first frame.
 ---@class SetBindableObjectValue : Behaviour
 ---@field target GameObject? Unset: its own object.
@@ -20668,6 +23784,50 @@ SetBindableValueBehaviour = {}
 ---@overload fun(self: SetBindableValueBehaviour)
 ---@param data BindableObject?
 function SetBindableValueBehaviour:Apply(data) end
+
+---One opening line of up to three characters, facing the camera on a slanted diagonal that swings
+---into place.
+---@class SetStandBattlePos : Behaviour
+---@field globalRotateY number
+---@field playerRotateY number
+---@field playerScale number
+---@field horizontalSpace_0_1 number
+---@field horizontalSpace_1_2 number
+---@field verticalSpace number
+---@field leftToRight boolean
+---@field playerOffset List<Vector2> The line's local x and y, by character count (entry count - 1).
+---@field playerCount integer
+---@field moveTime number
+---@field moveCurve AnimationCurve
+---@field id integer
+---@field cameraTarget Transform?
+---@field standPlayers List<StandPlayer?>
+---@field bgRootNode Transform?
+---@field baseplayerScale number
+---@field baseDis number
+---@field bgWidth number
+---@field bgHeight number
+---@field baseBGScale number
+---@field cam Camera?
+---@field startTime number
+---@field horizontalSpaceStart number
+---@field globalRotateYStart number
+---@field playerRotateYMove number
+---@field playerMoveOn boolean
+---@field originLocalPostion Vector3
+SetStandBattlePos = {}
+
+---@param time number
+---@param curve AnimationCurve
+function SetStandBattlePos:Init(time, curve) end
+
+function SetStandBattlePos:ResetBG() end
+
+function SetStandBattlePos:Reset() end
+
+function SetStandBattlePos:StartPlayerMove() end
+
+function SetStandBattlePos:UpdatePlayerMove() end
 
 ---A shader asset: GLSL ES passes grouped in sub-shaders by level of detail, with tags, render
 ---state, keywords and declared properties, read from the engine's shader text format (see
@@ -20803,6 +23963,11 @@ function Shader.IsKeywordEnabled(keyword) end
 ---@return integer
 function Shader:FindPropertyIndex(n) end
 
+---@class ShaderKeywordQualityLodControl : QualityLodListenerBase
+---@field activeLod QualityLOD
+---@field keyword string
+ShaderKeywordQualityLodControl = {}
+
 ---@enum ShaderPropertyType
 ShaderPropertyType = {
     Color = 0,
@@ -20820,6 +23985,69 @@ ShadowCastingMode = {
     TwoSided = 2,
     ShadowsOnly = 3,
 }
+
+---Shows a model up close: drags turn the model objects and move the camera up and down, and pinches
+---slide the camera between its start point and the top point, within a height window that narrows
+---as the camera comes closer.
+---@class ShowModelSetCamera : Behaviour
+---@field CutttorCam GameObject?
+---@field CameraTarget1 GameObject?
+---@field CameraTarget2 GameObject?
+---@field StartPos Vector3
+---@field InputPos1 Vector3
+---@field InputPos2 Vector3
+---@field TopPos Vector3
+---@field BottomPos Vector3
+---@field Scale number 0 at the start point, 1 at the top point.
+---@field MaxPosy number
+---@field MinPosy number
+---@field LastCamPosy number
+---@field Zoom string The axis that pinches move along: "X" or "Z".
+---@field UpDown string Must be "Y" for pinches to act.
+---@field OnUISW boolean
+---@field rotationModelSpeed number
+---@field IsWorld boolean
+---@field IsUpDown boolean
+ShowModelSetCamera = {}
+
+---@param camera GameObject?
+function ShowModelSetCamera:SetCutttorCam(camera) end
+
+---@param first GameObject?
+---@param second GameObject?
+function ShowModelSetCamera:SetCameraTarget(first, second) end
+
+---Also drives the camera by gestures over the interface while set.
+---@param onUI boolean
+function ShowModelSetCamera:SetOnUI(onUI) end
+
+---@param zoom string
+---@param upDown string
+---@param world boolean
+function ShowModelSetCamera:SetCameraXY(zoom, upDown, world) end
+
+---@param upDown boolean
+function ShowModelSetCamera:SetCamIsUpDown(upDown) end
+
+---@param start Vector3
+---@param first Vector3
+---@param second Vector3
+function ShowModelSetCamera:SetCamPos(start, first, second) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch(distance) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch_XY(distance) end
+
+---@param distance number
+function ShowModelSetCamera:Pinch_ZY(distance) end
+
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnPinch(gesture) end
+
+---@param gesture TouchGesture?
+function ShowModelSetCamera:OnDrag(gesture) end
 
 ---@enum ShowResult
 ShowResult = {
@@ -21359,6 +24587,12 @@ function SkeletonBindHelper:AddExtraBind(bind) end
 ---@class SkeletonManifest : DataAsset
 SkeletonManifest = {}
 
+---What the skill editor previews through.
+---@class SkillEditorBase : Object
+---@field preViewDelegate (fun())?
+---@overload fun(): SkillEditorBase
+SkillEditorBase = {}
+
 ---@enum SkinQuality
 SkinQuality = {
     Auto = 0,
@@ -21376,6 +24610,7 @@ SkinQuality = {
 ---@field rootBone Transform?
 ---@field quality SkinQuality
 ---@field updateWhenOffscreen boolean
+---@field localBounds Bounds
 SkinnedMeshRenderer = {}
 
 ---0 ..
@@ -21464,6 +24699,35 @@ SnapStepType = {
     OneByOne = 0,
     Multiple = 1,
 }
+
+---Outlines the opaque area of a texture in red, by the Sobel operator over its alpha.
+---@class SobelEdgeDetection : Behaviour
+SobelEdgeDetection = {}
+
+---A new texture of the source's size; `ArgumentError` for a missing or unreadable one.
+---@param texture Texture2D?
+---@param alphaThreshold number
+---@param grayscaleThreshold number
+---@return Texture2D?
+function SobelEdgeDetection:Detect(texture, alphaThreshold, grayscaleThreshold) end
+
+---@param r number
+---@param g number
+---@param b number
+---@return number
+function SobelEdgeDetection.GetGray(r, g, b) end
+
+---The source's pixel, clamped to its edges.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetPixel(x, y) end
+
+---White where the source's alpha reaches the threshold, black elsewhere.
+---@param x integer
+---@param y integer
+---@return Color
+function SobelEdgeDetection:GetBlackOrWhitePixel(x, y) end
 
 SomeConfigs = {}
 
@@ -21584,6 +24848,34 @@ function SpawnPool:CountDespawned(prefabName) end
 ---@field center Vector3
 ---@field radius number
 SphereCollider = {}
+
+---Ambient light as L2 spherical harmonics: nine coefficients for each of red, green and blue.
+---@class SphericalHarmonicsL2
+SphericalHarmonicsL2 = {}
+
+function SphericalHarmonicsL2:Clear() end
+
+---Adds a directional light that shines from `direction` (towards the light) with `color` times
+---`intensity`; the direction need not have unit length.
+---@param direction Vector3
+---@param color Color
+---@param intensity number
+function SphericalHarmonicsL2:AddDirectionalLight(direction, color, intensity) end
+
+---@param color Color
+function SphericalHarmonicsL2:AddAmbientLight(color) end
+
+---Coefficient `coefficient` (0..8) of channel `channel` (0 red, 1 green, 2 blue); raises
+---`IndexError` outside them.
+---@param channel integer
+---@param coefficient integer
+---@return number
+function SphericalHarmonicsL2:Get(channel, coefficient) end
+
+---@param channel integer
+---@param coefficient integer
+---@param value number
+function SphericalHarmonicsL2:Set(channel, coefficient, value) end
 
 ---A region of a texture drawn as a picture: its rectangle in pixels, the pivot it turns and scales
 ---about, how many pixels make a world unit, and the border that nine-slicing keeps unstretched. A
@@ -22054,6 +25346,26 @@ function StageManager.Photo:Create() end
 ---Unpublishes the texture (unless another took the name meanwhile) and gives it back.
 function StageManager.Photo:Release() end
 
+---A stand point of the opening line: lifts or lowers its character so that heads line up.
+---@class StandPlayer : Behaviour
+---@field headNode Transform?
+---@field rootNode Transform?
+---@field yOffset number
+---@field height number The character's measured height, head to root, in the line's units.
+---@field standHeight number
+---@field scale number
+---@field bRet boolean A height correction is due at the end of the frame.
+StandPlayer = {}
+
+---@param head Transform?
+---@param root Transform?
+function StandPlayer:SetNode(head, root) end
+
+---@param offset number
+function StandPlayer:SetYOffset(offset) end
+
+function StandPlayer:Reset() end
+
 ---A desktop source that simulates mouse buttons; nothing selects it.
 ---@class StandaloneInput : VirtualInput
 StandaloneInput = {}
@@ -22327,14 +25639,14 @@ StoredArgumentMode = {
     Float = 3,
     String = 4,
     Object = 5,
-    ---The argument given to `Invoke`.
+    ---The arguments given to `Invoke`, all of them, in order.
     Passed = 6,
 }
 
 ---One call of a `StoredEvent`: a member of a target object, named, with its argument.
 ---@class StoredCall
 ---@field target Object?
----@field method string A described method that takes nothing or one argument, or a writable field or property.
+---@field method string A described method that takes nothing, one argument or (in `Passed` mode) as many as the event passes; or a writable field or property, for one argument.
 ---@field mode StoredArgumentMode
 ---@field boolArgument boolean
 ---@field intArgument integer
@@ -22352,11 +25664,11 @@ StoredCall = {}
 ---@overload fun(): StoredEvent
 StoredEvent = {}
 
----@overload fun(self: StoredEvent, argument: boolean)
----@overload fun(self: StoredEvent, argument: integer)
----@overload fun(self: StoredEvent, argument: number)
----@overload fun(self: StoredEvent, argument: string)
----@overload fun(self: StoredEvent, argument: Object?)
+---@overload fun(self: StoredEvent, arguments: boolean)
+---@overload fun(self: StoredEvent, arguments: integer)
+---@overload fun(self: StoredEvent, arguments: number)
+---@overload fun(self: StoredEvent, arguments: string)
+---@overload fun(self: StoredEvent, arguments: Object?)
 function StoredEvent:Invoke() end
 
 ---Base64 of texts in four encodings and the keyed descrambler of byte blocks that the scripts
@@ -22433,6 +25745,28 @@ function Strings:SortingData() end
 ---@field baseVertex integer Added to every index of the range.
 ---@field bounds Bounds
 SubMeshDescriptor = {}
+
+---Fades the top and bottom edges of a list's soft mask only while content lies beyond them.
+---@class SwitchMask2D : Component
+---@field IsOff boolean The switching runs while this is true.
+---@field PosMin number
+---@field PosMax number
+---@field PosOffMin number
+---@field PosOffMax number
+---@field SoftnessMin number
+---@field SoftnessMax number
+---@field Content RectTransform?
+---@field MyMask2D RectSoftMask2D?
+---@field MyLoopList LoopListView2?
+---@field needNear boolean
+---@field needFar boolean
+---@field listHight number
+SwitchMask2D = {}
+
+---@param isOff boolean
+---@param min number
+---@param max number
+function SwitchMask2D:SetMask(isOff, min, max) end
 
 ---@class SyncTransformPlayableAsset : PlayableAsset
 ---@field sourceRef ExposedReference
@@ -22516,6 +25850,28 @@ TargetGroupRotationMode = {
     GroupAverage = 1,
 }
 
+---The pinch deviations that a development scene reads.
+---@class TestPicToPinchRole
+TestPicToPinchRole = {}
+
+---Every line of the file, each followed by ","; `IOError` when it cannot be read.
+---@return string
+function TestPicToPinchRole.ReadXy_deviation() end
+
+---One texture that a mesh can wear, with the name of its twin of another resolution.
+---@class TexElement : Object
+---@field Part string
+---@field Name string
+---@field TexType string
+---@field TwinName string? None and "" differ: only none is reported as missing.
+---@field Path string
+---@field WhichMesh string
+---@field Tex2d Texture2D?
+---@field TexSize integer
+---@overload fun(): TexElement
+---@overload fun(path: string, part: string, texType: string, twinName: string, whichMesh: string): TexElement
+TexElement = {}
+
 ---A text drawn on a canvas: laid out by the text generator in its rectangle, one quad for every
 ---UTF-16 unit of its markup, with the font's glyph atlas as its texture. It is a layout element
 ---whose preferred size is the text's.
@@ -22548,6 +25904,49 @@ function Text.GetTextAnchorPivot(anchor) end
 
 ---The font's atlas changed: the quads are made again (at once, inside a rebuild).
 function Text:FontTextureChanged() end
+
+---Sizes a chat bubble to its rich text: measures each character and icon of the markup with the
+---text's font, breaks lines at `maxWidth` (a line feed before an icon that does not fit), keeps the
+---engine's word wrap off the spaces, and resizes the text, the bubble's background and a vertical
+---container to the result.
+---@class TextAdaption : Component
+---@field vertycal GameObject?
+---@field bgImage GameObject?
+---@field maxWidth number
+---@field maxHeight number
+---@field offsetX number
+---@field offsetY number
+---@field heightScale number
+TextAdaption = {}
+
+---Lays the markup out, resizes the bubble and gives back the markup to show.
+---@param markup string
+---@return string
+function TextAdaption:OnStart(markup) end
+
+---Puts every child of the text back at its parent's origin.
+function TextAdaption:SetChildPos() end
+
+---Captures the text's font and the designed sizes, once.
+function TextAdaption:Init() end
+
+---@enum TextAdaption.CharType
+TextAdaption.CharType = {
+    Char = 0,
+    Line = 1,
+    Icon = 2,
+    Material = 3,
+    Color = 4,
+}
+
+---The patterns that find the tags of a bubble's markup, shared by every bubble.
+---@class TextAdaptionIns : Object
+---@field Instance TextAdaptionIns?
+TextAdaptionIns = {}
+
+---Kept for scripts that call it; the list takes nothing.
+---@param value string
+function TextAdaptionIns:AddPeculiarChar(value) end
 
 ---Where content sits in its box, text or a layout's children: three rows of three.
 ---@enum TextAnchor
@@ -22692,6 +26091,72 @@ function TextGenerator:Invalidate() end
 ---@return boolean
 function TextGenerator:Populate(text, settings) end
 
+---Caps a text's preferred size and sizes its parent around it.
+---@class TextLimit : Component
+---@field preferredWidth integer
+---@field preferredHeight integer
+---@field deltaWidth integer
+---@field deltaHeight integer
+TextLimit = {}
+
+---Cuts a text to a width in pixels and ends it with a suffix.
+---@class TextOmit : Component
+---@field mText Text?
+---@field maxWidth number
+TextOmit = {}
+
+---@param str string
+---@param suffix string
+function TextOmit:SetValue(str, suffix) end
+
+---The sum of the characters' advances at the text's size.
+---@param str string
+---@return integer
+function TextOmit:CalculateLength(str) end
+
+---The longest start that fits `maxWidth`, the character on the edge going to the nearer side.
+---@param str string
+---@return string
+function TextOmit:StripLength(str) end
+
+---@return integer
+function TextOmit:GetWidth() end
+
+---Reveals a text one character per interval, typewriter fashion.
+---@class TextShow : Component
+---@field showTime number
+---@field ShowEnd (fun())?
+TextShow = {}
+
+---@param content string
+---@param showAni boolean
+---@param showTime number
+---@param EndAction (fun())?
+function TextShow:ShowText(content, showAni, showTime, EndAction) end
+
+function TextShow:ShowTextEnd() end
+
+function TextShow:Reset() end
+
+---Spreads the characters of a short text apart, keeping its alignment.
+---@class TextSpacing : BaseMeshEffect
+---@field Spacing number Extra distance between neighbouring characters.
+---@field wordLimit integer Texts of more characters than this and one are left alone; 0 spreads any text.
+TextSpacing = {}
+
+---@enum TextSpacing.HorizontalAligmentType
+TextSpacing.HorizontalAligmentType = {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+}
+
+---Stacks the characters of each line of its text into a column, the lines running from right to
+---left.
+---@class TextVertical : BaseMeshEffect
+---@field spacing number The step from one character to the next, in font sizes.
+TextVertical = {}
+
 ---The base of every texture: its size, how it is sampled, and its GPU copy. The GPU copy is made on
 ---first use in a draw, so textures can be made and filled without a drawing context.
 ---@class Texture : Object
@@ -22745,7 +26210,7 @@ function Texture2D:GetPixelBilinear(u, v, mipLevel) end
 function Texture2D:GetPixels(mipLevel) end
 
 ---@param mipLevel? integer
----@return List<userdata>
+---@return List<Color32>
 function Texture2D:GetPixels32(mipLevel) end
 
 ---@param x integer
@@ -22758,7 +26223,7 @@ function Texture2D:SetPixel(x, y, color) end
 function Texture2D.SetPixels(t, colors) end
 
 ---@param t Texture2D?
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D.SetPixels32(t, colors) end
 
 ---Sends the CPU copy to the GPU.
@@ -22807,7 +26272,7 @@ function Texture2D:LoadRawTextureData(data) end
 ---@param colors List<Color>
 function Texture2D:SetPixels(colors) end
 
----@param colors List<userdata>
+---@param colors List<Color32>
 function Texture2D:SetPixels32(colors) end
 
 ---@param w integer
@@ -23653,6 +27118,47 @@ TransformInfo = {}
 ---@field DerivedList List<TransformInfo>
 ---@overload fun(): TransformInfoData
 TransformInfoData = {}
+
+---Walks a transform along a chain of way points, back and forth or round again.
+---@class TransformPathMove : Behaviour
+---@field target Transform?
+---@field moveType TransformPathMove.MoveType
+---@field flipType TransformPathMove.FlipType
+---@field aimType TransformPathMove.AimType
+---@field speed number
+---@field minDistance number
+---@field startDir number
+---@field points List<Transform?>
+---@field current integer
+---@field direction number
+TransformPathMove = {}
+
+---@enum TransformPathMove.AimType
+TransformPathMove.AimType = {
+    None = 0,
+    X = 1,
+    Y = 2,
+    Z = 3,
+}
+
+---@enum TransformPathMove.FlipType
+TransformPathMove.FlipType = {
+    X = 0,
+    Y = 1,
+    None = 2,
+}
+
+---@enum TransformPathMove.MoveType
+TransformPathMove.MoveType = {
+    Loop = 0,
+    PingPong = 1,
+}
+
+---Remembers its transform's local pose when it wakes and puts it back on request.
+---@class TransformResetController : Behaviour
+TransformResetController = {}
+
+function TransformResetController:Restore() end
 
 ---Searches a transform subtree by name, and reads and writes a transform's pose as separate
 ---numbers, so that scripts exchange plain numbers rather than vector objects. Angles are in
@@ -25332,6 +28838,34 @@ UICharInfo = {}
 ---@field stageCfgs List<StageConfigData?>
 UIConfig = {}
 
+---The engine's dropdown, filled from texts.
+---@class UIDropdown : Dropdown
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+UIDropdown = {}
+
+---One text option per string, in order; the shown value is refreshed.
+---@param options List<string>
+function UIDropdown:AddOptions(options) end
+
+---Loads an effect template by name when enabled, puts a copy under `parent` and switches on the
+---effect clipping of `fxRectMask`. The load is made once; the copy lives as long as the loader.
+---@class UIEffectLoader : Component
+---@field EffPrefabName string?
+---@field parent Transform?
+---@field fxRectMask FXRectMask?
+---@field effObj GameObject?
+UIEffectLoader = {}
+
+---What the four-sided gradients share: the offsets, the split per character and the blend factors
+---of a vertex in its bounds.
+---@class UIFourSidedGradient : UIMeshEffect
+---@field m_gradientOffsetVertical number
+---@field m_gradientOffsetHorizontal number
+---@field m_splitTextGradient boolean
+UIFourSidedGradient = {}
+
 ---Plays an interface transform curve asset on its own interface object: offsets from a default pose
 ---of position, rotation, scale and size, and an alpha, over `totalTime` seconds, with its own
 ---speed, start delay, pause, seek and end action. It runs each frame on its own, or as a sequence
@@ -25588,6 +29122,16 @@ UIGameObjectTransController.Variable = {}
 ---@class UIGlideAnim : Behaviour
 UIGlideAnim = {}
 
+---Turns a group of images and texts gray together.
+---@class UIGrayHelper : Behaviour
+---@field Gray boolean
+UIGrayHelper = {}
+
+---An image drawn only outside the masks that enclose it: a dark overlay with a hole where a mask
+---above it marks the stencil, as guides and highlights need.
+---@class UIHoleImage : UIImage
+UIHoleImage = {}
+
 ---The kit's image: the engine image with a gray mode (gray materials, and the vertex colour's red
 ---channel as the shaders' flag), colour-space-correct default materials, mirroring (the sprite once
 ---and its mirror image beside it), alpha fades passed on to the graphics below it, and sprites
@@ -25696,6 +29240,12 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
+---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
+---nothing.
+---@class UIMeshEffect : BaseMeshEffect
+UIMeshEffect = {}
+
 ---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
 ---image's sprite and colour, and its first child's text colour), the others that of the hidden
 ---`otherBtn`, and `pageChangeEvent` tells which page opened.
@@ -25723,6 +29273,12 @@ function UIPage:OnClick(index) end
 ---@field SFXOnClickUp string
 UIPaginationButton = {}
 
+---An interface graphic that shows an authored texture.
+---@class UIParticleSystem : MaskableGraphic
+---@field particleSystemRenderer ParticleSystemRenderer?
+---@field _texture Texture?
+UIParticleSystem = {}
+
 ---A pie of radially filled images, one per slice, each turned to start where the previous one
 ---ended, with an optional pointer at the middle of each slice for its label.
 ---@class UIPie : Behaviour
@@ -25739,6 +29295,15 @@ UIPie = {}
 ---@param pieDatas List<number>
 ---@param callBack? (fun(arg1: List<GameObject?>))?
 function UIPie:ShowPie(pieDatas, callBack) end
+
+---An image that takes touches only inside the 2D polygon collider on its object.
+---@class UIPolygonImage : UIImage
+UIPolygonImage = {}
+
+---@param screenPoint Vector2
+---@param eventCamera Camera?
+---@return boolean
+function UIPolygonImage:IsRaycastLocationValid(screenPoint, eventCamera) end
 
 ---A bare graphic filled through marker rectangles on the chart, each scaled by a percentage.
 ---@class UIRadarChart : MaskableGraphic
@@ -25810,6 +29375,47 @@ UIRawImage = {}
 ---@param callback? (fun(arg1: Object?))?
 function UIRawImage:SetResID(res_id, is_atlas, is_async, resetSize, callback) end
 
+---Puts a sorting group or a nested canvas just above the canvas it sits in.
+---@class UIRendererSorting : Component
+---@field offsetSorting integer
+UIRendererSorting = {}
+
+---@param transform Transform?
+---@param offset integer
+function UIRendererSorting.SetUIRendererSorting(transform, offset) end
+
+---The rich text of chat bubbles: each new value goes through the `TextAdaption` on the same object,
+---which sizes the bubble and breaks the lines, before it is shown.
+---@class UIRichText : UIRichTextBase
+---@field text string
+UIRichText = {}
+
+---The kit's text with inline icons and effect ranges (see `RichMarkup`): icons and underlines are
+---objects from `iconPool` laid over the text, and clicks on them reach `clickHandler` with their
+---event name and arguments; other clicks reach `onClickedDelegate`.
+---@class UIRichTextBase : UIText, IPointerClickHandler
+---@field text string
+---@field text2 string
+---@field iconPool SpawnPool?
+---@field newlineFactor number Underlines break where a character lies this many font sizes below the line's start.
+---@field loadDelegate (fun(arg1: string, arg2: string, arg3: GameObject?, arg4: Vector2))?
+---@field onClickedDelegate (fun())?
+---@field clickHandler (fun(arg1: string, arg2: string))?
+---@field preferredWidth number
+---@field preferredHeight number
+UIRichTextBase = {}
+
+---Parses the current markup again.
+function UIRichTextBase:UpdateText() end
+
+---@param text UIRichTextBase?
+---@param eventData PointerEventData?
+function UIRichTextBase.OnPointerClick(text, eventData) end
+
+---Sizes corner decorations to the manager's round-corner radius.
+---@class UIRoundCorner : Component
+UIRoundCorner = {}
+
 ---Plays one interface sound effect when it starts, whenever it is enabled, or when a curve
 ---animation controller's play time passes a mark; optionally after a delay.
 ---@class UISFXPlayer : Behaviour
@@ -25821,6 +29427,71 @@ UISFXPlayer.PlayEvent = {
     OnEnable = 1,
     OnCustomAnimTime = 2,
 }
+
+---Places its node into the safe rectangle, and scales a background to cover the screen and a
+---fixed-width node to the reference width, whenever the manager's rectangle changes.
+---@class UISafeArea : Component
+---@field bgNode GameObject?
+---@field fixedWidthNode GameObject?
+---@field isBigBg boolean
+UISafeArea = {}
+
+function UISafeArea:Reset() end
+
+---The older background scaler: covers the root with the background, every frame.
+---@class UISafeAreaBefo : Component
+---@field bgNode GameObject?
+---@field rootNode GameObject?
+UISafeAreaBefo = {}
+
+---The one safe-area manager, on the interface root: the safe rectangle in interface units (centre
+---offset from the root's centre, and size), touch blockers over the margins, and a dirty flag for
+---the frames in which it changed. The device is asked again every 300 frames, and at once when the
+---orientation, the root's size or the custom rectangle changes.
+---@class UISafeAreaManager : Component
+---@field Instance UISafeAreaManager? The manager that took over last; none once it is destroyed.
+---@field SafeRect Rect
+---@field ScreenRect Rect
+---@field IsDirty boolean
+---@field useSimulateRoundCorner boolean
+---@field roundCornerRadius number
+---@field useSimulateSafeArea boolean
+---@field simulateLeft number
+---@field simulateTop number
+---@field simulateRight number
+---@field simulateBottom number
+---@field useLandscapeMaxSide boolean
+---@field usePortraitMaxSide boolean
+---@field ignoreWidthSide boolean
+---@field ignoreHeightSide boolean
+---@field raycastRoot GameObject?
+---@field raycastLeft GameObject?
+---@field raycastRight GameObject?
+---@field raycastBottom GameObject?
+---@field wxMenuButtonSize Vector2
+---@field useWxMenu boolean
+UISafeAreaManager = {}
+
+---The canvas scaler's reference size, or 1080 x 1917 without one.
+---@return number
+function UISafeAreaManager:GetCanvasScalerWidth() end
+
+---@return number
+function UISafeAreaManager:GetCanvasScalerHeight() end
+
+---Margins as fractions of the screen; they take effect in the next frame.
+---@param left number
+---@param bottom number
+---@param right number
+---@param top number
+function UISafeAreaManager:UseCustomRectInPercent(left, bottom, right, top) end
+
+function UISafeAreaManager:ClearCustomRectInPercent() end
+
+---Kept for scripts that call it; corners are drawn by `UIRoundCorner`.
+function UISafeAreaManager:CreateRoundCorner() end
+
+function UISafeAreaManager:CalcSafeRect() end
 
 ---A list for the engine's scroll view without recycling: it makes one object per item up front,
 ---readies the scroll view for one of four directions as the recycling list does, sizes the content
@@ -25879,10 +29550,34 @@ function UIScrollList:OnSrollValueChange(position) end
 ---@overload fun(): UIScrollListItemData
 UIScrollListItemData = {}
 
+---The engine's scrollbar with the kit's grey disabled look.
+---@class UIScrollbar : Scrollbar
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+UIScrollbar = {}
+
+function UIScrollbar:SetScrollbarStatusEditor() end
+
 ---One character slot that pops in when shown: from two to four times its size and transparent, to
 ---its own size and opaque.
 ---@class UISingleAnim : UIGlideAnim
 UISingleAnim = {}
+
+---The engine's slider with the kit's grey disabled look, and whole-number values that can be kept
+---off the minimum.
+---@class UISlider : Slider
+---@field SFXOnClick string
+---@field SFXOnClickDown string
+---@field SFXOnClickUp string
+---@field Disable boolean
+---@field backGround UIImage?
+---@field ReachMinValue boolean Off: a whole-number slider goes no lower than its minimum + 1.
+UISlider = {}
+
+---Applies the stored disabled state again.
+function UISlider:SetSliderStatusEditor() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -26088,7 +29783,7 @@ UITrend.Alignment = {
 ---@field position Vector3
 ---@field normal Vector3
 ---@field tangent Vector4
----@field color userdata
+---@field color Color32
 ---@field uv0 Vector4
 ---@field uv1 Vector4
 ---@field uv2 Vector4
@@ -26630,12 +30325,12 @@ function VertexHelper:Clear() end
 ---@overload fun(helper: VertexHelper?, vertex: UIVertex)
 ---@param helper VertexHelper?
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper.AddVert(helper, position, color, uv0) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 ---@param uv1 Vector4
 ---@param normal Vector3
@@ -26676,7 +30371,7 @@ function VertexHelper:GetUIVertexStream() end
 function VertexHelper:FillMesh(mesh) end
 
 ---@param position Vector3
----@param color userdata
+---@param color Color32
 ---@param uv0 Vector4
 function VertexHelper:AddVert(position, color, uv0) end
 
@@ -26916,6 +30611,13 @@ VolumeProfile = {}
 WXTouchEndHelper = {}
 
 function WXTouchEndHelper:SetValue() end
+
+---One side of a wall: the floor it belongs to and the direction it faces.
+---@class WallInfo
+---@field layer integer
+---@field dir integer
+---@overload fun(): WallInfo
+WallInfo = {}
 
 ---@class WayPointPathPlayableAsset : PlayableAsset
 ---@field wayPoints List<WayPointPathPlayableBehaviour.WayPoint>
@@ -27261,3 +30963,27 @@ ZQTexture2D = {}
 ---Scales textures on the device. Only its static member is used.
 ---@class tailor : Component
 tailor = {}
+
+---Hides or shows its wall object for the camera that its caller reports: a wall facing a direction
+---listed for the camera's direction is hidden on the camera's floor, while the camera is turned and
+---placed within the limits.
+---@class wallControl : Component
+---@field configInfo Map<integer, List<integer>> Camera direction (from 1) to the wall directions hidden from it.
+---@field m_rotateY number The largest camera rotation, and the largest distance, for which walls hide.
+---@field m_distance number
+---@field wallInfos List<WallInfo>
+wallControl = {}
+
+---Lists entry i under camera direction i + 1 where that direction has none yet, and replaces the
+---limits.
+---@param directions List<List<integer>>
+---@param rotateY number
+---@param distance number
+function wallControl:InitWall(directions, rotateY, distance) end
+
+---Shows or hides the object; a camera direction without a list leaves it as it is.
+---@param camLayer integer
+---@param camDir integer
+---@param rotatey number
+---@param distance number
+function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end
