@@ -5605,19 +5605,19 @@ CameraType = {
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(useAspect: boolean, aspect: Vector2): Vector2Int
----@return Vector2Int
+---@overload fun(useAspect: boolean, aspect: Vector2): userdata
+---@return userdata
 function CameraUtility.GetScreenSize() end
 
 ---@param aspect Vector2
----@return Vector2Int
+---@return userdata
 function CameraUtility.GetScreenAspectSize(aspect) end
 
 ---The largest size of the aspect ratio inside `size`.
 ---@overload fun(size: Vector2, aspect: Vector2): Vector2
----@param size Vector2Int
+---@param size userdata
 ---@param aspect Vector2
----@return Vector2Int
+---@return userdata
 function CameraUtility.GetAspectSize(size, aspect) end
 
 ---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
@@ -7366,43 +7366,6 @@ CustomMarker = {}
 ---@field pathToAnimatorNode string
 CustomSubAnimMark = {}
 
----The customisable materials of one material library, looked up by guid or name. A record without a
----guid (or name) never matches a lookup by it.
----@class DIYMaterialConfig : DataAsset
----@field materialLibTag string
----@field diyMaterialDatas List<DIYMaterialData>
-DIYMaterialConfig = {}
-
----The first record, in list order, whose guid equals `guid` byte for byte; none otherwise.
----@param guid string
----@return DIYMaterialData?
-function DIYMaterialConfig:GetData(guid) end
-
----The first record whose name equals `name` byte for byte; none otherwise.
----@param name string
----@return DIYMaterialData?
-function DIYMaterialConfig:GetDataByName(name) end
-
----A material that players may customise: its asset guid and name, and for each shader (or shader
----variant) the keywords and property values that the customisation sets. How keywords and values
----pair up is the business of the code that applies a record.
----@class DIYMaterialData
----@field guid string
----@field name string
----@field shaderDatas List<DIYMaterialData.ShaderData>
-DIYMaterialData = {}
-
----The first record for `tag`, compared byte for byte; none when there is none.
----@param tag string
----@return DIYMaterialData.ShaderData?
-function DIYMaterialData:GetShaderData(tag) end
-
----@class DIYMaterialData.ShaderData
----@field tag string
----@field keywords List<string>
----@field values List<string> Property values in text form.
-DIYMaterialData.ShaderData = {}
-
 ---The base of designer-set data kept outside scenes: tuning tables, item lists, dialogue settings.
 ---A subclass describes its stored fields, loads from a JSON document whose root is the asset, and
 ---is copied by `Instantiate`.
@@ -8772,31 +8735,6 @@ function EdgePanControl.IProxy:UnregCb() end
 ---@param mode integer
 function EdgePanControl.IProxy:SetMode(mode) end
 
----Outlines of point sets.
----@class EdgeUtil
-EdgeUtil = {}
-
----The convex outline by a gift-wrapping walk from the leftmost point; it ends with the start.
----@param points List<Vector2>
----@return List<Vector2>
-function EdgeUtil.CreateConvexOutside(points) end
-
----An outline that walks to near neighbours first, so it follows dents in the set.
----@param points List<Vector2>
----@return List<Vector2>
-function EdgeUtil.CreateConcaveOutside(points) end
-
----The centre followed by `count` points on a circle of `radius`.
----@param count integer
----@param radius number
----@return List<Vector2>
-function EdgeUtil.GetPolygonPoints(count, radius) end
-
----Every pixel with some alpha, column by column; none for a texture that cannot be read.
----@param texture Texture2D?
----@return List<Vector2>
-function EdgeUtil.GetPoints(texture) end
-
 ---The effect action that loads its template through the resource manager.
 ---@class EffectAction : EffectActionBase
 ---@field loadLowEffect boolean Load the low-detail variants of every effect.
@@ -9453,33 +9391,6 @@ function EventSystem:SetSelectedGameObject(selected) end
 ---@param selected GameObject?
 ---@param data BaseEventData?
 function EventSystem:SetSelectedGameObject(selected, data) end
-
----One finding: the text, where it sits and the screenshot that shows it.
----@class ExTextClass : Object
----@field key string
----@field str string
----@field path string
----@field screen string
----@field imgPath string
----@field exType integer
----@field rect Rect
----@field time string
----@overload fun(): ExTextClass
-ExTextClass = {}
-
----What a check found wrong with a text.
----@enum ExType
-ExType = {
-    None = -1,
-    Translation = 0,
-    NoShow = 1,
-    WordEx = 2,
-    NoEnough = 3,
-    VerticalText = 4,
-    SuperUIBox = 5,
-    TextRectOverride = 6,
-    Unknown = 7,
-}
 
 ---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
@@ -12847,41 +12758,6 @@ ImageDataTable = {}
 ---@field screenshotTime string?
 ---@field downloadUrl string?
 ImageDataTableRow = {}
-
----Convex polygon clipping and the point tests it rests on.
----@class ImageUtil
-ImageUtil = {}
-
----The overlap of two polygons as the convex outline of their crossings and of the corners of each
----inside the other; false, with an empty result, when either has fewer than 3 points or they do not
----overlap.
----@param poly1 List<Vector2>
----@param poly2 List<Vector2>
----@return boolean
----@return List<Vector2>
-function ImageUtil.PolygonClip(poly1, poly2) end
-
----Even-odd rule.
----@param point Vector2
----@param polygon List<Vector2>
----@return boolean
-function ImageUtil.Contains(point, polygon) end
-
----`a` lies between the bounds, in either order, with a small tolerance.
----@param a number
----@param x0 number
----@param x1 number
----@return boolean
-function ImageUtil.Between(a, x0, x1) end
-
----Where the segments p1-p2 and p3-p4 cross; false when they do not (or are parallel).
----@param p1 Vector2
----@param p2 Vector2
----@param p3 Vector2
----@param p4 Vector2
----@return boolean
----@return Vector2
-function ImageUtil.GetIntersection(p1, p2, p3, p4) end
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -16844,6 +16720,48 @@ MinMaxGradient = {}
 ---@return Color
 function MinMaxGradient:Evaluate(time, random) end
 
+---The hidden camera of one mirror: its texture, the reflection in the mirror's plane, and the
+---render under a mirrored view and an oblique projection whose near plane is the mirror.
+---@class MirrorCamera : Behaviour
+MirrorCamera = {}
+
+---A planar mirror on the surface's own object. While enabled it keeps a hidden camera that renders
+---the chosen layers, seen mirrored in the surface's plane, into a texture that the surface's
+---materials read as "_MirrorReflectionTexture"; the camera renders only in frames in which the
+---surface is visible to some camera.
+---@class MirrorSystem : Behaviour
+---@field s_maskLayerStr string Comma-separated layer names that every mirror takes as its mask when enabled; empty keeps each mirror's own.
+---@field s_EnableAllSystem boolean
+---@field MainCamera Camera?
+---@field m_MirrorCameraLayerMask integer
+---@field m_IsRenderSkybox boolean
+---@field EnableGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field LocalMirrorRtScale number
+---@field ClipPlaneOffset number How far the near plane is pushed off the mirror along its normal, in world units.
+---@field EnableRuntimeGuassBlurAll boolean
+---@field MirrorRTScale number
+---@field MirrorCameraLayerMask integer
+---@field IsRenderSkybox boolean
+MirrorSystem = {}
+
+---Stores the switch and applies it to every active and enabled mirror.
+---@param bEnable boolean
+function MirrorSystem.EnableAllSystem(bEnable) end
+
+---@param camera Camera?
+function MirrorSystem:ChangeMainCamera(camera) end
+
+---Makes a fresh mirror camera (true while enabled with a main camera) or releases it.
+---@param bEnable boolean
+---@return boolean
+function MirrorSystem:EnableSystem(bEnable) end
+
+function MirrorSystem:ResetMirrorReflectionMap() end
+
 ---Mixes its first two child cameras (virtual cameras on its child objects, in their order) by
 ---weight: `weight0` for the first, `weight1` for the second. The children are never shown on their
 ---own.
@@ -17369,21 +17287,6 @@ OperatingSystemFamily = {
 ---What an optimised model keeps: its skeleton and which child follows which bone.
 ---@class OptimizedHierarchy : Behaviour
 OptimizedHierarchy = {}
-
----Switches the overdraw view in while it lives: on waking it remembers the graphics settings' and
----the quality level's pipeline assets and, when it has an overdraw asset and a pipeline asset is in
----use, makes the overdraw asset both; when destroyed it puts the two back.
----@class OverDrawController : Behaviour
----@field m_OverDrawAsset RenderPipelineAsset?
----@field m_Asset RenderPipelineAsset?
----@field m_QualityAsset RenderPipelineAsset?
-OverDrawController = {}
-
----The overdraw view's renderer settings: the materials of the opaque and transparent draws.
----@class OverDrawRendererData : ScriptableRendererData
----@field overDrawQuad Material?
----@field overDrawTransparent Material?
-OverDrawRendererData = {}
 
 ---The kind of client, stored by name. `PC` is a local test client whose init and login succeed at
 ---once; `Android` and `IOS` use the account services with their parameter sets; `QKPC` is the
@@ -20026,19 +19929,6 @@ QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
     DOPT_Always = 2,
 }
 
----Meshes to outline as wireframes in an editor's scene view. There is no scene view here: the
----records load and can be edited, and nothing is drawn.
----@class QKDrawMeshWireSceneView : Behaviour
----@field RendererInfoList List<QKDrawMeshWireSceneView.DrawMeshWireInfo>
-QKDrawMeshWireSceneView = {}
-
----@class QKDrawMeshWireSceneView.DrawMeshWireInfo
----@field renderer Renderer?
----@field isSelect boolean
----@field isShow boolean
----@field mesh Mesh?
-QKDrawMeshWireSceneView.DrawMeshWireInfo = {}
-
 ---A separable gaussian blur of a target: the kernel (offsets and weights per tap) for a target size
 ---goes to the blur material, and two blits through a temporary buffer blur along x, then along y.
 ---The kernel arrays are made once per size and rewritten in place.
@@ -20123,6 +20013,25 @@ QKLiquidImitate.QKPendulumPhysicsData = {}
 ---@field SuspendedLocalPos Vector3 A world-space offset from the container, taken when enabled.
 QKLiquidImitate.QKSuspendedData = {}
 
+---Makes the renderer of mirror cameras: the layers they draw, the stencil override and whether the
+---mirror's own shader passes are drawn in place of the scene's.
+---@class QKMirrorForwardRendererData : ScriptableRendererData
+---@field postProcessData Object?
+---@field shaders QKMirrorForwardRendererData.ShaderResources
+---@field opaqueLayerMask integer
+---@field transparentLayerMask integer
+---@field defaultStencilState StencilStateData
+---@field useSRPMirrorShaderPass boolean
+QKMirrorForwardRendererData = {}
+
+---@class QKMirrorForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKMirrorForwardRendererData.ShaderResources
+QKMirrorForwardRendererData.ShaderResources = {}
+
 ---On a mirror's hidden camera: whether and how the mirror image is softened.
 ---@class QKMirrorForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableGuassBlur boolean
@@ -20192,23 +20101,6 @@ function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
 ---@field defaultStencilState StencilStateData
 ---@field shadowTransparentReceive boolean
 QKRendererSettings = {}
-
----A renderer whose bounds may bound screen-space shadows, registered while enabled.
----@class QKSSShadowAABB : Behaviour
----@field m_render Renderer?
-QKSSShadowAABB = {}
-
----The renderer is set and was visible in the last cull.
----@return boolean
-function QKSSShadowAABB:IsVaild() end
-
----The renderer's world bounds.
----@return Bounds
-function QKSSShadowAABB:GetBounds() end
-
----The bounds of every registered, valid component, in registration order; rebuilt on each call.
----@return List<Bounds>
-function QKSSShadowAABB.GetQKSSShadowBoundsList() end
 
 ---The adapter of an on-screen scene camera: binds it to the scene renderer and holds the scripts'
 ---render switches (scene texture size and scale, HDR, anti-aliasing, copies).
@@ -20862,28 +20754,6 @@ RandomMoveController = {}
 ---@field uvRect Rect
 RawImage = {}
 
----A flipbook: steps the texture rectangle of the raw image on the same object through the cells of
----a sprite sheet over `duration`, from the top-left cell rightwards and row by row downwards;
----backwards when `speed` is negative, once or in a loop.
----@class RawImagePlayer : Behaviour
----@field duration number
----@field size Vector2Int Columns and rows.
----@field loop boolean Wraps around at the ends, and starts playing on waking.
----@field speed number
----@field total integer Cells used, when above 0.
----@field time number
----@field invertPlay boolean
----@field isPlaying boolean
-RawImagePlayer = {}
-
----Starts from the first cell, or from the end when playing backwards once.
-function RawImagePlayer:Play() end
-
-function RawImagePlayer:Stop() end
-
----@param time number
-function RawImagePlayer:SetTime(time) end
-
 ---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
@@ -21034,7 +20904,7 @@ RectAnchor = {
 ---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness Vector2Int The softness of the edges in canvas units, horizontal and vertical.
+---@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
 ---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
@@ -21700,26 +21570,6 @@ RendererMaterialQualityLodControl = {}
 ---@overload fun(): RendererMaterialQualityLodControl.LodItem
 RendererMaterialQualityLodControl.LodItem = {}
 
----Writes a texture's pixels (a render texture's, typically) to a TGA file at the end of the current
----frame, through a short-lived component on a scene object of its own. The file holds TGA data
----whatever extension the path has. A failed write still releases the temporary target and restores
----the active one before the error is logged with the path.
----@class RendererTextureSave : Behaviour
----@field rtt Texture?
----@field path string
-RendererTextureSave = {}
-
----Saves `texture` to `path` at the end of this frame; a missing texture or an empty path does
----nothing.
----@param texture Texture?
----@param path string
-function RendererTextureSave.Save(texture, path) end
-
----Takes the texture and path and starts the end-of-frame save.
----@param texture Texture?
----@param path string
-function RendererTextureSave:SaveRTT(texture, path) end
-
 ---The shader state that belongs to no single camera, profile or scene: the colour transform, the
 ---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
 ---characters drawn by render-texture cameras), the steering of the character main light while its
@@ -22249,79 +22099,11 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker. A tester's tool sets the switches and calls `CheckScreen` with a
----screen's object: every text under it that is untranslated for the locale, shows nothing, lacks a
----glyph, does not fit, runs wrongly in a tall box or bursts out of the image behind it becomes a
----record; the screen is captured with the findings framed in red, and the records go into an XML
----file beside the screenshots, under the persistent data folder.
+---The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
+---coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
+---texture.
 ---@class RunTimeTextExceptionTool
----@field gCollect boolean
----@field gTranslation boolean
----@field gVertical boolean
----@field gSuperUI boolean
----@field m_exData List<ExTextClass?>
----@field m_checkedScreens List<string>
----@field rootPath string
----@field photoPath string
----@field xmlPath string
 RunTimeTextExceptionTool = {}
-
----For scripts: (result, texture, file).
----@param obj GameObject?
----@param uiName string
----@param force boolean
----@return { Item1: integer, Item2: Texture2D?, Item3: string }
-function RunTimeTextExceptionTool.CheckScreen(obj, uiName, force) end
-
----@param exType integer
----@return string
-function RunTimeTextExceptionTool.GetExString(exType) end
-
----The screenshot's file for a screen name at a local time "yyyy-MM-dd-HHmmss".
----@param screen string
----@param time string
----@return string
-function RunTimeTextExceptionTool.ScreenshotFile(screen, time) end
-
----@param text UIText?
----@return ExType
-function RunTimeTextExceptionTool.CheckTextRectOverride(text) end
-
----@param text UIText?
----@return Rect
-function RunTimeTextExceptionTool.GetUITextRect(text) end
-
----@param a Rect
----@param b Rect
----@return Rect
-function RunTimeTextExceptionTool.Intersect(a, b) end
-
----@param uitext UIText?
----@param text string
----@return boolean
-function RunTimeTextExceptionTool.GetIsTranslateForLocal(uitext, text) end
-
-function RunTimeTextExceptionTool.SetRunTimeTranslateFlag() end
-
----@param str string
----@return string
-function RunTimeTextExceptionTool.RemoveAllRichText(str) end
-
----@param str string
----@return boolean
-function RunTimeTextExceptionTool.CheckChineseString(str) end
-
----@param str string
----@return boolean
-function RunTimeTextExceptionTool.checkString(str) end
-
----@return boolean
-function RunTimeTextExceptionTool.ExportReference() end
-
----@param screen string
----@param oldPath string
----@return Texture2D?
-function RunTimeTextExceptionTool.LoadCurScreen(screen, oldPath) end
 
 ---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
 ---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
@@ -22877,16 +22659,6 @@ SRPWeatherReflection.SRPWeatherReflectionData = {}
 ---@field weatherProfile SRPWeatherProfile?
 SRPWeatherSetup = {}
 
----Holds shader variant collections and compiles one, or all, when the scripts ask, so that their
----variants do not stall the first frame that draws them. It does nothing by itself.
----@class SVCWarnUp : Behaviour
----@field SVCArray List<ShaderVariantCollection?>
-SVCWarnUp = {}
-
----Warms up collection `index`; -1 warms up every one in order; any other index does nothing.
----@param index integer
-function SVCWarnUp:DoWarnUp(index) end
-
 ---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
 ---screen in the device's natural portrait orientation. Without a native layer every call fails,
 ---which reads as no paddings: the full screen.
@@ -23057,6 +22829,88 @@ function SceneManager.MoveGameObjectToScene(object, scene) end
 ---@param object Object?
 function SceneManager.DontDestroyOnLoad(object) end
 
+---The root of a playable 3D scene, through which scripts reach it: its main camera and light,
+---content roots and named objects, the day and night variants, shadows, mirrors, glass and
+---post-processing settings. Every operation does nothing when the field it acts on is empty.
+---@class SceneModule : Behaviour
+---@field day Transform?
+---@field night Transform?
+---@field mainCamera Camera?
+---@field senseroot GameObject?
+---@field creatureroot GameObject?
+---@field points Transform?
+---@field _cameraData CameraPipelineData?
+---@field _runtimeData QKSceneForwardRendererRuntimeData?
+---@field _volume Volume?
+---@field mianLight Light?
+---@field vCamRoot Transform?
+---@field _glassGameObject List<GameObject?>
+---@field _renderer List<Renderer?>
+---@field mirrors List<MirrorSystem?>
+SceneModule = {}
+
+---@return Camera?
+function SceneModule:GetMainCamera() end
+
+---@return Light?
+function SceneModule:GetMainLight() end
+
+---@return GameObject?
+function SceneModule:GetSenseroot() end
+
+---@return GameObject?
+function SceneModule:GetCreatureroot() end
+
+---@return Transform?
+function SceneModule:GetVCamRoot() end
+
+---@return Transform?
+function SceneModule:GetPointsTran() end
+
+---The descendant at a name or slash-separated path, or none.
+---@param name string
+---@return Transform?
+function SceneModule:GetTransformByName(name) end
+
+---The component of exactly `type` on that descendant, or none.
+---@param name string
+---@param type table
+---@return Component?
+function SceneModule:GetComponeByName(name, type) end
+
+function SceneModule:LoadLightmap() end
+
+---@param active boolean
+function SceneModule:SetDayState(active) end
+
+---@param active boolean
+function SceneModule:SetNightState(active) end
+
+---@param obj GameObject?
+function SceneModule:SetCameraShadowByTarget(obj) end
+
+---Distance mode; a positive distance caps the shadows at it, else the cap is off.
+---@param maxDis number
+function SceneModule:SetCameraShadowByDistance(maxDis) end
+
+---@param shadowNum integer
+function SceneModule:SetShadowNum(shadowNum) end
+
+---Switches every mirror, not only this scene's.
+---@param enable boolean
+function SceneModule:SetMirrorsState(enable) end
+
+---@param camera Camera?
+function SceneModule:ChangeMirrorsCamera(camera) end
+
+---@param isShow boolean
+function SceneModule:GlassShowOrHidden(isShow) end
+
+---The first effect of the volume's profile of exactly `type`, or none.
+---@param type table
+---@return VolumeComponent?
+function SceneModule:GetEffectSettingss(type) end
+
 ---Turns the engine's variable frame time into a counter of logical frames of a fixed length, for
 ---script-driven scenes: `UpdateFrame` is called once per logical frame, several times in one engine
 ---frame when that frame took longer than a step.
@@ -23166,15 +23020,6 @@ ScreenOrientation = {
     LandscapeRight = 4,
     AutoRotation = 5,
 }
-
----A development aid: renders `cropCamera` into a target of its own, made at start with the screen's
----size (it does not follow later resizes), and writes it as "Screenshot.png" in the application's
----data folder when the space key goes down.
----@class ScreenShotRTT : Behaviour
----@field cropCamera Camera?
----@field renderTexture RenderTexture?
----@field texture2D Texture2D?
-ScreenShotRTT = {}
 
 ---Where touches become gestures for the rest of the game: each frame its parser reads the virtual
 ---input's touches, and the service raises one static event per gesture and state, for the scene
@@ -24132,54 +23977,6 @@ ShaderPropertyType = {
     Texture = 4,
     Int = 5,
 }
-
----The controller of the shader performance scene: from its sliders it picks the material that the
----target object shows, sizes the scene cameras' render textures and sets the global shader level of
----detail. The read-outs are for the test display.
----@class ShaderTestLogic : Behaviour
----@field profile SRPWeatherProfile? Applied once at start, when set.
----@field materials List<Material?>
----@field target GameObject?
----@field m_matIndex number 0 ..
----@field m_screenScale number Never below 0.25.
----@field m_shaderLod integer 1 ..
----@field matIndex integer
----@field _matIndex integer The material last applied; -1 before the first.
----@field screenScale number
----@field _matName string
----@field _shaderName string
----@field screenSize integer
-ShaderTestLogic = {}
-
----A list of shader variants, each a shader and the keywords it is drawn with, that can be compiled
----ahead of use: `WarmUp` builds their programs now, so that the first frame that draws one does not
----stall on the compiler.
----@class ShaderVariantCollection : Object
----@field variants List<ShaderVariantCollection.ShaderVariant>
----@field variantCount integer
----@field shaderCount integer The distinct shaders among the variants.
----@field isWarmedUp boolean Whether every variant was built by the last `WarmUp` with the current context.
-ShaderVariantCollection = {}
-
----Adds a variant unless it is there already; false for a missing shader or a repeat.
----@param variant ShaderVariantCollection.ShaderVariant
----@return boolean
-function ShaderVariantCollection:Add(variant) end
-
----@param variant ShaderVariantCollection.ShaderVariant
----@return boolean
-function ShaderVariantCollection:Contains(variant) end
-
-function ShaderVariantCollection:Clear() end
-
----Builds the program of every pass of each variant's shader (its active sub-shader) for the
----variant's keywords, on top of the global keywords in force.
-function ShaderVariantCollection:WarmUp() end
-
----@class ShaderVariantCollection.ShaderVariant
----@field shader Shader?
----@field keywords List<string>
-ShaderVariantCollection.ShaderVariant = {}
 
 ---@enum ShadowCastingMode
 ShadowCastingMode = {
@@ -27665,23 +27462,6 @@ TransparencySortMode = {
 ---@overload fun(): TrendInfo
 TrendInfo = {}
 
----Ear-clipping triangulation of a simple polygon.
----@class Triangulator
----@overload fun(points: List<Vector2>): Triangulator
-Triangulator = {}
-
----Index triples into the points; those found so far when the polygon never closes.
----@return List<integer>
-function Triangulator:Triangulate() end
-
----A fan around point 0 over the ring 1..n-1.
----@return List<integer>
-function Triangulator:TriangulatePolygon() end
-
----Signed: positive when the points run counter-clockwise.
----@return number
-function Triangulator:Area() end
-
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
 ---@field m_Items List<TriggerBoolValuesOnGameObjectActive.Item>
@@ -29460,93 +29240,11 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
----Plays a video through a video player on an interface template, passes the player's events on to a
----script callback and, when the video finishes or is stopped, applies an end action.
----@class UIMediaPlayer : Behaviour
----@field mediaPlayer VideoPlayer?
----@field location VideoPlayer.FileLocation
----@field path string
----@field autoPlay boolean
----@field autoResume boolean Kept for templates; playback does not read it.
----@field endAction UIMediaPlayer.EndAction
----@field m_isStop boolean
----@field OnMedioPlayerEventDelegate (fun(arg1: integer, arg2: integer))? (event type, error code), as the video player numbers them.
-UIMediaPlayer = {}
-
----Opens `videoPath` and plays it at once; a file that cannot be opened reaches the callback as an
----error (6) with the code for a failed load (100), and nothing else happens.
----@param videoPath string
-function UIMediaPlayer:Play(videoPath) end
-
-function UIMediaPlayer:Pause() end
-
-function UIMediaPlayer:Resume() end
-
----Stops and applies the end action, unless already stopped.
-function UIMediaPlayer:Stop() end
-
-function UIMediaPlayer:Close() end
-
----Where the video player's events are wired on the template.
----@param player Object?
----@param eventType integer
----@param errorCode integer
-function UIMediaPlayer:OnMediaPlayerEvent(player, eventType, errorCode) end
-
----@enum UIMediaPlayer.EndAction
-UIMediaPlayer.EndAction = {
-    Repeat = 0,
-    Stop = 1,
-    Hide = 2,
-    Close = 3,
-}
-
 ---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
 ---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
 ---nothing.
 ---@class UIMeshEffect : BaseMeshEffect
 UIMeshEffect = {}
-
----Draws its `UIImage` as the polygon of `mask`; rebuilt when its pose or the mask's moves.
----@class UIMeshImage : UIMeshModifierBase
----@field lastMaskPos Vector3
----@field lastMaskRot Quaternion
----@field lastMaskScale Vector3
----@field image UIImage?
-UIMeshImage = {}
-
----The authored polygon that the mesh images below it draw in place of their quads.
----@class UIMeshMask : Component
----@field triangles List<integer>
----@field vertices List<Vector2>
----@field len integer
----@field radii number
----@field image UIImage?
----@field polygon2d PolygonCollider2D?
-UIMeshMask = {}
-
----A round mask: a ring of `len` points of radius `radii` around the centre, as a fan.
-function UIMeshMask:CreateMeshMaskByPolygon() end
-
----The outline of the opaque pixels of `image`'s picture, centred on the object.
-function UIMeshMask:CreateMeshMaskByImage() end
-
----The corners of `polygon2d`.
-function UIMeshMask:CreateMeshMaskByPolygonCollider2D() end
-
----What both mesh modifiers share: the pose watch and the polygon put in place of the quad.
----@class UIMeshModifierBase : BaseMeshEffect
----@field mask UIMeshMask?
----@field isRebuildMeshMask boolean
----@field lastPos Vector3
----@field lastRot Quaternion
----@field lastScale Vector3
-UIMeshModifierBase = {}
-
----Draws its `UIRawImage` as the polygon of `mask`; rebuilt when its own pose changes.
----@class UIMeshRawImage : UIMeshModifierBase
----@field image UIRawImage?
-UIMeshRawImage = {}
 
 ---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
 ---image's sprite and colour, and its first child's text colour), the others that of the hidden
@@ -30361,15 +30059,6 @@ Vector2Event = {}
 ---@param argument Vector2
 function Vector2Event:Invoke(argument) end
 
----A 2D vector of integers: grid cells, pixel positions and sizes. Arithmetic wraps on overflow, and
----dividing by zero raises `ArgumentError`.
----@class Vector2Int
----@field x integer
----@field y integer
----@overload fun(): Vector2Int
----@overload fun(x: integer, y: integer): Vector2Int
-Vector2Int = {}
-
 ---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
 ---@field x number
@@ -30707,60 +30396,6 @@ VerticalLayoutGroup = {}
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
-}
-
----Plays a video file into a texture that a raw interface image shows. The file is read and decoded
----on a thread of its own into a few reused frames; the main thread shows the frame that is due by
----the player's own clock, which advances with the game's frame time.
----@class VideoPlayer : Behaviour
----@field m_TargetImage RawImage?
----@field isPlaying boolean
----@field isOpen boolean
----@field time number Seconds from the start of the video.
----@field duration number Seconds; 0 when not known.
----@field width integer
----@field height integer
----@field texture Texture2D?
----@field path string
-VideoPlayer = {}
-
----Opens a file and reads its streams; false, with nothing raised, when it cannot be opened.
----@param location VideoPlayer.FileLocation
----@param path string
----@param autoPlay boolean
----@return boolean
-function VideoPlayer:OpenMedia(location, path, autoPlay) end
-
-function VideoPlayer:Play() end
-
-function VideoPlayer:Pause() end
-
----Stops and goes back to the start.
-function VideoPlayer:Stop() end
-
----Ends the decoding thread and lets go of the file.
-function VideoPlayer:CloseMedia() end
-
----The numbers that event handlers receive.
----@enum VideoPlayer.EventType
-VideoPlayer.EventType = {
-    MetaDataReady = 0,
-    ReadyToPlay = 1,
-    Started = 2,
-    FirstFrameReady = 3,
-    FinishedPlaying = 4,
-    Closing = 5,
-    Error = 6,
-    Stalled = 8,
-    Unstalled = 9,
-    ResolutionChanged = 10,
-}
-
----How a path is resolved. The values are those of stored templates.
----@enum VideoPlayer.FileLocation
-VideoPlayer.FileLocation = {
-    AbsolutePath = 0,
-    RelativeToStreamingAssetsFolder = 1,
 }
 
 ---A named axis that on-screen controls and scripts set in place of a device.

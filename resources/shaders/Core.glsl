@@ -16,6 +16,21 @@ uniform vec4 _ScreenParams;
 // Seconds: t / 20, t, 2t, 3t.
 uniform vec4 _Time;
 
+// The world direction, unnormalised, of the view ray through a point of the screen (-1..1). A
+// perspective ray is read from the projection's x and y rows alone, so that it does not follow a
+// moved near plane (a mirror's is the mirror); every corner's ray has the same length along the
+// view, so that it interpolates across a triangle.
+vec3 ViewRayDirection(vec2 ndc) {
+    mat4 p = vantor_MatrixP;
+    if (p[3][3] == 1.0) {
+        vec4 far = vantor_MatrixInvVP * vec4(ndc, 1.0, 1.0);
+        return far.xyz / far.w - _WorldSpaceCameraPos;
+    }
+    vec3 view = vec3((ndc.x + p[2][0] - p[3][0]) / p[0][0], (ndc.y + p[2][1] - p[3][1]) / p[1][1],
+                     -1.0);
+    return mat3(vantor_MatrixInvV) * view;
+}
+
 #ifdef VERTEX
 in vec3 a_Position;
 in vec3 a_Normal;

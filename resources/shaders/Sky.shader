@@ -28,8 +28,7 @@ out vec3 v_Direction;
 void main() {
     // A full-screen triangle at the far plane; each corner looks along its view ray.
     vec4 clip = vec4(a_Position.xy, 1.0, 1.0);
-    vec4 far = vantor_MatrixInvVP * clip;
-    v_Direction = far.xyz / far.w - _WorldSpaceCameraPos;
+    v_Direction = ViewRayDirection(clip.xy);
     gl_Position = clip;
 }
 #endif

@@ -252,6 +252,37 @@ std::vector<Vector3> Camera::CalculateFrustumCorners(Rect viewport, float z) con
     return corners;
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    if (&other == this) {
+        return;
+    }
+    depth = other.depth;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    cullingMask = other.cullingMask;
+    eventMask = other.eventMask;
+    cameraType = other.cameraType;
+    transparencySortMode = other.transparencySortMode;
+    allowHDR = other.allowHDR;
+    allowMSAA = other.allowMSAA;
+    useOcclusionCulling = other.useOcclusionCulling;
+    layerCullDistances = other.layerCullDistances;
+    m_FieldOfView = other.m_FieldOfView;
+    m_Orthographic = other.m_Orthographic;
+    m_OrthographicSize = other.m_OrthographicSize;
+    m_Near = other.m_Near;
+    m_Far = other.m_Far;
+    m_Rect = other.m_Rect;
+    m_Aspect = other.m_Aspect;
+    m_TargetTexture = other.m_TargetTexture;
+    m_WorldToCamera = other.m_WorldToCamera;
+    m_Projection = other.m_Projection;
+    if (transform() && other.transform()) {
+        transform()->SetPositionAndRotation(other.transform()->position(),
+                                            other.transform()->rotation());
+    }
+}
+
 void Camera::Render() {
     if (!gameObject()) {
         return;

@@ -102,6 +102,10 @@ public:
     /// Draws this camera now, into its target.
     void Render();
 
+    /// Takes every setting of `other` (clear, background, masks, projection, viewport, target,
+    /// the view and projection overrides) and the world pose of its transform.
+    void CopyFrom(const Camera& other);
+
     /// The first enabled camera tagged "MainCamera"; null when there is none.
     static Camera* main();
     /// The camera being drawn, during its drawing; null otherwise.

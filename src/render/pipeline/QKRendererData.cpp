@@ -1,6 +1,7 @@
 #include "render/pipeline/QKRendererData.h"
 
 #include "engine/reflect/Registry.h"
+#include "render/pipeline/QKMirrorForwardRenderer.h"
 #include "render/pipeline/QKSceneForwardRenderer.h"
 #include "render/pipeline/QKUIForwardRenderer.h"
 
@@ -30,6 +31,10 @@ std::unique_ptr<ScriptableRenderer> QKRTSceneForwardRendererData::Create() {
 
 std::unique_ptr<ScriptableRenderer> QKUIForwardRendererData::Create() {
     return std::make_unique<QKUIForwardRenderer>(*this);
+}
+
+std::unique_ptr<ScriptableRenderer> QKMirrorForwardRendererData::Create() {
+    return std::make_unique<QKMirrorForwardRenderer>(*this);
 }
 
 void Describe(TypeBuilder<StencilStateData>& type) {
@@ -64,6 +69,16 @@ void Describe(TypeBuilder<QKCommonForwardRendererData::ShaderResources>& type) {
 
 void Describe(TypeBuilder<QKUIForwardRendererData::ShaderResources>& type) {
     DescribeShaders(type);
+}
+
+void Describe(TypeBuilder<QKMirrorForwardRendererData::ShaderResources>& type) {
+    using S = QKMirrorForwardRendererData::ShaderResources;
+    const uint32_t f = Stored | Script;
+    type.Field("blitPS", &S::blitPS, f)
+        .Field("samplingPS", &S::samplingPS, f)
+        .Field("fallbackErrorPS", &S::fallbackErrorPS, f)
+        .Field("GuassBlurShader", &S::GuassBlurShader, f)
+        .Constructor<>();
 }
 
 void QKRendererSettings::Describe(TypeBuilder<QKRendererSettings>& type) {
@@ -102,6 +117,25 @@ void QKRTSceneForwardRendererData::Describe(TypeBuilder<QKRTSceneForwardRenderer
 void QKUIForwardRendererData::Describe(TypeBuilder<QKUIForwardRendererData>& type) {
     type.Base<QKRendererSettings>().Field("shaders", &QKUIForwardRendererData::shaders,
                                           Stored | Script);
+}
+
+void QKMirrorForwardRendererData::Describe(TypeBuilder<QKMirrorForwardRendererData>& type) {
+    using D = QKMirrorForwardRendererData;
+    const uint32_t f = Stored | Script;
+    type.Base<ScriptableRendererData>()
+        .Field("postProcessData", &D::postProcessData, f)
+        .Field("shaders", &D::shaders, f)
+        .Field("m_OpaqueLayerMask", &D::m_OpaqueLayerMask, Stored)
+        .Field("m_TransparentLayerMask", &D::m_TransparentLayerMask, Stored)
+        .Field("m_DefaultStencilState", &D::m_DefaultStencilState, Stored)
+        .Field("m_UseSRPMirrorShaderPass", &D::m_UseSRPMirrorShaderPass, Stored)
+        .Property("opaqueLayerMask", &D::opaqueLayerMask, &D::SetOpaqueLayerMask, Script)
+        .Property("transparentLayerMask", &D::transparentLayerMask, &D::SetTransparentLayerMask,
+                  Script)
+        .Property("defaultStencilState", &D::defaultStencilState, &D::SetDefaultStencilState,
+                  Script)
+        .Property("useSRPMirrorShaderPass", &D::useSRPMirrorShaderPass,
+                  &D::SetUseSRPMirrorShaderPass, Script);
 }
 
 } // namespace Vantor

@@ -105,8 +105,53 @@ public:
     std::unique_ptr<ScriptableRenderer> Create() override;
 };
 
+/// Makes the renderer of mirror cameras: the layers they draw, the stencil override and whether
+/// the mirror's own shader passes are drawn in place of the scene's.
+class QKMirrorForwardRendererData final : public ScriptableRendererData {
+public:
+    struct ShaderResources {
+        Ref<Shader> blitPS;
+        Ref<Shader> samplingPS;
+        Ref<Shader> fallbackErrorPS;
+        Ref<Shader> GuassBlurShader;
+    };
+    static void Describe(TypeBuilder<QKMirrorForwardRendererData>& type);
+
+    Ref<Object> postProcessData;
+    ShaderResources shaders;
+
+    int opaqueLayerMask() const noexcept { return m_OpaqueLayerMask; }
+    void SetOpaqueLayerMask(int mask) {
+        SetDirty();
+        m_OpaqueLayerMask = mask;
+    }
+    int transparentLayerMask() const noexcept { return m_TransparentLayerMask; }
+    void SetTransparentLayerMask(int mask) {
+        SetDirty();
+        m_TransparentLayerMask = mask;
+    }
+    const StencilStateData& defaultStencilState() const noexcept { return m_DefaultStencilState; }
+    void SetDefaultStencilState(const StencilStateData& state) {
+        SetDirty();
+        m_DefaultStencilState = state;
+    }
+    bool useSRPMirrorShaderPass() const noexcept { return m_UseSRPMirrorShaderPass; }
+    void SetUseSRPMirrorShaderPass(bool use) {
+        SetDirty();
+        m_UseSRPMirrorShaderPass = use;
+    }
+
+    int m_OpaqueLayerMask = -1;
+    int m_TransparentLayerMask = -1;
+    StencilStateData m_DefaultStencilState;
+    bool m_UseSRPMirrorShaderPass = true;
+
+    std::unique_ptr<ScriptableRenderer> Create() override;
+};
+
 void Describe(TypeBuilder<QKCommonForwardRendererData::ShaderResources>& type);
 void Describe(TypeBuilder<QKUIForwardRendererData::ShaderResources>& type);
+void Describe(TypeBuilder<QKMirrorForwardRendererData::ShaderResources>& type);
 
 /// The built-in shader that stands in for one a renderer data leaves empty.
 Shader* ShaderOrBuiltin(const Ref<Shader>& shader, std::string_view builtin);

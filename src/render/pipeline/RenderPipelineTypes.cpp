@@ -168,6 +168,8 @@ void RegisterRenderPipelineTypes() {
     registry.Register<QKSceneForwardRendererData>();
     registry.Register<QKRTSceneForwardRendererData>();
     registry.Register<QKUIForwardRendererData>();
+    registry.Register<QKMirrorForwardRendererData::ShaderResources>();
+    registry.Register<QKMirrorForwardRendererData>();
     registry.Register<QKGuassBlurTool>();
     registry.Register<QKCameraRenderManager>();
     registry.Register<QKSceneCamera>();

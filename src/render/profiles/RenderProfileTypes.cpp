@@ -15,11 +15,13 @@
 #include "render/profiles/SRPSceneItemSH.h"
 #include "render/profiles/SRPTonemappingProfile.h"
 #include "render/profiles/SRPWeatherProfile.h"
+#include "render/profiles/SceneModule.h"
+#include "render/reflection/RenderReflectionTypes.h"
 
 namespace Vantor {
 
 void RegisterRenderProfileTypes() {
-    RegisterRenderPipelineTypes();
+    RegisterRenderReflectionTypes();
     auto& registry = Registry::Instance();
     registry.Register<SRPTonemappingProfile>();
     registry.Register<SRPInvertLutProfile>();
@@ -48,6 +50,7 @@ void RegisterRenderProfileTypes() {
     registry.Register<QKLiquidImitate>();
     registry.Register<GlobalLodObjects::ExportedLodObjects>();
     registry.Register<GlobalLodObjects>();
+    registry.Register<SceneModule>();
     registry.Register<SRPSceneItemSHProfile>();
     registry.Register<SRPSceneItemSHSetup>();
     registry.Register<FrustumShadow>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Quaternion.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
@@ -93,6 +94,33 @@ TEST_F(CameraMath, ViewAndProjectionCanBeOverridden) {
     m_Object->transform()->SetPosition({50, 50, 50});
     EXPECT_TRUE(Close(camera->WorldToScreenPoint({0, 0, 15}), {160, 120, 20}))
         << "an overridden view ignores the transform";
+}
+
+TEST_F(CameraMath, ACopyTakesTheSettingsOverridesAndPose) {
+    Camera* source = Make(false, Rect(0.1f, 0.2f, 0.5f, 0.5f));
+    Ref<GameObject> sourceObject = m_Object;
+    source->SetFieldOfView(40.0f);
+    source->SetNearClipPlane(0.5f);
+    source->SetFarClipPlane(80.0f);
+    source->SetAspect(2.0f);
+    source->cullingMask = 6;
+    source->clearFlags = CameraClearFlags::SolidColor;
+    source->SetProjectionMatrix(Matrix4x4::Ortho(-1, 1, -1, 1, 0.1f, 10.0f));
+    sourceObject->transform()->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 90, 0));
+
+    Camera* copy = Make(true);
+    copy->CopyFrom(*source);
+    EXPECT_FALSE(copy->orthographic());
+    EXPECT_FLOAT_EQ(copy->fieldOfView(), 40.0f);
+    EXPECT_FLOAT_EQ(copy->nearClipPlane(), 0.5f);
+    EXPECT_FLOAT_EQ(copy->farClipPlane(), 80.0f);
+    EXPECT_FLOAT_EQ(copy->aspect(), 2.0f);
+    EXPECT_EQ(copy->rect(), source->rect());
+    EXPECT_EQ(copy->cullingMask, 6);
+    EXPECT_EQ(copy->clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_EQ(copy->projectionMatrix(), source->projectionMatrix());
+    EXPECT_TRUE(Close(m_Object->transform()->position(), {1, 2, 3}));
+    EXPECT_TRUE(Close(m_Object->transform()->forward(), sourceObject->transform()->forward()));
 }
 
 TEST_F(CameraMath, RenderOnDemandDrawsIntoTheTargetTexture) {
