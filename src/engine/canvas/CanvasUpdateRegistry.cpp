@@ -70,8 +70,9 @@ struct RegistryState {
 };
 
 RegistryState& State() {
-    static RegistryState state;
-    return state;
+    // Never destroyed: elements that outlive it at exit still leave their queues.
+    static RegistryState* state = new RegistryState();
+    return *state;
 }
 
 int Depth(ICanvasElement* element) {
@@ -119,6 +120,13 @@ bool CanvasUpdateRegistry::TryRegisterCanvasElementForGraphicRebuild(ICanvasElem
         return false;
     }
     return state.graphics.Add(element);
+}
+
+ICanvasElement::~ICanvasElement() {
+    RegistryState& state = State();
+    if (m_QueuedForLayout || m_QueuedForGraphics || state.layout.active || state.graphics.active) {
+        CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
+    }
 }
 
 void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement* element) {

@@ -38,7 +38,9 @@ enum class CanvasUpdate {
 class ICanvasElement {
 public:
     static void Describe(TypeBuilder<ICanvasElement>& type);
-    virtual ~ICanvasElement() = default;
+    /// Leaves the rebuild queue, so that an element that a subclass forgot to take out is never
+    /// rebuilt after it is gone.
+    virtual ~ICanvasElement();
     virtual void Rebuild(CanvasUpdate executing) = 0;
     virtual void LayoutComplete() {}
     virtual void GraphicUpdateComplete() {}
