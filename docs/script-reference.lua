@@ -3449,9 +3449,9 @@ function BindableActionManager.ActionGameObject(target, action, value) end
 ---@field isEmpty boolean
 BindableAssetProperty = {}
 
----@param arg1 string
----@param arg2 Object?
-function BindableAssetProperty:Set(arg1, arg2) end
+---@param key string
+---@param value Object?
+function BindableAssetProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -3483,7 +3483,6 @@ function BindableAssetProperty:GetValueKeys() end
 ---@return List<string>
 function BindableAssetProperty:GetListenerKeys() end
 
----Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableAssetProperty:Clear() end
 
 function BindableAssetProperty:ClearListener() end
@@ -3500,9 +3499,11 @@ function BindableAssetProperty:ClearValue(makeChange) end
 ---@field isEmpty boolean
 BindableBoolProperty = {}
 
----@param arg1 string
----@param arg2 boolean
-function BindableBoolProperty:Set(arg1, arg2) end
+---Stores the value; an empty key or an equal value does nothing, anything else notifies (new value,
+---old value or the default, key).
+---@param key string
+---@param value boolean
+function BindableBoolProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -3555,9 +3556,11 @@ function BindableBoolProperty:ClearValue() end
 ---@field isEmpty boolean
 BindableColorProperty = {}
 
----@param arg1 string
----@param arg2 Color
-function BindableColorProperty:Set(arg1, arg2) end
+---Stores the value; an empty key or an equal value does nothing, anything else notifies (new value,
+---old value or the default, key).
+---@param key string
+---@param value Color
+function BindableColorProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -3618,9 +3621,9 @@ BindableComponent = {}
 ---@field isEmpty boolean
 BindableDataProperty = {}
 
----@param arg1 string
----@param arg2 BindableObject?
-function BindableDataProperty:Set(arg1, arg2) end
+---@param key string
+---@param value BindableObject?
+function BindableDataProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -3652,7 +3655,6 @@ function BindableDataProperty:GetValueKeys() end
 ---@return List<string>
 function BindableDataProperty:GetListenerKeys() end
 
----Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableDataProperty:Clear() end
 
 function BindableDataProperty:ClearListener() end
@@ -3735,9 +3737,11 @@ BindableFloatAnimationPlayer.WrapMode = {
 ---@field isEmpty boolean
 BindableFloatProperty = {}
 
----@param arg1 string
----@param arg2 number
-function BindableFloatProperty:Set(arg1, arg2) end
+---Stores the value; an empty key or an equal value does nothing, anything else notifies (new value,
+---old value or the default, key).
+---@param key string
+---@param value number
+function BindableFloatProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -3790,9 +3794,9 @@ function BindableFloatProperty:ClearValue() end
 ---@field isEmpty boolean
 BindableGameObjectProperty = {}
 
----@param arg1 string
----@param arg2 GameObject?
-function BindableGameObjectProperty:Set(arg1, arg2) end
+---@param key string
+---@param value GameObject?
+function BindableGameObjectProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -3824,7 +3828,6 @@ function BindableGameObjectProperty:GetValueKeys() end
 ---@return List<string>
 function BindableGameObjectProperty:GetListenerKeys() end
 
----Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableGameObjectProperty:Clear() end
 
 function BindableGameObjectProperty:ClearListener() end
@@ -3842,9 +3845,11 @@ function BindableGameObjectProperty:ClearValue(makeChange) end
 ---@field isEmpty boolean
 BindableIntProperty = {}
 
----@param arg1 string
----@param arg2 integer
-function BindableIntProperty:Set(arg1, arg2) end
+---Stores the value; an empty key or an equal value does nothing, anything else notifies (new value,
+---old value or the default, key).
+---@param key string
+---@param value integer
+function BindableIntProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -4431,9 +4436,9 @@ function BindableSourceProperty:Contains(source) end
 ---@field isEmpty boolean
 BindableStringProperty = {}
 
----@param arg1 string
----@param arg2 string?
-function BindableStringProperty:Set(arg1, arg2) end
+---@param key string
+---@param value string?
+function BindableStringProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -4465,7 +4470,6 @@ function BindableStringProperty:GetValueKeys() end
 ---@return List<string>
 function BindableStringProperty:GetListenerKeys() end
 
----Back to the state of a new store: values, listeners and store-wide handlers go, silently.
 function BindableStringProperty:Clear() end
 
 function BindableStringProperty:ClearListener() end
@@ -4519,9 +4523,11 @@ BindableValueMixerBase = {}
 ---@field isEmpty boolean
 BindableVectorProperty = {}
 
----@param arg1 string
----@param arg2 Vector4
-function BindableVectorProperty:Set(arg1, arg2) end
+---Stores the value; an empty key or an equal value does nothing, anything else notifies (new value,
+---old value or the default, key).
+---@param key string
+---@param value Vector4
+function BindableVectorProperty:Set(key, value) end
 
 ---Whether the key holds a value; value receives it, or the default of the type.
 ---@param key string
@@ -5605,19 +5611,19 @@ CameraType = {
 ---@class CameraUtility
 CameraUtility = {}
 
----@overload fun(useAspect: boolean, aspect: Vector2): userdata
----@return userdata
+---@overload fun(useAspect: boolean, aspect: Vector2): Vector2Int
+---@return Vector2Int
 function CameraUtility.GetScreenSize() end
 
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetScreenAspectSize(aspect) end
 
 ---The largest size of the aspect ratio inside `size`.
 ---@overload fun(size: Vector2, aspect: Vector2): Vector2
----@param size userdata
+---@param size Vector2Int
 ---@param aspect Vector2
----@return userdata
+---@return Vector2Int
 function CameraUtility.GetAspectSize(size, aspect) end
 
 ---The factor by which the screen is narrower than `baseAspect`; 1 when it is not.
@@ -5835,6 +5841,32 @@ CaptureCameraEvent = {}
 function CaptureCameraEvent.Begin(rect) end
 
 function CaptureCameraEvent.End() end
+
+---The process-wide pool of cells: templates by type name ("nib"), and every cell made from them, in
+---use or parked. It never shrinks.
+---@class CellPoolService : Behaviour
+---@field Instance CellPoolService? The one T, found or made; null once quitting.
+CellPoolService = {}
+
+---Registers, or replaces, the template under its own `NibName`.
+---@param cell ICell?
+function CellPoolService:RegisterCell(cell) end
+
+---@param cell ICell?
+---@param nib string
+function CellPoolService:RegisterCellForNib(cell, nib) end
+
+---A parked cell of that type, or a new one from its template, active under `owner` (where it is
+---when no owner is given).
+---@param nib string
+---@param owner GameObject?
+---@return ICell?
+function CellPoolService:CreateCell(nib, owner) end
+
+---How many cells exist for a type name, in use or parked.
+---@param nib string
+---@return integer
+function CellPoolService:CellCount(nib) end
 
 ---The metrics of one glyph at one size and style, in pixels.
 ---@class CharacterInfo
@@ -7069,6 +7101,95 @@ CopyTransparentColorVisable = {}
 ---@return integer
 function CopyTransparentColorVisable.GetCopyTransparentColorVisableNum() end
 
+---Cells in a straight line with a fixed step, shrinking with their distance from the front, never
+---turned, wrapping around the ends.
+---@class CoverFlowLayout : ILayout
+---@field m_width number
+---@field m_height number
+CoverFlowLayout = {}
+
+---@param o number
+---@return number
+function CoverFlowLayout:TranslationX(o) end
+
+---@param o number
+---@return number
+function CoverFlowLayout:TranslationY(o) end
+
+---@param arg1 number
+---@return number
+function CoverFlowLayout:TranslationZ(arg1) end
+
+---Feeds a cover-flow view from resource ids and passes its events on to script callbacks.
+---@class CoverFlowRoot : Behaviour
+---@field m_coverFlow CoverFlowView?
+---@field m_resid List<string>
+---@field m_numberOfCells integer
+---@field m_CurrentIndex integer
+---@field m_data List<UIImageCell.QuadCellData?>
+---@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field onClickDelegate (fun(arg1: integer))?
+---@field dragEndDelegate (fun(arg1: integer))?
+CoverFlowRoot = {}
+
+---@param needRefresh boolean
+function CoverFlowRoot:RefillCells(needRefresh) end
+
+---@param index integer
+---@param res_id string?
+function CoverFlowRoot:ModifyOrAddCellData(index, res_id) end
+
+---A circular strip of cells around a current position that the user drags: it holds the data, the
+---cell template, the layout and the drag state, and runs the layout's placement pass in the frame
+---after anything changed.
+---@class CoverFlowView : Behaviour
+---@field m_cell ICell?
+---@field m_layout ILayout?
+---@field m_CurrentIndex integer
+---@field m_tapSelectEnabled boolean
+---@field m_dragEnabled boolean
+---@field m_dragSpeed number
+---@field m_minDragAmount number
+---@field m_maxDragAmount number
+---@field m_bHorizontal boolean
+---@field m_dragState DragState
+---@field m_totalDrag Vector2
+---@field Dirty boolean
+---@field m_prevLayout ILayout?
+---@field Data List<Object?>
+---@field m_cells List<ICell?>
+---@field m_LastIndex integer
+---@field m_lastPosition Vector2
+---@field clickDelegate (fun(arg1: integer))?
+---@field dragEndDelegate (fun(arg1: integer))?
+CoverFlowView = {}
+
+---@param gesture TouchGesture?
+---@param index integer
+function CoverFlowView:OnClick(gesture, index) end
+
+---@param gesture TouchGesture?
+---@param index integer
+function CoverFlowView:OnUI_DragStart(gesture, index) end
+
+---@param gesture TouchGesture?
+function CoverFlowView:OnDrag(gesture) end
+
+function CoverFlowView:OnDragEnd() end
+
+---@param needRefresh boolean
+function CoverFlowView:Relayout(needRefresh) end
+
+---@param layout ILayout?
+function CoverFlowView:SetLayout(layout) end
+
+function CoverFlowView:StopDrag() end
+
+---@param sender Object?
+---@param args Object?
+function CoverFlowView:OnCellClickEvent(sender, args) end
+
 ---Connects the system to the phone's crash-report agent. It watches the engine's log and the
 ---process's unhandled exceptions, turns errors and exceptions (and reports that callers make) into
 ---a name, a reason and a cleaned stack trace, and posts them to the native agent; it also forwards
@@ -7365,6 +7486,43 @@ CustomMarker = {}
 ---@field list_curves Map<string, List<ExportItem>>
 ---@field pathToAnimatorNode string
 CustomSubAnimMark = {}
+
+---The customisable materials of one material library, looked up by guid or name. A record without a
+---guid (or name) never matches a lookup by it.
+---@class DIYMaterialConfig : DataAsset
+---@field materialLibTag string
+---@field diyMaterialDatas List<DIYMaterialData>
+DIYMaterialConfig = {}
+
+---The first record, in list order, whose guid equals `guid` byte for byte; none otherwise.
+---@param guid string
+---@return DIYMaterialData?
+function DIYMaterialConfig:GetData(guid) end
+
+---The first record whose name equals `name` byte for byte; none otherwise.
+---@param name string
+---@return DIYMaterialData?
+function DIYMaterialConfig:GetDataByName(name) end
+
+---A material that players may customise: its asset guid and name, and for each shader (or shader
+---variant) the keywords and property values that the customisation sets. How keywords and values
+---pair up is the business of the code that applies a record.
+---@class DIYMaterialData
+---@field guid string
+---@field name string
+---@field shaderDatas List<DIYMaterialData.ShaderData>
+DIYMaterialData = {}
+
+---The first record for `tag`, compared byte for byte; none when there is none.
+---@param tag string
+---@return DIYMaterialData.ShaderData?
+function DIYMaterialData:GetShaderData(tag) end
+
+---@class DIYMaterialData.ShaderData
+---@field tag string
+---@field keywords List<string>
+---@field values List<string> Property values in text form.
+DIYMaterialData.ShaderData = {}
 
 ---The base of designer-set data kept outside scenes: tuning tables, item lists, dialogue settings.
 ---A subclass describes its stored fields, loads from a JSON document whose root is the asset, and
@@ -8370,6 +8528,13 @@ DownloadHandlerFile = {}
 ---@overload fun(arg1: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
+---@enum DragState
+DragState = {
+    None = 0,
+    Starting = 1,
+    Dragging = 2,
+}
+
 ---Gives each camera of a list its own fixed-size texture and shows it in the raw image of the same
 ---index, for scenes that show several camera views at once.
 ---@class DramaMultiCameraMgr : Behaviour
@@ -8734,6 +8899,31 @@ function EdgePanControl.IProxy:UnregCb() end
 
 ---@param mode integer
 function EdgePanControl.IProxy:SetMode(mode) end
+
+---Outlines of point sets.
+---@class EdgeUtil
+EdgeUtil = {}
+
+---The convex outline by a gift-wrapping walk from the leftmost point; it ends with the start.
+---@param points List<Vector2>
+---@return List<Vector2>
+function EdgeUtil.CreateConvexOutside(points) end
+
+---An outline that walks to near neighbours first, so it follows dents in the set.
+---@param points List<Vector2>
+---@return List<Vector2>
+function EdgeUtil.CreateConcaveOutside(points) end
+
+---The centre followed by `count` points on a circle of `radius`.
+---@param count integer
+---@param radius number
+---@return List<Vector2>
+function EdgeUtil.GetPolygonPoints(count, radius) end
+
+---Every pixel with some alpha, column by column; none for a texture that cannot be read.
+---@param texture Texture2D?
+---@return List<Vector2>
+function EdgeUtil.GetPoints(texture) end
 
 ---The effect action that loads its template through the resource manager.
 ---@class EffectAction : EffectActionBase
@@ -9392,6 +9582,33 @@ function EventSystem:SetSelectedGameObject(selected) end
 ---@param data BaseEventData?
 function EventSystem:SetSelectedGameObject(selected, data) end
 
+---One finding: the text, where it sits and the screenshot that shows it.
+---@class ExTextClass : Object
+---@field key string
+---@field str string
+---@field path string
+---@field screen string
+---@field imgPath string
+---@field exType integer
+---@field rect Rect
+---@field time string
+---@overload fun(): ExTextClass
+ExTextClass = {}
+
+---What a check found wrong with a text.
+---@enum ExType
+ExType = {
+    None = -1,
+    Translation = 0,
+    NoShow = 1,
+    WordEx = 2,
+    NoEnough = 3,
+    VerticalText = 4,
+    SuperUIBox = 5,
+    TextRectOverride = 6,
+    Unknown = 7,
+}
+
 ---Network and configuration failures, with an `ExceptionErrorCodes` value.
 ---@class ExceptionCollection : BaseCollection
 ---@field ErrorCode integer
@@ -9920,6 +10137,35 @@ function FogSetting:Change() end
 ---@class FogSetup : Behaviour
 ---@field profile FogProfile?
 FogSetup = {}
+
+---Tweens that chase a target which may move while they play: local position, local rotation (to
+---Euler angles) and local scale. Each frame the value closes the share of the remaining gap that
+---the frame's progress takes of what is left of the tween, so it reaches the target exactly when
+---the tween ends, and a target that moves makes the value bend towards it instead of jump. Started
+---again with a new target each frame (as a dragged strip does), a value reaches the target
+---`duration` seconds after the target stops. The transform is the tween's target, so
+---`Tweens::Kill(transform)` stops them like any other.
+---@class FollowTweens
+FollowTweens = {}
+
+---`target` is read every frame; an empty callback is an error.
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOLocalMoveFollow(transform, target, duration) end
+
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOLocalRotateFollow(transform, target, duration) end
+
+---@param transform Transform?
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function FollowTweens.DOScaleFollow(transform, target, duration) end
 
 ---A typeface from a TrueType or OpenType file, with the fonts that stand in for characters that it
 ---lacks. A font and its fallbacks draw from one glyph atlas, owned by the font, so that every text
@@ -12149,6 +12395,44 @@ ICanvasRaycastFilter = {}
 ---@return boolean
 function ICanvasRaycastFilter:IsRaycastLocationValid(screenPoint, eventCamera) end
 
+---The base of the cover flow's reusable cells. A cell is never destroyed when it leaves the view:
+---`SetActive(false)` clears what it held for that use and parks it, inactive, under the cell pool's
+---scene object until the pool hands it out again. Concrete cells name their type by `NibName`,
+---under which the pool keeps their template.
+---@class ICell : Behaviour
+---@field OnClickEvent Event<fun(arg1: Object?, arg2: Object?)>
+---@field Index integer
+---@field Snap boolean
+---@field FlowIndexOffset number
+---@field IsActive boolean
+---@field Data Object?
+---@field NibName string The cell type's name; every concrete cell type gives its own.
+ICell = {}
+
+function ICell:Init() end
+
+---@param data Object?
+function ICell:SetData(data) end
+
+function ICell:OnCellDestroy() end
+
+function ICell:OnCellReuse() end
+
+---A new cell copied from this one (a template).
+---@return ICell?
+function ICell:CreateCell() end
+
+---Active: under `owner` when one is given, then back in use.
+---@param active boolean
+---@param owner GameObject?
+function ICell:SetActive(active, owner) end
+
+---Its place among its siblings, which is its drawing order.
+---@param order integer
+function ICell:UpdateZOrder(order) end
+
+function ICell:OnClick() end
+
 ---Receives what the configuration manager learns for the start-up: the end of each client
 ---configuration load, the start bulletin decision and the end of the age step. The start-up
 ---component implements it beside its base class.
@@ -12273,6 +12557,59 @@ IInteractableHitHandle = {}
 ---@param hit RaycastHit
 ---@param ray Ray
 function IInteractableHitHandle:OnRaycastHit(key, hit, ray) end
+
+---The cell window and placement pass of a cover flow: which data indices need cells around
+---`CurrentIndex`, taking cells from the cell pool and giving them back, moving every cell to its
+---place (at once, by tweens, or by follow tweens while dragging) and the drawing order, front cell
+---last. Concrete layouts give the place of an offset from the current position.
+---@class ILayout : Behaviour
+---@field m_animTime number
+---@field m_maxCells integer
+---@field NibInUse string
+---@field OnCellClick (fun(arg1: Object?, arg2: Object?))?
+---@field CurrentIndex number
+---@field RequiresRelayout boolean
+---@field InstantLayout boolean
+---@field NeedRefreshLayout boolean
+---@field spawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field despawnDelegate (fun(arg1: GameObject?, arg2: integer))?
+---@field TotalCellsNeeded integer
+---@field IndexWrap boolean
+ILayout = {}
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:EulerAngle(indexOffset, cellIndex) end
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:Position(indexOffset, cellIndex) end
+
+---@param indexOffset number
+---@param cellIndex integer
+---@return Vector3
+function ILayout:Scale(indexOffset, cellIndex) end
+
+---@param arg1 number
+---@param arg2 integer
+---@return number
+function ILayout:Alpha(arg1, arg2) end
+
+---Registers the template with the cell pool and takes its type name.
+---@param cell ICell?
+---@param onCellClick? (fun(arg1: Object?, arg2: Object?))?
+function ILayout:RegisterCell(cell, onCellClick) end
+
+---@param a number
+---@param b number
+---@return integer
+function ILayout.SortList(a, b) end
+
+---@param x number
+---@return integer
+function ILayout.Sign(x) end
 
 ---Something that sets rectangles: its own (a self controller) or its children's (a group).
 ---@class ILayoutController
@@ -12758,6 +13095,41 @@ ImageDataTable = {}
 ---@field screenshotTime string?
 ---@field downloadUrl string?
 ImageDataTableRow = {}
+
+---Convex polygon clipping and the point tests it rests on.
+---@class ImageUtil
+ImageUtil = {}
+
+---The overlap of two polygons as the convex outline of their crossings and of the corners of each
+---inside the other; false, with an empty result, when either has fewer than 3 points or they do not
+---overlap.
+---@param poly1 List<Vector2>
+---@param poly2 List<Vector2>
+---@return boolean
+---@return List<Vector2>
+function ImageUtil.PolygonClip(poly1, poly2) end
+
+---Even-odd rule.
+---@param point Vector2
+---@param polygon List<Vector2>
+---@return boolean
+function ImageUtil.Contains(point, polygon) end
+
+---`a` lies between the bounds, in either order, with a small tolerance.
+---@param a number
+---@param x0 number
+---@param x1 number
+---@return boolean
+function ImageUtil.Between(a, x0, x1) end
+
+---Where the segments p1-p2 and p3-p4 cross; false when they do not (or are parallel).
+---@param p1 Vector2
+---@param p2 Vector2
+---@param p3 Vector2
+---@param p4 Vector2
+---@return boolean
+---@return Vector2
+function ImageUtil.GetIntersection(p1, p2, p3, p4) end
 
 ---@enum IndexFormat
 IndexFormat = {
@@ -17288,6 +17660,21 @@ OperatingSystemFamily = {
 ---@class OptimizedHierarchy : Behaviour
 OptimizedHierarchy = {}
 
+---Switches the overdraw view in while it lives: on waking it remembers the graphics settings' and
+---the quality level's pipeline assets and, when it has an overdraw asset and a pipeline asset is in
+---use, makes the overdraw asset both; when destroyed it puts the two back.
+---@class OverDrawController : Behaviour
+---@field m_OverDrawAsset RenderPipelineAsset?
+---@field m_Asset RenderPipelineAsset?
+---@field m_QualityAsset RenderPipelineAsset?
+OverDrawController = {}
+
+---The overdraw view's renderer settings: the materials of the opaque and transparent draws.
+---@class OverDrawRendererData : ScriptableRendererData
+---@field overDrawQuad Material?
+---@field overDrawTransparent Material?
+OverDrawRendererData = {}
+
 ---The kind of client, stored by name. `PC` is a local test client whose init and login succeed at
 ---once; `Android` and `IOS` use the account services with their parameter sets; `QKPC` is the
 ---desktop client that logs in and pays by QR code with a phone.
@@ -19929,6 +20316,19 @@ QKCommonForwardRendererRuntimeData.DepthOnlyPassType = {
     DOPT_Always = 2,
 }
 
+---Meshes to outline as wireframes in an editor's scene view. There is no scene view here: the
+---records load and can be edited, and nothing is drawn.
+---@class QKDrawMeshWireSceneView : Behaviour
+---@field RendererInfoList List<QKDrawMeshWireSceneView.DrawMeshWireInfo>
+QKDrawMeshWireSceneView = {}
+
+---@class QKDrawMeshWireSceneView.DrawMeshWireInfo
+---@field renderer Renderer?
+---@field isSelect boolean
+---@field isShow boolean
+---@field mesh Mesh?
+QKDrawMeshWireSceneView.DrawMeshWireInfo = {}
+
 ---A separable gaussian blur of a target: the kernel (offsets and weights per tap) for a target size
 ---goes to the blur material, and two blits through a temporary buffer blur along x, then along y.
 ---The kernel arrays are made once per size and rewritten in place.
@@ -20101,6 +20501,23 @@ function QKReflectionForwardRendererRuntimeData.SupportGPUInstance() end
 ---@field defaultStencilState StencilStateData
 ---@field shadowTransparentReceive boolean
 QKRendererSettings = {}
+
+---A renderer whose bounds may bound screen-space shadows, registered while enabled.
+---@class QKSSShadowAABB : Behaviour
+---@field m_render Renderer?
+QKSSShadowAABB = {}
+
+---The renderer is set and was visible in the last cull.
+---@return boolean
+function QKSSShadowAABB:IsVaild() end
+
+---The renderer's world bounds.
+---@return Bounds
+function QKSSShadowAABB:GetBounds() end
+
+---The bounds of every registered, valid component, in registration order; rebuilt on each call.
+---@return List<Bounds>
+function QKSSShadowAABB.GetQKSSShadowBoundsList() end
 
 ---The adapter of an on-screen scene camera: binds it to the scene renderer and holds the scripts'
 ---render switches (scene texture size and scale, HDR, anti-aliasing, copies).
@@ -20754,6 +21171,28 @@ RandomMoveController = {}
 ---@field uvRect Rect
 RawImage = {}
 
+---A flipbook: steps the texture rectangle of the raw image on the same object through the cells of
+---a sprite sheet over `duration`, from the top-left cell rightwards and row by row downwards;
+---backwards when `speed` is negative, once or in a loop.
+---@class RawImagePlayer : Behaviour
+---@field duration number
+---@field size Vector2Int Columns and rows.
+---@field loop boolean Wraps around at the ends, and starts playing on waking.
+---@field speed number
+---@field total integer Cells used, when above 0.
+---@field time number
+---@field invertPlay boolean
+---@field isPlaying boolean
+RawImagePlayer = {}
+
+---Starts from the first cell, or from the end when playing backwards once.
+function RawImagePlayer:Play() end
+
+function RawImagePlayer:Stop() end
+
+---@param time number
+function RawImagePlayer:SetTime(time) end
+
 ---A half-line from an origin along a unit direction, as ray casts and pointer picking use it.
 ---@class Ray
 ---@field origin Vector3
@@ -20904,7 +21343,7 @@ RectAnchor = {
 ---children still batch.
 ---@class RectMask2D : UIBehaviour, IClipper, ICanvasRaycastFilter
 ---@field padding Vector4
----@field softness userdata The softness of the edges in canvas units, horizontal and vertical.
+---@field softness Vector2Int The softness of the edges in canvas units, horizontal and vertical.
 ---@field canvasRect Rect The clip rectangle in its canvas's space.
 ---@field canvas Canvas?
 RectMask2D = {}
@@ -21570,6 +22009,26 @@ RendererMaterialQualityLodControl = {}
 ---@overload fun(): RendererMaterialQualityLodControl.LodItem
 RendererMaterialQualityLodControl.LodItem = {}
 
+---Writes a texture's pixels (a render texture's, typically) to a TGA file at the end of the current
+---frame, through a short-lived component on a scene object of its own. The file holds TGA data
+---whatever extension the path has. A failed write still releases the temporary target and restores
+---the active one before the error is logged with the path.
+---@class RendererTextureSave : Behaviour
+---@field rtt Texture?
+---@field path string
+RendererTextureSave = {}
+
+---Saves `texture` to `path` at the end of this frame; a missing texture or an empty path does
+---nothing.
+---@param texture Texture?
+---@param path string
+function RendererTextureSave.Save(texture, path) end
+
+---Takes the texture and path and starts the end-of-frame save.
+---@param texture Texture?
+---@param path string
+function RendererTextureSave:SaveRTT(texture, path) end
+
 ---The shader state that belongs to no single camera, profile or scene: the colour transform, the
 ---tonemapping curve, the bloom clamp, the two override lights for characters (scene characters, and
 ---characters drawn by render-texture cameras), the steering of the character main light while its
@@ -22099,11 +22558,79 @@ RoutineHandle = {}
 ---Stops it wherever it waits; one that is running ends at its next wait.
 function RoutineHandle:Stop() end
 
----The run-time text checker's drawing on screenshots: lines, rectangles, arrows and rings in pixel
----coordinates from the bottom left (fractions dropped). Nothing is ever written outside the
----texture.
+---The run-time text checker. A tester's tool sets the switches and calls `CheckScreen` with a
+---screen's object: every text under it that is untranslated for the locale, shows nothing, lacks a
+---glyph, does not fit, runs wrongly in a tall box or bursts out of the image behind it becomes a
+---record; the screen is captured with the findings framed in red, and the records go into an XML
+---file beside the screenshots, under the persistent data folder.
 ---@class RunTimeTextExceptionTool
+---@field gCollect boolean
+---@field gTranslation boolean
+---@field gVertical boolean
+---@field gSuperUI boolean
+---@field m_exData List<ExTextClass?>
+---@field m_checkedScreens List<string>
+---@field rootPath string
+---@field photoPath string
+---@field xmlPath string
 RunTimeTextExceptionTool = {}
+
+---For scripts: (result, texture, file).
+---@param obj GameObject?
+---@param uiName string
+---@param force boolean
+---@return { Item1: integer, Item2: Texture2D?, Item3: string }
+function RunTimeTextExceptionTool.CheckScreen(obj, uiName, force) end
+
+---@param exType integer
+---@return string
+function RunTimeTextExceptionTool.GetExString(exType) end
+
+---The screenshot's file for a screen name at a local time "yyyy-MM-dd-HHmmss".
+---@param screen string
+---@param time string
+---@return string
+function RunTimeTextExceptionTool.ScreenshotFile(screen, time) end
+
+---@param text UIText?
+---@return ExType
+function RunTimeTextExceptionTool.CheckTextRectOverride(text) end
+
+---@param text UIText?
+---@return Rect
+function RunTimeTextExceptionTool.GetUITextRect(text) end
+
+---@param a Rect
+---@param b Rect
+---@return Rect
+function RunTimeTextExceptionTool.Intersect(a, b) end
+
+---@param uitext UIText?
+---@param text string
+---@return boolean
+function RunTimeTextExceptionTool.GetIsTranslateForLocal(uitext, text) end
+
+function RunTimeTextExceptionTool.SetRunTimeTranslateFlag() end
+
+---@param str string
+---@return string
+function RunTimeTextExceptionTool.RemoveAllRichText(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.CheckChineseString(str) end
+
+---@param str string
+---@return boolean
+function RunTimeTextExceptionTool.checkString(str) end
+
+---@return boolean
+function RunTimeTextExceptionTool.ExportReference() end
+
+---@param screen string
+---@param oldPath string
+---@return Texture2D?
+function RunTimeTextExceptionTool.LoadCurScreen(screen, oldPath) end
 
 ---A line from (x0, y0) to (x1, y1), both ends included, `thickness` pixels thick along the
 ---diagonal: at each point (x, y), the pixels (x + k, y + k) and (x - k, y - k) for k below the
@@ -22659,6 +23186,16 @@ SRPWeatherReflection.SRPWeatherReflectionData = {}
 ---@field weatherProfile SRPWeatherProfile?
 SRPWeatherSetup = {}
 
+---Holds shader variant collections and compiles one, or all, when the scripts ask, so that their
+---variants do not stall the first frame that draws them. It does nothing by itself.
+---@class SVCWarnUp : Behaviour
+---@field SVCArray List<ShaderVariantCollection?>
+SVCWarnUp = {}
+
+---Warms up collection `index`; -1 warms up every one in order; any other index does nothing.
+---@param index integer
+function SVCWarnUp:DoWarnUp(index) end
+
 ---The phone's safe-area helper, reached through the native bridge. Paddings are fractions of the
 ---screen in the device's natural portrait orientation. Without a native layer every call fails,
 ---which reads as no paddings: the full screen.
@@ -23020,6 +23557,15 @@ ScreenOrientation = {
     LandscapeRight = 4,
     AutoRotation = 5,
 }
+
+---A development aid: renders `cropCamera` into a target of its own, made at start with the screen's
+---size (it does not follow later resizes), and writes it as "Screenshot.png" in the application's
+---data folder when the space key goes down.
+---@class ScreenShotRTT : Behaviour
+---@field cropCamera Camera?
+---@field renderTexture RenderTexture?
+---@field texture2D Texture2D?
+ScreenShotRTT = {}
 
 ---Where touches become gestures for the rest of the game: each frame its parser reads the virtual
 ---input's touches, and the service raises one static event per gesture and state, for the scene
@@ -23977,6 +24523,54 @@ ShaderPropertyType = {
     Texture = 4,
     Int = 5,
 }
+
+---The controller of the shader performance scene: from its sliders it picks the material that the
+---target object shows, sizes the scene cameras' render textures and sets the global shader level of
+---detail. The read-outs are for the test display.
+---@class ShaderTestLogic : Behaviour
+---@field profile SRPWeatherProfile? Applied once at start, when set.
+---@field materials List<Material?>
+---@field target GameObject?
+---@field m_matIndex number 0 ..
+---@field m_screenScale number Never below 0.25.
+---@field m_shaderLod integer 1 ..
+---@field matIndex integer
+---@field _matIndex integer The material last applied; -1 before the first.
+---@field screenScale number
+---@field _matName string
+---@field _shaderName string
+---@field screenSize integer
+ShaderTestLogic = {}
+
+---A list of shader variants, each a shader and the keywords it is drawn with, that can be compiled
+---ahead of use: `WarmUp` builds their programs now, so that the first frame that draws one does not
+---stall on the compiler.
+---@class ShaderVariantCollection : Object
+---@field variants List<ShaderVariantCollection.ShaderVariant>
+---@field variantCount integer
+---@field shaderCount integer The distinct shaders among the variants.
+---@field isWarmedUp boolean Whether every variant was built by the last `WarmUp` with the current context.
+ShaderVariantCollection = {}
+
+---Adds a variant unless it is there already; false for a missing shader or a repeat.
+---@param variant ShaderVariantCollection.ShaderVariant
+---@return boolean
+function ShaderVariantCollection:Add(variant) end
+
+---@param variant ShaderVariantCollection.ShaderVariant
+---@return boolean
+function ShaderVariantCollection:Contains(variant) end
+
+function ShaderVariantCollection:Clear() end
+
+---Builds the program of every pass of each variant's shader (its active sub-shader) for the
+---variant's keywords, on top of the global keywords in force.
+function ShaderVariantCollection:WarmUp() end
+
+---@class ShaderVariantCollection.ShaderVariant
+---@field shader Shader?
+---@field keywords List<string>
+ShaderVariantCollection.ShaderVariant = {}
 
 ---@enum ShadowCastingMode
 ShadowCastingMode = {
@@ -26915,6 +27509,22 @@ function Transform:RotateAround(point, axis, angle) end
 ---@param worldUp? Vector3
 function Transform:LookAt(worldPosition, worldUp) end
 
+---`target` is read every frame; an empty callback is an error.
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOLocalMoveFollow(target, duration) end
+
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOLocalRotateFollow(target, duration) end
+
+---@param target (fun(): Vector3)?
+---@param duration number
+---@return Tweener?
+function Transform:DOScaleFollow(target, duration) end
+
 ---World position; `snapping` rounds to whole units.
 ---@param end Vector3
 ---@param duration number
@@ -27461,6 +28071,23 @@ TransparencySortMode = {
 ---@field isShowPoint boolean
 ---@overload fun(): TrendInfo
 TrendInfo = {}
+
+---Ear-clipping triangulation of a simple polygon.
+---@class Triangulator
+---@overload fun(points: List<Vector2>): Triangulator
+Triangulator = {}
+
+---Index triples into the points; those found so far when the polygon never closes.
+---@return List<integer>
+function Triangulator:Triangulate() end
+
+---A fan around point 0 over the ring 1..n-1.
+---@return List<integer>
+function Triangulator:TriangulatePolygon() end
+
+---Signed: positive when the points run counter-clockwise.
+---@return number
+function Triangulator:Area() end
 
 ---Mirrors whether scene objects are active into bool keys of the data.
 ---@class TriggerBoolValuesOnGameObjectActive : BindBaseListener
@@ -28581,37 +29208,39 @@ function TweenWeaponTrailController:RunZQWeaponTrail(runTime) end
 ---@field valueKind string The kind of value tweened, as a message would name it: "float", "Vector3"...
 Tweener = {}
 
----@overload fun(self: Tweener, arg1: Vector2, arg2?: boolean): Tweener?
----@overload fun(self: Tweener, arg1: Vector3, arg2?: boolean): Tweener?
----@overload fun(self: Tweener, arg1: Vector4, arg2?: boolean): Tweener?
----@overload fun(self: Tweener, arg1: Quaternion, arg2?: boolean): Tweener?
----@overload fun(self: Tweener, arg1: Color, arg2?: boolean): Tweener?
----@overload fun(self: Tweener, arg1: string, arg2?: boolean): Tweener?
----@param arg1 number
----@param arg2? boolean
+---A new end value, and the tween starts over (playing or paused as it was).
+---@overload fun(self: Tweener, value: Vector2, snapStartValue?: boolean): Tweener?
+---@overload fun(self: Tweener, value: Vector3, snapStartValue?: boolean): Tweener?
+---@overload fun(self: Tweener, value: Vector4, snapStartValue?: boolean): Tweener?
+---@overload fun(self: Tweener, value: Quaternion, snapStartValue?: boolean): Tweener?
+---@overload fun(self: Tweener, value: Color, snapStartValue?: boolean): Tweener?
+---@overload fun(self: Tweener, value: string, snapStartValue?: boolean): Tweener?
+---@param value number
+---@param snapStartValue? boolean
 ---@return Tweener?
-function Tweener:ChangeEndValue(arg1, arg2) end
+function Tweener:ChangeEndValue(value, snapStartValue) end
 
----@overload fun(self: Tweener, arg1: Vector2): Tweener?
----@overload fun(self: Tweener, arg1: Vector3): Tweener?
----@overload fun(self: Tweener, arg1: Vector4): Tweener?
----@overload fun(self: Tweener, arg1: Quaternion): Tweener?
----@overload fun(self: Tweener, arg1: Color): Tweener?
----@overload fun(self: Tweener, arg1: string): Tweener?
----@param arg1 number
+---A new start value, and the tween starts over.
+---@overload fun(self: Tweener, value: Vector2): Tweener?
+---@overload fun(self: Tweener, value: Vector3): Tweener?
+---@overload fun(self: Tweener, value: Vector4): Tweener?
+---@overload fun(self: Tweener, value: Quaternion): Tweener?
+---@overload fun(self: Tweener, value: Color): Tweener?
+---@overload fun(self: Tweener, value: string): Tweener?
+---@param value number
 ---@return Tweener?
-function Tweener:ChangeStartValue(arg1) end
+function Tweener:ChangeStartValue(value) end
 
----@overload fun(self: Tweener, arg1: Vector2, arg2: Vector2): Tweener?
----@overload fun(self: Tweener, arg1: Vector3, arg2: Vector3): Tweener?
----@overload fun(self: Tweener, arg1: Vector4, arg2: Vector4): Tweener?
----@overload fun(self: Tweener, arg1: Quaternion, arg2: Quaternion): Tweener?
----@overload fun(self: Tweener, arg1: Color, arg2: Color): Tweener?
----@overload fun(self: Tweener, arg1: string, arg2: string): Tweener?
----@param arg1 number
----@param arg2 number
+---@overload fun(self: Tweener, start: Vector2, end: Vector2): Tweener?
+---@overload fun(self: Tweener, start: Vector3, end: Vector3): Tweener?
+---@overload fun(self: Tweener, start: Vector4, end: Vector4): Tweener?
+---@overload fun(self: Tweener, start: Quaternion, end: Quaternion): Tweener?
+---@overload fun(self: Tweener, start: Color, end: Color): Tweener?
+---@overload fun(self: Tweener, start: string, end: string): Tweener?
+---@param start number
+---@param end number
 ---@return Tweener?
-function Tweener:ChangeValues(arg1, arg2) end
+function Tweener:ChangeValues(start, end) end
 
 ---The tween engine: makes tweens, moves them once a frame in the engine's tween stage, and finds
 ---them by target or id to control them together. Tweens move in the order they were made; one made
@@ -28659,67 +29288,67 @@ function Tweens.ToDouble(getter, setter, end, duration) end
 ---@return Sequence?
 function Tweens.Sequence() end
 
----@overload fun(arg1: integer, arg2?: boolean): integer
----@overload fun(arg1: string, arg2?: boolean): integer
----@param arg1 Object?
----@param arg2? boolean
+---@overload fun(id: integer, complete?: boolean): integer
+---@overload fun(id: string, complete?: boolean): integer
+---@param target Object?
+---@param complete? boolean
 ---@return integer
-function Tweens.Kill(arg1, arg2) end
+function Tweens.Kill(target, complete) end
 
 ---@param complete? boolean
 ---@return integer
 function Tweens.KillAll(complete) end
 
----@overload fun(arg1: integer): integer
----@overload fun(arg1: string): integer
----@param arg1 Object?
+---@overload fun(id: integer): integer
+---@overload fun(id: string): integer
+---@param target Object?
 ---@return integer
-function Tweens.Pause(arg1) end
+function Tweens.Pause(target) end
 
 ---@return integer
 function Tweens.PauseAll() end
 
----@overload fun(arg1: integer): integer
----@overload fun(arg1: string): integer
----@param arg1 Object?
+---@overload fun(id: integer): integer
+---@overload fun(id: string): integer
+---@param target Object?
 ---@return integer
-function Tweens.Play(arg1) end
+function Tweens.Play(target) end
 
 ---@return integer
 function Tweens.PlayAll() end
 
----@overload fun(arg1: integer): integer
----@overload fun(arg1: string): integer
----@param arg1 Object?
+---@overload fun(id: integer): integer
+---@overload fun(id: string): integer
+---@param target Object?
 ---@return integer
-function Tweens.TogglePause(arg1) end
+function Tweens.TogglePause(target) end
 
----@overload fun(arg1: integer): integer
----@overload fun(arg1: string): integer
----@param arg1 Object?
+---@overload fun(id: integer): integer
+---@overload fun(id: string): integer
+---@param target Object?
 ---@return integer
-function Tweens.Complete(arg1) end
+function Tweens.Complete(target) end
 
 ---@return integer
 function Tweens.CompleteAll() end
 
----@overload fun(arg1: integer, arg2?: boolean): integer
----@overload fun(arg1: string, arg2?: boolean): integer
----@param arg1 Object?
----@param arg2? boolean
+---@overload fun(id: integer, includeDelay?: boolean): integer
+---@overload fun(id: string, includeDelay?: boolean): integer
+---@param target Object?
+---@param includeDelay? boolean
 ---@return integer
-function Tweens.Restart(arg1, arg2) end
+function Tweens.Restart(target, includeDelay) end
 
 ---@param includeDelay? boolean
 ---@return integer
 function Tweens.RestartAll(includeDelay) end
 
----@overload fun(arg1: integer, arg2?: boolean): integer
----@overload fun(arg1: string, arg2?: boolean): integer
----@param arg1 Object?
----@param arg2? boolean
+---@overload fun(id: integer, includeDelay?: boolean): integer
+---@overload fun(id: string, includeDelay?: boolean): integer
+---@param target Object?
+---@param includeDelay? boolean
 ---@return integer
-function Tweens.Rewind(arg1, arg2) end
+function Tweens.Rewind(target, includeDelay) end
 
 ---@param includeDelay? boolean
 ---@return integer
@@ -29204,6 +29833,22 @@ UIImage.MirrorType = {
     Quarter = 2,
 }
 
+---The picture cell: shows an interface image by resource id and passes the touches on its own
+---object to the cover-flow view above it.
+---@class UIImageCell : ICell
+---@field cur_res_id string?
+---@field parentView CoverFlowView?
+---@field bDragStart boolean
+---@field m_bRgister boolean
+---@field index integer
+---@field m_image UIImage?
+UIImageCell = {}
+
+---One picture of the strip.
+---@class UIImageCell.QuadCellData
+---@field _res_id string?
+UIImageCell.QuadCellData = {}
+
 ---The engine's text input with the kit's grey disabled state: disabled, it is read-only and its
 ---background, placeholder and text are grey.
 ---@class UIInputField : InputField
@@ -29240,11 +29885,93 @@ function UIKeyboardMover:GetInputFieldRect(field) end
 ---@overload fun(): UILineInfo
 UILineInfo = {}
 
+---Plays a video through a video player on an interface template, passes the player's events on to a
+---script callback and, when the video finishes or is stopped, applies an end action.
+---@class UIMediaPlayer : Behaviour
+---@field mediaPlayer VideoPlayer?
+---@field location VideoPlayer.FileLocation
+---@field path string
+---@field autoPlay boolean
+---@field autoResume boolean Kept for templates; playback does not read it.
+---@field endAction UIMediaPlayer.EndAction
+---@field m_isStop boolean
+---@field OnMedioPlayerEventDelegate (fun(arg1: integer, arg2: integer))? (event type, error code), as the video player numbers them.
+UIMediaPlayer = {}
+
+---Opens `videoPath` and plays it at once; a file that cannot be opened reaches the callback as an
+---error (6) with the code for a failed load (100), and nothing else happens.
+---@param videoPath string
+function UIMediaPlayer:Play(videoPath) end
+
+function UIMediaPlayer:Pause() end
+
+function UIMediaPlayer:Resume() end
+
+---Stops and applies the end action, unless already stopped.
+function UIMediaPlayer:Stop() end
+
+function UIMediaPlayer:Close() end
+
+---Where the video player's events are wired on the template.
+---@param player Object?
+---@param eventType integer
+---@param errorCode integer
+function UIMediaPlayer:OnMediaPlayerEvent(player, eventType, errorCode) end
+
+---@enum UIMediaPlayer.EndAction
+UIMediaPlayer.EndAction = {
+    Repeat = 0,
+    Stop = 1,
+    Hide = 2,
+    Close = 3,
+}
+
 ---The base of the kit's vertex effects: the graphic's mesh as a triangle list (six vertices a
 ---quad), rewritten by `Modify` and put back. The list is kept, so that an unchanged mesh allocates
 ---nothing.
 ---@class UIMeshEffect : BaseMeshEffect
 UIMeshEffect = {}
+
+---Draws its `UIImage` as the polygon of `mask`; rebuilt when its pose or the mask's moves.
+---@class UIMeshImage : UIMeshModifierBase
+---@field lastMaskPos Vector3
+---@field lastMaskRot Quaternion
+---@field lastMaskScale Vector3
+---@field image UIImage?
+UIMeshImage = {}
+
+---The authored polygon that the mesh images below it draw in place of their quads.
+---@class UIMeshMask : Component
+---@field triangles List<integer>
+---@field vertices List<Vector2>
+---@field len integer
+---@field radii number
+---@field image UIImage?
+---@field polygon2d PolygonCollider2D?
+UIMeshMask = {}
+
+---A round mask: a ring of `len` points of radius `radii` around the centre, as a fan.
+function UIMeshMask:CreateMeshMaskByPolygon() end
+
+---The outline of the opaque pixels of `image`'s picture, centred on the object.
+function UIMeshMask:CreateMeshMaskByImage() end
+
+---The corners of `polygon2d`.
+function UIMeshMask:CreateMeshMaskByPolygonCollider2D() end
+
+---What both mesh modifiers share: the pose watch and the polygon put in place of the quad.
+---@class UIMeshModifierBase : BaseMeshEffect
+---@field mask UIMeshMask?
+---@field isRebuildMeshMask boolean
+---@field lastPos Vector3
+---@field lastRot Quaternion
+---@field lastScale Vector3
+UIMeshModifierBase = {}
+
+---Draws its `UIRawImage` as the polygon of `mask`; rebuilt when its own pose changes.
+---@class UIMeshRawImage : UIMeshModifierBase
+---@field image UIRawImage?
+UIMeshRawImage = {}
 
 ---A tab bar: button i opens page i. The selected button takes the look of the hidden `curBtn` (its
 ---image's sprite and colour, and its first child's text colour), the others that of the hidden
@@ -29998,25 +30725,23 @@ function Vector2.Dot(a, b) end
 ---@return number
 function Vector2.Distance(a, b) end
 
----Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
 ---@param a Vector2
 ---@param b Vector2
 ---@param t number
 ---@return Vector2
 function Vector2.Lerp(a, b, t) end
 
----Channels beyond 0..255 saturate.
 ---@param a Vector2
 ---@param b Vector2
 ---@param t number
 ---@return Vector2
 function Vector2.LerpUnclamped(a, b, t) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---@param current Vector2
+---@param target Vector2
+---@param maxDistanceDelta number
 ---@return Vector2
-function Vector2.MoveTowards(arg1, arg2, arg3) end
+function Vector2.MoveTowards(current, target, maxDistanceDelta) end
 
 ---@param a Vector2
 ---@param b Vector2
@@ -30058,6 +30783,15 @@ Vector2Event = {}
 
 ---@param argument Vector2
 function Vector2Event:Invoke(argument) end
+
+---A 2D vector of integers: grid cells, pixel positions and sizes. Arithmetic wraps on overflow, and
+---dividing by zero raises `ArgumentError`.
+---@class Vector2Int
+---@field x integer
+---@field y integer
+---@overload fun(): Vector2Int
+---@overload fun(x: integer, y: integer): Vector2Int
+Vector2Int = {}
 
 ---A 3D vector or point. Space is left-handed: +X right, +Y up, +Z forward.
 ---@class Vector3
@@ -30124,25 +30858,23 @@ function Vector3.Dot(a, b) end
 ---@return number
 function Vector3.Distance(a, b) end
 
----Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
 ---@param a Vector3
 ---@param b Vector3
 ---@param t number
 ---@return Vector3
 function Vector3.Lerp(a, b, t) end
 
----Channels beyond 0..255 saturate.
 ---@param a Vector3
 ---@param b Vector3
 ---@param t number
 ---@return Vector3
 function Vector3.LerpUnclamped(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---@param current Vector3
+---@param target Vector3
+---@param maxDistanceDelta number
 ---@return Vector3
-function Vector3.MoveTowards(arg1, arg2, arg3) end
+function Vector3.MoveTowards(current, target, maxDistanceDelta) end
 
 ---@param a Vector3
 ---@param b Vector3
@@ -30240,25 +30972,23 @@ function Vector4.Dot(a, b) end
 ---@return number
 function Vector4.Distance(a, b) end
 
----Normalised linear interpolation along the shorter way; t is clamped to [0, 1].
 ---@param a Vector4
 ---@param b Vector4
 ---@param t number
 ---@return Vector4
 function Vector4.Lerp(a, b, t) end
 
----Channels beyond 0..255 saturate.
 ---@param a Vector4
 ---@param b Vector4
 ---@param t number
 ---@return Vector4
 function Vector4.LerpUnclamped(a, b, t) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---@param current Vector4
+---@param target Vector4
+---@param maxDistanceDelta number
 ---@return Vector4
-function Vector4.MoveTowards(arg1, arg2, arg3) end
+function Vector4.MoveTowards(current, target, maxDistanceDelta) end
 
 ---@param a Vector4
 ---@param b Vector4
@@ -30396,6 +31126,60 @@ VerticalLayoutGroup = {}
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
+}
+
+---Plays a video file into a texture that a raw interface image shows. The file is read and decoded
+---on a thread of its own into a few reused frames; the main thread shows the frame that is due by
+---the player's own clock, which advances with the game's frame time.
+---@class VideoPlayer : Behaviour
+---@field m_TargetImage RawImage?
+---@field isPlaying boolean
+---@field isOpen boolean
+---@field time number Seconds from the start of the video.
+---@field duration number Seconds; 0 when not known.
+---@field width integer
+---@field height integer
+---@field texture Texture2D?
+---@field path string
+VideoPlayer = {}
+
+---Opens a file and reads its streams; false, with nothing raised, when it cannot be opened.
+---@param location VideoPlayer.FileLocation
+---@param path string
+---@param autoPlay boolean
+---@return boolean
+function VideoPlayer:OpenMedia(location, path, autoPlay) end
+
+function VideoPlayer:Play() end
+
+function VideoPlayer:Pause() end
+
+---Stops and goes back to the start.
+function VideoPlayer:Stop() end
+
+---Ends the decoding thread and lets go of the file.
+function VideoPlayer:CloseMedia() end
+
+---The numbers that event handlers receive.
+---@enum VideoPlayer.EventType
+VideoPlayer.EventType = {
+    MetaDataReady = 0,
+    ReadyToPlay = 1,
+    Started = 2,
+    FirstFrameReady = 3,
+    FinishedPlaying = 4,
+    Closing = 5,
+    Error = 6,
+    Stalled = 8,
+    Unstalled = 9,
+    ResolutionChanged = 10,
+}
+
+---How a path is resolved. The values are those of stored templates.
+---@enum VideoPlayer.FileLocation
+VideoPlayer.FileLocation = {
+    AbsolutePath = 0,
+    RelativeToStreamingAssetsFolder = 1,
 }
 
 ---A named axis that on-screen controls and scripts set in place of a device.
