@@ -12,6 +12,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton2d/Skeleton2D.h"
+#include "engine/skeleton2d/Skeleton2DTypes.h"
 #include "shell/helpers/CommonUtil.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "stage/StageTypes.h"

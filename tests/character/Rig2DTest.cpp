@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "character/CharacterTypes.h"
+#include "engine/asset/AssetBundle.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteMask.h"
@@ -11,6 +15,7 @@
 #include "engine/script/LuaState.h"
 #include "support/character/Skeleton2DFixture.h"
 #include "support/gfx/DrawingTest.h"
+#include "tools/pack/Packer.h"
 
 namespace Vantor {
 namespace {
@@ -230,6 +235,63 @@ TEST_F(Rig2DTest, RendererMaterialControllerSwapsAndRestoresMaterials) {
     Run("swap:Restore()");
     skeleton.RefreshMesh();
     EXPECT_EQ(renderer->sharedMaterial(), fixture.atlas->primaryMaterial());
+}
+
+TEST_F(Rig2DTest, PackedSkeletonLoadsFromItsBundleAndPlays) {
+    VANTOR_NEED_DRAWING();
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(std::getenv("VANTOR_TEST_DIR")) / "packed-rig";
+    auto write = [&](const std::string& path, std::string_view bytes) {
+        fs::create_directories((root / "source" / path).parent_path());
+        std::ofstream(root / "source" / path, std::ios::binary) << bytes;
+    };
+    Bytes png = fixture.texture->EncodeToPNG();
+    write("assets/game/rig/atlas.png",
+          std::string_view(reinterpret_cast<const char*>(png.data.data()), png.data.size()));
+    write("assets/game/rig/skeleton.mat.json",
+          R"({"$type": "Material", "shaderName": "Rig2D/Skeleton"})");
+    auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            text.replace(at, from.size(), to);
+            at += to.size();
+        }
+        return text;
+    };
+    write("assets/game/rig/hero.atlas2d.json",
+          replaced(Skeleton2DFixture::kAtlas, "rig/", "assets/game/rig/"));
+    write("assets/game/rig/hero.skel2d.json",
+          replaced(Skeleton2DFixture::kSkeleton, "rig/", "assets/game/rig/"));
+    PackOptions options;
+    options.source = root / "source";
+    options.output = root / "out";
+    Packer(options).Run();
+    fs::path bundleFile;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "out" / "server")) {
+        if (entry.path().filename().string().starts_with("rig_")) {
+            bundleFile = entry.path();
+        }
+    }
+    ASSERT_FALSE(bundleFile.empty());
+    Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(bundleFile.string());
+    ASSERT_TRUE(bundle);
+    Ref<Object> loaded = bundle->LoadAsset("hero.skel2d.json", &TypeOf<Skeleton2DData>());
+    auto* data = dynamic_cast<Skeleton2DData*>(loaded.Get());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetAnimationNames(), (std::vector<std::string>{"idle", "raise", "turn"}));
+
+    Skeleton2D& skeleton = *controls[0]->skeletonAnimation;
+    skeleton.SetSkeletonData(data);
+    Run("hero:PlayAnimation('raise', 0); hero:PauseAnimation('raise', 1)");
+    EXPECT_EQ(Look(), "900 900 900");
+    auto arm = [&] {
+        Color c = Pixel(static_cast<int>((1.5f / 2.6667f + 1) * 160),
+                        static_cast<int>((1.5f / 2 + 1) * 120));
+        return c.r > 0.5f && c.g > 0.5f && c.b > 0.5f;
+    };
+    EXPECT_TRUE(arm()); // The arm raised, from the packed picture.
+    SavePicture("rig2d-packed");
+    skeleton.SetSkeletonData(nullptr);
+    bundle->Unload(true);
 }
 
 } // namespace

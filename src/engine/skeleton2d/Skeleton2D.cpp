@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/asset/AssetImporters.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
-#include "engine/gfx/GfxTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 
@@ -457,37 +455,6 @@ Vector2 Skeleton2D::GetBonePosition(const std::string& bone) const {
 float Skeleton2D::GetBoneRotation(const std::string& bone) const {
     const World& w = m_World[static_cast<size_t>(FindBoneOrThrow(bone))];
     return std::atan2(w.c, w.a) / kDegrees;
-}
-
-void RegisterSkeleton2DTypes() {
-    RegisterGfxTypes();
-    Registry& registry = Registry::Instance();
-    registry.Register<Skeleton2DAtlas>();
-    registry.Register<Skeleton2DData>();
-    registry.Register<Skeleton2DTrackEntry>();
-    registry.Register<Skeleton2DState>();
-    registry.Register<Skeleton2D>();
-    registry.Finish();
-    // Skeletons and their atlases are JSON documents of their own (docs/skeletons-2d.md); the
-    // textures, materials and atlas they name are other assets, found by path.
-    AssetImporters::RegisterExtension(".skel2d.json", "Skeleton2DData");
-    AssetImporters::RegisterExtension(".atlas2d.json", "Skeleton2DAtlas");
-    AssetImporters::Register("Skeleton2DAtlas", [](const AssetSource& source) -> Ref<Object> {
-        std::string_view text(reinterpret_cast<const char*>(source.bytes.data()),
-                              source.bytes.size());
-        Ref<Skeleton2DAtlas> atlas = Skeleton2DAtlas::FromJson(
-            text, source.path, [&](std::string_view path) { return source.Resolve(path); });
-        atlas->name = std::string(source.name);
-        return atlas;
-    });
-    AssetImporters::Register("Skeleton2DData", [](const AssetSource& source) -> Ref<Object> {
-        std::string_view text(reinterpret_cast<const char*>(source.bytes.data()),
-                              source.bytes.size());
-        Ref<Skeleton2DData> data = Skeleton2DData::FromJson(
-            text, source.path, [&](std::string_view path) { return source.Resolve(path); });
-        data->name = std::string(source.name);
-        return data;
-    });
 }
 
 } // namespace Vantor

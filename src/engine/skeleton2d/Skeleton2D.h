@@ -99,7 +99,4 @@ private:
     std::vector<Ref<Material>> m_Materials;
 };
 
-/// Registers the skeleton types and their asset importers.
-void RegisterSkeleton2DTypes();
-
 } // namespace Vantor

@@ -7,6 +7,7 @@
 #include "engine/gfx/SpriteMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton2d/Skeleton2DTypes.h"
 #include "support/character/Skeleton2DFixture.h"
 #include "support/gfx/DrawingTest.h"
 
