@@ -361,7 +361,7 @@ void Skeleton2D::RefreshMesh() {
         maxY = std::max(maxY, y);
         arrays.vertices[v] = Vector3(x, y, 0);
         arrays.colors[v] = color;
-        m_UVs[v] = uv;
+        m_UVs[v] = Vector4(uv.x, uv.y, 0, 0);
         ++v;
     };
     for (size_t s = 0; s < slots.size(); ++s) {
@@ -420,7 +420,7 @@ void Skeleton2D::RefreshMesh() {
     if (currentPage >= 0) {
         m_SubmeshEnds.push_back(static_cast<int>(m_Triangles.size()));
     }
-    m_Mesh->SetUV(0, m_UVs);
+    m_Mesh->SetUVs(0, m_UVs);
     if (m_Mesh->subMeshCount() != static_cast<int>(m_SubmeshEnds.size())) {
         m_Mesh->SetSubMeshCount(static_cast<int>(m_SubmeshEnds.size()));
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Vector4.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/skeleton2d/Skeleton2DState.h"
@@ -93,7 +94,7 @@ private:
     std::vector<SlotPose> m_MixSlots;
 
     Ref<Mesh> m_Mesh;
-    std::vector<Vector2> m_UVs;
+    std::vector<Vector4> m_UVs; ///< Wide already: the mesh keeps four components.
     std::vector<int> m_Triangles;
     std::vector<int> m_SubmeshEnds;
     std::vector<Ref<Material>> m_Materials;
