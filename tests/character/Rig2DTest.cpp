@@ -261,16 +261,31 @@ TEST_F(Rig2DTest, PackedSkeletonLoadsFromItsBundleAndPlays) {
           replaced(Skeleton2DFixture::kAtlas, "rig/", "assets/game/rig/"));
     write("assets/game/rig/hero.skel2d.json",
           replaced(Skeleton2DFixture::kSkeleton, "rig/", "assets/game/rig/"));
+    // A template as designers set it up: the skeleton, its controller and the group's.
+    write("assets/game/rig/hero.template.json", R"({"$type": "GameObject", "name": "Hero",
+ "components": [{"$type": "Transform"}, {"$type": "SortingGroup"}, {"$type": "Rig2DController"}],
+ "children": [{"$type": "GameObject", "name": "Body", "components": [
+   {"$type": "Transform"},
+   {"$id": 1, "$type": "Skeleton2D", "skeletonData": {"$asset": "assets/game/rig/hero.skel2d.json"},
+    "loop": false, "AnimationName": "raise", "timeScale": 0.5, "color": [1, 1, 1, 1],
+    "maskInteraction": "VisibleInsideMask"},
+   {"$type": "Rig2DAnimationController", "skeletonAnimation": {"$ref": 1},
+    "hasExtraNake": true, "extraNake": "coat"}]}]})");
     PackOptions options;
     options.source = root / "source";
     options.output = root / "out";
     Packer(options).Run();
     fs::path bundleFile;
+    fs::path templateFile; // Templates travel in bundles of their own.
     for (const auto& entry : fs::recursive_directory_iterator(root / "out" / "server")) {
-        if (entry.path().filename().string().starts_with("rig_")) {
+        std::string file = entry.path().filename().string();
+        if (file.starts_with("rig_")) {
             bundleFile = entry.path();
+        } else if (file.starts_with("hero_") && file.ends_with(".template")) {
+            templateFile = entry.path();
         }
     }
+    ASSERT_FALSE(templateFile.empty());
     ASSERT_FALSE(bundleFile.empty());
     Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(bundleFile.string());
     ASSERT_TRUE(bundle);
@@ -278,6 +293,27 @@ TEST_F(Rig2DTest, PackedSkeletonLoadsFromItsBundleAndPlays) {
     auto* data = dynamic_cast<Skeleton2DData*>(loaded.Get());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetAnimationNames(), (std::vector<std::string>{"idle", "raise", "turn"}));
+
+    Ref<AssetBundle> templates = AssetBundle::LoadFromFile(templateFile.string());
+    ASSERT_TRUE(templates);
+    Ref<Object> templateObject =
+        templates->LoadAsset("assets/game/rig/hero.template.json", &TypeOf<GameObject>());
+    auto* heroTemplate = dynamic_cast<GameObject*>(templateObject.Get());
+    ASSERT_TRUE(heroTemplate);
+    auto* stored =
+        static_cast<Skeleton2D*>(heroTemplate->GetComponentInChildren(TypeOf<Skeleton2D>(), true));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->skeletonData(), data);
+    EXPECT_EQ(stored->AnimationName(), "raise");
+    EXPECT_FALSE(stored->loop);
+    EXPECT_EQ(stored->timeScale, 0.5f);
+    EXPECT_EQ(stored->maskInteraction(), SpriteMaskInteraction::VisibleInsideMask);
+    auto* storedControl = static_cast<Rig2DAnimationController*>(
+        heroTemplate->GetComponentInChildren(TypeOf<Rig2DAnimationController>(), true));
+    ASSERT_TRUE(storedControl);
+    EXPECT_EQ(storedControl->skeletonAnimation.TryGet(), stored);
+    EXPECT_EQ(storedControl->extraNake, "coat");
+    EXPECT_TRUE(storedControl->hasExtraNake);
 
     Skeleton2D& skeleton = *controls[0]->skeletonAnimation;
     skeleton.SetSkeletonData(data);
@@ -291,6 +327,8 @@ TEST_F(Rig2DTest, PackedSkeletonLoadsFromItsBundleAndPlays) {
     EXPECT_TRUE(arm()); // The arm raised, from the packed picture.
     SavePicture("rig2d-packed");
     skeleton.SetSkeletonData(nullptr);
+    Object::DestroyImmediate(heroTemplate);
+    templates->Unload(true);
     bundle->Unload(true);
 }
 
