@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
@@ -72,8 +73,14 @@ void Skeleton2D::SetSkeletonData(Skeleton2DData* data) {
     m_State = data ? MakeRef<Skeleton2DState>(data) : nullptr;
     m_Locals.clear();
     ResetPose();
-    if (m_Data && !m_AnimationName.empty() && m_Data->FindAnimation(m_AnimationName)) {
-        m_State->SetAnimation(0, m_AnimationName, loop);
+    if (m_Data && !m_AnimationName.empty()) {
+        if (m_Data->FindAnimation(m_AnimationName)) {
+            m_State->SetAnimation(0, m_AnimationName, loop);
+        } else {
+            Log::Warning(Format("skeleton \"{}\" has no animation \"{}\" to start", m_Data->name,
+                                m_AnimationName),
+                         this);
+        }
     }
     if (HasAwoken()) {
         Pose();
