@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
+#include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
 #include "shell/text/ShellTextTypes.h"
@@ -39,6 +40,7 @@
 #include "ui/ScrollController.h"
 #include "ui/ScrollPaging.h"
 #include "ui/SpecialImages.h"
+#include "ui/StaticBlur.h"
 #include "ui/TextAdaption.h"
 #include "ui/TextEffects.h"
 #include "ui/UIButton.h"
@@ -68,6 +70,7 @@ void RegisterUITypes() {
     RegisterShellTextTypes();
     RegisterShellNativeTypes();
     RegisterStageInputTypes();
+    RegisterRenderPipelineTypes();
     Registry& registry = Registry::Instance();
     registry.Register<Atlas>();
     registry.Register<UIImage::MirrorType>();
@@ -119,6 +122,11 @@ void RegisterUITypes() {
     registry.Register<UIRoundCorner>();
     registry.Register<CameraFovAdjust>();
     ClassState::AddReset(&UISafeAreaManager::ResetClassState);
+    registry.Register<IUIStaticBlur>();
+    registry.Register<UIStaticBlurManager>();
+    registry.Register<UIStaticBlurMask>();
+    registry.Register<UIStaticBlurWin>();
+    ClassState::AddReset(&UIStaticBlurManager::ResetClassState);
     registry.Register<RTBackGroundAlignment::RotType>();
     registry.Register<RTBackGroundAlignment>();
     registry.Register<RTBackGroundAlignmentSetup::RotType>();
