@@ -34,6 +34,7 @@ constexpr int kChainedPasses = 12;
 Ref<RenderTexture> BilinearTemporary(int width, int height) {
     Ref<RenderTexture> texture = RenderTexture::GetTemporary(width, height, 0);
     texture->SetFilterMode(FilterMode::Bilinear);
+    texture->SetWrapMode(TextureWrapMode::Clamp);
     return texture;
 }
 
@@ -124,6 +125,7 @@ void UIStaticBlurManager::DoRefreshBlurRT() {
         m_BlurCaptureTexture = MakeRef<RenderTexture>(width, height, 0);
         m_BlurCaptureTexture->name = "RT_StaticBlur";
         m_BlurCaptureTexture->SetFilterMode(FilterMode::Bilinear);
+        m_BlurCaptureTexture->SetWrapMode(TextureWrapMode::Clamp);
     }
     Graphics::Blit(current.Get(), m_BlurCaptureTexture.Get(), pass);
     RenderTexture::ReleaseTemporary(current.Get());

@@ -37,6 +37,7 @@
 #include "ui/RectMasks.h"
 #include "ui/RichText.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenMaskBlur.h"
 #include "ui/ScrollController.h"
 #include "ui/ScrollPaging.h"
 #include "ui/SpecialImages.h"
@@ -127,6 +128,9 @@ void RegisterUITypes() {
     registry.Register<UIStaticBlurMask>();
     registry.Register<UIStaticBlurWin>();
     ClassState::AddReset(&UIStaticBlurManager::ResetClassState);
+    registry.Register<ScreenMaskBlur::Instance>();
+    registry.Register<ScreenMaskBlur>();
+    ClassState::AddReset(&ScreenMaskBlur::Instance::ResetClassState);
     registry.Register<RTBackGroundAlignment::RotType>();
     registry.Register<RTBackGroundAlignment>();
     registry.Register<RTBackGroundAlignmentSetup::RotType>();

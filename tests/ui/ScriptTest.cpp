@@ -72,6 +72,7 @@ bool IsKitType(const TypeInfo& type) {
                                                 "UIStaticBlurManager",
                                                 "UIStaticBlurMask",
                                                 "UIStaticBlurWin",
+                                                "ScreenMaskBlur",
                                                 "RTBackGroundAlignment",
                                                 "RTBackGroundAlignmentSetup",
                                                 "UIKeyboardMover",

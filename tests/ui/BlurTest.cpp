@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/script/LuaState.h"
 #include "render/pipeline/QKCameraAdapters.h"
+#include "ui/ScreenMaskBlur.h"
 #include "ui/StaticBlur.h"
 #include "ui/UIImage.h"
 #include "ui/UIRawImage.h"
@@ -248,6 +249,188 @@ TEST_F(StaticBlurTest, ScriptsCaptureAndRegister) {
         assert(mgr:GetWinByIndex(index) == nil)
     )lua",
             "=blur");
+    lua.Close();
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+/// The template's screen blur, with a raw image for each pop-up.
+class ScreenMaskBlurTest : public StaticBlurTest {
+protected:
+    void SetUp() override {
+        StaticBlurTest::SetUp();
+        blur = GameObject::Find("ScreenRoot/ScreenMaskBlur")->GetComponent<ScreenMaskBlur>();
+        ASSERT_NE(blur, nullptr);
+    }
+
+    UIRawImage* PopUp(const char* name, Vector2 size = {480, 270}) {
+        return Surface<UIRawImage>(name, size, {0, 0});
+    }
+
+    ScreenMaskBlur* blur = nullptr;
+};
+
+TEST_F(ScreenMaskBlurTest, TheTemplateLoadsItsFieldsAndMaterials) {
+    EXPECT_EQ(blur->samplingRate, 4);
+    EXPECT_EQ(blur->paramMax, 3.8f);
+    EXPECT_EQ(blur->material.Get(), manager->material.Get()) << "one shared blur pass";
+    ASSERT_EQ(blur->effectMaterial.size(), 2u);
+    EXPECT_EQ(blur->effectMaterial[1]->shader()->name, "UI/BlurMask");
+    EXPECT_EQ(blur->cameraArr.size(), 2u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ScreenMaskBlurTest, TwoPopUpsFadeAndCloneAndEachTextureGoesOnceWithItsLastHolder) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = SceneCamera()->GetCamera();
+    UIRawImage* fading = PopUp("Fading");
+    UIRawImage* cloned = PopUp("Cloned");
+    const int start = RenderTexture::TemporariesInUse();
+    blur->SetBlurRT(fading, 0, true);
+    EXPECT_TRUE(blur->instances().empty()) << "nothing before the first refresh";
+
+    std::vector<std::string> heard;
+    blur->RefreshBlur(2, camera, nullptr, Callback<void()>([&] { heard.push_back("before"); }),
+                      Callback<void()>([&] {
+                          heard.push_back(Format("after {}", blur->captureTexture() != nullptr));
+                      }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"before", "after true"}));
+    EXPECT_EQ(blur->cameraArr[0].TryGet(), camera);
+    ASSERT_NE(blur->blurCaptureTexture(), nullptr);
+    EXPECT_EQ(blur->blurCaptureTexture()->width(), 120);
+    EXPECT_EQ(blur->blurCaptureTexture()->height(), 67);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 2) << "the capture and its blur";
+
+    // A fade of duration 0, through a mask index out of range: the first mask.
+    blur->duration = 0.0f;
+    blur->SetBlurRT(fading, 9, true);
+    Material* mask = blur->effectMaterial[0].Get();
+    const int value = Shader::PropertyToID("_Value");
+    const int param = Shader::PropertyToID("_Tex1Param");
+    EXPECT_EQ(fading->texture(), blur->blurCaptureTexture());
+    EXPECT_EQ(fading->material(), mask);
+    EXPECT_EQ(mask->GetTexture(Shader::PropertyToID("_MainTex2")), blur->captureTexture());
+    EXPECT_EQ(mask->GetFloat(value), 1.0f);
+    Frame();
+    EXPECT_EQ(mask->GetFloat(value), 1.0f) << "the first frame is skipped";
+    Frame();
+    EXPECT_EQ(mask->GetFloat(value), 0.0f) << "blurred on the second frame";
+    EXPECT_EQ(mask->GetVector(param).y, blur->paramMin);
+    EXPECT_FALSE(blur->instances()[0]->isFade());
+    EXPECT_EQ(blur->HoldersOf(blur->captureTexture()), 1) << "the fade let go; the blur holds";
+
+    blur->SetBlurRTClone(cloned, fading);
+    RenderTexture* copy =
+        cloned->texture() ? dynamic_cast<RenderTexture*>(cloned->texture()) : nullptr;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, blur->blurCaptureTexture());
+    EXPECT_EQ(cloned->material(), mask);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 3);
+
+    // A refresh lets go of the old pictures, which the fading pop-up still shows.
+    RenderTexture* shown = blur->blurCaptureTexture();
+    blur->RefreshBlur(2, camera, nullptr, {}, {});
+    EXPECT_EQ(blur->HoldersOf(shown), 1);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 4);
+
+    // Closed in either order: the fading one by the script, the clone by being destroyed.
+    blur->ReleaseRT(fading);
+    EXPECT_EQ(fading->texture(), nullptr);
+    EXPECT_NE(fading->material(), mask);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 3);
+    // A temporary of the same size takes the one just pooled; a second release of that one
+    // would hand it back while in use.
+    Ref<RenderTexture> bystander = RenderTexture::GetTemporary(120, 67, 0);
+    Object::Destroy(cloned->gameObject());
+    Frame();
+    Frame();
+    EXPECT_TRUE(blur->instances().empty()) << "the destroyed image's instance went";
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 3);
+    Object::Destroy(blur);
+    Frame();
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 1) << "only the bystander is left";
+    RenderTexture::ReleaseTemporary(bystander.Get());
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start);
+    EXPECT_GE(ScreenMaskBlur::Instance::Pooled(), 2u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ScreenMaskBlurTest, AFadeRunsFromTheSharpCaptureToTheBlurOverItsDuration) {
+    UIRawImage* image = PopUp("PopUp");
+    blur->RefreshBlur(1, nullptr, nullptr, {}, {});
+    blur->duration = 0.5f;
+    blur->SetBlurRT(image, 1, true);
+    Material* mask = blur->effectMaterial[1].Get();
+    Frame(); // skipped
+    for (int i = 0; i < 15; ++i) {
+        Frame();
+    }
+    // A quarter of a second of the half: halfway.
+    EXPECT_NEAR(mask->GetFloat(Shader::PropertyToID("_Value")), 0.5f, 0.001f);
+    EXPECT_NEAR(mask->GetVector(Shader::PropertyToID("_Tex1Param")).y, 3.1f, 0.001f);
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(mask->GetFloat(Shader::PropertyToID("_Value")), 0.0f);
+    EXPECT_EQ(blur->HoldersOf(blur->captureTexture()), 1);
+
+    blur->samplingRate = 0;
+    EXPECT_THROW(blur->RefreshBlur(1, nullptr, nullptr, {}, {}), ArgumentError);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ScreenMaskBlurTest, APopUpShowsTheWholeScreenBlurredAndDarkened) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = SceneCamera()->GetCamera();
+    // A bright bar of interface drawn by a second camera over the scene.
+    Ref<GameObject> uiObject = GameObject::Create("UICamera");
+    uiObject->transform()->SetPosition({0, 0, -10});
+    auto* uiCamera = uiObject->AddComponent<Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetOrthographicSize(1.0f);
+    uiCamera->clearFlags = CameraClearFlags::Depth;
+    uiCamera->cullingMask = 1 << 5;
+    uiCamera->depth = 0.0f;
+    camera->cullingMask = ~(1 << 5);
+    Ref<GameObject> bar = Primitives::CreatePrimitive(PrimitiveType::Quad);
+    bar->SetLayer(5);
+    bar->transform()->SetPosition({0, 0, -1});
+    bar->transform()->SetLocalScale({4, 0.3f, 1});
+    auto barMaterial = MakeRef<Material>(Shader::Find("Vantor/Unlit"));
+    barMaterial->SetColor(Color::green);
+    bar->GetComponent<Renderer>()->SetMaterial(barMaterial.Get());
+    Frame();
+
+    UIRawImage* image = PopUp("PopUp", {400, 200});
+    blur->RefreshBlur(3, camera, uiCamera, {}, {});
+    blur->SetBlurRT(image, 1, false);
+    Frame();
+    SavePicture("ui-screen-mask-blur");
+    // Inside the pop-up: the bar blurred into the halves and darkened; outside it is sharp.
+    Color inside = Pixel(100, 150);
+    EXPECT_LT(inside.r, 0.9f);
+    EXPECT_GT(inside.g, 0.05f) << "the bar's green bleeds: " << inside.ToString();
+    EXPECT_TRUE(Near(Pixel(10, 20), Color::red, 0.05f)) << Pixel(10, 20).ToString();
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ScreenMaskBlurTest, ScriptsRefreshShowAndRelease) {
+    LuaState lua;
+    lua.Create();
+    lua.Run(R"lua(
+        local blur = GameObject.Find("ScreenRoot/ScreenMaskBlur"):GetComponent(ScreenMaskBlur)
+        local go = GameObject("popup")
+        go:AddComponent(RectTransform)
+        local image = go:AddComponent(UIRawImage)
+        local order = {}
+        blur:RefreshBlur(2, nil, nil, function() order[#order + 1] = "before" end,
+            function() order[#order + 1] = "after" end)
+        assert(table.concat(order, ",") == "before,after")
+        blur:SetBlurRT(image, 0, false)
+        assert(image.texture ~= nil)
+        blur:ReleaseRT(image)
+        assert(image.texture == nil)
+    )lua",
+            "=screenblur");
     lua.Close();
     EXPECT_THAT(errors, IsEmpty());
 }
