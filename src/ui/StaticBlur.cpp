@@ -294,9 +294,14 @@ void UIStaticBlurWin::SetTexture(Texture* texture) {
 }
 
 void UIStaticBlurWin::Update() {
-    if (material) {
-        CanvasGroup* group = canvasGroup();
-        material->SetFloat(Shader::PropertyToID("_UIAlpha"), group ? group->alpha() : 1.0f);
+    if (!material) {
+        return;
+    }
+    CanvasGroup* group = canvasGroup();
+    const float alpha = group ? group->alpha() : 1.0f;
+    const int id = Shader::PropertyToID("_UIAlpha");
+    if (material->GetFloat(id) != alpha) {
+        material->SetFloat(id, alpha);
     }
 }
 

@@ -410,6 +410,15 @@ TEST_F(ScreenMaskBlurTest, APopUpShowsTheWholeScreenBlurredAndDarkened) {
     EXPECT_LT(inside.r, 0.9f);
     EXPECT_GT(inside.g, 0.05f) << "the bar's green bleeds: " << inside.ToString();
     EXPECT_TRUE(Near(Pixel(10, 20), Color::red, 0.05f)) << Pixel(10, 20).ToString();
+
+    // Fading in again: the first frame shows the sharp capture, the next the blur (the canvas
+    // draws the material's new values).
+    blur->duration = 0.0f;
+    blur->SetBlurRT(image, 1, true);
+    Frame();
+    EXPECT_LT(Pixel(236, 200).b, 0.02f) << "sharp: " << Pixel(236, 200).ToString();
+    Frame();
+    EXPECT_GT(Pixel(236, 200).b, 0.05f) << "blurred: " << Pixel(236, 200).ToString();
     EXPECT_THAT(errors, IsEmpty());
 }
 
