@@ -354,6 +354,30 @@ TEST_F(ScreenMaskBlurTest, TwoPopUpsFadeAndCloneAndEachTextureGoesOnceWithItsLas
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(ScreenMaskBlurTest, TheCloneClosedFirstLeavesTheOriginalItsPicture) {
+    UIRawImage* original = PopUp("Original");
+    UIRawImage* cloned = PopUp("Cloned");
+    const int start = RenderTexture::TemporariesInUse();
+    blur->RefreshBlur(1, nullptr, nullptr, {}, {});
+    blur->SetBlurRT(original, 0, true);
+    blur->SetBlurRTClone(cloned, original);
+    blur->SetBlurRTClone(cloned, original); // again: the first copy goes back
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 3);
+    blur->ReleaseRT(cloned);
+    EXPECT_EQ(original->texture(), blur->blurCaptureTexture());
+    EXPECT_EQ(blur->HoldersOf(blur->blurCaptureTexture()), 2);
+    EXPECT_EQ(blur->HoldersOf(blur->captureTexture()), 2) << "the component and the fade";
+    Object::Destroy(original->gameObject()); // gone at the end of this frame
+    Frame();
+    Frame();
+    EXPECT_TRUE(blur->instances().empty()) << "released the frame after";
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start + 2);
+    Object::Destroy(blur->gameObject());
+    Frame();
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), start);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(ScreenMaskBlurTest, AFadeRunsFromTheSharpCaptureToTheBlurOverItsDuration) {
     UIRawImage* image = PopUp("PopUp");
     blur->RefreshBlur(1, nullptr, nullptr, {}, {});
