@@ -595,6 +595,18 @@ bool GraphicsDevice::Draw(const DrawRequest& request) {
             glUniform1iv(program->objectLights, count, request.lights.data());
         }
     }
+    if (program->reflectionUnit >= 0) {
+        Texture* cube = request.reflection;
+        bool bound = cube && cube->dimension() == TextureDimension::Cube &&
+                     cube->BindForSampling(program->reflectionUnit);
+        if (!bound) {
+            GL::BindTexture(program->reflectionUnit, GL_TEXTURE_CUBE_MAP, CubeFallback(state));
+        }
+        if (program->reflectionParams >= 0) {
+            glUniform4f(program->reflectionParams, bound ? request.reflectionIntensity : 0.0f,
+                        bound ? static_cast<float>(cube->mipmapCount() - 1) : 0.0f, 0.0f, 0.0f);
+        }
+    }
     bool mirrored = (model.determinant() < 0.0f) != state.invertCulling;
     GL::Apply(ResolveState(pass->state, sources, request.stateOverride, mirrored));
     if (instanced) {
