@@ -26,6 +26,7 @@
 #include "engine/gfx/ShaderVariantCollection.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/SphericalHarmonics.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/Texture3D.h"
@@ -1487,6 +1488,7 @@ void RegisterGfxTypes() {
     registry.Register<SpriteDrawMode>();
     registry.Register<SpriteMaskInteraction>();
     registry.Register<SpriteRenderer>();
+    registry.Register<SpriteMask>();
     registry.Register<LineAlignment>();
     registry.Register<LineTextureMode>();
     registry.Register<LineRenderer>();
