@@ -128,6 +128,11 @@ void WebCameraTex::OnDestroy() {
     if (currCamTex) {
         currCamTex->Stop();
     }
+    for (const Ref<DeviceCameraTexture>& camera : camTexArr) {
+        if (camera) {
+            camera->Stop(); // A script may have played the other one.
+        }
+    }
     authorizationErrorCb = {};
     openSuccCb = {};
     currCamTex = nullptr;
