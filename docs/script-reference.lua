@@ -4609,6 +4609,14 @@ BlendOp = {
 ---@overload fun(): BoneWeight
 BoneWeight = {}
 
+---A sphere in world space, as culling groups test it.
+---@class BoundingSphere
+---@field position Vector3
+---@field radius number
+---@overload fun(): BoundingSphere
+---@overload fun(centre: Vector3, r: number): BoundingSphere
+BoundingSphere = {}
+
 ---An axis-aligned box by its centre and half-size: the extent of meshes, renderers and colliders.
 ---@class Bounds
 ---@field center Vector3
@@ -7322,6 +7330,34 @@ CullMode = {
     Front = 1,
     Back = 2,
 }
+
+---A set of spheres whose visibility the target camera's cull works out, against the frustum that it
+---draws with (overrides included). The answers hold until that camera's next cull, so they are a
+---frame old when read during updates; nothing counts as visible before the first.
+---@class CullingGroup : Object
+---@field targetCamera Camera?
+---@overload fun(): CullingGroup
+CullingGroup = {}
+
+---@param group CullingGroup?
+---@param spheres List<BoundingSphere>
+function CullingGroup.SetBoundingSpheres(group, spheres) end
+
+---Tests only the first `count` spheres (clamped to those given).
+---@param count integer
+function CullingGroup:SetBoundingSphereCount(count) end
+
+---Whether sphere `index` was inside the target camera's frustum at its last cull; false for an
+---index outside the group.
+---@param index integer
+---@return boolean
+function CullingGroup:IsVisible(index) end
+
+---Leaves every later cull; the answers read false from now on.
+function CullingGroup:Dispose() end
+
+---@param spheres List<BoundingSphere>
+function CullingGroup:SetBoundingSpheres(spheres) end
 
 ---Plays a curve-driven animation clip on interface objects: the entries of one asset bound to named
 ---targets, or of several assets with one target each, with timed callbacks and spawned effects,
@@ -20476,7 +20512,23 @@ QKRTSceneForwardRendererData = {}
 ---@class QKRTSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKRTSceneForwardRendererRuntimeData = {}
 
----On a planar reflection's hidden camera: its blur settings.
+---Makes the renderer of planar reflection cameras, with the shaders its blit, sampling and blur
+---materials use.
+---@class QKReflectionForwardRendererData : ScriptableRendererData
+---@field shaders QKReflectionForwardRendererData.ShaderResources
+QKReflectionForwardRendererData = {}
+
+---@class QKReflectionForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKReflectionForwardRendererData.ShaderResources
+QKReflectionForwardRendererData.ShaderResources = {}
+
+---On a planar reflection's hidden camera: its blur settings and the proxies it draws. The three
+---lists belong to the reflection camera, which refills them in place; this only points at them
+---(null: none).
 ---@class QKReflectionForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableBlur boolean
 ---@field BlurSpread number
@@ -21704,6 +21756,206 @@ ReflectionCubeStaticShadow = {}
 
 function ReflectionCubeStaticShadow:Apply() end
 
+---A low-poly mesh with its own copy of a material, which gets a texture, a tint and a level of
+---detail.
+---@class ReflectionCustomGeomtryProxy : Behaviour
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field instanceMat Material?
+---@field boundingSphere BoundingSphere
+---@field boundingSphereID integer
+---@field reflectionWorldPos Vector3
+---@field reflectionCameraDistance number
+---@field tex2D Texture2D?
+---@field tintColor Color
+---@field lod number
+---@field mesh Mesh?
+ReflectionCustomGeomtryProxy = {}
+
+---@return Mesh?
+function ReflectionCustomGeomtryProxy:GetMesh() end
+
+---@return Material?
+function ReflectionCustomGeomtryProxy:GetMaterial() end
+
+---@return Matrix4x4
+function ReflectionCustomGeomtryProxy:GetLocalToWorldMatrix() end
+
+function ReflectionCustomGeomtryProxy:InitMaterial() end
+
+---@return BoundingSphere
+function ReflectionCustomGeomtryProxy:GetCullBoundingSphere() end
+
+---@return integer
+function ReflectionCustomGeomtryProxy:GetCullBoundingSphereID() end
+
+---@param index integer
+function ReflectionCustomGeomtryProxy:InitCullBoundingSphere(index) end
+
+function ReflectionCustomGeomtryProxy:UpdateBoundingSphere() end
+
+---@return Vector3
+function ReflectionCustomGeomtryProxy:GetReflectionWorldPos() end
+
+---@param position Vector3
+function ReflectionCustomGeomtryProxy:CalcDistance(position) end
+
+---@return number
+function ReflectionCustomGeomtryProxy:GetDistance() end
+
+---Prepares a copy of its material that carries the reflection's position.
+---@class ReflectionGeomtryProxy : Behaviour
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field instanceMat Material?
+ReflectionGeomtryProxy = {}
+
+function ReflectionGeomtryProxy:InitMaterial() end
+
+---A unit quad that shows a rectangle of one of its reflection's baked images, drawn by instancing
+---with every proxy of the same group material.
+---@class ReflectionImageProxy : ReflectionImageProxyBase
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field bUseCustomTex2D boolean
+---@field customTex2D Object? An editor-side texture record; kept for the stored files, not read while running.
+---@field bakedTex2DPath string
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@field resolution integer
+---@field materialQueueOffset integer
+---@field bFaceCamera boolean
+---@field bUseSkyBox boolean
+---@field bUseReflectionProbe boolean
+---@field bShowGizmosProbe boolean
+---@field guassBlurData ReflectionImageProxy.GuassBlurData
+---@field instanceMat Material?
+---@field reflectionWorldPos Vector3
+---@field reflectionCameraDistance number
+ReflectionImageProxy = {}
+
+---Takes the group's shared material: its queue and baked texture.
+---@param mat Material?
+function ReflectionImageProxy:InitMaterial(mat) end
+
+---@return Vector3
+function ReflectionImageProxy:GetReflectionWorldPos() end
+
+---Turns towards the reflection camera when `bFaceCamera` is set and the proxy is seen.
+function ReflectionImageProxy:DoUpdate() end
+
+---@param data ReflectionSystem.ImageProxyPrefabBakeData
+---@return boolean
+function ReflectionImageProxy:FindImageProxy(data) end
+
+---Bake and blur settings of the proxy's image; only `bUseBlur` is read while running.
+---@class ReflectionImageProxy.GuassBlurData
+---@field bUseBlur boolean
+---@field blurSpread number
+---@field gaussMultiplier number
+---@field gaussMean number
+---@field gaussStdDev number
+---@field bloomTint Color
+---@overload fun(): ReflectionImageProxy.GuassBlurData
+ReflectionImageProxy.GuassBlurData = {}
+
+---What image proxies share: the bake size of their rectangle, their culling sphere and id, their
+---merged-mesh data (made only where the device cannot draw instanced), and the one quad mesh of
+---every image and removable proxy. Operations a drawn or sorted proxy must give raise a
+---not-implemented error here.
+---@class ReflectionImageProxyBase : Behaviour
+---@field texW integer
+---@field texH integer
+---@field boundingSphere BoundingSphere
+---@field boundingSphereID integer
+---@field vertexList List<Vector3>
+---@field uvList List<Vector2>
+ReflectionImageProxyBase = {}
+
+---@return Transform?
+function ReflectionImageProxyBase:GetTransform() end
+
+---@return boolean
+function ReflectionImageProxyBase:BakeUseSkybox() end
+
+---@return integer
+function ReflectionImageProxyBase:BakeResolution() end
+
+---@return boolean
+function ReflectionImageProxyBase:BakeUseBlur() end
+
+---@return string
+function ReflectionImageProxyBase:BakeGetBakedTex2DPath() end
+
+---@param path string
+function ReflectionImageProxyBase:BakeSetBakedTex2DPath(path) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetBakeTex2DID() end
+
+---@param id integer
+function ReflectionImageProxyBase:BakeSetBakeTex2DID(id) end
+
+---@return Vector4
+function ReflectionImageProxyBase:BakeGetScaleOffset() end
+
+---@param so Vector4
+function ReflectionImageProxyBase:BakeSetScaleOffset(so) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetTexW() end
+
+---@param w integer
+function ReflectionImageProxyBase:BakeSetTexW(w) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetTexH() end
+
+---@param h integer
+function ReflectionImageProxyBase:BakeSetTexH(h) end
+
+---@return Mesh?
+function ReflectionImageProxyBase:GetMesh() end
+
+---@return Material?
+function ReflectionImageProxyBase:GetMaterial() end
+
+---@return Matrix4x4
+function ReflectionImageProxyBase:GetLocalToWorldMatrix() end
+
+---@return Texture2D?
+function ReflectionImageProxyBase:GetMainTexture2D() end
+
+---@return List<Vector3>
+function ReflectionImageProxyBase:GetVertexList() end
+
+---@return List<Vector2>
+function ReflectionImageProxyBase:GetUVList() end
+
+---@param index integer
+---@return List<integer>
+function ReflectionImageProxyBase:GetIndexList(index) end
+
+---@return BoundingSphere
+function ReflectionImageProxyBase:GetCullBoundingSphere() end
+
+---@return integer
+function ReflectionImageProxyBase:GetCullBoundingSphereID() end
+
+---@param index integer
+function ReflectionImageProxyBase:InitCullBoundingSphere(index) end
+
+---@param proxy ReflectionImageProxyBase?
+function ReflectionImageProxyBase.UpdateBoundingSphere(proxy) end
+
+---@param position Vector3
+function ReflectionImageProxyBase:CalcDistance(position) end
+
+---@return number
+function ReflectionImageProxyBase:GetDistance() end
+
+function ReflectionImageProxyBase:UpdateBoundingSphere() end
+
 ---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
 ---texture at an intensity. The box is `size` around the probe's position plus `center`.
 ---@class ReflectionProbe : Behaviour
@@ -21726,6 +21978,144 @@ ReflectionProbeMode = {
     Realtime = 1,
     Custom = 2,
 }
+
+---The proxies of one baked reflection image, by parent path below a root, pose and rectangle. Every
+---proxy made from it shows entry 0 of `bakeReflectionTex2Ds`.
+---@class ReflectionRemovableAsset : DataAsset
+---@field configs List<ReflectionRemovableAsset.ProxyConfig>?
+---@field bakeReflectionTex2Ds List<Texture2D?>?
+ReflectionRemovableAsset = {}
+
+---Unloads every baked texture through the resource system.
+function ReflectionRemovableAsset:UnloadFromMemory() end
+
+---Where one run-time proxy goes below a root and which rectangle of the image it shows.
+---@class ReflectionRemovableAsset.ProxyConfig
+---@field t Vector3
+---@field r Vector3
+---@field s Vector3
+---@field scaleOffset Vector4
+---@field tex2DID integer The texture index the bake recorded; not read while running.
+---@field path string The parent below the root, child names joined by "/".
+---@field name string
+---@overload fun(): ReflectionRemovableAsset.ProxyConfig
+ReflectionRemovableAsset.ProxyConfig = {}
+
+---An image proxy made at run time from a removable asset. Never distance-sorted.
+---@class ReflectionRemovableProxy : ReflectionImageProxyBase
+---@field resolution integer
+---@field bakedTex2DPath string
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@field instanceMat Material?
+---@field reflectionWorldPos Vector3
+ReflectionRemovableProxy = {}
+
+---@param mat Material?
+function ReflectionRemovableProxy:InitMaterial(mat) end
+
+---Keeps the merged-mesh corners current for a proxy that moved.
+function ReflectionRemovableProxy:UpdateRemovableProxy() end
+
+---The authoring side of removable proxies: bake settings and the asset made; nothing runs.
+---@class ReflectionRemovableSystem : Behaviour
+---@field assetFolderObject Object?
+---@field saveAssetFolder string
+---@field bakeReflectionTex2Ds List<Texture2D?>
+---@field asset ReflectionRemovableAsset?
+---@field guassBlurData ReflectionSystem.GuassBlurData
+ReflectionRemovableSystem = {}
+
+---Turns removable assets into proxies below a root and keeps the process-wide lists of every
+---removable proxy and its culling sphere, from which every reflection camera culls and draws.
+---@class ReflectionRemovableSystemRuntime : Behaviour
+ReflectionRemovableSystemRuntime = {}
+
+---Planar reflection for a flat surface that never renders the scene twice: a hidden camera draws
+---only proxies (baked images on quads, low-poly meshes, run-time loaded images), mirrored in the
+---surface's plane, into a small texture that the surface's materials read as "_ReflectionMap". On
+---the surface's own object. While the main camera rests the reflection stops updating two frames
+---later.
+---@class ReflectionSystem : Behaviour
+---@field s_enableAllSystem boolean
+---@field ReflectionRTScale number
+---@field supportGPUInscence integer -1 until the device is asked, then 1 or 0.
+---@field m_EnableRuntimeGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field mainCamera Camera?
+---@field bakeReflectionTex2Ds List<Texture2D?>
+---@field collectCustomGeomtryProxyList List<ReflectionCustomGeomtryProxy?>
+---@field collectImageProxyList List<ReflectionImageProxy?>
+---@field imageProxyPrefabBakeDatas List<ReflectionSystem.ImageProxyPrefabBakeData>
+---@field guassBlurData ReflectionSystem.GuassBlurData
+---@field EnableRuntimeGuassBlurAll boolean
+---@field EnableRuntimeGuassBlur boolean
+ReflectionSystem = {}
+
+---Stores the switch, then enables or disables every active and enabled system by it.
+---@param bEnable boolean
+function ReflectionSystem.EnableAllSystem(bEnable) end
+
+---Whether the device draws instanced; asked once.
+---@return boolean
+function ReflectionSystem.SupportGPUInstance() end
+
+---A copy of the built-in combine material, made on first use; null when it is missing.
+---@return Material?
+function ReflectionSystem.GetCombineMaterial() end
+
+---@param bEnable boolean
+---@return boolean
+function ReflectionSystem:EnableSystem(bEnable) end
+
+---@param cam Camera?
+function ReflectionSystem:ChangeCamera(cam) end
+
+function ReflectionSystem:ResetReflectionMap() end
+
+---@return Camera?
+function ReflectionSystem:GetReflectionCamera() end
+
+---@return Matrix4x4
+function ReflectionSystem:GetReflectionM4() end
+
+---@param id integer
+---@return boolean
+function ReflectionSystem:IsVisableImageProxy(id) end
+
+---@param id integer
+---@return boolean
+function ReflectionSystem:IsVisableCustemGeomtryProxy(id) end
+
+---@return List<ReflectionImageProxy?>
+function ReflectionSystem:GetReflectionImageProxies() end
+
+---@return List<ReflectionCustomGeomtryProxy?>
+function ReflectionSystem:GetReflectionCustomGeomtryProxies() end
+
+function ReflectionSystem:SetDirty() end
+
+---Blur and bloom settings of the baking workflow; the running system does not read them.
+---@class ReflectionSystem.GuassBlurData
+---@field blurSpread number
+---@field gaussMultiplier number
+---@field gaussMean number
+---@field gaussStdDev number
+---@field threshold number
+---@field bloomTint Color
+---@overload fun(): ReflectionSystem.GuassBlurData
+ReflectionSystem.GuassBlurData = {}
+
+---The baked texture and rectangle of an image proxy that arrives inside a template.
+---@class ReflectionSystem.ImageProxyPrefabBakeData
+---@field proxy ReflectionImageProxy?
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@overload fun(): ReflectionSystem.ImageProxyPrefabBakeData
+ReflectionSystem.ImageProxyPrefabBakeData = {}
 
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}

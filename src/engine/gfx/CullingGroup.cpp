@@ -99,7 +99,7 @@ void CullingGroup::Describe(TypeBuilder<CullingGroup>& type) {
             +[](T* group, std::vector<BoundingSphere> spheres) {
                 group->SetBoundingSpheres(std::move(spheres));
             },
-            Script)
+            Script | Extension)
         .Method("SetBoundingSphereCount", &T::SetBoundingSphereCount, Script)
         .Method("IsVisible", &T::IsVisible, Script)
         .Method("Dispose", &T::Dispose, Script);

@@ -414,7 +414,8 @@ void ReflectionImageProxyBase::Describe(TypeBuilder<ReflectionImageProxyBase>& t
         .Method("GetCullBoundingSphereID", &T::GetCullBoundingSphereID, Script)
         .Method("InitCullBoundingSphere", &T::InitCullBoundingSphere, Script)
         .Method(
-            "UpdateBoundingSphere", +[](T* proxy) { proxy->UpdateBoundingSphere(); }, Script)
+            "UpdateBoundingSphere", +[](T* proxy) { proxy->UpdateBoundingSphere(); },
+            Script | Extension)
         .Method("CalcDistance", &T::CalcDistance, Script)
         .Method("GetDistance", &T::GetDistance, Script);
 }
