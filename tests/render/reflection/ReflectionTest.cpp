@@ -691,6 +691,19 @@ TEST_F(Reflection, RemovableAssetsLoadUnderARootAndUnload) {
     EXPECT_EQ(Runtime::s_totalReflectionRemovableProxyList[0]->GetCullBoundingSphereID(), 0);
     Runtime::UnloadReflectionRemovableAssets(firstRoot.Get()); // nothing left: nothing happens
     Frame();
+
+    // Destroying a root takes its proxies out of the shared lists.
+    Object::DestroyImmediate(secondRoot.Get());
+    EXPECT_TRUE(Runtime::s_totalReflectionRemovableProxyList.empty());
+    EXPECT_TRUE(Runtime::s_reflectionRemovableSystemRuntimeList.empty());
+    Frame();
+    // At rest the visible list is not refilled, but what it holds of a destroyed proxy is dead.
+    for (const ImageProxyEntry& entry : *runtime->SortRemovableProxyList) {
+        EXPECT_FALSE(entry.Get());
+    }
+    system->SetDirty();
+    Frame();
+    EXPECT_TRUE(runtime->SortRemovableProxyList->empty());
 }
 
 TEST_F(Reflection, ScriptsDriveTheSystem) {
