@@ -4,7 +4,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/core/Quaternion.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/scene/GameObject.h"
@@ -237,8 +236,7 @@ void ReflectionImageProxy::DoUpdate() {
     if (right.sqrMagnitude() <= 0.0f) {
         return; // Facing along its own up axis: no right axis to turn to.
     }
-    // The shortest rotation that takes the world's x axis onto the new right axis.
-    transform()->SetRotation(Quaternion::FromToRotation(Vector3::right, right));
+    transform()->SetRight(right);
 }
 
 bool ReflectionImageProxy::FindImageProxy(

@@ -406,6 +406,30 @@ TEST_F(Reflection, InstancedBatchesHoldAtMost512OfOneMaterial) {
     EXPECT_EQ(merged->GetVertexList().size(), 4u) << "merged-mesh data instead";
 }
 
+TEST_F(Reflection, FacingProxiesTurnToTheReflectionCameraUnlessCulled) {
+    VANTOR_NEED_DRAWING();
+    Camera* main = MainCamera(64, 64);
+    // Turned a little, so that the right axis to take is not the opposite of the world's x.
+    main->transform()->SetRotation(Quaternion::Euler(20.0f, 30.0f, 0.0f));
+    ReflectionSystem* system = MakeFloor(main);
+    Ref<Material> material = ProxyMaterial();
+    ReflectionImageProxy* seen = ImageProxy(system, {2.0f, 1.0f, 2.0f}, material.Get());
+    ReflectionImageProxy* culled = ImageProxy(system, {0.0f, 1.0f, -40.0f}, material.Get());
+    seen->bFaceCamera = true;
+    culled->bFaceCamera = true;
+    Activate(system);
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+    }
+    Camera* hidden = system->GetReflectionCamera();
+    Vector3 expected =
+        Vector3::Cross(seen->transform()->up(), -hidden->transform()->forward()).normalized();
+    EXPECT_LT((seen->transform()->right() - expected).magnitude(), 1e-4f);
+    EXPECT_EQ(culled->transform()->rotation(), Quaternion::identity) << "a culled proxy stays";
+    EXPECT_FALSE(system->IsVisableImageProxy(culled->GetCullBoundingSphereID()));
+    EXPECT_TRUE(system->IsVisableImageProxy(seen->GetCullBoundingSphereID()));
+}
+
 TEST_F(Reflection, UpdatesStopAtRestAndSetDirtyBuysTwoFrames) {
     Camera* main = MainCamera(64, 64);
     ReflectionSystem* system = MakeFloor(main);
