@@ -21,7 +21,7 @@ class PaintView final : public Behaviour {
 public:
     static void Describe(TypeBuilder<PaintView>& type);
 
-    /// Stamps the brush at "_UV" (the point in 0 .. 1 of the texture), "_Size" across.
+    /// Stamps the brush "_Size" pixels across at "_UV", the point in the texture from 0 to 1.
     Ref<Material> _paintBrushMat;
     /// Draws a texture empty.
     Ref<Material> _clearBrushMat;

@@ -26,7 +26,7 @@ public:
     /// Half the side, in pixels, of the square stamped per sample.
     int painterWide = 1;
     Color painterColor{0.0f, 0.0f, 0.0f, 1.0f};
-    /// The stroke, in the paint camera's viewport coordinates (0 .. 1).
+    /// The stroke, in the paint camera's viewport coordinates, from 0 to 1.
     std::vector<Vector2> mousePoints;
     /// The two ends of the segment being drawn.
     Vector2 frontPoint;
