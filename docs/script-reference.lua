@@ -17801,6 +17801,46 @@ PageEventCollection = {}
 
 function PageEventCollection:Report() end
 
+---Paints with a brush material into two screen-sized render textures used in turn: each stamp draws
+---the last picture into the other texture through the brush, and the canvas shows the newer one. A
+---release hands the picture to `targetRT` and reports the stroke as long enough or not.
+---@class PaintView : Behaviour
+---@field _paintBrushMat Material? Stamps the brush "_Size" pixels across at "_UV", the point in the texture from 0 to 1.
+---@field _clearBrushMat Material? Draws a texture empty.
+---@field _renderTex1 RenderTexture?
+---@field _renderTex2 RenderTexture?
+---@field isTex1 boolean Whether the first texture is the next stamp's source.
+---@field _paintCanvas RawImage?
+---@field targetRT RawImage? Receives the finished painting.
+---@field _brushSize number
+---@field paintCamera Camera?
+---@field paintArea RectTransform?
+---@field viewPort1 Vector2
+---@field viewPort2 Vector2
+---@field _screenWidth integer
+---@field _screenHeight integer
+---@field _brushLerpSize number Pixels between stamps along a segment.
+---@field _lastPoint Vector2 The last stamped point in pixels; zero means none.
+---@field isComplete boolean
+---@field onStart (fun())?
+---@field onComplete (fun())?
+---@field onError (fun())?
+---@field distanceThreshold number
+---@field _distance number Length of the current stroke, in pixels.
+PaintView = {}
+
+---`ArgumentError` without a paint area.
+---@param start (fun())?
+---@param complete (fun())?
+---@param camera Camera?
+---@param error (fun())?
+---@param threshold number
+function PaintView:StartPaint(start, complete, camera, error, threshold) end
+
+---The brush's size; the spacing of stamps stays as it was at the start.
+---@param size number
+function PaintView:SetBrushSize(size) end
+
 ---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
 ---along the path, one physics step at a time. It does not stop at the target.
 ---@class ParabolaMotion : Behaviour
@@ -30849,6 +30889,37 @@ function UIPage:OnClick(index) end
 ---@field SFXOnClickUp string
 UIPaginationButton = {}
 
+---Records one stroke of the pointer (mouse button 0) inside an area and, when it is long enough,
+---stamps it into a screen-sized texture that a raw image shows. While the button is held the stroke
+---is previewed as lines drawn after the paint camera renders.
+---@class UIPaint : Behaviour
+---@field painterWide integer Half the side, in pixels, of the square stamped per sample.
+---@field painterColor Color
+---@field mousePoints List<Vector2> The stroke, in the paint camera's viewport coordinates, from 0 to 1.
+---@field frontPoint Vector2 The two ends of the segment being drawn.
+---@field backPoint Vector2
+---@field image RawImage?
+---@field texture Texture2D? The result, as large as the screen was at `StartPaint`.
+---@field onStart (fun())?
+---@field onComplete (fun())?
+---@field onError (fun())?
+---@field paintCamera Camera?
+---@field viewPort1 Vector2 Lower left and upper right of the paint area, in viewport coordinates.
+---@field viewPort2 Vector2
+---@field paintArea RectTransform? The area that accepts points; without one, the whole viewport.
+---@field distance number Length of the current stroke, in viewport units.
+---@field distanceThreshold number The shortest stroke accepted.
+---@field isComplete boolean Set by an accepted stroke: painting has ended until the next `StartPaint`.
+---@field lineMaterial Material? The preview lines' material, made on first use.
+UIPaint = {}
+
+---@param camera Camera?
+---@param threshold number
+---@param start (fun())?
+---@param complete (fun())?
+---@param error (fun())?
+function UIPaint:StartPaint(camera, threshold, start, complete, error) end
+
 ---An interface graphic that shows an authored texture.
 ---@class UIParticleSystem : MaskableGraphic
 ---@field particleSystemRenderer ParticleSystemRenderer?
@@ -32752,3 +32823,22 @@ function wallControl:InitWall(directions, rotateY, distance) end
 ---@param rotatey number
 ---@param distance number
 function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end
+
+---A fogged glass that the finger wipes away: while mouse button 0 is held, the image's own texture
+---loses its alpha in a disc under the pointer (half of it at the disc's top and bottom edges), and
+---once most of what was visible is wiped the image fades out.
+---@class wipeglass : Behaviour
+---@field recttransform RectTransform?
+---@field canvas Canvas?
+---@field uiTex UIImage? Shows the fog; its texture must be readable, and is changed in place.
+---@field radius integer Wipe radius, in texture pixels.
+---@field ftime number Seconds of the fade-out.
+---@field tex Texture2D?
+---@field col Color
+---@field localpos Vector2
+---@field w integer
+---@field h integer
+---@field Leftcount integer Pixels not fully transparent at the start.
+---@field count integer Pixels wiped so far.
+---@field IsMouseBtn boolean Whether wiping is enabled.
+wipeglass = {}
