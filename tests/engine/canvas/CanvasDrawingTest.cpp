@@ -221,5 +221,24 @@ TEST_F(CanvasDrawing, ImageKindsDrawTheirSprites) {
     EXPECT_EQ(simple->preferredWidth(), 16.0f);
 }
 
+TEST_F(CanvasDrawing, AValueWrittenIntoADrawnMaterialShowsWithoutAGraphicChange) {
+    VANTOR_NEED_DRAWING();
+    BlueCamera();
+    Canvas* canvas = OverlayCanvas();
+    Image* box = Box(canvas->transform(), {100, 60}, {0, 0}, Color::white);
+    auto tint = MakeRef<Material>(Shader::Find("UI/Default"));
+    box->SetMaterial(tint.Get());
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::white));
+    const uint32_t rebuilds = canvas->BatchRebuilds();
+    // An effect fades the material: no graphic is marked, the batches stay.
+    tint->SetColor(Color::red);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::red)) << Pixel(160, 120).ToString();
+    EXPECT_EQ(canvas->BatchRebuilds(), rebuilds);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::red));
+}
+
 } // namespace
 } // namespace Vantor
