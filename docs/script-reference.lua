@@ -12885,6 +12885,16 @@ function ITweenController:ChangeQuality(effectQuality, play) end
 ---@param speed number
 function ITweenController:SetSpeed(speed) end
 
+---A surface that shows the static blur's picture: a blur mask or a blur window.
+---@class IUIStaticBlur
+IUIStaticBlur = {}
+
+---@param texture Texture?
+function IUIStaticBlur:SetTexture(texture) end
+
+---@return GameObject?
+function IUIStaticBlur:GetGameObject() end
+
 ---What the update manager tells the one that drives it (the start-up), in the order of a run.
 ---@class IUpdateListener
 IUpdateListener = {}
@@ -23542,6 +23552,61 @@ function ScreenCapture.CaptureScreenshotAsTexture(superSize) end
 ---@param target RenderTexture?
 function ScreenCapture.CaptureScreenshotIntoRenderTexture(target) end
 
+---The blur of the whole screen behind pop-ups: on request it renders its cameras (the scene, then
+---the interface) into a capture at 1/`samplingRate` of the screen, blurs it through a number of
+---passes, and shows the result on any number of raw images, each with a mask material of its
+---choice; an image can fade in from the sharp capture or copy another image's picture.
+---@class ScreenMaskBlur : Component
+---@field samplingRate integer
+---@field blurSize number
+---@field duration number
+---@field tex2Property string
+---@field lerpProperty string
+---@field tex1Param string
+---@field paramMax number
+---@field paramMin number
+---@field material Material?
+---@field effectMaterial List<Material?>
+---@field cameraArr List<Camera?> Slot 0: the scene camera; slot 1: the interface camera.
+ScreenMaskBlur = {}
+
+---Captures and blurs; what images show does not change until `SetBlurRT`.
+---@param blurIterations integer
+---@param sceneMain Camera?
+---@param uicamera Camera?
+---@param beforeRefreshBlur (fun())?
+---@param afterRefreshBlur (fun())?
+function ScreenMaskBlur:RefreshBlur(blurIterations, sceneMain, uicamera, beforeRefreshBlur, afterRefreshBlur) end
+
+---Shows the last blurred picture on `image` through mask `maskIndex` (the first when out of range),
+---fading in from the sharp capture when `isFade`.
+---@param image RawImage?
+---@param maskIndex integer
+---@param isFade boolean
+function ScreenMaskBlur:SetBlurRT(image, maskIndex, isFade) end
+
+---Shows a copy of `other`'s picture on `image`.
+---@param image RawImage?
+---@param other RawImage?
+function ScreenMaskBlur:SetBlurRTClone(image, other) end
+
+---@param image RawImage?
+function ScreenMaskBlur:ReleaseRT(image) end
+
+---What one raw image shows; pooled class-wide.
+---@class ScreenMaskBlur.Instance
+---@field image RawImage?
+---@field m_Material Material?
+---@field m_RT RenderTexture?
+---@field isFade boolean
+ScreenMaskBlur.Instance = {}
+
+---@param value boolean
+function ScreenMaskBlur.Instance:SetIsFade(value) end
+
+---Puts the instance's picture and material back on its image.
+function ScreenMaskBlur.Instance:CloneInit() end
+
 ---@enum ScreenMatchMode
 ScreenMatchMode = {
     MatchWidthOrHeight = 0,
@@ -30305,6 +30370,94 @@ UISlider = {}
 
 ---Applies the stored disabled state again.
 function UISlider:SetSliderStatusEditor() end
+
+---The frozen, blurred picture of the scene behind menus: on request it captures the last live scene
+---camera at a fixed width of 640 scaled by `rtScale`, blurs the capture through 14 passes into the
+---one shared texture "RT_StaticBlur", and hands that to the registered blur surfaces when they ask.
+---It lives on "ScreenRoot/ScreenMaskBlur".
+---@class UIStaticBlurManager : Component
+---@field Instance UIStaticBlurManager? The manager at `kPath`, found on first use; none when there is none.
+---@field rtScale number
+---@field material Material?
+---@field blurMaterials List<Material?> Entry 0: the material of blur masks; entry 1: that of blur windows.
+---@field m_BlurCaptureTexture RenderTexture?
+---@field indexID integer
+UIStaticBlurManager = {}
+
+---Captures and blurs now; without a live scene camera the previous picture stays.
+function UIStaticBlurManager.RefreshBlurRT() end
+
+---Gives the shared picture to the surface of `index`, when both exist.
+---@param index integer
+function UIStaticBlurManager:Refresh(index) end
+
+---`index` when it is registered already; otherwise the surface under a new index.
+---@param win Component?
+---@param index integer
+---@return integer
+function UIStaticBlurManager:Register(win, index) end
+
+---@param index integer
+function UIStaticBlurManager:UnRegister(index) end
+
+---@return integer
+function UIStaticBlurManager:GetNewIndex() end
+
+---@param win Component?
+---@param show boolean
+function UIStaticBlurManager:ShowBlurWin(win, show) end
+
+---@param index integer
+---@return Component?
+function UIStaticBlurManager:GetWinByIndex(index) end
+
+---A raw image that shows the static blur's picture through the blur masks' shared material, with a
+---blend parameter.
+---@class UIStaticBlurMask : Component, IUIStaticBlur
+---@field blurSize number Stored only.
+---@field tex2Property string
+---@field lerpProperty string
+---@field tex1Param string
+---@field paramMax number
+---@field paramMin number Stored only.
+---@field bgImage RawImage?
+---@field material Material?
+---@field Canvasgroup CanvasGroup?
+---@field vec4 Vector4
+---@field index integer
+UIStaticBlurMask = {}
+
+function UIStaticBlurMask:Refresh() end
+
+---@param texture Texture?
+function UIStaticBlurMask:SetTexture(texture) end
+
+---@param image RawImage?
+function UIStaticBlurMask:SetBgImage(image) end
+
+---@return GameObject?
+function UIStaticBlurMask:GetGameObject() end
+
+---@param arg1 UIStaticBlurMask?
+function UIStaticBlurMask.Update(arg1) end
+
+function UIStaticBlurMask:Update() end
+
+---An interface image whose material mixes the blurred scene with the interface alpha: it shows the
+---blurred picture where it lies on the screen and fades with its alpha group.
+---@class UIStaticBlurWin : Component, IUIStaticBlur
+---@field bgImage UIImage?
+---@field material Material?
+---@field index integer
+UIStaticBlurWin = {}
+
+function UIStaticBlurWin:Refresh() end
+
+---@param texture Texture?
+function UIStaticBlurWin:SetTexture(texture) end
+
+---@return GameObject?
+function UIStaticBlurWin:GetGameObject() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
