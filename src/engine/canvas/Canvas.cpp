@@ -826,13 +826,23 @@ void Canvas::DrawOverlays() {
         return;
     }
     // Sorted by their order; the sort is stable, so equal orders keep the order of enabling.
+    // An insertion sort in place: the canvases are few and mostly in order already, and
+    // std::stable_sort would take a buffer from the heap every frame.
     static std::vector<Canvas*> order;
     order.assign(all.begin(), all.end());
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    auto before = [](const Canvas* a, const Canvas* b) {
         int la = SortingLayer::GetLayerValueFromID(a->sortingLayerID());
         int lb = SortingLayer::GetLayerValueFromID(b->sortingLayerID());
         return la != lb ? la < lb : a->sortingOrder() < b->sortingOrder();
-    });
+    };
+    for (size_t i = 1; i < order.size(); ++i) {
+        Canvas* moving = order[i];
+        size_t at = i;
+        for (; at > 0 && before(moving, order[at - 1]); --at) {
+            order[at] = order[at - 1];
+        }
+        order[at] = moving;
+    }
     RenderContext& context = RenderPipelineManager::context();
     RenderTargetIdentifier screen(BuiltinRenderTextureType::CameraTarget);
     context.SetRenderTarget(screen, screen);
