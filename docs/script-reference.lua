@@ -10723,6 +10723,7 @@ function GameObject:CompareTag(tag) end
 
 ---Calls the script-visible method `method` on every component that has one; with `requireReceiver`,
 ---no receiver at all is an error.
+---@overload fun(object: GameObject?, method: string, value: Object?, requireReceiver?: boolean)
 ---@param method string
 ---@param requireReceiver? boolean
 function GameObject:SendMessage(method, requireReceiver) end
@@ -10761,6 +10762,12 @@ function GameObject:AddComponent(type) end
 ---@param type table
 ---@return Component?
 function GameObject:GetComponent(type) end
+
+---`object:SendMessage(name, value)`: the message with an object argument.
+---@param method string
+---@param value Object?
+---@param requireReceiver? boolean
+function GameObject:SendMessage(method, value, requireReceiver) end
 
 ---@param type table
 ---@return Component?
@@ -23035,7 +23042,7 @@ function SRPCharacterProfile:UpdateTransition(percent) end
 
 ---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
 ---@class SRPInvertLutProfile : DataAsset
----@field InverLogLut3D Texture?
+---@field InverLogLut3D Texture3D?
 SRPInvertLutProfile = {}
 
 ---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
@@ -26764,6 +26771,7 @@ TextVertical = {}
 ---@field wrapMode TextureWrapMode
 ---@field wrapModeU TextureWrapMode
 ---@field wrapModeV TextureWrapMode
+---@field wrapModeW TextureWrapMode The third coordinate's wrap, which only volumes have.
 ---@field anisoLevel integer
 ---@field mipMapBias number
 ---@field updateCount integer Counts changes of the contents: each upload or render into it.
@@ -26873,6 +26881,48 @@ function Texture2D:SetPixels32(colors) end
 ---@param h integer
 ---@return boolean
 function Texture2D:Reinitialize(w, h) end
+
+---A volume of texels sampled by three coordinates: colour lookup tables and other tables of three
+---inputs. Like `Texture2D`, it keeps a CPU copy that `SetPixels` writes and `Apply` sends. RGBA32
+---texels are 8-bit (sRGB-encoded unless linear); RGBAHalf and RGBAFloat hold floats.
+---@class Texture3D : Texture
+---@field depth integer
+---@field format TextureFormat
+---@overload fun(width: integer, height: integer, depth: integer, format?: TextureFormat, mipChain?: boolean, linear?: boolean): Texture3D
+Texture3D = {}
+
+---`ArgumentError` for a texel outside the volume.
+---@param x integer
+---@param y integer
+---@param z integer
+---@return Color
+function Texture3D:GetPixel(x, y, z) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param color Color
+function Texture3D:SetPixel(x, y, z, color) end
+
+---Every texel: x fastest, then y (from the bottom), then z.
+---@return List<Color>
+function Texture3D:GetPixels() end
+
+---@param volume Texture3D?
+---@param colors List<Color>
+function Texture3D.SetPixels(volume, colors) end
+
+---@param updateMipmaps? boolean
+function Texture3D:Apply(updateMipmaps) end
+
+---A cubic lookup table from a picture of its slices side by side: n slices of n x n texels, n^2
+---wide and n high, slice z at x from z n.
+---@param strip Texture2D?
+---@return Texture3D?
+function Texture3D.FromSlices(strip) end
+
+---@param colors List<Color>
+function Texture3D:SetPixels(colors) end
 
 ---@enum TextureDimension
 TextureDimension = {
