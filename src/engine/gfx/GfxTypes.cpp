@@ -6,6 +6,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Cubemap.h"
+#include "engine/gfx/CullingGroup.h"
 #include "engine/gfx/Gizmos.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
@@ -26,6 +27,7 @@
 #include "engine/gfx/ShaderVariantCollection.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/SphericalHarmonics.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/Texture3D.h"
@@ -1480,6 +1482,8 @@ void RegisterGfxTypes() {
     registry.Register<SphericalHarmonicsL2>();
     registry.Register<LOD>();
     registry.Register<LODGroup>();
+    registry.Register<BoundingSphere>();
+    registry.Register<CullingGroup>();
     registry.Register<ReflectionProbeMode>();
     registry.Register<ReflectionProbe>();
     registry.Register<Sprite>();
@@ -1487,6 +1491,7 @@ void RegisterGfxTypes() {
     registry.Register<SpriteDrawMode>();
     registry.Register<SpriteMaskInteraction>();
     registry.Register<SpriteRenderer>();
+    registry.Register<SpriteMask>();
     registry.Register<LineAlignment>();
     registry.Register<LineTextureMode>();
     registry.Register<LineRenderer>();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/CullingGroup.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GLBackend.h"
 #include "engine/gfx/Graphics.h"
@@ -82,6 +83,8 @@ struct DrawItem {
     Mesh* mesh = nullptr;
     Matrix4x4 matrix;
     const PropertySheet* block = nullptr;
+    /// The stencil test of a renderer that sprite masks show or hide.
+    const RenderStateBlock* maskState = nullptr;
     Material* material = nullptr;
     int submesh = 0;
     int pass = 0;
@@ -225,6 +228,7 @@ void RenderContext::Cull(Camera& camera, CullingResults& result) {
     result.visibleLights.clear();
     result.mainLightIndex = -1;
     GeometryUtility::CalculateFrustumPlanes(camera.ViewProjection(), result.frustumPlanes);
+    CullingGroup::CullFor(camera, result.frustumPlanes);
     Vector3 position = camera.transform() ? camera.transform()->position() : Vector3::zero;
     bool counts = camera.cameraType == CameraType::Game;
     const std::vector<Renderer*>& hidden = HiddenByLevels(camera);
@@ -589,6 +593,7 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         base.mesh = mesh;
         base.matrix = renderer->DrawMatrix();
         base.block = renderer->PropertyBlock();
+        base.maskState = renderer->MaskState();
         base.priority = renderer->rendererPriority;
         Bounds bounds = renderer->bounds();
         base.distance = Vector3::Dot(bounds.center - m_CameraPosition, m_CameraForward);
@@ -678,7 +683,7 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
                 const DrawItem& next = items[i + run];
                 if (next.mesh != item.mesh || next.material != item.material ||
                     next.pass != item.pass || next.submesh != item.submesh || next.block ||
-                    next.probe != item.probe) {
+                    next.probe != item.probe || next.maskState != item.maskState) {
                     break;
                 }
                 ++run;
@@ -692,6 +697,15 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         request.objectToWorld = item.matrix;
         request.block = item.block;
         request.stateOverride = stateBlock;
+        RenderStateBlock masked;
+        if (item.maskState && !(stateBlock && stateBlock->Has(RenderStateMask::Stencil))) {
+            // A pass's own forced state wins; the mask's stencil test is added to the rest.
+            masked = stateBlock ? *stateBlock : RenderStateBlock();
+            masked.mask |= static_cast<int>(RenderStateMask::Stencil);
+            masked.stencilState = item.maskState->stencilState;
+            masked.stencilReference = item.maskState->stencilReference;
+            request.stateOverride = &masked;
+        }
         request.lightCount = item.lightCount;
         request.lights = item.lights;
         if (item.probe) {
