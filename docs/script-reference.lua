@@ -4609,6 +4609,14 @@ BlendOp = {
 ---@overload fun(): BoneWeight
 BoneWeight = {}
 
+---A sphere in world space, as culling groups test it.
+---@class BoundingSphere
+---@field position Vector3
+---@field radius number
+---@overload fun(): BoundingSphere
+---@overload fun(centre: Vector3, r: number): BoundingSphere
+BoundingSphere = {}
+
 ---An axis-aligned box by its centre and half-size: the extent of meshes, renderers and colliders.
 ---@class Bounds
 ---@field center Vector3
@@ -7323,6 +7331,34 @@ CullMode = {
     Back = 2,
 }
 
+---A set of spheres whose visibility the target camera's cull works out, against the frustum that it
+---draws with (overrides included). The answers hold until that camera's next cull, so they are a
+---frame old when read during updates; nothing counts as visible before the first.
+---@class CullingGroup : Object
+---@field targetCamera Camera?
+---@overload fun(): CullingGroup
+CullingGroup = {}
+
+---@param group CullingGroup?
+---@param spheres List<BoundingSphere>
+function CullingGroup.SetBoundingSpheres(group, spheres) end
+
+---Tests only the first `count` spheres (clamped to those given).
+---@param count integer
+function CullingGroup:SetBoundingSphereCount(count) end
+
+---Whether sphere `index` was inside the target camera's frustum at its last cull; false for an
+---index outside the group.
+---@param index integer
+---@return boolean
+function CullingGroup:IsVisible(index) end
+
+---Leaves every later cull; the answers read false from now on.
+function CullingGroup:Dispose() end
+
+---@param spheres List<BoundingSphere>
+function CullingGroup:SetBoundingSpheres(spheres) end
+
 ---Plays a curve-driven animation clip on interface objects: the entries of one asset bound to named
 ---targets, or of several assets with one target each, with timed callbacks and spawned effects,
 ---forward from the start or backwards from where it stands, on the engine's frame time times its
@@ -7588,6 +7624,49 @@ DelayVariable = {}
 ---Destroys its object when its director stops.
 ---@class DestroyOnDirectorStop : Behaviour
 DestroyOnDirectorStop = {}
+
+---A camera that the machine has.
+---@class DeviceCameraInfo
+---@field name string
+---@field isFrontFacing boolean Whether it faces the user.
+DeviceCameraInfo = {}
+
+---The live picture of one device camera. While playing, each frame that brings a new picture copies
+---it into this texture (RGB, bottom row first), so it reads and draws like any other texture; its
+---size becomes the picture's. Pausing keeps the device open and the last picture; stopping also
+---lets go of the device.
+---@class DeviceCameraTexture : Texture2D
+---@field deviceName string
+---@field requestedWidth integer
+---@field requestedHeight integer
+---@field requestedFPS integer
+---@field isPlaying boolean
+---@field didUpdateThisFrame boolean Whether a new picture arrived in the current frame.
+---@field videoRotationAngle integer Degrees clockwise that the picture must be turned to stand upright.
+---@field videoVerticallyMirrored boolean
+---@overload fun(deviceName: string, requestedWidth: integer, requestedHeight: integer, requestedFPS: integer): DeviceCameraTexture
+DeviceCameraTexture = {}
+
+---Opens the device when needed and starts taking pictures; an error is logged, and the texture
+---stays as it is, when the device cannot be opened.
+function DeviceCameraTexture:Play() end
+
+function DeviceCameraTexture:Pause() end
+
+function DeviceCameraTexture:Stop() end
+
+---The machine's cameras and the permission to use them.
+---@class DeviceCameras
+---@field devices List<DeviceCameraInfo>
+DeviceCameras = {}
+
+---Asks for the camera permission; the operation finishes with the answer, which `HasPermission`
+---then gives.
+---@return AsyncOperation?
+function DeviceCameras.RequestPermission() end
+
+---@return boolean
+function DeviceCameras.HasPermission() end
 
 ---Device switches that the pipeline's copies depend on.
 ---@class DeviceFeatureUtil
@@ -10723,6 +10802,7 @@ function GameObject:CompareTag(tag) end
 
 ---Calls the script-visible method `method` on every component that has one; with `requireReceiver`,
 ---no receiver at all is an error.
+---@overload fun(object: GameObject?, method: string, value: Object?, requireReceiver?: boolean)
 ---@param method string
 ---@param requireReceiver? boolean
 function GameObject:SendMessage(method, requireReceiver) end
@@ -10761,6 +10841,12 @@ function GameObject:AddComponent(type) end
 ---@param type table
 ---@return Component?
 function GameObject:GetComponent(type) end
+
+---`object:SendMessage(name, value)`: the message with an object argument.
+---@param method string
+---@param value Object?
+---@param requireReceiver? boolean
+function GameObject:SendMessage(method, value, requireReceiver) end
 
 ---@param type table
 ---@return Component?
@@ -12884,6 +12970,16 @@ function ITweenController:ChangeQuality(effectQuality, play) end
 
 ---@param speed number
 function ITweenController:SetSpeed(speed) end
+
+---A surface that shows the static blur's picture: a blur mask or a blur window.
+---@class IUIStaticBlur
+IUIStaticBlur = {}
+
+---@param texture Texture?
+function IUIStaticBlur:SetTexture(texture) end
+
+---@return GameObject?
+function IUIStaticBlur:GetGameObject() end
 
 ---What the update manager tells the one that drives it (the start-up), in the order of a run.
 ---@class IUpdateListener
@@ -17705,6 +17801,46 @@ PageEventCollection = {}
 
 function PageEventCollection:Report() end
 
+---Paints with a brush material into two screen-sized render textures used in turn: each stamp draws
+---the last picture into the other texture through the brush, and the canvas shows the newer one. A
+---release hands the picture to `targetRT` and reports the stroke as long enough or not.
+---@class PaintView : Behaviour
+---@field _paintBrushMat Material? Stamps the brush "_Size" pixels across at "_UV", the point in the texture from 0 to 1.
+---@field _clearBrushMat Material? Draws a texture empty.
+---@field _renderTex1 RenderTexture?
+---@field _renderTex2 RenderTexture?
+---@field isTex1 boolean Whether the first texture is the next stamp's source.
+---@field _paintCanvas RawImage?
+---@field targetRT RawImage? Receives the finished painting.
+---@field _brushSize number
+---@field paintCamera Camera?
+---@field paintArea RectTransform?
+---@field viewPort1 Vector2
+---@field viewPort2 Vector2
+---@field _screenWidth integer
+---@field _screenHeight integer
+---@field _brushLerpSize number Pixels between stamps along a segment.
+---@field _lastPoint Vector2 The last stamped point in pixels; zero means none.
+---@field isComplete boolean
+---@field onStart (fun())?
+---@field onComplete (fun())?
+---@field onError (fun())?
+---@field distanceThreshold number
+---@field _distance number Length of the current stroke, in pixels.
+PaintView = {}
+
+---`ArgumentError` without a paint area.
+---@param start (fun())?
+---@param complete (fun())?
+---@param camera Camera?
+---@param error (fun())?
+---@param threshold number
+function PaintView:StartPaint(start, complete, camera, error, threshold) end
+
+---The brush's size; the spacing of stamps stays as it was at the start.
+---@param size number
+function PaintView:SetBrushSize(size) end
+
 ---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
 ---along the path, one physics step at a time. It does not stop at the target.
 ---@class ParabolaMotion : Behaviour
@@ -20476,7 +20612,23 @@ QKRTSceneForwardRendererData = {}
 ---@class QKRTSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKRTSceneForwardRendererRuntimeData = {}
 
----On a planar reflection's hidden camera: its blur settings.
+---Makes the renderer of planar reflection cameras, with the shaders its blit, sampling and blur
+---materials use.
+---@class QKReflectionForwardRendererData : ScriptableRendererData
+---@field shaders QKReflectionForwardRendererData.ShaderResources
+QKReflectionForwardRendererData = {}
+
+---@class QKReflectionForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKReflectionForwardRendererData.ShaderResources
+QKReflectionForwardRendererData.ShaderResources = {}
+
+---On a planar reflection's hidden camera: its blur settings and the proxies it draws. The three
+---lists belong to the reflection camera, which refills them in place; this only points at them
+---(null: none).
 ---@class QKReflectionForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableBlur boolean
 ---@field BlurSpread number
@@ -21704,6 +21856,206 @@ ReflectionCubeStaticShadow = {}
 
 function ReflectionCubeStaticShadow:Apply() end
 
+---A low-poly mesh with its own copy of a material, which gets a texture, a tint and a level of
+---detail.
+---@class ReflectionCustomGeomtryProxy : Behaviour
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field instanceMat Material?
+---@field boundingSphere BoundingSphere
+---@field boundingSphereID integer
+---@field reflectionWorldPos Vector3
+---@field reflectionCameraDistance number
+---@field tex2D Texture2D?
+---@field tintColor Color
+---@field lod number
+---@field mesh Mesh?
+ReflectionCustomGeomtryProxy = {}
+
+---@return Mesh?
+function ReflectionCustomGeomtryProxy:GetMesh() end
+
+---@return Material?
+function ReflectionCustomGeomtryProxy:GetMaterial() end
+
+---@return Matrix4x4
+function ReflectionCustomGeomtryProxy:GetLocalToWorldMatrix() end
+
+function ReflectionCustomGeomtryProxy:InitMaterial() end
+
+---@return BoundingSphere
+function ReflectionCustomGeomtryProxy:GetCullBoundingSphere() end
+
+---@return integer
+function ReflectionCustomGeomtryProxy:GetCullBoundingSphereID() end
+
+---@param index integer
+function ReflectionCustomGeomtryProxy:InitCullBoundingSphere(index) end
+
+function ReflectionCustomGeomtryProxy:UpdateBoundingSphere() end
+
+---@return Vector3
+function ReflectionCustomGeomtryProxy:GetReflectionWorldPos() end
+
+---@param position Vector3
+function ReflectionCustomGeomtryProxy:CalcDistance(position) end
+
+---@return number
+function ReflectionCustomGeomtryProxy:GetDistance() end
+
+---Prepares a copy of its material that carries the reflection's position.
+---@class ReflectionGeomtryProxy : Behaviour
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field instanceMat Material?
+ReflectionGeomtryProxy = {}
+
+function ReflectionGeomtryProxy:InitMaterial() end
+
+---A unit quad that shows a rectangle of one of its reflection's baked images, drawn by instancing
+---with every proxy of the same group material.
+---@class ReflectionImageProxy : ReflectionImageProxyBase
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field bUseCustomTex2D boolean
+---@field customTex2D Object? An editor-side texture record; kept for the stored files, not read while running.
+---@field bakedTex2DPath string
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@field resolution integer
+---@field materialQueueOffset integer
+---@field bFaceCamera boolean
+---@field bUseSkyBox boolean
+---@field bUseReflectionProbe boolean
+---@field bShowGizmosProbe boolean
+---@field guassBlurData ReflectionImageProxy.GuassBlurData
+---@field instanceMat Material?
+---@field reflectionWorldPos Vector3
+---@field reflectionCameraDistance number
+ReflectionImageProxy = {}
+
+---Takes the group's shared material: its queue and baked texture.
+---@param mat Material?
+function ReflectionImageProxy:InitMaterial(mat) end
+
+---@return Vector3
+function ReflectionImageProxy:GetReflectionWorldPos() end
+
+---Turns towards the reflection camera when `bFaceCamera` is set and the proxy is seen.
+function ReflectionImageProxy:DoUpdate() end
+
+---@param data ReflectionSystem.ImageProxyPrefabBakeData
+---@return boolean
+function ReflectionImageProxy:FindImageProxy(data) end
+
+---Bake and blur settings of the proxy's image; only `bUseBlur` is read while running.
+---@class ReflectionImageProxy.GuassBlurData
+---@field bUseBlur boolean
+---@field blurSpread number
+---@field gaussMultiplier number
+---@field gaussMean number
+---@field gaussStdDev number
+---@field bloomTint Color
+---@overload fun(): ReflectionImageProxy.GuassBlurData
+ReflectionImageProxy.GuassBlurData = {}
+
+---What image proxies share: the bake size of their rectangle, their culling sphere and id, their
+---merged-mesh data (made only where the device cannot draw instanced), and the one quad mesh of
+---every image and removable proxy. Operations a drawn or sorted proxy must give raise a
+---not-implemented error here.
+---@class ReflectionImageProxyBase : Behaviour
+---@field texW integer
+---@field texH integer
+---@field boundingSphere BoundingSphere
+---@field boundingSphereID integer
+---@field vertexList List<Vector3>
+---@field uvList List<Vector2>
+ReflectionImageProxyBase = {}
+
+---@return Transform?
+function ReflectionImageProxyBase:GetTransform() end
+
+---@return boolean
+function ReflectionImageProxyBase:BakeUseSkybox() end
+
+---@return integer
+function ReflectionImageProxyBase:BakeResolution() end
+
+---@return boolean
+function ReflectionImageProxyBase:BakeUseBlur() end
+
+---@return string
+function ReflectionImageProxyBase:BakeGetBakedTex2DPath() end
+
+---@param path string
+function ReflectionImageProxyBase:BakeSetBakedTex2DPath(path) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetBakeTex2DID() end
+
+---@param id integer
+function ReflectionImageProxyBase:BakeSetBakeTex2DID(id) end
+
+---@return Vector4
+function ReflectionImageProxyBase:BakeGetScaleOffset() end
+
+---@param so Vector4
+function ReflectionImageProxyBase:BakeSetScaleOffset(so) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetTexW() end
+
+---@param w integer
+function ReflectionImageProxyBase:BakeSetTexW(w) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetTexH() end
+
+---@param h integer
+function ReflectionImageProxyBase:BakeSetTexH(h) end
+
+---@return Mesh?
+function ReflectionImageProxyBase:GetMesh() end
+
+---@return Material?
+function ReflectionImageProxyBase:GetMaterial() end
+
+---@return Matrix4x4
+function ReflectionImageProxyBase:GetLocalToWorldMatrix() end
+
+---@return Texture2D?
+function ReflectionImageProxyBase:GetMainTexture2D() end
+
+---@return List<Vector3>
+function ReflectionImageProxyBase:GetVertexList() end
+
+---@return List<Vector2>
+function ReflectionImageProxyBase:GetUVList() end
+
+---@param index integer
+---@return List<integer>
+function ReflectionImageProxyBase:GetIndexList(index) end
+
+---@return BoundingSphere
+function ReflectionImageProxyBase:GetCullBoundingSphere() end
+
+---@return integer
+function ReflectionImageProxyBase:GetCullBoundingSphereID() end
+
+---@param index integer
+function ReflectionImageProxyBase:InitCullBoundingSphere(index) end
+
+---@param proxy ReflectionImageProxyBase?
+function ReflectionImageProxyBase.UpdateBoundingSphere(proxy) end
+
+---@param position Vector3
+function ReflectionImageProxyBase:CalcDistance(position) end
+
+---@return number
+function ReflectionImageProxyBase:GetDistance() end
+
+function ReflectionImageProxyBase:UpdateBoundingSphere() end
+
 ---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
 ---texture at an intensity. The box is `size` around the probe's position plus `center`.
 ---@class ReflectionProbe : Behaviour
@@ -21726,6 +22078,144 @@ ReflectionProbeMode = {
     Realtime = 1,
     Custom = 2,
 }
+
+---The proxies of one baked reflection image, by parent path below a root, pose and rectangle. Every
+---proxy made from it shows entry 0 of `bakeReflectionTex2Ds`.
+---@class ReflectionRemovableAsset : DataAsset
+---@field configs List<ReflectionRemovableAsset.ProxyConfig>?
+---@field bakeReflectionTex2Ds List<Texture2D?>?
+ReflectionRemovableAsset = {}
+
+---Unloads every baked texture through the resource system.
+function ReflectionRemovableAsset:UnloadFromMemory() end
+
+---Where one run-time proxy goes below a root and which rectangle of the image it shows.
+---@class ReflectionRemovableAsset.ProxyConfig
+---@field t Vector3
+---@field r Vector3
+---@field s Vector3
+---@field scaleOffset Vector4
+---@field tex2DID integer The texture index the bake recorded; not read while running.
+---@field path string The parent below the root, child names joined by "/".
+---@field name string
+---@overload fun(): ReflectionRemovableAsset.ProxyConfig
+ReflectionRemovableAsset.ProxyConfig = {}
+
+---An image proxy made at run time from a removable asset. Never distance-sorted.
+---@class ReflectionRemovableProxy : ReflectionImageProxyBase
+---@field resolution integer
+---@field bakedTex2DPath string
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@field instanceMat Material?
+---@field reflectionWorldPos Vector3
+ReflectionRemovableProxy = {}
+
+---@param mat Material?
+function ReflectionRemovableProxy:InitMaterial(mat) end
+
+---Keeps the merged-mesh corners current for a proxy that moved.
+function ReflectionRemovableProxy:UpdateRemovableProxy() end
+
+---The authoring side of removable proxies: bake settings and the asset made; nothing runs.
+---@class ReflectionRemovableSystem : Behaviour
+---@field assetFolderObject Object?
+---@field saveAssetFolder string
+---@field bakeReflectionTex2Ds List<Texture2D?>
+---@field asset ReflectionRemovableAsset?
+---@field guassBlurData ReflectionSystem.GuassBlurData
+ReflectionRemovableSystem = {}
+
+---Turns removable assets into proxies below a root and keeps the process-wide lists of every
+---removable proxy and its culling sphere, from which every reflection camera culls and draws.
+---@class ReflectionRemovableSystemRuntime : Behaviour
+ReflectionRemovableSystemRuntime = {}
+
+---Planar reflection for a flat surface that never renders the scene twice: a hidden camera draws
+---only proxies (baked images on quads, low-poly meshes, run-time loaded images), mirrored in the
+---surface's plane, into a small texture that the surface's materials read as "_ReflectionMap". On
+---the surface's own object. While the main camera rests the reflection stops updating two frames
+---later.
+---@class ReflectionSystem : Behaviour
+---@field s_enableAllSystem boolean
+---@field ReflectionRTScale number
+---@field supportGPUInscence integer -1 until the device is asked, then 1 or 0.
+---@field m_EnableRuntimeGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field mainCamera Camera?
+---@field bakeReflectionTex2Ds List<Texture2D?>
+---@field collectCustomGeomtryProxyList List<ReflectionCustomGeomtryProxy?>
+---@field collectImageProxyList List<ReflectionImageProxy?>
+---@field imageProxyPrefabBakeDatas List<ReflectionSystem.ImageProxyPrefabBakeData>
+---@field guassBlurData ReflectionSystem.GuassBlurData
+---@field EnableRuntimeGuassBlurAll boolean
+---@field EnableRuntimeGuassBlur boolean
+ReflectionSystem = {}
+
+---Stores the switch, then enables or disables every active and enabled system by it.
+---@param bEnable boolean
+function ReflectionSystem.EnableAllSystem(bEnable) end
+
+---Whether the device draws instanced; asked once.
+---@return boolean
+function ReflectionSystem.SupportGPUInstance() end
+
+---A copy of the built-in combine material, made on first use; null when it is missing.
+---@return Material?
+function ReflectionSystem.GetCombineMaterial() end
+
+---@param bEnable boolean
+---@return boolean
+function ReflectionSystem:EnableSystem(bEnable) end
+
+---@param cam Camera?
+function ReflectionSystem:ChangeCamera(cam) end
+
+function ReflectionSystem:ResetReflectionMap() end
+
+---@return Camera?
+function ReflectionSystem:GetReflectionCamera() end
+
+---@return Matrix4x4
+function ReflectionSystem:GetReflectionM4() end
+
+---@param id integer
+---@return boolean
+function ReflectionSystem:IsVisableImageProxy(id) end
+
+---@param id integer
+---@return boolean
+function ReflectionSystem:IsVisableCustemGeomtryProxy(id) end
+
+---@return List<ReflectionImageProxy?>
+function ReflectionSystem:GetReflectionImageProxies() end
+
+---@return List<ReflectionCustomGeomtryProxy?>
+function ReflectionSystem:GetReflectionCustomGeomtryProxies() end
+
+function ReflectionSystem:SetDirty() end
+
+---Blur and bloom settings of the baking workflow; the running system does not read them.
+---@class ReflectionSystem.GuassBlurData
+---@field blurSpread number
+---@field gaussMultiplier number
+---@field gaussMean number
+---@field gaussStdDev number
+---@field threshold number
+---@field bloomTint Color
+---@overload fun(): ReflectionSystem.GuassBlurData
+ReflectionSystem.GuassBlurData = {}
+
+---The baked texture and rectangle of an image proxy that arrives inside a template.
+---@class ReflectionSystem.ImageProxyPrefabBakeData
+---@field proxy ReflectionImageProxy?
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@overload fun(): ReflectionSystem.ImageProxyPrefabBakeData
+ReflectionSystem.ImageProxyPrefabBakeData = {}
 
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
@@ -22378,6 +22868,160 @@ function Resources.UnloadUnusedAssets() end
 ---markup as set.
 ---@class RichText : Text, IPointerClickHandler
 RichText = {}
+
+---Sits on a 2D skeleton and controls its animation (play, queue, pause, mix, speed) and its look:
+---grey-out and colour fill through the renderer's property block, sprite-mask interaction, fading
+---by height through an override material, and the render layer.
+---@class Rig2DAnimationController : Behaviour
+---@field hasExtraNake boolean
+---@field extraNake string
+---@field skeletonAnimation Skeleton2D?
+---@field meshRenderer MeshRenderer?
+Rig2DAnimationController = {}
+
+---@param height number
+---@param startY number
+---@param stepY number
+function Rig2DAnimationController:OpenAlphaChange(height, startY, stepY) end
+
+function Rig2DAnimationController:CloseAlphaChange() end
+
+---@param fillPhase number
+---@param r number
+---@param g number
+---@param b number
+---@param a number
+function Rig2DAnimationController:SetFill(fillPhase, r, g, b, a) end
+
+function Rig2DAnimationController:CancelFill() end
+
+---@param grayValue number
+function Rig2DAnimationController:SetGray(grayValue) end
+
+function Rig2DAnimationController:CancelGray() end
+
+function Rig2DAnimationController:SetMask() end
+
+function Rig2DAnimationController:SetReverseMask() end
+
+function Rig2DAnimationController:CancelMask() end
+
+---Kept for callers; it changes nothing.
+---@param value number
+function Rig2DAnimationController:SetMatStencil(value) end
+
+---@param from string
+---@param to string
+---@param duration number
+function Rig2DAnimationController:SetMix(from, to, duration) end
+
+---@param name string
+---@param startTime number
+function Rig2DAnimationController:PlayAnimation(name, startTime) end
+
+---@param name string
+---@param stopTime? number
+function Rig2DAnimationController:PauseAnimation(name, stopTime) end
+
+---@return number
+function Rig2DAnimationController:GetCurrentAnimationElapsedTime() end
+
+---@return string
+function Rig2DAnimationController:GetCurrentAnimationName() end
+
+---@param names List<string>
+function Rig2DAnimationController:PlayAnimations(names) end
+
+---@param speed number
+function Rig2DAnimationController:SetRig2DSpeed(speed) end
+
+---@param layer integer
+function Rig2DAnimationController:ChangeLayer(layer) end
+
+function Rig2DAnimationController:RevertLayer() end
+
+---Sits on the parent of several skeletons and pushes one look to all their controllers (mask, grey,
+---fill, height alpha), only what changed, and sorts the group as one.
+---@class Rig2DController : Behaviour
+Rig2DController = {}
+
+---@param order integer
+function Rig2DController:SetSortingOrder(order) end
+
+---@param name string
+function Rig2DController:SetSortingLayerName(name) end
+
+---@param id integer
+function Rig2DController:SetSortingLayerID(id) end
+
+function Rig2DController:SetMask() end
+
+function Rig2DController:SetReverseMask() end
+
+function Rig2DController:CancelMask() end
+
+---@param value number
+function Rig2DController:SetGray(value) end
+
+function Rig2DController:CancelGray() end
+
+---@param phase number
+---@param r number
+---@param g number
+---@param b number
+function Rig2DController:SetFillPhase(phase, r, g, b) end
+
+function Rig2DController:CancelFill() end
+
+---@param height number
+---@param startY number
+---@param stepY number
+function Rig2DController:SetAlphaChangeData(height, startY, stepY) end
+
+---@param isDisable? boolean
+function Rig2DController:CancelAlpha(isDisable) end
+
+function Rig2DController:ChangeChildren() end
+
+---@param alpha number
+---@param duration number
+function Rig2DController:DoAlpha(alpha, duration) end
+
+---Kept for callers; it changes nothing.
+function Rig2DController:OnChangeLayer() end
+
+function Rig2DController:UpdateMask() end
+
+function Rig2DController:UpdateAlpha() end
+
+function Rig2DController:UpdateGray() end
+
+function Rig2DController:UpdateFill() end
+
+---How a skeleton meets sprite masks.
+---@enum Rig2DMaskMarks
+Rig2DMaskMarks = {
+    None = 0,
+    Mask = 1,
+    ReverseMask = 2,
+}
+
+---Swaps a skeleton renderer's materials through the skeleton's material-override map.
+---@class Rig2DRendererMaterialController : Object
+---@overload fun(): Rig2DRendererMaterialController
+Rig2DRendererMaterialController = {}
+
+---@param renderer Renderer?
+function Rig2DRendererMaterialController:Init(renderer) end
+
+---@param materials List<Material?>
+function Rig2DRendererMaterialController:SetMaterials(materials) end
+
+function Rig2DRendererMaterialController:Restore() end
+
+---@param name string
+---@param value number
+function Rig2DRendererMaterialController:SetFloat(name, value) end
 
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
@@ -23035,7 +23679,7 @@ function SRPCharacterProfile:UpdateTransition(percent) end
 
 ---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
 ---@class SRPInvertLutProfile : DataAsset
----@field InverLogLut3D Texture?
+---@field InverLogLut3D Texture3D?
 SRPInvertLutProfile = {}
 
 ---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
@@ -23541,6 +24185,61 @@ function ScreenCapture.CaptureScreenshotAsTexture(superSize) end
 ---Copies the screen into a render texture at the end of this frame.
 ---@param target RenderTexture?
 function ScreenCapture.CaptureScreenshotIntoRenderTexture(target) end
+
+---The blur of the whole screen behind pop-ups: on request it renders its cameras (the scene, then
+---the interface) into a capture at 1/`samplingRate` of the screen, blurs it through a number of
+---passes, and shows the result on any number of raw images, each with a mask material of its
+---choice; an image can fade in from the sharp capture or copy another image's picture.
+---@class ScreenMaskBlur : Component
+---@field samplingRate integer
+---@field blurSize number
+---@field duration number
+---@field tex2Property string
+---@field lerpProperty string
+---@field tex1Param string
+---@field paramMax number
+---@field paramMin number
+---@field material Material?
+---@field effectMaterial List<Material?>
+---@field cameraArr List<Camera?> Slot 0: the scene camera; slot 1: the interface camera.
+ScreenMaskBlur = {}
+
+---Captures and blurs; what images show does not change until `SetBlurRT`.
+---@param blurIterations integer
+---@param sceneMain Camera?
+---@param uicamera Camera?
+---@param beforeRefreshBlur (fun())?
+---@param afterRefreshBlur (fun())?
+function ScreenMaskBlur:RefreshBlur(blurIterations, sceneMain, uicamera, beforeRefreshBlur, afterRefreshBlur) end
+
+---Shows the last blurred picture on `image` through mask `maskIndex` (the first when out of range),
+---fading in from the sharp capture when `isFade`.
+---@param image RawImage?
+---@param maskIndex integer
+---@param isFade boolean
+function ScreenMaskBlur:SetBlurRT(image, maskIndex, isFade) end
+
+---Shows a copy of `other`'s picture on `image`.
+---@param image RawImage?
+---@param other RawImage?
+function ScreenMaskBlur:SetBlurRTClone(image, other) end
+
+---@param image RawImage?
+function ScreenMaskBlur:ReleaseRT(image) end
+
+---What one raw image shows; pooled class-wide.
+---@class ScreenMaskBlur.Instance
+---@field image RawImage?
+---@field m_Material Material?
+---@field m_RT RenderTexture?
+---@field isFade boolean
+ScreenMaskBlur.Instance = {}
+
+---@param value boolean
+function ScreenMaskBlur.Instance:SetIsFade(value) end
+
+---Puts the instance's picture and material back on its image.
+function ScreenMaskBlur.Instance:CloneInit() end
 
 ---@enum ScreenMatchMode
 ScreenMatchMode = {
@@ -25132,6 +25831,143 @@ function SimpleSDKObject.ShowPrivacy() end
 ---Raises "doCheckObb" for 0, 5, ...
 function SimpleSDKObject:CheckOBB() end
 
+---Poses a skeleton from its animation state and writes it as one mesh into the object's
+---`MeshFilter`, drawn by the object's `MeshRenderer` (both added when missing): a submesh for each
+---run of slots on one atlas page, in draw order, with the page's material or its replacement from
+---the material-override map.
+---@class Skeleton2D : Behaviour
+---@field skeletonData Skeleton2DData?
+---@field loop boolean
+---@field AnimationName string The animation on track 0; writing a different name starts it there with `loop`.
+---@field timeScale number
+---@field color Color The colour that every slot is multiplied by.
+---@field maskInteraction SpriteMaskInteraction
+---@field state Skeleton2DState?
+---@field materialOverrideCount integer
+Skeleton2D = {}
+
+---Draws `replacement` wherever the skeleton would draw `original`.
+---@param original Material?
+---@param replacement Material?
+function Skeleton2D:SetMaterialOverride(original, replacement) end
+
+---@param original Material?
+function Skeleton2D:RemoveMaterialOverride(original) end
+
+function Skeleton2D:ClearMaterialOverrides() end
+
+---@param original Material?
+---@return Material?
+function Skeleton2D:GetMaterialOverride(original) end
+
+---Moves the state on by `delta` seconds (times `timeScale`) and poses the bones.
+---@param delta number
+function Skeleton2D:Update(delta) end
+
+---Writes the current pose into the mesh.
+function Skeleton2D:RefreshMesh() end
+
+---The world position of a bone in the skeleton's own space after the last pose.
+---@param bone string
+---@return Vector2
+function Skeleton2D:GetBonePosition(bone) end
+
+---The rotation of a bone in degrees, in the skeleton's own space, after the last pose.
+---@param bone string
+---@return number
+function Skeleton2D:GetBoneRotation(bone) end
+
+---The pictures that skeletons draw with: pages, each a texture drawn with a material, holding named
+---regions. Page 0's material is the atlas's primary one.
+---@class Skeleton2DAtlas : Object
+---@field pageCount integer
+Skeleton2DAtlas = {}
+
+---Page 0's material; null for an atlas without pages.
+---@return Material?
+function Skeleton2DAtlas:primaryMaterial() end
+
+---A skeleton as designed: bones in parent-first order, slots in draw order with the attachments
+---each can show, animations keyed on bones and slots, and the mix durations between animations.
+---@class Skeleton2DData : Object
+---@field defaultMix number
+Skeleton2DData = {}
+
+---@return Skeleton2DAtlas?
+function Skeleton2DData:atlas() end
+
+---The seconds over which `to` takes over from `from`: the pair's own, else `defaultMix`.
+---@param from string
+---@param to string
+---@return number
+function Skeleton2DData:GetMix(from, to) end
+
+---Raises `KeyError` for an animation that the skeleton does not have.
+---@param from string
+---@param to string
+---@param duration number
+function Skeleton2DData:SetMix(from, to, duration) end
+
+---@return List<string>
+function Skeleton2DData:GetAnimationNames() end
+
+---Plays a skeleton's animations on numbered tracks: each track has a current entry and a queue of
+---entries that follow it; a new entry takes over from the one before it over the mix duration of
+---the skeleton data. Later tracks are applied over earlier ones.
+---@class Skeleton2DState : Object
+---@field trackCount integer
+---@overload fun(data: Skeleton2DData?): Skeleton2DState
+Skeleton2DState = {}
+
+---@return Skeleton2DData?
+function Skeleton2DState:data() end
+
+---Starts an animation on a track now, mixing from the current one; the queue is dropped.
+---@param track integer
+---@param name string
+---@param loop boolean
+---@return Skeleton2DTrackEntry?
+function Skeleton2DState:SetAnimation(track, name, loop) end
+
+---Queues an animation to start `delay` seconds after the last entry of the track completes (at once
+---on an empty track).
+---@param track integer
+---@param name string
+---@param loop boolean
+---@param delay? number
+---@return Skeleton2DTrackEntry?
+function Skeleton2DState:AddAnimation(track, name, loop, delay) end
+
+---The entry playing on a track; null when none.
+---@param track integer
+---@return Skeleton2DTrackEntry?
+function Skeleton2DState:GetCurrent(track) end
+
+---Empties a track at once.
+---@param track integer
+function Skeleton2DState:ClearTrack(track) end
+
+function Skeleton2DState:ClearTracks() end
+
+---Moves time on by `delta` seconds: tracks advance, mixes progress and queued entries start.
+---@param delta number
+function Skeleton2DState:Update(delta) end
+
+---One animation playing, or waiting to play, on a track of a skeleton's animation state.
+---@class Skeleton2DTrackEntry : Object
+---@field trackTime number Seconds since the entry started, before looping; writable to seek.
+---@field loop boolean
+---@field delay number For a queued entry: the seconds to wait after the previous entry completes.
+---@field mixDuration number The seconds over which this entry takes over from the one before it.
+---@field mixTime number
+---@field animationName string
+---@field animationDuration number
+Skeleton2DTrackEntry = {}
+
+---Whether it has played once through.
+---@return boolean
+function Skeleton2DTrackEntry:IsComplete() end
+
 ---The shared vocabulary of bind point names searched on characters' skeletons ("bp_hand_r", "Bip001
 ---Head"), a data asset kept in the Lua bundles.
 ---@class SkeletonBindDatabase : DataAsset
@@ -25535,6 +26371,16 @@ SpriteDrawMode = {
     Tiled = 2,
 }
 
+---Marks the stencil in its sprite's shape, where the sprite's alpha is above `alphaCutoff`.
+---Renderers whose `maskInteraction` is `VisibleInsideMask` then show only there, and those set to
+---`VisibleOutsideMask` only elsewhere. Marks are cleared with each camera's depth.
+---@class SpriteMask : Renderer
+---@field sprite Sprite?
+---@field alphaCutoff number
+SpriteMask = {}
+
+---Whether a renderer shows only inside the sprite masks' shapes, only outside them, or ignores
+---them.
 ---@enum SpriteMaskInteraction
 SpriteMaskInteraction = {
     None = 0,
@@ -25551,7 +26397,7 @@ SpriteMaskInteraction = {
 ---@field flipY boolean
 ---@field drawMode SpriteDrawMode
 ---@field size Vector2 The drawn size in units for sliced and tiled sprites.
----@field maskInteraction SpriteMaskInteraction
+---@field maskInteraction SpriteMaskInteraction Tested against the stencil that sprite masks mark; sprite renderers and skeletons set it.
 SpriteRenderer = {}
 
 ---The sprites a control's image shows in its states; an empty one shows the image's own.
@@ -26764,6 +27610,7 @@ TextVertical = {}
 ---@field wrapMode TextureWrapMode
 ---@field wrapModeU TextureWrapMode
 ---@field wrapModeV TextureWrapMode
+---@field wrapModeW TextureWrapMode The third coordinate's wrap, which only volumes have.
 ---@field anisoLevel integer
 ---@field mipMapBias number
 ---@field updateCount integer Counts changes of the contents: each upload or render into it.
@@ -26873,6 +27720,48 @@ function Texture2D:SetPixels32(colors) end
 ---@param h integer
 ---@return boolean
 function Texture2D:Reinitialize(w, h) end
+
+---A volume of texels sampled by three coordinates: colour lookup tables and other tables of three
+---inputs. Like `Texture2D`, it keeps a CPU copy that `SetPixels` writes and `Apply` sends. RGBA32
+---texels are 8-bit (sRGB-encoded unless linear); RGBAHalf and RGBAFloat hold floats.
+---@class Texture3D : Texture
+---@field depth integer
+---@field format TextureFormat
+---@overload fun(width: integer, height: integer, depth: integer, format?: TextureFormat, mipChain?: boolean, linear?: boolean): Texture3D
+Texture3D = {}
+
+---`ArgumentError` for a texel outside the volume.
+---@param x integer
+---@param y integer
+---@param z integer
+---@return Color
+function Texture3D:GetPixel(x, y, z) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param color Color
+function Texture3D:SetPixel(x, y, z, color) end
+
+---Every texel: x fastest, then y (from the bottom), then z.
+---@return List<Color>
+function Texture3D:GetPixels() end
+
+---@param volume Texture3D?
+---@param colors List<Color>
+function Texture3D.SetPixels(volume, colors) end
+
+---@param updateMipmaps? boolean
+function Texture3D:Apply(updateMipmaps) end
+
+---A cubic lookup table from a picture of its slices side by side: n slices of n x n texels, n^2
+---wide and n high, slice z at x from z n.
+---@param strip Texture2D?
+---@return Texture3D?
+function Texture3D.FromSlices(strip) end
+
+---@param colors List<Color>
+function Texture3D:SetPixels(colors) end
 
 ---@enum TextureDimension
 TextureDimension = {
@@ -30000,6 +30889,37 @@ function UIPage:OnClick(index) end
 ---@field SFXOnClickUp string
 UIPaginationButton = {}
 
+---Records one stroke of the pointer (mouse button 0) inside an area and, when it is long enough,
+---stamps it into a screen-sized texture that a raw image shows. While the button is held the stroke
+---is previewed as lines drawn after the paint camera renders.
+---@class UIPaint : Behaviour
+---@field painterWide integer Half the side, in pixels, of the square stamped per sample.
+---@field painterColor Color
+---@field mousePoints List<Vector2> The stroke, in the paint camera's viewport coordinates, from 0 to 1.
+---@field frontPoint Vector2 The two ends of the segment being drawn.
+---@field backPoint Vector2
+---@field image RawImage?
+---@field texture Texture2D? The result, as large as the screen was at `StartPaint`.
+---@field onStart (fun())?
+---@field onComplete (fun())?
+---@field onError (fun())?
+---@field paintCamera Camera?
+---@field viewPort1 Vector2 Lower left and upper right of the paint area, in viewport coordinates.
+---@field viewPort2 Vector2
+---@field paintArea RectTransform? The area that accepts points; without one, the whole viewport.
+---@field distance number Length of the current stroke, in viewport units.
+---@field distanceThreshold number The shortest stroke accepted.
+---@field isComplete boolean Set by an accepted stroke: painting has ended until the next `StartPaint`.
+---@field lineMaterial Material? The preview lines' material, made on first use.
+UIPaint = {}
+
+---@param camera Camera?
+---@param threshold number
+---@param start (fun())?
+---@param complete (fun())?
+---@param error (fun())?
+function UIPaint:StartPaint(camera, threshold, start, complete, error) end
+
 ---An interface graphic that shows an authored texture.
 ---@class UIParticleSystem : MaskableGraphic
 ---@field particleSystemRenderer ParticleSystemRenderer?
@@ -30305,6 +31225,94 @@ UISlider = {}
 
 ---Applies the stored disabled state again.
 function UISlider:SetSliderStatusEditor() end
+
+---The frozen, blurred picture of the scene behind menus: on request it captures the last live scene
+---camera at a fixed width of 640 scaled by `rtScale`, blurs the capture through 14 passes into the
+---one shared texture "RT_StaticBlur", and hands that to the registered blur surfaces when they ask.
+---It lives on "ScreenRoot/ScreenMaskBlur".
+---@class UIStaticBlurManager : Component
+---@field Instance UIStaticBlurManager? The manager at `kPath`, found on first use; none when there is none.
+---@field rtScale number
+---@field material Material?
+---@field blurMaterials List<Material?> Entry 0: the material of blur masks; entry 1: that of blur windows.
+---@field m_BlurCaptureTexture RenderTexture?
+---@field indexID integer
+UIStaticBlurManager = {}
+
+---Captures and blurs now; without a live scene camera the previous picture stays.
+function UIStaticBlurManager.RefreshBlurRT() end
+
+---Gives the shared picture to the surface of `index`, when both exist.
+---@param index integer
+function UIStaticBlurManager:Refresh(index) end
+
+---`index` when it is registered already; otherwise the surface under a new index.
+---@param win Component?
+---@param index integer
+---@return integer
+function UIStaticBlurManager:Register(win, index) end
+
+---@param index integer
+function UIStaticBlurManager:UnRegister(index) end
+
+---@return integer
+function UIStaticBlurManager:GetNewIndex() end
+
+---@param win Component?
+---@param show boolean
+function UIStaticBlurManager:ShowBlurWin(win, show) end
+
+---@param index integer
+---@return Component?
+function UIStaticBlurManager:GetWinByIndex(index) end
+
+---A raw image that shows the static blur's picture through the blur masks' shared material, with a
+---blend parameter.
+---@class UIStaticBlurMask : Component, IUIStaticBlur
+---@field blurSize number Stored only.
+---@field tex2Property string
+---@field lerpProperty string
+---@field tex1Param string
+---@field paramMax number
+---@field paramMin number Stored only.
+---@field bgImage RawImage?
+---@field material Material?
+---@field Canvasgroup CanvasGroup?
+---@field vec4 Vector4
+---@field index integer
+UIStaticBlurMask = {}
+
+function UIStaticBlurMask:Refresh() end
+
+---@param texture Texture?
+function UIStaticBlurMask:SetTexture(texture) end
+
+---@param image RawImage?
+function UIStaticBlurMask:SetBgImage(image) end
+
+---@return GameObject?
+function UIStaticBlurMask:GetGameObject() end
+
+---@param arg1 UIStaticBlurMask?
+function UIStaticBlurMask.Update(arg1) end
+
+function UIStaticBlurMask:Update() end
+
+---An interface image whose material mixes the blurred scene with the interface alpha: it shows the
+---blurred picture where it lies on the screen and fades with its alpha group.
+---@class UIStaticBlurWin : Component, IUIStaticBlur
+---@field bgImage UIImage?
+---@field material Material?
+---@field index integer
+UIStaticBlurWin = {}
+
+function UIStaticBlurWin:Refresh() end
+
+---@param texture Texture?
+function UIStaticBlurWin:SetTexture(texture) end
+
+---@return GameObject?
+function UIStaticBlurWin:GetGameObject() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
@@ -31130,11 +32138,13 @@ VerticalWrapMode = {
 
 ---Plays a video file into a texture that a raw interface image shows. The file is read and decoded
 ---on a thread of its own into a few reused frames; the main thread shows the frame that is due by
----the player's own clock, which advances with the game's frame time.
+---the player's own clock, which advances with the game's frame time. Its sound, when it has one,
+---goes to the mixer through a stream that plays, pauses and starts again with the picture.
 ---@class VideoPlayer : Behaviour
 ---@field m_TargetImage RawImage?
 ---@field isPlaying boolean
 ---@field isOpen boolean
+---@field hasSound boolean Whether the file has a sound stream that plays with the picture.
 ---@field time number Seconds from the start of the video.
 ---@field duration number Seconds; 0 when not known.
 ---@field width integer
@@ -31447,6 +32457,48 @@ WaypointPath = {}
 ---@field roll number
 ---@overload fun(): WaypointPath.Waypoint
 WaypointPath.Waypoint = {}
+
+---Shows the live picture of a device camera in a raw interface image, switches between the front
+---and the back camera (holding the last picture meanwhile) and takes PNG snapshots. It asks for the
+---camera permission first; refusal and the first picture shown are reported through two callbacks.
+---@class WebCameraTex : Behaviour
+---@field rawImage RawImage?
+---@field rawImageRT RectTransform? The preview: rotated, sized and flipped.
+---@field saveImage RawImage?
+---@field saveImageRT RectTransform?
+---@field frontImageRT RectTransform? A cover, hidden once the first picture shows.
+---@field authorizationErrorCb (fun())?
+---@field openSuccCb (fun())?
+---@field currCamTex DeviceCameraTexture?
+---@field screenWidth integer Requested picture width and preview fit width.
+---@field screenHeight integer
+---@field fps integer
+---@field isFront boolean
+---@field saveWidth integer Kept and logged only.
+---@field saveHeight integer
+---@field camTexArr List<DeviceCameraTexture?> Front (0) and back (1) camera textures, each made on first use and then reused.
+---@field COMPRESS_TEXTURE_DEF_WIDTH number
+---@field CurrCamTex DeviceCameraTexture?
+WebCameraTex = {}
+
+---Stores the sizes, each pair swapped (a portrait screen asks for a landscape picture), and starts
+---opening the camera.
+---@param width integer
+---@param height integer
+---@param rtWidth integer
+---@param rtHeight integer
+function WebCameraTex:ToOpenCamera(width, height, rtWidth, rtHeight) end
+
+function WebCameraTex:ToSwitchCamera() end
+
+---A PNG of the current picture turned on its side, reduced, with the camera paused; empty without a
+---camera.
+---@return string?
+function WebCameraTex:DoSaveImage() end
+
+function WebCameraTex:DoUseCamera() end
+
+function WebCameraTex:DoUnuseCamera() end
 
 ---The fields of a form to post, kept in the order in which they were added; a name may come more
 ---than once. A form of text fields is sent URL-encoded; one with binary data as multipart.
@@ -31771,3 +32823,22 @@ function wallControl:InitWall(directions, rotateY, distance) end
 ---@param rotatey number
 ---@param distance number
 function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end
+
+---A fogged glass that the finger wipes away: while mouse button 0 is held, the image's own texture
+---loses its alpha in a disc under the pointer (half of it at the disc's top and bottom edges), and
+---once most of what was visible is wiped the image fades out.
+---@class wipeglass : Behaviour
+---@field recttransform RectTransform?
+---@field canvas Canvas?
+---@field uiTex UIImage? Shows the fog; its texture must be readable, and is changed in place.
+---@field radius integer Wipe radius, in texture pixels.
+---@field ftime number Seconds of the fade-out.
+---@field tex Texture2D?
+---@field col Color
+---@field localpos Vector2
+---@field w integer
+---@field h integer
+---@field Leftcount integer Pixels not fully transparent at the start.
+---@field count integer Pixels wiped so far.
+---@field IsMouseBtn boolean Whether wiping is enabled.
+wipeglass = {}

@@ -6,6 +6,7 @@
 #include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "character/battle/BattleTypes.h"
+#include "character/paint/PaintTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
@@ -30,6 +31,7 @@
 #include "engine/reflect/CoreTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/skeleton2d/Skeleton2DTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -84,6 +86,7 @@ void RegisterAllTypes() {
     registry.InModule("Timeline", &RegisterTimelineTypes);
     registry.InModule("Gfx", &RegisterGfxTypes);
     registry.InModule("Particles", &RegisterParticleTypes);
+    registry.InModule("Skeleton2D", &RegisterSkeleton2DTypes);
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
     registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);
@@ -112,6 +115,7 @@ void RegisterAllTypes() {
     registry.InModule("Interaction", &RegisterInteractionTypes);
     registry.InModule("Presentation", &RegisterPresentationTypes);
     registry.InModule("UI", &RegisterUITypes);
+    registry.InModule("CharacterPaint", &RegisterCharacterPaintTypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);
     registry.InModule("ServicesSdk", &RegisterServicesSdkTypes);
