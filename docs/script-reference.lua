@@ -3066,11 +3066,11 @@ BindMouseEventToEvent = {}
 ---@param eventKey string
 function BindMouseEventToEvent:TriggerEvent(eventKey) end
 
----@param arg1 GameObject?
-function BindMouseEventToEvent:OnMount(arg1) end
+---@param source GameObject?
+function BindMouseEventToEvent:OnMount(source) end
 
----@param arg1 GameObject?
-function BindMouseEventToEvent:OnUnmount(arg1) end
+---@param source GameObject?
+function BindMouseEventToEvent:OnUnmount(source) end
 
 ---Puts a bound texture into a texture property of the interface graphic's material.
 ---@class BindObjectToGraphicMaterialTexture : BindAssetListener
@@ -3127,11 +3127,11 @@ function BindPositionFromGameObject:Refresh() end
 ---@field mouseDownEvent string
 BindRaycastHitToEvent = {}
 
----@param arg1 GameObject?
-function BindRaycastHitToEvent:OnMount(arg1) end
+---@param source GameObject?
+function BindRaycastHitToEvent:OnMount(source) end
 
----@param arg1 GameObject?
-function BindRaycastHitToEvent:OnUnmount(arg1) end
+---@param source GameObject?
+function BindRaycastHitToEvent:OnUnmount(source) end
 
 ---Keeps its rectangle the largest of an aspect ratio that fits its parent.
 ---@class BindRectTransformSizeToAspect : Behaviour
@@ -4782,7 +4782,7 @@ function Button:OnSubmit(eventData) end
 
 ---Raw bytes from a bundle (".bytes" files): a text asset that makes no claim to be text.
 ---@class BytesAsset : TextAsset
----@overload fun(arg1: string): BytesAsset
+---@overload fun(text: string): BytesAsset
 BytesAsset = {}
 
 ---When the opening film plays.
@@ -5895,7 +5895,7 @@ CheckImage = {}
 
 ---@class CheckImageContext : HttpServiceContext
 ---@field imageDataItem ImageDataItem?
----@overload fun(arg1: string, arg2: string): CheckImageContext
+---@overload fun(productTag: string, version: string): CheckImageContext
 CheckImageContext = {}
 
 ---@enum ChildAlignment
@@ -7116,9 +7116,9 @@ function CoverFlowLayout:TranslationX(o) end
 ---@return number
 function CoverFlowLayout:TranslationY(o) end
 
----@param arg1 number
+---@param o number
 ---@return number
-function CoverFlowLayout:TranslationZ(arg1) end
+function CoverFlowLayout:TranslationZ(o) end
 
 ---Feeds a cover-flow view from resource ids and passes its events on to script callbacks.
 ---@class CoverFlowRoot : Behaviour
@@ -8525,7 +8525,7 @@ DownloadHandlerFile = {}
 ---@field receiveContentLength (fun(arg1: integer))? Receives the announced length of the body, when the answer gives one.
 ---@field completeContent (fun())? Called once the whole body has arrived.
 ---@overload fun(): DownloadHandlerScript
----@overload fun(arg1: integer): DownloadHandlerScript
+---@overload fun(bufferSize: integer): DownloadHandlerScript
 DownloadHandlerScript = {}
 
 ---@enum DragState
@@ -8766,7 +8766,7 @@ function Dropdown:OnCancel(eventData) end
 ---@field image Sprite?
 ---@overload fun(): Dropdown.OptionData
 ---@overload fun(text: string): Dropdown.OptionData
----@overload fun(arg1: Sprite?): Dropdown.OptionData
+---@overload fun(image: Sprite?): Dropdown.OptionData
 ---@overload fun(text: string, image: Sprite?): Dropdown.OptionData
 Dropdown.OptionData = {}
 
@@ -9898,16 +9898,16 @@ function FXRectMask:OnChildLoaded() end
 
 function FXRectMask:RecalculateClipping() end
 
----@param arg1 Rect
----@param arg2 boolean
-function FXRectMask:Cull(arg1, arg2) end
+---@param clipRect Rect
+---@param validRect boolean
+function FXRectMask:Cull(clipRect, validRect) end
 
 ---@param clipRect Rect
 ---@param validRect boolean
 function FXRectMask:SetClipRect(clipRect, validRect) end
 
----@param arg1 Vector4
-function FXRectMask:SetClipSoftness(arg1) end
+---@param softness Vector4
+function FXRectMask:SetClipSoftness(softness) end
 
 ---Keeps a character's eye material told where the face looks, so that the pupils follow the head.
 ---@class FaceDirection : Behaviour
@@ -12592,10 +12592,10 @@ function ILayout:Position(indexOffset, cellIndex) end
 ---@return Vector3
 function ILayout:Scale(indexOffset, cellIndex) end
 
----@param arg1 number
----@param arg2 integer
+---@param indexOffset number
+---@param cellIndex integer
 ---@return number
-function ILayout:Alpha(arg1, arg2) end
+function ILayout:Alpha(indexOffset, cellIndex) end
 
 ---Registers the template with the cell pool and takes its type name.
 ---@param cell ICell?
@@ -15716,11 +15716,11 @@ LoopListViewItem2 = {}
 ---@param show boolean
 function LoopListViewItem2:ShowOrHide(show) end
 
----@param arg1 boolean
-function LoopListViewItem2:SetSelect(arg1) end
+---@param active boolean
+function LoopListViewItem2:SetSelect(active) end
 
----@param arg1 boolean
-function LoopListViewItem2:BornAction(arg1) end
+---@param beBorn boolean
+function LoopListViewItem2:BornAction(beBorn) end
 
 ---@param active boolean
 function LoopListViewItem2:Activate(active) end
@@ -20461,8 +20461,8 @@ function QKRTCamera:GetCamera() end
 ---@return CameraPipelineData?
 function QKRTCamera:GetCameraData() end
 
----@param arg1 Light?
-function QKRTCamera:SetOverrideShadowLight(arg1) end
+---@param light Light?
+function QKRTCamera:SetOverrideShadowLight(light) end
 
 function QKRTCamera:ResetRequiresColorOption() end
 
@@ -20561,12 +20561,12 @@ function QKSceneCamera:ResetCopyTransparentColorOption() end
 function QKSceneCamera:SetNeedRenderToUICamera(need) end
 
 ---The scene's opaque colour is kept by the interface camera's choice, not this one's.
----@param arg1 boolean
-function QKSceneCamera:SetUINeedSceneOpaqueColor(arg1) end
+---@param need boolean
+function QKSceneCamera:SetUINeedSceneOpaqueColor(need) end
 
 ---Shadows follow the pipeline's main light on this device.
----@param arg1 Light?
-function QKSceneCamera:SetOverrideShadowLight(arg1) end
+---@param light Light?
+function QKSceneCamera:SetOverrideShadowLight(light) end
 
 ---@return number
 function QKSceneCamera:GetViewHeight() end
@@ -22086,12 +22086,12 @@ function RenderingPipelineGlobals.OnRTCameraEnable(cam) end
 function RenderingPipelineGlobals.OnRTCameraDisable(cam) end
 
 ---There is no post-processing stack to switch; kept as entry points for the scripts.
----@param arg1 boolean
-function RenderingPipelineGlobals.EnablePostProcess(arg1) end
+---@param enable boolean
+function RenderingPipelineGlobals.EnablePostProcess(enable) end
 
----@param arg1 integer
----@param arg2 integer
-function RenderingPipelineGlobals.SetPostProcessParam(arg1, arg2) end
+---@param param integer
+---@param rtparam integer
+function RenderingPipelineGlobals.SetPostProcessParam(param, rtparam) end
 
 ---Markers of the layout editor, without behaviour in the application.
 ---@class ReopenLayoutOnExitGame : Component
@@ -23107,8 +23107,8 @@ function SRPWeatherOutDoorBuilding:ApplyNow(index) end
 ---@param index integer
 function SRPWeatherOutDoorBuilding:BeginTransition(index) end
 
----@param arg1 number
-function SRPWeatherOutDoorBuilding:UpdateTransition(arg1) end
+---@param percent number
+function SRPWeatherOutDoorBuilding:UpdateTransition(percent) end
 
 ---@class SRPWeatherOutDoorBuilding.SRPWeatherOutDoorBuildingData
 ---@field diffuseTex Texture?
@@ -23132,8 +23132,8 @@ function SRPWeatherProfile:UpdateTransition(percent) end
 
 function SRPWeatherProfile:EndTransition() end
 
----@param arg1 number
-function SRPWeatherProfile:UpdateMaterialTransition(arg1) end
+---@param percent number
+function SRPWeatherProfile:UpdateMaterialTransition(percent) end
 
 ---Leaves the engine without a sky material.
 function SRPWeatherProfile:Destory() end
@@ -23653,8 +23653,8 @@ function ScreenTouchBase:ResetStatue() end
 ---@param gesture TouchGesture?
 function ScreenTouchBase:ParseOneFingerGestureStatus(gesture) end
 
----@param arg1 TouchGesture?
-function ScreenTouchBase:ParseTwoFingerGestureStatus(arg1) end
+---@param gesture TouchGesture?
+function ScreenTouchBase:ParseTwoFingerGestureStatus(gesture) end
 
 function ScreenTouchBase:Destory() end
 
@@ -26016,8 +26016,8 @@ function StandaloneSDKManager:SendSDKProxyEvent(eventName, data) end
 ---@param url string
 function StandaloneSDKManager:OpenBrowser(url) end
 
----@param arg1 string
-function StandaloneSDKManager:ShowErrorMsg(arg1) end
+---@param text string
+function StandaloneSDKManager:ShowErrorMsg(text) end
 
 ---@return boolean
 function StandaloneSDKManager:IsQRCodeLogin() end
@@ -28795,11 +28795,11 @@ function TweenReset:FillAll() end
 function TweenReset:Update() end
 
 ---A reset root is not sought; both do nothing.
----@param arg1 number
-function TweenReset:StepPlay(arg1) end
+---@param currTime number
+function TweenReset:StepPlay(currTime) end
 
----@param arg1 number
-function TweenReset:UpdateTrack(arg1) end
+---@param currTime number
+function TweenReset:UpdateTrack(currTime) end
 
 ---A child object that the root hides once its time has come.
 ---@class TweenReset.HideItem
@@ -30610,7 +30610,7 @@ UploadImage = {}
 
 ---@class UploadImageContext : HttpServiceContext
 ---@field imageDataItem ImageDataItem?
----@overload fun(arg1: string, arg2: string): UploadImageContext
+---@overload fun(productTag: string, version: string): UploadImageContext
 UploadImageContext = {}
 
 ---Reports the texts seen on an uploaded screenshot.
@@ -30626,7 +30626,7 @@ function UploadText.MakePacket(context) end
 ---@class UploadTextContext : HttpServiceContext
 ---@field imageDataItem ImageDataItem?
 ---@field textDataItems List<TextDataItem?>
----@overload fun(arg1: string, arg2: string): UploadTextContext
+---@overload fun(productTag: string, version: string): UploadTextContext
 UploadTextContext = {}
 
 ---What one report sends: the screenshot (its address asked for, then the file put), the texts, or
@@ -31018,7 +31018,7 @@ VerifyVersion = {}
 
 ---@class VerifyVersionContext : HttpServiceContext
 ---@field result VersionDataItem? Set on success.
----@overload fun(arg1: string, arg2: string): VerifyVersionContext
+---@overload fun(productTag: string, version: string): VerifyVersionContext
 VerifyVersionContext = {}
 
 ---A version that has been collected.

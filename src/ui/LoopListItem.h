@@ -54,8 +54,8 @@ public:
     float RightX();
 
     void ShowOrHide(bool show);
-    virtual void SetSelect(bool) {}
-    virtual void BornAction(bool) {}
+    virtual void SetSelect(bool /*active*/) {}
+    virtual void BornAction(bool /*beBorn*/) {}
     virtual void Activate(bool active);
     virtual void Reset() {}
 

@@ -92,8 +92,8 @@ public:
     /// The per-frame step of the end timer and the hide list.
     void Update() override;
     /// A reset root is not sought; both do nothing.
-    void StepPlay(float) override {}
-    void UpdateTrack(float) {}
+    void StepPlay(float /*currTime*/) override {}
+    void UpdateTrack(float /*currTime*/) {}
 
 protected:
     float _deltaTime() const { return TweenManager::timeDelta(); }

@@ -125,9 +125,9 @@ public:
     /// What the composition chose for this camera this frame.
     bool needRenderToUICamera() const noexcept { return m_NeedRenderToUICamera; }
     /// The scene's opaque colour is kept by the interface camera's choice, not this one's.
-    void SetUINeedSceneOpaqueColor(bool) {}
+    void SetUINeedSceneOpaqueColor(bool /*need*/) {}
     /// Shadows follow the pipeline's main light on this device.
-    void SetOverrideShadowLight(Light*) {}
+    void SetOverrideShadowLight(Light* /*light*/) {}
     float GetViewHeight();
     float LocalRTScale() const noexcept { return m_LocalRTScale; }
     void SetLocalRTScale(float scale);
@@ -239,7 +239,7 @@ public:
     QKRTSceneForwardRendererRuntimeData* GetRuntimeData();
     Camera* GetCamera();
     CameraPipelineData* GetCameraData();
-    void SetOverrideShadowLight(Light*) {}
+    void SetOverrideShadowLight(Light* /*light*/) {}
     void ResetRequiresColorOption();
     void ResetRequiresDepthOption();
     bool EnableSSOutline() const noexcept { return false; }

@@ -77,8 +77,8 @@ public:
     static void OnRTCameraEnable(QKRTCamera* cam);
     static void OnRTCameraDisable(QKRTCamera* cam);
     /// There is no post-processing stack to switch; kept as entry points for the scripts.
-    static void EnablePostProcess(bool) {}
-    static void SetPostProcessParam(int, int) {}
+    static void EnablePostProcess(bool /*enable*/) {}
+    static void SetPostProcessParam(int /*param*/, int /*rtparam*/) {}
 
     /// The running weather change, if any.
     const RoutineHandle& weatherRoutine() const noexcept { return m_WeatherRoutine; }

@@ -72,7 +72,7 @@ public:
     void BeginTransition();
     void UpdateTransition(float percent);
     void EndTransition() { ApplyNow(); }
-    void UpdateMaterialTransition(float) {}
+    void UpdateMaterialTransition(float /*percent*/) {}
     /// Leaves the engine without a sky material. Scripts call it by this name.
     void Destory();
 };
@@ -125,7 +125,7 @@ public:
 
     void ApplyNow(int index);
     void BeginTransition(int index) { ApplyNow(index); }
-    void UpdateTransition(float) {}
+    void UpdateTransition(float /*percent*/) {}
 
 private:
     bool m_Gathered = false;

@@ -282,7 +282,7 @@ public:
     /// Closes the login panel on a successful login.
     void OnMsgFromSDKProxy(std::string message);
     void OpenBrowser(std::string_view url);
-    void ShowErrorMsg(std::string_view) {}
+    void ShowErrorMsg(std::string_view /*text*/) {}
     bool IsQRCodeLogin() const;
     /// Puts up the login panel of the kind, made from its built-in template on first use.
     void ShowLoginPanel();

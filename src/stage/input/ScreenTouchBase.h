@@ -34,7 +34,7 @@ public:
     virtual void Deinitialize();
     virtual void ResetStatue();
     virtual void ParseOneFingerGestureStatus(TouchGesture& gesture);
-    virtual void ParseTwoFingerGestureStatus(TouchGesture&) {}
+    virtual void ParseTwoFingerGestureStatus(TouchGesture& /*gesture*/) {}
 
     void Destory();
     TouchGesture* GetScreenTouchGesture() const { return touchScreen.Get(); }
