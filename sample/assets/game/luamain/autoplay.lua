@@ -158,7 +158,7 @@ local function playChapter(quick)
 end
 
 -- Chapter 2: the wardrobe (the next outfit brought to the front, two accessories put on, the
--- effect quality slid down and up again), the letter with its link to the second
+-- effect quality slid down and up again), the walk from dusk into night, the letter with its link to the second
 -- page, the lantern lit, and back to the list. The quick way goes straight to the letter.
 local function playChapterTwo(quick)
     Tap("BtnChapter2")
@@ -181,7 +181,14 @@ local function playChapterTwo(quick)
         Drag(Autoplay.ScreenPointOf("QualityHandle"), Vector2(handle.x, handle.y), 20)
         WaitShown("Sparkles", 5)
     end
+    -- The walk: dusk turns to night while the fireflies come out.
     Tap("BtnWalk")
+    WaitShown("Walk", 10)
+    if not quick then
+        picture("dusk", 20)
+        picture("night", 400)
+    end
+    Tap("BtnShed")
     WaitShown("Letter", 10)
     if not quick then
         picture("letter", 10)

@@ -7,9 +7,11 @@
 -- The wardrobe: a cover flow of outfits (dragged, or moved by "BtnOutfitPrev" and
 -- "BtnOutfitNext"), the chosen outfit's traits on a radar chart, a list of accessories with
 -- their atlas icons (a tap puts one on or takes it off), and a slider that sets the quality
--- level, which the details and sparkles on the screen follow at once. "BtnWalk" goes to the
--- letter: a rich text with two icons and an underlined link to its second page;
--- "BtnRead" lights the lantern below it. "BtnBack" or "BtnClose" close the chapter.
+-- level, which the details and sparkles on the screen follow at once. "BtnWalk" goes out into
+-- the garden (the stage `chapter2_walk`): dusk turns to night by a timed weather change while
+-- the fireflies come out. "BtnShed" goes on to the letter in the shed: a rich text with two
+-- icons and an underlined link to its second page; "BtnRead" lights the lantern below it.
+-- "BtnBack" or "BtnClose" close the chapter.
 local lang = require("flow.lang")
 local ui = require("flow.ui")
 
@@ -29,6 +31,14 @@ local OUTFITS = {
     { id = "rose", traits = { 0.8, 0.92, 0.42, 0.95, 0.22 } },
 }
 local ACCESSORIES = { "lantern", "ribbon", "leaf", "bell" }
+-- The walk: its stage, the items it waits for, and the weathers that dusk turns into night by.
+local WALK_STAGE = "chapter2_walk"
+local WALK_ITEMS = { "garden", "camera", "mira", "fireflies" }
+local DUSK = "assets/game/chapter2/walk/dusk.asset"
+local NIGHT = "assets/game/chapter2/walk/night.asset"
+local NIGHTFALL_SECONDS = 6
+-- Frames to wait for the walk's stage before giving up.
+local STAGE_FRAMES = 1200
 
 local open -- The open chapter, or nil.
 
@@ -49,6 +59,11 @@ local function Finish(c)
         return
     end
     c.finished = true
+    LuaManager.update:Remove(c.tick)
+    if c.stageId ~= -1 then
+        StageManager.Delete(c.stageId)
+        c.stageId = -1
+    end
     if c.screen ~= nil and not c.screen:IsNull() then
         Object.Destroy(c.screen)
     end
@@ -132,7 +147,7 @@ local function StartWardrobe(c)
     slider.onValueChanged:Add(function(value)
         ShowQuality(c, math.tointeger(math.floor(value + 0.5)))
     end)
-    ui.Button(c.screen, "Wardrobe/BtnWalk", nil, function() Chapter2.ShowLetter() end)
+    ui.Button(c.screen, "Wardrobe/BtnWalk", nil, function() Chapter2.Walk() end)
 
     -- The cover flow and the list measure their rectangles: both start once laid out.
     ui.NextFrame(function()
@@ -155,6 +170,66 @@ local function StartWardrobe(c)
             return item
         end)
     end)
+end
+
+-- The walk ------------------------------------------------------------------------------------
+
+local function Nightfall(c)
+    local pending, dusk, night = 2, nil, nil
+    local function loaded()
+        pending = pending - 1
+        if pending > 0 or c.finished or c.stageId == -1 then
+            return
+        end
+        if dusk == nil or night == nil then
+            Logger.LogError("[chapter2] the walk's weathers did not load")
+            return
+        end
+        RenderingPipelineGlobals.ChangeWeather(dusk, 0)
+        RenderingPipelineGlobals.ChangeWeather(night, NIGHTFALL_SECONDS)
+        Logger.Log("[chapter2] dusk turns to night")
+    end
+    c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(DUSK, SRPWeatherProfile,
+        function(profile) dusk = profile; loaded() end)
+    c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(NIGHT, SRPWeatherProfile,
+        function(profile) night = profile; loaded() end)
+end
+
+-- Each frame while the chapter is open: waits for the walk's stage, then lets night fall.
+local function Tick(c)
+    if c.stageId == -1 or c.walking then
+        return
+    end
+    for _, key in ipairs(WALK_ITEMS) do
+        if StageManager.GetKeyGameObject(c.stageId, key) == nil then
+            c.waited = c.waited + 1
+            if c.waited > STAGE_FRAMES then
+                Logger.LogError("[chapter2] the stage " .. WALK_STAGE .. " has no item " .. key)
+                Finish(c)
+            end
+            return
+        end
+    end
+    c.walking = true
+    Nightfall(c)
+end
+
+--- Goes out from the wardrobe into the garden at dusk.
+function Chapter2.Walk()
+    local c = open
+    if c == nil or c.screen == nil or c.stageId ~= -1 then
+        return
+    end
+    c.stageId = StageManager.Create(WALK_STAGE, Vector3.zero, Vector3.zero)
+    if c.stageId == -1 then
+        Logger.LogError("[chapter2] the stage " .. WALK_STAGE .. " has no configuration")
+        return
+    end
+    c.waited = 0
+    ui.Find(c.screen, "Wardrobe"):SetActive(false)
+    ui.Find(c.screen, "Background"):SetActive(false)
+    ui.Find(c.screen, "Walk"):SetActive(true)
+    Logger.Log("[chapter2] the walk begins")
 end
 
 -- The letter ----------------------------------------------------------------------------------
@@ -196,6 +271,7 @@ local function ShowScreen(c, template, item)
     c.itemPrefab.name = "AccessoryItem"
     c.itemPrefab:SetActive(false)
     ui.Button(c.screen, "BtnClose", nil, function() Chapter2.Close() end)
+    ui.Button(c.screen, "Walk/BtnShed", nil, function() Chapter2.ShowLetter() end)
     StartWardrobe(c)
     StartLetter(c)
     Logger.Log("[chapter2] the wardrobe shows " .. #OUTFITS .. " outfits")
@@ -206,8 +282,11 @@ function Chapter2.Open(onClosed)
     if open ~= nil then
         error("[chapter2] the chapter is already open", 0)
     end
-    local c = { onClosed = onClosed, loads = {}, worn = {}, wired = {}, outfit = 0, page = 1 }
+    local c = { onClosed = onClosed, loads = {}, worn = {}, wired = {}, outfit = 0, page = 1,
+        stageId = -1, waited = 0 }
+    c.tick = function() Tick(c) end
     open = c
+    LuaManager.update:Add(c.tick)
     Strings.Reload(function()
         if c.finished then
             return
@@ -239,13 +318,19 @@ function Chapter2.Open(onClosed)
     end)
 end
 
---- Turns from the wardrobe to the letter in the shed.
+--- Goes on from the walk to the letter in the shed.
 function Chapter2.ShowLetter()
     local c = open
     if c == nil or c.screen == nil then
         return
     end
+    if c.stageId ~= -1 then
+        StageManager.Delete(c.stageId)
+        c.stageId = -1
+    end
     ui.Find(c.screen, "Wardrobe"):SetActive(false)
+    ui.Find(c.screen, "Walk"):SetActive(false)
+    ui.Find(c.screen, "Background"):SetActive(true)
     ui.Find(c.screen, "Letter"):SetActive(true)
     ShowPage(c, 1)
     Logger.Log("[chapter2] the letter opens")
