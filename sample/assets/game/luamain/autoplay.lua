@@ -158,8 +158,9 @@ local function playChapter(quick)
 end
 
 -- Chapter 2: the wardrobe (the next outfit brought to the front, two accessories put on, the
--- effect quality slid down and up again), the walk from dusk into night, the letter with its link to the second
--- page, the lantern lit, and back to the list. The quick way goes straight to the letter.
+-- effect quality slid down and up again), the walk from dusk into night, the letter with its
+-- link to the second page, the lantern lit, and back to the list. The quick way goes straight
+-- through the walk to the letter.
 local function playChapterTwo(quick)
     Tap("BtnChapter2")
     WaitShown("ScreenChapter2", 60)
