@@ -263,9 +263,11 @@ local function soak(rounds)
     local restartAfter = restartRounds(rounds)
     local early, earlyText
     for round = 1, rounds do
-        playChapter(true)
-        Frames(10)
+        -- Chapter 2 first: a restarted game shows its badge and guide again, and the guide lets
+        -- only a press on chapter 2 through.
         playChapterTwo(true)
+        Frames(10)
+        playChapter(true)
         Frames(10)
         if round == math.min(EARLY, rounds) then
             early, earlyText = census()
