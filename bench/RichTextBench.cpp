@@ -1,25 +1,34 @@
-// Rich chat bubbles: a frame in which nothing changed against one in which one bubble got a new
-// text, and building one bubble's mesh with shadows and outlines. The goals: an unchanged frame
-// allocates nothing and rebuilds no mesh, and a build allocates nothing once its vertex list
-// has grown to its size (it reserves once).
+// Rich chat bubbles beside images clipped by polygon masks: a frame in which nothing changed
+// against one in which one bubble got a new text, and building one bubble's mesh with shadows
+// and outlines. The goals: an unchanged frame of 50 bubbles and 20 mesh-masked images allocates
+// nothing and rebuilds no mesh, and a build allocates nothing once its vertex list has grown to
+// its size (it reserves once).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Allocations.h"
+#include "engine/asset/Resources.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/text/Font.h"
+#include "ui/MeshMask.h"
+#include "ui/UIImage.h"
 #include "ui/UIRichText.h"
 #include "ui/UITypes.h"
 
@@ -42,22 +51,23 @@ std::string Bubble(int i) {
                   i, i, i);
 }
 
-/// 50 bubbles on a canvas, with a pool of icons and underlines.
+/// Bubbles on a canvas with the built-in pool of icons and underlines, and images drawn through
+/// square polygon masks that lie half outside them.
 class BubbleWorld {
 public:
-    explicit BubbleWorld(int count) {
+    explicit BubbleWorld(int count, int masked = 0) {
         RegisterUITypes();
         Clock::Set(&m_Clock);
         Time::Reset();
-        SpawnPool* pool = PoolManager::Create("Icons");
-        for (const char* name : {"Coin", "underline"}) {
-            Ref<GameObject> prefab = Element(name, nullptr);
-            prefab->AddComponent<Image>();
-            prefab->SetActive(false);
-            PrefabPool settings;
-            settings.prefab = prefab;
-            pool->CreatePrefabPool(settings);
+        const char* source = std::getenv("VANTOR_SOURCE_DIR");
+        const std::filesystem::path top = source != nullptr
+                                              ? std::filesystem::path(source)
+                                              : std::filesystem::path(VANTOR_SOURCE_TREE);
+        Resources::SetRoot((top / "resources").string());
+        if (Ref<Object> pools = Resources::Load("ui/richtext/RichTextIcons")) {
+            m_Pools = Instantiate(pools.Get());
         }
+        SpawnPool* pool = PoolManager::Get("RichTextIcons");
         Ref<GameObject> root = Element("Canvas", nullptr);
         root->AddComponent<Canvas>();
         for (int i = 0; i < count; ++i) {
@@ -69,6 +79,27 @@ public:
             text->iconPool = pool;
             text->SetText(Bubble(i));
             m_Texts.push_back(text);
+        }
+        m_Texture = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+        m_Sprite = Sprite::Create(m_Texture.Get(), Rect(0, 0, 4, 4), {0.5f, 0.5f});
+        for (int i = 0; i < masked; ++i) {
+            Vector2 at(static_cast<float>(i % 5) * 120.0f - 240.0f,
+                       static_cast<float>(i / 5) * 120.0f - 180.0f);
+            Ref<GameObject> object = Element("MeshImage", root->transform());
+            auto* rect = static_cast<RectTransform*>(object->transform());
+            rect->SetSizeDelta({100, 100});
+            rect->SetAnchoredPosition(at);
+            object->AddComponent<UIImage>()->SetSprite(m_Sprite.Get());
+            auto* meshImage = object->AddComponent<UIMeshImage>();
+            meshImage->isRebuildMeshMask = true;
+            Ref<GameObject> maskObject = Element("Mask", root->transform());
+            static_cast<RectTransform*>(maskObject->transform())
+                ->SetAnchoredPosition(at + Vector2(50, 0));
+            auto* mask = maskObject->AddComponent<UIMeshMask>();
+            mask->vertices = {{-50, -50}, {-50, 50}, {50, 50}, {50, -50}};
+            mask->triangles = {0, 1, 2, 0, 2, 3};
+            meshImage->mask = mask;
+            m_Masked.push_back(meshImage->graphic());
         }
         Steps(4);
     }
@@ -91,22 +122,38 @@ public:
         for (UIRichTextBase* text : m_Texts) {
             sum += text->GeometryVersion();
         }
+        for (Graphic* image : m_Masked) {
+            sum += image->GeometryVersion();
+        }
         return sum;
     }
     std::vector<UIRichTextBase*>& texts() { return m_Texts; }
+    /// The masked images that draw something.
+    int MaskedDrawn() const {
+        int drawn = 0;
+        for (Graphic* image : m_Masked) {
+            drawn += image->MeshVertices().empty() ? 0 : 1;
+        }
+        return drawn;
+    }
 
 private:
     ManualClock m_Clock;
+    Ref<Object> m_Pools;
+    Ref<Texture2D> m_Texture;
+    Ref<Sprite> m_Sprite;
     std::vector<UIRichTextBase*> m_Texts;
+    std::vector<Graphic*> m_Masked;
 };
 
-/// Range 0: nothing changes; 1: one bubble gets a new text each frame.
+/// 50 bubbles and 20 mesh-masked images. Range 0: nothing changes; 1: one bubble gets a new text
+/// each frame.
 void BM_RichBubblesFrame(benchmark::State& state) {
     if (!Font::GetDefault()) {
         state.SkipWithError("the system has no Noto fonts");
         return;
     }
-    BubbleWorld world(50);
+    BubbleWorld world(50, 20);
     bool changing = state.range(0) == 1;
     size_t allocations = 0;
     uint64_t rebuilds = 0;
@@ -128,6 +175,7 @@ void BM_RichBubblesFrame(benchmark::State& state) {
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["mesh_rebuilds_per_frame"] = static_cast<double>(rebuilds) / n;
     state.counters["goal_unchanged"] = 0;
+    state.counters["masked_images_drawn"] = world.MaskedDrawn();
 }
 BENCHMARK(BM_RichBubblesFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -7589,6 +7589,49 @@ DelayVariable = {}
 ---@class DestroyOnDirectorStop : Behaviour
 DestroyOnDirectorStop = {}
 
+---A camera that the machine has.
+---@class DeviceCameraInfo
+---@field name string
+---@field isFrontFacing boolean Whether it faces the user.
+DeviceCameraInfo = {}
+
+---The live picture of one device camera. While playing, each frame that brings a new picture copies
+---it into this texture (RGB, bottom row first), so it reads and draws like any other texture; its
+---size becomes the picture's. Pausing keeps the device open and the last picture; stopping also
+---lets go of the device.
+---@class DeviceCameraTexture : Texture2D
+---@field deviceName string
+---@field requestedWidth integer
+---@field requestedHeight integer
+---@field requestedFPS integer
+---@field isPlaying boolean
+---@field didUpdateThisFrame boolean Whether a new picture arrived in the current frame.
+---@field videoRotationAngle integer Degrees clockwise that the picture must be turned to stand upright.
+---@field videoVerticallyMirrored boolean
+---@overload fun(deviceName: string, requestedWidth: integer, requestedHeight: integer, requestedFPS: integer): DeviceCameraTexture
+DeviceCameraTexture = {}
+
+---Opens the device when needed and starts taking pictures; an error is logged, and the texture
+---stays as it is, when the device cannot be opened.
+function DeviceCameraTexture:Play() end
+
+function DeviceCameraTexture:Pause() end
+
+function DeviceCameraTexture:Stop() end
+
+---The machine's cameras and the permission to use them.
+---@class DeviceCameras
+---@field devices List<DeviceCameraInfo>
+DeviceCameras = {}
+
+---Asks for the camera permission; the operation finishes with the answer, which `HasPermission`
+---then gives.
+---@return AsyncOperation?
+function DeviceCameras.RequestPermission() end
+
+---@return boolean
+function DeviceCameras.HasPermission() end
+
 ---Device switches that the pipeline's copies depend on.
 ---@class DeviceFeatureUtil
 ---@field ForceSoftParticlesOn boolean
@@ -31130,11 +31173,13 @@ VerticalWrapMode = {
 
 ---Plays a video file into a texture that a raw interface image shows. The file is read and decoded
 ---on a thread of its own into a few reused frames; the main thread shows the frame that is due by
----the player's own clock, which advances with the game's frame time.
+---the player's own clock, which advances with the game's frame time. Its sound, when it has one,
+---goes to the mixer through a stream that plays, pauses and starts again with the picture.
 ---@class VideoPlayer : Behaviour
 ---@field m_TargetImage RawImage?
 ---@field isPlaying boolean
 ---@field isOpen boolean
+---@field hasSound boolean Whether the file has a sound stream that plays with the picture.
 ---@field time number Seconds from the start of the video.
 ---@field duration number Seconds; 0 when not known.
 ---@field width integer
@@ -31447,6 +31492,48 @@ WaypointPath = {}
 ---@field roll number
 ---@overload fun(): WaypointPath.Waypoint
 WaypointPath.Waypoint = {}
+
+---Shows the live picture of a device camera in a raw interface image, switches between the front
+---and the back camera (holding the last picture meanwhile) and takes PNG snapshots. It asks for the
+---camera permission first; refusal and the first picture shown are reported through two callbacks.
+---@class WebCameraTex : Behaviour
+---@field rawImage RawImage?
+---@field rawImageRT RectTransform? The preview: rotated, sized and flipped.
+---@field saveImage RawImage?
+---@field saveImageRT RectTransform?
+---@field frontImageRT RectTransform? A cover, hidden once the first picture shows.
+---@field authorizationErrorCb (fun())?
+---@field openSuccCb (fun())?
+---@field currCamTex DeviceCameraTexture?
+---@field screenWidth integer Requested picture width and preview fit width.
+---@field screenHeight integer
+---@field fps integer
+---@field isFront boolean
+---@field saveWidth integer Kept and logged only.
+---@field saveHeight integer
+---@field camTexArr List<DeviceCameraTexture?> Front (0) and back (1) camera textures, each made on first use and then reused.
+---@field COMPRESS_TEXTURE_DEF_WIDTH number
+---@field CurrCamTex DeviceCameraTexture?
+WebCameraTex = {}
+
+---Stores the sizes, each pair swapped (a portrait screen asks for a landscape picture), and starts
+---opening the camera.
+---@param width integer
+---@param height integer
+---@param rtWidth integer
+---@param rtHeight integer
+function WebCameraTex:ToOpenCamera(width, height, rtWidth, rtHeight) end
+
+function WebCameraTex:ToSwitchCamera() end
+
+---A PNG of the current picture turned on its side, reduced, with the camera paused; empty without a
+---camera.
+---@return string?
+function WebCameraTex:DoSaveImage() end
+
+function WebCameraTex:DoUseCamera() end
+
+function WebCameraTex:DoUnuseCamera() end
 
 ---The fields of a form to post, kept in the order in which they were added; a name may come more
 ---than once. A form of text fields is sent URL-encoded; one with binary data as multipart.

@@ -23,6 +23,11 @@ uniform mat4 _MainLightWorldToShadow;
 // x: strength, y: 1 when there is a shadow map, z: one texel, w: unused.
 uniform vec4 _MainLightShadowParams;
 
+// The cube of the reflection probe whose box holds the object drawn. x: its intensity, 0 when
+// no probe holds the object; y: the cube's last mip level, which the roughest surfaces read.
+uniform samplerCube vantor_SpecCube0;
+uniform vec4 vantor_SpecCube0_Params;
+
 uniform vec4 vantor_AmbientSky;
 uniform vec4 vantor_AmbientEquator;
 uniform vec4 vantor_AmbientGround;
@@ -54,6 +59,17 @@ vec3 AmbientLight(vec3 normal) {
     return mix(sky, vantor_AmbientGround.rgb, max(-up, 0.0));
 }
 
+// What a surface mirrors of its probe: sharper and stronger the smoother it is.
+vec3 ProbeReflection(vec3 normal, vec3 toView, float smoothness) {
+    if (vantor_SpecCube0_Params.x <= 0.0) {
+        return vec3(0.0);
+    }
+    vec3 direction = reflect(-toView, normal);
+    float level = (1.0 - smoothness) * vantor_SpecCube0_Params.y;
+    return textureLod(vantor_SpecCube0, direction, level).rgb * vantor_SpecCube0_Params.x *
+           smoothness * smoothness;
+}
+
 // Lambert diffuse and Blinn-Phong specular for one light.
 vec3 Shade(vec3 albedo, vec3 normal, vec3 toView, vec3 toLight, vec3 radiance, float smoothness) {
     float diffuse = max(dot(normal, toLight), 0.0);
@@ -65,7 +81,7 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toView, vec3 toLight, vec3 radiance, f
 
 vec3 LightSurface(vec3 albedo, vec3 normal, vec3 worldPosition, float smoothness) {
     vec3 toView = normalize(_WorldSpaceCameraPos - worldPosition);
-    vec3 color = albedo * AmbientLight(normal);
+    vec3 color = albedo * AmbientLight(normal) + ProbeReflection(normal, toView, smoothness);
     float shadow = MainLightShadow(worldPosition);
     color += Shade(albedo, normal, toView, normalize(_MainLightPosition.xyz),
                    _MainLightColor.rgb * shadow, smoothness);

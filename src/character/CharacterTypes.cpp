@@ -5,11 +5,14 @@
 #include "character/EmotionAdjustData.h"
 #include "character/ModelShowcase.h"
 #include "character/ModelViewer.h"
+#include "character/Rig2D.h"
 #include "character/SkeletonBind.h"
 #include "character/WallControl.h"
 #include "engine/core/ClassState.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton2d/Skeleton2D.h"
+#include "engine/skeleton2d/Skeleton2DTypes.h"
 #include "shell/helpers/CommonUtil.h"
 #include "shell/helpers/ShellHelpersTypes.h"
 #include "stage/StageTypes.h"
@@ -21,6 +24,7 @@ void RegisterCharacterTypes() {
     RegisterStageTypes();
     RegisterStageInputTypes();
     RegisterShellHelpersTypes();
+    RegisterSkeleton2DTypes();
     Registry& registry = Registry::Instance();
     registry.Register<SkeletonBindDatabase>();
     registry.Register<SkeletonBindHelper>();
@@ -48,6 +52,10 @@ void RegisterCharacterTypes() {
     registry.Register<TestPicToPinchRole>();
     registry.Register<WallInfo>();
     registry.Register<wallControl>();
+    registry.Register<Rig2DMaskMarks>();
+    registry.Register<Rig2DAnimationController>();
+    registry.Register<Rig2DController>();
+    registry.Register<Rig2DRendererMaterialController>();
     registry.Register<QEBModelViewer::ConfigVo>();
     registry.Register<QEBModelViewer::DressVo>();
     registry.Register<QEBModelViewer::NPCResVo>();

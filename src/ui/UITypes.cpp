@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/Registry.h"
+#include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/native/ShellNativeTypes.h"
 #include "shell/text/ShellTextTypes.h"
@@ -36,9 +37,11 @@
 #include "ui/RectMasks.h"
 #include "ui/RichText.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenMaskBlur.h"
 #include "ui/ScrollController.h"
 #include "ui/ScrollPaging.h"
 #include "ui/SpecialImages.h"
+#include "ui/StaticBlur.h"
 #include "ui/TextAdaption.h"
 #include "ui/TextEffects.h"
 #include "ui/UIButton.h"
@@ -68,6 +71,7 @@ void RegisterUITypes() {
     RegisterShellTextTypes();
     RegisterShellNativeTypes();
     RegisterStageInputTypes();
+    RegisterRenderPipelineTypes();
     Registry& registry = Registry::Instance();
     registry.Register<Atlas>();
     registry.Register<UIImage::MirrorType>();
@@ -119,6 +123,14 @@ void RegisterUITypes() {
     registry.Register<UIRoundCorner>();
     registry.Register<CameraFovAdjust>();
     ClassState::AddReset(&UISafeAreaManager::ResetClassState);
+    registry.Register<IUIStaticBlur>();
+    registry.Register<UIStaticBlurManager>();
+    registry.Register<UIStaticBlurMask>();
+    registry.Register<UIStaticBlurWin>();
+    ClassState::AddReset(&UIStaticBlurManager::ResetClassState);
+    registry.Register<ScreenMaskBlur::Instance>();
+    registry.Register<ScreenMaskBlur>();
+    ClassState::AddReset(&ScreenMaskBlur::Instance::ResetClassState);
     registry.Register<RTBackGroundAlignment::RotType>();
     registry.Register<RTBackGroundAlignment>();
     registry.Register<RTBackGroundAlignmentSetup::RotType>();

@@ -1,5 +1,6 @@
 #include "UITest.h"
 
+#include "engine/asset/Resources.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
 #include "engine/gfx/RenderTexture.h"
@@ -191,6 +192,46 @@ TEST_F(RTBackgroundTest, ATurnedBackgroundLinesUpBehindARenderTextureScene) {
         Color in = Pixel(static_cast<int>(p.inside.x), static_cast<int>(p.inside.y));
         Color out = Pixel(static_cast<int>(p.outside.x), static_cast<int>(p.outside.y));
         EXPECT_TRUE(Near(in, out, 0.1f)) << p.inside.x << ", " << p.inside.y;
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(RTBackgroundTest, TheRawImagesEdgesFadeByTheConfiguredShare) {
+    VANTOR_NEED_DRAWING();
+    background->SetEnabled(false);
+    Ref<GameObject> backdrop = Element("Backdrop", canvas->transform());
+    RectOf(backdrop.Get())->SetSizeDelta({320, 240});
+    backdrop->AddComponent<Image>()->SetColor(Color::black);
+    backdrop->transform()->SetAsFirstSibling();
+    Ref<Object> stored = Resources::Load("materials/UIRTEdgeFade");
+    auto* shared = dynamic_cast<Material*>(stored.Get());
+    ASSERT_NE(shared, nullptr);
+    Ref<Material> fade = Material::Copy(*shared);
+    auto white = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    white->SetPixels(std::vector<Color>(16, Color::white));
+    white->Apply(false, false);
+    raw->SetTexture(white.Get());
+    raw->SetMaterial(fade.Get());
+    Ref<GameObject> object = GameObject::Create("Setup");
+    auto* setup = object->AddComponent<RTBackGroundAlignmentSetup>();
+
+    // The raw image spans x 60 to 260 and y 70 to 170; probes 10 units in from the left edge
+    // (5 % of its width) and at its centre.
+    struct Case {
+        float edgeFade;
+        float edgeMin, edgeMax;
+    };
+    const Case cases[] = {{0.0f, 0.95f, 1.0f}, {0.25f, 0.1f, 0.7f}, {0.02f, 0.95f, 1.0f}};
+    for (const Case& c : cases) {
+        setup->Config(raw, background, background, 0, 0, c.edgeFade);
+        Frame();
+        Color edge = Pixel(70, 120);
+        EXPECT_GE(edge.r, c.edgeMin) << c.edgeFade << ": " << edge.ToString();
+        EXPECT_LE(edge.r, c.edgeMax) << c.edgeFade << ": " << edge.ToString();
+        EXPECT_TRUE(Near(Pixel(160, 120), Color::white)) << c.edgeFade;
+        if (c.edgeFade == 0.25f) {
+            SavePicture("ui-rt-edge-fade");
+        }
     }
     EXPECT_THAT(errors, IsEmpty());
 }

@@ -1,5 +1,6 @@
 #include "UITest.h"
 
+#include "engine/asset/Resources.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransformUtility.h"
@@ -26,8 +27,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A canvas with an event system driven by injected touches, and an icon pool with the
-/// templates "Coin" and "underline".
+/// A canvas with an event system driven by injected touches, and the built-in icon pool.
 class RichTextTest : public UITest {
 protected:
     void SetUp() override {
@@ -38,20 +38,12 @@ protected:
         system->AddComponent<StandaloneInputModule>();
         canvas = OverlayCanvas();
         canvas->gameObject()->AddComponent<GraphicRaycaster>();
-        pool = PoolManager::Create("Icons");
-        for (const char* name : {"Coin", "underline"}) {
-            Ref<GameObject> prefab = Element(name);
-            // Icons stand on their reference point, a little below the baseline.
-            if (std::string_view(name) == "Coin") {
-                RectOf(prefab.Get())->SetPivot({0.5f, 0.0f});
-            }
-            prefab->AddComponent<Image>()->SetColor(Color::yellow);
-            prefab->SetActive(false);
-            PrefabPool settings;
-            settings.prefab = prefab;
-            settings.preloadAmount = 0;
-            pool->CreatePrefabPool(settings);
-        }
+        // The built-in icon pool: "underline", "Coin" and "Gem".
+        Ref<Object> pools = Resources::Load("ui/richtext/RichTextIcons");
+        ASSERT_NE(pools, nullptr);
+        m_Pools = Instantiate(pools.Get());
+        pool = PoolManager::Get("RichTextIcons");
+        ASSERT_NE(pool, nullptr);
     }
 
     void TearDown() override {
@@ -97,6 +89,7 @@ protected:
 
     Canvas* canvas = nullptr;
     SpawnPool* pool = nullptr;
+    Ref<Object> m_Pools;
     QueuedInputSource m_Input;
 };
 
@@ -323,15 +316,19 @@ TEST_F(RichTextTest, TheOlderTextBreaksUnderlinesInPixelsAndHandsIconsWithoutSiz
 
 class BubbleTest : public RichTextTest {
 protected:
+    /// The built-in chat bubble: a background and a text sized to it.
     UIRichText* NewBubble() {
-        UIRichText* text = NewText<UIRichText>({100, 30});
-        background = Element("Background", canvas->transform());
-        RectOf(background.Get())->SetSizeDelta({120, 50});
-        // Set up before it wakes, as a template has it.
-        text->gameObject()->SetActive(false);
-        layout = text->gameObject()->AddComponent<TextAdaption>();
-        layout->bgImage = background;
-        text->gameObject()->SetActive(true);
+        Ref<Object> stored = Resources::Load("ui/richtext/ChatBubble");
+        EXPECT_NE(stored, nullptr);
+        m_Bubble = Instantiate(stored.Get(), canvas->transform());
+        auto* bubble = dynamic_cast<GameObject*>(m_Bubble.Get());
+        background = bubble->transform()->Find("Background")->gameObject();
+        UIRichText* text =
+            bubble->transform()->Find("Text")->gameObject()->GetComponent<UIRichText>();
+        text->SetFont(Font::GetDefault());
+        text->iconPool = pool;
+        layout = text->gameObject()->GetComponent<TextAdaption>();
+        EXPECT_EQ(layout->bgImage.TryGet(), background.Get());
         return text;
     }
 
@@ -343,6 +340,7 @@ protected:
         return static_cast<float>(info.advance);
     }
 
+    Ref<Object> m_Bubble;
     Ref<GameObject> background;
     TextAdaption* layout = nullptr;
 };
@@ -457,13 +455,8 @@ TEST_F(BubbleTest, AChatScreenDrawsItsIconsUnderlinesAndEffects) {
     backdrop->AddComponent<Image>()->SetColor(Color(0.93f, 0.93f, 0.9f, 1.0f));
 
     UIRichText* text = NewBubble();
-    background->AddComponent<Image>()->SetColor(Color(0.75f, 0.9f, 0.75f, 1.0f));
-    background->transform()->SetAsFirstSibling();
     backdrop->transform()->SetAsFirstSibling();
-    layout->maxWidth = 300;
-    text->SetColor(Color(0.1f, 0.1f, 0.1f, 1.0f));
-    RectOf(text->gameObject())->SetAnchoredPosition({0, 70});
-    RectOf(background.Get())->SetAnchoredPosition({0, 70});
+    RectOf(text->transform()->parent()->gameObject())->SetAnchoredPosition({0, 70});
     text->SetText("你好，今天的任务<icon name=coin type=Coin size=28 event=coin args=1/>完成了！"
                   "<material=underline c=#2060ff event=open args=task>点击这里查看详细的任务说明"
                   "</material> <material=shadow c=#000000 x=2 y=-2>阴影</material> "
@@ -481,7 +474,8 @@ TEST_F(BubbleTest, AChatScreenDrawsItsIconsUnderlinesAndEffects) {
     const auto& icon = text->icons()[0];
     ASSERT_TRUE(icon.isInRange);
     Vector2 at = ScreenOf(text, icon.position + Vector2(0, icon.size.y * 0.5f));
-    EXPECT_TRUE(Near(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)), Color::yellow, 0.05f))
+    EXPECT_TRUE(
+        Near(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)), Color(1, 0.84f, 0, 1), 0.05f))
         << "the icon lies over its placeholder";
     ASSERT_FALSE(text->underlines().empty());
     const auto& line = text->underlines()[0];

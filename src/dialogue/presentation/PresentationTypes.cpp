@@ -11,6 +11,7 @@
 #include "dialogue/presentation/ParticleEvents.h"
 #include "dialogue/presentation/ParticleMotion.h"
 #include "dialogue/presentation/QualityLod.h"
+#include "dialogue/presentation/WebCameraTex.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
@@ -30,6 +31,7 @@ void RegisterPresentationTypes() {
     RegisterTimelineCoreTypes();
     RegisterAnimTweenTypes();
     RegisterVideoTypes();
+    RegisterDeviceCameraTypes();
     Registry& registry = Registry::Instance();
     registry.Register<GuideManager>();
     registry.Register<GuideTarget>();
@@ -44,6 +46,7 @@ void RegisterPresentationTypes() {
     registry.Register<UIMediaPlayer::EndAction>();
     registry.Register<UIMediaPlayer>();
     registry.Register<RawImagePlayer>();
+    registry.Register<WebCameraTex>();
     registry.Register<QualityLOD>();
     registry.Register<IQualityLodListener>();
     registry.Register<QualityLodManager>();

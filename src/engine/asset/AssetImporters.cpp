@@ -169,6 +169,15 @@ Ref<Object> AssetSource::Resolve(std::string_view assetPath, const TypeInfo* typ
     return found;
 }
 
+Ref<Object> AssetSource::ResolveReference(std::string_view assetPath, const TypeInfo& type) const {
+    ImportScope scope(*this);
+    Ref<Object> found = ObjectJson::ResolveAsset(assetPath, type);
+    if (!found) {
+        found = Resolve(assetPath, &type);
+    }
+    return found;
+}
+
 std::string AssetSource::Describe() const {
     if (path.empty()) {
         return "a document read outside any bundle";

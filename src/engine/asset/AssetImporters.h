@@ -31,6 +31,10 @@ struct AssetSource {
     /// Raises `KeyError` naming both paths when none holds it, `ArgumentError` when it is not
     /// of `type` (null: any).
     Ref<Object> Resolve(std::string_view assetPath, const TypeInfo* type = nullptr) const;
+    /// The same for an importer of a format of its own, found as documents find their
+    /// references: among the packer's source files while content is packed. Raises as
+    /// `Resolve` does.
+    Ref<Object> ResolveReference(std::string_view assetPath, const TypeInfo& type) const;
     /// "assets/ui/door.json in bundle assets/ui.bundle", for messages.
     std::string Describe() const;
 };

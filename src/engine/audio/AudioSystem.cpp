@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/scene/Engine.h"
 
 namespace Vantor {
@@ -15,6 +16,8 @@ struct MixerState {
     /// Sources with something to mix. A source takes itself off before it goes, and mixing
     /// calls no script, so the pointers stay good.
     std::vector<AudioSource*> sources;
+    /// Streams, which leave before they go.
+    std::vector<AudioStream*> streams;
     std::vector<float> buffer; ///< Grows to the largest frame and stays, so mixing allocates not.
     bool installed = false;
 };
@@ -81,6 +84,9 @@ void AudioSystem::MixFrame() {
                 sources.erase(sources.begin() + static_cast<ptrdiff_t>(i));
             }
         }
+        for (AudioStream* stream : state.streams) {
+            stream->MixInto(mix, channels);
+        }
         const float gain = AudioListener::volume();
         for (float& sample : mix) {
             sample = std::clamp(sample * gain, -1.0f, 1.0f);
@@ -113,6 +119,14 @@ void AudioSystem::Remove(AudioSource& source) {
         source.m_Mixed = false;
         std::erase(State().sources, &source);
     }
+}
+
+void AudioSystem::AddStream(AudioStream& stream) {
+    State().streams.push_back(&stream);
+}
+
+void AudioSystem::RemoveStream(AudioStream& stream) {
+    std::erase(State().streams, &stream);
 }
 
 } // namespace Vantor

@@ -7,10 +7,11 @@
 namespace Vantor {
 
 class AudioSource;
+class AudioStream;
 
 /// The mixer and its device. Once a frame (at the end of the frame, on the main thread) it asks
-/// the device how much it can take, sums the playing sources into that many frames, clamps the
-/// sum and writes it. Without a device of its own choosing it uses a silent one.
+/// the device how much it can take, sums the playing sources and streams into that many frames,
+/// clamps the sum and writes it. Without a device of its own choosing it uses a silent one.
 class AudioSystem {
 public:
     /// The device in use; a silent one at 48 kHz stereo when none was set.
@@ -33,8 +34,11 @@ public:
 
 private:
     friend class AudioSource;
+    friend class AudioStream;
     static void Add(AudioSource& source);
     static void Remove(AudioSource& source);
+    static void AddStream(AudioStream& stream);
+    static void RemoveStream(AudioStream& stream);
 };
 
 } // namespace Vantor

@@ -50,6 +50,10 @@ struct Canvas::Entry {
 /// The material of a batch: a graphic's material with the batch's texture and clip.
 struct Canvas::Variant {
     Material* base = nullptr;
+    /// Keeps the base alive while its copy is drawn, so that its changes can be followed.
+    Ref<Material> keep;
+    /// The base's version when it was last copied.
+    uint32_t baseVersion = 0;
     Texture* texture = nullptr;
     bool clip = false;
     Vector4 clipRect;
@@ -542,6 +546,7 @@ void Canvas::Batch() {
         }
         return;
     }
+    FollowMaterialChanges();
     uint64_t poses = Transform::PoseChanges();
     bool structural = std::exchange(m_Collected, false);
     if (m_HierarchyDirty) {
@@ -662,14 +667,7 @@ Material* Canvas::VariantFor(Material* base, Texture* texture, const Graphic* gr
             if (variant.stamp != g_BuildStamp) {
                 variant.stamp = g_BuildStamp;
                 // The base may have changed since the copy was made.
-                variant.made->SetShader(base->shader());
-                variant.made->CopyPropertiesFromMaterial(*base);
-                variant.made->SetMainTexture(texture);
-                if (clip) {
-                    variant.made->EnableKeyword("_UI_CLIP_RECT");
-                    variant.made->SetVector(Ids().clipRect, rect);
-                    variant.made->SetVector(Ids().clipSoftness, soft);
-                }
+                FillVariant(variant);
             }
             return variant.made.Get();
         }
@@ -684,22 +682,40 @@ Material* Canvas::VariantFor(Material* base, Texture* texture, const Graphic* gr
         reuse->made->name = base->name + " (Canvas)";
     }
     reuse->base = base;
+    reuse->keep = base;
     reuse->texture = texture;
     reuse->clip = clip;
     reuse->clipRect = rect;
     reuse->clipSoftness = soft;
     reuse->stamp = g_BuildStamp;
-    reuse->made->SetShader(base->shader());
-    reuse->made->CopyPropertiesFromMaterial(*base);
-    reuse->made->SetMainTexture(texture);
-    if (clip) {
-        reuse->made->EnableKeyword("_UI_CLIP_RECT");
-        reuse->made->SetVector(Ids().clipRect, rect);
-        reuse->made->SetVector(Ids().clipSoftness, soft);
-    } else {
-        reuse->made->DisableKeyword("_UI_CLIP_RECT");
-    }
+    FillVariant(*reuse);
     return reuse->made.Get();
+}
+
+void Canvas::FillVariant(Variant& variant) {
+    Material& base = *variant.keep;
+    variant.baseVersion = base.Version();
+    variant.made->SetShader(base.shader());
+    variant.made->CopyPropertiesFromMaterial(base);
+    variant.made->SetMainTexture(variant.texture);
+    if (variant.clip) {
+        variant.made->EnableKeyword("_UI_CLIP_RECT");
+        variant.made->SetVector(Ids().clipRect, variant.clipRect);
+        variant.made->SetVector(Ids().clipSoftness, variant.clipSoftness);
+    } else {
+        variant.made->DisableKeyword("_UI_CLIP_RECT");
+    }
+}
+
+void Canvas::FollowMaterialChanges() {
+    // A script or effect that writes into a material drawn here changes no graphic; the copy
+    // the batch draws follows it.
+    for (Variant& variant : m_Variants) {
+        if (variant.keep && variant.keep->IsAlive() &&
+            variant.keep->Version() != variant.baseVersion) {
+            FillVariant(variant);
+        }
+    }
 }
 
 void Canvas::BuildBatches() {
@@ -810,13 +826,23 @@ void Canvas::DrawOverlays() {
         return;
     }
     // Sorted by their order; the sort is stable, so equal orders keep the order of enabling.
+    // An insertion sort in place: the canvases are few and mostly in order already, and
+    // std::stable_sort would take a buffer from the heap every frame.
     static std::vector<Canvas*> order;
     order.assign(all.begin(), all.end());
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    auto before = [](const Canvas* a, const Canvas* b) {
         int la = SortingLayer::GetLayerValueFromID(a->sortingLayerID());
         int lb = SortingLayer::GetLayerValueFromID(b->sortingLayerID());
         return la != lb ? la < lb : a->sortingOrder() < b->sortingOrder();
-    });
+    };
+    for (size_t i = 1; i < order.size(); ++i) {
+        Canvas* moving = order[i];
+        size_t at = i;
+        for (; at > 0 && before(moving, order[at - 1]); --at) {
+            order[at] = order[at - 1];
+        }
+        order[at] = moving;
+    }
     RenderContext& context = RenderPipelineManager::context();
     RenderTargetIdentifier screen(BuiltinRenderTextureType::CameraTarget);
     context.SetRenderTarget(screen, screen);

@@ -130,6 +130,8 @@ private:
     bool OrderHolds(const Entry& entry) const;
     void BuildBatches();
     Material* VariantFor(Material* base, Texture* texture, const Graphic* graphic);
+    void FillVariant(Variant& variant);
+    void FollowMaterialChanges();
     void NotifyHierarchy();
 
     std::vector<Entry> m_Entries;

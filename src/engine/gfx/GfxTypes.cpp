@@ -26,8 +26,10 @@
 #include "engine/gfx/ShaderVariantCollection.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/SphericalHarmonics.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/gfx/Texture3D.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
@@ -454,6 +456,9 @@ void CopyBlock(MaterialPropertyBlock* block, MaterialPropertyBlock* other) {
     block->CopyFrom(*other);
 }
 
+void SetVolumePixels(Texture3D* volume, const std::vector<Color>& colors) {
+    volume->SetPixels(colors);
+}
 void SetCubemapPixels(Cubemap* cube, const std::vector<Color>& colors, CubemapFace face) {
     cube->SetPixels(colors, face);
 }
@@ -776,6 +781,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
         .Property("wrapMode", &Texture::wrapMode, &Texture::SetWrapMode, Script)
         .Property("wrapModeU", &Texture::wrapModeU, &Texture::SetWrapModeU, Stored | Script)
         .Property("wrapModeV", &Texture::wrapModeV, &Texture::SetWrapModeV, Stored | Script)
+        .Property("wrapModeW", &Texture::wrapModeW, &Texture::SetWrapModeW, Stored | Script)
         .Property("anisoLevel", &Texture::anisoLevel, &Texture::SetAnisoLevel, Stored | Script)
         .Property("mipMapBias", &Texture::mipMapBias, &Texture::SetMipMapBias, Stored | Script)
         .Property("updateCount", &Texture::updateCount, Script)
@@ -1219,6 +1225,21 @@ void Cubemap::Describe(TypeBuilder<Cubemap>& type) {
         .Defaults(true);
 }
 
+void Texture3D::Describe(TypeBuilder<Texture3D>& type) {
+    type.Base<Texture>()
+        .Factory(&Texture3D::Create)
+        .Defaults(TextureFormat::RGBA32, false, false)
+        .Property("depth", &Texture3D::depth, Script)
+        .Property("format", &Texture3D::format, Script)
+        .Method("GetPixel", &Texture3D::GetPixel, Script)
+        .Method("SetPixel", &Texture3D::SetPixel, Script)
+        .Method("GetPixels", &Texture3D::GetPixels, Script)
+        .Method("SetPixels", &SetVolumePixels, Script | Extension)
+        .Method("Apply", &Texture3D::Apply, Script)
+        .Defaults(true)
+        .Method("FromSlices", &Texture3D::FromSlices, Script);
+}
+
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
     // Stored in this order, which the setters' checks rely on: the texture comes first.
     type.Base<Object>()
@@ -1456,6 +1477,7 @@ void RegisterGfxTypes() {
     registry.Register<Primitives>();
     registry.Register<CubemapFace>();
     registry.Register<Cubemap>();
+    registry.Register<Texture3D>();
     registry.Register<SphericalHarmonicsL2>();
     registry.Register<LOD>();
     registry.Register<LODGroup>();
@@ -1466,6 +1488,7 @@ void RegisterGfxTypes() {
     registry.Register<SpriteDrawMode>();
     registry.Register<SpriteMaskInteraction>();
     registry.Register<SpriteRenderer>();
+    registry.Register<SpriteMask>();
     registry.Register<LineAlignment>();
     registry.Register<LineTextureMode>();
     registry.Register<LineRenderer>();
@@ -1489,6 +1512,18 @@ void RegisterGfxTypes() {
         AssetImporters::RegisterExtension(ending, "Texture2D");
     }
     AssetImporters::RegisterExtension(".sprite.json", "Sprite");
+    // A lookup table is stored as a picture of its slices side by side.
+    AssetImporters::RegisterExtension(".lut3d.png", "Texture3D");
+    AssetImporters::Register("Texture3D", [](const AssetSource& source) -> Ref<Object> {
+        Ref<Texture2D> strip = ImportPicture(source);
+        try {
+            Ref<Texture3D> volume = Texture3D::FromSlices(strip.Get());
+            volume->name = std::string(source.name);
+            return volume;
+        } catch (const ArgumentError& error) {
+            throw FormatError(Format("{}: {}", source.Describe(), error.Message()));
+        }
+    });
     AssetImporters::Register("Texture2D", [](const AssetSource& source) -> Ref<Object> {
         return ImportPicture(source);
     });

@@ -24,6 +24,7 @@ struct DeviceState {
     uint32_t generation = 0;
     GLuint shadowFallback = 0;
     GLuint cubeFallback = 0;
+    GLuint volumeFallback = 0;
     Ref<Mesh> fullscreen;
     // Scratch space of every draw, kept so that a steady frame allocates nothing.
     std::vector<float> instanceData;
@@ -42,6 +43,7 @@ void CheckGeneration(DeviceState& state) {
         state.instanceBytes = 0;
         state.shadowFallback = 0;
         state.cubeFallback = 0;
+        state.volumeFallback = 0;
         state.generation = Display::ContextGeneration();
     }
 }
@@ -141,14 +143,34 @@ GLuint CubeFallback(DeviceState& state) {
     return state.cubeFallback;
 }
 
+GLuint VolumeFallback(DeviceState& state) {
+    if (state.volumeFallback == 0) {
+        glGenTextures(1, &state.volumeFallback);
+        GL::BindTexture(GL::kWorkUnit, GL_TEXTURE_3D, state.volumeFallback);
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    return state.volumeFallback;
+}
+
 void BindSampler(DeviceState& state, const ShaderProgram::Uniform& uniform, const Sources& sources,
                  Vector4& texelSize) {
     const PropertySheet::Value* value = sources.FindTexture(uniform.property);
     Texture* texture = value ? value->texture.Get() : nullptr;
     bool cube = uniform.glType == GL_SAMPLER_CUBE;
+    bool volume = uniform.glType == GL_SAMPLER_3D;
     bool shadow = uniform.glType == GL_SAMPLER_2D_SHADOW;
-    if (texture && !cube && texture->dimension() == TextureDimension::Cube) {
-        texture = nullptr;
+    // A texture of another shape than the sampler's would sample as nothing defined.
+    if (texture) {
+        TextureDimension shape = texture->dimension();
+        bool fits = cube     ? shape == TextureDimension::Cube
+                    : volume ? shape == TextureDimension::Tex3D
+                             : shape != TextureDimension::Cube && shape != TextureDimension::Tex3D;
+        if (!fits) {
+            texture = nullptr;
+        }
     }
     if (texture && texture->BindForSampling(uniform.unit)) {
         texelSize = {1.0f / static_cast<float>(std::max(texture->width(), 1)),
@@ -161,6 +183,8 @@ void BindSampler(DeviceState& state, const ShaderProgram::Uniform& uniform, cons
         GL::BindTexture(uniform.unit, GL_TEXTURE_2D, ShadowFallback(state));
     } else if (cube) {
         GL::BindTexture(uniform.unit, GL_TEXTURE_CUBE_MAP, CubeFallback(state));
+    } else if (volume) {
+        GL::BindTexture(uniform.unit, GL_TEXTURE_3D, VolumeFallback(state));
     } else {
         const ShaderPropertyInfo* info =
             sources.shader ? sources.shader->FindProperty(uniform.property) : nullptr;
@@ -569,6 +593,18 @@ bool GraphicsDevice::Draw(const DrawRequest& request) {
         glUniform1i(program->objectLightCount, count);
         if (count > 0 && program->objectLights >= 0) {
             glUniform1iv(program->objectLights, count, request.lights.data());
+        }
+    }
+    if (program->reflectionUnit >= 0) {
+        Texture* cube = request.reflection;
+        bool bound = cube && cube->dimension() == TextureDimension::Cube &&
+                     cube->BindForSampling(program->reflectionUnit);
+        if (!bound) {
+            GL::BindTexture(program->reflectionUnit, GL_TEXTURE_CUBE_MAP, CubeFallback(state));
+        }
+        if (program->reflectionParams >= 0) {
+            glUniform4f(program->reflectionParams, bound ? request.reflectionIntensity : 0.0f,
+                        bound ? static_cast<float>(cube->mipmapCount() - 1) : 0.0f, 0.0f, 0.0f);
         }
     }
     bool mirrored = (model.determinant() < 0.0f) != state.invertCulling;

@@ -12,6 +12,7 @@ class Material;
 class Mesh;
 class PropertySheet;
 struct RenderStateBlock;
+class Texture;
 
 /// One draw of one submesh with one pass of a material.
 /// The most additional lights that the lit shaders take.
@@ -35,6 +36,10 @@ struct DrawRequest {
     /// in order; a count below zero leaves every light on.
     int lightCount = -1;
     std::array<int, kMaxObjectLights> lights{};
+    /// The cube texture of the reflection probe whose box holds the object, and its intensity;
+    /// none leaves the shaders' probe reflection off.
+    Texture* reflection = nullptr;
+    float reflectionIntensity = 0.0f;
 };
 
 /// Sends draws to the GPU: chooses the program for the material's keywords, sends the values the

@@ -1,6 +1,7 @@
 #include "engine/gfx/RenderContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/gfx/LODGroup.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/ReflectionProbe.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Texture2D.h"
@@ -80,6 +82,8 @@ struct DrawItem {
     Mesh* mesh = nullptr;
     Matrix4x4 matrix;
     const PropertySheet* block = nullptr;
+    /// The stencil test of a renderer that sprite masks show or hide.
+    const RenderStateBlock* maskState = nullptr;
     Material* material = nullptr;
     int submesh = 0;
     int pass = 0;
@@ -94,7 +98,28 @@ struct DrawItem {
     size_t sequence = 0;
     int lightCount = -1;
     std::array<int, kMaxObjectLights> lights{};
+    const ReflectionProbe* probe = nullptr;
 };
+
+/// The probe whose box holds a point: of several, the smallest box, then the first enabled.
+/// Only probes with a cube texture reflect anything.
+const ReflectionProbe* ProbeAt(Vector3 point) {
+    const ReflectionProbe* best = nullptr;
+    float bestVolume = 0.0f;
+    for (const ReflectionProbe* probe : ReflectionProbe::All()) {
+        Texture* cube = probe->texture();
+        if (!cube || cube->IsDestroyed() || cube->dimension() != TextureDimension::Cube ||
+            !probe->Contains(point)) {
+            continue;
+        }
+        float volume = std::abs(probe->size.x * probe->size.y * probe->size.z);
+        if (!best || volume < bestVolume) {
+            best = probe;
+            bestVolume = volume;
+        }
+    }
+    return best;
+}
 
 Material* BlitMaterial() {
     static Ref<Material> material = [] {
@@ -501,6 +526,7 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
     // Each renderer gets the additional lights that reach its bounds, while the shaders hold
     // the lights that this context set up.
     bool lightsPerObject = m_LightSetup != 0 && m_LightSetup == g_LightSetups;
+    bool anyProbe = !ReflectionProbe::All().empty() && !drawing.noPerObjectData;
     auto addPasses = [&](DrawItem base, Material* material) {
         if (!material || material->IsDestroyed()) {
             material = nullptr;
@@ -565,9 +591,11 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         base.mesh = mesh;
         base.matrix = renderer->DrawMatrix();
         base.block = renderer->PropertyBlock();
+        base.maskState = renderer->MaskState();
         base.priority = renderer->rendererPriority;
         Bounds bounds = renderer->bounds();
         base.distance = Vector3::Dot(bounds.center - m_CameraPosition, m_CameraForward);
+        base.probe = anyProbe ? ProbeAt(bounds.center) : nullptr;
         if (lightsPerObject) {
             base.lightCount = 0;
             for (int k = 0; k < m_LightReachCount; ++k) {
@@ -597,6 +625,7 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         base.submesh = queued.submesh;
         base.distance =
             Vector3::Dot(queued.matrix.GetPosition() - m_CameraPosition, m_CameraForward);
+        base.probe = anyProbe ? ProbeAt(queued.matrix.GetPosition()) : nullptr;
         addPasses(base, queued.material.Get());
     }
 
@@ -651,7 +680,8 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
             while (i + run < items.size()) {
                 const DrawItem& next = items[i + run];
                 if (next.mesh != item.mesh || next.material != item.material ||
-                    next.pass != item.pass || next.submesh != item.submesh || next.block) {
+                    next.pass != item.pass || next.submesh != item.submesh || next.block ||
+                    next.probe != item.probe || next.maskState != item.maskState) {
                     break;
                 }
                 ++run;
@@ -665,8 +695,21 @@ void RenderContext::DrawRenderers(const CullingResults& culling, const DrawingSe
         request.objectToWorld = item.matrix;
         request.block = item.block;
         request.stateOverride = stateBlock;
+        RenderStateBlock masked;
+        if (item.maskState && !(stateBlock && stateBlock->Has(RenderStateMask::Stencil))) {
+            // A pass's own forced state wins; the mask's stencil test is added to the rest.
+            masked = stateBlock ? *stateBlock : RenderStateBlock();
+            masked.mask |= static_cast<int>(RenderStateMask::Stencil);
+            masked.stencilState = item.maskState->stencilState;
+            masked.stencilReference = item.maskState->stencilReference;
+            request.stateOverride = &masked;
+        }
         request.lightCount = item.lightCount;
         request.lights = item.lights;
+        if (item.probe) {
+            request.reflection = item.probe->texture();
+            request.reflectionIntensity = item.probe->intensity;
+        }
         if (run > 1) {
             request.lightCount = -1; // The instances' lights together.
             instances.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Scratch.h"
+#include "engine/gfx/RenderState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -114,6 +115,32 @@ bool SortingLayer::IsValid(int id) {
     const auto& layers = Layers().layers;
     return std::any_of(layers.begin(), layers.end(),
                        [id](const SortingLayer& layer) { return layer.id == id; });
+}
+
+const RenderStateBlock* Renderer::MaskState() const noexcept {
+    // Sprite masks write 1 where they show; inside passes where it is 1, outside elsewhere.
+    static const RenderStateBlock inside = [] {
+        RenderStateBlock block;
+        block.mask = static_cast<int>(RenderStateMask::Stencil);
+        block.stencilState.enabled = true;
+        block.stencilState.writeMask = 0;
+        block.stencilState.compareFunction = CompareFunction::Equal;
+        block.stencilReference = 1;
+        return block;
+    }();
+    static const RenderStateBlock outside = [] {
+        RenderStateBlock block = inside;
+        block.stencilState.compareFunction = CompareFunction::NotEqual;
+        return block;
+    }();
+    switch (maskInteraction) {
+    case SpriteMaskInteraction::VisibleInsideMask:
+        return &inside;
+    case SpriteMaskInteraction::VisibleOutsideMask:
+        return &outside;
+    default:
+        return nullptr;
+    }
 }
 
 Renderer::~Renderer() {

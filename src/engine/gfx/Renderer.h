@@ -13,6 +13,10 @@ namespace Vantor {
 class Camera;
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+/// Whether a renderer shows only inside the sprite masks' shapes, only outside them, or ignores
+/// them.
+enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+struct RenderStateBlock;
 
 /// The sorting layers that order 2D and interface renderers, from the back. "Default" (id 0)
 /// always exists.
@@ -74,6 +78,10 @@ public:
     uint32_t renderingLayerMask = 1;
     bool forceRenderingOff = false;
     bool allowOcclusionWhenDynamic = true;
+    /// Tested against the stencil that sprite masks mark; sprite renderers and skeletons set it.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    /// The stencil test that `maskInteraction` asks for; null for none.
+    const RenderStateBlock* MaskState() const noexcept;
 
     int sortingLayerID() const noexcept { return m_SortingLayerID; }
     void SetSortingLayerID(int id);

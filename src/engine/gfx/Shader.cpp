@@ -1075,7 +1075,8 @@ std::string StageSource(const ShaderPassInfo& pass, const char* stage,
     if (instanced) {
         source += "#define INSTANCING_ON 1\n";
     }
-    source += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+    source += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+              "precision highp sampler3D;\n";
     auto core = Table().includes.find("Core.glsl");
     if (core != Table().includes.end()) {
         source += "#line 1\n";

@@ -135,6 +135,15 @@ ShaderProgram::Build(const std::string& vertex, const std::string& fragment, std
             result->objectLights = uniform.location;
             continue;
         }
+        if (uniformName == "vantor_SpecCube0" && type == GL_SAMPLER_CUBE) {
+            result->reflectionUnit = unit++;
+            glUniform1i(uniform.location, result->reflectionUnit);
+            continue;
+        }
+        if (uniformName == "vantor_SpecCube0_Params") {
+            result->reflectionParams = uniform.location;
+            continue;
+        }
         if (EndsWith(uniformName, "_ST") && uniformName.size() > 3) {
             uniform.special = Special::ScaleOffset;
             uniform.texture = Shader::PropertyToID(uniformName.substr(0, uniformName.size() - 3));

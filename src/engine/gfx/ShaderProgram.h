@@ -48,6 +48,9 @@ public:
     int worldToObject = -1;
     int objectLightCount = -1;
     int objectLights = -1;
+    /// The texture unit of the object's reflection probe cube, and its parameters' location.
+    int reflectionUnit = -1;
+    int reflectionParams = -1;
 
     /// What was last sent, so that a draw with the same material and block sends only the
     /// per-object values.

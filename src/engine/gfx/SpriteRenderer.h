@@ -6,7 +6,6 @@
 namespace Vantor {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
-enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 
 /// Draws a sprite as a quad in the object's XY plane, tinted, flipped, and for sliced and tiled
 /// sprites stretched to `size` with the border kept or the picture repeated.
@@ -28,7 +27,6 @@ public:
     /// The drawn size in units for sliced and tiled sprites.
     Vector2 size() const noexcept { return m_Size; }
     void SetSize(Vector2 size);
-    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     Bounds localBounds() const override;
     Mesh* MeshForDraw(const Camera* camera) override;

@@ -52,6 +52,7 @@ void Texture::SetFilterMode(FilterMode mode) {
 void Texture::SetWrapMode(TextureWrapMode mode) {
     m_WrapU = mode;
     m_WrapV = mode;
+    m_WrapW = mode;
     m_SamplerDirty = true;
 }
 
@@ -62,6 +63,11 @@ void Texture::SetWrapModeU(TextureWrapMode mode) {
 
 void Texture::SetWrapModeV(TextureWrapMode mode) {
     m_WrapV = mode;
+    m_SamplerDirty = true;
+}
+
+void Texture::SetWrapModeW(TextureWrapMode mode) {
+    m_WrapW = mode;
     m_SamplerDirty = true;
 }
 
@@ -123,6 +129,8 @@ void Texture::ApplySampler() {
     glTexParameteri(target, GL_TEXTURE_WRAP_T, GLWrap(m_WrapV));
     if (target == GL_TEXTURE_CUBE_MAP) {
         glTexParameteri(target, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    } else if (target == GL_TEXTURE_3D) {
+        glTexParameteri(target, GL_TEXTURE_WRAP_R, GLWrap(m_WrapW));
     }
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT,

@@ -49,6 +49,9 @@ public:
     void SetWrapModeU(TextureWrapMode mode);
     TextureWrapMode wrapModeV() const noexcept { return m_WrapV; }
     void SetWrapModeV(TextureWrapMode mode);
+    /// The third coordinate's wrap, which only volumes have.
+    TextureWrapMode wrapModeW() const noexcept { return m_WrapW; }
+    void SetWrapModeW(TextureWrapMode mode);
     int anisoLevel() const noexcept { return m_Aniso; }
     void SetAnisoLevel(int level);
     float mipMapBias() const noexcept { return m_MipBias; }
@@ -95,6 +98,7 @@ private:
     FilterMode m_Filter = FilterMode::Bilinear;
     TextureWrapMode m_WrapU = TextureWrapMode::Repeat;
     TextureWrapMode m_WrapV = TextureWrapMode::Repeat;
+    TextureWrapMode m_WrapW = TextureWrapMode::Repeat;
     int m_Aniso = 1;
     float m_MipBias = 0.0f;
     uint32_t m_Generation = 0;

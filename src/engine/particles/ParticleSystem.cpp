@@ -724,6 +724,22 @@ void ParticleSystem::Advance(float dt) {
         toSystem = world ? t->localToWorldMatrix() : t->worldToLocalMatrix();
     }
     const ParticleRotationOverLifetimeModule& rotation = *m_Rotation;
+    if (gravityConstant && !velocity.enabled && !rotation.enabled) {
+        // The usual case, without curves: straight loops that the compiler can keep tight.
+        Vector3 pull = gravity * (constantGravity * dt);
+        for (size_t i = 0; i < m_Count; ++i) {
+            Vector3 v = m_Velocity3[i] + pull;
+            m_Velocity3[i] = v;
+            m_Position[i] += v * dt;
+        }
+        for (size_t i = 0; i < m_Count; ++i) {
+            const Vector3& spin = m_Angular[i];
+            if (spin.x != 0.0f || spin.y != 0.0f || spin.z != 0.0f) {
+                m_Rotation3[i] += spin * dt;
+            }
+        }
+        return;
+    }
     for (size_t i = 0; i < m_Count; ++i) {
         uint32_t seed = m_Seed[i];
         float g = gravityConstant
@@ -1180,8 +1196,8 @@ void ParticleSystem::CurrentLook(size_t i, Vector3& size, Color& color) const no
     color = m_Color->enabled ? ColorAt(i, life) : m_StartColor[i];
 }
 
-void ParticleSystem::CurrentLooks(size_t first, size_t count, Vector3* sizes,
-                                  Color* colors) const noexcept {
+void ParticleSystem::CurrentLooks(size_t first, size_t count, Vector3* sizes, Color* colors,
+                                  size_t colorRepeat) const noexcept {
     const ParticleSizeOverLifetimeModule& size = *m_Size;
     const MinMaxGradient& color = m_Color->color;
     const bool sizeEnabled = size.enabled;
@@ -1200,11 +1216,16 @@ void ParticleSystem::CurrentLooks(size_t first, size_t count, Vector3* sizes,
             sizes[n] =
                 sizeEnabled ? SizeOverLife(size, m_StartSize[i], m_Seed[i], life) : m_StartSize[i];
         }
+        Color look;
         if (colorGradient) {
-            colors[n] = m_StartColor[i] * color.gradient.Evaluate(life);
+            look = m_StartColor[i] * color.gradient.Evaluate(life);
         } else {
-            colors[n] = colorEnabled ? ColorOverLife(color, m_StartColor[i], m_Seed[i], life)
-                                     : m_StartColor[i];
+            look = colorEnabled ? ColorOverLife(color, m_StartColor[i], m_Seed[i], life)
+                                : m_StartColor[i];
+        }
+        Color* into = colors + n * colorRepeat;
+        for (size_t k = 0; k < colorRepeat; ++k) {
+            into[k] = look;
         }
     }
 }

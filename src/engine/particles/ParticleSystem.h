@@ -431,8 +431,10 @@ public:
     /// Both at once.
     void CurrentLook(size_t index, Vector3& size, Color& color) const noexcept;
     /// The same for `count` particles from `first` on, into the two arrays: for whoever draws
-    /// every particle, with the modules looked at once rather than per particle.
-    void CurrentLooks(size_t first, size_t count, Vector3* sizes, Color* colors) const noexcept;
+    /// every particle, with the modules looked at once rather than per particle. Each colour is
+    /// written `colorRepeat` times in a row, as the corners of a quad take it.
+    void CurrentLooks(size_t first, size_t count, Vector3* sizes, Color* colors,
+                      size_t colorRepeat = 1) const noexcept;
     /// The trail of particle `index`, oldest point first: where the points are and their ages
     /// as a share of the trail's lifetime.
     int TrailOf(size_t index, const Vector3*& points, const float*& birth, int& start) const;

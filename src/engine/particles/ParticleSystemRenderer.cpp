@@ -263,6 +263,8 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
     bool stretch = renderMode == ParticleSystemRenderMode::Stretch;
     Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
     Vector3 high = -low;
+    float half = 0.0f;
+    bool turned = false;
     // Sizes and colours come a batch at a time, in drawing order; each mode then has a loop
     // of its own.
     constexpr size_t kBatch = 256;
@@ -275,7 +277,8 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
                 system->CurrentLook(m_Order[begin + k], sizes[k], colors[k]);
             }
         } else {
-            system->CurrentLooks(begin, batch, sizes, colors);
+            // Straight into the corners' colours.
+            system->CurrentLooks(begin, batch, sizes, vertexColors + begin * 4, 4);
         }
         for (size_t k = 0; k < batch; ++k) {
             size_t n = begin + k;
@@ -314,21 +317,32 @@ Mesh* ParticleSystemRenderer::MeshForDraw(const Camera* camera) {
             v[1] = p + r - u;
             v[2] = p + r + u;
             v[3] = p - r + u;
-            // The corners reach |r| + |u| from the centre along each axis.
-            Vector3 reach(Mathf::Abs(r.x) + Mathf::Abs(u.x), Mathf::Abs(r.y) + Mathf::Abs(u.y),
-                          Mathf::Abs(r.z) + Mathf::Abs(u.z));
-            low = Vector3::Min(low, p - reach);
-            high = Vector3::Max(high, p + reach);
+            // The bounds take the centres and the largest half size, widened once below.
+            low = Vector3::Min(low, p);
+            high = Vector3::Max(high, p);
+            half = std::max(half, std::max(Mathf::Abs(size.x), Mathf::Abs(size.y)) * 0.5f);
+            turned = turned || degrees != 0.0f;
         }
         Color* c = vertexColors + begin * 4;
-        for (size_t k = 0; k < batch; ++k) {
-            c[k * 4] = colors[k];
-            c[k * 4 + 1] = colors[k];
-            c[k * 4 + 2] = colors[k];
-            c[k * 4 + 3] = colors[k];
+        for (size_t k = 0; sorted && k < batch; ++k) {
+            const Color color = colors[k]; // Read once: the stores may alias it otherwise.
+            c[k * 4] = color;
+            c[k * 4 + 1] = color;
+            c[k * 4 + 2] = color;
+            c[k * 4 + 3] = color;
         }
     }
     (void)forward;
+    if (!stretch && count > 0) {
+        // A corner lies within |right| h + |up| h of its centre along each axis for a quad of
+        // half size h at most, and within sqrt(2) times that once the quad is turned in its
+        // plane.
+        Vector3 axes(Mathf::Abs(right.x) + Mathf::Abs(up.x), Mathf::Abs(right.y) + Mathf::Abs(up.y),
+                     Mathf::Abs(right.z) + Mathf::Abs(up.z));
+        Vector3 reach = axes * (half * (turned ? 1.4142136f : 1.0f));
+        low -= reach;
+        high += reach;
+    }
 
     if (trails) {
         std::copy(m_Strip.vertices.begin(), m_Strip.vertices.end(), vertices + count * 4);

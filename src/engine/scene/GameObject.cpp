@@ -105,6 +105,12 @@ Component* GetComponentOfType(const GameObject* object, const TypeInfo* type) {
     return object->GetComponent(ComponentType(type));
 }
 
+/// `object:SendMessage(name, value)`: the message with an object argument.
+void SendMessageWithObject(GameObject* object, const std::string& method, Object* value,
+                           bool requireReceiver) {
+    SendObjectMessage(*object, method, value, requireReceiver);
+}
+
 } // namespace
 
 void GameObject::Describe(TypeBuilder<GameObject>& type) {
@@ -122,6 +128,8 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
         .Method("GetComponent", &GetComponentOfType, Script | Extension)
         .Method("CompareTag", &GameObject::CompareTag, Script)
         .Method("SendMessage", &GameObject::SendMessage, Script)
+        .Defaults(false)
+        .Method("SendMessage", &SendMessageWithObject, Script | Extension)
         .Defaults(false)
         .Method("BroadcastMessage", &GameObject::BroadcastMessage, Script)
         .Defaults(false)

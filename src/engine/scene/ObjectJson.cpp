@@ -595,6 +595,11 @@ void ObjectJson::SetAssetResolver(AssetResolver resolver) {
     Hooks().resolver = std::move(resolver);
 }
 
+Ref<Object> ObjectJson::ResolveAsset(std::string_view path, const TypeInfo& type) {
+    const auto& resolver = Hooks().resolver;
+    return resolver ? resolver(path, type) : nullptr;
+}
+
 void ObjectJson::SetAssetPathFinder(AssetPathFinder finder) {
     Hooks().pathFinder = std::move(finder);
 }

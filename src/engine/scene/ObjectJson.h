@@ -66,6 +66,9 @@ public:
     /// Installed by the content layer; tests install their own.
     static void SetAssetResolver(AssetResolver resolver);
     static void SetAssetPathFinder(AssetPathFinder finder);
+    /// Finds an asset by path through the installed resolver, for formats of their own that
+    /// refer to other assets; null when none is installed or none is found.
+    static Ref<Object> ResolveAsset(std::string_view path, const TypeInfo& type);
 
     /// A document whose root is an object: a template (a detached `GameObject`), a data asset...
     static Ref<Object> Load(std::string_view text, std::string_view fileName);

@@ -37,7 +37,7 @@ void Transform::Describe(TypeBuilder<Transform>& type) {
         .Property("lossyScale", &Transform::lossyScale, Script)
         .Method("SetPositionAndRotation", &Transform::SetPositionAndRotation, Script)
         .Method("SetLocalPositionAndRotation", &Transform::SetLocalPositionAndRotation, Script)
-        .Property("right", &Transform::right, Script)
+        .Property("right", &Transform::right, &Transform::SetRight, Script)
         .Property("up", &Transform::up, Script)
         .Property("forward", &Transform::forward, &Transform::SetForward, Script)
         .Property("localToWorldMatrix", &Transform::localToWorldMatrix, Script)
@@ -339,6 +339,10 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
 
 Vector3 Transform::right() const {
     return rotation() * Vector3(1, 0, 0);
+}
+
+void Transform::SetRight(const Vector3& right) {
+    SetRotation(Quaternion::FromToRotation(Vector3(1, 0, 0), right));
 }
 
 Vector3 Transform::up() const {

@@ -62,6 +62,8 @@ public:
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     Vector3 right() const;
+    /// Turns by the shortest rotation that takes the world x axis onto `right`.
+    void SetRight(const Vector3& right);
     Vector3 up() const;
     Vector3 forward() const;
     void SetForward(const Vector3& forward);

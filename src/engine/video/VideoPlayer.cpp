@@ -13,10 +13,14 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/Image.h"
@@ -37,6 +41,8 @@ namespace {
 constexpr size_t FrameSlots = 3;
 // How long the main thread waits for a frame that is due before it calls the video stalled.
 constexpr auto DueFrameWait = std::chrono::milliseconds(500);
+// Sound decoded ahead of the mixer, at most; the video's few frames ahead are far less.
+constexpr double SoundAheadSeconds = 2.0;
 
 bool IsRelative(VideoPlayer::FileLocation location) {
     return location == VideoPlayer::FileLocation::RelativeToStreamingAssetsFolder;
@@ -52,7 +58,9 @@ std::string ResolvePath(VideoPlayer::FileLocation location, const std::string& p
 } // namespace
 
 /// The file, its decoder and the decoding thread. The thread fills free slots in order; the
-/// main thread takes them when they are due and hands them back.
+/// main thread takes them when they are due and hands them back. A sound stream, when the file
+/// has one, is decoded by the same thread, converted to the mixer's format and queued on an
+/// `AudioStream`, which plays while the video does.
 struct VideoDecoder {
     struct Slot {
         Bytes pixels; ///< RGBA, bottom row first.
@@ -71,6 +79,14 @@ struct VideoDecoder {
     double timeBase = 0.0;
     double duration = 0.0;
     double frameDuration = 0.0; ///< How long the last frame stays; 0 when the rate is unknown.
+
+    int audioIndex = -1;
+    AVCodecContext* audioCodec = nullptr;
+    AVFrame* audioFrame = nullptr;
+    SwrContext* resampler = nullptr;
+    std::vector<float> converted; ///< The thread's conversion buffer.
+    std::unique_ptr<AudioStream> sound;
+    double soundDecoded = 0.0; ///< Seconds of sound queued so far, under the mutex.
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -91,6 +107,10 @@ struct VideoDecoder {
         if (thread.joinable()) {
             thread.join();
         }
+        sound.reset();
+        swr_free(&resampler);
+        av_frame_free(&audioFrame);
+        avcodec_free_context(&audioCodec);
         sws_freeContext(scaler);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -135,7 +155,47 @@ struct VideoDecoder {
         for (Slot& slot : slots) {
             slot.pixels.data.resize(static_cast<size_t>(width) * height * 4);
         }
+        OpenSound();
         return packet != nullptr && frame != nullptr;
+    }
+
+    // The file's sound, when it has one that can be decoded; a video plays without it otherwise.
+    void OpenSound() {
+        const AVCodec* decoder = nullptr;
+        int found = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, stream, &decoder, 0);
+        if (found < 0 || decoder == nullptr) {
+            return;
+        }
+        audioCodec = avcodec_alloc_context3(decoder);
+        if (audioCodec == nullptr ||
+            avcodec_parameters_to_context(audioCodec, format->streams[found]->codecpar) < 0 ||
+            avcodec_open2(audioCodec, decoder, nullptr) < 0 || audioCodec->sample_rate <= 0) {
+            avcodec_free_context(&audioCodec);
+            return;
+        }
+        if (audioCodec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+            av_channel_layout_default(&audioCodec->ch_layout, audioCodec->ch_layout.nb_channels);
+        }
+        AudioDevice& device = AudioSystem::device();
+        // Mono stays mono, so that the mixer gives it to every channel at its own level.
+        const int channels = audioCodec->ch_layout.nb_channels == 1 ? 1 : device.channels();
+        AVChannelLayout output{};
+        av_channel_layout_default(&output, channels);
+        int made = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_FLT, device.frequency(),
+                                       &audioCodec->ch_layout, audioCodec->sample_fmt,
+                                       audioCodec->sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&output);
+        audioFrame = av_frame_alloc();
+        if (made < 0 || swr_init(resampler) < 0 || audioFrame == nullptr) {
+            swr_free(&resampler);
+            av_frame_free(&audioFrame);
+            avcodec_free_context(&audioCodec);
+            return;
+        }
+        audioIndex = found;
+        sound = std::make_unique<AudioStream>(
+            channels, device.frequency(),
+            static_cast<size_t>(SoundAheadSeconds * device.frequency()));
     }
 
     void Start() {
@@ -165,6 +225,7 @@ struct VideoDecoder {
             if (read == AVERROR_EOF) {
                 draining = true;
                 avcodec_send_packet(codec, nullptr);
+                DecodeSound(nullptr);
                 continue;
             }
             if (read < 0) {
@@ -174,6 +235,8 @@ struct VideoDecoder {
             int sent = 0;
             if (packet->stream_index == stream) {
                 sent = avcodec_send_packet(codec, packet);
+            } else if (packet->stream_index == audioIndex) {
+                DecodeSound(packet); // Damaged sound is skipped; the picture goes on.
             }
             av_packet_unref(packet);
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
@@ -181,6 +244,41 @@ struct VideoDecoder {
                 return;
             }
         }
+    }
+
+    // Decodes a sound packet (null: the end) and queues what it gives in the mixer's format.
+    void DecodeSound(const AVPacket* input) {
+        if (audioCodec == nullptr || avcodec_send_packet(audioCodec, input) < 0) {
+            return;
+        }
+        while (avcodec_receive_frame(audioCodec, audioFrame) == 0) {
+            Queue(const_cast<const uint8_t**>(audioFrame->extended_data), audioFrame->nb_samples);
+            av_frame_unref(audioFrame);
+        }
+        if (input == nullptr) {
+            Queue(nullptr, 0); // What the resampler still holds.
+        }
+    }
+
+    void Queue(const uint8_t** input, int inputFrames) {
+        const int channels = sound->channels();
+        const int room = swr_get_out_samples(resampler, inputFrames);
+        if (room <= 0) {
+            return;
+        }
+        converted.resize(static_cast<size_t>(room) * static_cast<size_t>(channels));
+        uint8_t* output[1] = {reinterpret_cast<uint8_t*>(converted.data())};
+        const int frames = swr_convert(resampler, output, room, input, inputFrames);
+        if (frames <= 0) {
+            return;
+        }
+        sound->Write(
+            std::span<const float>(converted.data(), static_cast<size_t>(frames) * channels));
+        {
+            std::lock_guard lock(mutex);
+            soundDecoded += static_cast<double>(frames) / sound->frequency();
+        }
+        changed.notify_all();
     }
 
     // Converts the decoded frame into the next free slot; false when told to quit.
@@ -263,6 +361,7 @@ void VideoPlayer::Describe(TypeBuilder<VideoPlayer>& type) {
         .Method("CloseMedia", &V::CloseMedia, Script)
         .Property("isPlaying", &V::isPlaying, Script)
         .Property("isOpen", &V::isOpen, Script)
+        .Property("hasSound", &V::hasSound, Script)
         .Property("time", &V::time, Script)
         .Property("duration", &V::duration, Script)
         .Property("width", &V::width, Script)
@@ -304,6 +403,7 @@ bool VideoPlayer::OpenMedia(FileLocation location, const std::string& path, bool
     m_FirstFrame = false;
     m_Stalled = false;
     m_Failed = false;
+    m_SoundLate = false;
     int oldWidth = m_Texture ? m_Texture->width() : 0;
     int oldHeight = m_Texture ? m_Texture->height() : 0;
     bool resized = m_Texture && (oldWidth != width() || oldHeight != height());
@@ -331,11 +431,23 @@ void VideoPlayer::Play() {
         return;
     }
     m_Playing = true;
+    PlaySound(true);
     Raise(EventType::Started);
 }
 
 void VideoPlayer::Pause() {
     m_Playing = false;
+    PlaySound(false);
+}
+
+void VideoPlayer::PlaySound(bool playing) {
+    if (m_Decoder && m_Decoder->sound) {
+        m_Decoder->sound->SetPlaying(playing);
+    }
+}
+
+bool VideoPlayer::hasSound() const noexcept {
+    return m_Decoder && m_Decoder->sound;
 }
 
 void VideoPlayer::Stop() {
@@ -355,6 +467,7 @@ void VideoPlayer::Stop() {
     m_Clock = 0.0;
     m_Shown = -1.0;
     m_FirstFrame = false;
+    m_SoundLate = false;
 }
 
 void VideoPlayer::CloseMedia() {
@@ -366,6 +479,14 @@ void VideoPlayer::CloseMedia() {
     m_Decoder.reset(); // Ends the thread.
     ++m_Generation;
     Raise(EventType::Closing);
+}
+
+void VideoPlayer::OnEnable() {
+    PlaySound(m_Playing);
+}
+
+void VideoPlayer::OnDisable() {
+    PlaySound(false); // The picture's clock stops with the updates.
 }
 
 void VideoPlayer::OnDestroy() {
@@ -421,6 +542,13 @@ void VideoPlayer::ShowDueFrame() {
         decoder.next = (decoder.next + 1) % FrameSlots;
         decoder.changed.notify_all();
     }
+    // The sound due by the clock, too, before the mixer takes it at the end of the frame. A file
+    // whose sound lags its picture too far is not waited for again.
+    if (decoder.sound && !m_SoundLate && !decoder.changed.wait_for(lock, DueFrameWait, [&] {
+            return decoder.soundDecoded >= m_Clock || decoder.ended || decoder.quit;
+        })) {
+        m_SoundLate = true;
+    }
     bool finished = decoder.ended && !decoder.slots[decoder.next].full;
     bool failed = decoder.failed;
     double lastFrameEnd = std::max(m_Shown, 0.0) + decoder.frameDuration;
@@ -447,12 +575,13 @@ void VideoPlayer::ShowDueFrame() {
     if (failed && !m_Failed) {
         m_Failed = true;
         m_Playing = false;
+        PlaySound(false);
         Raise(EventType::Error, ErrorCode::DecodeFailed);
         return;
     }
     // The last frame stays for its own duration before the video counts as finished.
     if (finished && !failed && m_Clock >= lastFrameEnd) {
-        m_Playing = false;
+        m_Playing = false; // The sound plays out what this frame is due to mix.
         Raise(EventType::FinishedPlaying);
     }
 }

@@ -15,7 +15,9 @@ struct VideoDecoder;
 
 /// Plays a video file into a texture that a raw interface image shows. The file is read and
 /// decoded on a thread of its own into a few reused frames; the main thread shows the frame that
-/// is due by the player's own clock, which advances with the game's frame time.
+/// is due by the player's own clock, which advances with the game's frame time. Its sound, when
+/// it has one, goes to the mixer through a stream that plays, pauses and starts again with the
+/// picture.
 ///
 /// `events` is called on the main thread with (player, event type, error code) as things happen.
 class VideoPlayer : public Behaviour {
@@ -59,6 +61,8 @@ public:
     void CloseMedia();
 
     bool isPlaying() const noexcept { return m_Playing; }
+    /// Whether the file has a sound stream that plays with the picture.
+    bool hasSound() const noexcept;
     bool isOpen() const noexcept;
     bool isStalled() const noexcept { return m_Stalled; }
     /// Seconds from the start of the video.
@@ -72,11 +76,14 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Raise(EventType type, ErrorCode code = ErrorCode::None);
     void ShowDueFrame();
+    void PlaySound(bool playing);
 
     std::unique_ptr<VideoDecoder> m_Decoder;
     Ref<Texture2D> m_Texture;
@@ -89,6 +96,7 @@ private:
     bool m_Stalled = false;
     bool m_FirstFrame = false;
     bool m_Failed = false;
+    bool m_SoundLate = false; ///< The sound lagged once: the picture no longer waits for it.
 };
 
 void Describe(TypeBuilder<VideoPlayer::FileLocation>& type);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/gfx/Texture.h"
+#include "engine/gfx/Texture3D.h"
 #include "engine/scene/DataAsset.h"
 
 namespace Vantor {
@@ -27,7 +27,7 @@ class SRPInvertLutProfile final : public DataAsset {
 public:
     static void Describe(TypeBuilder<SRPInvertLutProfile>& type);
 
-    Ref<Texture> InverLogLut3D;
+    Ref<Texture3D> InverLogLut3D;
 
     /// Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
     void ApplyNow();

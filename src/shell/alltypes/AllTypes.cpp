@@ -30,6 +30,7 @@
 #include "engine/reflect/CoreTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/skeleton2d/Skeleton2DTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -84,6 +85,7 @@ void RegisterAllTypes() {
     registry.InModule("Timeline", &RegisterTimelineTypes);
     registry.InModule("Gfx", &RegisterGfxTypes);
     registry.InModule("Particles", &RegisterParticleTypes);
+    registry.InModule("Skeleton2D", &RegisterSkeleton2DTypes);
     registry.InModule("Pipeline", &RegisterPipelineTypes);
     registry.InModule("RenderPipeline", &RegisterRenderPipelineTypes);
     registry.InModule("RenderProfiles", &RegisterRenderProfileTypes);

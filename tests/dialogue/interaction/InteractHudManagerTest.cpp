@@ -113,6 +113,30 @@ TEST_F(InteractHudTest, TalkStepsShowInTurnFromOnePoolAndCloseAfterTheirTime) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(InteractHudTest, AThousandStepsOfOneStyleLoadAndInstantiateOnce) {
+    Run(kHelpers);
+    Run("H.ShowSequence(5, 'Door', 0, nil, 1, 0, false, nil)");
+    ASSERT_TRUE(FramesUntil("Shown(5) ~= 'none'"));
+    Run(R"lua(
+        seen, distinct, texts = {}, 0, {}
+        function Note()
+            local go = H.current.channels[5].instance
+            if not seen[go] then seen[go] = true; distinct = distinct + 1 end
+            texts[#texts + 1] = Shown(5)
+        end
+        Note()
+    )lua");
+    for (int batch = 0; batch < 9; ++batch) {
+        Run("for i = 1, 111 do H.ShowSequence(5, 'Door', 0, nil, 1, 0, false, nil); Note() end");
+        Frames(1);
+    }
+    // Each show closes the last one and takes it back from the pool at once: one bubble made.
+    EXPECT_EQ(Run("return #texts .. ' ' .. distinct .. ' ' .. texts[2] .. ' ' .. texts[1000]"),
+              "1000 1 Bye Bye");
+    EXPECT_EQ(Run("H.Close(5); return H.current:pooledCount(1)"), "1");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(InteractHudTest, AnOptionWaitsForItsChoiceAndACallbackAddsValues) {
     Run(kHelpers);
     Run(R"lua(

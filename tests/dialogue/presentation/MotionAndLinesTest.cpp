@@ -6,6 +6,9 @@
 #include "dialogue/presentation/PresentationTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -94,6 +97,70 @@ TEST_F(MotionAndLinesTest, LinesCloseTheirCircleAndAPathLineHasTwoEndsAtLeast) {
     ASSERT_EQ(traced->positionCount(), 2);
     EXPECT_FALSE(std::isnan(traced->GetPosition(1).x));
     EXPECT_NEAR(traced->GetPosition(1).x, 4.0f, 1e-4f);
+}
+
+TEST_F(MotionAndLinesTest, AMeshLineTakesVerticesOrFacesAndTheRenderersTurnNotItsPlace) {
+    // A 2 x 1 rectangle in two triangles.
+    auto mesh = MakeRef<Mesh>();
+    const std::vector<Vector3> corners = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}};
+    mesh->SetVertices(corners);
+    mesh->SetTriangles(std::vector<int>{0, 1, 2, 0, 2, 3});
+    GameObject* model = Make("model", {10, 20, 30});
+    model->AddComponent<MeshFilter>()->SetSharedMesh(mesh.Get());
+    auto* renderer = model->AddComponent<MeshRenderer>();
+    model->transform()->SetEulerAngles({0, 0, 90});
+    model->transform()->SetLocalScale({2, 2, 2});
+
+    using L = LineRenderWithMesh;
+    struct Case {
+        L::MeshType meshType;
+        L::PositionType positionType;
+        std::vector<Vector3> positions;
+    };
+    // Turned 90 degrees about z and doubled: (x, y) becomes (-2y, 2x); the place is left out.
+    const Case cases[] = {
+        {L::MeshType::Mesh, L::PositionType::Vertex, corners},
+        {L::MeshType::Mesh,
+         L::PositionType::Face,
+         {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}},
+        {L::MeshType::MeshRenderer,
+         L::PositionType::Vertex,
+         {{0, 0, 0}, {0, 4, 0}, {-2, 4, 0}, {-2, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        GameObject* trace = Make("trace");
+        trace->SetActive(false);
+        trace->AddComponent<LineRenderer>();
+        auto* builder = trace->AddComponent<LineRenderWithMesh>();
+        builder->meshType = c.meshType;
+        builder->positionType = c.positionType;
+        builder->meshAsset = mesh;
+        builder->meshRenderer = renderer;
+        builder->simpleTolerance = 0.0f;
+        trace->SetActive(true); // Built on waking.
+        auto* line = trace->GetComponent<LineRenderer>();
+        ASSERT_EQ(line->positionCount(), static_cast<int>(c.positions.size()));
+        for (size_t i = 0; i < c.positions.size(); ++i) {
+            EXPECT_NEAR((line->GetPosition(static_cast<int>(i)) - c.positions[i]).magnitude(), 0.0f,
+                        1e-4f)
+                << static_cast<int>(c.meshType) << " " << static_cast<int>(c.positionType) << " at "
+                << i;
+        }
+    }
+
+    // Simplified whatever the tolerance; an unreadable mesh builds nothing.
+    GameObject* trace = Make("trace");
+    auto* line = trace->AddComponent<LineRenderer>();
+    auto* builder = trace->AddComponent<LineRenderWithMesh>();
+    builder->meshAsset = mesh;
+    builder->simpleTolerance = 5.0f;
+    builder->Build();
+    EXPECT_EQ(line->positionCount(), 2); // Only the ends are farther than 5 from nothing.
+    line->SetPositions(std::vector<Vector3>{{7, 7, 7}});
+    mesh->UploadMeshData(true);
+    builder->Build();
+    ASSERT_EQ(line->positionCount(), 1);
+    EXPECT_EQ(line->GetPosition(0), Vector3(7, 7, 7));
 }
 
 TEST_F(MotionAndLinesTest, SnapshotsRestoreAndLayoutsCopyTheirSlots) {

@@ -39,6 +39,31 @@ TEST_F(CanvasDrawing, AnOverlayDrawsOverTheCameras) {
     EXPECT_TRUE(Near(Pixel(25, 25), Color::blue));
 }
 
+TEST_F(CanvasDrawing, OverlaysDrawByOrderAndEqualOrdersInTheOrderOfEnabling) {
+    VANTOR_NEED_DRAWING();
+    struct Layer {
+        int order;
+        Color color;
+    };
+    const Layer layers[] = {
+        {2, Color::red}, {0, Color::green}, {2, Color::blue}, {1, Color::white}};
+    std::vector<Canvas*> canvases;
+    for (const Layer& layer : layers) {
+        Canvas* canvas = OverlayCanvas();
+        canvas->SetSortingOrder(layer.order);
+        Box(canvas->transform(), {320, 240}, {0, 0}, layer.color);
+        canvases.push_back(canvas);
+    }
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::blue)); // The later of the two at order 2.
+    canvases[2]->SetSortingOrder(1);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::red));
+    canvases[0]->SetSortingOrder(-1);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::white)); // Enabled after blue, both at 1.
+}
+
 TEST_F(CanvasDrawing, AnOverlayUnderAPlainObjectStillCoversTheScreen) {
     VANTOR_NEED_DRAWING();
     BlueCamera();
@@ -194,6 +219,25 @@ TEST_F(CanvasDrawing, ImageKindsDrawTheirSprites) {
     EXPECT_FALSE(Near(Pixel(240 - 10, 60), Color::blue)) << picture;
     EXPECT_EQ(sliced->preferredWidth(), 8.0f) << "a sliced image wants its borders";
     EXPECT_EQ(simple->preferredWidth(), 16.0f);
+}
+
+TEST_F(CanvasDrawing, AValueWrittenIntoADrawnMaterialShowsWithoutAGraphicChange) {
+    VANTOR_NEED_DRAWING();
+    BlueCamera();
+    Canvas* canvas = OverlayCanvas();
+    Image* box = Box(canvas->transform(), {100, 60}, {0, 0}, Color::white);
+    auto tint = MakeRef<Material>(Shader::Find("UI/Default"));
+    box->SetMaterial(tint.Get());
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::white));
+    const uint32_t rebuilds = canvas->BatchRebuilds();
+    // An effect fades the material: no graphic is marked, the batches stay.
+    tint->SetColor(Color::red);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::red)) << Pixel(160, 120).ToString();
+    EXPECT_EQ(canvas->BatchRebuilds(), rebuilds);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 120), Color::red));
 }
 
 } // namespace

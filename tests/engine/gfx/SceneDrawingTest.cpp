@@ -7,6 +7,7 @@
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Primitives.h"
+#include "engine/gfx/ReflectionProbe.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/ScreenCapture.h"
@@ -324,6 +325,65 @@ TEST_F(SceneDrawing, RenderersOfOneMeshAndMaterialDrawAsInstances) {
     Frame();
     EXPECT_LE(instanced, 2) << "fifty cubes, one instanced draw";
     EXPECT_GE(Graphics::drawCalls(), 50);
+}
+
+/// A custom probe whose cube is one colour on every face.
+ReflectionProbe* MakeProbe(const char* name, Vector3 position, Vector3 center, Vector3 size,
+                           Color color, float intensity, std::vector<Ref<GameObject>>& keep) {
+    auto object = GameObject::Create(name);
+    object->transform()->SetPosition(position);
+    auto* probe = object->AddComponent<ReflectionProbe>();
+    probe->mode = ReflectionProbeMode::Custom;
+    auto cube = MakeRef<Cubemap>(2, false, true);
+    for (int face = 0; face < 6; ++face) {
+        cube->SetPixels(std::vector<Color>(4, color), static_cast<CubemapFace>(face));
+    }
+    cube->Apply();
+    probe->customBakedTexture = cube;
+    probe->center = center;
+    probe->size = size;
+    probe->intensity = intensity;
+    keep.push_back(object);
+    return probe;
+}
+
+TEST_F(SceneDrawing, LitSurfacesMirrorTheProbeWhoseBoxHoldsThem) {
+    VANTOR_NEED_DRAWING();
+    Camera* camera = MakeCamera({0.0f, 0.0f, -4.0f}, {0.0f, 0.0f, 0.0f});
+    camera->backgroundColor = Color::black;
+    // Black, perfectly smooth and instanced: all that shows is the probe, and three renderers
+    // that would be one instanced draw are split by the probes that hold them.
+    auto mirror = MakeRef<Material>(Shader::Find("Vantor/Lit"));
+    mirror->SetColor(Color::black);
+    mirror->SetFloat(Shader::PropertyToID("_Glossiness"), 1.0f);
+    mirror->enableInstancing = true;
+    const float xs[] = {-1.5f, 0.0f, 1.5f};
+    std::vector<Ref<GameObject>> keep;
+    for (float x : xs) {
+        keep.push_back(Quad({x, 0.0f, 0.0f}, 1.0f, mirror.Get()));
+    }
+    ReflectionProbe* red =
+        MakeProbe("red", {-1.5f, 0.0f, 0.0f}, {}, Vector3::one * 2.0f, Color::red, 1.0f, keep);
+    // The box is offset from the probe: it holds the middle and right quads.
+    MakeProbe("green", {0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f}, {5.0f, 2.0f, 2.0f}, Color::green,
+              0.5f, keep);
+    // The middle quad is in two boxes: the smaller one reflects.
+    MakeProbe("blue", {0.0f, 0.0f, 0.0f}, {}, Vector3::one, Color::blue, 1.0f, keep);
+
+    auto at = [&](float x) {
+        Vector3 p = camera->WorldToScreenPoint({x, 0.0f, 0.0f});
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    Frame();
+    std::string picture = SavePicture("probe-reflections");
+    EXPECT_TRUE(Near(at(-1.5f), Color::red)) << at(-1.5f).ToString() << picture;
+    EXPECT_TRUE(Near(at(0.0f), Color::blue)) << at(0.0f).ToString();
+    // Half of full green, in linear light, is 0.735 once encoded.
+    EXPECT_TRUE(Near(at(1.5f), Color(0.0f, 0.735f, 0.0f, 1.0f))) << at(1.5f).ToString();
+
+    red->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(Near(at(-1.5f), Color::black)) << "no box holds it now: " << at(-1.5f).ToString();
 }
 
 } // namespace

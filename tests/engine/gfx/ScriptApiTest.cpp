@@ -19,6 +19,7 @@ bool IsDrawingType(const TypeInfo& type) {
     static const char* const names[] = {
         "Texture",
         "Texture2D",
+        "Texture3D",
         "RenderTexture",
         "Shader",
         "Material",

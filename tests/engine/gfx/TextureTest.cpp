@@ -10,7 +10,9 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/gfx/Texture3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
@@ -142,7 +144,107 @@ TEST(Texture2DCpu, FormatsConvertOnTheWayInAndOut) {
     }
 }
 
+TEST(Texture3DCpu, TexelsAreAddressedByThreeCoordinatesAndChecked) {
+    Texture3D volume(3, 2, 4, TextureFormat::RGBA32, false, true);
+    EXPECT_EQ(volume.dimension(), TextureDimension::Tex3D);
+    EXPECT_EQ(volume.depth(), 4);
+    volume.SetPixel(2, 1, 3, Color(0.5f, 0.25f, 1.0f, 1.0f));
+    std::vector<Color> texels = volume.GetPixels();
+    ASSERT_EQ(texels.size(), 24u);
+    EXPECT_EQ(texels.back(), volume.GetPixel(2, 1, 3)) << "x fastest, then y, then z";
+    EXPECT_TRUE(Near(texels.back(), Color(0.5f, 0.25f, 1.0f, 1.0f), 0.003f));
+    EXPECT_EQ(Color32(texels.back()).r, 128) << "eight-bit texels read back as stored";
+
+    Texture3D precise(2, 2, 2, TextureFormat::RGBAFloat);
+    precise.SetPixel(1, 0, 1, Color(0.123f, 2.5f, -1.0f, 1.0f));
+    EXPECT_EQ(precise.GetPixel(1, 0, 1), Color(0.123f, 2.5f, -1.0f, 1.0f)) << "floats kept whole";
+
+    EXPECT_THROW(volume.GetPixel(0, 0, 4), ArgumentError);
+    EXPECT_THROW(volume.SetPixel(-1, 0, 0, Color::red), ArgumentError);
+    EXPECT_THROW(volume.SetPixels(std::vector<Color>(23)), ArgumentError);
+    const struct {
+        int w, h, d;
+        TextureFormat format;
+    } impossible[] = {{0, 1, 1, TextureFormat::RGBA32},
+                      {1, 1, 2049, TextureFormat::RGBA32},
+                      {512, 512, 512, TextureFormat::RGBA32},
+                      {2, 2, 2, TextureFormat::RGB24}};
+    for (const auto& c : impossible) {
+        EXPECT_THROW(Texture3D(c.w, c.h, c.d, c.format), ArgumentError) << c.w << "x" << c.d;
+    }
+}
+
+TEST(Texture3DCpu, APictureOfSlicesSideBySideIsACubicTable) {
+    // Two slices of 2x2: slice z sits at x from 2z; each texel records its own coordinates.
+    auto strip = MakeRef<Texture2D>(4, 2, TextureFormat::RGBA32, false, true);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            strip->SetPixel(x, y,
+                            Color(static_cast<float>(x % 2), static_cast<float>(y),
+                                  static_cast<float>(x / 2), 1.0f));
+        }
+    }
+    Ref<Texture3D> table = Texture3D::FromSlices(strip.Get());
+    ASSERT_EQ(table->width(), 2);
+    ASSERT_EQ(table->depth(), 2);
+    EXPECT_FALSE(table->isSRGB()) << "a table holds data, not colours";
+    EXPECT_EQ(table->wrapModeW(), TextureWrapMode::Clamp);
+    for (int z = 0; z < 2; ++z) {
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                Color want(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+                           1.0f);
+                EXPECT_EQ(table->GetPixel(x, y, z), want) << x << y << z;
+            }
+        }
+    }
+    auto square = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    EXPECT_THROW(Texture3D::FromSlices(square.Get()), ArgumentError);
+    EXPECT_THROW(Texture3D::FromSlices(nullptr), ArgumentNullError);
+}
+
 class TextureDrawing : public DrawingTest {};
+
+TEST_F(TextureDrawing, AVolumeIsSampledByItsThreeCoordinates) {
+    VANTOR_NEED_DRAWING();
+    Ref<Shader> shader = Shader::FromSource("#shader \"Test/Volume\"\n"
+                                            "#pass \"Sample\"\n#cull off\n#ztest off\n#glsl\n"
+                                            "uniform sampler3D _Volume;\nuniform vec4 _At;\n"
+                                            "#ifdef VERTEX\nvoid main() {\n"
+                                            "gl_Position = vec4(a_Position.xy, 0.0, 1.0);\n}\n"
+                                            "#endif\n#ifdef FRAGMENT\nvoid main() {\n"
+                                            "o_Color = texture(_Volume, _At.xyz);\n}\n"
+                                            "#endif\n#endglsl\n",
+                                            "volume.shader");
+    ASSERT_TRUE(shader->isSupported()) << shader->errors().front();
+    auto volume = MakeRef<Texture3D>(2, 2, 2, TextureFormat::RGBA32, false, true);
+    volume->SetFilterMode(FilterMode::Point);
+    volume->SetWrapMode(TextureWrapMode::Clamp);
+    const Color corners[] = {Color::red, Color::green, Color::blue, Color::white};
+    volume->SetPixel(1, 0, 0, corners[0]);
+    volume->SetPixel(0, 1, 0, corners[1]);
+    volume->SetPixel(0, 0, 1, corners[2]);
+    volume->SetPixel(1, 1, 1, corners[3]);
+    volume->Apply();
+    auto material = MakeRef<Material>(shader.Get());
+    material->SetTexture(Shader::PropertyToID("_Volume"), volume.Get());
+    auto target = RenderTexture::GetTemporary(1, 1);
+    const Vector4 at[] = {{0.75f, 0.25f, 0.25f, 0.0f},
+                          {0.25f, 0.75f, 0.25f, 0.0f},
+                          {0.25f, 0.25f, 0.75f, 0.0f},
+                          {0.75f, 0.75f, 0.75f, 0.0f}};
+    for (int i = 0; i < 4; ++i) {
+        material->SetVector(Shader::PropertyToID("_At"), at[i]);
+        Graphics::Blit(nullptr, target.Get(), material.Get());
+        Color got = target->ReadPixels(0, 0, 1, 1).at(0);
+        EXPECT_TRUE(Near(got, corners[i])) << i << ": " << got.ToString();
+    }
+    // A flat picture given to a volume's sampler reads the fallback, never the picture.
+    material->SetTexture(Shader::PropertyToID("_Volume"), Texture2D::redTexture());
+    Graphics::Blit(nullptr, target.Get(), material.Get());
+    EXPECT_TRUE(Near(target->ReadPixels(0, 0, 1, 1).at(0), Color::white));
+    RenderTexture::ReleaseTemporary(target.Get());
+}
 
 TEST_F(TextureDrawing, PixelsGoToTheGpuAndComeBackUnchanged) {
     VANTOR_NEED_DRAWING();

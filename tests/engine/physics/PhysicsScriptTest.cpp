@@ -70,6 +70,10 @@ TEST_F(PhysicsScriptTest, ScriptsCastAndTestPoints) {
         assert(Physics2D.OverlapPoint(Vector2(0.5, 0.5)) == nil, "moved with its body")
         local ray2 = Physics2D.Raycast(Vector2(10.5, -5), Vector2(0, 1))
         assert(ray2.collider == polygon and math.abs(ray2.distance - 5) < 1e-4)
+        local g = Physics.gravity
+        assert(g.x == 0 and math.abs(g.y + 9.81) < 1e-6 and g.z == 0, "earth's pull, downward")
+        Physics.gravity = Vector3(0, -1.62, 0)
+        assert(math.abs(Physics.gravity.y + 1.62) < 1e-6, "scripts set it")
         local bad = pcall(function() box.size = Vector3(0 / 0, 1, 1) end)
         assert(not bad, "a broken size is refused")
         return polygon.points.Count

@@ -40,6 +40,9 @@ TEST(SceneScriptApi, EngineBasicsFromLua) {
         child.transform.parent = parent.transform
         child.transform.localPosition = Vector3(1, 2, 3)
         parent.transform.position = Vector3(10, 0, 0)
+        parent.transform.right = Vector3(0, 0, 1)
+        assert(math.abs(parent.transform.forward.x + 1) < 1e-5, "right set: forward turns too")
+        parent.transform.rotation = Quaternion.identity
         assert(child.transform.position.x == 11, "world position follows the parent")
         assert(parent.transform:GetChild(0) == child.transform, "same Lua value every time")
         assert(GameObject.Find("Parent/Child") == child)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTest.h"
+#include "engine/script/LuaState.h"
 
 namespace Vantor {
 namespace {
@@ -27,11 +28,15 @@ public:
         type.Base<Behaviour>()
             .Method("Ping", &SearchShape::Ping, Script)
             .Method("Fail", &SearchShape::Fail, Script)
-            .Method("Vanish", &SearchShape::Vanish, Script);
+            .Method("Vanish", &SearchShape::Vanish, Script)
+            .Method("Meet", &SearchShape::Meet, Script);
     }
     std::string label;
     void Ping() { g_Received.push_back(Owner() + "." + label); }
     void Fail() { throw ArgumentError("no"); }
+    void Meet(GameObject* other) {
+        g_Received.push_back(Owner() + " meets " + (other ? other->name : "nobody"));
+    }
     void Vanish() {
         g_Received.push_back(Owner() + " vanishes");
         Object::DestroyImmediate(gameObject());
@@ -247,6 +252,26 @@ TEST_F(SearchTest, MessagesReachTheirReceiversAndSurviveThem) {
     EXPECT_TRUE(child->IsDestroyed());
     EXPECT_THAT(errors, IsEmpty());
     ExpectConsistentWorld();
+}
+
+TEST_F(SearchTest, AMessageFromAScriptCarriesAnObject) {
+    auto root = Make("root");
+    auto guest = Make("guest");
+    Add<SearchSquare>(*root, "a");
+    LuaState state;
+    state.Create();
+    state.SetGlobal("root", root);
+    state.SetGlobal("guest", guest);
+    state.Run(R"lua(
+        root:SendMessage("Meet", guest)
+        root:SendMessage("Ping", guest) -- a receiver without an argument still hears it
+        root:SendMessage("Ping", true)
+        root:SendMessage("Absent", guest, true)
+    )lua",
+              "messages");
+    EXPECT_THAT(g_Received, ElementsAre("root meets guest", "root.a", "root.a"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("SendMessage Absent has no receiver!"));
+    state.Close();
 }
 
 } // namespace

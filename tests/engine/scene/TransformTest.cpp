@@ -271,5 +271,26 @@ TEST_F(TransformTest, AnEulerTrackPastNinetyDegreesDoesNotFlip) {
     EXPECT_NE(t->localEulerAngles().x, 100);
 }
 
+TEST_F(TransformTest, SettingAnAxisTurnsByTheShortestRotationInWorldSpace) {
+    auto parent = Make("parent");
+    parent->transform()->SetEulerAngles({0, 0, 40});
+    auto child = Make("child", parent.Get());
+    Transform* t = child->transform();
+    const struct {
+        Vector3 right;
+        Vector3 up; ///< What the shortest turn leaves of the world up axis.
+    } cases[] = {
+        {{0, 0, 1}, {0, 1, 0}},   // a quarter turn about y: up stays
+        {{0, 1, 0}, {-1, 0, 0}},  // a quarter turn about z
+        {{3, 0, 0}, {0, 1, 0}},   // already so, at any length: no turn
+        {{-1, 0, 0}, {0, -1, 0}}, // opposite: half a turn about an axis across it
+    };
+    for (const auto& c : cases) {
+        t->SetRight(c.right);
+        ExpectNear(t->right(), c.right.normalized(), "right");
+        ExpectNear(t->up(), c.up, "up");
+    }
+}
+
 } // namespace
 } // namespace Vantor

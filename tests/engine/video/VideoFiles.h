@@ -16,9 +16,12 @@ extern "C" {
 namespace Vantor {
 
 /// Writes a lossless video (FFV1 in Matroska) of `colors.size()` frames, each one colour, at
-/// `fps` frames a second. Throws when the library cannot write it.
+/// `fps` frames a second. With `levels`, it also has a sound stream (16-bit PCM, mono, at
+/// `soundRate`) that holds `levels[i]` for the whole of frame i. Throws when the library cannot
+/// write it.
 inline void WriteColourVideo(const std::string& path, const std::vector<Color32>& colors,
-                             int width = 32, int height = 16, int fps = 10) {
+                             int width = 32, int height = 16, int fps = 10,
+                             const std::vector<float>& levels = {}, int soundRate = 24000) {
     auto check = [](int result, const char* what) {
         if (result < 0) {
             throw std::runtime_error(std::string("cannot write the test video: ") + what);
@@ -40,6 +43,21 @@ inline void WriteColourVideo(const std::string& path, const std::vector<Color32>
     check(avcodec_open2(encoder, codec, nullptr), "encoder");
     check(avcodec_parameters_from_context(stream->codecpar, encoder), "parameters");
     stream->time_base = encoder->time_base;
+    AVStream* soundStream = nullptr;
+    AVCodecContext* soundEncoder = nullptr;
+    if (!levels.empty()) {
+        const AVCodec* pcm = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+        soundStream = avformat_new_stream(format, nullptr);
+        soundEncoder = avcodec_alloc_context3(pcm);
+        soundEncoder->sample_fmt = AV_SAMPLE_FMT_S16;
+        soundEncoder->sample_rate = soundRate;
+        soundEncoder->ch_layout = AV_CHANNEL_LAYOUT_MONO;
+        soundEncoder->time_base = AVRational{1, soundRate};
+        check(avcodec_open2(soundEncoder, pcm, nullptr), "sound encoder");
+        check(avcodec_parameters_from_context(soundStream->codecpar, soundEncoder),
+              "sound parameters");
+        soundStream->time_base = soundEncoder->time_base;
+    }
     check(avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE), "file");
     check(avformat_write_header(format, nullptr), "header");
     AVFrame* frame = av_frame_alloc();
@@ -55,7 +73,29 @@ inline void WriteColourVideo(const std::string& path, const std::vector<Color32>
             check(av_interleaved_write_frame(format, packet), "packet");
         }
     };
+    AVFrame* sound = av_frame_alloc();
+    auto drainSound = [&] {
+        while (soundEncoder && avcodec_receive_packet(soundEncoder, packet) == 0) {
+            av_packet_rescale_ts(packet, soundEncoder->time_base, soundStream->time_base);
+            packet->stream_index = soundStream->index;
+            check(av_interleaved_write_frame(format, packet), "sound packet");
+        }
+    };
+    const int samplesPerFrame = soundRate / fps;
     for (size_t i = 0; i < colors.size(); ++i) {
+        if (soundEncoder && i < levels.size()) {
+            av_frame_unref(sound);
+            sound->format = AV_SAMPLE_FMT_S16;
+            sound->sample_rate = soundRate;
+            sound->ch_layout = AV_CHANNEL_LAYOUT_MONO;
+            sound->nb_samples = samplesPerFrame;
+            check(av_frame_get_buffer(sound, 0), "sound frame");
+            std::fill_n(reinterpret_cast<int16_t*>(sound->data[0]), samplesPerFrame,
+                        static_cast<int16_t>(levels[i] * 32767.0f));
+            sound->pts = static_cast<int64_t>(i) * samplesPerFrame;
+            check(avcodec_send_frame(soundEncoder, sound), "send sound");
+            drainSound();
+        }
         check(av_frame_make_writable(frame), "writable");
         // Packed 32-bit pixels in native order: blue, green, red, alpha in memory here.
         const uint32_t pixel = (uint32_t{colors[i].a} << 24) | (uint32_t{colors[i].r} << 16) |
@@ -70,7 +110,13 @@ inline void WriteColourVideo(const std::string& path, const std::vector<Color32>
     }
     avcodec_send_frame(encoder, nullptr);
     drain();
+    if (soundEncoder) {
+        avcodec_send_frame(soundEncoder, nullptr);
+        drainSound();
+    }
     check(av_write_trailer(format), "trailer");
+    av_frame_free(&sound);
+    avcodec_free_context(&soundEncoder);
     av_packet_free(&packet);
     av_frame_free(&frame);
     avcodec_free_context(&encoder);

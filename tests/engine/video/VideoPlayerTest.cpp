@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/os/Application.h"
@@ -160,6 +161,86 @@ TEST_F(VideoPlayerTest, RefusesWhatItCannotOpenAndReportsDamage) {
     }
     EXPECT_FALSE(m_Player->isPlaying());
     EXPECT_EQ(m_Recorder->seen.back(), std::pair(6, 200));
+}
+
+TEST_F(VideoPlayerTest, SoundPlaysPausesAndStartsAgainWithThePicture) {
+    SilentAudioDevice& device = AudioSystem::UseSilentDevice(48000, 2);
+    device.SetRecording(true);
+    const std::vector<float> levels = {0.1f, 0.2f, 0.3f, 0.4f};
+    // Sound at half the mixer's rate and mono, so it is resampled and spread to both channels.
+    WriteColourVideo(Application::streamingAssetsPath() + "/voiced.mkv", Colours, 32, 16, 10,
+                     levels, 24000);
+    ASSERT_TRUE(m_Player->OpenMedia(VideoPlayer::FileLocation::RelativeToStreamingAssetsFolder,
+                                    "voiced.mkv"));
+    ASSERT_TRUE(m_Player->hasSound());
+
+    // The middle of each frame's mix holds the level of the picture shown: six steps a picture.
+    auto level = [&] {
+        std::vector<float> mix = device.TakeRecorded();
+        return mix.empty() ? -1.0f : mix[mix.size() / 2 & ~size_t{1}];
+    };
+    size_t heard = 0;
+    auto count = [&](const std::vector<float>& mix) {
+        for (size_t i = 0; i < mix.size(); i += 2) {
+            heard += mix[i] > 0.05f ? 1 : 0;
+        }
+    };
+    for (int step = 1; step <= 12; ++step) {
+        Frame();
+        if (step % 6 == 3) {
+            const size_t picture = static_cast<size_t>(step / 6);
+            EXPECT_EQ(Shown(), Colours[picture]) << step;
+            std::vector<float> mix(device.recorded().begin(), device.recorded().end());
+            EXPECT_NEAR(level(), levels[picture], 0.01f) << step;
+            count(mix);
+        } else {
+            count(device.TakeRecorded());
+        }
+    }
+
+    // Paused, nothing is heard and the sound waits where it was.
+    m_Player->Pause();
+    for (int step = 0; step < 6; ++step) {
+        Frame();
+        for (float sample : device.TakeRecorded()) {
+            ASSERT_EQ(sample, 0.0f);
+        }
+    }
+    m_Player->Play();
+    for (int step = 13; step <= 18; ++step) {
+        Frame();
+        if (step == 15) {
+            std::vector<float> mix(device.recorded().begin(), device.recorded().end());
+            EXPECT_EQ(Shown(), Colours[2]);
+            EXPECT_NEAR(level(), levels[2], 0.01f);
+            count(mix);
+        } else {
+            count(device.TakeRecorded());
+        }
+    }
+    for (int step = 0; step < 60 && m_Player->isPlaying(); ++step) {
+        Frame();
+        count(device.TakeRecorded());
+    }
+    ASSERT_FALSE(m_Player->isPlaying());
+    // All 0.4 s of it, once: nothing lost, nothing doubled.
+    EXPECT_NEAR(static_cast<double>(heard), 0.4 * 48000, 0.4 * 48000 * 0.01);
+    Frame();
+    EXPECT_NEAR(level(), 0.0f, 1e-6); // Finished: silent.
+
+    // Stopped, it goes back to the start, the sound too.
+    m_Player->Stop();
+    m_Player->Play();
+    for (int step = 1; step <= 3; ++step) {
+        Frame();
+    }
+    EXPECT_NEAR(level(), levels[0], 0.01f);
+    m_Player->CloseMedia();
+    Frame();
+    device.TakeRecorded();
+    Frame();
+    EXPECT_NEAR(level(), 0.0f, 1e-6);
+    AudioSystem::Close();
 }
 
 TEST_F(VideoPlayerTest, DestroyingThePlayerEndsItsThread) {

@@ -2,10 +2,14 @@
 #include <numbers>
 
 #include "ProfilesFixture.h"
+#include "engine/asset/AssetBundle.h"
+#include "engine/asset/BundleWriter.h"
+#include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/gfx/Texture3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectJson.h"
 #include "engine/scene/Transform.h"
@@ -233,6 +237,45 @@ TEST_F(ProfilesTest, AWeatherLightsTheSceneAndSwapsBuildingTextures) {
     MaterialPropertyBlock block;
     renderer->GetPropertyBlock(block);
     EXPECT_EQ(block.GetTexture(Shader::PropertyToID("_MainTex")), day.Get());
+}
+
+// --- inverse lookup table
+// --------------------------------------------------------------------------------------------
+
+TEST_F(ProfilesTest, AnInverseLutLoadsAsAVolumeAndWritesItsSamplingParameters) {
+    // A 4-texel table stored as its slices side by side, and a profile that names it.
+    RgbaImage slices;
+    slices.width = 16;
+    slices.height = 4;
+    slices.pixels.assign(16 * 4 * 4, 255);
+    BundleWriter writer("grading");
+    writer.AddAsset("grading/invert.lut3d.png", "Texture3D", EncodePng(slices));
+    std::string profile = R"({"$type": "SRPInvertLutProfile",
+                              "InverLogLut3D": {"$asset": "grading/invert.lut3d.png"}})";
+    writer.AddAsset("grading/invert.asset.json", "SRPInvertLutProfile",
+                    std::vector<uint8_t>(profile.begin(), profile.end()));
+    Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(Bytes{writer.Write()});
+    ASSERT_TRUE(bundle);
+    auto* loaded = dynamic_cast<SRPInvertLutProfile*>(
+        bundle->LoadAsset("grading/invert.asset.json", &TypeOf<SRPInvertLutProfile>()).Get());
+    ASSERT_TRUE(loaded && loaded->InverLogLut3D);
+    EXPECT_EQ(loaded->InverLogLut3D->depth(), 4);
+    loaded->ApplyNow();
+    EXPECT_TRUE(Close(Global("_InverLogLut3D_Params"), {0.25f, 3.0f, 0.0f, 0.0f}));
+
+    SRPInvertLutProfile sized;
+    sized.InverLogLut3D = MakeRef<Texture3D>(32, 32, 32);
+    sized.ApplyNow();
+    const int lut = Shader::PropertyToID("_InverLogLut3D");
+    EXPECT_EQ(Shader::GetGlobalTexture(lut), sized.InverLogLut3D.Get());
+    EXPECT_TRUE(Close(Global("_InverLogLut3D_Params"), {0.03125f, 31.0f, 0.0f, 0.0f}));
+
+    // Without a table the texture global clears and the parameters stay as they were.
+    SRPInvertLutProfile empty;
+    empty.ApplyNow();
+    EXPECT_EQ(Shader::GetGlobalTexture(lut), nullptr);
+    EXPECT_TRUE(Close(Global("_InverLogLut3D_Params"), {0.03125f, 31.0f, 0.0f, 0.0f}));
+    bundle->Unload(true);
 }
 
 } // namespace
