@@ -10766,6 +10766,7 @@ function GameObject:CompareTag(tag) end
 
 ---Calls the script-visible method `method` on every component that has one; with `requireReceiver`,
 ---no receiver at all is an error.
+---@overload fun(object: GameObject?, method: string, value: Object?, requireReceiver?: boolean)
 ---@param method string
 ---@param requireReceiver? boolean
 function GameObject:SendMessage(method, requireReceiver) end
@@ -10804,6 +10805,12 @@ function GameObject:AddComponent(type) end
 ---@param type table
 ---@return Component?
 function GameObject:GetComponent(type) end
+
+---`object:SendMessage(name, value)`: the message with an object argument.
+---@param method string
+---@param value Object?
+---@param requireReceiver? boolean
+function GameObject:SendMessage(method, value, requireReceiver) end
 
 ---@param type table
 ---@return Component?
@@ -12927,6 +12934,16 @@ function ITweenController:ChangeQuality(effectQuality, play) end
 
 ---@param speed number
 function ITweenController:SetSpeed(speed) end
+
+---A surface that shows the static blur's picture: a blur mask or a blur window.
+---@class IUIStaticBlur
+IUIStaticBlur = {}
+
+---@param texture Texture?
+function IUIStaticBlur:SetTexture(texture) end
+
+---@return GameObject?
+function IUIStaticBlur:GetGameObject() end
 
 ---What the update manager tells the one that drives it (the start-up), in the order of a run.
 ---@class IUpdateListener
@@ -22422,6 +22439,160 @@ function Resources.UnloadUnusedAssets() end
 ---@class RichText : Text, IPointerClickHandler
 RichText = {}
 
+---Sits on a 2D skeleton and controls its animation (play, queue, pause, mix, speed) and its look:
+---grey-out and colour fill through the renderer's property block, sprite-mask interaction, fading
+---by height through an override material, and the render layer.
+---@class Rig2DAnimationController : Behaviour
+---@field hasExtraNake boolean
+---@field extraNake string
+---@field skeletonAnimation Skeleton2D?
+---@field meshRenderer MeshRenderer?
+Rig2DAnimationController = {}
+
+---@param height number
+---@param startY number
+---@param stepY number
+function Rig2DAnimationController:OpenAlphaChange(height, startY, stepY) end
+
+function Rig2DAnimationController:CloseAlphaChange() end
+
+---@param fillPhase number
+---@param r number
+---@param g number
+---@param b number
+---@param a number
+function Rig2DAnimationController:SetFill(fillPhase, r, g, b, a) end
+
+function Rig2DAnimationController:CancelFill() end
+
+---@param grayValue number
+function Rig2DAnimationController:SetGray(grayValue) end
+
+function Rig2DAnimationController:CancelGray() end
+
+function Rig2DAnimationController:SetMask() end
+
+function Rig2DAnimationController:SetReverseMask() end
+
+function Rig2DAnimationController:CancelMask() end
+
+---Kept for callers; it changes nothing.
+---@param value number
+function Rig2DAnimationController:SetMatStencil(value) end
+
+---@param from string
+---@param to string
+---@param duration number
+function Rig2DAnimationController:SetMix(from, to, duration) end
+
+---@param name string
+---@param startTime number
+function Rig2DAnimationController:PlayAnimation(name, startTime) end
+
+---@param name string
+---@param stopTime? number
+function Rig2DAnimationController:PauseAnimation(name, stopTime) end
+
+---@return number
+function Rig2DAnimationController:GetCurrentAnimationElapsedTime() end
+
+---@return string
+function Rig2DAnimationController:GetCurrentAnimationName() end
+
+---@param names List<string>
+function Rig2DAnimationController:PlayAnimations(names) end
+
+---@param speed number
+function Rig2DAnimationController:SetRig2DSpeed(speed) end
+
+---@param layer integer
+function Rig2DAnimationController:ChangeLayer(layer) end
+
+function Rig2DAnimationController:RevertLayer() end
+
+---Sits on the parent of several skeletons and pushes one look to all their controllers (mask, grey,
+---fill, height alpha), only what changed, and sorts the group as one.
+---@class Rig2DController : Behaviour
+Rig2DController = {}
+
+---@param order integer
+function Rig2DController:SetSortingOrder(order) end
+
+---@param name string
+function Rig2DController:SetSortingLayerName(name) end
+
+---@param id integer
+function Rig2DController:SetSortingLayerID(id) end
+
+function Rig2DController:SetMask() end
+
+function Rig2DController:SetReverseMask() end
+
+function Rig2DController:CancelMask() end
+
+---@param value number
+function Rig2DController:SetGray(value) end
+
+function Rig2DController:CancelGray() end
+
+---@param phase number
+---@param r number
+---@param g number
+---@param b number
+function Rig2DController:SetFillPhase(phase, r, g, b) end
+
+function Rig2DController:CancelFill() end
+
+---@param height number
+---@param startY number
+---@param stepY number
+function Rig2DController:SetAlphaChangeData(height, startY, stepY) end
+
+---@param isDisable? boolean
+function Rig2DController:CancelAlpha(isDisable) end
+
+function Rig2DController:ChangeChildren() end
+
+---@param alpha number
+---@param duration number
+function Rig2DController:DoAlpha(alpha, duration) end
+
+---Kept for callers; it changes nothing.
+function Rig2DController:OnChangeLayer() end
+
+function Rig2DController:UpdateMask() end
+
+function Rig2DController:UpdateAlpha() end
+
+function Rig2DController:UpdateGray() end
+
+function Rig2DController:UpdateFill() end
+
+---How a skeleton meets sprite masks.
+---@enum Rig2DMaskMarks
+Rig2DMaskMarks = {
+    None = 0,
+    Mask = 1,
+    ReverseMask = 2,
+}
+
+---Swaps a skeleton renderer's materials through the skeleton's material-override map.
+---@class Rig2DRendererMaterialController : Object
+---@overload fun(): Rig2DRendererMaterialController
+Rig2DRendererMaterialController = {}
+
+---@param renderer Renderer?
+function Rig2DRendererMaterialController:Init(renderer) end
+
+---@param materials List<Material?>
+function Rig2DRendererMaterialController:SetMaterials(materials) end
+
+function Rig2DRendererMaterialController:Restore() end
+
+---@param name string
+---@param value number
+function Rig2DRendererMaterialController:SetFloat(name, value) end
+
 ---A body that the colliders on its object and below belong to. Nothing here simulates motion: the
 ---body goes where its transform goes. What it decides is which contacts are reported (see
 ---`PhysicsReceiver`): a static collider meets nothing without a body, and collisions need a body
@@ -23078,7 +23249,7 @@ function SRPCharacterProfile:UpdateTransition(percent) end
 
 ---A lookup texture for the inverse logarithmic colour transform, and its sampling parameters.
 ---@class SRPInvertLutProfile : DataAsset
----@field InverLogLut3D Texture?
+---@field InverLogLut3D Texture3D?
 SRPInvertLutProfile = {}
 
 ---Writes `_InverLogLut3D` (also when it is none) and, with a texture, its parameters.
@@ -23584,6 +23755,61 @@ function ScreenCapture.CaptureScreenshotAsTexture(superSize) end
 ---Copies the screen into a render texture at the end of this frame.
 ---@param target RenderTexture?
 function ScreenCapture.CaptureScreenshotIntoRenderTexture(target) end
+
+---The blur of the whole screen behind pop-ups: on request it renders its cameras (the scene, then
+---the interface) into a capture at 1/`samplingRate` of the screen, blurs it through a number of
+---passes, and shows the result on any number of raw images, each with a mask material of its
+---choice; an image can fade in from the sharp capture or copy another image's picture.
+---@class ScreenMaskBlur : Component
+---@field samplingRate integer
+---@field blurSize number
+---@field duration number
+---@field tex2Property string
+---@field lerpProperty string
+---@field tex1Param string
+---@field paramMax number
+---@field paramMin number
+---@field material Material?
+---@field effectMaterial List<Material?>
+---@field cameraArr List<Camera?> Slot 0: the scene camera; slot 1: the interface camera.
+ScreenMaskBlur = {}
+
+---Captures and blurs; what images show does not change until `SetBlurRT`.
+---@param blurIterations integer
+---@param sceneMain Camera?
+---@param uicamera Camera?
+---@param beforeRefreshBlur (fun())?
+---@param afterRefreshBlur (fun())?
+function ScreenMaskBlur:RefreshBlur(blurIterations, sceneMain, uicamera, beforeRefreshBlur, afterRefreshBlur) end
+
+---Shows the last blurred picture on `image` through mask `maskIndex` (the first when out of range),
+---fading in from the sharp capture when `isFade`.
+---@param image RawImage?
+---@param maskIndex integer
+---@param isFade boolean
+function ScreenMaskBlur:SetBlurRT(image, maskIndex, isFade) end
+
+---Shows a copy of `other`'s picture on `image`.
+---@param image RawImage?
+---@param other RawImage?
+function ScreenMaskBlur:SetBlurRTClone(image, other) end
+
+---@param image RawImage?
+function ScreenMaskBlur:ReleaseRT(image) end
+
+---What one raw image shows; pooled class-wide.
+---@class ScreenMaskBlur.Instance
+---@field image RawImage?
+---@field m_Material Material?
+---@field m_RT RenderTexture?
+---@field isFade boolean
+ScreenMaskBlur.Instance = {}
+
+---@param value boolean
+function ScreenMaskBlur.Instance:SetIsFade(value) end
+
+---Puts the instance's picture and material back on its image.
+function ScreenMaskBlur.Instance:CloneInit() end
 
 ---@enum ScreenMatchMode
 ScreenMatchMode = {
@@ -25175,6 +25401,143 @@ function SimpleSDKObject.ShowPrivacy() end
 ---Raises "doCheckObb" for 0, 5, ...
 function SimpleSDKObject:CheckOBB() end
 
+---Poses a skeleton from its animation state and writes it as one mesh into the object's
+---`MeshFilter`, drawn by the object's `MeshRenderer` (both added when missing): a submesh for each
+---run of slots on one atlas page, in draw order, with the page's material or its replacement from
+---the material-override map.
+---@class Skeleton2D : Behaviour
+---@field skeletonData Skeleton2DData?
+---@field loop boolean
+---@field AnimationName string The animation on track 0; writing a different name starts it there with `loop`.
+---@field timeScale number
+---@field color Color The colour that every slot is multiplied by.
+---@field maskInteraction SpriteMaskInteraction
+---@field state Skeleton2DState?
+---@field materialOverrideCount integer
+Skeleton2D = {}
+
+---Draws `replacement` wherever the skeleton would draw `original`.
+---@param original Material?
+---@param replacement Material?
+function Skeleton2D:SetMaterialOverride(original, replacement) end
+
+---@param original Material?
+function Skeleton2D:RemoveMaterialOverride(original) end
+
+function Skeleton2D:ClearMaterialOverrides() end
+
+---@param original Material?
+---@return Material?
+function Skeleton2D:GetMaterialOverride(original) end
+
+---Moves the state on by `delta` seconds (times `timeScale`) and poses the bones.
+---@param delta number
+function Skeleton2D:Update(delta) end
+
+---Writes the current pose into the mesh.
+function Skeleton2D:RefreshMesh() end
+
+---The world position of a bone in the skeleton's own space after the last pose.
+---@param bone string
+---@return Vector2
+function Skeleton2D:GetBonePosition(bone) end
+
+---The rotation of a bone in degrees, in the skeleton's own space, after the last pose.
+---@param bone string
+---@return number
+function Skeleton2D:GetBoneRotation(bone) end
+
+---The pictures that skeletons draw with: pages, each a texture drawn with a material, holding named
+---regions. Page 0's material is the atlas's primary one.
+---@class Skeleton2DAtlas : Object
+---@field pageCount integer
+Skeleton2DAtlas = {}
+
+---Page 0's material; null for an atlas without pages.
+---@return Material?
+function Skeleton2DAtlas:primaryMaterial() end
+
+---A skeleton as designed: bones in parent-first order, slots in draw order with the attachments
+---each can show, animations keyed on bones and slots, and the mix durations between animations.
+---@class Skeleton2DData : Object
+---@field defaultMix number
+Skeleton2DData = {}
+
+---@return Skeleton2DAtlas?
+function Skeleton2DData:atlas() end
+
+---The seconds over which `to` takes over from `from`: the pair's own, else `defaultMix`.
+---@param from string
+---@param to string
+---@return number
+function Skeleton2DData:GetMix(from, to) end
+
+---Raises `KeyError` for an animation that the skeleton does not have.
+---@param from string
+---@param to string
+---@param duration number
+function Skeleton2DData:SetMix(from, to, duration) end
+
+---@return List<string>
+function Skeleton2DData:GetAnimationNames() end
+
+---Plays a skeleton's animations on numbered tracks: each track has a current entry and a queue of
+---entries that follow it; a new entry takes over from the one before it over the mix duration of
+---the skeleton data. Later tracks are applied over earlier ones.
+---@class Skeleton2DState : Object
+---@field trackCount integer
+---@overload fun(data: Skeleton2DData?): Skeleton2DState
+Skeleton2DState = {}
+
+---@return Skeleton2DData?
+function Skeleton2DState:data() end
+
+---Starts an animation on a track now, mixing from the current one; the queue is dropped.
+---@param track integer
+---@param name string
+---@param loop boolean
+---@return Skeleton2DTrackEntry?
+function Skeleton2DState:SetAnimation(track, name, loop) end
+
+---Queues an animation to start `delay` seconds after the last entry of the track completes (at once
+---on an empty track).
+---@param track integer
+---@param name string
+---@param loop boolean
+---@param delay? number
+---@return Skeleton2DTrackEntry?
+function Skeleton2DState:AddAnimation(track, name, loop, delay) end
+
+---The entry playing on a track; null when none.
+---@param track integer
+---@return Skeleton2DTrackEntry?
+function Skeleton2DState:GetCurrent(track) end
+
+---Empties a track at once.
+---@param track integer
+function Skeleton2DState:ClearTrack(track) end
+
+function Skeleton2DState:ClearTracks() end
+
+---Moves time on by `delta` seconds: tracks advance, mixes progress and queued entries start.
+---@param delta number
+function Skeleton2DState:Update(delta) end
+
+---One animation playing, or waiting to play, on a track of a skeleton's animation state.
+---@class Skeleton2DTrackEntry : Object
+---@field trackTime number Seconds since the entry started, before looping; writable to seek.
+---@field loop boolean
+---@field delay number For a queued entry: the seconds to wait after the previous entry completes.
+---@field mixDuration number The seconds over which this entry takes over from the one before it.
+---@field mixTime number
+---@field animationName string
+---@field animationDuration number
+Skeleton2DTrackEntry = {}
+
+---Whether it has played once through.
+---@return boolean
+function Skeleton2DTrackEntry:IsComplete() end
+
 ---The shared vocabulary of bind point names searched on characters' skeletons ("bp_hand_r", "Bip001
 ---Head"), a data asset kept in the Lua bundles.
 ---@class SkeletonBindDatabase : DataAsset
@@ -25578,6 +25941,16 @@ SpriteDrawMode = {
     Tiled = 2,
 }
 
+---Marks the stencil in its sprite's shape, where the sprite's alpha is above `alphaCutoff`.
+---Renderers whose `maskInteraction` is `VisibleInsideMask` then show only there, and those set to
+---`VisibleOutsideMask` only elsewhere. Marks are cleared with each camera's depth.
+---@class SpriteMask : Renderer
+---@field sprite Sprite?
+---@field alphaCutoff number
+SpriteMask = {}
+
+---Whether a renderer shows only inside the sprite masks' shapes, only outside them, or ignores
+---them.
 ---@enum SpriteMaskInteraction
 SpriteMaskInteraction = {
     None = 0,
@@ -25594,7 +25967,7 @@ SpriteMaskInteraction = {
 ---@field flipY boolean
 ---@field drawMode SpriteDrawMode
 ---@field size Vector2 The drawn size in units for sliced and tiled sprites.
----@field maskInteraction SpriteMaskInteraction
+---@field maskInteraction SpriteMaskInteraction Tested against the stencil that sprite masks mark; sprite renderers and skeletons set it.
 SpriteRenderer = {}
 
 ---The sprites a control's image shows in its states; an empty one shows the image's own.
@@ -26807,6 +27180,7 @@ TextVertical = {}
 ---@field wrapMode TextureWrapMode
 ---@field wrapModeU TextureWrapMode
 ---@field wrapModeV TextureWrapMode
+---@field wrapModeW TextureWrapMode The third coordinate's wrap, which only volumes have.
 ---@field anisoLevel integer
 ---@field mipMapBias number
 ---@field updateCount integer Counts changes of the contents: each upload or render into it.
@@ -26916,6 +27290,48 @@ function Texture2D:SetPixels32(colors) end
 ---@param h integer
 ---@return boolean
 function Texture2D:Reinitialize(w, h) end
+
+---A volume of texels sampled by three coordinates: colour lookup tables and other tables of three
+---inputs. Like `Texture2D`, it keeps a CPU copy that `SetPixels` writes and `Apply` sends. RGBA32
+---texels are 8-bit (sRGB-encoded unless linear); RGBAHalf and RGBAFloat hold floats.
+---@class Texture3D : Texture
+---@field depth integer
+---@field format TextureFormat
+---@overload fun(width: integer, height: integer, depth: integer, format?: TextureFormat, mipChain?: boolean, linear?: boolean): Texture3D
+Texture3D = {}
+
+---`ArgumentError` for a texel outside the volume.
+---@param x integer
+---@param y integer
+---@param z integer
+---@return Color
+function Texture3D:GetPixel(x, y, z) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param color Color
+function Texture3D:SetPixel(x, y, z, color) end
+
+---Every texel: x fastest, then y (from the bottom), then z.
+---@return List<Color>
+function Texture3D:GetPixels() end
+
+---@param volume Texture3D?
+---@param colors List<Color>
+function Texture3D.SetPixels(volume, colors) end
+
+---@param updateMipmaps? boolean
+function Texture3D:Apply(updateMipmaps) end
+
+---A cubic lookup table from a picture of its slices side by side: n slices of n x n texels, n^2
+---wide and n high, slice z at x from z n.
+---@param strip Texture2D?
+---@return Texture3D?
+function Texture3D.FromSlices(strip) end
+
+---@param colors List<Color>
+function Texture3D:SetPixels(colors) end
 
 ---@enum TextureDimension
 TextureDimension = {
@@ -30348,6 +30764,94 @@ UISlider = {}
 
 ---Applies the stored disabled state again.
 function UISlider:SetSliderStatusEditor() end
+
+---The frozen, blurred picture of the scene behind menus: on request it captures the last live scene
+---camera at a fixed width of 640 scaled by `rtScale`, blurs the capture through 14 passes into the
+---one shared texture "RT_StaticBlur", and hands that to the registered blur surfaces when they ask.
+---It lives on "ScreenRoot/ScreenMaskBlur".
+---@class UIStaticBlurManager : Component
+---@field Instance UIStaticBlurManager? The manager at `kPath`, found on first use; none when there is none.
+---@field rtScale number
+---@field material Material?
+---@field blurMaterials List<Material?> Entry 0: the material of blur masks; entry 1: that of blur windows.
+---@field m_BlurCaptureTexture RenderTexture?
+---@field indexID integer
+UIStaticBlurManager = {}
+
+---Captures and blurs now; without a live scene camera the previous picture stays.
+function UIStaticBlurManager.RefreshBlurRT() end
+
+---Gives the shared picture to the surface of `index`, when both exist.
+---@param index integer
+function UIStaticBlurManager:Refresh(index) end
+
+---`index` when it is registered already; otherwise the surface under a new index.
+---@param win Component?
+---@param index integer
+---@return integer
+function UIStaticBlurManager:Register(win, index) end
+
+---@param index integer
+function UIStaticBlurManager:UnRegister(index) end
+
+---@return integer
+function UIStaticBlurManager:GetNewIndex() end
+
+---@param win Component?
+---@param show boolean
+function UIStaticBlurManager:ShowBlurWin(win, show) end
+
+---@param index integer
+---@return Component?
+function UIStaticBlurManager:GetWinByIndex(index) end
+
+---A raw image that shows the static blur's picture through the blur masks' shared material, with a
+---blend parameter.
+---@class UIStaticBlurMask : Component, IUIStaticBlur
+---@field blurSize number Stored only.
+---@field tex2Property string
+---@field lerpProperty string
+---@field tex1Param string
+---@field paramMax number
+---@field paramMin number Stored only.
+---@field bgImage RawImage?
+---@field material Material?
+---@field Canvasgroup CanvasGroup?
+---@field vec4 Vector4
+---@field index integer
+UIStaticBlurMask = {}
+
+function UIStaticBlurMask:Refresh() end
+
+---@param texture Texture?
+function UIStaticBlurMask:SetTexture(texture) end
+
+---@param image RawImage?
+function UIStaticBlurMask:SetBgImage(image) end
+
+---@return GameObject?
+function UIStaticBlurMask:GetGameObject() end
+
+---@param arg1 UIStaticBlurMask?
+function UIStaticBlurMask.Update(arg1) end
+
+function UIStaticBlurMask:Update() end
+
+---An interface image whose material mixes the blurred scene with the interface alpha: it shows the
+---blurred picture where it lies on the screen and fades with its alpha group.
+---@class UIStaticBlurWin : Component, IUIStaticBlur
+---@field bgImage UIImage?
+---@field material Material?
+---@field index integer
+UIStaticBlurWin = {}
+
+function UIStaticBlurWin:Refresh() end
+
+---@param texture Texture?
+function UIStaticBlurWin:SetTexture(texture) end
+
+---@return GameObject?
+function UIStaticBlurWin:GetGameObject() end
 
 ---The kit's label: a text with a localisation key resolved through the string table, a change
 ---callback for scripts, and fitting of its own rectangle (and optionally a second one) to the text.
