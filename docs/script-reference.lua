@@ -4609,6 +4609,14 @@ BlendOp = {
 ---@overload fun(): BoneWeight
 BoneWeight = {}
 
+---A sphere in world space, as culling groups test it.
+---@class BoundingSphere
+---@field position Vector3
+---@field radius number
+---@overload fun(): BoundingSphere
+---@overload fun(centre: Vector3, r: number): BoundingSphere
+BoundingSphere = {}
+
 ---An axis-aligned box by its centre and half-size: the extent of meshes, renderers and colliders.
 ---@class Bounds
 ---@field center Vector3
@@ -7322,6 +7330,34 @@ CullMode = {
     Front = 1,
     Back = 2,
 }
+
+---A set of spheres whose visibility the target camera's cull works out, against the frustum that it
+---draws with (overrides included). The answers hold until that camera's next cull, so they are a
+---frame old when read during updates; nothing counts as visible before the first.
+---@class CullingGroup : Object
+---@field targetCamera Camera?
+---@overload fun(): CullingGroup
+CullingGroup = {}
+
+---@param group CullingGroup?
+---@param spheres List<BoundingSphere>
+function CullingGroup.SetBoundingSpheres(group, spheres) end
+
+---Tests only the first `count` spheres (clamped to those given).
+---@param count integer
+function CullingGroup:SetBoundingSphereCount(count) end
+
+---Whether sphere `index` was inside the target camera's frustum at its last cull; false for an
+---index outside the group.
+---@param index integer
+---@return boolean
+function CullingGroup:IsVisible(index) end
+
+---Leaves every later cull; the answers read false from now on.
+function CullingGroup:Dispose() end
+
+---@param spheres List<BoundingSphere>
+function CullingGroup:SetBoundingSpheres(spheres) end
 
 ---Plays a curve-driven animation clip on interface objects: the entries of one asset bound to named
 ---targets, or of several assets with one target each, with timed callbacks and spawned effects,
@@ -17765,6 +17801,46 @@ PageEventCollection = {}
 
 function PageEventCollection:Report() end
 
+---Paints with a brush material into two screen-sized render textures used in turn: each stamp draws
+---the last picture into the other texture through the brush, and the canvas shows the newer one. A
+---release hands the picture to `targetRT` and reports the stroke as long enough or not.
+---@class PaintView : Behaviour
+---@field _paintBrushMat Material? Stamps the brush "_Size" pixels across at "_UV", the point in the texture from 0 to 1.
+---@field _clearBrushMat Material? Draws a texture empty.
+---@field _renderTex1 RenderTexture?
+---@field _renderTex2 RenderTexture?
+---@field isTex1 boolean Whether the first texture is the next stamp's source.
+---@field _paintCanvas RawImage?
+---@field targetRT RawImage? Receives the finished painting.
+---@field _brushSize number
+---@field paintCamera Camera?
+---@field paintArea RectTransform?
+---@field viewPort1 Vector2
+---@field viewPort2 Vector2
+---@field _screenWidth integer
+---@field _screenHeight integer
+---@field _brushLerpSize number Pixels between stamps along a segment.
+---@field _lastPoint Vector2 The last stamped point in pixels; zero means none.
+---@field isComplete boolean
+---@field onStart (fun())?
+---@field onComplete (fun())?
+---@field onError (fun())?
+---@field distanceThreshold number
+---@field _distance number Length of the current stroke, in pixels.
+PaintView = {}
+
+---`ArgumentError` without a paint area.
+---@param start (fun())?
+---@param complete (fun())?
+---@param camera Camera?
+---@param error (fun())?
+---@param threshold number
+function PaintView:StartPaint(start, complete, camera, error, threshold) end
+
+---The brush's size; the spacing of stamps stays as it was at the start.
+---@param size number
+function PaintView:SetBrushSize(size) end
+
 ---Throws its object along a parabola towards a target at a fixed horizontal speed, pitching it
 ---along the path, one physics step at a time. It does not stop at the target.
 ---@class ParabolaMotion : Behaviour
@@ -20536,7 +20612,23 @@ QKRTSceneForwardRendererData = {}
 ---@class QKRTSceneForwardRendererRuntimeData : QKCommonForwardRendererRuntimeData
 QKRTSceneForwardRendererRuntimeData = {}
 
----On a planar reflection's hidden camera: its blur settings.
+---Makes the renderer of planar reflection cameras, with the shaders its blit, sampling and blur
+---materials use.
+---@class QKReflectionForwardRendererData : ScriptableRendererData
+---@field shaders QKReflectionForwardRendererData.ShaderResources
+QKReflectionForwardRendererData = {}
+
+---@class QKReflectionForwardRendererData.ShaderResources
+---@field blitPS Shader?
+---@field samplingPS Shader?
+---@field fallbackErrorPS Shader?
+---@field GuassBlurShader Shader?
+---@overload fun(): QKReflectionForwardRendererData.ShaderResources
+QKReflectionForwardRendererData.ShaderResources = {}
+
+---On a planar reflection's hidden camera: its blur settings and the proxies it draws. The three
+---lists belong to the reflection camera, which refills them in place; this only points at them
+---(null: none).
 ---@class QKReflectionForwardRendererRuntimeData : CameraRuntimeDataBase
 ---@field EnableBlur boolean
 ---@field BlurSpread number
@@ -21764,6 +21856,206 @@ ReflectionCubeStaticShadow = {}
 
 function ReflectionCubeStaticShadow:Apply() end
 
+---A low-poly mesh with its own copy of a material, which gets a texture, a tint and a level of
+---detail.
+---@class ReflectionCustomGeomtryProxy : Behaviour
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field instanceMat Material?
+---@field boundingSphere BoundingSphere
+---@field boundingSphereID integer
+---@field reflectionWorldPos Vector3
+---@field reflectionCameraDistance number
+---@field tex2D Texture2D?
+---@field tintColor Color
+---@field lod number
+---@field mesh Mesh?
+ReflectionCustomGeomtryProxy = {}
+
+---@return Mesh?
+function ReflectionCustomGeomtryProxy:GetMesh() end
+
+---@return Material?
+function ReflectionCustomGeomtryProxy:GetMaterial() end
+
+---@return Matrix4x4
+function ReflectionCustomGeomtryProxy:GetLocalToWorldMatrix() end
+
+function ReflectionCustomGeomtryProxy:InitMaterial() end
+
+---@return BoundingSphere
+function ReflectionCustomGeomtryProxy:GetCullBoundingSphere() end
+
+---@return integer
+function ReflectionCustomGeomtryProxy:GetCullBoundingSphereID() end
+
+---@param index integer
+function ReflectionCustomGeomtryProxy:InitCullBoundingSphere(index) end
+
+function ReflectionCustomGeomtryProxy:UpdateBoundingSphere() end
+
+---@return Vector3
+function ReflectionCustomGeomtryProxy:GetReflectionWorldPos() end
+
+---@param position Vector3
+function ReflectionCustomGeomtryProxy:CalcDistance(position) end
+
+---@return number
+function ReflectionCustomGeomtryProxy:GetDistance() end
+
+---Prepares a copy of its material that carries the reflection's position.
+---@class ReflectionGeomtryProxy : Behaviour
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field instanceMat Material?
+ReflectionGeomtryProxy = {}
+
+function ReflectionGeomtryProxy:InitMaterial() end
+
+---A unit quad that shows a rectangle of one of its reflection's baked images, drawn by instancing
+---with every proxy of the same group material.
+---@class ReflectionImageProxy : ReflectionImageProxyBase
+---@field reflectionSystem ReflectionSystem?
+---@field material Material?
+---@field bUseCustomTex2D boolean
+---@field customTex2D Object? An editor-side texture record; kept for the stored files, not read while running.
+---@field bakedTex2DPath string
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@field resolution integer
+---@field materialQueueOffset integer
+---@field bFaceCamera boolean
+---@field bUseSkyBox boolean
+---@field bUseReflectionProbe boolean
+---@field bShowGizmosProbe boolean
+---@field guassBlurData ReflectionImageProxy.GuassBlurData
+---@field instanceMat Material?
+---@field reflectionWorldPos Vector3
+---@field reflectionCameraDistance number
+ReflectionImageProxy = {}
+
+---Takes the group's shared material: its queue and baked texture.
+---@param mat Material?
+function ReflectionImageProxy:InitMaterial(mat) end
+
+---@return Vector3
+function ReflectionImageProxy:GetReflectionWorldPos() end
+
+---Turns towards the reflection camera when `bFaceCamera` is set and the proxy is seen.
+function ReflectionImageProxy:DoUpdate() end
+
+---@param data ReflectionSystem.ImageProxyPrefabBakeData
+---@return boolean
+function ReflectionImageProxy:FindImageProxy(data) end
+
+---Bake and blur settings of the proxy's image; only `bUseBlur` is read while running.
+---@class ReflectionImageProxy.GuassBlurData
+---@field bUseBlur boolean
+---@field blurSpread number
+---@field gaussMultiplier number
+---@field gaussMean number
+---@field gaussStdDev number
+---@field bloomTint Color
+---@overload fun(): ReflectionImageProxy.GuassBlurData
+ReflectionImageProxy.GuassBlurData = {}
+
+---What image proxies share: the bake size of their rectangle, their culling sphere and id, their
+---merged-mesh data (made only where the device cannot draw instanced), and the one quad mesh of
+---every image and removable proxy. Operations a drawn or sorted proxy must give raise a
+---not-implemented error here.
+---@class ReflectionImageProxyBase : Behaviour
+---@field texW integer
+---@field texH integer
+---@field boundingSphere BoundingSphere
+---@field boundingSphereID integer
+---@field vertexList List<Vector3>
+---@field uvList List<Vector2>
+ReflectionImageProxyBase = {}
+
+---@return Transform?
+function ReflectionImageProxyBase:GetTransform() end
+
+---@return boolean
+function ReflectionImageProxyBase:BakeUseSkybox() end
+
+---@return integer
+function ReflectionImageProxyBase:BakeResolution() end
+
+---@return boolean
+function ReflectionImageProxyBase:BakeUseBlur() end
+
+---@return string
+function ReflectionImageProxyBase:BakeGetBakedTex2DPath() end
+
+---@param path string
+function ReflectionImageProxyBase:BakeSetBakedTex2DPath(path) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetBakeTex2DID() end
+
+---@param id integer
+function ReflectionImageProxyBase:BakeSetBakeTex2DID(id) end
+
+---@return Vector4
+function ReflectionImageProxyBase:BakeGetScaleOffset() end
+
+---@param so Vector4
+function ReflectionImageProxyBase:BakeSetScaleOffset(so) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetTexW() end
+
+---@param w integer
+function ReflectionImageProxyBase:BakeSetTexW(w) end
+
+---@return integer
+function ReflectionImageProxyBase:BakeGetTexH() end
+
+---@param h integer
+function ReflectionImageProxyBase:BakeSetTexH(h) end
+
+---@return Mesh?
+function ReflectionImageProxyBase:GetMesh() end
+
+---@return Material?
+function ReflectionImageProxyBase:GetMaterial() end
+
+---@return Matrix4x4
+function ReflectionImageProxyBase:GetLocalToWorldMatrix() end
+
+---@return Texture2D?
+function ReflectionImageProxyBase:GetMainTexture2D() end
+
+---@return List<Vector3>
+function ReflectionImageProxyBase:GetVertexList() end
+
+---@return List<Vector2>
+function ReflectionImageProxyBase:GetUVList() end
+
+---@param index integer
+---@return List<integer>
+function ReflectionImageProxyBase:GetIndexList(index) end
+
+---@return BoundingSphere
+function ReflectionImageProxyBase:GetCullBoundingSphere() end
+
+---@return integer
+function ReflectionImageProxyBase:GetCullBoundingSphereID() end
+
+---@param index integer
+function ReflectionImageProxyBase:InitCullBoundingSphere(index) end
+
+---@param proxy ReflectionImageProxyBase?
+function ReflectionImageProxyBase.UpdateBoundingSphere(proxy) end
+
+---@param position Vector3
+function ReflectionImageProxyBase:CalcDistance(position) end
+
+---@return number
+function ReflectionImageProxyBase:GetDistance() end
+
+function ReflectionImageProxyBase:UpdateBoundingSphere() end
+
 ---The surroundings that reflective surfaces inside its box see: in custom mode, an authored cube
 ---texture at an intensity. The box is `size` around the probe's position plus `center`.
 ---@class ReflectionProbe : Behaviour
@@ -21786,6 +22078,144 @@ ReflectionProbeMode = {
     Realtime = 1,
     Custom = 2,
 }
+
+---The proxies of one baked reflection image, by parent path below a root, pose and rectangle. Every
+---proxy made from it shows entry 0 of `bakeReflectionTex2Ds`.
+---@class ReflectionRemovableAsset : DataAsset
+---@field configs List<ReflectionRemovableAsset.ProxyConfig>?
+---@field bakeReflectionTex2Ds List<Texture2D?>?
+ReflectionRemovableAsset = {}
+
+---Unloads every baked texture through the resource system.
+function ReflectionRemovableAsset:UnloadFromMemory() end
+
+---Where one run-time proxy goes below a root and which rectangle of the image it shows.
+---@class ReflectionRemovableAsset.ProxyConfig
+---@field t Vector3
+---@field r Vector3
+---@field s Vector3
+---@field scaleOffset Vector4
+---@field tex2DID integer The texture index the bake recorded; not read while running.
+---@field path string The parent below the root, child names joined by "/".
+---@field name string
+---@overload fun(): ReflectionRemovableAsset.ProxyConfig
+ReflectionRemovableAsset.ProxyConfig = {}
+
+---An image proxy made at run time from a removable asset. Never distance-sorted.
+---@class ReflectionRemovableProxy : ReflectionImageProxyBase
+---@field resolution integer
+---@field bakedTex2DPath string
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@field instanceMat Material?
+---@field reflectionWorldPos Vector3
+ReflectionRemovableProxy = {}
+
+---@param mat Material?
+function ReflectionRemovableProxy:InitMaterial(mat) end
+
+---Keeps the merged-mesh corners current for a proxy that moved.
+function ReflectionRemovableProxy:UpdateRemovableProxy() end
+
+---The authoring side of removable proxies: bake settings and the asset made; nothing runs.
+---@class ReflectionRemovableSystem : Behaviour
+---@field assetFolderObject Object?
+---@field saveAssetFolder string
+---@field bakeReflectionTex2Ds List<Texture2D?>
+---@field asset ReflectionRemovableAsset?
+---@field guassBlurData ReflectionSystem.GuassBlurData
+ReflectionRemovableSystem = {}
+
+---Turns removable assets into proxies below a root and keeps the process-wide lists of every
+---removable proxy and its culling sphere, from which every reflection camera culls and draws.
+---@class ReflectionRemovableSystemRuntime : Behaviour
+ReflectionRemovableSystemRuntime = {}
+
+---Planar reflection for a flat surface that never renders the scene twice: a hidden camera draws
+---only proxies (baked images on quads, low-poly meshes, run-time loaded images), mirrored in the
+---surface's plane, into a small texture that the surface's materials read as "_ReflectionMap". On
+---the surface's own object. While the main camera rests the reflection stops updating two frames
+---later.
+---@class ReflectionSystem : Behaviour
+---@field s_enableAllSystem boolean
+---@field ReflectionRTScale number
+---@field supportGPUInscence integer -1 until the device is asked, then 1 or 0.
+---@field m_EnableRuntimeGuassBlur boolean
+---@field BlurSpread number
+---@field GaussMultiplier number
+---@field GaussMean number
+---@field GaussStdDev number
+---@field mainCamera Camera?
+---@field bakeReflectionTex2Ds List<Texture2D?>
+---@field collectCustomGeomtryProxyList List<ReflectionCustomGeomtryProxy?>
+---@field collectImageProxyList List<ReflectionImageProxy?>
+---@field imageProxyPrefabBakeDatas List<ReflectionSystem.ImageProxyPrefabBakeData>
+---@field guassBlurData ReflectionSystem.GuassBlurData
+---@field EnableRuntimeGuassBlurAll boolean
+---@field EnableRuntimeGuassBlur boolean
+ReflectionSystem = {}
+
+---Stores the switch, then enables or disables every active and enabled system by it.
+---@param bEnable boolean
+function ReflectionSystem.EnableAllSystem(bEnable) end
+
+---Whether the device draws instanced; asked once.
+---@return boolean
+function ReflectionSystem.SupportGPUInstance() end
+
+---A copy of the built-in combine material, made on first use; null when it is missing.
+---@return Material?
+function ReflectionSystem.GetCombineMaterial() end
+
+---@param bEnable boolean
+---@return boolean
+function ReflectionSystem:EnableSystem(bEnable) end
+
+---@param cam Camera?
+function ReflectionSystem:ChangeCamera(cam) end
+
+function ReflectionSystem:ResetReflectionMap() end
+
+---@return Camera?
+function ReflectionSystem:GetReflectionCamera() end
+
+---@return Matrix4x4
+function ReflectionSystem:GetReflectionM4() end
+
+---@param id integer
+---@return boolean
+function ReflectionSystem:IsVisableImageProxy(id) end
+
+---@param id integer
+---@return boolean
+function ReflectionSystem:IsVisableCustemGeomtryProxy(id) end
+
+---@return List<ReflectionImageProxy?>
+function ReflectionSystem:GetReflectionImageProxies() end
+
+---@return List<ReflectionCustomGeomtryProxy?>
+function ReflectionSystem:GetReflectionCustomGeomtryProxies() end
+
+function ReflectionSystem:SetDirty() end
+
+---Blur and bloom settings of the baking workflow; the running system does not read them.
+---@class ReflectionSystem.GuassBlurData
+---@field blurSpread number
+---@field gaussMultiplier number
+---@field gaussMean number
+---@field gaussStdDev number
+---@field threshold number
+---@field bloomTint Color
+---@overload fun(): ReflectionSystem.GuassBlurData
+ReflectionSystem.GuassBlurData = {}
+
+---The baked texture and rectangle of an image proxy that arrives inside a template.
+---@class ReflectionSystem.ImageProxyPrefabBakeData
+---@field proxy ReflectionImageProxy?
+---@field bakeTex2DID integer
+---@field scaleOffset Vector4
+---@overload fun(): ReflectionSystem.ImageProxyPrefabBakeData
+ReflectionSystem.ImageProxyPrefabBakeData = {}
 
 ---@class ReloadLayoutOnExitGame : Component
 ReloadLayoutOnExitGame = {}
@@ -30459,6 +30889,37 @@ function UIPage:OnClick(index) end
 ---@field SFXOnClickUp string
 UIPaginationButton = {}
 
+---Records one stroke of the pointer (mouse button 0) inside an area and, when it is long enough,
+---stamps it into a screen-sized texture that a raw image shows. While the button is held the stroke
+---is previewed as lines drawn after the paint camera renders.
+---@class UIPaint : Behaviour
+---@field painterWide integer Half the side, in pixels, of the square stamped per sample.
+---@field painterColor Color
+---@field mousePoints List<Vector2> The stroke, in the paint camera's viewport coordinates, from 0 to 1.
+---@field frontPoint Vector2 The two ends of the segment being drawn.
+---@field backPoint Vector2
+---@field image RawImage?
+---@field texture Texture2D? The result, as large as the screen was at `StartPaint`.
+---@field onStart (fun())?
+---@field onComplete (fun())?
+---@field onError (fun())?
+---@field paintCamera Camera?
+---@field viewPort1 Vector2 Lower left and upper right of the paint area, in viewport coordinates.
+---@field viewPort2 Vector2
+---@field paintArea RectTransform? The area that accepts points; without one, the whole viewport.
+---@field distance number Length of the current stroke, in viewport units.
+---@field distanceThreshold number The shortest stroke accepted.
+---@field isComplete boolean Set by an accepted stroke: painting has ended until the next `StartPaint`.
+---@field lineMaterial Material? The preview lines' material, made on first use.
+UIPaint = {}
+
+---@param camera Camera?
+---@param threshold number
+---@param start (fun())?
+---@param complete (fun())?
+---@param error (fun())?
+function UIPaint:StartPaint(camera, threshold, start, complete, error) end
+
 ---An interface graphic that shows an authored texture.
 ---@class UIParticleSystem : MaskableGraphic
 ---@field particleSystemRenderer ParticleSystemRenderer?
@@ -32362,3 +32823,22 @@ function wallControl:InitWall(directions, rotateY, distance) end
 ---@param rotatey number
 ---@param distance number
 function wallControl:UpdateWall(camLayer, camDir, rotatey, distance) end
+
+---A fogged glass that the finger wipes away: while mouse button 0 is held, the image's own texture
+---loses its alpha in a disc under the pointer (half of it at the disc's top and bottom edges), and
+---once most of what was visible is wiped the image fades out.
+---@class wipeglass : Behaviour
+---@field recttransform RectTransform?
+---@field canvas Canvas?
+---@field uiTex UIImage? Shows the fog; its texture must be readable, and is changed in place.
+---@field radius integer Wipe radius, in texture pixels.
+---@field ftime number Seconds of the fade-out.
+---@field tex Texture2D?
+---@field col Color
+---@field localpos Vector2
+---@field w integer
+---@field h integer
+---@field Leftcount integer Pixels not fully transparent at the start.
+---@field count integer Pixels wiped so far.
+---@field IsMouseBtn boolean Whether wiping is enabled.
+wipeglass = {}

@@ -43,6 +43,7 @@ in vec4 a_TexCoord3;
 #ifdef INSTANCING_ON
 in mat4 a_InstanceMatrix;
 in vec4 a_InstanceColor;
+in vec4 a_InstanceScaleOffset;
 #define VANTOR_OBJECT_TO_WORLD a_InstanceMatrix
 #else
 #define VANTOR_OBJECT_TO_WORLD vantor_ObjectToWorld
@@ -78,6 +79,16 @@ vec4 InstanceColor() {
     return a_InstanceColor;
 #else
     return vec4(1.0);
+#endif
+}
+
+// The instance's entry of the "_ScaleOffset" array that an instanced draw's property block
+// carries; `single` (the material's or block's one value) when not instanced.
+vec4 InstanceScaleOffset(vec4 single) {
+#ifdef INSTANCING_ON
+    return a_InstanceScaleOffset;
+#else
+    return single;
 #endif
 }
 #endif

@@ -183,14 +183,17 @@ Transform* LoopScrollRect::SpawnCell(int index) {
         }
         throw;
     }
-    return cell.Get();
+    return StillLive() ? cell.Get() : nullptr;
 }
 
-void LoopScrollRect::ReturnCell(Transform* cell, int index) {
+bool LoopScrollRect::ReturnCell(Transform* cell, int index) {
     SpawnPool* pool = RequirePool("return");
     Ref<Transform> keep(cell);
     if (despawnDelegate) {
         despawnDelegate(cell, index);
+        if (!StillLive()) {
+            return false;
+        }
     }
     // Given back under the group explicitly, so that it leaves the content even from a pool
     // that leaves its copies where they are.
@@ -202,6 +205,7 @@ void LoopScrollRect::ReturnCell(Transform* cell, int index) {
         throw InvalidOperationError(
             Format("LoopScrollRect: cell {} stayed in the content when returned", index));
     }
+    return true;
 }
 
 void LoopScrollRect::SendMessageToNewObject(Transform* go, int idx, bool refresh) {
@@ -217,12 +221,14 @@ void LoopScrollRect::RebindChildren(bool refresh, bool endless) {
             Ref<Transform> child(target->GetChild(p));
             if (spawnDelegate) {
                 spawnDelegate(child.Get(), itemTypeEnd, refresh);
+                if (!StillLive()) {
+                    return;
+                }
             }
             ++itemTypeEnd;
             ++p;
-        } else {
-            // The surplus goes back under its position among the children.
-            ReturnCell(target->GetChild(p), p);
+        } else if (!ReturnCell(target->GetChild(p), p)) {
+            return; // The surplus goes back under its position among the children.
         }
     }
 }
@@ -256,8 +262,13 @@ void LoopScrollRect::RefreshCellsByCount(int refreshCount) {
     int count = children > refreshCount ? refreshCount : children;
     int first = children > refreshCount ? itemTypeEnd - refreshCount : itemTypeStart;
     for (int i = 0; i < count && target->childCount() > 0; ++i) {
-        ReturnCell(target->GetChild(0), itemTypeStart);
+        if (!ReturnCell(target->GetChild(0), itemTypeStart)) {
+            return;
+        }
         Transform* cell = SpawnCell(first + i);
+        if (cell == nullptr) {
+            return;
+        }
         if (!dynamic_cast<RectTransform*>(cell)) {
             throw ArgumentError("LoopScrollRect.RefreshCellsByCount: a cell is not an interface "
                                 "rectangle");
@@ -277,7 +288,9 @@ void LoopScrollRect::RefreshCellsByCount(int refreshCount) {
 void LoopScrollRect::ClearCells() {
     RectTransform* target = RequireContent("ClearCells");
     for (int k = 1; target->childCount() > 0; ++k) {
-        ReturnCell(target->GetChild(target->childCount() - 1), itemTypeEnd - k);
+        if (!ReturnCell(target->GetChild(target->childCount() - 1), itemTypeEnd - k)) {
+            return;
+        }
     }
     itemTypeStart = itemTypeEnd = 0;
     totalCount = 0;
@@ -309,6 +322,9 @@ float LoopScrollRect::NewItemAtEnd() {
     float size = 0.0f;
     for (int i = 0; i < count; ++i) {
         Transform* cell = SpawnCell(itemTypeEnd);
+        if (cell == nullptr) {
+            return 0.0f;
+        }
         size = std::max(size, GetSize(cell));
         ++itemTypeEnd;
         if (totalCount >= 0 && itemTypeEnd >= totalCount) {
@@ -331,6 +347,9 @@ float LoopScrollRect::NewItemAtStart() {
     float size = 0.0f;
     for (int i = 0; i < constraint; ++i) {
         Transform* cell = SpawnCell(itemTypeStart - 1);
+        if (cell == nullptr) {
+            return 0.0f;
+        }
         cell->SetAsFirstSibling();
         --itemTypeStart;
         size = std::max(size, GetSize(cell));
@@ -358,7 +377,9 @@ float LoopScrollRect::DeleteItemAtEnd() {
     for (int i = 0; i < constraint && target->childCount() > 0; ++i) {
         Transform* last = target->GetChild(target->childCount() - 1);
         size = std::max(size, GetSize(last));
-        ReturnCell(last, itemTypeEnd - 1);
+        if (!ReturnCell(last, itemTypeEnd - 1)) {
+            return 0.0f;
+        }
         --itemTypeEnd;
         if (itemTypeEnd % constraint == 0) {
             break;
@@ -384,7 +405,9 @@ float LoopScrollRect::DeleteItemAtStart() {
     for (int i = 0; i < constraint && target->childCount() > 0; ++i) {
         Transform* first = target->GetChild(0);
         size = std::max(size, GetSize(first));
-        ReturnCell(first, itemTypeStart);
+        if (!ReturnCell(first, itemTypeStart)) {
+            return 0.0f;
+        }
         ++itemTypeStart;
     }
     if (!reverseDirection) {
@@ -421,6 +444,9 @@ bool LoopVerticalScrollRect::UpdateItems(const Rect& view, const Rect& box) {
             Repeat([this] { return DeleteItemAtEnd(); },
                    [&](float total) { return view.yMin() > box.yMin() + threshold + total; });
     }
+    if (!StillLive()) {
+        return false; // A binding ended the list.
+    }
     if (view.yMax() > box.yMax()) {
         changed += Repeat([this] { return NewItemAtStart(); },
                           [&](float total) { return view.yMax() > box.yMax() + total; });
@@ -441,6 +467,9 @@ bool LoopHorizontalScrollRect::UpdateItems(const Rect& view, const Rect& box) {
         changed +=
             Repeat([this] { return DeleteItemAtEnd(); },
                    [&](float total) { return view.xMax() < box.xMax() - threshold - total; });
+    }
+    if (!StillLive()) {
+        return false; // A binding ended the list.
     }
     if (view.xMin() < box.xMin()) {
         changed += Repeat([this] { return NewItemAtStart(); },

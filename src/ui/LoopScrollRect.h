@@ -124,13 +124,19 @@ protected:
     /// The grid on the content, when the spacing found one.
     GridLayoutGroup* gridLayout() const { return m_GridLayout.TryGet(); }
 
+protected:
+    /// Whether the list and its content still live after a call out to a script.
+    bool StillLive() const { return !IsDestroyed() && content() != nullptr; }
+
 private:
     RectTransform* RequireContent(const char* operation) const;
     SpawnPool* RequirePool(const char* operation) const;
-    /// Takes a cell for item `index` from the pool, last under the content, and binds it.
+    /// Takes a cell for item `index` from the pool, last under the content, and binds it; null
+    /// when the binding destroyed the list or its content, and the caller stops.
     Transform* SpawnCell(int index);
-    /// Hands a cell back to the pool after telling the script.
-    void ReturnCell(Transform* cell, int index);
+    /// Hands a cell back to the pool after telling the script; false when the script destroyed
+    /// the list or its content, and the caller stops.
+    bool ReturnCell(Transform* cell, int index);
     /// Moves the content by `delta` without the view seeing the cells move.
     void Shift(Vector2 delta);
     void GrowThreshold(float size);

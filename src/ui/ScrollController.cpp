@@ -119,6 +119,10 @@ void ScrollController::PageInit() {
                 itemObject->SetActive(shown);
                 if (shown && itemupdate_callback) {
                     itemupdate_callback(itemObject->transform(), index);
+                    if (!StillLive(page)) {
+                        Object::DestroyImmediate(pageTemplate);
+                        return;
+                    }
                 }
             }
         }
@@ -141,7 +145,11 @@ void ScrollController::MovePagePositionInit(int page) {
     }
 }
 
-void ScrollController::BindPage(GameObject* pageObject, int page) {
+bool ScrollController::StillLive(const GameObject* pageObject) const {
+    return !IsDestroyed() && content && !pageObject->IsDestroyed();
+}
+
+bool ScrollController::BindPage(GameObject* pageObject, int page) {
     Transform* holder = pageObject->transform();
     for (int k = 0; k < page_count; ++k) {
         if (k >= holder->childCount()) {
@@ -153,13 +161,17 @@ void ScrollController::BindPage(GameObject* pageObject, int page) {
         child->gameObject()->SetActive(shown);
         if (shown && itemupdate_callback) {
             itemupdate_callback(child.Get(), index);
+            if (!StillLive(pageObject)) {
+                return false;
+            }
         }
     }
+    return true;
 }
 
-void ScrollController::ChangePageDateAndPosition(int old_page, int new_page) {
+bool ScrollController::ChangePageDateAndPosition(int old_page, int new_page) {
     if (old_page == new_page) {
-        return;
+        return true;
     }
     RequirePages("ChangePageByPageIndex");
     Handle<GameObject> recycled;
@@ -175,7 +187,7 @@ void ScrollController::ChangePageDateAndPosition(int old_page, int new_page) {
     }
     GameObject* page = recycled.TryGet();
     if (!page) {
-        return; // Destroyed by a script: nothing to move or bind.
+        return true; // Destroyed by a script: nothing to move or bind.
     }
     Vector3 at = page->transform()->localPosition();
     page->transform()->SetLocalPosition(
@@ -190,11 +202,11 @@ void ScrollController::ChangePageDateAndPosition(int old_page, int new_page) {
             page->SetActive(true);
         }
         if (new_page != 0) {
-            BindPage(page, standsFor);
-        } else {
-            page->SetActive(false);
+            return BindPage(page, standsFor);
         }
+        page->SetActive(false);
     }
+    return true;
 }
 
 void ScrollController::ChangePageByPageIndex(int new_page, bool b_ani) {
@@ -202,18 +214,27 @@ void ScrollController::ChangePageByPageIndex(int new_page, bool b_ani) {
     if (new_page < old) {
         new_page = std::max(new_page, 0);
         for (int p = old; p > new_page; --p) {
-            ChangePageDateAndPosition(p, p - 1);
+            bool live = ChangePageDateAndPosition(p, p - 1);
             cur_page = p - 1;
+            if (!live) {
+                return;
+            }
         }
     } else if (new_page > old) {
         new_page = std::min(new_page, max_page - 1);
         for (int p = old; p < new_page; ++p) {
-            ChangePageDateAndPosition(p, p + 1);
+            bool live = ChangePageDateAndPosition(p, p + 1);
             cur_page = p + 1;
+            if (!live) {
+                return;
+            }
         }
     }
     if (pagechange_callback) {
         pagechange_callback(new_page, old);
+        if (IsDestroyed()) {
+            return;
+        }
     }
     ChangeScrollNodePos(new_page, b_ani);
 }
@@ -272,7 +293,9 @@ void ScrollController::SetDataList(int count, int _cur_page) {
             pageObject->SetActive(false);
         } else {
             pageObject->SetActive(true);
-            BindPage(pageObject, i + cur_page - 1);
+            if (!BindPage(pageObject, i + cur_page - 1)) {
+                return;
+            }
         }
     }
     if (pagechange_callback) {

@@ -67,10 +67,14 @@ private:
     void PageInit();
     void MovePagePositionInit(int page);
     void CalcMaxPage();
-    void ChangePageDateAndPosition(int old_page, int new_page);
+    /// False when a callback destroyed the pager or what it binds: the caller stops.
+    bool ChangePageDateAndPosition(int old_page, int new_page);
     void ChangeScrollNodePos(int new_page, bool b_ani);
-    /// Binds the existing children of a page object to the items of `page`.
-    void BindPage(GameObject* pageObject, int page);
+    /// Binds the existing children of a page object to the items of `page`; false when a
+    /// callback destroyed the pager, its content or the page.
+    bool BindPage(GameObject* pageObject, int page);
+    /// Whether the pager, its content and a page still live after a call out.
+    bool StillLive(const GameObject* pageObject) const;
     /// The three page objects; an error before they are built.
     void RequirePages(const char* operation) const;
     void SetContentX(float x);

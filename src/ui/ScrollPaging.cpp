@@ -208,6 +208,9 @@ ScrollLoopPage::MoveType ScrollLoopPage::NeedChangePage() {
 void ScrollLoopPage::OnEndDrag() {
     Ref<ScrollLoopPage> keep(this);
     MoveType move = NeedChangePage();
+    if (IsDestroyed()) {
+        return; // The gesture's listener destroyed the pager: nothing to slide.
+    }
     if (move == MoveType::Increment) {
         ++m_curIndex;
     } else if (move == MoveType::Reduce) {

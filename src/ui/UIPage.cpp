@@ -102,6 +102,9 @@ void UIPage::OnClick(int index) {
             TakeLook(btns[i].TryGet(), curBtn.TryGet());
             if (pageChangeEvent) {
                 pageChangeEvent(index, page[i].TryGet());
+                if (IsDestroyed()) {
+                    return; // The listener closed the tabs: the rest is gone with them.
+                }
             }
         } else {
             TakeLook(btns[i].TryGet(), otherBtn.TryGet());

@@ -68,6 +68,9 @@ void UIScrollList::Init(int num) {
         UIScrollListItemData record;
         if (onItemCreate) {
             record.obj = onItemCreate(index);
+            if (IsDestroyed()) {
+                return; // The maker ended the list.
+            }
         } else {
             if (m_objItem.empty()) {
                 throw IndexError("UIScrollList.Init: there is no item template");

@@ -208,6 +208,62 @@ TEST_F(ControlsTest, PressingShrinksAndReleasingOneButtonStopsEveryShrink) {
     EXPECT_LT(b->transform()->localScale().x, 1.0f) << "b was left where its shrink stopped";
 }
 
+// A check or a listener may destroy the group, or the toggle chosen: the choice ends there and
+// the listeners after it hear nothing.
+TEST_F(ControlsTest, AGroupListenerThatDestroysItsGroupOrToggleEndsTheChoice) {
+    enum class Via { Check, Listener };
+    enum class Victim { Group, Object, Toggle };
+    for (Via via : {Via::Check, Via::Listener}) {
+        for (Victim victim : {Victim::Group, Victim::Object, Victim::Toggle}) {
+            SCOPED_TRACE(testing::Message() << int(via) << " " << int(victim));
+            Ref<GameObject> holder = Element("group", canvas->transform());
+            auto* group = holder->AddComponent<UIToggleGroup>();
+            UIToggle* toggles[2];
+            for (int i = 0; i < 2; ++i) {
+                toggles[i] = Control<UIToggle>({60, 60}, {-100.0f + 100.0f * i, 0}, "t");
+                toggles[i]->SetGroup(group);
+            }
+            toggles[0]->SetIsOn(true);
+            int after = 0;
+            auto strike = [&, group](UIToggle* chosen) {
+                if (victim == Victim::Group) {
+                    Object::DestroyImmediate(group);
+                } else if (victim == Victim::Object) {
+                    Object::DestroyImmediate(holder.Get());
+                } else {
+                    Object::DestroyImmediate(chosen->gameObject());
+                }
+            };
+            if (via == Via::Check) {
+                group->RegisterToggleGroupCheckValueChanged([&](UIToggle* t) {
+                    strike(t);
+                    return true;
+                });
+                group->RegisterToggleGroupCheckValueChanged([&](UIToggle*) {
+                    ++after;
+                    return true;
+                });
+            } else {
+                group->RegisterToggleGroupValueChanged(strike);
+            }
+            group->RegisterToggleGroupValueChanged([&](UIToggle*) { ++after; });
+            toggles[1]->SetIsOn(true);
+            Frame();
+            EXPECT_EQ(after, 0);
+            for (UIToggle* toggle : toggles) {
+                if (toggle->IsAlive()) {
+                    Object::DestroyImmediate(toggle->gameObject());
+                }
+            }
+            if (holder->IsAlive()) {
+                Object::DestroyImmediate(holder.Get());
+            }
+            Frame();
+        }
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(ControlsTest, AToggleGroupCanRefuseAChoiceAndTheOldOneComesBack) {
     ListenToSounds();
     Ref<GameObject> holder = Element("group", canvas->transform());

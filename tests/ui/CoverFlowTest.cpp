@@ -68,7 +68,11 @@ protected:
         m_Template->AddComponent<UIImageCell>();
         m_Template->AddComponent<BoxCollider2D>()->SetSize({60, 80});
         m_Template->SetActive(false);
-
+        InputManager::instance();
+        ScreenTouch::instance();
+        BuildFlow();
+    }
+    void BuildFlow() {
         m_Flow = UI("flow", m_Canvas->transform());
         m_Flow->SetActive(false); // Wired before it wakes.
         view = m_Flow->AddComponent<CoverFlowView>();
@@ -85,8 +89,6 @@ protected:
         }
         root->m_numberOfCells = 10;
         m_Flow->SetActive(true);
-        InputManager::instance();
-        ScreenTouch::instance();
         Frame();
         root->RefillCells(false);
         layout->m_maxCells = 5;
@@ -219,6 +221,25 @@ TEST_F(CoverFlowTest, CellsStandInLineShrinkWithDistanceAndTheFrontDrawsLast) {
                 testing::UnorderedElementsAre(1, 9));
     EXPECT_EQ(Pooled(), 5);
     EXPECT_EQ(root->m_CurrentIndex, 0);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(CoverFlowTest, AStripAwayFromItsParentsOriginKeepsItsCellsAroundItself) {
+    m_Flow->transform()->SetLocalPosition({40, -30, 0});
+    view->Relayout(false);
+    Frame();
+    for (int index : {0, 1, 9}) {
+        SCOPED_TRACE(index);
+        ICell* cell = CellOf(index);
+        ASSERT_NE(cell, nullptr);
+        Vector3 local = cell->transform()->localPosition();
+        EXPECT_NEAR(local.x, 45 * cell->FlowIndexOffset(), 1e-4f);
+        EXPECT_NEAR(local.y, 0, 1e-4f);
+    }
+    Vector3 front = CellOf(0)->transform()->position();
+    Vector3 strip = m_Flow->transform()->position();
+    EXPECT_NEAR(front.x, strip.x, 1e-3f);
+    EXPECT_NEAR(front.y, strip.y, 1e-3f);
     EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -409,6 +430,65 @@ TEST_F(CoverFlowTest, DataEditsAndCallbacksThatEndTheView) {
     EXPECT_GE(spawned, 1);
     EXPECT_FALSE(m_Flow->IsAlive());
     Frames(2);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+// A cell callback may destroy the flow, its layout or the cell it is given, at once: the
+// relayout stops, calls nothing more and reads nothing that was destroyed.
+TEST_F(CoverFlowTest, ACellCallbackThatDestroysTheFlowOrItsCellEndsTheLayoutCleanly) {
+    enum class Via { Spawn, Despawn };
+    enum class Victim { Flow, Layout, Cell };
+    struct Case {
+        Via via;
+        Victim victim;
+    };
+    const Case cases[] = {{Via::Spawn, Victim::Flow},     {Via::Spawn, Victim::Layout},
+                          {Via::Spawn, Victim::Cell},     {Via::Despawn, Victim::Flow},
+                          {Via::Despawn, Victim::Layout}, {Via::Despawn, Victim::Cell}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << int(row.via) << " " << int(row.victim));
+        int calls = 0;
+        int callsAfter = 0;
+        bool struck = false;
+        auto strike = [&](GameObject* cell, int) {
+            if (struck) {
+                ++callsAfter;
+                return;
+            }
+            if (++calls < 2) {
+                return;
+            }
+            struck = true;
+            switch (row.victim) {
+            case Victim::Flow:
+                Object::DestroyImmediate(m_Flow.Get());
+                break;
+            case Victim::Layout:
+                Object::DestroyImmediate(layout);
+                break;
+            case Victim::Cell:
+                Object::DestroyImmediate(cell);
+                break;
+            }
+        };
+        if (row.via == Via::Spawn) {
+            root->spawnDelegate = strike;
+        } else {
+            root->despawnDelegate = strike;
+        }
+        layout->CurrentIndex = 5;
+        view->Relayout(false);
+        Frames(2);
+        EXPECT_TRUE(struck);
+        if (row.victim != Victim::Cell) {
+            EXPECT_EQ(callsAfter, 0) << "nothing called after the strike";
+        }
+        if (m_Flow->IsAlive()) {
+            Object::DestroyImmediate(m_Flow.Get());
+        }
+        Frames(1);
+        BuildFlow();
+    }
     EXPECT_THAT(errors, IsEmpty());
 }
 

@@ -416,6 +416,71 @@ TEST_F(LoopScroll, FailuresReachTheCallerAndKeepTheCounters) {
     EXPECT_EQ(content->childCount(), 0);
 }
 
+// A binding may destroy the list, its object or its content at any call: the list stops at
+// once, calls nothing more and reads nothing that was destroyed.
+TEST_F(LoopScroll, ADelegateThatDestroysItsListOrItsContentStopsIt) {
+    enum class When { Fill, Scroll, Clear };
+    enum class Victim { List, Object, Content };
+    for (When when : {When::Fill, When::Scroll, When::Clear}) {
+        for (Victim victim : {Victim::List, Victim::Object, Victim::Content}) {
+            SCOPED_TRACE(testing::Message() << int(when) << " " << int(victim));
+            Build<LoopVerticalScrollRect>({200, 500}, {200, 50}, 100);
+            if (when != When::Fill) {
+                list->RefillCells();
+                Frame();
+            }
+            enum class State { Armed, Struck };
+            State state = State::Armed;
+            int calls = 0;
+            int callsAfter = 0;
+            LoopScrollRect* doomed = list;
+            auto strike = [&] {
+                if (state == State::Struck) {
+                    ++callsAfter;
+                    return;
+                }
+                if (++calls < 2) {
+                    return;
+                }
+                state = State::Struck;
+                switch (victim) {
+                case Victim::List:
+                    Object::DestroyImmediate(doomed);
+                    break;
+                case Victim::Object:
+                    Object::DestroyImmediate(doomed->gameObject());
+                    break;
+                case Victim::Content:
+                    Object::DestroyImmediate(doomed->content()->gameObject());
+                    break;
+                }
+            };
+            list->spawnDelegate = [&](Transform*, int, bool) { strike(); };
+            list->despawnDelegate = [&](Transform*, int) { strike(); };
+            if (when == When::Fill) {
+                EXPECT_NO_THROW(list->RefillCells());
+            } else if (when == When::Scroll) {
+                list->scrollSensitivity = 300;
+                Ref<PointerEventData> wheel = Pointer({100, 100});
+                wheel->scrollDelta = {0, -1};
+                EXPECT_NO_THROW(list->OnScroll(*wheel));
+            } else {
+                EXPECT_NO_THROW(list->ClearCells());
+            }
+            Frame();
+            Frame();
+            EXPECT_EQ(state, State::Struck);
+            EXPECT_EQ(callsAfter, 0) << "nothing called after the strike";
+            if (!view->IsDestroyed()) {
+                Object::DestroyImmediate(view.Get());
+            }
+            Object::DestroyImmediate(poolObject.Get());
+            Frame();
+        }
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(LoopScroll, ADesignerSetsItUpInStoredContent) {
     Ref<GameObject> loaded = ObjectJson::Load<GameObject>(R"({
         "$type": "GameObject", "name": "Stored List",

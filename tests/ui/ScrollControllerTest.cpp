@@ -1,6 +1,7 @@
 #include "UITest.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/canvas/EventData.h"
 #include "engine/scene/ObjectJson.h"
@@ -35,9 +36,15 @@ protected:
         pager->itemupdate_callback = [this](Transform* go, int index) {
             bound.push_back(index);
             go->gameObject()->name = Format("item {}", index);
+            if (onItem) {
+                onItem();
+            }
         };
         pager->pagechange_callback = [this](int now, int old) {
             reports.push_back(Format("{}<-{}", now, old));
+            if (onPage) {
+                onPage();
+            }
         };
         holder->SetActive(true);
     }
@@ -87,6 +94,9 @@ protected:
     ScrollController* pager = nullptr;
     std::vector<int> bound;
     std::vector<std::string> reports;
+    /// Run inside the item and page callbacks, after they note the call.
+    std::function<void()> onItem;
+    std::function<void()> onPage;
 };
 
 TEST_F(Pager, ThreePagesShowFourteenItemsInGridsOfTwoByThree) {
@@ -202,6 +212,74 @@ TEST_F(Pager, WithoutContentOrPagesItSaysSo) {
     EXPECT_EQ(stored->totalCount, 30);
     EXPECT_TRUE(stored->content);
     EXPECT_THROW(stored->SetDataList(30, 1), InvalidOperationError);
+}
+
+// A callback may destroy the pager, its object or its content at any call: the pager stops at
+// once, calls nothing more and reads nothing that was destroyed.
+TEST_F(Pager, ACallbackThatDestroysItsPagerOrItsContentStopsIt) {
+    enum class When { Build, PageChange, SetDataList, PageReport };
+    enum class Victim { Pager, Object, Content };
+    struct Case {
+        When when;
+        Victim victim;
+    };
+    const Case cases[] = {
+        {When::Build, Victim::Pager},       {When::Build, Victim::Object},
+        {When::Build, Victim::Content},     {When::PageChange, Victim::Pager},
+        {When::PageChange, Victim::Object}, {When::PageChange, Victim::Content},
+        {When::SetDataList, Victim::Pager}, {When::SetDataList, Victim::Content},
+        {When::PageReport, Victim::Pager},  {When::PageReport, Victim::Content},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << int(row.when) << " " << int(row.victim));
+        enum class State { Idle, Armed, Struck };
+        State state = row.when == When::Build ? State::Armed : State::Idle;
+        int calls = 0;
+        int callsAfter = 0;
+        auto strike = [&] {
+            if (state == State::Struck) {
+                ++callsAfter;
+            }
+            if (state != State::Armed || ++calls < 2) {
+                return;
+            }
+            state = State::Struck;
+            switch (row.victim) {
+            case Victim::Pager:
+                Object::DestroyImmediate(pager);
+                break;
+            case Victim::Object:
+                Object::DestroyImmediate(holder.Get());
+                break;
+            case Victim::Content:
+                Object::DestroyImmediate(content);
+                break;
+            }
+        };
+        onItem = row.when == When::PageReport ? std::function<void()>() : strike;
+        onPage = strike;
+        Build(2, 3, 14);
+        if (row.when == When::PageChange) {
+            state = State::Armed;
+            pager->ChangePageByPageIndex(2, false);
+        } else if (row.when == When::SetDataList) {
+            state = State::Armed;
+            pager->SetDataList(20, 1);
+        } else if (row.when == When::PageReport) {
+            state = State::Armed;
+            calls = 1;
+            pager->ChangePageByPageIndex(1, true);
+        }
+        EXPECT_EQ(state, State::Struck);
+        EXPECT_EQ(callsAfter, 0) << "nothing called after the strike";
+        Seconds(1);
+        onItem = nullptr;
+        onPage = nullptr;
+        if (!holder->IsDestroyed()) {
+            Object::DestroyImmediate(holder.Get());
+        }
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 } // namespace

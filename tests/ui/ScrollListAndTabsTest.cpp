@@ -76,6 +76,26 @@ TEST_F(ScrollListAndTabs, AScrollListStacksItsViewsAndKeepsTheFirstInPlace) {
     EXPECT_TRUE(Logged("the scroll view component was not found"));
 }
 
+// The item maker may destroy the list, or its object, while the list is being made: making stops.
+TEST_F(ScrollListAndTabs, AnItemMakerThatDestroysItsListStopsIt) {
+    for (bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject);
+        Ref<GameObject> view = Element("List", canvas->transform());
+        auto* list = view->AddComponent<UIScrollList>();
+        int asked = 0;
+        list->onItemCreate = [&](int) -> GameObject* {
+            if (++asked == 2) {
+                Object::DestroyImmediate(wholeObject ? static_cast<Object*>(view.Get())
+                                                     : static_cast<Object*>(list));
+            }
+            return nullptr;
+        };
+        list->Init(5);
+        EXPECT_EQ(asked, 2);
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 /// Three tabs over three pages, with the selected look red on white and the other grey on black.
 class Tabs : public ScrollListAndTabs {
 protected:
@@ -149,6 +169,40 @@ TEST_F(Tabs, AClickOpensOnePageAndSelectsOneTabEvenAgain) {
     EXPECT_THROW(tabs->SetOpenPage(3), IndexError);
     tabs->page.pop_back();
     EXPECT_THROW(tabs->OnClick(0), IndexError) << "a button without its page";
+}
+
+// The listener may close the tabs or their pages while a click is being handled: the click
+// ends with the tabs, and the buttons after the opened one keep their looks.
+TEST_F(Tabs, AListenerThatClosesTheTabsOrAPageEndsTheClickCleanly) {
+    enum class Victim { Object, Tabs, Page };
+    for (Victim victim : {Victim::Object, Victim::Tabs, Victim::Page}) {
+        SCOPED_TRACE(int(victim));
+        pages.clear();
+        opened.clear();
+        Build();
+        tabs->OnClick(1);
+        int heard = 0;
+        UIPage* doomed = tabs;
+        tabs->pageChangeEvent = [&](int, GameObject*) {
+            ++heard;
+            if (victim == Victim::Object) {
+                Object::DestroyImmediate(doomed->gameObject());
+            } else if (victim == Victim::Tabs) {
+                Object::DestroyImmediate(doomed);
+            } else {
+                Object::DestroyImmediate(pages[1].Get());
+            }
+        };
+        tabs->btns[0].TryGet()->onClick();
+        EXPECT_EQ(heard, 1);
+        // The tab after the opened one is the current tab's look until the click goes on.
+        EXPECT_EQ(Back(1), victim == Victim::Page ? Color::grey : Color::red);
+        if (!doomed->IsDestroyed()) {
+            Object::DestroyImmediate(doomed->gameObject());
+        }
+        Frame();
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(Tabs, APaginationButtonKeepsItsSoundNames) {

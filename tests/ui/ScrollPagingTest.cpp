@@ -124,6 +124,64 @@ TEST_F(Paging, ALoopPageTurnsOnlyPastItsDragDistanceAndClampsToItsPages) {
     EXPECT_EQ(pager->m_curIndex, 0);
 }
 
+// A listener may destroy the pager, its object or the list's content from inside the gesture or
+// the page report: the drag ends there, and nothing slides or reports afterwards.
+TEST_F(Paging, AListenerThatDestroysItsPagerOrTheContentEndsTheDragCleanly) {
+    enum class Victim { Pager, Object, Content };
+    enum class When { Gesture, Page };
+    struct Case {
+        When when;
+        Victim victim;
+    };
+    const Case cases[] = {{When::Gesture, Victim::Pager},
+                          {When::Gesture, Victim::Object},
+                          {When::Gesture, Victim::Content},
+                          {When::Page, Victim::Pager},
+                          {When::Page, Victim::Content}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << int(row.when) << " " << int(row.victim));
+        events.clear();
+        Build(ListItemArrangeType::LeftToRight, {600, 300});
+        holder->SetActive(true);
+        Init(5);
+        ScrollLoopPage* pager = AddPager(5);
+        int heard = 0;
+        auto strike = [&, pager] {
+            ++heard;
+            switch (row.victim) {
+            case Victim::Pager:
+                Object::DestroyImmediate(pager);
+                break;
+            case Victim::Object:
+                Object::DestroyImmediate(pager->gameObject());
+                break;
+            case Victim::Content:
+                Object::DestroyImmediate(scroller->content()->gameObject());
+                break;
+            }
+        };
+        if (row.when == When::Gesture) {
+            pager->SetOnGuestureHandlerCallback([&](int) { strike(); });
+        } else {
+            pager->SetOnPageChangedCallback([&](int) { strike(); });
+        }
+        Drag(-200, 0);
+        Seconds(0.5f);
+        if (row.when == When::Gesture && row.victim != Victim::Content) {
+            EXPECT_NEAR(At(0), -200, 0.01f) << "no slide after the pager is gone";
+        }
+        if (scroller->content() != nullptr) {
+            Drag(-200, 0);
+            Seconds(0.5f);
+        }
+        EXPECT_EQ(heard, 1);
+        Object::DestroyImmediate(holder.Get());
+        Object::DestroyImmediate(cell.Get());
+        Frame();
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Paging, ADestroyedLoopPageLeavesTheListsDragActions) {
     Build(ListItemArrangeType::TopToBottom, {300, 400});
     holder->SetActive(true);

@@ -359,9 +359,20 @@ bool CheckError(const char* where) {
 
 const char* AttributeName(GLuint location) {
     static const char* const names[AttributeCount] = {
-        "a_Position",  "a_Normal",    "a_Tangent",       "a_Color",          "a_TexCoord0",
-        "a_TexCoord1", "a_TexCoord2", "a_TexCoord3",     "a_InstanceMatrix", nullptr,
-        nullptr,       nullptr,       "a_InstanceColor",
+        "a_Position",
+        "a_Normal",
+        "a_Tangent",
+        "a_Color",
+        "a_TexCoord0",
+        "a_TexCoord1",
+        "a_TexCoord2",
+        "a_TexCoord3",
+        "a_InstanceMatrix",
+        nullptr,
+        nullptr,
+        nullptr,
+        "a_InstanceColor",
+        "a_InstanceScaleOffset",
     };
     return location < AttributeCount ? names[location] : nullptr;
 }

@@ -87,7 +87,9 @@ enum Attribute : GLuint {
     TexCoord3 = 7,
     InstanceMatrix = 8, ///< Four columns: 8 to 11.
     InstanceColor = 12,
-    AttributeCount = 13,
+    /// A vector per instance from the block's "_ScaleOffset" array.
+    InstanceScaleOffset = 13,
+    AttributeCount = 14,
 };
 /// The attribute's name in shaders: "a_Position", "a_Normal"...
 const char* AttributeName(GLuint location);

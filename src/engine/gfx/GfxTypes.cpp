@@ -6,6 +6,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/Cubemap.h"
+#include "engine/gfx/CullingGroup.h"
 #include "engine/gfx/Gizmos.h"
 #include "engine/gfx/GltfImporter.h"
 #include "engine/gfx/Graphics.h"
@@ -1481,6 +1482,8 @@ void RegisterGfxTypes() {
     registry.Register<SphericalHarmonicsL2>();
     registry.Register<LOD>();
     registry.Register<LODGroup>();
+    registry.Register<BoundingSphere>();
+    registry.Register<CullingGroup>();
     registry.Register<ReflectionProbeMode>();
     registry.Register<ReflectionProbe>();
     registry.Register<Sprite>();

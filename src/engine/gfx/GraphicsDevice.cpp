@@ -513,14 +513,21 @@ GL::RasterState ResolveState(const ShaderPassState& pass, const Sources& sources
     return s;
 }
 
+/// Floats per instance: the matrix, the colour and the scale-offset.
+constexpr size_t kInstanceFloats = 24;
+
 void BindInstances(DeviceState& state, std::span<const Matrix4x4> matrices,
-                   std::span<const Vector4> colors) {
+                   std::span<const Vector4> colors, std::span<const Vector4> scaleOffsets) {
     size_t count = matrices.size();
-    state.instanceData.resize(count * 20);
+    state.instanceData.resize(count * kInstanceFloats);
+    const Vector4 noScaleOffset(1.0f, 1.0f, 0.0f, 0.0f);
     for (size_t i = 0; i < count; ++i) {
-        std::memcpy(&state.instanceData[i * 20], &matrices[i].m00, 64);
+        float* into = &state.instanceData[i * kInstanceFloats];
+        std::memcpy(into, &matrices[i].m00, 64);
         Vector4 color = i < colors.size() ? colors[i] : Vector4::one;
-        std::memcpy(&state.instanceData[i * 20 + 16], &color.x, 16);
+        std::memcpy(into + 16, &color.x, 16);
+        Vector4 scaleOffset = i < scaleOffsets.size() ? scaleOffsets[i] : noScaleOffset;
+        std::memcpy(into + 20, &scaleOffset.x, 16);
     }
     if (state.instanceBuffer == 0) {
         glGenBuffers(1, &state.instanceBuffer);
@@ -535,17 +542,32 @@ void BindInstances(DeviceState& state, std::span<const Matrix4x4> matrices,
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
                         state.instanceData.data());
     }
+    constexpr GLsizei stride = kInstanceFloats * sizeof(float);
     for (GLuint column = 0; column < 4; ++column) {
         GLuint location = GL::InstanceMatrix + column;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, 80,
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(static_cast<size_t>(column) * 16));
         glVertexAttribDivisor(location, 1);
     }
     glEnableVertexAttribArray(GL::InstanceColor);
-    glVertexAttribPointer(GL::InstanceColor, 4, GL_FLOAT, GL_FALSE, 80,
+    glVertexAttribPointer(GL::InstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(64));
     glVertexAttribDivisor(GL::InstanceColor, 1);
+    glEnableVertexAttribArray(GL::InstanceScaleOffset);
+    glVertexAttribPointer(GL::InstanceScaleOffset, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(80));
+    glVertexAttribDivisor(GL::InstanceScaleOffset, 1);
+}
+
+/// The block's per-instance scale-offsets, when it holds an array of them.
+std::span<const Vector4> InstanceScaleOffsets(const PropertySheet* block) {
+    static const int id = Shader::PropertyToID("_ScaleOffset");
+    if (!block) {
+        return {};
+    }
+    const PropertySheet::Value* value = block->Find(id, PropertySheet::Kind::VectorArray);
+    return value ? std::span<const Vector4>(value->vectors) : std::span<const Vector4>();
 }
 
 void UnbindInstances() {
@@ -610,7 +632,8 @@ bool GraphicsDevice::Draw(const DrawRequest& request) {
     bool mirrored = (model.determinant() < 0.0f) != state.invertCulling;
     GL::Apply(ResolveState(pass->state, sources, request.stateOverride, mirrored));
     if (instanced) {
-        BindInstances(state, request.instances, request.instanceColors);
+        BindInstances(state, request.instances, request.instanceColors,
+                      InstanceScaleOffsets(request.block));
         request.mesh->DrawSubMesh(request.submesh, static_cast<int>(request.instances.size()));
         UnbindInstances();
     } else {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/CullingGroup.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GLBackend.h"
 #include "engine/gfx/Graphics.h"
@@ -227,6 +228,7 @@ void RenderContext::Cull(Camera& camera, CullingResults& result) {
     result.visibleLights.clear();
     result.mainLightIndex = -1;
     GeometryUtility::CalculateFrustumPlanes(camera.ViewProjection(), result.frustumPlanes);
+    CullingGroup::CullFor(camera, result.frustumPlanes);
     Vector3 position = camera.transform() ? camera.transform()->position() : Vector3::zero;
     bool counts = camera.cameraType == CameraType::Game;
     const std::vector<Renderer*>& hidden = HiddenByLevels(camera);

@@ -1,6 +1,7 @@
 #include "render/pipeline/CameraRuntimeData.h"
 
 #include "engine/gfx/Camera.h"
+#include "engine/os/SystemInfo.h"
 #include "engine/pipeline/CameraPipelineData.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/reflect/Registry.h"
@@ -68,8 +69,7 @@ void QKMirrorForwardRendererRuntimeData::Describe(
 
 bool QKReflectionForwardRendererRuntimeData::SupportGPUInstance() {
     if (s_SupportGPUInscence < 0) {
-        // Instanced draws are part of the device's baseline (per-instance attributes).
-        s_SupportGPUInscence = 1;
+        s_SupportGPUInscence = SystemInfo::supportsInstancing() ? 1 : 0;
     }
     return s_SupportGPUInscence == 1;
 }

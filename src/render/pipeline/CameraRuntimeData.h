@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "render/pipeline/ReflectionProxyInterfaces.h"
 
 namespace Vantor {
 
@@ -72,7 +73,9 @@ public:
     static inline bool EnableGuassBlurAll = true;
 };
 
-/// On a planar reflection's hidden camera: its blur settings.
+/// On a planar reflection's hidden camera: its blur settings and the proxies it draws. The
+/// three lists belong to the reflection camera, which refills them in place; this only points
+/// at them (null: none).
 class QKReflectionForwardRendererRuntimeData final : public CameraRuntimeDataBase {
 public:
     static void Describe(TypeBuilder<QKReflectionForwardRendererRuntimeData>& type);
@@ -83,6 +86,9 @@ public:
     float GaussMultiplier = 0.4f;
     float GaussMean = 0.0f;
     float GaussStdDev = 0.8f;
+    const CustomGeomtryProxyGroups* SortCustomGeomtryProxyList = nullptr;
+    const ImageProxyGroups* SortImageProxyList = nullptr;
+    const ImageProxyArray* SortRemovableProxyList = nullptr;
     static inline bool EnableBlurAll = true;
     /// -1 until the device is first asked.
     static inline int s_SupportGPUInscence = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/QKMirrorForwardRenderer.h"
+#include "render/pipeline/QKReflectionForwardRenderer.h"
 #include "render/pipeline/QKSceneForwardRenderer.h"
 #include "render/pipeline/QKUIForwardRenderer.h"
 
@@ -35,6 +36,25 @@ std::unique_ptr<ScriptableRenderer> QKUIForwardRendererData::Create() {
 
 std::unique_ptr<ScriptableRenderer> QKMirrorForwardRendererData::Create() {
     return std::make_unique<QKMirrorForwardRenderer>(*this);
+}
+
+std::unique_ptr<ScriptableRenderer> QKReflectionForwardRendererData::Create() {
+    return std::make_unique<QKReflectionForwardRenderer>(*this);
+}
+
+void Describe(TypeBuilder<QKReflectionForwardRendererData::ShaderResources>& type) {
+    using S = QKReflectionForwardRendererData::ShaderResources;
+    const uint32_t f = Stored | Script;
+    type.Field("blitPS", &S::blitPS, f)
+        .Field("samplingPS", &S::samplingPS, f)
+        .Field("fallbackErrorPS", &S::fallbackErrorPS, f)
+        .Field("GuassBlurShader", &S::GuassBlurShader, f)
+        .Constructor<>();
+}
+
+void QKReflectionForwardRendererData::Describe(TypeBuilder<QKReflectionForwardRendererData>& type) {
+    type.Base<ScriptableRendererData>().Field("shaders", &QKReflectionForwardRendererData::shaders,
+                                              Stored | Script);
 }
 
 void Describe(TypeBuilder<StencilStateData>& type) {

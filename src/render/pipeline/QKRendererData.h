@@ -149,7 +149,25 @@ public:
     std::unique_ptr<ScriptableRenderer> Create() override;
 };
 
+/// Makes the renderer of planar reflection cameras, with the shaders its blit, sampling and
+/// blur materials use.
+class QKReflectionForwardRendererData final : public ScriptableRendererData {
+public:
+    struct ShaderResources {
+        Ref<Shader> blitPS;
+        Ref<Shader> samplingPS;
+        Ref<Shader> fallbackErrorPS;
+        Ref<Shader> GuassBlurShader;
+    };
+    static void Describe(TypeBuilder<QKReflectionForwardRendererData>& type);
+
+    ShaderResources shaders;
+
+    std::unique_ptr<ScriptableRenderer> Create() override;
+};
+
 void Describe(TypeBuilder<QKCommonForwardRendererData::ShaderResources>& type);
+void Describe(TypeBuilder<QKReflectionForwardRendererData::ShaderResources>& type);
 void Describe(TypeBuilder<QKUIForwardRendererData::ShaderResources>& type);
 void Describe(TypeBuilder<QKMirrorForwardRendererData::ShaderResources>& type);
 

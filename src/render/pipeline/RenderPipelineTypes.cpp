@@ -170,6 +170,8 @@ void RegisterRenderPipelineTypes() {
     registry.Register<QKUIForwardRendererData>();
     registry.Register<QKMirrorForwardRendererData::ShaderResources>();
     registry.Register<QKMirrorForwardRendererData>();
+    registry.Register<QKReflectionForwardRendererData::ShaderResources>();
+    registry.Register<QKReflectionForwardRendererData>();
     registry.Register<QKGuassBlurTool>();
     registry.Register<QKCameraRenderManager>();
     registry.Register<QKSceneCamera>();

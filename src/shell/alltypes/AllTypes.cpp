@@ -6,6 +6,7 @@
 #include "binding/listeners/BindingListenerTypes.h"
 #include "character/CharacterTypes.h"
 #include "character/battle/BattleTypes.h"
+#include "character/paint/PaintTypes.h"
 #include "content/lua/ContentLuaTypes.h"
 #include "content/remote/RemoteTypes.h"
 #include "content/resources/ResourceTypes.h"
@@ -114,6 +115,7 @@ void RegisterAllTypes() {
     registry.InModule("Interaction", &RegisterInteractionTypes);
     registry.InModule("Presentation", &RegisterPresentationTypes);
     registry.InModule("UI", &RegisterUITypes);
+    registry.InModule("CharacterPaint", &RegisterCharacterPaintTypes);
     registry.InModule("BindingListener", &RegisterBindingListenerTypes);
     registry.InModule("BindingComponent", &RegisterBindingComponentTypes);
     registry.InModule("ServicesSdk", &RegisterServicesSdkTypes);

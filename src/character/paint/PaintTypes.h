@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the touch painting components (and what they stand on).
+void RegisterCharacterPaintTypes();
+
+} // namespace Vantor
