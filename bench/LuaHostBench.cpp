@@ -96,9 +96,11 @@ public:
         Log::SetOutput(nullptr);
     }
 
+    /// A frame and the player's round of work between frames.
     [[gnu::noinline]] void Frame() {
         clock.Advance(1.0 / 60);
         Engine::Step();
+        Engine::Idle(std::chrono::steady_clock::now());
     }
 
     /// The bare loop: each function called in protected mode, as the host calls a behaviour.

@@ -1,6 +1,8 @@
 // vantor-player: the game client, and the way in for script authors and tests.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -319,6 +321,7 @@ int Run(const Options& options) {
 
     int exitCode = 0;
     const auto framePeriod = std::chrono::microseconds(16667);
+    constexpr auto kIdleShare = std::chrono::milliseconds(1);
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         auto frameStart = std::chrono::steady_clock::now();
         if (options.fixedStep > 0.0) {
@@ -328,6 +331,11 @@ int Run(const Options& options) {
         if (driver.IsOpen()) {
             driver.Tick();
         }
+        // What can wait for the time between frames gets a bounded share of it; a run on a
+        // fixed step has no wait, and gives it one round.
+        auto now = std::chrono::steady_clock::now();
+        Engine::Idle(
+            options.fixedStep > 0.0 ? now : std::min(frameStart + framePeriod, now + kIdleShare));
         if (outcome != "running") {
             if (outcome != "done") {
                 std::cerr << outcome << '\n';

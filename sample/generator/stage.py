@@ -191,7 +191,8 @@ def template():
         renderer_object("Plants", mesh("plants"), [material("Leaves", 0.08)]),
         renderer_object("Props", mesh("props"), [material("Wood", 0.25)]),
         renderer_object("LampGlass", mesh("lamp_glass"), [glass], shadows=False),
-        {"$type": "GameObject", "name": "Moonlight", "components": [
+        # Tagged as the main light, which a weather colours and turns.
+        {"$type": "GameObject", "name": "Moonlight", "tag": "MainLight", "components": [
             transform((0, 8, 0), (48, 28, 0)),
             {"$type": "Light", "type": "Directional",
              "color": list(shade(P["cream"], P["slate"], 0.25)), "intensity": 0.9,

@@ -8,6 +8,7 @@ sprite "btn_primary" of the atlas assets/game/art/ui/ui.asset.
 import math
 import random
 
+import moss
 from palette import P, alpha, shade
 from pngkit import Canvas, clamp, vertical
 
@@ -185,6 +186,17 @@ def glow(size=64):
     return c, (0, 0, 0, 0)
 
 
+def dot(size=32):
+    """A badge's red dot with a cream rim."""
+    c = Canvas(size, size)
+    h = size / 2
+    c.circle(h, h + 1, h - 2, alpha(P["ink"], 0.4), soft=2)
+    c.circle(h, h, h - 3, P["cream"])
+    c.circle(h, h, h - 6, vertical(shade(P["rose"], P["cream"], 0.25),
+                                   shade(P["rose"], P["ink"], 0.2), 4, size - 4))
+    return c, (0, 0, 0, 0)
+
+
 def sky_background(w=96, h=192):
     c = Canvas(w, h)
     c.shape(lambda x, y: -1.0, (0, 0, w, h),
@@ -230,6 +242,7 @@ def ui_sprites():
         "icon_star": icon("star"),
         "lock": icon("lock"),
         "glow": glow(),
+        "dot": dot(),
         "bg_sky": sky_background(),
         "bg_screen": screen_background(),
     }
@@ -355,3 +368,4 @@ def write_atlas(folder, sprites, width, write_json, write_bytes):
 def build(write_json, write_bytes):
     write_atlas(UI, ui_sprites(), 512, write_json, write_bytes)
     write_atlas(CHAPTERS, chapter_sprites(), 512, write_json, write_bytes)
+    moss.build(write_atlas, write_json, write_bytes)

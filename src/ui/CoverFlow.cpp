@@ -232,7 +232,10 @@ void ILayout::Place(ICell& cell, int dataCount, bool dragging) {
     }
     cell.SetFlowIndexOffset(offset);
 
-    Vector3 position = Position(offset, cell.Index()) + transform()->localPosition();
+    // The cells are the layout object's children, so their places are already relative to it:
+    // adding its own local position as well would push a strip that is not at its parent's
+    // origin off by that much.
+    Vector3 position = Position(offset, cell.Index());
     Vector3 angles = EulerAngle(offset, cell.Index());
     Vector3 scale = Scale(offset, cell.Index());
     Transform* at = cell.transform();

@@ -51,5 +51,8 @@ fail() {
 [ "$code" -eq 0 ] || fail "the sample did not play through (exit $code)"
 [ ! -e "$work/pictures/failed.png" ] || fail "a picture of a failure was written"
 ls "$work/pictures" | grep -q "^01-" || fail "no pictures"
+# Both chapters were played: the second one, which the second patch brings, and the first.
+ls "$work/pictures" | grep -q -- "-wardrobe.png$" || fail "chapter 2 was not played"
+ls "$work/pictures" | grep -q -- "-choice.png$" || fail "chapter 1 was not played"
 grep -q "\[flow\] .* texts in $locale " "$work/player.log" || fail "the texts were not in $locale"
 echo "pictures in $work/pictures:" $(ls "$work/pictures")

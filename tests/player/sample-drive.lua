@@ -1,6 +1,7 @@
 -- Plays the sample's front end as a player does, by pointer events on its buttons: the patch
--- update, the login panel, the server list and the chapter list, where a locked chapter is
--- tapped and chapter 1 is opened and closed again. Writes a picture of each screen into
+-- update, the login panel, the server list and the chapter list, where chapter 2 is opened
+-- through the guide's hole and closed, a locked chapter is tapped and chapter 1 is opened and
+-- closed again. Writes a picture of each screen into
 -- VANTOR_PICTURES and ends the run there.
 local pictures = os.getenv("VANTOR_PICTURES") or "."
 
@@ -51,7 +52,17 @@ frames(3)
 picture("chapters-entering")
 frames(60)
 picture("chapters")
+-- The second patch brought chapter 2: the guide points at its card, and a press through the
+-- hole opens it; closing it brings the list back.
+await("Guide")
 tap(await("BtnChapter2"))
+await("ScreenChapter2")
+frames(30)
+picture("chapter2")
+tap(await("BtnClose"))
+await("ScreenChapters")
+frames(5)
+tap(await("BtnChapter3"))
 await("Toast")
 frames(20)
 picture("locked")

@@ -21,16 +21,16 @@ local_resources "$resources" "$work/res" agreed
 local_content "$work/source"
 "$here/../../tools/publish-sample" "$pack" "$work/source" "$work/out" >"$work/publish.log" 2>&1 ||
     fail "the sample was not published" publish
-# Version 2 changes a script: its patch carries the main scripts' bundle.
+# Version 3 changes a script: its patch carries the main scripts' bundle.
 cc=$work/source/remote/version/vt/client/pc/1/cc.pkg/cc.json
-sed -i 's/"h5_res_version": "1.0.0_[0-9]*"/"h5_res_version": "1.0.0_2"/' "$cc"
+sed -i 's/"h5_res_version": "1.0.0_[0-9]*"/"h5_res_version": "1.0.0_3"/' "$cc"
 sed -i 's/the front end did not start/the front end could not start/' \
     "$work/source/assets/game/luamain/flow/main.lua"
-"$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 2 --patch \
+"$pack" "$work/source" -o "$work/out" --app-version 1.0.0 --resource-version 3 --patch \
     --patch-locale kr --product vt --project-id 1001 -q >>"$work/publish.log" 2>&1 ||
     fail "the second patch was not published" publish
 list=$work/out/server/1.0.0/kr
-[ -s "$list/0_2.pkg" ] && [ -s "$list/Patches.json.sig" ] || fail "nothing signed was published" publish
+[ -s "$list/0_3.pkg" ] && [ -s "$list/Patches.json.sig" ] || fail "nothing signed was published" publish
 
 # name: a first start in Korean on a data folder of its own, driven to its update's end.
 run() {
@@ -51,12 +51,12 @@ refused() {
     fi
 }
 
-cp "$list/0_2.pkg" "$work/0_2.pkg.signed"
-python3 "$here/flip-byte.py" "$list/0_2.pkg" "the front end could not start"
+cp "$list/0_3.pkg" "$work/0_3.pkg.signed"
+python3 "$here/flip-byte.py" "$list/0_3.pkg" "the front end could not start"
 run flipped
-refused flipped 0_2.pkg "its SHA-256 is not the one"
+refused flipped 0_3.pkg "its SHA-256 is not the one"
 
-cp "$work/0_2.pkg.signed" "$list/0_2.pkg"
+cp "$work/0_3.pkg.signed" "$list/0_3.pkg"
 "$pack" --make-key "$work/stranger.pem" >/dev/null
 openssl pkeyutl -sign -rawin -inkey "$work/stranger.pem" -in "$list/Patches.json" \
     -out "$list/Patches.json.sig"

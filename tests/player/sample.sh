@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the sample's front end headless against a local server, as run.sh publishes it: the
-# application's package at resource version 0 and patch 1 on the content server. A first start
-# in Korean updates (patch 1 comes down and is mounted), logs in on the standalone SDK's panel,
-# takes the first server and reaches the chapter list, where a locked chapter answers with a
+# application's package at resource version 0 and patches 1 and 2 on the content server. A first
+# start in Korean updates (the patches come down and are mounted), logs in on the standalone
+# SDK's panel, takes the first server and reaches the chapter list, where the guide points at the
+# chapter that the second patch brought, which opens and closes, a locked chapter answers with a
 # toast and chapter 1 opens and closes back to the list; a second start fetches no patch again. Then a first start on an English device shows
 # the English texts, and a start that finds no patch list offers a retry, which goes on once the
 # list is back. No run may log an error; the pictures of every screen are kept.
@@ -36,7 +37,7 @@ run() {
         fail "the $1 run logged an error" "$1"
     fi
 }
-patches() { grep -c "^GET /1.0.0/$1/0_1.pkg.* 20[06]$" "$work/serve.log" || true; }
+patches() { grep -c "^GET /1.0.0/$1/0_[0-9]*.pkg.* 20[06]$" "$work/serve.log" || true; }
 
 run korean ko_KR.UTF-8 "$work/kr-data"
 [ "$(patches kr)" -ge 1 ] || fail "the first start fetched no patch" korean

@@ -224,6 +224,25 @@ TEST_F(CoverFlowTest, CellsStandInLineShrinkWithDistanceAndTheFrontDrawsLast) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(CoverFlowTest, AStripAwayFromItsParentsOriginKeepsItsCellsAroundItself) {
+    m_Flow->transform()->SetLocalPosition({40, -30, 0});
+    view->Relayout(false);
+    Frame();
+    for (int index : {0, 1, 9}) {
+        SCOPED_TRACE(index);
+        ICell* cell = CellOf(index);
+        ASSERT_NE(cell, nullptr);
+        Vector3 local = cell->transform()->localPosition();
+        EXPECT_NEAR(local.x, 45 * cell->FlowIndexOffset(), 1e-4f);
+        EXPECT_NEAR(local.y, 0, 1e-4f);
+    }
+    Vector3 front = CellOf(0)->transform()->position();
+    Vector3 strip = m_Flow->transform()->position();
+    EXPECT_NEAR(front.x, strip.x, 1e-3f);
+    EXPECT_NEAR(front.y, strip.y, 1e-3f);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(CoverFlowTest, DragStartsPastTheThresholdAndMovesAtMostTheLargestStep) {
     std::vector<int> clicked;
     view->clickDelegate = [&clicked](int index) { clicked.push_back(index); };

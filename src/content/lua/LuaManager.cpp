@@ -5,6 +5,7 @@
 #include "content/lua/HostServices.h"
 #include "content/lua/LuaBehaviour.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/modules/NativeModules.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
@@ -14,6 +15,7 @@ namespace Vantor {
 
 std::unique_ptr<LuaState> LuaManager::m_LuaEnv;
 Handle<GameObject> LuaManager::m_GameObject;
+int LuaManager::m_IdleHandler = 0;
 Handle<LuaManager> LuaManager::m_Instance;
 Event<void()> LuaManager::update;
 std::vector<Ref<LuaBehaviour>> LuaManager::pendingUpdateBehaviours;
@@ -116,6 +118,8 @@ void LuaManager::Initialize() {
     RegisterNativeModules(*lua);
     AddHostFunctions(*lua);
     m_LuaEnv = std::move(lua);
+    // The collector's steps wait for the time between frames, which the frame itself can't spare.
+    m_IdleHandler = Engine::AddIdleHandler([] { return m_LuaEnv && m_LuaEnv->Tick(); });
 
     Ref<GameObject> host = GameObject::Create("LuaManager");
     m_GameObject = host.Get();
@@ -147,6 +151,10 @@ void LuaManager::Deinitialize() {
     pendingUpdateBehaviours.clear();
     updateBehaviours.clear();
     update.Clear();
+    if (m_IdleHandler != 0) {
+        Engine::RemoveIdleHandler(m_IdleHandler);
+        m_IdleHandler = 0;
+    }
     m_Instance = nullptr;
     if (GameObject* host = m_GameObject.TryGet()) {
         m_GameObject = nullptr;
@@ -320,9 +328,6 @@ void LuaManager::Update() {
         update.RaiseUnguarded();
         FlushPendingUpdateBehaviours();
         UpdateBehaviours(false);
-        if (m_LuaEnv) {
-            m_LuaEnv->Tick();
-        }
     }
     HostServices::RunQueuedFileWrites();
 }

@@ -79,6 +79,7 @@ private:
     static std::unique_ptr<LuaState> m_LuaEnv;
     static Handle<GameObject> m_GameObject;
     static Handle<LuaManager> m_Instance;
+    static int m_IdleHandler; ///< The collector's steps between frames; 0 while none is added.
     // The lists hold the behaviours' memory only until a scan drops them: a destroyed behaviour
     // stays listed until then.
     static std::vector<Ref<LuaBehaviour>> pendingUpdateBehaviours;

@@ -41,10 +41,19 @@ struct StageList {
     int walking = 0;
 };
 
+struct IdleHandler {
+    int id;
+    std::function<bool()> handler;
+    bool removed = false;
+    bool more = false;
+};
+
 struct EngineState {
     HookList hooks[static_cast<int>(Hook::Count)];
     HookList starts;
     StageList stages[static_cast<int>(FrameStage::Count)];
+    std::vector<std::unique_ptr<IdleHandler>> idle;
+    int idleWalking = 0;
     std::vector<std::function<void()>> startupHooks[2];
     std::unordered_map<std::type_index, uint8_t> missingHooks;
     int nextHandlerId = 1;
@@ -161,6 +170,58 @@ void Engine::RemoveStageHandler(int id) {
                 return;
             }
         }
+    }
+}
+
+int Engine::AddIdleHandler(std::function<bool()> handler) {
+    auto& state = State();
+    if (!handler) {
+        throw ArgumentError("an idle handler needs a function");
+    }
+    int id = state.nextHandlerId++;
+    state.idle.push_back(std::make_unique<IdleHandler>(IdleHandler{id, std::move(handler)}));
+    return id;
+}
+
+void Engine::RemoveIdleHandler(int id) {
+    auto& state = State();
+    for (const auto& entry : state.idle) {
+        if (entry->id == id) {
+            // Dropped after the walk: the handler may be the one running.
+            entry->removed = true;
+        }
+    }
+    if (state.idleWalking == 0) {
+        std::erase_if(state.idle, [](const auto& entry) { return entry->removed; });
+    }
+}
+
+void Engine::Idle(std::chrono::steady_clock::time_point deadline) {
+    auto& state = State();
+    ++state.idleWalking;
+    for (bool first = true;; first = false) {
+        bool more = false;
+        for (size_t i = 0; i < state.idle.size(); ++i) {
+            IdleHandler& entry = *state.idle[i];
+            if (entry.removed || (!first && !entry.more)) {
+                continue;
+            }
+            entry.more = false;
+            try {
+                entry.more = entry.handler();
+            } catch (const std::exception& error) {
+                Log::WriteException(error);
+            } catch (...) {
+                Log::Write(LogType::Exception, "unknown exception in an idle handler");
+            }
+            more = more || entry.more;
+        }
+        if (!more || std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+    }
+    if (--state.idleWalking == 0) {
+        std::erase_if(state.idle, [](const auto& entry) { return entry->removed; });
     }
 }
 

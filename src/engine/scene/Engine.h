@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <typeinfo>
 #include <vector>
@@ -41,6 +42,14 @@ public:
     /// Registers a function for a stage; the returned id removes it.
     static int AddStageHandler(FrameStage stage, std::function<void()> handler);
     static void RemoveStageHandler(int id);
+
+    /// Work that can wait for the time between frames, such as a collector's steps: a handler
+    /// does one bounded piece of it and answers whether more is left. The returned id removes it.
+    static int AddIdleHandler(std::function<bool()> handler);
+    static void RemoveIdleHandler(int id);
+    /// Between frames: every idle handler runs once, then those with more left run again, in
+    /// turn, until none has or `deadline` has passed. A deadline already past gives one round.
+    static void Idle(std::chrono::steady_clock::time_point deadline);
 
     /// Static start-up hooks, run by `Start` around the loading of the first scene.
     static void AddStartupHook(StartupPhase phase, std::function<void()> hook);

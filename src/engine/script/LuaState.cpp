@@ -100,7 +100,7 @@ void LuaState::Create() {
         throw ScriptError("out of memory while opening a script state");
     }
     // Incremental steps of 1 KB (2^10) rather than Lua's 8 KB: the collector keeps the same pace
-    // and pause, but the step that `Tick` takes each frame does an eighth of the work.
+    // and pause, but each step that `Tick` takes between frames does an eighth of the work.
     lua_gc(L, LUA_GCINC, 0, 0, 10);
     m_Context = MakeRef<Context>();
     m_Context->L = L;
@@ -420,16 +420,17 @@ int LuaState::SearchModule(lua_State* L) {
 
 // --- Upkeep --------------------------------------------------------------------------------------
 
-void LuaState::Tick() {
+bool LuaState::Tick() {
     lua_State* L = Raw();
     if (L == nullptr || m_BytesAfterCycle == MemoryUsed()) {
-        return;
+        return false;
     }
     if (lua_gc(L, LUA_GCSTEP, 0) != 0) {
         m_BytesAfterCycle = MemoryUsed();
-    } else {
-        m_BytesAfterCycle.reset();
+        return false;
     }
+    m_BytesAfterCycle.reset();
+    return true;
 }
 
 void LuaState::CollectGarbage() {

@@ -113,10 +113,10 @@ public:
     void AddModuleLoader(ModuleBytesLoader loader);
     void AddRawModuleLoader(ModuleRawLoader loader);
 
-    /// Once a frame: collects a step of garbage while a collection cycle is under way or the
+    /// Between frames: collects a step of garbage while a collection cycle is under way or the
     /// state's memory has changed since the last cycle ended; a state that has allocated nothing
-    /// since then has nothing new to find, and is left alone.
-    void Tick();
+    /// since then has nothing new to find, and is left alone. True while the cycle goes on.
+    bool Tick();
     /// A full collection, releasing every object that only unreachable Lua values held.
     void CollectGarbage();
     /// Bytes in use by the state.

@@ -1,5 +1,7 @@
 #include "content/lua/LuaManager.h"
 
+#include <chrono>
+
 #include "LuaHostFixture.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
 
@@ -265,6 +267,20 @@ TEST_F(LuaHostTest, DeinitializeFromAScriptClosesOnceTheCallHasReturned) {
     ASSERT_NE(LuaManager::LuaEnv(), nullptr);
     Frame();
     EXPECT_NE(LuaManager::instance(), nullptr);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LuaHostTest, TheCollectorStepsBetweenFramesNotInThem) {
+    LuaState& lua = *LuaManager::LuaEnv();
+    // Stopped, the collector runs only the host's own steps.
+    Run("collectgarbage('stop') for i = 1, 10000 do local t = {i} end");
+    size_t garbage = lua.MemoryUsed();
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    EXPECT_GE(lua.MemoryUsed(), garbage);
+    Engine::Idle(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    EXPECT_LT(lua.MemoryUsed(), garbage);
     EXPECT_THAT(errors, IsEmpty());
 }
 

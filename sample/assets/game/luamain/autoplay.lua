@@ -3,7 +3,8 @@
 -- these steps in a Lua state of their own, from the first frame on and across restarts of the
 -- game; each helper waits until its work is done (sample/README.md lists the names).
 --   --autoplay-random N   N frames of random touches from the chapter list on
---   --autoplay-soak N     N rounds of list, chapter and back, with ten restarts between them
+--   --autoplay-soak N     N rounds of list, both chapters and back, with ten restarts between
+--                         them
 
 -- Frames for an entrance animation or a camera blend to settle before a picture.
 local SETTLE = 40
@@ -24,12 +25,44 @@ local function any(...)
     end
 end
 
+-- The screens' roots, by what they are called in the scene: the text checker looks at each one
+-- that shows when a picture is taken.
+local SCREENS = {"PrivacyAgreement", "ScreenPatch", "SimpleLoginPanel", "SimpleLoginPanel(Clone)",
+    "ScreenServers", "ScreenChapters", "Guide", "Toast", "ScreenChapter", "ScreenChapter2"}
+
+-- The run-time text checker on every shown screen: any text that overflows its box, shows
+-- nothing, lacks a glyph or is left untranslated fails the run, named with its path.
+local function checkTexts(picture)
+    RunTimeTextExceptionTool.gCollect = true
+    RunTimeTextExceptionTool.gVertical = false
+    RunTimeTextExceptionTool.gSuperUI = false
+    for _, name in ipairs(SCREENS) do
+        if shown(name) then
+            local root = GameObject.Find(name)
+            local before = RunTimeTextExceptionTool.m_exData.Count
+            local answer = RunTimeTextExceptionTool.CheckScreen(root, picture .. "/" .. name, false)
+            local records = RunTimeTextExceptionTool.m_exData
+            local found = {}
+            for i = before, records.Count - 1 do
+                local record = records[i]
+                found[#found + 1] = ("%s %q: %s"):format(record.path, record.str,
+                    RunTimeTextExceptionTool.GetExString(record.exType))
+            end
+            if answer.Item1 ~= 0 and #found > 0 then
+                Autoplay.Fail(("the text checker found on %s: %s"):format(picture,
+                    table.concat(found, "; ")))
+            end
+        end
+    end
+end
+
 -- Pictures only on the first pass; a soak's later passes go by without them.
 local picturing = true
 local function picture(name, settle)
     if picturing then
         Frames(settle or SETTLE)
         Capture(name)
+        checkTexts(name)
     end
 end
 
@@ -124,6 +157,56 @@ local function playChapter(quick)
     WaitShown("ScreenChapters", 30)
 end
 
+-- Chapter 2: the wardrobe (the next outfit brought to the front, two accessories put on, the
+-- effect quality slid down and up again), the walk from dusk into night, the letter with its
+-- link to the second page, the lantern lit, and back to the list. The quick way goes straight
+-- through the walk to the letter.
+local function playChapterTwo(quick)
+    Tap("BtnChapter2")
+    WaitShown("ScreenChapter2", 60)
+    WaitShown("BtnAccessory4", 30)
+    if not quick then
+        picture("wardrobe")
+        Tap("BtnOutfitNext")
+        picture("outfit", 30)
+        Tap("BtnAccessory2")
+        Tap("BtnAccessory3")
+        picture("dressed", 30)
+        -- Low effects: the details and sparkles go at once.
+        local handle = Autoplay.ScreenPointOf("QualityHandle")
+        local track = Autoplay.ScreenPointOf("QualitySlider")
+        -- The handle starts at the high end: its mirror about the track's centre is the low end.
+        Drag(handle, Vector2(math.max(2 * track.x - handle.x, 1), handle.y), 20)
+        WaitUntil("the low quality level", function() return not shown("Sparkles") end, 5)
+        picture("low-effects", 10)
+        Drag(Autoplay.ScreenPointOf("QualityHandle"), Vector2(handle.x, handle.y), 20)
+        WaitShown("Sparkles", 5)
+    end
+    -- The walk: dusk turns to night while the fireflies come out.
+    Tap("BtnWalk")
+    WaitShown("Walk", 10)
+    if not quick then
+        picture("dusk", 20)
+        picture("night", 400)
+    end
+    Tap("BtnShed")
+    WaitShown("Letter", 10)
+    if not quick then
+        picture("letter", 10)
+        -- The underlined link turns the page: a tap on its words, just above the line.
+        WaitShown("underline", 5)
+        Autoplay.TapAt(Autoplay.ScreenPointOf("underline") + Vector2(0, 12))
+        WaitGone("underline", 5)
+        picture("letter-page2", 10)
+    end
+    Tap("BtnRead")
+    WaitShown("Glow", 5)
+    picture("lantern", 80)
+    Tap("BtnBack")
+    WaitGone("ScreenChapter2", 30)
+    WaitShown("ScreenChapters", 30)
+end
+
 -- The heap in use beside the resident set tells a leak from memory that the allocator keeps.
 local CENSUS = "objects %d, bundles %d, textures %d, Lua %.0f KiB, process %.0f KiB (heap %.0f KiB)"
 
@@ -180,6 +263,10 @@ local function soak(rounds)
     local restartAfter = restartRounds(rounds)
     local early, earlyText
     for round = 1, rounds do
+        -- Chapter 2 first: a restarted game shows its badge and guide again, and the guide lets
+        -- only a press on chapter 2 through.
+        playChapterTwo(true)
+        Frames(10)
         playChapter(true)
         Frames(10)
         if round == math.min(EARLY, rounds) then
@@ -213,9 +300,16 @@ if Autoplay.randomFrames > 0 then
     Scatter(Autoplay.randomFrames)
     return
 end
-if shown("BtnChapter2") then
+-- The second update brought chapter 2: its card wears a red dot, and the guide leaves a hole
+-- over it through which alone a press goes.
+WaitShown("Guide", 30)
+picture("guide", 10)
+playChapterTwo(false)
+WaitUntil("the badge to go", function() return not shown("NewDot") end, 5)
+picture("badge-gone", 10)
+if shown("BtnChapter3") then
     -- A locked chapter says so in a toast and stays on the list.
-    Tap("BtnChapter2")
+    Tap("BtnChapter3")
     WaitShown("Toast", 10)
     picture("locked", 20)
 end

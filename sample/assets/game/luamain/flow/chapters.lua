@@ -1,6 +1,8 @@
 -- The chapter list on "ScreenChapters": a recycling list of chapter cards with their pictures
--- from the chapter atlas, which come in one after another. Chapter 1 opens; the others are
--- locked and say so.
+-- from the chapter atlas, which come in one after another. Chapter 1 opens, and chapter 2 once
+-- the update that brings it is installed; the others are locked and say so. A chapter that an
+-- update has just brought wears a red dot until it has been played, and on first sight a guide
+-- darkens the list but for a hole over its card.
 local ui = require("flow.ui")
 
 local chapters = {}
@@ -9,22 +11,52 @@ local chapters = {}
 local ATLAS = "assets/game/art/chapters/chapters.asset"
 local CHAPTERS = {
     {id = 1, picture = "chapter1", open = true},
-    {id = 2, picture = "chapter2", open = false},
+    {id = 2, picture = "chapter2", open = false, module = "chapter2"},
     {id = 3, picture = "chapter3", open = false},
     {id = 4, picture = "chapter4", open = false},
 }
+local GUIDE = "assets/game/ui/guide.template"
 
--- Opens a chapter through the chapter module; `back` runs when it has closed.
-local function openChapter(id, back)
-    local ok, module = pcall(require, "chapter")
+-- The red dot of a chapter that an update brought, by its badge id.
+local function badgeId(chapter)
+    return "flow.chapter." .. chapter.id .. ".new"
+end
+
+-- The guide's name for the card of a chapter.
+local function guideId(chapter)
+    return "flow.chapter." .. chapter.id .. ".card"
+end
+
+-- Chapters whose update has been installed open; those that were so brought stay new (with the
+-- red dot) until played, and the guide points at the first of them once.
+local played = {}
+local guided = false
+local function refreshOpen()
+    for _, chapter in ipairs(CHAPTERS) do
+        if chapter.module then
+            chapter.open = BundleManager.GetLuaCode(chapter.module) ~= ""
+            chapter.new = chapter.open and not played[chapter.id]
+        end
+    end
+end
+
+-- Opens a chapter through its module (the first chapter's `chapter`, which plays it by id, or
+-- its own); `back` runs when it has closed.
+local function openChapter(chapter, back)
+    local ok, module = pcall(require, chapter.module or "chapter")
     if not ok or type(module) ~= "table" or type(module.Open) ~= "function" then
         Logger.LogError("[flow] the chapter module cannot be loaded: " .. tostring(module))
         ui.Toast("flow.chapter.missing")
         return false
     end
-    local opened, failure = pcall(module.Open, id, back)
+    local opened, failure
+    if chapter.module then
+        opened, failure = pcall(module.Open, back)
+    else
+        opened, failure = pcall(module.Open, chapter.id, back)
+    end
     if not opened then
-        Logger.LogError("[flow] chapter " .. id .. " did not open: " .. tostring(failure))
+        Logger.LogError("[flow] chapter " .. chapter.id .. " did not open: " .. tostring(failure))
         ui.Toast("flow.chapter.missing")
         return false
     end
@@ -43,6 +75,12 @@ local function fill(item, index, wired, atlas)
     ui.Text(card, "Play/Label", "flow.chapter.play")
     ui.Find(card, "Lock"):SetActive(not chapter.open)
     ui.Find(card, "Play"):SetActive(chapter.open)
+    local dot = ui.Find(card, "NewDot")
+    dot:GetComponent(RedDotTarget):SetID(badgeId(chapter))
+    dot:SetActive(chapter.new == true)
+    if chapter.new then
+        GuideManager.AddIDGameObject(guideId(chapter), card)
+    end
     local picture = ui.Find(card, "Picture", UIImage)
     local sprite = atlas and atlas:GetSprite(chapter.picture)
     if sprite then
@@ -63,9 +101,42 @@ local function fill(item, index, wired, atlas)
 end
 
 local screen
+local guide -- {screen, close} while the guide shows
+
+local function closeGuide()
+    if guide then
+        guide.close()
+        guide = nil
+    end
+end
+
+-- Darkens the list but for a hole over the card of the first new chapter: only a press inside
+-- the hole goes through, and it closes the guide.
+local function showGuide()
+    local card
+    for _, chapter in ipairs(CHAPTERS) do
+        if chapter.new then
+            card = GuideManager.GetGameObject(guideId(chapter))
+            break
+        end
+    end
+    if guided or not card or card:IsNull() then
+        return
+    end
+    guided = true
+    ui.Open(GUIDE, "Guide", function(made, close)
+        if not made then
+            return
+        end
+        guide = {screen = made, close = close}
+        ui.Find(made, "Hole", HoleImage):SetTarget(card:GetComponent(RectTransform))
+        ui.Text(made, "Hint/Text", "flow.guide.new")
+    end)
+end
 
 -- Shows the list; it stays until the game ends, hidden while a chapter is open.
 function chapters.Show()
+    refreshOpen()
     ui.Open("assets/game/ui/chapters.template", "ScreenChapters", function(made)
         if not made then
             return
@@ -105,6 +176,8 @@ function chapters.Show()
                     return item
                 end)
                 Logger.Log("[flow] the chapter list shows " .. #CHAPTERS .. " chapters")
+                -- The cards come in one by one: the guide waits for the list to settle.
+                ui.NextFrame(showGuide)
             end)
         end
         ResourceManager.LoadAssetAsync("assets/game/ui/chapteritem.template", GameObject,
@@ -134,6 +207,7 @@ function chapters.Tap(index)
         return
     end
     Logger.Log("[flow] chapter " .. chapter.id .. " opens")
+    closeGuide()
     screen:SetActive(false)
     ui.CloseToast()
     ui.Music(false)
@@ -143,8 +217,16 @@ function chapters.Tap(index)
             screen:SetActive(true)
         end
     end
-    local opened = openChapter(chapter.id, function()
+    local opened = openChapter(chapter, function()
         Logger.Log("[flow] chapter " .. chapter.id .. " closed")
+        if chapter.new then
+            played[chapter.id] = true
+            chapter.new = false
+            local dot = RedDotManager.GetGameObject(badgeId(chapter))
+            if dot and not dot:IsNull() then
+                dot:SetActive(false)
+            end
+        end
         back()
     end)
     if not opened then
