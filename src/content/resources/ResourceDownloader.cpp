@@ -238,7 +238,9 @@ ResourceDownloader::RequestHandle* ResourceDownloader::CreateDownloadRequest(std
 
 void ResourceDownloader::UpdatePool(std::vector<Ref<RequestHandle>>& pool, int32_t totalRate) {
     auto running = static_cast<int32_t>(pool.size());
-    int32_t share = running > 0 ? totalRate / running : 0;
+    // A share of 0 would lift the limit: a positive limit below the count still gives each
+    // download at least 1 KB/s.
+    int32_t share = running > 0 && totalRate > 0 ? std::max(totalRate / running, 1) : 0;
     for (size_t i = 0; i < pool.size();) {
         Ref<RequestHandle> req = pool[i];
         if (req->webRequest) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "content/update/CRC32.h"
 #include "content/update/PatchDownload.h"
@@ -315,6 +316,10 @@ void SegmentedDownloader::CreateSegment(int32_t index, int64_t combineFileSize) 
 
 Routine SegmentedDownloader::DoStart() {
     bool started = false;
+    // Whole files that matched every segment checksum and still not the signed digest: the
+    // same bytes failing, retried as a segment is and given up on after as many tries.
+    int digestFailures = 0;
+    m_DigestProblem.clear();
     for (;;) {
         std::string failure;
         try {
@@ -335,6 +340,17 @@ Routine SegmentedDownloader::DoStart() {
         }
         if (failure.empty() && FileLength(m_OutputPath) == m_FileSize) {
             break;
+        }
+        if (!m_DigestProblem.empty()) {
+            std::string problem = std::exchange(m_DigestProblem, std::string());
+            if (++digestFailures >= MAX_FAILURES) {
+                GiveUp(ErrorType::SegmentCRCError, 0, problem);
+                co_return;
+            }
+            ReportError(ErrorType::SegmentCRCError, 0, problem);
+            StopWork();
+            co_await RealSeconds(RetryDelay(digestFailures));
+            continue;
         }
         // The disk failed somewhere (full, or a folder that cannot be made), so the file is not
         // whole: it is not reported finished, and goes on from what is on disk.
@@ -587,7 +603,7 @@ bool SegmentedDownloader::HoldsSignedBytes(const std::string& path) {
     // all go, and the next try fetches the file anew.
     Logger::LogError("[SegmentedDownloader] " + *problem);
     Directory::Delete(SegmentFolder(), true);
-    ReportError(ErrorType::SegmentCRCError, 0, *problem);
+    m_DigestProblem = *problem;
     return false;
 }
 

@@ -143,7 +143,7 @@ private:
     Routine Scheduler();
     Routine SegmentTask(Segment& segment);
     /// Whether the whole file at `path` is what the signed list gives; otherwise it and the
-    /// segments are dropped and the failure reported.
+    /// segments are dropped and why is kept in `m_DigestProblem` for the next try to report.
     bool HoldsSignedBytes(const std::string& path);
     Routine CombineFiles();
     Routine WatchSpeed();
@@ -162,6 +162,7 @@ private:
     int64_t m_FileSize = 0;
     std::string m_OutputPath;
     std::string m_Sha256;
+    std::string m_DigestProblem; ///< Why the last whole file was refused; empty when it was not.
     IListener* m_Listener = nullptr;
     Handle<Object> m_ListenerObject; ///< Set when the listener is an object: tells when it goes.
     bool m_ListenerIsObject = false;

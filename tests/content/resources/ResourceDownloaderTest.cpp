@@ -152,6 +152,34 @@ TEST_F(ResourceDownloaderTest, TheLoadingPoolRunsTenAndThePreloadPoolBesideIt) {
     Downloader::MaxParallelDownloadsForPreload = 4;
 }
 
+// The pool's limit is shared among its running downloads; a positive limit below their count
+// still limits each of them, and only 0 or less means none.
+TEST_F(ResourceDownloaderTest, EveryRunningDownloadGetsItsShareOfTheLimit) {
+    server->AddFault("", ServerFault::Stall(-1));
+    struct Case {
+        int32_t total;
+        int share;
+    };
+    const Case cases[] = {{9, 3}, {2, 1}, {0, 0}, {-5, 0}};
+    Ref<LoadAssetOperation> loads[] = {
+        ResourceManager::LoadAssetAsync(kConfig, "settings", nullptr),
+        ResourceManager::LoadAssetAsync(kUi, "words", nullptr),
+        ResourceManager::LoadAssetAsync(kLuaMain, "main", nullptr),
+    };
+    Engine::Step(); // Sends them; each later frame hands out the shares.
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.total);
+        Downloader::RateLimitForLoadingInKB = row.total;
+        Engine::Step();
+        ASSERT_EQ(Downloader::RunningCount(), 3u);
+        for (const char* bundle : {kConfig, kUi, kLuaMain}) {
+            Downloader::RequestHandle* request = Downloader::CreateDownloadRequest(bundle, 0, true);
+            ASSERT_TRUE(request->isRunning) << bundle;
+            EXPECT_EQ(request->webRequest->downloadHandler()->rateLimitKB(), row.share) << bundle;
+        }
+    }
+}
+
 TEST_F(ResourceDownloaderTest, NoDownloadIsBuiltWithoutAServerHashedNamesOrAKnownBundle) {
     EXPECT_EQ(Downloader::CreateDownloadRequest("assets/none.bundle", 0, true),
               Downloader::RequestHandle::Empty());

@@ -1,8 +1,10 @@
 #include "content/update/SegmentedDownloader.h"
 
 #include "UpdateFixture.h"
+#include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/scene/GameObject.h"
+#include "shell/config/ContentSignature.h"
 
 namespace Vantor::UpdateTests {
 namespace {
@@ -229,6 +231,49 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnBytesThatKeepFailing) {
     }
     // Mended, the same download starts again and finishes.
     faults->Clear();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+}
+
+// Segments that each match their checksums but make a whole file other than the one that was
+// signed are the same bytes failing too: fetched anew on the same waits, then given up on.
+TEST_F(SegmentedDownloaderTest, GivesUpOnAWholeFileThatKeepsFailingItsSignedDigest) {
+    ContentSignature::Configure(Digest::NewSigningKey().publicKeyPem, false);
+    struct Case {
+        const char* name;
+        int64_t size;
+        size_t requestsPerTry;
+    };
+    const Case cases[] = {{"one segment", 1 * kMiB, 1}, {"combined segments", 12 * kMiB, 2}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PublishOnMirrors(row.size);
+        urls.resize(1);
+        listener = {};
+        downloader->SetSha256(Digest::Hex(Digest::Sha256(std::string_view("what was signed"))));
+        size_t before = faults->Count("/m0/big.pkg");
+        ASSERT_TRUE(Start());
+        double startedAt = clock.Now();
+        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }));
+        EXPECT_FALSE(downloader->isDone());
+        EXPECT_GE(clock.Now() - startedAt, 15.0);
+        EXPECT_EQ(faults->Count("/m0/big.pkg") - before, 5 * row.requestsPerTry);
+        ASSERT_EQ(listener.texts.size(), 5u);
+        for (size_t i = 0; i < listener.texts.size(); ++i) {
+            EXPECT_EQ(listener.errors[i], Error::SegmentCRCError);
+            EXPECT_EQ(listener.texts[i],
+                      "big.pkg: refused, its SHA-256 is not the one that the signed list gives");
+        }
+        for (int i = 0; i < 3000; ++i) {
+            Step();
+        }
+        EXPECT_EQ(faults->Count("/m0/big.pkg") - before, 5 * row.requestsPerTry)
+            << "nothing after giving up";
+        EXPECT_FALSE(File::Exists(output));
+    }
+    // With the digest of what is published, the same download finishes.
+    downloader->SetSha256(Digest::Hex(Digest::Sha256(std::string_view(content))));
     ASSERT_TRUE(Start());
     ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
     EXPECT_EQ(Output(), content);

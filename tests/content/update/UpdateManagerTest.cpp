@@ -558,6 +558,18 @@ TEST_F(UpdateManagerTest, APackageThatMatchesItsSegmentsButNotItsSignedDigestNev
     EXPECT_THAT(listener->calls, testing::Not(testing::Contains(HasSubstr("Success:"))));
     EXPECT_FALSE(File::Exists(UpdateManager::PackagesPath + "big.pkg"));
     EXPECT_TRUE(Logged("big.pkg: refused, its SHA-256"));
+    // Refetched a few times, the package is given up on and the run ends with why.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (WebRequest::ActiveCount() == 0) {
+                clock.Advance(0.02);
+            }
+            return listener->calls.back().rfind("CheckPatchesError:", 0) == 0;
+        },
+        400000));
+    EXPECT_EQ(listener->calls.back(), "CheckPatchesError:PackageError:big.pkg: refused, its "
+                                      "SHA-256 is not the one that the signed list gives");
+    EXPECT_EQ(server->RequestCount("/res/1.3.0/kr/big.pkg"), 10u) << "five tries of two segments";
     UpdateManager::StopUpdate();
     AppConfigManager::m_clientCfg.reset();
     AppConfig::Deinitialize();
