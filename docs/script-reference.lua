@@ -31293,8 +31293,8 @@ function UIStaticBlurMask:SetBgImage(image) end
 ---@return GameObject?
 function UIStaticBlurMask:GetGameObject() end
 
----@param arg1 UIStaticBlurMask?
-function UIStaticBlurMask.Update(arg1) end
+---@param self UIStaticBlurMask?
+function UIStaticBlurMask.Update(self) end
 
 function UIStaticBlurMask:Update() end
 

@@ -342,7 +342,7 @@ void UIStaticBlurManager::Describe(TypeBuilder<UIStaticBlurManager>& type) {
 }
 
 namespace {
-void DoNothing(UIStaticBlurMask&) {}
+void DoNothing(UIStaticBlurMask& /*self*/) {}
 } // namespace
 
 void UIStaticBlurMask::Describe(TypeBuilder<UIStaticBlurMask>& type) {
