@@ -153,8 +153,9 @@ TEST_F(StartupTest, ARestartBootsAgainWithNewManagers) {
     Startup::BeforeSceneLoad();
     SceneManager::LoadScene(0);
     Engine::Step();
-    GameObject* oldBridge = SDKProxyManager::go();
-    GameObject* oldManager = AppConfigManager::Manager()->gameObject();
+    // Instance ids, not addresses: a new object may take the freed one's memory.
+    int oldBridge = SDKProxyManager::go()->GetInstanceID();
+    int oldManager = AppConfigManager::Manager()->gameObject()->GetInstanceID();
     AppRuntime::Initialize();
     int focused = 0;
     AppRuntime::On_ApplicationFocus = [&](bool) { ++focused; };
@@ -167,8 +168,8 @@ TEST_F(StartupTest, ARestartBootsAgainWithNewManagers) {
     EXPECT_THAT(loads, ElementsAre("scenes/empty.scene", "scenes/start.scene"));
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 0);
     ASSERT_NE(SDKProxyManager::go(), nullptr);
-    EXPECT_NE(SDKProxyManager::go(), oldBridge);
-    EXPECT_NE(AppConfigManager::Manager()->gameObject(), oldManager);
+    EXPECT_NE(SDKProxyManager::go()->GetInstanceID(), oldBridge);
+    EXPECT_NE(AppConfigManager::Manager()->gameObject()->GetInstanceID(), oldManager);
     EXPECT_FALSE(AppRuntime::On_ApplicationFocus); // Gone with its object.
     Engine::SetFocus(false);
     EXPECT_EQ(focused, 0);

@@ -155,9 +155,10 @@ TEST_F(InputComponents, TheCurrentDatabaseIsEmptyWithoutAnAssetAndReachesTheDriv
     EXPECT_EQ(driver->database.Get(), first);
     EXPECT_EQ(InputDatabase::current(), first);
 
+    int firstId = first->GetInstanceID(); // Its memory may go to the next one.
     Object::DestroyImmediate(first);
     InputDatabase* second = InputDatabase::current();
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->GetInstanceID(), firstId);
     EXPECT_EQ(driver->database.Get(), second); // A database made again is driven too.
     EXPECT_EQ(GameObject::Find("InputController"), driverObject);
 }
