@@ -16,6 +16,8 @@ SAMPLE = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 
 import characters  # noqa: E402
+import lantern  # noqa: E402
+import pond  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import ui  # noqa: E402
@@ -51,6 +53,8 @@ def main():
     characters.build(write_json)
     stage.build(write_json)
     ui.build(write_json, write_bytes)
+    pond.build(write_json, write_bytes)
+    lantern.build(write_json, write_bytes)
     sounds.build(write_bytes)
     total = sum(os.path.getsize(os.path.join(SAMPLE, p)) for p in written)
     print(f"{len(written)} files, {total // 1024} KiB")

@@ -201,7 +201,8 @@ local function playChapterTwo(quick)
     end
     Tap("BtnRead")
     WaitShown("Glow", 5)
-    picture("lantern", 80)
+    -- While the sparks of the lantern's effect still rise.
+    picture("lantern", 30)
     Tap("BtnBack")
     WaitGone("ScreenChapter2", 30)
     WaitShown("ScreenChapters", 30)

@@ -9,11 +9,15 @@
 -- their atlas icons (a tap puts one on or takes it off), and a slider that sets the quality
 -- level, which the details and sparkles on the screen follow at once. "BtnWalk" goes out into
 -- the garden (the stage `chapter2_walk`): dusk turns to night by a timed weather change while
--- the fireflies come out. "BtnShed" goes on to the letter in the shed: a rich text with two
--- icons and an underlined link to its second page; "BtnRead" lights the lantern below it.
+-- the fireflies come out, and the pond reflects its lanterns, Mira and Joon (`chapter2.pond`).
+-- "BtnShed" goes on to the letter in the shed: a rich text with two icons and an underlined
+-- link to its second page; "BtnRead" lights the lantern below it (`chapter2.lantern`: a tween
+-- group with a particle track).
 -- "BtnBack" or "BtnClose" close the chapter.
 local lang = require("flow.lang")
 local ui = require("flow.ui")
+local lantern = require("chapter2.lantern")
+local pond = require("chapter2.pond")
 
 local Chapter2 = {}
 
@@ -33,7 +37,9 @@ local OUTFITS = {
 local ACCESSORIES = { "lantern", "ribbon", "leaf", "bell" }
 -- The walk: its stage, the items it waits for, and the weathers that dusk turns into night by.
 local WALK_STAGE = "chapter2_walk"
-local WALK_ITEMS = { "garden", "camera", "mira", "fireflies" }
+local WALK_ITEMS = { "garden", "camera", "mira", "fireflies", "pond", "joon" }
+-- The characters whom the pond reflects.
+local POND_FIGURES = { "mira", "joon" }
 local DUSK = "assets/game/chapter2/walk/dusk.asset"
 local NIGHT = "assets/game/chapter2/walk/night.asset"
 local NIGHTFALL_SECONDS = 6
@@ -69,6 +75,9 @@ local function Finish(c)
     end
     if c.itemPrefab ~= nil and not c.itemPrefab:IsNull() then
         Object.Destroy(c.itemPrefab)
+    end
+    if c.lantern ~= nil then
+        lantern.Put(c.lantern)
     end
     Release(c)
     if open == c then
@@ -212,6 +221,7 @@ local function Tick(c)
     end
     c.walking = true
     Nightfall(c)
+    pond.Reflect(c.stageId, POND_FIGURES, c.loads)
 end
 
 --- Goes out from the wardrobe into the garden at dusk.
@@ -247,11 +257,12 @@ local function StartLetter(c)
             ShowPage(c, tonumber(args) or 1)
         end
     end
-    -- The glow's own clip fades it in as it shows.
+    -- The lantern's effect plays into the glow's picture as it lights.
     local glow = ui.Find(c.screen, "Letter/Paper/Lantern/Glow")
+    c.lantern = lantern.New(c.loads)
     ui.Button(c.screen, "Letter/BtnRead", nil, function()
         if not glow.activeSelf then
-            glow:SetActive(true)
+            lantern.Light(c.lantern, glow)
             AudioPlayManager.Play(AudioPlayType.UI_SFX, "UI_OPEN_PANEL")
             Logger.Log("[chapter2] the lantern is lit")
         end
