@@ -190,6 +190,42 @@ TEST_F(InteractionTest, ThePlayingSceneDrawsThroughItsCameraWithItsButtonOverIts
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(InteractionTest, AReplayDrawsTheViewBlendingBackOverItsTime) {
+    VANTOR_NEED_DRAWING();
+    Run(kStart);
+    Run("m:PlayInteractable('Door', '', nil); door:EnableCamera(1)");
+    Frames(15);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto knob = [&] {
+        return camera->WorldToScreenPoint(GameObject::Find("Knob")->transform()->position());
+    };
+    auto red = [&](Vector3 point) {
+        return Near(ScreenPixel(static_cast<int>(point.x), static_cast<int>(point.y)), Color::red,
+                    0.05f);
+    };
+    // The mixing camera's left lens looks ahead from three units left: the knob is right of the
+    // middle.
+    const Vector3 mixed = knob();
+    std::string picture = SaveScreenPicture("interactable-scene-mixing-camera");
+    EXPECT_GT(mixed.x, 100.0f) << picture;
+    EXPECT_TRUE(red(mixed)) << picture;
+    // Replayed, the orbit blends back over two seconds: half way the knob is drawn between.
+    Run("door:EnableCamera(0)");
+    Frames(10);
+    const Vector3 between = knob();
+    picture = SaveScreenPicture("interactable-scene-replay-mid-blend");
+    EXPECT_TRUE(red(between)) << picture;
+    EXPECT_LT(between.x, mixed.x - 5.0f) << picture;
+    EXPECT_GT(between.x, 85.0f) << picture;
+    Frames(12);
+    const Vector3 orbit = knob();
+    picture = SaveScreenPicture("interactable-scene-replay-done");
+    EXPECT_NEAR(orbit.x, 80.0f, 0.5f) << picture;
+    EXPECT_TRUE(red(orbit)) << picture;
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(InteractionTest, TheSettingsTablesOutliveTheManagerAndLoopButtonsWithoutValuesDoNothing) {
     Run(kStart);
     Run(R"lua(
