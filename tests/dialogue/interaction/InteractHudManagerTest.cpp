@@ -12,7 +12,8 @@ using testing::IsEmpty;
 
 // A white bubble drawn above the middle of the screen.
 constexpr const char* kBubble = R"({"$type": "GameObject", "name": "Bubble", "layer": 5,
-    "components": [{"$type": "RectTransform", "sizeDelta": [600, 200], "anchoredPosition": [0, 500]},
+    "components": [{"$type": "RectTransform", "sizeDelta": [600, 200],
+                    "anchoredPosition": [0, 500]},
                    {"$type": "Image", "color": [1, 1, 1, 1]},
                    {"$type": "BindableComponent"}, {"$type": "InteractHudBehaviour"}]})";
 

@@ -115,7 +115,8 @@ Ref<GameObject> EffectTemplate(const char* name, Color color) {
                     "vertices": [[-0.5, -0.5, 0], [-0.5, 0.5, 0], [0.5, 0.5, 0], [0.5, -0.5, 0]],
                     "triangles": [0, 1, 2, 0, 2, 3]}}}},
                 {{"$type": "MeshRenderer", "sharedMaterials": [{{"$type": "Material",
-                    "shaderName": "Vantor/Unlit", "colors": {{"_Color": [{}, {}, {}, 1]}}}}]}}]}}]}})",
+                    "shaderName": "Vantor/Unlit",
+                    "colors": {{"_Color": [{}, {}, {}, 1]}}}}]}}]}}]}})",
                name, color.r, color.g, color.b),
         Format("{}.template.json", name));
 }
