@@ -157,6 +157,23 @@ local function playChapter(quick)
     WaitShown("ScreenChapters", 30)
 end
 
+-- The walk's pond reflects its two lanterns (each a post, a frame and a glass, and a halo) and
+-- both characters (Mira with the halo of her lit lantern).
+local function checkPond()
+    local water = GameObject.Find("Water")
+    local system = water and water:GetComponent(ReflectionSystem)
+    if system == nil or system:GetReflectionCamera() == nil then
+        Autoplay.Fail("the pond's water has no reflection")
+        return
+    end
+    local meshes = system:GetReflectionCustomGeomtryProxies().Count
+    local images = system:GetReflectionImageProxies().Count
+    if meshes ~= 8 or images ~= 3 then
+        Autoplay.Fail(("the pond reflects %d meshes and %d images, not 8 and 3"):format(meshes,
+            images))
+    end
+end
+
 -- Chapter 2: the wardrobe (the next outfit brought to the front, two accessories put on, the
 -- effect quality slid down and up again), the walk from dusk into night, the letter with its
 -- link to the second page, the lantern lit, and back to the list. The quick way goes straight
@@ -188,6 +205,7 @@ local function playChapterTwo(quick)
     if not quick then
         picture("dusk", 20)
         picture("night", 400)
+        checkPond()
     end
     Tap("BtnShed")
     WaitShown("Letter", 10)

@@ -78,7 +78,7 @@ function Pond.Reflect(stageId, keys, loads, onReflected)
             return
         end
         local count = Reflect(stageId, keys, figure, halo)
-        Logger.Log("[chapter2] the pond reflects its lanterns and " .. count .. " characters")
+        Logger.Log("[chapter2] the pond reflects its lanterns; characters reflected: " .. count)
         if onReflected ~= nil then
             onReflected(count)
         end
