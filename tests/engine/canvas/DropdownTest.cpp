@@ -223,16 +223,16 @@ TEST_F(Dropdowns, AListenerThatDestroysTheDropdownOrItsContentEndsTheChoice) {
             Settle();
             int struck = 0;
             bool armed = true;
-            Dropdown* target = m_Dropdown;
+            Ref<Dropdown> target(m_Dropdown);     // Held, to ask it afterwards.
             Ref<GameObject> list(target->list()); // Held, to ask it afterwards.
-            m_Dropdown->onValueChanged.Add([&, target](int value) {
+            m_Dropdown->onValueChanged.Add([&](int value) {
                 if (!armed) {
                     return;
                 }
                 ++struck;
                 switch (victim) {
                 case Victim::Dropdown:
-                    Object::DestroyImmediate(target);
+                    Object::DestroyImmediate(target.Get());
                     break;
                 case Victim::Object:
                     Object::DestroyImmediate(m_Object.Get());
@@ -259,7 +259,7 @@ TEST_F(Dropdowns, AListenerThatDestroysTheDropdownOrItsContentEndsTheChoice) {
             case Via::Script: {
                 LuaState lua;
                 lua.Create();
-                lua.SetGlobal("dropdown", target);
+                lua.SetGlobal("dropdown", target.Get());
                 lua.Run("dropdown.value = 2", "dropdown");
                 lua.Close();
                 break;
@@ -286,6 +286,7 @@ TEST_F(Dropdowns, AListenerThatDestroysTheDropdownOrItsContentEndsTheChoice) {
                 EXPECT_EQ(target->value(), 0);
                 EXPECT_FALSE(target->IsExpanded());
                 EXPECT_EQ(m_Canvas->transform()->Find("Blocker"), nullptr);
+                target->onValueChanged.Clear(); // Its listener holds this row's locals.
             } else {
                 EXPECT_FALSE(list->IsAlive()) << "the list goes with its dropdown";
                 EXPECT_EQ(m_Canvas->transform()->Find("Blocker"), nullptr);
