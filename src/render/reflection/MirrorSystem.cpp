@@ -17,8 +17,10 @@ namespace Vantor {
 namespace {
 
 std::vector<MirrorSystem*>& Mirrors() {
-    static std::vector<MirrorSystem*> mirrors;
-    return mirrors;
+    // Never destroyed: a mirror whose memory goes only as the program ends still takes itself
+    // off the list.
+    static auto* mirrors = new std::vector<MirrorSystem*>();
+    return *mirrors;
 }
 
 int MirrorTextureId() {

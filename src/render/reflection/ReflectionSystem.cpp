@@ -22,8 +22,10 @@ namespace Vantor {
 namespace {
 
 std::vector<ReflectionSystem*>& Systems() {
-    static std::vector<ReflectionSystem*> systems;
-    return systems;
+    // Never destroyed: a system whose memory goes only as the program ends (a destroyed object
+    // is freed at the end of its frame, or at exit) still takes itself off the list.
+    static auto* systems = new std::vector<ReflectionSystem*>();
+    return *systems;
 }
 
 int ReflectionMapId() {
