@@ -1,13 +1,13 @@
 // Dress-up parts: the main texture times `_Color` and the vertex colours, with the character's
 // two global shading switches. `_SPE_ON` adds the specular map; `_NORSPE_ON` bends the surface
-// by the bump map (a tangent-space normal, flat where the map is missing or clear) and adds the specular
+// by the bump map (a picture of tangent-space normals; flat where it is missing or clear) and adds the specular
 // map where the surface faces the light. The three maps share one set of texture coordinates,
 // so a combined character's atlases line up. `_Lit` 0 (the default) shades by the bump alone,
 // facing the viewer; `_Lit` 1 lights the part like `Vantor/Lit`, with its shadow and fog.
 #shader "Characters/Part"
 #property _Color color 1 1 1 1 "Colour"
 #property _MainTex texture white "Albedo"
-#property _BumpTex texture bump "Bump map"
+#property _BumpTex texture clear "Bump map"
 #property _SpecularTex texture black "Specular map"
 #property _Glossiness range 0 1 0.3 "Smoothness"
 #property _Lit float 0 "Lit by the scene's lights"
@@ -60,8 +60,9 @@ void main() {
     specular = texture(_SpecularTex, v_UV).rgb;
 #endif
 #ifdef _NORSPE_ON
-    // A combined character's bump atlas is clear where a part brings no map: flat there.
-    vec3 map = texture(_BumpTex, v_UV).xyz;
+    // Bump maps are pictures, read back as the values they store. Clear (no map, or a part
+    // without one in a combined character's atlas) is flat.
+    vec3 map = LinearToSRGB(texture(_BumpTex, v_UV).rgb);
     if (dot(map, map) > 0.01) {
         bump = normalize(map * 2.0 - 1.0);
     }
