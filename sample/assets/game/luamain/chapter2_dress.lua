@@ -37,7 +37,8 @@ local function Assemble(mira, outfit, templates, textures, face)
         if template == nil then
             error("the part " .. row[2] .. " did not load", 0)
         end
-        dress:SetMeshElement(MeshElement(row[1], row[2], template:GetComponent(SkinnedMeshRenderer)))
+        local renderer = template:GetComponent(SkinnedMeshRenderer)
+        dress:SetMeshElement(MeshElement(row[1], row[2], renderer))
     end
     for _, row in ipairs(PICTURES) do
         local texture = textures[row[1]]
