@@ -162,7 +162,7 @@ TEST_F(Models, AStoredMeshKeepsItsTrianglesBonesBindPosesAndBlendShapes) {
     std::vector<MeshBlendShape> falling = {shaped->GetBlendShapes()[0]};
     std::swap(falling[0].frames[0], falling[0].frames[1]);
     EXPECT_THROW(shaped->SetBlendShapes(falling), ArgumentError); // Found while adding.
-    EXPECT_EQ(shaped->blendShapeCount(), 1); // Kept both times.
+    EXPECT_EQ(shaped->blendShapeCount(), 1);                      // Kept both times.
     EXPECT_EQ(shaped->GetBlendShapeFrameWeight(0, 1), 100.0f);
 
     // Bind poses are 16 numbers column by column; an index past the vertices is bad content.
