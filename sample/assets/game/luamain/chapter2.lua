@@ -54,6 +54,19 @@ local function Release(c)
     c.loads = {}
 end
 
+-- Leaves the walk's weather behind: the blend into night stops, the sky goes and the fog and
+-- weather lighting are switched off again, as the rest of the game has them.
+local function ClearWeather(c)
+    if c.weather == nil then
+        return
+    end
+    RenderingPipelineGlobals.ChangeWeather(c.weather, 0)
+    c.weather:Destory()
+    c.weather = nil
+    Shader.DisableKeyword("_ENABLE_WEATHER_LIGHTING")
+    Shader.EnableKeyword("ZQ_DISABLE_FOG")
+end
+
 local function Finish(c)
     if c.finished then
         return
@@ -64,6 +77,7 @@ local function Finish(c)
         StageManager.Delete(c.stageId)
         c.stageId = -1
     end
+    ClearWeather(c)
     if c.screen ~= nil and not c.screen:IsNull() then
         Object.Destroy(c.screen)
     end
@@ -172,6 +186,15 @@ local function StartWardrobe(c)
     end)
 end
 
+-- The top bar's hint follows the page: the wardrobe's, the walk's, the letter's.
+local function ShowHint(c, key)
+    local hint = ui.Find(c.screen, "TopBar/Hint", UIText)
+    if hint then
+        hint.TextKey = key
+        hint:UpdateTextKey(false)
+    end
+end
+
 -- The walk ------------------------------------------------------------------------------------
 
 local function Nightfall(c)
@@ -185,6 +208,7 @@ local function Nightfall(c)
             Logger.LogError("[chapter2] the walk's weathers did not load")
             return
         end
+        c.weather = dusk
         RenderingPipelineGlobals.ChangeWeather(dusk, 0)
         RenderingPipelineGlobals.ChangeWeather(night, NIGHTFALL_SECONDS)
         Logger.Log("[chapter2] dusk turns to night")
@@ -238,6 +262,7 @@ function Chapter2.Walk()
     ui.Find(c.screen, "Wardrobe"):SetActive(false)
     ui.Find(c.screen, "Background"):SetActive(false)
     ui.Find(c.screen, "Walk"):SetActive(true)
+    ShowHint(c, "chapter2.hint.walk")
     Logger.Log("[chapter2] the walk begins")
 end
 
@@ -337,10 +362,12 @@ function Chapter2.ShowLetter()
         StageManager.Delete(c.stageId)
         c.stageId = -1
     end
+    ClearWeather(c)
     ui.Find(c.screen, "Wardrobe"):SetActive(false)
     ui.Find(c.screen, "Walk"):SetActive(false)
     ui.Find(c.screen, "Background"):SetActive(true)
     ui.Find(c.screen, "Letter"):SetActive(true)
+    ShowHint(c, "chapter2.hint.letter")
     ShowPage(c, 1)
     Logger.Log("[chapter2] the letter opens")
 end
