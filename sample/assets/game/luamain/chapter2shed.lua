@@ -129,7 +129,8 @@ local function Start(v)
     v.onAnswer = function(answer) Answered(v, answer) end
     v.lanternData:AddIntListener("Option", v.onAnswer)
 
-    ui.Find(v.shed, "Mirror/MirrorGlass", MirrorSystem):ChangeMainCamera(camera:GetComponent(Camera))
+    local mirror = ui.Find(v.shed, "Mirror/MirrorGlass", MirrorSystem)
+    mirror:ChangeMainCamera(camera:GetComponent(Camera))
     v.manager:PlayInteractable(ROOM, "", nil)
     ui.Button(v.page, "BtnLetter", nil, function() v.onLetter() end)
     PlayFilm(v)
