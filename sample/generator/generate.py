@@ -21,6 +21,7 @@ import shed  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import ui  # noqa: E402
+import wardrobe  # noqa: E402
 
 written = []
 
@@ -55,6 +56,7 @@ def main():
     ui.build(write_json, write_bytes)
     sounds.build(write_bytes)
     shed.build(write_json, write_bytes)
+    wardrobe.build(write_json, write_bytes)
     total = sum(os.path.getsize(os.path.join(SAMPLE, p)) for p in written)
     print(f"{len(written)} files, {total // 1024} KiB")
 
