@@ -196,6 +196,27 @@ local function playChapter(quick)
     WaitShown("ScreenChapters", 30)
 end
 
+-- The shed: the film on its wall until it hides, a tap on the lantern, the talk in bubbles over
+-- Mira and the question; "Light it", then, asked again, "The mirror", which shows Mira.
+local function playShed()
+    picture("shed", 20)
+    WaitGone("Film", 20)
+    picture("shed-film-over", 10)
+    Tap("BtnLantern")
+    WaitShown("TalkBubble", 10)
+    picture("shed-talk", 10)
+    WaitShown("BtnAnswerLight", 20)
+    picture("shed-question", 10)
+    Tap("BtnAnswerLight")
+    WaitGone("BtnAnswerLight", 10)
+    picture("shed-lit", 30)
+    Tap("BtnLantern")
+    WaitShown("BtnAnswerMirror", 20)
+    Tap("BtnAnswerMirror")
+    WaitGone("BtnAnswerMirror", 10)
+    picture("shed-mirror", 80)
+end
+
 -- Chapter 2: the wardrobe (the next outfit brought to the front, two accessories put on, the
 -- effect quality slid down and up again), the walk from dusk into night, the letter with its
 -- link to the second page, the lantern lit, and back to the list. The quick way goes straight
@@ -229,6 +250,11 @@ local function playChapterTwo(quick)
         picture("night", 400)
     end
     Tap("BtnShed")
+    WaitShown("BtnLetter", 30)
+    if not quick then
+        playShed()
+    end
+    Tap("BtnLetter")
     WaitShown("Letter", 10)
     if not quick then
         picture("letter", 10)

@@ -9,10 +9,12 @@
 -- their atlas icons (a tap puts one on or takes it off), and a slider that sets the quality
 -- level, which the details and sparkles on the screen follow at once. "BtnWalk" goes out into
 -- the garden (the stage `chapter2_walk`): dusk turns to night by a timed weather change while
--- the fireflies come out. "BtnShed" goes on to the letter in the shed: a rich text with two
--- icons and an underlined link to its second page; "BtnRead" lights the lantern below it.
+-- the fireflies come out. "BtnShed" goes into the shed (chapter2shed.lua: its lantern, its
+-- bubbles, its film and its mirror), whose "BtnLetter" goes on to the letter: a rich text with
+-- two icons and an underlined link to its second page; "BtnRead" lights the lantern below it.
 -- "BtnBack" or "BtnClose" close the chapter.
 local lang = require("flow.lang")
+local shed = require("chapter2shed")
 local ui = require("flow.ui")
 
 local Chapter2 = {}
@@ -73,6 +75,7 @@ local function Finish(c)
     end
     c.finished = true
     LuaManager.update:Remove(c.tick)
+    shed.Leave()
     if c.stageId ~= -1 then
         StageManager.Delete(c.stageId)
         c.stageId = -1
@@ -305,7 +308,7 @@ local function ShowScreen(c, template, item)
     c.itemPrefab.name = "AccessoryItem"
     c.itemPrefab:SetActive(false)
     ui.Button(c.screen, "BtnClose", nil, function() Chapter2.Close() end)
-    ui.Button(c.screen, "Walk/BtnShed", nil, function() Chapter2.ShowLetter() end)
+    ui.Button(c.screen, "Walk/BtnShed", nil, function() Chapter2.EnterShed() end)
     StartWardrobe(c)
     StartLetter(c)
     Logger.Log("[chapter2] the wardrobe shows " .. #OUTFITS .. " outfits")
@@ -352,12 +355,23 @@ function Chapter2.Open(onClosed)
     end)
 end
 
---- Goes on from the walk to the letter in the shed.
+--- Goes on from the walk into the shed (chapter2shed.lua), which stands in the walk's stage.
+function Chapter2.EnterShed()
+    local c = open
+    if c == nil or c.screen == nil or c.stageId == -1 or shed.IsOpen() then
+        return
+    end
+    ui.Find(c.screen, "Walk"):SetActive(false)
+    shed.Enter(c.screen, c.stageId, function() Chapter2.ShowLetter() end)
+end
+
+--- Goes on to Joon's letter, found in the shed.
 function Chapter2.ShowLetter()
     local c = open
     if c == nil or c.screen == nil then
         return
     end
+    shed.Leave()
     if c.stageId ~= -1 then
         StageManager.Delete(c.stageId)
         c.stageId = -1
