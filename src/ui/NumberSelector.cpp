@@ -79,6 +79,9 @@ bool NumberSelector::SetCurNumber(int number) {
         input->SetTextWithoutNotify(Vantor::ToString(number));
     }
     onNumberChanged(number, previous);
+    if (IsDestroyed()) { // A listener may have destroyed it: its buttons are left alone.
+        return true;
+    }
     SetButtonStatus();
     return true;
 }
@@ -89,6 +92,9 @@ bool NumberSelector::SetMaxNumber(int number) {
     }
     if (number < curNumber) {
         SetCurNumber(number);
+        if (IsDestroyed()) {
+            return false;
+        }
     }
     maxNumber = number;
     return true;
@@ -100,6 +106,9 @@ bool NumberSelector::SetMinNumber(int number) {
     }
     if (curNumber < number) {
         SetCurNumber(number);
+        if (IsDestroyed()) {
+            return false;
+        }
     }
     minNumber = number;
     return true;
@@ -114,12 +123,16 @@ bool NumberSelector::SetStepNumber(int number) {
 }
 
 bool NumberSelector::SetNumberInfo(int min, int max, int cur, int step) {
-    // Each step keeps its effect when a later one fails.
+    // Each step keeps its effect when a later one fails. A listener of the number may destroy
+    // the selector: the steps after that one are not taken.
     if (max < minNumber) {
         return false;
     }
     if (max < curNumber) {
         SetCurNumber(max);
+        if (IsDestroyed()) {
+            return false;
+        }
     }
     maxNumber = max;
     if (min < 0 || max < min) {
@@ -127,9 +140,12 @@ bool NumberSelector::SetNumberInfo(int min, int max, int cur, int step) {
     }
     if (curNumber < min) {
         SetCurNumber(min);
+        if (IsDestroyed()) {
+            return false;
+        }
     }
     minNumber = min;
-    if (!SetCurNumber(cur)) {
+    if (!SetCurNumber(cur) || IsDestroyed()) {
         return false;
     }
     if (step <= 0) {

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/LuaState.h"
 #include "stage/input/InputManager.h"
 #include "stage/input/ScreenTouch.h"
 #include "ui/NumberSelector.h"
@@ -30,6 +31,10 @@ protected:
         canvas->gameObject()->AddComponent<GraphicRaycaster>();
         InputManager::instance();
         ScreenTouch::instance();
+        MakeSelector();
+    }
+
+    void MakeSelector() {
         Ref<GameObject> object = Box("Selector", {300, 60}, {0, 0}, false);
         left = Box("Left", {50, 50}, {-100, 0});
         right = Box("Right", {50, 50}, {100, 0});
@@ -47,6 +52,7 @@ protected:
         selector->onNumberChanged.Add(
             [this](int now, int before) { heard.push_back(Format("{}<-{}", now, before)); });
         object->SetActive(true);
+        owner = object.Get();
         Frame();
     }
 
@@ -88,6 +94,7 @@ protected:
     Canvas* canvas = nullptr;
     QueuedInputSource m_Input;
     NumberSelector* selector = nullptr;
+    GameObject* owner = nullptr;
     GameObject* left = nullptr;
     GameObject* right = nullptr;
     GameObject* min = nullptr;
@@ -168,6 +175,109 @@ TEST_F(NumberSelectorTest, BoundsFollowTheirStatedOrder) {
     EXPECT_TRUE(selector->SetStepNumber(2147483647));
     selector->SetButtonStatus();
     EXPECT_FALSE(right->GetComponent<Button>()->interactable());
+}
+
+// A listener of the number may destroy the selector, its object, its field or the button pressed,
+// whichever way the number changed: the change ends there, and neither the buttons nor the field
+// are touched afterwards.
+TEST_F(NumberSelectorTest, AListenerThatDestroysItsSelectorOrItsContentEndsTheChange) {
+    enum class Via { Click, Hold, Typing, Script };
+    enum class Victim { Selector, Object, Field, Button };
+    struct Look {
+        bool left, right, min, max;
+        std::string text;
+        bool operator==(const Look&) const = default;
+    };
+    auto look = [this] {
+        auto on = [](GameObject* object) {
+            auto* button = object->IsAlive() ? object->GetComponent<Button>() : nullptr;
+            return button && button->interactable();
+        };
+        auto* input = field->IsAlive() ? field->GetComponent<InputField>() : nullptr;
+        return Look{on(left), on(right), on(min), on(max), input ? input->text() : "-"};
+    };
+    for (GameObject* part : {owner, left, right, min, max, field}) {
+        Object::DestroyImmediate(part);
+    }
+    for (Via via : {Via::Click, Via::Hold, Via::Typing, Via::Script}) {
+        for (Victim victim : {Victim::Selector, Victim::Object, Victim::Field, Victim::Button}) {
+            SCOPED_TRACE(testing::Message() << int(via) << " " << int(victim));
+            MakeSelector();
+            std::vector<Ref<GameObject>> parts{owner, left, right, min, max, field};
+            ASSERT_TRUE(selector->SetNumberInfo(1, 20, 10, 1));
+            int struck = 0;
+            Look then;
+            NumberSelector* target = selector;
+            selector->onNumberChanged.Add([&, target](int, int) {
+                ++struck;
+                switch (victim) {
+                case Victim::Selector:
+                    Object::DestroyImmediate(target);
+                    break;
+                case Victim::Object:
+                    Object::DestroyImmediate(owner);
+                    break;
+                case Victim::Field:
+                    Object::DestroyImmediate(field);
+                    break;
+                case Victim::Button:
+                    Object::DestroyImmediate(right);
+                    break;
+                }
+                then = look();
+            });
+            switch (via) {
+            case Via::Click:
+                Tap(right);
+                break;
+            case Via::Hold:
+                Touch(TouchPhase::Began, ScreenAt(right));
+                for (int i = 0; i < 60 * 2; ++i) {
+                    Touch(TouchPhase::Stationary, ScreenAt(right));
+                }
+                Touch(TouchPhase::Ended, ScreenAt(right));
+                InputManager::ResetVirtualTouch();
+                Frame();
+                break;
+            case Via::Typing: {
+                auto* input = field->GetComponent<InputField>();
+                input->ActivateInputField();
+                input->Append("20\n");
+                break;
+            }
+            case Via::Script: {
+                // The maximum pulls the number down first, then the number is set again.
+                LuaState lua;
+                lua.Create();
+                lua.SetGlobal("selector", target);
+                auto done = lua.Run("return selector:SetNumberInfo(1, 5, 3, 1)", "selector");
+                ASSERT_EQ(done.size(), 1u);
+                bool alive = victim != Victim::Selector && victim != Victim::Object;
+                EXPECT_EQ(done[0].ToString(), alive ? "true" : "false")
+                    << "a selector destroyed during the change does not finish it";
+                lua.Close();
+                break;
+            }
+            }
+            Frame();
+            bool gone = victim == Victim::Selector || victim == Victim::Object;
+            if (gone) {
+                EXPECT_EQ(struck, 1);
+                Look now = look();
+                EXPECT_TRUE(now == then) << "buttons " << now.left << now.right << now.min
+                                         << now.max << " field " << now.text;
+            } else {
+                EXPECT_GE(struck, 1) << "a selector that lives goes on changing";
+            }
+            for (const Ref<GameObject>& part : parts) {
+                if (part->IsAlive()) {
+                    Object::DestroyImmediate(part.Get());
+                }
+            }
+            Frame();
+        }
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 } // namespace

@@ -119,8 +119,11 @@ void ParticleSystemBindInstantiate::LateUpdate() {
         m_Instances.resize(m_Particles.size());
     }
     int count = system->GetParticles(m_Particles);
+    // A system that simulates in world space keeps its particles' places and turns in world
+    // space already: taken as local to the system, they would be moved by its pose a second time.
+    const bool world = system->main()->simulationSpace == ParticleSystemSimulationSpace::World;
     Transform* frame = system->transform();
-    Quaternion frameRotation = frame->rotation();
+    Quaternion frameRotation = world ? Quaternion::identity : frame->rotation();
     for (int i = 0; i < count; ++i) {
         const Particle& particle = m_Particles[static_cast<size_t>(i)];
         Instance& slot = m_Instances[static_cast<size_t>(i)];
@@ -136,7 +139,8 @@ void ParticleSystemBindInstantiate::LateUpdate() {
             continue;
         }
         Transform* place = bound->transform();
-        place->SetPositionAndRotation(frame->TransformPoint(particle.position),
+        place->SetPositionAndRotation(world ? particle.position
+                                            : frame->TransformPoint(particle.position),
                                       frameRotation * Quaternion::Euler(particle.rotation3D));
         place->SetLocalScale(particle.GetCurrentSize3D(system));
         if (m_EnableColorToMaterial) {

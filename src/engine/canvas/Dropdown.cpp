@@ -137,7 +137,13 @@ void Dropdown::Set(int value, bool sendCallback) {
     m_Value = value;
     RefreshShownValue();
     if (sendCallback) {
+        bool wasExpanded = IsExpanded();
         onValueChanged(m_Value);
+        if (wasExpanded && !IsExpanded() && !IsDestroyed()) {
+            // A listener destroyed the open list: its blocker would swallow the next click.
+            ImmediateDestroyDropdownList();
+            DestroyBlocker();
+        }
     }
 }
 

@@ -201,19 +201,25 @@ void LineStrip::Add(std::span<const Vector3> points, std::span<const float> alon
     float total = std::max(m_Along.back(), 1e-6f);
     int base = static_cast<int>(vertices.size());
     for (size_t i = 0; i < count; ++i) {
-        Vector3 previous = points[i > 0 ? i - 1 : i];
-        Vector3 next = points[i + 1 < count ? i + 1 : i];
-        Vector3 tangent = (next - previous).normalized();
         Vector3 normal = style.alignment == LineAlignment::View
                              ? (style.eye - points[i]).normalized()
                              : style.facing;
-        Vector3 side = Vector3::Cross(tangent, normal).normalized();
+        // A corner turns half way between its two sides and is mitred, so that both sides keep
+        // their width up to it; a very sharp corner is cut off at four half widths.
+        Vector3 in = (points[i] - points[i > 0 ? i - 1 : i]).normalized();
+        Vector3 out = (points[i + 1 < count ? i + 1 : i] - points[i]).normalized();
+        Vector3 first = in == Vector3::zero ? out : in;
+        Vector3 turn = (in + out).normalized();
+        // Where the line doubles back on itself there is no half way: it keeps its first side.
+        Vector3 side = Vector3::Cross(turn == Vector3::zero ? first : turn, normal).normalized();
+        Vector3 sideIn = Vector3::Cross(first, normal).normalized();
+        float miter = 1.0f / std::max(Vector3::Dot(side, sideIn), 0.25f);
         float t = i < along.size() ? along[i] : m_Along[i] / total;
         if (!std::isfinite(t)) {
             t = 0.0f;
         }
         float width = (style.width ? style.width->Evaluate(t) : 1.0f) * style.widthMultiplier;
-        float half = std::isfinite(width) ? width * 0.5f : 0.0f;
+        float half = std::isfinite(width) ? width * 0.5f * miter : 0.0f;
         vertices.push_back(points[i] - side * half);
         vertices.push_back(points[i] + side * half);
         float u = style.textureMode == LineTextureMode::Tile

@@ -52,7 +52,12 @@ void SceneTimer::Refresh(float frequency) {
     playTime += frequency;
     // A step that is not positive would never use the time up.
     while (UpdateTime > 0.0f && playTime > UpdateTime) {
-        playTime -= UpdateTime;
+        // A step too small to lower the time held (or a time without end) would never use it up.
+        float rest = playTime - UpdateTime;
+        if (!(rest < playTime)) {
+            break;
+        }
+        playTime = rest;
         if (!isPause) {
             ++frame;
             if (UpdateFrame) {

@@ -68,6 +68,17 @@ TEST_F(BindableObjectTest, IdsComeFromOneCounterAndThePoolHandsObjectsBack) {
     EXPECT_EQ(BindableObject::New()->id, 7); // The pool was empty again.
 }
 
+TEST_F(BindableObjectTest, DeleteLeavesTheRegistryUnderTheIdItWasHandedOutWith) {
+    BindableObject* edited = BindableObject::New();
+    BindableObject* other = BindableObject::New();
+    edited->id = other->id; // Scripts may write the field.
+    edited->Delete();
+    EXPECT_THAT(BindableObject::allBindableObjects(), ElementsAre(other));
+    other->Delete();
+    EXPECT_THAT(BindableObject::allBindableObjects(), IsEmpty());
+    EXPECT_EQ(BindableObject::allCount(), 0);
+}
+
 TEST_F(BindableObjectTest, TheStandInForDeletedObjectsTakesNoId) {
     BindableObject* standIn = BindableObject::Deleted();
     EXPECT_EQ(standIn->id, -1);

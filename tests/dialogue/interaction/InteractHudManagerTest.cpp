@@ -3,13 +3,18 @@
 
 #include "InteractionFixture.h"
 
+#include "support/gfx/DrawingTest.h"
+
 namespace Vantor::ResourceTests {
 namespace {
 
 using testing::IsEmpty;
 
+// A white bubble drawn above the middle of the screen.
 constexpr const char* kBubble = R"({"$type": "GameObject", "name": "Bubble", "layer": 5,
-    "components": [{"$type": "RectTransform", "sizeDelta": [300, 80]},
+    "components": [{"$type": "RectTransform", "sizeDelta": [600, 200],
+                    "anchoredPosition": [0, 500]},
+                   {"$type": "Image", "color": [1, 1, 1, 1]},
                    {"$type": "BindableComponent"}, {"$type": "InteractHudBehaviour"}]})";
 
 class InteractHudTest : public InteractionTest {
@@ -208,6 +213,35 @@ TEST_F(InteractHudTest, TheSceneShowsThePlayingInteractablesStepsOnItsChannel) {
     ASSERT_TRUE(FramesUntil("Shown(-99) ~= 'none'"));
     Run("m:Close()");
     EXPECT_EQ(Run("return Shown(-99) .. ' ' .. m.pendingRequests"), "none 0");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractHudTest, TheScenesBubbleDrawsOverItInTheStoredLayoutsUnits) {
+    VANTOR_NEED_DRAWING();
+    Run(kHelpers);
+    Run(R"lua(
+        InteractableManager.SetInteractableBubbleGroup("Door", 0)
+        m = InteractableManager.LoadManager("Garden")
+        m:StartToRun(GameObject("Stage"))
+        m:PlayInteractable("Door", "", nil)
+        EventPlayManager.Raise("InteractBubble", nil, false)
+    )lua");
+    ASSERT_TRUE(FramesUntil("Shown(-99) ~= 'none'"));
+    Frames(1);
+    // The layouts' 1917 units high fill the 120 pixels: the bubble, 500 units up, sits 31
+    // pixels above the knob, 38 by 13 pixels.
+    std::string picture = SaveScreenPicture("interactable-scene-bubble");
+    const Color background(0.1f, 0.1f, 0.15f, 1.0f);
+    EXPECT_TRUE(Near(ScreenPixel(80, 91), Color::white, 0.05f)) << picture;
+    EXPECT_TRUE(Near(ScreenPixel(62, 91), Color::white, 0.05f)) << picture;
+    EXPECT_TRUE(Near(ScreenPixel(59, 91), background, 0.05f)) << picture;
+    EXPECT_TRUE(Near(ScreenPixel(80, 99), background, 0.05f)) << picture;
+    EXPECT_TRUE(Near(ScreenPixel(80, 60), Color::red, 0.05f)) << picture;
+    // Closed with the scene, it goes.
+    Run("m:Close()");
+    Frames(1);
+    picture = SaveScreenPicture("interactable-scene-closed");
+    EXPECT_TRUE(Near(ScreenPixel(80, 91), background, 0.05f)) << picture;
     EXPECT_THAT(errors, IsEmpty());
 }
 

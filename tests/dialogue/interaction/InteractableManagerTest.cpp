@@ -3,6 +3,11 @@
 
 #include "InteractionFixture.h"
 
+#include "engine/gfx/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "support/gfx/DrawingTest.h"
+
 namespace Vantor::ResourceTests {
 namespace {
 
@@ -146,6 +151,78 @@ TEST_F(InteractionTest, ButtonsFollowTheirPointsHideBeyondRangeAndTapsReachHitCa
         m:SetControllerEnable("ray", false); Tap("Knob")
     )lua");
     EXPECT_EQ(Run("return Hits()"), "tap/Door/Knob sign/Door/Sign tap/Door/Knob");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractionTest, ThePlayingSceneDrawsThroughItsCameraWithItsButtonOverItsPoint) {
+    VANTOR_NEED_DRAWING();
+    Run(kStart);
+    Run("m:PlayInteractable('Door', '', nil)");
+    Frames(2);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto at = [&](const char* name, Vector3 offset = {}) {
+        return camera->WorldToScreenPoint(GameObject::Find(name)->transform()->position() + offset);
+    };
+    auto pixel = [](Vector3 point) {
+        return ScreenPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    const Color background(0.1f, 0.1f, 0.15f, 1.0f);
+    // The orbit looks at the knob from five units; the button floats one unit to its right.
+    const Vector3 knob = at("Knob");
+    const Vector3 button = at("Knob", {1, 0, 0});
+    const Vector3 sign = at("Sign");
+    std::string picture = SaveScreenPicture("interactable-scene");
+    EXPECT_NEAR(knob.x, 80.0f, 0.5f) << picture;
+    EXPECT_NEAR(knob.y, 60.0f, 0.5f) << picture;
+    EXPECT_TRUE(Near(pixel(knob), Color::red, 0.05f)) << picture;
+    EXPECT_TRUE(Near(pixel(sign), Color::green, 0.05f)) << picture;
+    EXPECT_TRUE(Near(pixel(button), Color::blue, 0.05f)) << picture;
+    EXPECT_TRUE(Near(ScreenPixel(2, 2), background, 0.05f)) << picture;
+
+    // Beyond its range the button goes; the scene stays.
+    Run("door.transform:Find('Hud/Button').gameObject:GetComponent(InteractableCameraButton)"
+        ".visibleRange = 3");
+    Frames(2);
+    picture = SaveScreenPicture("interactable-scene-button-out-of-range");
+    EXPECT_TRUE(Near(pixel(button), background, 0.05f)) << picture;
+    EXPECT_TRUE(Near(pixel(knob), Color::red, 0.05f)) << picture;
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InteractionTest, AReplayDrawsTheViewBlendingBackOverItsTime) {
+    VANTOR_NEED_DRAWING();
+    Run(kStart);
+    Run("m:PlayInteractable('Door', '', nil); door:EnableCamera(1)");
+    Frames(15);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto knob = [&] {
+        return camera->WorldToScreenPoint(GameObject::Find("Knob")->transform()->position());
+    };
+    auto red = [&](Vector3 point) {
+        return Near(ScreenPixel(static_cast<int>(point.x), static_cast<int>(point.y)), Color::red,
+                    0.05f);
+    };
+    // The mixing camera's left lens looks ahead from three units left: the knob is right of the
+    // middle.
+    const Vector3 mixed = knob();
+    std::string picture = SaveScreenPicture("interactable-scene-mixing-camera");
+    EXPECT_GT(mixed.x, 100.0f) << picture;
+    EXPECT_TRUE(red(mixed)) << picture;
+    // Replayed, the orbit blends back over two seconds: half way the knob is drawn between.
+    Run("door:EnableCamera(0)");
+    Frames(10);
+    const Vector3 between = knob();
+    picture = SaveScreenPicture("interactable-scene-replay-mid-blend");
+    EXPECT_TRUE(red(between)) << picture;
+    EXPECT_LT(between.x, mixed.x - 5.0f) << picture;
+    EXPECT_GT(between.x, 85.0f) << picture;
+    Frames(12);
+    const Vector3 orbit = knob();
+    picture = SaveScreenPicture("interactable-scene-replay-done");
+    EXPECT_NEAR(orbit.x, 80.0f, 0.5f) << picture;
+    EXPECT_TRUE(red(orbit)) << picture;
     EXPECT_THAT(errors, IsEmpty());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // An interactable scene over packed content: the manager's template with its camera, an
-// interactable with an orbit and a mixing camera, a screen button and two colliders, and a
-// second interactable that is loaded when it is first asked to play.
+// interactable with an orbit and a mixing camera, a blue screen button and two colliders drawn as
+// a red knob and a green sign, and a second interactable that is loaded when it is first asked
+// to play.
 
 #include <gmock/gmock.h>
 
@@ -34,11 +35,18 @@ inline constexpr const char* kGardenTemplate = R"({"$type": "GameObject", "$id":
     "children": [
         {"$type": "GameObject", "name": "MainCam", "tag": "MainCamera",
          "components": [{"$type": "Transform", "localPosition": [0, 0, -10]},
-                        {"$type": "Camera"}, {"$type": "CameraBrain"}]},
+                        {"$type": "Camera", "clearFlags": "SolidColor",
+                         "backgroundColor": [0.1, 0.1, 0.15, 1]},
+                        {"$type": "CameraBrain"}]},
         {"$type": "GameObject", "$id": 10, "name": "EndMark", "active": false},
         {"$type": "GameObject", "name": "Sign", "layer": 8,
          "components": [{"$type": "Transform", "localPosition": [2, 0, 0]},
             {"$type": "BoxCollider", "size": [1, 1, 1]},
+            {"$type": "MeshFilter", "sharedMesh": {"$type": "Mesh",
+                "vertices": [[-0.5, -0.5, 0], [-0.5, 0.5, 0], [0.5, 0.5, 0], [0.5, -0.5, 0]],
+                "triangles": [0, 1, 2, 0, 2, 3]}},
+            {"$type": "MeshRenderer", "sharedMaterials": [{"$type": "Material",
+                "shaderName": "Vantor/Unlit", "colors": {"_Color": [0, 1, 0, 1]}}]},
             {"$type": "InteractableHitToEngineEvent",
              "onRaycastHit": {"calls": [{"target": {"$ref": 20}, "method": "OnRaycastHit",
                                          "mode": "Passed"}]}}]},
@@ -50,7 +58,12 @@ inline constexpr const char* kGardenTemplate = R"({"$type": "GameObject", "$id":
          "children": [
             {"$type": "GameObject", "name": "Knob",
              "components": [{"$type": "Transform", "$id": 30},
-                            {"$type": "BoxCollider", "size": [1, 1, 1]}]},
+                            {"$type": "BoxCollider", "size": [1, 1, 1]},
+            {"$type": "MeshFilter", "sharedMesh": {"$type": "Mesh",
+                "vertices": [[-0.5, -0.5, 0], [-0.5, 0.5, 0], [0.5, 0.5, 0], [0.5, -0.5, 0]],
+                "triangles": [0, 1, 2, 0, 2, 3]}},
+            {"$type": "MeshRenderer", "sharedMaterials": [{"$type": "Material",
+                "shaderName": "Vantor/Unlit", "colors": {"_Color": [1, 0, 0, 1]}}]}]},
             {"$type": "GameObject", "name": "Look", "components": [{"$type": "Transform", "$id": 31}]},
             {"$type": "GameObject", "$id": 32, "name": "OrbitLens",
              "components": [{"$type": "Transform", "localPosition": [0, 0, -5]},
@@ -78,7 +91,7 @@ inline constexpr const char* kGardenTemplate = R"({"$type": "GameObject", "$id":
                             {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay"}],
              "children": [{"$type": "GameObject", "name": "Button",
                 "components": [{"$type": "RectTransform", "sizeDelta": [20, 20]},
-                    {"$type": "Button"},
+                    {"$type": "Image", "color": [0, 0, 1, 1]}, {"$type": "Button"},
                     {"$type": "InteractableCameraButton", "m_Point": {"$ref": 30},
                      "m_Offset": [1, 0, 0], "visibleRange": 20, "operation": "EnableCamera",
                      "enableCameraIndex": 1}]}]}]}]})";

@@ -6,12 +6,14 @@
 #include "dialogue/presentation/PresentationTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "support/gfx/DrawingTest.h"
 
 namespace Vantor {
 namespace {
@@ -161,6 +163,122 @@ TEST_F(MotionAndLinesTest, AMeshLineTakesVerticesOrFacesAndTheRenderersTurnNotIt
     builder->Build();
     ASSERT_EQ(line->positionCount(), 1);
     EXPECT_EQ(line->GetPosition(0), Vector3(7, 7, 7));
+}
+
+class LinePictures : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        RegisterPresentationTypes();
+        Registry::Instance().Finish();
+    }
+    void TearDown() override {
+        m_Objects.clear();
+        DrawingTest::TearDown();
+    }
+    GameObject* Make(const char* name, Vector3 at = {}) {
+        Ref<GameObject> object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        m_Objects.push_back(object);
+        return object.Get();
+    }
+    /// An inactive object with a line renderer of one colour, drawn with the line's own material.
+    GameObject* Line(const char* name, Color color, Vector3 at = {}) {
+        Ref<GameObject> object = GameObject::Create(name);
+        object->SetActive(false);
+        object->transform()->SetPosition(at);
+        auto* line = object->AddComponent<LineRenderer>();
+        line->SetStartColor(color);
+        line->SetEndColor(color);
+        line->widthMultiplier = 0.12f;
+        m_Objects.push_back(object);
+        return object.Get();
+    }
+    /// The screen pixel of a world point; the camera sees 2.5 units either side of the middle
+    /// vertically, 48 pixels a unit.
+    Color At(float x, float y) {
+        return Pixel(static_cast<int>(160.0f + x * 48.0f), static_cast<int>(120.0f + y * 48.0f));
+    }
+
+    std::vector<Ref<GameObject>> m_Objects;
+};
+
+TEST_F(LinePictures, ACircleAPathAndAMeshOutlineDrawWhereTheirSpacesPutThem) {
+    VANTOR_NEED_DRAWING();
+    Ref<GameObject> eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.1f, 0.1f, 0.15f, 1.0f);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.5f);
+    m_Objects.push_back(eye);
+
+    // A ring of radius 1 in its object's space, around (-2.2, 0.5).
+    GameObject* ring = Line("ring", Color::red, {-2.2f, 0.5f, 0});
+    auto* circle = ring->AddComponent<CircleLine>();
+    circle->radius = 1.0f;
+    circle->width = 0.12f;
+    ring->SetActive(true);
+
+    // A path up to a peak and down again, in world space.
+    GameObject* way = Make("way");
+    auto* path = way->AddComponent<WaypointPath>();
+    path->waypoints = {{Vector3(0.5f, -1.8f, 0), {}, 0},
+                       {Vector3(1.7f, 1.5f, 0), {}, 0},
+                       {Vector3(2.9f, -1.8f, 0), {}, 0}};
+    GameObject* trace = Line("trace", Color::green);
+    auto* along = trace->AddComponent<LineRenderWithPath>();
+    along->path = path;
+    along->positionCount = 21;
+    along->widthMultiplier = 0.12f;
+    trace->SetActive(true);
+
+    // A triangle's corners through a model far off screen, turned half round and enlarged: the
+    // outline takes the turn and the size, not the place.
+    auto mesh = MakeRef<Mesh>();
+    mesh->SetVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles(std::vector<int>{0, 1, 2});
+    GameObject* model = Make("model", {20, 20, 0});
+    model->AddComponent<MeshFilter>()->SetSharedMesh(mesh.Get());
+    auto* renderer = model->AddComponent<MeshRenderer>();
+    model->transform()->SetEulerAngles({0, 0, 180});
+    model->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
+    GameObject* outline = Line("outline", Color::blue);
+    auto* fromMesh = outline->AddComponent<LineRenderWithMesh>();
+    fromMesh->meshType = LineRenderWithMesh::MeshType::MeshRenderer;
+    fromMesh->meshRenderer = renderer;
+    fromMesh->simpleTolerance = 0.0f;
+    outline->SetActive(true);
+
+    Frame();
+    std::string picture = SavePicture("lines-circle-path-mesh");
+    const Color background(0.1f, 0.1f, 0.15f, 1.0f);
+    struct Case {
+        const char* where;
+        float x, y;
+        Color color;
+    };
+    const Case cases[] = {
+        {"ring top", -2.2f, 1.5f, Color::red},
+        {"ring right", -1.2f, 0.5f, Color::red},
+        {"ring bottom", -2.2f, -0.5f, Color::red},
+        {"ring middle", -2.2f, 0.5f, background},
+        {"path rising", 1.1f, -0.15f, Color::green},
+        {"path falling", 2.3f, -0.15f, Color::green},
+        {"under the peak", 1.7f, -1.0f, background},
+        {"outline's first side", -0.6f, 0.0f, Color::blue},
+        // Its full width runs up to the corner.
+        {"first side's upper edge near the corner", -1.0f, 0.045f, Color::blue},
+        {"first side's lower edge near the corner", -1.0f, -0.045f, Color::blue},
+        {"outline's second side", -0.6f, -0.6f, Color::blue},
+        {"outline left open", 0.0f, -0.6f, background},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Near(At(c.x, c.y), c.color, 0.05f))
+            << c.where << ": " << At(c.x, c.y).ToString() << " " << picture;
+    }
 }
 
 TEST_F(MotionAndLinesTest, SnapshotsRestoreAndLayoutsCopyTheirSlots) {

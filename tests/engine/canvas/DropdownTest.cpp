@@ -3,6 +3,7 @@
 #include "engine/canvas/Dropdown.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/ObjectJson.h"
+#include "engine/script/LuaState.h"
 #include "engine/text/Font.h"
 
 namespace Vantor {
@@ -64,6 +65,11 @@ class Dropdowns : public Controls {
 protected:
     void SetUp() override {
         Controls::SetUp();
+        Load();
+    }
+
+    /// The stored dropdown on the canvas, its value heard.
+    void Load() {
         m_Object = ObjectJson::Load<GameObject>(Stored, "dropdown.json");
         ASSERT_TRUE(m_Object);
         m_Object->transform()->SetParent(m_Canvas->transform(), false);
@@ -191,6 +197,102 @@ TEST_F(Dropdowns, AListenerThatDestroysTheDropdownEndsTheChoice) {
     Tap(last);
     Settle();
     EXPECT_TRUE(m_Object->IsDestroyed());
+    EXPECT_THAT(m_Errors, testing::IsEmpty());
+}
+
+// A listener of the value may destroy the dropdown, its object, its open list, the item chosen
+// or its caption, however the choice was made: the choice ends there, the list and its blocker
+// go, and a dropdown still alive opens and chooses again.
+TEST_F(Dropdowns, AListenerThatDestroysTheDropdownOrItsContentEndsTheChoice) {
+    VANTOR_NEED_DRAWING();
+    enum class Via { Click, Key, Script };
+    enum class Victim { Dropdown, Object, List, Item, Caption };
+    for (Via via : {Via::Click, Via::Key, Via::Script}) {
+        for (Victim victim :
+             {Victim::Dropdown, Victim::Object, Victim::List, Victim::Item, Victim::Caption}) {
+            SCOPED_TRACE(testing::Message() << int(via) << " " << int(victim));
+            if (m_Object->IsAlive()) {
+                Object::DestroyImmediate(m_Object.Get());
+            }
+            Settle();
+            Load();
+            Tap({160, 180});
+            ASSERT_TRUE(m_Dropdown->IsExpanded());
+            std::vector<GameObject*> items = Items();
+            ASSERT_EQ(items.size(), 3u);
+            Settle();
+            int struck = 0;
+            bool armed = true;
+            Ref<Dropdown> target(m_Dropdown);     // Held, to ask it afterwards.
+            Ref<GameObject> list(target->list()); // Held, to ask it afterwards.
+            m_Dropdown->onValueChanged.Add([&](int value) {
+                if (!armed) {
+                    return;
+                }
+                ++struck;
+                switch (victim) {
+                case Victim::Dropdown:
+                    Object::DestroyImmediate(target.Get());
+                    break;
+                case Victim::Object:
+                    Object::DestroyImmediate(m_Object.Get());
+                    break;
+                case Victim::List:
+                    Object::DestroyImmediate(list.Get());
+                    break;
+                case Victim::Item:
+                    Object::DestroyImmediate(items.at(static_cast<size_t>(value)));
+                    break;
+                case Victim::Caption:
+                    Object::DestroyImmediate(target->captionText()->gameObject());
+                    break;
+                }
+            });
+            switch (via) {
+            case Via::Click:
+                Tap(Middle(items[2]));
+                break;
+            case Via::Key:
+                Key(KeyCode::DownArrow);
+                Key(KeyCode::Return);
+                break;
+            case Via::Script: {
+                LuaState lua;
+                lua.Create();
+                lua.SetGlobal("dropdown", target.Get());
+                lua.Run("dropdown.value = 2", "dropdown");
+                lua.Close();
+                break;
+            }
+            }
+            Settle();
+            EXPECT_EQ(struck, 1);
+            armed = false;
+            EXPECT_EQ(m_Canvas->transform()->Find("Blocker") != nullptr,
+                      via == Via::Script && target->IsAlive() && victim != Victim::List)
+                << "a choice by script leaves the list open, while it lives";
+            if (target->IsAlive() && target->IsExpanded()) {
+                target->Hide();
+                Settle();
+            }
+            if (target->IsAlive()) {
+                // Still usable: it opens and chooses again.
+                EXPECT_FALSE(target->IsExpanded());
+                Tap({160, 180});
+                ASSERT_TRUE(target->IsExpanded());
+                Settle();
+                Tap(Middle(Items().at(0)));
+                Settle();
+                EXPECT_EQ(target->value(), 0);
+                EXPECT_FALSE(target->IsExpanded());
+                EXPECT_EQ(m_Canvas->transform()->Find("Blocker"), nullptr);
+                target->onValueChanged.Clear(); // Its listener holds this row's locals.
+            } else {
+                EXPECT_FALSE(list->IsAlive()) << "the list goes with its dropdown";
+                EXPECT_EQ(m_Canvas->transform()->Find("Blocker"), nullptr);
+            }
+        }
+    }
     EXPECT_THAT(m_Errors, testing::IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/os/OsTypes.h"
 #include "engine/os/SystemInfo.h"
 #include "engine/pipeline/CameraPipelineData.h"
 #include "engine/pipeline/PipelineAsset.h"
@@ -38,6 +40,7 @@
 #include "render/reflection/ReflectionSystem.h"
 #include "render/reflection/RenderReflectionTypes.h"
 #include "support/gfx/DrawingTest.h"
+#include "tools/pack/Packer.h"
 
 namespace Vantor {
 namespace {
@@ -53,6 +56,8 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         RegisterAssetTypes();
+        // Also puts back the device facts that a test switches (instancing) after each test.
+        RegisterOsTypes();
         RegisterRenderReflectionTypes();
         // The built-in materials, from the sources or the build's link to them.
         namespace fs = std::filesystem;
@@ -812,6 +817,285 @@ TEST_F(Reflection, ATemplateLoadsItsFieldsAndAScriptDrivesIt) {
     EXPECT_TRUE(system->m_EnableRuntimeGuassBlur);
     EXPECT_EQ(sign->instanceMat->renderQueue(), 3002);
     lua.Close();
+}
+
+/// A scene for the packer: a main camera, an inactive reflecting floor, 1,200 image proxies of
+/// one material in a grid off to the side (x 40 to 48) under a place to look straight down at
+/// them from, four proxies of materials A, A, B, A above the grid's middle, a red and a blue
+/// marker (the two halves of one baked picture) and two custom-geometry cubes, green and white,
+/// in front of the camera.
+std::string PackedFloorScene() {
+    constexpr const char* folder = "assets/game/reflection/";
+    auto asset = [&](const char* name) { return Format(R"({{"$asset": "{}{}"}})", folder, name); };
+    auto image = [&](const std::string& name, Vector3 at, const char* material, Vector4 scaleOffset,
+                     int queueOffset) {
+        return Format(R"({{"$type": "GameObject", "name": "{}", "components": [
+            {{"$type": "Transform", "localPosition": [{}, {}, {}]}},
+            {{"$type": "ReflectionImageProxy", "reflectionSystem": {{"$ref": 2}},
+             "material": {}, "bakeTex2DID": 0, "scaleOffset": [{}, {}, {}, {}],
+             "materialQueueOffset": {}}}]}})",
+                      name, at.x, at.y, at.z, asset(material), scaleOffset.x, scaleOffset.y,
+                      scaleOffset.z, scaleOffset.w, queueOffset);
+    };
+    auto cube = [&](const char* name, Vector3 at, const char* material, Color tint) {
+        return Format(R"({{"$type": "GameObject", "name": "{}", "components": [
+            {{"$type": "Transform", "localPosition": [{}, {}, {}]}},
+            {{"$type": "MeshFilter", "sharedMesh": {}}},
+            {{"$type": "MeshRenderer", "enabled": false, "sharedMaterials": [{}]}},
+            {{"$type": "ReflectionCustomGeomtryProxy", "reflectionSystem": {{"$ref": 2}},
+             "material": {}, "tintColor": [{}, {}, {}, 1]}}]}})",
+                      name, at.x, at.y, at.z, asset("cube.mesh.json"), asset(material),
+                      asset(material), tint.r, tint.g, tint.b);
+    };
+    std::vector<std::string> children;
+    children.push_back(R"({"$type": "GameObject", "name": "Main", "components": [
+        {"$type": "Transform"},
+        {"$type": "Camera", "$id": 1, "clearFlags": 2, "backgroundColor": [0, 0, 0, 1]},
+        {"$type": "CameraPipelineData", "rendererIndex": 1}]})");
+    children.push_back(Format(R"({{"$type": "GameObject", "name": "Floor", "active": false,
+        "components": [
+        {{"$type": "Transform", "localRotation": [0.7071068, 0, 0, 0.7071068],
+         "localScale": [20, 20, 1]}},
+        {{"$type": "MeshFilter", "sharedMesh": {}}},
+        {{"$type": "MeshRenderer", "sharedMaterials": [{}]}},
+        {{"$type": "ReflectionSystem", "$id": 2, "mainCamera": {{"$ref": 1}},
+         "bakeReflectionTex2Ds": [{}]}}]}})",
+                              asset("quad.mesh.json"), asset("surface.mat.json"),
+                              asset("halves.png")));
+    for (int i = 0; i < 1200; ++i) {
+        children.push_back(image("Grid" + std::to_string(i),
+                                 {40.0f + static_cast<float>(i % 40) * 0.2f, 1.0f,
+                                  static_cast<float>(i / 40) * 0.2f - 3.0f},
+                                 "grid.mat.json", {1, 1, 0, 0}, 0));
+    }
+    const char* order[] = {"a.mat.json", "a.mat.json", "b.mat.json", "a.mat.json"};
+    for (int i = 0; i < 4; ++i) {
+        children.push_back(image("Order" + std::to_string(i),
+                                 {44.0f, 2.0f + static_cast<float>(i), 0.0f}, order[i],
+                                 {1, 1, 0, 0}, 1));
+    }
+    children.push_back(image("Red", {-1.5f, 1.0f, 2.0f}, "marker.mat.json", {0.5f, 1, 0, 0}, 0));
+    children.push_back(image("Blue", {1.5f, 1.0f, 2.0f}, "marker.mat.json", {0.5f, 1, 0.5f, 0}, 0));
+    children.push_back(cube("Green", {0.0f, 1.5f, 4.0f}, "green.mat.json", Color::green));
+    children.push_back(cube("White", {4.0f, 1.0f, 4.0f}, "white.mat.json", Color::white));
+    // Two rooms whose removable proxies load later.
+    children.push_back(R"({"$type": "GameObject", "name": "RoomA", "components": [
+        {"$type": "Transform"}], "children": [
+        {"$type": "GameObject", "name": "Shelf", "components": [{"$type": "Transform"}],
+         "children": [{"$type": "GameObject", "name": "Top",
+                       "components": [{"$type": "Transform"}]}]}]})");
+    children.push_back(R"({"$type": "GameObject", "name": "RoomB", "components": [
+        {"$type": "Transform"}], "children": [
+        {"$type": "GameObject", "name": "Door", "components": [{"$type": "Transform"}]}]})");
+    std::string joined;
+    for (const std::string& child : children) {
+        joined += (joined.empty() ? "" : ",\n") + child;
+    }
+    return Format(R"({{"objects": [{{"$type": "GameObject", "name": "Stage",
+        "components": [{{"$type": "Transform"}}], "children": [{}]}}]}})",
+                  joined);
+}
+
+// The whole floor as the game has it: packed by the packer, its bundles loaded, the scene loaded
+// and driven from Lua, and the reflection read back in pixels and draw counts.
+TEST_F(Reflection, APackedSceneIsDrivenFromLua) {
+    VANTOR_NEED_DRAWING();
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(std::getenv("VANTOR_TEST_DIR")) / "packed-reflection";
+    auto write = [&](const std::string& path, std::string_view bytes) {
+        fs::path file = root / "source" / "assets/game/reflection" / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    Bytes halves = HalfAndHalf()->EncodeToPNG();
+    write("halves.png",
+          std::string_view(reinterpret_cast<const char*>(halves.data.data()), halves.data.size()));
+    write("quad.mesh.json", ObjectJson::Write(*Primitives::Get(PrimitiveType::Quad)));
+    write("cube.mesh.json", ObjectJson::Write(*Primitives::Get(PrimitiveType::Cube)));
+    write("surface.mat.json", R"({"$type": "Material", "shaderName": "Reflection/Surface",
+                                  "colors": {"_Color": [0.1, 0.1, 0.1, 1]}})");
+    for (const char* name : {"grid", "a", "b", "marker"}) {
+        write(Format("{}.mat.json", name),
+              R"({"$type": "Material", "shaderName": "Reflection/ImageProxy"})");
+    }
+    write("green.mat.json",
+          R"({"$type": "Material", "shaderName": "Vantor/Unlit",
+             "colors": {"_Color": [0, 1, 0, 1]}})");
+    write("white.mat.json",
+          R"({"$type": "Material", "shaderName": "Vantor/Unlit",
+             "colors": {"_Color": [1, 1, 1, 1]}})");
+    write("floor.scene.json", PackedFloorScene());
+    write("room.asset.json", R"({"$type": "ReflectionRemovableAsset",
+        "bakeReflectionTex2Ds": [{"$asset": "assets/game/reflection/halves.png"}],
+        "configs": [{"path": "Shelf/Top", "name": "ProxyA", "t": [0, 1, 2]},
+                    {"path": "Shelf/Nowhere", "name": "Lost", "t": [0, 1, 2]},
+                    {"path": "Shelf", "name": "ProxyB", "t": [0, 1, 2]}]})");
+    write("hall.asset.json", R"({"$type": "ReflectionRemovableAsset",
+        "bakeReflectionTex2Ds": [{"$asset": "assets/game/reflection/halves.png"}],
+        "configs": [{"path": "Door", "name": "ProxyC", "t": [0, 1, 2]}]})");
+    PackOptions options;
+    options.source = root / "source";
+    options.output = root / "out";
+    PackResult packed = Packer(options).Run();
+    std::vector<Ref<AssetBundle>> bundles;
+    for (const PackedBundle& bundle : packed.bundles) {
+        Ref<AssetBundle> loaded = AssetBundle::LoadFromFile(
+            (packed.manifestPath.parent_path() / bundle.fileName).string());
+        ASSERT_TRUE(loaded) << bundle.fileName;
+        bundles.push_back(loaded);
+    }
+    AssetBundle::InstallSceneLoader();
+
+    LuaState lua;
+    lua.Create();
+    auto run = [&](const std::string& chunk) { return lua.Run(chunk, "floor"); };
+    run("SceneManager.LoadScene('assets/game/reflection/floor.scene')");
+    Frame(); // The load completes at the next frame.
+    run("stage = GameObject.Find('Stage')\n"
+        "floor = stage.transform:Find('Floor').gameObject:GetComponent(ReflectionSystem)\n"
+        "eye = stage.transform:Find('Main').gameObject:GetComponent(Camera)\n"
+        "eye.targetTexture = RenderTexture(320, 180, 24)\n"
+        "-- First straight down onto the grid, to count its batches.\n"
+        "eye.transform.position = Vector3(44, 30, 0)\n"
+        "eye.transform.eulerAngles = Vector3(90, 0, 0)\n"
+        "floor.gameObject:SetActive(true)\n");
+    auto* stage = GameObject::Find("Stage");
+    ASSERT_TRUE(stage);
+    auto* system =
+        stage->transform()->Find("Floor")->gameObject()->GetComponent<ReflectionSystem>();
+    auto* main = stage->transform()->Find("Main")->gameObject()->GetComponent<Camera>();
+    ASSERT_TRUE(system && main);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(system->imageProxyList.size(), 1206u);
+    ASSERT_TRUE(system->reflectionCamera());
+    EXPECT_THAT(Renderer()->reflectionPass().lastBatches(), ElementsAre(512, 512, 176, 2, 1, 1))
+        << "the 1,200 in three instanced draws, then A, A, B, A in three";
+
+    // Then in front of the markers, moving: each shows at its mirrored place.
+    const int customDraws = 2 * Shader::Find("Vantor/Unlit")->passCount();
+    auto seen = [&](const char* name) {
+        Vector3 at = stage->transform()->Find(name)->position();
+        return Seen(*main, *system->reflectionCamera()->ReflectionRT, at);
+    };
+    for (const char* pose : {"Vector3(0, 3, -6)", "Vector3(1.5, 3, -6.5)"}) {
+        SCOPED_TRACE(pose);
+        run(Format("eye.transform.position = {}\n"
+                   "eye.transform.eulerAngles = Vector3(20, 0, 0)\n",
+                   pose));
+        for (int i = 0; i < 3; ++i) {
+            Frame();
+        }
+        EXPECT_TRUE(Near(seen("Red"), Color::red, 0.05f));
+        EXPECT_TRUE(Near(seen("Blue"), Color::blue, 0.05f));
+        EXPECT_TRUE(Near(seen("Green"), Color::green, 0.05f));
+        EXPECT_TRUE(Near(seen("White"), Color::white, 0.05f));
+        EXPECT_EQ(m_ReflectionDraws, customDraws + 1) << "both cubes and the markers' batch";
+    }
+    Save(*system->reflectionCamera()->ReflectionRT, "reflection-packed");
+    Save(*main->targetTexture(), "reflection-packed-floor");
+
+    // At rest the updates stop after two frames; `SetDirty` buys two more. Each updated frame
+    // copies the blur settings, so a new value marks it.
+    auto* runtime = system->reflectionCamera()
+                        ->ReflectionGO.TryGet()
+                        ->GetComponent<QKReflectionForwardRendererRuntimeData>();
+    auto updated = [&] {
+        float marker = runtime->BlurSpread + 1.0f;
+        run(Format("floor.BlurSpread = {}", marker));
+        Frame();
+        return runtime->BlurSpread == marker;
+    };
+    std::vector<bool> updates;
+    for (int i = 0; i < 3; ++i) {
+        updates.push_back(updated());
+    }
+    EXPECT_THAT(updates, ElementsAre(false, false, false)) << "the camera has rested for three";
+    run("floor:SetDirty()");
+    updates.clear();
+    for (int i = 0; i < 3; ++i) {
+        updates.push_back(updated());
+    }
+    EXPECT_THAT(updates, ElementsAre(true, true, false));
+
+    // A new size makes a new texture, bound to the surface.
+    Handle<RenderTexture> before = system->reflectionCamera()->ReflectionRT.Get();
+    run("eye.targetTexture = RenderTexture(200, 100, 24)\n"
+        "floor:SetDirty()");
+    Frame();
+    RenderTexture* after = system->reflectionCamera()->ReflectionRT.Get();
+    EXPECT_FALSE(before.TryGet()) << "the old texture is destroyed";
+    EXPECT_EQ(after->width(), 66);
+    EXPECT_EQ(system->reflectionMatList.at(0)->GetTexture(Shader::PropertyToID("_ReflectionMap")),
+              after);
+
+    // The blur follows both switches.
+    auto blurred = [&](const char* chunk) {
+        run(chunk);
+        run("floor:SetDirty()");
+        Frame();
+        Frame();
+        const auto& samples = RenderPipelineManager::context().samples();
+        return std::count(samples.begin(), samples.end(), std::string("Mirror GuassBlur")) > 0;
+    };
+    EXPECT_FALSE(blurred("floor.EnableRuntimeGuassBlur = false"));
+    EXPECT_TRUE(blurred("floor.EnableRuntimeGuassBlur = true"));
+    EXPECT_FALSE(blurred("ReflectionSystem.EnableRuntimeGuassBlurAll = false"));
+    EXPECT_TRUE(blurred("ReflectionSystem.EnableRuntimeGuassBlurAll = true"));
+
+    // Removable proxies from packed assets load under their rooms and unload.
+    auto loadAsset = [&](const char* path) {
+        for (const Ref<AssetBundle>& bundle : bundles) {
+            if (bundle->Contains(path)) {
+                return StaticRefCast<ReflectionRemovableAsset>(
+                    bundle->LoadAsset(path, &TypeOf<ReflectionRemovableAsset>()));
+            }
+        }
+        return Ref<ReflectionRemovableAsset>();
+    };
+    Ref<ReflectionRemovableAsset> room = loadAsset("assets/game/reflection/room.asset.json");
+    Ref<ReflectionRemovableAsset> hall = loadAsset("assets/game/reflection/hall.asset.json");
+    ASSERT_TRUE(room && hall);
+    using Runtime = ReflectionRemovableSystemRuntime;
+    GameObject* roomA = stage->transform()->Find("RoomA")->gameObject();
+    GameObject* roomB = stage->transform()->Find("RoomB")->gameObject();
+    Runtime::LoadReflectionRemovableAssets(roomA, {room});
+    EXPECT_TRUE(LoggedWith("config name Lost path Shelf/Nowhere"));
+    Runtime::LoadReflectionRemovableAssets(roomB, {hall});
+    std::vector<int> ids;
+    for (const auto& proxy : Runtime::s_totalReflectionRemovableProxyList) {
+        ids.push_back(proxy->GetCullBoundingSphereID());
+    }
+    EXPECT_THAT(ids, ElementsAre(0, 1, 2)) << "ids run across both runtimes";
+    run("floor:SetDirty()");
+    Frame();
+    Frame();
+    EXPECT_FALSE(runtime->SortRemovableProxyList->empty()) << "culled and handed over";
+    Runtime::UnloadReflectionRemovableAssets(roomA);
+    Runtime::UnloadReflectionRemovableAssets(roomB);
+    EXPECT_TRUE(Runtime::s_totalReflectionRemovableProxyList.empty());
+    EXPECT_FALSE(roomA->transform()->Find("Shelf/Top/ProxyA"));
+
+    // Without instancing only the custom proxies draw.
+    SystemInfo::SetGraphicsFacts({"test", "test", "test", 0, 1, false});
+    QKReflectionForwardRendererRuntimeData::s_SupportGPUInscence = -1;
+    run("floor.EnableRuntimeGuassBlur = false\n"
+        "floor.enabled = false\n"
+        "ReflectionSystem.supportGPUInscence = -1\n"
+        "floor.enabled = true\n");
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_THAT(Renderer()->reflectionPass().lastBatches(), testing::IsEmpty());
+    EXPECT_EQ(m_ReflectionDraws, customDraws);
+    EXPECT_TRUE(Near(seen("Green"), Color::green, 0.05f));
+    EXPECT_TRUE(Near(seen("Red"), Color::black, 0.05f)) << "no image proxy";
+    Save(*system->reflectionCamera()->ReflectionRT, "reflection-packed-no-instancing");
+    lua.Close();
+    for (const Ref<AssetBundle>& bundle : bundles) {
+        bundle->Unload(true);
+    }
 }
 
 } // namespace

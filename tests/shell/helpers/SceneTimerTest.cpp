@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "HelpersFixture.h"
 
 namespace Vantor::HelpersTests {
@@ -89,6 +92,31 @@ TEST_F(SceneTimerTest, AStepThatIsNotPositiveTakesNoSteps) {
         timer->Refresh(1.0f); // Would never finish.
         EXPECT_EQ(timer->frame, 0) << step;
         EXPECT_EQ(timer->playTime, 1.0f) << step;
+    }
+}
+
+TEST_F(SceneTimerTest, AStepTooSmallToLowerTheTimeHeldTakesNoSteps) {
+    struct Case {
+        float step;
+        float time;
+    };
+    // Against 0.1 s a step of 1e-10 s is below the float's resolution; infinity never shrinks.
+    for (Case c :
+         {Case{1e-10f, 0.1f}, Case{1.0f / 30.0f, std::numeric_limits<float>::infinity()}}) {
+        Ref<SceneTimer> timer = MakeRef<SceneTimer>();
+        timer->UpdateTime = c.step;
+        int calls = 0;
+        timer->UpdateFrame = [&calls](int) {
+            if (++calls > 1000) {
+                throw std::runtime_error("the steps never use the time up");
+            }
+        };
+        timer->StartPlay();
+        calls = 0;
+        EXPECT_NO_THROW(timer->Refresh(c.time)) << c.step;
+        EXPECT_EQ(calls, 0) << c.step;
+        EXPECT_EQ(timer->frame, 0) << c.step;
+        EXPECT_EQ(timer->playTime, c.time) << c.step;
     }
 }
 

@@ -42,11 +42,19 @@ void DrawingTest::Frame() {
 }
 
 Color DrawingTest::Pixel(int x, int y) {
+    return ScreenPixel(x, y);
+}
+
+std::string DrawingTest::SavePicture(const std::string& name) {
+    return SaveScreenPicture(name);
+}
+
+Color ScreenPixel(int x, int y) {
     RenderTexture::SetActive(nullptr);
     return RenderTexture::ReadActivePixels(x, y, 1, 1).at(0);
 }
 
-std::string DrawingTest::SavePicture(const std::string& name) {
+std::string SaveScreenPicture(const std::string& name) {
     // Beside the test programs: build/tests/../pictures.
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -33,6 +33,12 @@ protected:
     if (!::Vantor::Display::EnsureContext())                                                       \
     GTEST_SKIP() << "no device can draw here: " << ::Vantor::Display::FailureReason()
 
+/// The screen's pixel at (x, y) from the bottom left, sRGB bytes as floats.
+Color ScreenPixel(int x, int y);
+/// Writes the screen as `<name>.png` in the build folder's pictures/, for people to look at;
+/// returns the path.
+std::string SaveScreenPicture(const std::string& name);
+
 /// Whether two colours differ by at most `tolerance` in every channel.
 bool Near(Color a, Color b, float tolerance = 0.02f);
 
