@@ -19,6 +19,7 @@ import characters  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import ui  # noqa: E402
+import wardrobe  # noqa: E402
 
 written = []
 
@@ -52,6 +53,7 @@ def main():
     stage.build(write_json)
     ui.build(write_json, write_bytes)
     sounds.build(write_bytes)
+    wardrobe.build(write_json, write_bytes)
     total = sum(os.path.getsize(os.path.join(SAMPLE, p)) for p in written)
     print(f"{len(written)} files, {total // 1024} KiB")
 

@@ -802,6 +802,7 @@ void GameObjectManager::UpdateLives(float deltaTime) {
             continue; // A callback deleted lives.
         }
         Ref<LifeInstance> record = m_LifeInstances[i];
+        const int32_t id = record->id;
         GameObject* go = record->instance.TryGet();
         if (Vantor::IsAlive(go)) {
             record->time += deltaTime;
@@ -814,9 +815,10 @@ void GameObjectManager::UpdateLives(float deltaTime) {
                 callback(go);
             }
         }
-        // The callback may have deleted this life (or others) already.
+        // The callback may have deleted this life (or others) already, and a life it created
+        // may have taken this very record from the pool: that one is not ours to end.
         auto it = std::find(m_LifeInstances.begin(), m_LifeInstances.end(), record);
-        if (it != m_LifeInstances.end()) {
+        if (it != m_LifeInstances.end() && record->id == id) {
             m_LifeInstances.erase(it);
             record->Delete();
         }

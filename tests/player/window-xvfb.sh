@@ -62,9 +62,10 @@ expect "up 120 279"
 
 xdotool windowfocus --sync "$window"
 xdotool type --window "$window" --delay 50 "hi"
-expect "typed h"
-expect "typed i"
 expect "field hi"
+# Keys that land in one frame come as one text: what counts is that every key arrives, in order.
+typed=$(sed -n 's/^typed //p' "$work/out.txt" | tr -d '\n')
+[ "$typed" = "hi" ] || fail "the typed text was \"$typed\", not \"hi\""
 
 xdotool windowsize "$window" 400 500
 expect "resized 400x500"

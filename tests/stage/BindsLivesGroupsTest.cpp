@@ -161,6 +161,23 @@ TEST_F(BindsLivesGroupsTest, LivesCallBackOnceTheirScaledTimeHasPassed) {
     EXPECT_EQ(Run("return #fired"), "2");
 }
 
+TEST_F(BindsLivesGroupsTest, ALifeThatItsCallbackRestartsRunsAgain) {
+    // The callback gives its life back and asks for a new one, which takes the same record.
+    Run(R"lua(
+        fired = 0
+        local function restart(go)
+            fired = fired + 1
+            GameObjectManager.DeleteLife(timer)
+            if fired < 3 then timer = GameObjectManager.CreateLife(go, 0.3, restart) end
+        end
+        timer = GameObjectManager.CreateLife(target, 0.3, restart)
+    )lua");
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Run("return fired"), "3");
+}
+
 TEST_F(BindsLivesGroupsTest, GroupsKeepEachObjectOnceAndDropDestroyedOnesOnAWalk) {
     EXPECT_EQ(Run(R"lua(
         GameObjectManager.AddGameObjectInGroup("props", target)

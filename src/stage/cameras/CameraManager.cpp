@@ -488,13 +488,20 @@ void CameraManager::StepRequest(PrefabLoadRequest& request, float deltaTime) {
         return;
     case 2: {
         Ref<PrefabLoadRequest> keep(&request);
+        // A callback may clear the request, and a request it makes may take the same record
+        // from the pool: that one is new and goes through its own states.
+        const int32_t id = request.id;
+        auto stillOurs = [&] {
+            return !request.cancel && request.state == 2 && request.id == id &&
+                   Holds(m_PrefabLoadRequests, &request);
+        };
         if (request.blendFirstFrame) {
             request.blendFirstFrame = false;
             request.timeToEnabled = request.instance ? request.instance->blend.BlendTime() : 0.0f;
             if (request.startCallback) {
                 IdCallback callback = request.startCallback;
-                callback(request.id);
-                if (request.cancel || !Holds(m_PrefabLoadRequests, &request)) {
+                callback(id);
+                if (!stillOurs()) {
                     return;
                 }
             }
@@ -503,8 +510,8 @@ void CameraManager::StepRequest(PrefabLoadRequest& request, float deltaTime) {
         if (request.timeToEnabled <= 0.0f) {
             if (request.stopCallback) {
                 IdCallback callback = request.stopCallback;
-                callback(request.id);
-                if (request.cancel || !Holds(m_PrefabLoadRequests, &request)) {
+                callback(id);
+                if (!stillOurs()) {
                     return;
                 }
             }

@@ -152,6 +152,38 @@ TEST_F(CameraManagerTest, RigAThenRigBBlendWithTheirCallbacksOnTheStatedFrames) 
     EXPECT_THAT(m_Errors, IsEmpty());
 }
 
+TEST_F(CameraManagerTest, RigsAskedForFromAStartCallbackThatClearsItsGroupAllArrive) {
+    // The cleared request's record goes back to the pool while its callback runs, and one of the
+    // new requests takes it (the pool may hold spares from before: ask for enough).
+    Run(R"lua(
+        asked = {}
+        a = CameraManager.EnablePrefabCamera(1, "Rigs/A", Vector3.zero, Vector3.zero)
+        CameraManager.SetPrefabStartCallback(a, function()
+            CameraManager.Clear(1)
+            for group = 1, 8 do
+                asked[group] = CameraManager.EnablePrefabCamera(group, "Rigs/B", Vector3.zero,
+                                                                Vector3.zero)
+            end
+        end)
+    )lua");
+    for (int i = 0; i < 12; ++i) {
+        Step();
+    }
+    EXPECT_EQ(Run(R"lua(
+        local missing = {}
+        for group = 1, 8 do
+            local rig = CameraManager.GetPrefabCameraGameObject(asked[group])
+            if CameraManager.GetPrefabGroupCurInstance(group) ~= asked[group] or rig == nil
+                    or not rig.activeSelf then
+                missing[#missing + 1] = group
+            end
+        end
+        return table.concat(missing, " ")
+    )lua"),
+              "");
+    EXPECT_THAT(m_Errors, IsEmpty());
+}
+
 TEST_F(CameraManagerTest, GroupsStepBackAndSwitchInRequestOrder) {
     // Two requests of one group finishing in one update: the newer ends current.
     Run(R"lua(

@@ -195,6 +195,14 @@ local function Nightfall(c)
         function(profile) night = profile; loaded() end)
 end
 
+-- Dresses the walk's Mira from her parts in the outfit chosen in the wardrobe.
+local function DressMira(c)
+    local mira = StageManager.GetKeyGameObject(c.stageId, "mira")
+    require("chapter2_dress").Wear(mira, OUTFITS[c.outfit + 1].id, c.loads, function(dress)
+        c.dress = dress
+    end)
+end
+
 -- Each frame while the chapter is open: waits for the walk's stage, then lets night fall.
 local function Tick(c)
     if c.stageId == -1 or c.walking then
@@ -212,6 +220,7 @@ local function Tick(c)
     end
     c.walking = true
     Nightfall(c)
+    DressMira(c)
 end
 
 --- Goes out from the wardrobe into the garden at dusk.
