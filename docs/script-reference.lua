@@ -8722,6 +8722,15 @@ function DressupSystem:SetTexData(meshName, texName) end
 ---@param animName string
 function DressupSystem:SetAnimCtrlData(meshName, animName) end
 
+---Stores an element over a loaded part under its part and mesh name, replacing any there: how
+---scripts give parts their renderers, since the loading constructors cannot load.
+---@param element MeshElement?
+function DressupSystem:SetMeshElement(element) end
+
+---Stores an element over a loaded texture under its mesh and texture name.
+---@param element TexElement?
+function DressupSystem:SetTexElement(element) end
+
 ---One material whose "_MainTex", "_BumpTex" and "_SpecularTex" are atlases of the materials'
 ---textures, each part's maps in its main texture's rectangle, and the renderers' texture
 ---coordinates moved into their rectangles (renderer j in rectangle j).
@@ -16968,6 +16977,7 @@ function Matrix4x4:MultiplyVector(vector) end
 ---@field indexFormat IndexFormat
 ---@field subMeshCount integer
 ---@field triangles List<integer> The indices of every triangle submesh, one after the other.
+---@field blendShapes List<MeshBlendShape> Every shape with its frames, in order.
 ---@field bounds Bounds
 ---@field isReadable boolean
 ---@field blendShapeCount integer
@@ -17088,6 +17098,23 @@ function Mesh:SetUVs(channel, uvs) end
 ---@param dt List<Vector3>
 function Mesh:AddBlendShapeFrame(n, weight, dv, dn, dt) end
 
+---A named blend shape and its frames, in rising weight.
+---@class MeshBlendShape
+---@field name string
+---@field frames List<MeshBlendShapeFrame>
+---@overload fun(): MeshBlendShape
+MeshBlendShape = {}
+
+---One frame of a named blend shape as mesh documents store it: per-vertex offsets at a weight
+---(normals and tangents may be left empty).
+---@class MeshBlendShapeFrame
+---@field weight number
+---@field vertices List<Vector3>
+---@field normals List<Vector3>
+---@field tangents List<Vector3>
+---@overload fun(): MeshBlendShapeFrame
+MeshBlendShapeFrame = {}
+
 ---A collider shaped by a triangle mesh. Rays hit its triangles' front faces and report the triangle
 ---and texture coordinate; with `convex` it is the mesh's convex hull instead, which is also what
 ---two meshes need to touch each other.
@@ -17110,6 +17137,7 @@ function MeshCollider:SetMesh(vertices, triangles, uv) end
 ---@field meshAnimator Animator?
 ---@overload fun(): MeshElement
 ---@overload fun(part: string, path: string): MeshElement
+---@overload fun(part: string, name: string, smr: SkinnedMeshRenderer?): MeshElement
 MeshElement = {}
 
 ---Builds meshes out of parts of other meshes.
@@ -27310,6 +27338,7 @@ function TestPicToPinchRole.ReadXy_deviation() end
 ---@field TexSize integer
 ---@overload fun(): TexElement
 ---@overload fun(path: string, part: string, texType: string, twinName: string, whichMesh: string): TexElement
+---@overload fun(name: string, texture: Texture2D?, part: string, texType: string, twinName: string?, whichMesh: string): TexElement
 TexElement = {}
 
 ---A text drawn on a canvas: laid out by the text generator in its rectangle, one quad for every

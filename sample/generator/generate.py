@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Rewrites every generated file of the sample: the characters, the garden stage, the
-interface pictures and atlases, the chapter thumbnails and the sounds.
+interface pictures and atlases, the chapter thumbnails, the sounds, and chapter 2's shed
+with its film.
 
     python3 sample/generator/generate.py
 
@@ -16,9 +17,11 @@ SAMPLE = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 
 import characters  # noqa: E402
+import shed  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import ui  # noqa: E402
+import wardrobe  # noqa: E402
 
 written = []
 
@@ -52,6 +55,8 @@ def main():
     stage.build(write_json)
     ui.build(write_json, write_bytes)
     sounds.build(write_bytes)
+    shed.build(write_json, write_bytes)
+    wardrobe.build(write_json, write_bytes)
     total = sum(os.path.getsize(os.path.join(SAMPLE, p)) for p in written)
     print(f"{len(written)} files, {total // 1024} KiB")
 

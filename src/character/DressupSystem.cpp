@@ -76,6 +76,7 @@ void MeshElement::Describe(TypeBuilder<MeshElement>& type) {
     type.Base<Object>()
         .Constructor<>()
         .Constructor<std::string, std::string>()
+        .Constructor<std::string, std::string, SkinnedMeshRenderer*>()
         .Field("Part", &E::_part, Script | ReadOnly)
         .Field("Name", &E::_name, Script | ReadOnly)
         .Field("Smr", &E::_smr, Script | ReadOnly)
@@ -107,6 +108,8 @@ void TexElement::Describe(TypeBuilder<TexElement>& type) {
     type.Base<Object>()
         .Constructor<>()
         .Constructor<std::string, std::string, std::string, std::string, std::string>()
+        .Constructor<std::string, Texture2D*, std::string, std::string, std::optional<std::string>,
+                     std::string>()
         .Field("Part", &E::_part, Script)
         .Field("Name", &E::_name, Script)
         .Field("TexType", &E::_texType, Script)
@@ -194,6 +197,8 @@ void DressupSystem::Describe(TypeBuilder<DressupSystem>& type) {
         .Method("SetMeshData", &D::SetMeshData, Script)
         .Method("SetTexData", &D::SetTexData, Script)
         .Method("SetAnimCtrlData", &D::SetAnimCtrlData, Script)
+        .Method("SetMeshElement", &D::SetMeshElement, Script)
+        .Method("SetTexElement", &D::SetTexElement, Script)
         .Method("MergeMaterials", &D::MergeMaterials, Script)
         .Method("SetCurrentRole", &D::SetCurrentRole, Script)
         .Method("SetCurrentPart", &D::SetCurrentPart, Script)
@@ -253,6 +258,36 @@ void DressupSystem::SetTexData(const std::string& meshName, const std::string& t
     if (!textures.Contains(texName)) {
         textures.Set(texName, MakeRef<TexElement>());
     }
+}
+
+void DressupSystem::SetMeshElement(MeshElement* element) {
+    if (element == nullptr) {
+        throw ArgumentNullError("DressupSystem.SetMeshElement: the element is missing");
+    }
+    if (element->_part.empty() || element->_name.empty()) {
+        throw ArgumentError("DressupSystem.SetMeshElement: the element needs a part and a name");
+    }
+    if (!Vantor::IsAlive(element->_smr.TryGet())) {
+        throw ArgumentError(Format("DressupSystem.SetMeshElement: mesh \"{}\" of part \"{}\" "
+                                   "has no skinned renderer",
+                                   element->_name, element->_part));
+    }
+    _meshElementData[element->_part].Set(element->_name, Ref<MeshElement>(element));
+}
+
+void DressupSystem::SetTexElement(TexElement* element) {
+    if (element == nullptr) {
+        throw ArgumentNullError("DressupSystem.SetTexElement: the element is missing");
+    }
+    if (element->_whichMesh.empty() || element->_name.empty()) {
+        throw ArgumentError("DressupSystem.SetTexElement: the element needs a mesh and a name");
+    }
+    if (!element->_tex2d) {
+        throw ArgumentError(Format("DressupSystem.SetTexElement: texture \"{}\" of mesh \"{}\" "
+                                   "has no texture",
+                                   element->_name, element->_whichMesh));
+    }
+    _texElementData[element->_whichMesh].Set(element->_name, Ref<TexElement>(element));
 }
 
 void DressupSystem::SetAnimCtrlData(const std::string&, const std::string&) {

@@ -153,6 +153,11 @@ public:
     void SetMeshData(const std::string& partName, const std::string& meshName);
     void SetTexData(const std::string& meshName, const std::string& texName);
     void SetAnimCtrlData(const std::string& meshName, const std::string& animName);
+    /// Stores an element over a loaded part under its part and mesh name, replacing any there:
+    /// how scripts give parts their renderers, since the loading constructors cannot load.
+    void SetMeshElement(MeshElement* element);
+    /// Stores an element over a loaded texture under its mesh and texture name.
+    void SetTexElement(TexElement* element);
     /// One material whose "_MainTex", "_BumpTex" and "_SpecularTex" are atlases of the
     /// materials' textures, each part's maps in its main texture's rectangle, and the
     /// renderers' texture coordinates moved into their rectangles (renderer j in rectangle j).

@@ -449,9 +449,12 @@ void RichMarkup::AddUnderlines(Text& text, const std::vector<UIVertex>& verts, c
                 // A line that wrapped ends on a space, which has no height: the area then
                 // reaches up to the segment's tallest glyph, so that it can still be clicked.
                 float top = y(k - 1) > bottom ? y(k - 1) : highest;
-                underlineEvents.push_back(
-                    {Rect(u * bx, u * bottom, segment.size.x, u * (top - bottom)), tag.e,
-                     tag.args});
+                // The line itself is drawn below the glyphs' bottom: the area reaches down
+                // over it, so that a tap on the drawn line is a tap on the link.
+                float lineHeight = std::max(tag.h, 0.0f);
+                underlineEvents.push_back({Rect(u * bx, u * bottom - lineHeight, segment.size.x,
+                                                u * (top - bottom) + lineHeight),
+                                           tag.e, tag.args});
             }
             bx = x(a + 1);
             lowest = y(a + 1);

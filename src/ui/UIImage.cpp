@@ -180,6 +180,7 @@ void UIImage::OnDestroy() {
 // --- Loading ---------------------------------------------------------------------------------
 
 void UIImage::UnloadResource(bool ReycSprite) {
+    ++m_unloads;
     if (Ref<LoadAssetOperation> op = std::move(m_loadOperation)) {
         op->GiveBack();
     }
@@ -311,8 +312,17 @@ void UIImage::SetRemoteResID(const std::string& remote_url, const std::string& l
 }
 
 void UIImage::IssueRemoteLoad() {
-    m_remoteRequest = RemoteTexture2DManager::Load(
+    // A picture that is already loaded is handed over inside the request, and its callback
+    // may clear this image or ask for another picture before the request comes back: then
+    // the image has moved on, and the request it made is given back at once.
+    uint32_t unloads = m_unloads;
+    Ref<RemoteTexture2DManager::Request> request = RemoteTexture2DManager::Load(
         m_remoteUrl, m_localPath, Texture2DCallback(this, &UIImage::OnRemoteTexture));
+    if (unloads != m_unloads) {
+        RemoteTexture2DManager::Release(request);
+        return;
+    }
+    m_remoteRequest = std::move(request);
 }
 
 void UIImage::OnRemoteTexture(Texture2D* texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,7 @@ private:
     std::string m_localPath;
     bool m_isStart = false;
     bool m_completionWaits = false; ///< A local picture shown before the start.
+    uint32_t m_unloads = 0;         ///< Unloads so far, to see one made inside a request.
     LoadStatus m_loadStatus = LoadStatus::None;
     Ref<RemoteTexture2DManager::Request> m_remoteRequest;
     Callback<void(Object*)> m_callback;

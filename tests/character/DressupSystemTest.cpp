@@ -17,42 +17,6 @@
 namespace Vantor {
 namespace {
 
-/// A part shader: the main texture, plus the specular map under "_SPE_ON" and the bump map in
-/// its place under "_NORSPE_ON", so that each switch shows.
-constexpr const char* kPartShader = R"(#shader "Characters/Part"
-#property _MainTex texture white
-#property _BumpTex texture bump
-#property _SpecularTex texture black
-#pass "Part"
-#cull off
-#multi_compile _ _SPE_ON _NORSPE_ON
-#glsl
-uniform sampler2D _MainTex;
-uniform sampler2D _BumpTex;
-uniform sampler2D _SpecularTex;
-#ifdef VERTEX
-out vec2 v_UV;
-void main() {
-    v_UV = a_TexCoord0.xy;
-    gl_Position = ObjectToClip(a_Position);
-}
-#endif
-#ifdef FRAGMENT
-in vec2 v_UV;
-void main() {
-    vec4 color = texture(_MainTex, v_UV);
-#ifdef _SPE_ON
-    color.rgb += texture(_SpecularTex, v_UV).rgb;
-#endif
-#ifdef _NORSPE_ON
-    color.rgb = texture(_BumpTex, v_UV).rgb;
-#endif
-    o_Color = vec4(color.rgb, 1.0);
-}
-#endif
-#endglsl
-)";
-
 Ref<Texture2D> Plain(const std::string& name, int size, Color color) {
     auto texture = MakeRef<Texture2D>(size, size, TextureFormat::RGBA32, false);
     texture->name = name;
@@ -68,7 +32,7 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         RegisterCharacterTypes();
-        m_Shader = Shader::FromSource(kPartShader, "part.shader");
+        m_Shader = Shader::Find("Characters/Part");
         m_Listener = Log::AddListener([this](std::string_view message, std::string_view, LogType) {
             logged.emplace_back(message);
         });
@@ -277,8 +241,14 @@ TEST_F(DressupTest, KeywordsShowTheMapsInTheirPartsRectangle) {
             "true true");
         EXPECT_TRUE(Shader::IsKeywordEnabled("_NORSPE_ON"));
         EXPECT_FALSE(Shader::IsKeywordEnabled("_SPE_ON"));
-        std::string colours = Colours();
-        EXPECT_EQ(colours.substr(0, 3), "001"); // The body's bump map.
+        // The body's bump map tilts its surface away (a blue map: a third of the way round),
+        // so it darkens; the hair has none (clear in the combined atlas) and stays flat.
+        EXPECT_EQ(Colours(), "100 010 000");
+        Color body = Pixel(static_cast<int>((-1.25f / 2.6667f + 1) * 160), 120);
+        EXPECT_GT(body.r, 0.6f);
+        EXPECT_LT(body.r, 0.9f);
+        EXPECT_LT(body.g, 0.2f);
+        SavePicture(combine ? "dressup-combined-bump" : "dressup-plain-bump");
         Run("dress:UseNormalSpec(false) dress:UseSpecular(false)");
     }
     Run("dress:UseSpecular(true) dress:UseNormalSpec(true) dress:UseSpecular(false) "

@@ -54,5 +54,9 @@ ls "$work/pictures" | grep -q "^01-" || fail "no pictures"
 # Both chapters were played: the second one, which the second patch brings, and the first.
 ls "$work/pictures" | grep -q -- "-wardrobe.png$" || fail "chapter 2 was not played"
 ls "$work/pictures" | grep -q -- "-choice.png$" || fail "chapter 1 was not played"
+# Chapter 2's shed: the lantern tapped, both answers given, the mirror shown.
+ls "$work/pictures" | grep -q -- "-shed-mirror.png$" || fail "the shed's lantern was not played"
+# The walk's Mira was dressed from her parts in the outfit that the wardrobe brought forward.
+grep -q "\[chapter2\] Mira wears the dusk outfit" "$work/player.log" || fail "Mira was not dressed"
 grep -q "\[flow\] .* texts in $locale " "$work/player.log" || fail "the texts were not in $locale"
 echo "pictures in $work/pictures:" $(ls "$work/pictures")

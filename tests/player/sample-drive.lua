@@ -53,8 +53,19 @@ picture("chapters-entering")
 frames(60)
 picture("chapters")
 -- The second patch brought chapter 2: the guide points at its card, and a press through the
--- hole opens it; closing it brings the list back.
-await("Guide")
+-- hole opens it; closing it brings the list back. With VANTOR_RETURNING set, the game starts
+-- again after that: the chapter was played and the guide seen, so neither its badge nor the
+-- guide comes back.
+if os.getenv("VANTOR_RETURNING") then
+    frames(30)
+    local guide = GameObject.Find("Guide")
+    assert(not (guide and guide.activeInHierarchy), "the guide came back on a second start")
+    local dot = await("BtnChapter2").transform:Find("NewDot")
+    assert(dot and not dot.gameObject.activeSelf, "chapter 2's badge came back on a second start")
+    say("no guide and no badge again")
+else
+    await("Guide")
+end
 tap(await("BtnChapter2"))
 await("ScreenChapter2")
 frames(30)

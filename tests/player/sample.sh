@@ -4,7 +4,8 @@
 # start in Korean updates (the patches come down and are mounted), logs in on the standalone
 # SDK's panel, takes the first server and reaches the chapter list, where the guide points at the
 # chapter that the second patch brought, which opens and closes, a locked chapter answers with a
-# toast and chapter 1 opens and closes back to the list; a second start fetches no patch again. Then a first start on an English device shows
+# toast and chapter 1 opens and closes back to the list; a second start fetches no patch again and
+# shows neither the guide nor the badge, which the first start's play put away. Then a first start on an English device shows
 # the English texts, and a start that finds no patch list offers a retry, which goes on once the
 # list is back. No run may log an error; the pictures of every screen are kept.
 set -euo pipefail
@@ -43,8 +44,10 @@ run korean ko_KR.UTF-8 "$work/kr-data"
 [ "$(patches kr)" -ge 1 ] || fail "the first start fetched no patch" korean
 grep -q "\[flow\] .* texts in kr" "$work/korean.log" || fail "no Korean texts" korean
 mark=$(patches kr)
-run warm ko_KR.UTF-8 "$work/kr-data"
+VANTOR_RETURNING=1 run warm ko_KR.UTF-8 "$work/kr-data"
 [ "$(patches kr)" -eq "$mark" ] || fail "the second start fetched the patch again" warm
+grep -q "^no guide and no badge again$" "$work/warm.log" ||
+    fail "the second start showed the guide or the badge again" warm
 run english en_US.UTF-8 "$work/en-data"
 list=$work/out/server/1.0.0/kr/Patches.json
 mv "$list" "$list.away"

@@ -1,5 +1,6 @@
 #include "UITest.h"
 
+#include "content/remote/RemoteTexture2DManager.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
@@ -191,6 +192,50 @@ TEST_F(ImageTest, ALocalCopyShowsAtOnceAndCompletesWhenTheImageStarts) {
     EXPECT_EQ(calls.size(), 1u) << "the same address and file do nothing";
     image->Clear();
     EXPECT_EQ(image->sprite(), nullptr);
+}
+
+TEST_F(ImageTest, ACallbackThatAsksForAnotherPictureWhileTheFirstIsAnsweredAtOnceKeepsTheNewOne) {
+    // A texture already held by someone else is handed over inside the request itself.
+    using Manager = RemoteTexture2DManager;
+    fs::path first = root / "remote" / "held.png";
+    fs::create_directories(first.parent_path());
+    std::vector<uint8_t> png = SolidPng(6, 4, Color::red);
+    std::ofstream(first, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Texture2D* held = nullptr;
+    Ref<Manager::Request> holder =
+        Manager::Load("http://127.0.0.1:9/held.png", first.string(),
+                      Texture2DCallback([&held](Texture2D* texture) { held = texture; }));
+    ASSERT_TRUE(FramesUntil([&] { return held != nullptr; }));
+    fs::remove(first); // The image goes through the manager, not the file.
+
+    const std::string second = (root / "remote" / "later.png").string();
+    UIImage* image = NewImage();
+    Frame();
+    struct Case {
+        const char* name;
+        bool clear; // else: ask for another picture
+    };
+    for (Case row : {Case{"another picture", false}, Case{"cleared", true}}) {
+        SCOPED_TRACE(row.name);
+        image->SetRemoteResID(
+            "http://127.0.0.1:9/held.png", first.string(), false, [&, row](Object*) {
+                if (row.clear) {
+                    image->Clear();
+                } else {
+                    image->SetRemoteResID("http://127.0.0.1:9/later.png", second, false, nullptr);
+                }
+            });
+        // Only the holder keeps the first picture; the image holds what it asked for last.
+        ASSERT_TRUE(Manager::sCache.contains(first.string()));
+        EXPECT_EQ(Manager::sCache.at(first.string())->requests.size(), 1u);
+        EXPECT_EQ(Manager::sCache.contains(second), !row.clear);
+        image->Clear();
+        EXPECT_FALSE(Manager::sCache.contains(second)) << "every request is given back";
+        EXPECT_EQ(Manager::sCache.at(first.string())->requests.size(), 1u);
+    }
+    Manager::Release(holder);
+    EXPECT_TRUE(Manager::sCache.empty());
 }
 
 TEST_F(ImageTest, GrayFlagsTheRedChannelAndDrawsGrey) {

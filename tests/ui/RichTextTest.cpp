@@ -247,6 +247,29 @@ TEST_F(RichTextTest, ClicksReachIconsUnderlineSegmentsAndPlainText) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(RichTextTest, ATapOnTheDrawnUnderlineReachesItsLink) {
+    // The line is drawn below the glyphs' bottom, h units thick: a tap on it is a tap on the
+    // link, on each line of a wrapped underline, and one just below it is not.
+    UIRichTextBase* text = NewText<UIRichTextBase>({200, 200});
+    std::vector<std::string> heard;
+    text->clickHandler = [&](std::string name, std::string) { heard.push_back(name); };
+    text->onClickedDelegate = [&] { heard.push_back("text"); };
+    text->SetText("<material=underline event=link args=x h=4>underlined words run over a line"
+                  "</material>");
+    Frames(2);
+    ASSERT_EQ(text->underlines().size(), 2u);
+    Vector2 pivotShift = (text->rectTransform()->pivot() - Vector2(0.5f, 0.5f)) *
+                         text->rectTransform()->rect().size();
+    for (const auto& line : text->underlines()) {
+        // The drawn line's centre, in the text's local space.
+        Tap(ScreenOf(text, line.position - pivotShift));
+    }
+    const auto& last = text->underlines().back();
+    Tap(ScreenOf(text, last.position - pivotShift - Vector2(0, last.size.y * 0.5f + 3)));
+    EXPECT_THAT(heard, ElementsAre("link", "link", "text"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(RichTextTest, AnIconCutOffByTruncationTakesNoClicks) {
     UIRichTextBase* text = NewText<UIRichTextBase>({200, 30});
     text->SetVerticalOverflow(VerticalWrapMode::Truncate);

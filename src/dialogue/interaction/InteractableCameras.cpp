@@ -170,12 +170,22 @@ void InteractableCamera::Awake() {
     m_StartDistance = offset.magnitude();
     m_StartLookAtToCameraDir = offset.normalized();
     m_CurDistance = m_StartDistance;
+    m_StartLookAtLocal = transform()->InverseTransformPoint(m_StartLookAtPos);
+    m_StartCameraLocal = transform()->InverseTransformPoint(m_StartCameraPosition);
+}
+
+void InteractableCamera::FollowPlacement() {
+    Transform* own = transform();
+    m_StartLookAtPos = own->TransformPoint(m_StartLookAtLocal);
+    m_StartCameraPosition = own->TransformPoint(m_StartCameraLocal);
+    m_StartLookAtToCameraDir = (m_StartCameraPosition - m_StartLookAtPos).normalized();
 }
 
 void InteractableCamera::UpdateCameraPos() {
     if (!cameraLookValid()) {
         return;
     }
+    FollowPlacement();
     m_Camera->transform()->SetPosition(
         m_StartLookAtPos + (TurnRotation(m_CurRotate) * m_StartLookAtToCameraDir) * m_CurDistance);
 }
@@ -223,11 +233,20 @@ void InteractableMixing2Camera::SubCamera::Awake() {
     Vector3 offset = m_StartCameraPosition - m_StartLookAtPos;
     m_StartDistance = offset.magnitude();
     m_StartLookAtToCameraDir = offset.normalized();
+    if (Transform* space = m_Space.TryGet()) {
+        m_StartLookAtLocal = space->InverseTransformPoint(m_StartLookAtPos);
+        m_StartCameraLocal = space->InverseTransformPoint(m_StartCameraPosition);
+    }
 }
 
 void InteractableMixing2Camera::SubCamera::UpdateLookAtPos() {
     if (!cameraLookValid()) {
         return;
+    }
+    if (Transform* space = m_Space.TryGet()) {
+        m_StartLookAtPos = space->TransformPoint(m_StartLookAtLocal);
+        m_StartCameraPosition = space->TransformPoint(m_StartCameraLocal);
+        m_StartLookAtToCameraDir = (m_StartCameraPosition - m_StartLookAtPos).normalized();
     }
     // The camera stays; its look-at point swings around it.
     lookAt->SetPosition(m_StartCameraPosition +
@@ -273,6 +292,8 @@ void InteractableMixing2Camera::Awake() {
     if (MixingCamera* camera = m_MixingCamera.TryGet()) {
         camera->SetEnabled(false);
     }
+    m_SubCamera1.m_Space = transform();
+    m_SubCamera2.m_Space = transform();
     m_SubCamera1.Awake();
     m_SubCamera2.Awake();
 }

@@ -109,12 +109,20 @@ protected:
     bool SubscribesScroll() const override { return cameraLookValid(); }
 
 private:
+    /// The start points in world space, from where they stood at waking in this object's space.
+    void FollowPlacement();
+
     Vector3 m_StartLookAtPos;
     Vector3 m_StartCameraPosition;
     Vector3 m_StartLookAtToCameraDir;
     float m_StartDistance = 0.0f;
     float m_CurDistance = 0.0f;
     Vector2 m_CurRotate;
+    // Where the look-at point and the camera stood at waking, in this object's space: a scene
+    // placed after it was made (as stages and the object manager place theirs) orbits where it
+    // now stands.
+    Vector3 m_StartLookAtLocal;
+    Vector3 m_StartCameraLocal;
 };
 
 /// Mixes two fixed virtual cameras through a mixing camera: scrolling slides the weight
@@ -139,6 +147,11 @@ public:
         Vector3 m_StartLookAtToCameraDir;
         float m_StartDistance = 0.0f;
         Vector2 m_CurRotate;
+        /// The mixing camera's object, in whose space the start points are kept (see
+        /// `InteractableCamera`); set when the mixing camera wakes.
+        Handle<Transform> m_Space;
+        Vector3 m_StartLookAtLocal;
+        Vector3 m_StartCameraLocal;
 
         bool cameraLookValid() const { return lookAt && camera; }
         void Awake();

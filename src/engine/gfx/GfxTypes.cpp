@@ -334,6 +334,9 @@ void SetMeshIndices(Mesh* m, const std::vector<int>& indices, MeshTopology topol
                     bool bounds, int baseVertex) {
     m->SetIndices(indices, topology, submesh, bounds, baseVertex);
 }
+void SetMeshBlendShapes(Mesh* m, const std::vector<MeshBlendShape>& shapes) {
+    m->SetBlendShapes(shapes);
+}
 void MeshAddBlendShapeFrame(Mesh* m, const std::string& n, float weight,
                             const std::vector<Vector3>& dv, const std::vector<Vector3>& dn,
                             const std::vector<Vector3>& dt) {
@@ -661,6 +664,20 @@ void Describe(TypeBuilder<BoneWeight>& type) {
         .Constructor<>();
 }
 
+void Describe(TypeBuilder<MeshBlendShapeFrame>& type) {
+    type.Constructor<>()
+        .Field("weight", &MeshBlendShapeFrame::weight, Stored | Script)
+        .Field("vertices", &MeshBlendShapeFrame::vertices, Stored | Script)
+        .Field("normals", &MeshBlendShapeFrame::normals, Stored | Script)
+        .Field("tangents", &MeshBlendShapeFrame::tangents, Stored | Script);
+}
+
+void Describe(TypeBuilder<MeshBlendShape>& type) {
+    type.Constructor<>()
+        .Field("name", &MeshBlendShape::name, Stored | Script)
+        .Field("frames", &MeshBlendShape::frames, Stored | Script);
+}
+
 void Describe(TypeBuilder<SubMeshDescriptor>& type) {
     type.Field("indexStart", &SubMeshDescriptor::indexStart, Script)
         .Field("indexCount", &SubMeshDescriptor::indexCount, Script)
@@ -973,6 +990,7 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
         .Property("subMeshCount", &Mesh::subMeshCount, &Mesh::SetSubMeshCount, Script)
         // Stored after the vertices, which the indices are checked against.
         .Property("triangles", &Mesh::triangles, &SetMeshTriangles, Stored | Script)
+        .Property("blendShapes", &Mesh::GetBlendShapes, &SetMeshBlendShapes, Stored | Script)
         .Method("GetTriangles", &Mesh::GetTriangles, Script)
         .Method("SetTriangles", &SetSubmeshTriangles, Script | Extension)
         .Defaults(true, 0)
@@ -1438,6 +1456,8 @@ void RegisterGfxTypes() {
     registry.Register<IndexFormat>();
     registry.Register<BoneWeight>();
     registry.Register<SubMeshDescriptor>();
+    registry.Register<MeshBlendShapeFrame>();
+    registry.Register<MeshBlendShape>();
     registry.Register<CameraClearFlags>();
     registry.Register<CameraType>();
     registry.Register<TransparencySortMode>();

@@ -556,6 +556,50 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
     }
 }
 
+std::vector<MeshBlendShape> Mesh::GetBlendShapes() const {
+    std::vector<MeshBlendShape> shapes;
+    shapes.reserve(m_BlendShapes.size());
+    for (const BlendShape& shape : m_BlendShapes) {
+        MeshBlendShape& out = shapes.emplace_back();
+        out.name = shape.name;
+        for (const BlendShapeFrame& frame : shape.frames) {
+            out.frames.push_back({frame.weight, frame.vertices, frame.normals, frame.tangents});
+        }
+    }
+    return shapes;
+}
+
+void Mesh::SetBlendShapes(std::span<const MeshBlendShape> shapes) {
+    CheckReadable();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const MeshBlendShape& shape = shapes[i];
+        if (shape.name.empty() || shape.frames.empty()) {
+            throw ArgumentError(
+                Format("mesh \"{}\": blend shape {} needs a name and a frame", name, i));
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (shapes[j].name == shape.name) {
+                throw ArgumentError(
+                    Format("mesh \"{}\": blend shape \"{}\" is given twice", name, shape.name));
+            }
+        }
+    }
+    std::vector<BlendShape> previous = std::move(m_BlendShapes);
+    m_BlendShapes.clear();
+    try {
+        for (const MeshBlendShape& shape : shapes) {
+            for (const MeshBlendShapeFrame& frame : shape.frames) {
+                AddBlendShapeFrame(shape.name, frame.weight, frame.vertices, frame.normals,
+                                   frame.tangents);
+            }
+        }
+    } catch (...) {
+        m_BlendShapes = std::move(previous);
+        throw;
+    }
+    ++m_Version;
+}
+
 void Mesh::AddBlendShapeFrame(const std::string& shapeName, float frameWeight,
                               std::span<const Vector3> deltaVertices,
                               std::span<const Vector3> deltaNormals,

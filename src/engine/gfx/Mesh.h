@@ -46,6 +46,25 @@ struct SubMeshDescriptor {
     bool operator==(const SubMeshDescriptor&) const = default;
 };
 
+/// One frame of a named blend shape as mesh documents store it: per-vertex offsets at a
+/// weight (normals and tangents may be left empty).
+struct MeshBlendShapeFrame {
+    float weight = 100.0f;
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector3> tangents;
+
+    bool operator==(const MeshBlendShapeFrame&) const = default;
+};
+
+/// A named blend shape and its frames, in rising weight.
+struct MeshBlendShape {
+    std::string name;
+    std::vector<MeshBlendShapeFrame> frames;
+
+    bool operator==(const MeshBlendShape&) const = default;
+};
+
 struct CombineInstance;
 
 /// Vertices with their channels, index ranges (submeshes) and blend shapes. The arrays are kept
@@ -155,6 +174,12 @@ public:
     int GetBlendShapeFrameCount(int shape) const;
     float GetBlendShapeFrameWeight(int shape, int frame) const;
     void ClearBlendShapes();
+    /// Every shape with its frames, in order.
+    std::vector<MeshBlendShape> GetBlendShapes() const;
+    /// Replaces every shape. A shape without a name or frames, a name given twice, frames out
+    /// of order or offsets that are not one per vertex raise `ArgumentError`, naming the shape,
+    /// and leave the shapes as they were.
+    void SetBlendShapes(std::span<const MeshBlendShape> shapes);
     /// Adds the shapes at these weights (0 .. 100 per shape, by frame) to the vertices, normals
     /// and tangents given, which start as the mesh's own.
     void ApplyBlendShapes(std::span<const float> weights, std::span<Vector3> positions,

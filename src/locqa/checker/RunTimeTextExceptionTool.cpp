@@ -149,9 +149,29 @@ size_t AncestorCount(Transform* tran) {
     return count;
 }
 
+/// Without an interface camera a point is on an overlay canvas, whose world space is the screen.
 Vector2 ScreenPoint(Camera* camera, const Vector3& world) {
+    if (camera == nullptr) {
+        return Vector2(world.x, world.y);
+    }
     Vector3 point = camera->WorldToScreenPoint(world);
     return Vector2(point.x, point.y);
+}
+
+/// Whether the checker can place `rect` on the screen: through the interface camera, or, when
+/// there is none, because its canvas is drawn over the screen without a camera. Otherwise its
+/// rectangles are the zero rectangle.
+bool Placeable(Camera* camera, RectTransform* rect) {
+    if (rect == nullptr) {
+        return false;
+    }
+    if (camera != nullptr) {
+        return true;
+    }
+    auto* canvas =
+        dynamic_cast<Canvas*>(rect->gameObject()->GetComponentInParent(TypeOf<Canvas>(), false));
+    Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+    return root != nullptr && root->renderMode() == RenderMode::ScreenSpaceOverlay;
 }
 
 Vector2 Planar(const Vector3& v) {
@@ -523,7 +543,7 @@ void RunTimeTextExceptionTool::PrepareUIRect(UIText* text) {
 Rect RunTimeTextExceptionTool::GetUITextRect(UIText* text) {
     Camera* camera = uicamera();
     RectTransform* rectTransform = text ? text->rectTransform() : nullptr;
-    if (camera == nullptr || rectTransform == nullptr) {
+    if (!Placeable(camera, rectTransform)) {
         return Rect();
     }
     Vector2 size;
@@ -590,7 +610,7 @@ Rect RunTimeTextExceptionTool::GetUITextRect(UIText* text) {
 Rect RunTimeTextExceptionTool::GetUIMaskRect(Transform* tran) {
     Camera* camera = uicamera();
     auto* rectTransform = dynamic_cast<RectTransform*>(tran);
-    if (camera == nullptr || rectTransform == nullptr) {
+    if (!Placeable(camera, rectTransform)) {
         return Rect();
     }
     Vector2 size;
@@ -638,7 +658,7 @@ void TidyMasks() {
     for (size_t i = masks.size(); i-- > 1;) {
         for (size_t j = i; j-- > 0;) {
             auto* inner = dynamic_cast<RectTransform*>(masks[j].mask);
-            if (masks[i].mask == masks[j].mask || inner == nullptr || camera == nullptr) {
+            if (masks[i].mask == masks[j].mask || !Placeable(camera, inner)) {
                 continue;
             }
             bool within = true;
@@ -904,7 +924,7 @@ void RunTimeTextExceptionTool::CollectExText(UIText* text, ExType exType,
         record->key = text->TextKey();
         record->str = text->text();
         record->uiText = text;
-        if (uicamera() != nullptr && State().gCollect) {
+        if (State().gCollect) {
             record->rect = GetUITextRect(text);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/gfx/Material.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/Logger.h"
@@ -71,6 +73,11 @@ void QKGuassBlurTool::GenBloomWeights() {
 }
 
 void QKGuassBlurTool::RebuildBloomData(int width, int height) {
+    // Scripts may write the size: only the two kernels there are may size the arrays.
+    if (c_BloomSize != 7 && c_BloomSize != 11) {
+        throw ArgumentError(Format(
+            "[QKGuassBlurTool] c_BloomSize {} is no kernel size: it is 7 or 11", c_BloomSize));
+    }
     size_t size = static_cast<size_t>(c_BloomSize);
     for (auto* arrays : {&m_HBloomOffsetses, &m_VBloomOffsetses, &m_BloomWeightses}) {
         std::vector<float>& array = (*arrays)[c_BloomSize];

@@ -226,11 +226,19 @@ void InputMobileComp::OnStart(InputDatabase*) {
 }
 
 void InputMobileComp::OnUpdate(InputDatabase* database) {
-    int count = Application::isMobilePlatform() ? Input::touchCount() : 0;
+    // Off a phone, touches are read here only when they do not already stand in for the mouse,
+    // which the desktop's component reads: touches beside a mouse (a touch screen, or taps
+    // injected into a window) would otherwise reach nothing.
+    bool phone = Application::isMobilePlatform();
+    bool touchesAreMouse = Input::simulateMouseWithTouches() && !Input::mousePresent();
+    int count = phone || !touchesAreMouse ? Input::touchCount() : 0;
     if (count == 0) {
         return;
     }
     Touch first = Input::GetTouch(0);
+    if (!phone && Input::mouseActsAsTouch() && first.fingerId == Input::mouseTouchId()) {
+        return; // The touch that the mouse makes is the mouse's.
+    }
     if (InputDatabase::IsPointOverGameObject(first.fingerId)) {
         return;
     }

@@ -132,6 +132,10 @@ TEST_F(TypedDialogueTest, ALineTypesOutHoldsUntilTappedAndTheAnswerSkipAndStopFo
         end
     )lua");
     ASSERT_TRUE(RunUntilLua("PlayableManager.IsPlaying(id)"));
+    // The line's panel loads in the background: wait for it in real time, with the clock held,
+    // so that the frames below are all typing time however loaded the machine is.
+    ASSERT_TRUE(RunUntilLua(
+        "Data() ~= nil and BindableObjectManager.QueryGameObjectByData(Data()) ~= nil"));
     Frames(6);
     // The main role's line types out at a character each 0.05 s; the director is held inside
     // its clip meanwhile.

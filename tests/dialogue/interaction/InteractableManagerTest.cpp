@@ -123,6 +123,29 @@ TEST_F(InteractionTest, DragsAndScrollsStopAtTheLimitsAndTheMixingCameraWritesIt
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(InteractionTest, ASceneMovedAfterItWokeOrbitsWhereItNowStands) {
+    // A stage places its items after making them, so the cameras woke at the origin.
+    Run(kStart);
+    Run("m.transform.position = Vector3(10, 0, 3)");
+    Run("m:PlayInteractable('Door', '', nil)");
+    auto lens = [this] {
+        return Run("local p = Find('OrbitLens').transform.position; "
+                   "return string.format('%.2f %.2f %.2f', p.x, p.y, p.z)");
+    };
+    EXPECT_EQ(lens(), "10.00 0.00 -2.00");
+    Frames(1);
+    // A turn keeps its distance from the look-at point where it now is.
+    Run(R"lua(
+        orbit = door.transform:Find("Orbit").gameObject:GetComponent(InteractableCamera)
+        InputDatabase.current:TriggerMove(Vector2(100000, 0), Vector2(0, 0))
+        local p = Find('OrbitLens').transform.position
+        distance = Vector3.Distance(p, Vector3(10, 0, 3))
+    )lua");
+    EXPECT_EQ(Run("return string.format('%.2f', distance)"), "5.00");
+    EXPECT_NE(lens(), "10.00 0.00 -2.00");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(InteractionTest, ButtonsFollowTheirPointsHideBeyondRangeAndTapsReachHitCallbacks) {
     Run(kStart);
     Run("button = door.transform:Find('Hud/Button').gameObject");

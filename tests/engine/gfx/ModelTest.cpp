@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GltfImporter.h"
@@ -90,7 +92,7 @@ TEST_F(Models, ALitShadowedSkinnedMeshDraws) {
     EXPECT_LT(atStraight.r, 0.2f) << picture;
 }
 
-TEST_F(Models, AStoredMeshKeepsItsTrianglesBonesAndBindPoses) {
+TEST_F(Models, AStoredMeshKeepsItsTrianglesBonesBindPosesAndBlendShapes) {
     std::string json = ColumnModel();
     Ref<GameObject> root = GltfImporter::LoadMemory(Bytes(json), "column");
     Mesh* mesh = root->transform()
@@ -109,6 +111,59 @@ TEST_F(Models, AStoredMeshKeepsItsTrianglesBonesAndBindPoses) {
         EXPECT_EQ(read->bindposes()[i].ToArray(), mesh->bindposes()[i].ToArray()) << i;
     }
     EXPECT_EQ(read->bounds().size(), mesh->bounds().size()) << "bounds follow the triangles";
+    ASSERT_EQ(read->blendShapeCount(), 1);
+    EXPECT_EQ(read->GetBlendShapeName(0), "Lean");
+    ASSERT_EQ(read->GetBlendShapes()[0].frames.size(), 1u);
+    EXPECT_EQ(read->GetBlendShapes()[0].frames[0].vertices,
+              mesh->GetBlendShapes()[0].frames[0].vertices);
+
+    // Shapes as designers write them; a bad one names itself and leaves the mesh's as they were.
+    const char* triangle =
+        R"("vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2])";
+    Ref<Mesh> shaped = ObjectJson::Load<Mesh>(
+        Format(R"({{"$type": "Mesh", {}, "blendShapes": [{{"name": "Smile", "frames": [
+            {{"weight": 50, "vertices": [[0, 0, 0], [0, 0, 0], [0, 1, 0]]}},
+            {{"weight": 100, "vertices": [[0, 0, 0], [0, 0, 0], [0, 2, 0]]}}]}}]}})",
+               triangle),
+        "face.mesh.json");
+    ASSERT_EQ(shaped->GetBlendShapeIndex("Smile"), 0);
+    EXPECT_EQ(shaped->GetBlendShapeFrameCount(0), 2);
+    EXPECT_EQ(shaped->GetBlendShapeFrameWeight(0, 1), 100.0f);
+    struct Case {
+        const char* shapes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"name": "Smile", "frames": [{"vertices": [[0, 1, 0]]}]}])",
+         "blend shape \"Smile\" needs one offset per vertex (3)"},
+        {R"([{"name": "", "frames": [{"vertices": [[0, 0, 0], [0, 0, 0], [0, 0, 0]]}]}])",
+         "blend shape 0 needs a name and a frame"},
+        {R"([{"name": "A", "frames": [{"vertices": [[0, 0, 0], [0, 0, 0], [0, 0, 0]]}]},
+             {"name": "A", "frames": [{"vertices": [[0, 0, 0], [0, 0, 0], [0, 0, 0]]}]}])",
+         "blend shape \"A\" is given twice"},
+        {R"([{"name": "A", "frames": [
+              {"weight": 100, "vertices": [[0, 0, 0], [0, 0, 0], [0, 0, 0]]},
+              {"weight": 50, "vertices": [[0, 0, 0], [0, 0, 0], [0, 0, 0]]}]}])",
+         "must come in rising weight"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shapes);
+        try {
+            ObjectJson::Load<Mesh>(
+                Format(R"({{"$type": "Mesh", {}, "blendShapes": {}}})", triangle, c.shapes),
+                "bad-face.mesh.json");
+            ADD_FAILURE() << "taken";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.message));
+        }
+    }
+    std::vector<MeshBlendShape> twice(2, shaped->GetBlendShapes()[0]);
+    EXPECT_THROW(shaped->SetBlendShapes(twice), ArgumentError);
+    std::vector<MeshBlendShape> falling = {shaped->GetBlendShapes()[0]};
+    std::swap(falling[0].frames[0], falling[0].frames[1]);
+    EXPECT_THROW(shaped->SetBlendShapes(falling), ArgumentError); // Found while adding.
+    EXPECT_EQ(shaped->blendShapeCount(), 1);                      // Kept both times.
+    EXPECT_EQ(shaped->GetBlendShapeFrameWeight(0, 1), 100.0f);
 
     // Bind poses are 16 numbers column by column; an index past the vertices is bad content.
     Ref<Mesh> moved = ObjectJson::Load<Mesh>(

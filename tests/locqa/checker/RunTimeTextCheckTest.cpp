@@ -251,6 +251,38 @@ TEST_F(RunTimeTextCheckTest, CollectModeRecordsEachFindingFramedAndReloadsOnARep
     EXPECT_EQ(XmlDocument::Load(T::xmlPath())->DocumentElement()->ChildCount(), 6u);
 }
 
+TEST_F(RunTimeTextCheckTest, OnAnOverlayCanvasWithoutACameraTextsArePlacedOnTheScreen) {
+    // A game whose screens are overlay canvases has no interface camera: the canvas's world
+    // space is the screen, so its texts still have rectangles and overlaps are still found. A
+    // canvas seen by a camera that is not the interface camera gives nothing to place.
+    Object::DestroyImmediate(camera->gameObject());
+    camera = nullptr;
+    Ref<GameObject> canvasObject = GameObject::Create("OverlayScreen");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    GameObject* screen = canvasObject.Get();
+    UIText* title = Label(screen, "Title", "Effects", {-40, 0}, {120, 30});
+    UIText* value = Label(screen, "Value", "High", {-20, 0}, {120, 30});
+    UIText* apart = Label(screen, "Apart", "Apart", {0, 80}, {120, 30});
+    Ref<GameObject> worldObject = GameObject::Create("WorldScreen");
+    worldObject->AddComponent<RectTransform>();
+    worldObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    UIText* inWorld = Label(worldObject.Get(), "InWorld", "Far", {0, 0}, {120, 30});
+    Frame();
+    T::SetGCollect(true);
+    Ref<Texture2D> shot;
+    std::string file;
+    T::CheckScreen(screen, "ui/overlay", false, shot, file);
+
+    Rect placed = T::GetUITextRect(title);
+    EXPECT_GT(placed.width, 0.0f);
+    EXPECT_GT(placed.height, 0.0f);
+    EXPECT_EQ(T::GetUITextRect(inWorld), Rect());
+    EXPECT_EQ(T::CheckTextRectOverride(title), ExType::TextRectOverride);
+    EXPECT_EQ(T::CheckTextRectOverride(value), ExType::TextRectOverride);
+    EXPECT_EQ(T::CheckTextRectOverride(apart), ExType::None);
+}
+
 TEST_F(RunTimeTextCheckTest, AForcedCheckOfACleanScreenRecordsUnknownOnce) {
     VANTOR_NEED_DRAWING();
     GameObject* screen = Screen("Clean");

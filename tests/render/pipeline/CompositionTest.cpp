@@ -224,6 +224,20 @@ TEST(GuassBlur, TheKernelFollowsSizeSpreadAndLevel) {
         << "a target under 2 pixels counts a half size of 1";
 }
 
+TEST(GuassBlur, AKernelSizeOtherThanSevenOrElevenTapsIsRefused) {
+    QKGuassBlurTool::c_BloomSize = 7;
+    QKGuassBlurTool::RebuildBloomData(1280, 720);
+    const std::vector<float> sevenTaps = QKGuassBlurTool::m_BloomWeights();
+    // A script may write the size; one that names no kernel must not size the arrays.
+    for (int size : {-1, 0, 1, 9, 12, 1 << 30}) {
+        QKGuassBlurTool::c_BloomSize = size;
+        EXPECT_THROW(QKGuassBlurTool::RebuildBloomData(1280, 720), ArgumentError) << size;
+    }
+    QKGuassBlurTool::c_BloomSize = 7;
+    EXPECT_EQ(QKGuassBlurTool::m_BloomWeights(), sevenTaps);
+    QKGuassBlurTool::c_BloomSize = 11;
+}
+
 TEST_F(Composition, TheBlurPassSoftensAnEdgeAndSaysWhenItHasNoShader) {
     VANTOR_NEED_DRAWING();
     auto target = MakeRef<RenderTexture>(64, 64, 0);

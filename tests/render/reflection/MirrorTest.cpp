@@ -281,6 +281,31 @@ TEST_F(Mirror, ObjectsInFrontAreMirroredAndThoseBehindAreClipped) {
         << hidden.r << " " << hidden.g << " " << hidden.b << " " << hidden.a;
 }
 
+TEST_F(Mirror, TheBuiltInMirrorGlassShowsWhatTheMirrorCameraSees) {
+    VANTOR_NEED_DRAWING();
+    Camera* main = MainCamera(128, 128);
+    Ref<Shader> shader = TaggedShader("UniversalForward");
+    Box({0.8f, 0.0f, 2.0f}, Color::red, shader.Get());
+    MirrorSystem* mirror = MakeMirror(main);
+    Shader* glass = Shader::Find("Mirror/Surface");
+    ASSERT_TRUE(glass);
+    auto material = MakeRef<Material>(glass);
+    material->SetFloat(Shader::PropertyToID("_Brightness"), 0.0f);
+    mirror->gameObject()->GetComponent<MeshRenderer>()->SetSharedMaterial(material.Get());
+    mirror->ResetMirrorReflectionMap();
+    Frame();
+    Frame();
+    Frame();
+    Save(*m_MainTarget, "mirror-glass");
+    // The box's face towards the mirror, seen beside the box itself: red through the glass;
+    // the glass elsewhere shows the mirror camera's clear colour.
+    Color reflected = Seen(*main, *m_MainTarget, {0.4f, 0.0f, -1.5f});
+    Color empty = Seen(*main, *m_MainTarget, {-1.2f, 1.2f, 0.0f});
+    EXPECT_GT(reflected.r, 0.8f) << reflected.r << " " << reflected.g << " " << reflected.b;
+    EXPECT_LT(reflected.g, 0.2f);
+    EXPECT_LT(empty.r, 0.2f) << empty.r << " " << empty.g << " " << empty.b;
+}
+
 TEST_F(Mirror, TheSkyInTheMirrorLooksAlongEachPixelsRay) {
     VANTOR_NEED_DRAWING();
     Camera* main = MainCamera(96, 96);

@@ -145,6 +145,43 @@ TEST_F(InputComponents, TouchesTapAndPinchOnAPhone) {
     EXPECT_THAT(Take(), ElementsAre("scroll 0 0", "scroll 30 0", "scroll -40 0"));
 }
 
+TEST_F(InputComponents, OffAPhoneATapClicksOnceWhetherOrNotItMovesTheMouse) {
+    m_Database->m_Components.push_back(MakeRef<InputDesktopComp>());
+    m_Database->m_Components.push_back(MakeRef<InputMobileComp>());
+    for (int frame = 0; frame < 60; ++frame) { // Well after the last click, at time 0.
+        Frame();
+    }
+    m_Database->Start();
+    // Without a mouse the touch moves it, and the desktop reads the click; beside a mouse (a
+    // touch screen, or a window's injected taps) the touch is read as a phone's.
+    // The mouse itself, whose own touch the phone's component leaves alone, clicks once too.
+    enum class Tap { TouchAlone, TouchBesideAMouse, Mouse };
+    for (Tap tap : {Tap::TouchAlone, Tap::TouchBesideAMouse, Tap::Mouse}) {
+        m_Input.hasMouse = tap != Tap::TouchAlone;
+        if (tap == Tap::Mouse) {
+            Push(InputEvent::MouseDown(0, {100, 100}));
+            Update();
+            Push(InputEvent::MouseUp(0, {100, 100}));
+        } else {
+            Push(InputEvent::Touch(InputEventType::TouchDown, 5, {100, 100}));
+            Update();
+            Push(InputEvent::Touch(InputEventType::TouchUp, 5, {100, 100}));
+        }
+        Update();
+        Update();
+        std::vector<std::string> clicks;
+        for (const std::string& line : Take()) {
+            if (line.rfind("click", 0) == 0) {
+                clicks.push_back(line);
+            }
+        }
+        EXPECT_THAT(clicks, ElementsAre("click 100 100")) << static_cast<int>(tap);
+        for (int frame = 0; frame < 30; ++frame) { // Not a double click.
+            Update();
+        }
+    }
+}
+
 TEST_F(InputComponents, TheCurrentDatabaseIsEmptyWithoutAnAssetAndReachesTheDriver) {
     InputDatabase* first = InputDatabase::current();
     ASSERT_NE(first, nullptr);

@@ -19,90 +19,9 @@ namespace Vantor {
 /// - animations "idle" (one second, nothing moves), "raise" ("arm" rises 0.8 over one second)
 ///   and "turn" ("root" turns 90 degrees over one second); mixes default to 0.
 ///
-/// Its content shaders: "Rig2D/Skeleton" (a texture times vertex colours, greyed by
-/// "_GrayPhase" and filled towards "_FillColor" by "_FillPhase") and the height-alpha shader
-/// "Shader Graphs/Sprite-PosY-LerpAlpha" (alpha times 1 - clamp((y / _Height - _StartY) /
-/// _StepY), y in world units).
+/// It draws with the built-in "Rig2D/Skeleton"; controllers fade it with the built-in
+/// "Shader Graphs/Sprite-PosY-LerpAlpha".
 struct Skeleton2DFixture {
-    static constexpr const char* kSkeletonShader = R"(#shader "Rig2D/Skeleton"
-#property _MainTex texture white
-#property _FillColor color 1 1 1 1
-#property _FillPhase float 0
-#property _GrayPhase float 0
-#tags Queue=Transparent RenderType=Transparent
-#pass "Skeleton"
-#cull off
-#zwrite off
-#blend SrcAlpha OneMinusSrcAlpha
-#glsl
-uniform sampler2D _MainTex;
-uniform vec4 _FillColor;
-uniform float _FillPhase;
-uniform float _GrayPhase;
-#ifdef VERTEX
-out vec2 v_UV;
-out vec4 v_Color;
-void main() {
-    v_UV = a_TexCoord0.xy;
-    v_Color = vec4(SRGBToLinear(a_Color.rgb), a_Color.a);
-    gl_Position = ObjectToClip(a_Position);
-}
-#endif
-#ifdef FRAGMENT
-in vec2 v_UV;
-in vec4 v_Color;
-void main() {
-    vec4 color = texture(_MainTex, v_UV) * v_Color;
-    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    color.rgb = mix(color.rgb, vec3(grey), _GrayPhase);
-    color.rgb = mix(color.rgb, _FillColor.rgb, _FillPhase);
-    o_Color = color;
-}
-#endif
-#endglsl
-)";
-
-    static constexpr const char* kHeightAlphaShader =
-        R"(#shader "Shader Graphs/Sprite-PosY-LerpAlpha"
-#property _MainTex texture white
-#property _Height float 1
-#property _StartY float 0
-#property _StepY float 1
-#tags Queue=Transparent RenderType=Transparent
-#pass "Sprite"
-#cull off
-#zwrite off
-#blend SrcAlpha OneMinusSrcAlpha
-#glsl
-uniform sampler2D _MainTex;
-uniform float _Height;
-uniform float _StartY;
-uniform float _StepY;
-#ifdef VERTEX
-out vec2 v_UV;
-out vec4 v_Color;
-out float v_Y;
-void main() {
-    v_UV = a_TexCoord0.xy;
-    v_Color = vec4(SRGBToLinear(a_Color.rgb), a_Color.a);
-    v_Y = (vantor_ObjectToWorld * vec4(a_Position, 1.0)).y;
-    gl_Position = ObjectToClip(a_Position);
-}
-#endif
-#ifdef FRAGMENT
-in vec2 v_UV;
-in vec4 v_Color;
-in float v_Y;
-void main() {
-    vec4 color = texture(_MainTex, v_UV) * v_Color;
-    float step = max(abs(_StepY), 0.0001);
-    color.a *= 1.0 - clamp((v_Y / max(_Height, 0.0001) - _StartY) / step, 0.0, 1.0);
-    o_Color = color;
-}
-#endif
-#endglsl
-)";
-
     static constexpr const char* kAtlas = R"({
   "pages": [{"texture": "rig/atlas.png", "material": "rig/skeleton.mat.json",
              "regions": {"body": {"x": 0, "y": 0, "width": 32, "height": 32},
@@ -137,11 +56,11 @@ void main() {
     Ref<Skeleton2DAtlas> atlas;
     Ref<Skeleton2DData> data;
 
-    /// Loads the shaders, makes the atlas picture and reads both documents.
+    /// Finds the shaders, makes the atlas picture and reads both documents.
     static Skeleton2DFixture Make() {
         Skeleton2DFixture f;
-        f.skeletonShader = Shader::FromSource(kSkeletonShader, "skeleton.shader");
-        f.heightAlphaShader = Shader::FromSource(kHeightAlphaShader, "heightalpha.shader");
+        f.skeletonShader = Shader::Find("Rig2D/Skeleton");
+        f.heightAlphaShader = Shader::Find("Shader Graphs/Sprite-PosY-LerpAlpha");
         f.texture = MakeRef<Texture2D>(64, 32, TextureFormat::RGBA32, false);
         f.texture->name = "atlas";
         std::vector<Color> pixels(64 * 32);

@@ -30,8 +30,41 @@ end
 local SCREENS = {"PrivacyAgreement", "ScreenPatch", "SimpleLoginPanel", "SimpleLoginPanel(Clone)",
     "ScreenServers", "ScreenChapters", "Guide", "Toast", "ScreenChapter", "ScreenChapter2"}
 
+-- The path of `node` under `root`, as the text checker names a text.
+local function pathUnder(root, node)
+    local names = {}
+    while node and node ~= root.transform do
+        table.insert(names, 1, node.gameObject.name)
+        node = node.parent
+    end
+    return root.name .. "/" .. table.concat(names, "/")
+end
+
+-- The texts of `root` that overlap another of its texts: the checker's overlap test on each
+-- shown text, against the candidates of the check that has just run on `root`.
+local function overlappingTexts(root)
+    local found = {}
+    local function visit(node)
+        if not node.gameObject.activeInHierarchy then
+            return
+        end
+        local text = node.gameObject:GetComponent(UIText)
+        if text and text.enabled and RunTimeTextExceptionTool.CheckTextRectOverride(text) ==
+            ExType.TextRectOverride then
+            found[#found + 1] = ("%s %q: %s"):format(pathUnder(root, node), text.text,
+                RunTimeTextExceptionTool.GetExString(ExType.TextRectOverride))
+        end
+        for i = 0, node.childCount - 1 do
+            visit(node:GetChild(i))
+        end
+    end
+    visit(root.transform)
+    return found
+end
+
 -- The run-time text checker on every shown screen: any text that overflows its box, shows
--- nothing, lacks a glyph or is left untranslated fails the run, named with its path.
+-- nothing, lacks a glyph, is left untranslated or overlaps another text fails the run, named
+-- with its path.
 local function checkTexts(picture)
     RunTimeTextExceptionTool.gCollect = true
     RunTimeTextExceptionTool.gVertical = false
@@ -48,7 +81,13 @@ local function checkTexts(picture)
                 found[#found + 1] = ("%s %q: %s"):format(record.path, record.str,
                     RunTimeTextExceptionTool.GetExString(record.exType))
             end
-            if answer.Item1 ~= 0 and #found > 0 then
+            if answer.Item1 == 0 then
+                found = {}
+            end
+            for _, overlap in ipairs(overlappingTexts(root)) do
+                found[#found + 1] = overlap
+            end
+            if #found > 0 then
                 Autoplay.Fail(("the text checker found on %s: %s"):format(picture,
                     table.concat(found, "; ")))
             end
@@ -157,6 +196,27 @@ local function playChapter(quick)
     WaitShown("ScreenChapters", 30)
 end
 
+-- The shed: the film on its wall until it hides, a tap on the lantern, the talk in bubbles over
+-- Mira and the question; "Light it", then, asked again, "The mirror", which shows Mira.
+local function playShed()
+    picture("shed", 20)
+    WaitGone("Film", 20)
+    picture("shed-film-over", 10)
+    Tap("BtnLantern")
+    WaitShown("TalkBubble", 10)
+    picture("shed-talk", 10)
+    WaitShown("BtnAnswerLight", 20)
+    picture("shed-question", 10)
+    Tap("BtnAnswerLight")
+    WaitGone("BtnAnswerLight", 10)
+    picture("shed-lit", 30)
+    Tap("BtnLantern")
+    WaitShown("BtnAnswerMirror", 20)
+    Tap("BtnAnswerMirror")
+    WaitGone("BtnAnswerMirror", 10)
+    picture("shed-mirror", 80)
+end
+
 -- Chapter 2: the wardrobe (the next outfit brought to the front, two accessories put on, the
 -- effect quality slid down and up again), the walk from dusk into night, the letter with its
 -- link to the second page, the lantern lit, and back to the list. The quick way goes straight
@@ -190,12 +250,17 @@ local function playChapterTwo(quick)
         picture("night", 400)
     end
     Tap("BtnShed")
+    WaitShown("BtnLetter", 30)
+    if not quick then
+        playShed()
+    end
+    Tap("BtnLetter")
     WaitShown("Letter", 10)
     if not quick then
         picture("letter", 10)
-        -- The underlined link turns the page: a tap on its words, just above the line.
+        -- The underlined link turns the page: a tap on the drawn line itself.
         WaitShown("underline", 5)
-        Autoplay.TapAt(Autoplay.ScreenPointOf("underline") + Vector2(0, 12))
+        Autoplay.TapAt(Autoplay.ScreenPointOf("underline"))
         WaitGone("underline", 5)
         picture("letter-page2", 10)
     end
@@ -263,8 +328,8 @@ local function soak(rounds)
     local restartAfter = restartRounds(rounds)
     local early, earlyText
     for round = 1, rounds do
-        -- Chapter 2 first: a restarted game shows its badge and guide again, and the guide lets
-        -- only a press on chapter 2 through.
+        -- Chapter 2 first, as on the first pass; its badge and guide stay put away once played,
+        -- across restarts too.
         playChapterTwo(true)
         Frames(10)
         playChapter(true)

@@ -9,10 +9,12 @@
 -- their atlas icons (a tap puts one on or takes it off), and a slider that sets the quality
 -- level, which the details and sparkles on the screen follow at once. "BtnWalk" goes out into
 -- the garden (the stage `chapter2_walk`): dusk turns to night by a timed weather change while
--- the fireflies come out. "BtnShed" goes on to the letter in the shed: a rich text with two
--- icons and an underlined link to its second page; "BtnRead" lights the lantern below it.
+-- the fireflies come out. "BtnShed" goes into the shed (chapter2shed.lua: its lantern, its
+-- bubbles, its film and its mirror), whose "BtnLetter" goes on to the letter: a rich text with
+-- two icons and an underlined link to its second page; "BtnRead" lights the lantern below it.
 -- "BtnBack" or "BtnClose" close the chapter.
 local lang = require("flow.lang")
+local shed = require("chapter2shed")
 local ui = require("flow.ui")
 
 local Chapter2 = {}
@@ -54,16 +56,31 @@ local function Release(c)
     c.loads = {}
 end
 
+-- Leaves the walk's weather behind: the blend into night stops, the sky goes and the fog and
+-- weather lighting are switched off again, as the rest of the game has them.
+local function ClearWeather(c)
+    if c.weather == nil then
+        return
+    end
+    RenderingPipelineGlobals.ChangeWeather(c.weather, 0)
+    c.weather:Destory()
+    c.weather = nil
+    Shader.DisableKeyword("_ENABLE_WEATHER_LIGHTING")
+    Shader.EnableKeyword("ZQ_DISABLE_FOG")
+end
+
 local function Finish(c)
     if c.finished then
         return
     end
     c.finished = true
     LuaManager.update:Remove(c.tick)
+    shed.Leave()
     if c.stageId ~= -1 then
         StageManager.Delete(c.stageId)
         c.stageId = -1
     end
+    ClearWeather(c)
     if c.screen ~= nil and not c.screen:IsNull() then
         Object.Destroy(c.screen)
     end
@@ -172,6 +189,15 @@ local function StartWardrobe(c)
     end)
 end
 
+-- The top bar's hint follows the page: the wardrobe's, the walk's, the letter's.
+local function ShowHint(c, key)
+    local hint = ui.Find(c.screen, "TopBar/Hint", UIText)
+    if hint then
+        hint.TextKey = key
+        hint:UpdateTextKey(false)
+    end
+end
+
 -- The walk ------------------------------------------------------------------------------------
 
 local function Nightfall(c)
@@ -185,6 +211,7 @@ local function Nightfall(c)
             Logger.LogError("[chapter2] the walk's weathers did not load")
             return
         end
+        c.weather = dusk
         RenderingPipelineGlobals.ChangeWeather(dusk, 0)
         RenderingPipelineGlobals.ChangeWeather(night, NIGHTFALL_SECONDS)
         Logger.Log("[chapter2] dusk turns to night")
@@ -193,6 +220,14 @@ local function Nightfall(c)
         function(profile) dusk = profile; loaded() end)
     c.loads[#c.loads + 1] = ResourceManager.LoadAssetAsync(NIGHT, SRPWeatherProfile,
         function(profile) night = profile; loaded() end)
+end
+
+-- Dresses the walk's Mira from her parts in the outfit chosen in the wardrobe.
+local function DressMira(c)
+    local mira = StageManager.GetKeyGameObject(c.stageId, "mira")
+    require("chapter2_dress").Wear(mira, OUTFITS[c.outfit + 1].id, c.loads, function(dress)
+        c.dress = dress
+    end)
 end
 
 -- Each frame while the chapter is open: waits for the walk's stage, then lets night fall.
@@ -212,6 +247,7 @@ local function Tick(c)
     end
     c.walking = true
     Nightfall(c)
+    DressMira(c)
 end
 
 --- Goes out from the wardrobe into the garden at dusk.
@@ -229,6 +265,7 @@ function Chapter2.Walk()
     ui.Find(c.screen, "Wardrobe"):SetActive(false)
     ui.Find(c.screen, "Background"):SetActive(false)
     ui.Find(c.screen, "Walk"):SetActive(true)
+    ShowHint(c, "chapter2.hint.walk")
     Logger.Log("[chapter2] the walk begins")
 end
 
@@ -271,7 +308,7 @@ local function ShowScreen(c, template, item)
     c.itemPrefab.name = "AccessoryItem"
     c.itemPrefab:SetActive(false)
     ui.Button(c.screen, "BtnClose", nil, function() Chapter2.Close() end)
-    ui.Button(c.screen, "Walk/BtnShed", nil, function() Chapter2.ShowLetter() end)
+    ui.Button(c.screen, "Walk/BtnShed", nil, function() Chapter2.EnterShed() end)
     StartWardrobe(c)
     StartLetter(c)
     Logger.Log("[chapter2] the wardrobe shows " .. #OUTFITS .. " outfits")
@@ -318,20 +355,33 @@ function Chapter2.Open(onClosed)
     end)
 end
 
---- Goes on from the walk to the letter in the shed.
+--- Goes on from the walk into the shed (chapter2shed.lua), which stands in the walk's stage.
+function Chapter2.EnterShed()
+    local c = open
+    if c == nil or c.screen == nil or c.stageId == -1 or shed.IsOpen() then
+        return
+    end
+    ui.Find(c.screen, "Walk"):SetActive(false)
+    shed.Enter(c.screen, c.stageId, function() Chapter2.ShowLetter() end)
+end
+
+--- Goes on to Joon's letter, found in the shed.
 function Chapter2.ShowLetter()
     local c = open
     if c == nil or c.screen == nil then
         return
     end
+    shed.Leave()
     if c.stageId ~= -1 then
         StageManager.Delete(c.stageId)
         c.stageId = -1
     end
+    ClearWeather(c)
     ui.Find(c.screen, "Wardrobe"):SetActive(false)
     ui.Find(c.screen, "Walk"):SetActive(false)
     ui.Find(c.screen, "Background"):SetActive(true)
     ui.Find(c.screen, "Letter"):SetActive(true)
+    ShowHint(c, "chapter2.hint.letter")
     ShowPage(c, 1)
     Logger.Log("[chapter2] the letter opens")
 end

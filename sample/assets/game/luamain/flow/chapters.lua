@@ -2,7 +2,8 @@
 -- from the chapter atlas, which come in one after another. Chapter 1 opens, and chapter 2 once
 -- the update that brings it is installed; the others are locked and say so. A chapter that an
 -- update has just brought wears a red dot until it has been played, and on first sight a guide
--- darkens the list but for a hole over its card.
+-- darkens the list but for a hole over its card. Both marks outlive the game (flow.progress).
+local progress = require("flow.progress")
 local ui = require("flow.ui")
 
 local chapters = {}
@@ -27,15 +28,19 @@ local function guideId(chapter)
     return "flow.chapter." .. chapter.id .. ".card"
 end
 
+-- The marks kept across runs: a chapter played, the guide seen.
+local function playedKey(chapter)
+    return "chapter." .. chapter.id .. ".played"
+end
+local GUIDED_KEY = "guide.chapters.seen"
+
 -- Chapters whose update has been installed open; those that were so brought stay new (with the
 -- red dot) until played, and the guide points at the first of them once.
-local played = {}
-local guided = false
 local function refreshOpen()
     for _, chapter in ipairs(CHAPTERS) do
         if chapter.module then
             chapter.open = BundleManager.GetLuaCode(chapter.module) ~= ""
-            chapter.new = chapter.open and not played[chapter.id]
+            chapter.new = chapter.open and not progress.Get(playedKey(chapter))
         end
     end
 end
@@ -120,10 +125,10 @@ local function showGuide()
             break
         end
     end
-    if guided or not card or card:IsNull() then
+    if progress.Get(GUIDED_KEY) or not card or card:IsNull() then
         return
     end
-    guided = true
+    progress.Set(GUIDED_KEY, true)
     ui.Open(GUIDE, "Guide", function(made, close)
         if not made then
             return
@@ -220,7 +225,7 @@ function chapters.Tap(index)
     local opened = openChapter(chapter, function()
         Logger.Log("[flow] chapter " .. chapter.id .. " closed")
         if chapter.new then
-            played[chapter.id] = true
+            progress.Set(playedKey(chapter), true)
             chapter.new = false
             local dot = RedDotManager.GetGameObject(badgeId(chapter))
             if dot and not dot:IsNull() then
