@@ -83,6 +83,13 @@ int CountObjects(const GameObject& object) {
     return count;
 }
 
+/// What the frame's end does with destroyed objects: every destroy keeps its object until then,
+/// and only then can the graveyard free it.
+void EndOfFrame() {
+    Object::RunDeferredDestroys();
+    GameObject::CollectDestroyed();
+}
+
 void InstantiateAndDestroy(benchmark::State& state) {
     GameObject& prefab = *Shared().prefab;
     if (CountObjects(prefab) != ObjectCount) {
@@ -94,7 +101,7 @@ void InstantiateAndDestroy(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.Get());
         Object::DestroyImmediate(copy.Get());
         copy.Reset();
-        GameObject::CollectDestroyed();
+        EndOfFrame();
     }
     state.counters["objects"] = ObjectCount;
 }
@@ -123,7 +130,7 @@ void BuildByHandAndDestroy(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.Get());
         Object::DestroyImmediate(copy.Get());
         copy.Reset();
-        GameObject::CollectDestroyed();
+        EndOfFrame();
     }
     state.counters["objects"] = ObjectCount;
 }

@@ -53,7 +53,7 @@ void PushHandTransform(lua_State* L, Transform* transform) {
 
 class Fixture {
 public:
-    Fixture() {
+    explicit Fixture(int count = kBehaviours) {
         Log::SetOutput([](LogType, std::string_view) {});
         RegisterContentLuaTypes();
         Clock::Set(&clock);
@@ -61,7 +61,7 @@ public:
         LuaManager::Initialize();
         Ref<TextAsset> script = MakeRef<TextAsset>(std::string(kMover));
         script->name = "mover";
-        for (int i = 0; i < kBehaviours; ++i) {
+        for (int i = 0; i < count; ++i) {
             Ref<GameObject> object = GameObject::Create("mover");
             object->SetActive(false);
             auto* behaviour = object->AddComponent<LuaBehaviour>();
@@ -78,7 +78,7 @@ public:
         lua_setglobal(L, "hand_translate");
         luaL_loadstring(L, "local move, transform = hand_translate, ... "
                            "return function() move(transform, 0.001, 0, 0) end");
-        for (int i = 0; i < kBehaviours; ++i) {
+        for (int i = 0; i < count; ++i) {
             lua_pushvalue(L, -1);
             PushHandTransform(L, movers[static_cast<size_t>(i)]->transform());
             lua_call(L, 1, 1);
@@ -158,6 +158,49 @@ void BM_LuaBehaviourFrameRatio(benchmark::State& state) {
     state.counters["ratio"] = frame / hand;
 }
 BENCHMARK(BM_LuaBehaviourFrameRatio)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+/// Seconds to give `count` scene objects a behaviour that joins the update list, run a frame,
+/// destroy them all in the order made and run the frame that drops them from the list.
+double BehavioursSetUpAndTearDown(Fixture& fixture, int count) {
+    Ref<TextAsset> script = MakeRef<TextAsset>(std::string(kMover));
+    script->name = "mover";
+    std::vector<Ref<GameObject>> objects;
+    objects.reserve(static_cast<size_t>(count));
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        Ref<GameObject> object = GameObject::Create("joiner");
+        object->SetActive(false);
+        object->AddComponent<LuaBehaviour>()->bindScript = script;
+        object->SetActive(true);
+        objects.push_back(object);
+    }
+    fixture.Frame();
+    for (const Ref<GameObject>& object : objects) {
+        Object::DestroyImmediate(object.Get());
+    }
+    objects.clear();
+    fixture.Frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// 10,000 behaviours joining and leaving the update list against 1,000, per object, in the same
+/// iteration: the goal is that each costs about the same however many there are (at most 1.5
+/// times).
+void BM_LuaBehavioursSetUpAndTearDownRatio(benchmark::State& state) {
+    Fixture fixture(0);
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        few += BehavioursSetUpAndTearDown(fixture, 1000) / 1000;
+        many += BehavioursSetUpAndTearDown(fixture, 10000) / 10000;
+    }
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["per_object_1000_us"] = few * 1e6 / iterations;
+    state.counters["per_object_10000_us"] = many * 1e6 / iterations;
+    state.counters["ratio"] = many / few;
+    state.counters["goal"] = 1.5;
+}
+BENCHMARK(BM_LuaBehavioursSetUpAndTearDownRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace Vantor

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -151,6 +152,46 @@ void BM_IdleFrameAgainstEmpty(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_IdleFrameAgainstEmpty)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Seconds to make `count` root objects, move every third under the one before it and back out,
+/// and destroy them all in the order made, then free them at the frame's end.
+double RootsSetUpAndTearDown(World& world, int count) {
+    std::vector<Ref<GameObject>> objects;
+    objects.reserve(static_cast<size_t>(count));
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        objects.push_back(GameObject::Create("root"));
+    }
+    for (int i = 2; i < count; i += 3) {
+        Transform* transform = objects[static_cast<size_t>(i)]->transform();
+        transform->SetParent(objects[static_cast<size_t>(i - 1)]->transform(), false);
+        transform->SetParent(nullptr, false);
+    }
+    for (const Ref<GameObject>& object : objects) {
+        Object::DestroyImmediate(object.Get());
+    }
+    objects.clear();
+    world.Step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Setting up and tearing down 10,000 roots against 1,000, per object, in the same iteration:
+/// the goal is that each costs about the same however many there are (at most 1.5 times).
+void BM_RootsSetUpAndTearDownRatio(benchmark::State& state) {
+    World world(0, 0);
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        few += RootsSetUpAndTearDown(world, 1000) / 1000;
+        many += RootsSetUpAndTearDown(world, 10000) / 10000;
+    }
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["per_object_1000_us"] = few * 1e6 / iterations;
+    state.counters["per_object_10000_us"] = many * 1e6 / iterations;
+    state.counters["ratio"] = many / few;
+    state.counters["goal"] = 1.5;
+}
+BENCHMARK(BM_RootsSetUpAndTearDownRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// Raising an event with a closure, a method of an object and a plain function on it: the goal
 /// is no allocation per raise.

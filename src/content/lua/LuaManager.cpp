@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
+
 #include "content/lua/HostServices.h"
 #include "content/lua/LuaBehaviour.h"
 #include "engine/asset/TextAsset.h"
@@ -20,6 +22,7 @@ Handle<LuaManager> LuaManager::m_Instance;
 Event<void()> LuaManager::update;
 std::vector<Ref<LuaBehaviour>> LuaManager::pendingUpdateBehaviours;
 std::vector<Ref<LuaBehaviour>> LuaManager::updateBehaviours;
+std::vector<Ref<LuaBehaviour>> LuaManager::mergedUpdateBehaviours;
 
 namespace {
 
@@ -261,28 +264,46 @@ void LuaManager::FlushPendingUpdateBehaviours() {
     if (pendingUpdateBehaviours.empty()) {
         return;
     }
-    for (const Ref<LuaBehaviour>& behaviour : pendingUpdateBehaviours) {
-        if (!IsDead(behaviour.Get())) {
-            AddUpdateBehaviour(behaviour.Get());
-        }
+    // Each joins as if added in turn ahead of the first live listed behaviour whose order is at
+    // least its own: the newest first among equal orders, all of them ahead of the listed ones of
+    // their order. All join in one pass, however long the list. Scripts may change a listed
+    // behaviour's order, which leaves the list unsorted; the pass still gives each the place that
+    // rule gives it, since the joining ones go in ascending order and one that would go after a
+    // listed behaviour of a higher order has gone in ahead of it.
+    auto& joining = pendingUpdateBehaviours;
+    std::erase_if(joining,
+                  [](const Ref<LuaBehaviour>& behaviour) { return IsDead(behaviour.Get()); });
+    std::reverse(joining.begin(), joining.end());
+    auto byOrder = [](const Ref<LuaBehaviour>& a, const Ref<LuaBehaviour>& b) {
+        return a->updateOrder < b->updateOrder;
+    };
+    if (!std::is_sorted(joining.begin(), joining.end(), byOrder)) {
+        std::stable_sort(joining.begin(), joining.end(), byOrder);
     }
-    pendingUpdateBehaviours.clear();
-}
-
-void LuaManager::AddUpdateBehaviour(LuaBehaviour* behaviour) {
-    for (size_t i = 0; i < updateBehaviours.size(); ++i) {
-        const LuaBehaviour* listed = updateBehaviours[i].Get();
-        if (!IsDead(listed) && listed->updateOrder >= behaviour->updateOrder) {
-            updateBehaviours.emplace(updateBehaviours.begin() + static_cast<ptrdiff_t>(i),
-                                     behaviour);
-            return;
+    std::vector<Ref<LuaBehaviour>>& listed = mergedUpdateBehaviours;
+    listed.swap(updateBehaviours);
+    updateBehaviours.clear();
+    updateBehaviours.reserve(listed.size() + joining.size());
+    auto next = joining.begin();
+    for (Ref<LuaBehaviour>& behaviour : listed) {
+        if (IsDead(behaviour.Get())) {
+            continue;
         }
+        for (; next != joining.end() && (*next)->updateOrder <= behaviour->updateOrder; ++next) {
+            updateBehaviours.push_back(std::move(*next));
+        }
+        updateBehaviours.push_back(std::move(behaviour));
     }
-    updateBehaviours.emplace_back(behaviour);
+    for (; next != joining.end(); ++next) {
+        updateBehaviours.push_back(std::move(*next));
+    }
+    listed.clear();
+    joining.clear();
 }
 
 void LuaManager::UpdateBehaviours(bool isLateUpdate) {
-    for (size_t i = 0; i < updateBehaviours.size();) {
+    bool anyDead = false;
+    for (size_t i = 0; i < updateBehaviours.size(); ++i) {
         // Thousands of behaviours lie all over the heap: ask for the next ones while this one
         // runs. Two ahead, the behaviour and its function; one ahead, now that those have come,
         // what they point to: the scene object and the script function.
@@ -303,7 +324,7 @@ void LuaManager::UpdateBehaviours(bool isLateUpdate) {
         }
         Ref<LuaBehaviour> behaviour = updateBehaviours[i];
         if (IsDead(behaviour.Get())) {
-            updateBehaviours.erase(updateBehaviours.begin() + static_cast<ptrdiff_t>(i));
+            anyDead = true;
             continue;
         }
         if (isLateUpdate) {
@@ -314,7 +335,12 @@ void LuaManager::UpdateBehaviours(bool isLateUpdate) {
         if (!m_LuaEnv) {
             return; // A script shut the host down: the lists are gone.
         }
-        ++i;
+    }
+    // Dropped in one pass after the walk: one by one, tearing many down would cost the square of
+    // their number. Every destroyed object's memory stays until the frame's end in any case.
+    if (anyDead) {
+        std::erase_if(updateBehaviours,
+                      [](const Ref<LuaBehaviour>& behaviour) { return IsDead(behaviour.Get()); });
     }
 }
 

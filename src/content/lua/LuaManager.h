@@ -67,7 +67,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void AddUpdateBehaviour(LuaBehaviour* behaviour);
     static void FlushPendingUpdateBehaviours();
     static void UpdateBehaviours(bool isLateUpdate);
 
@@ -84,6 +83,8 @@ private:
     // stays listed until then.
     static std::vector<Ref<LuaBehaviour>> pendingUpdateBehaviours;
     static std::vector<Ref<LuaBehaviour>> updateBehaviours;
+    /// The list as it was while a flush merges into its successor; kept empty, for its room.
+    static std::vector<Ref<LuaBehaviour>> mergedUpdateBehaviours;
 };
 
 } // namespace Vantor

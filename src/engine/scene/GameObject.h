@@ -117,6 +117,7 @@ private:
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
     int m_AllSlot = -1;
+    int m_RootSlot = -1; ///< Where it is among its scene's roots, while it is one.
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
 };

@@ -70,35 +70,79 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
-    roots.reserve(m_Roots.size());
-    for (const Ref<GameObject>& root : m_Roots) {
+    roots.reserve(static_cast<size_t>(rootCount()));
+    for (const Ref<GameObject>& root : Roots()) {
         roots.push_back(root.Get());
     }
     return roots;
 }
 
 void Scene::AddRoot(Ref<GameObject> object, size_t index) {
-    index = std::min(index, m_Roots.size());
+    if (!object) {
+        return;
+    }
+    if (index >= static_cast<size_t>(rootCount())) {
+        object->m_RootSlot = static_cast<int>(m_Roots.size());
+        m_Roots.push_back(std::move(object));
+        return;
+    }
+    CloseRootHoles();
     m_Roots.insert(m_Roots.begin() + static_cast<ptrdiff_t>(index), std::move(object));
+    for (size_t i = index; i < m_Roots.size(); ++i) {
+        m_Roots[i]->m_RootSlot = static_cast<int>(i);
+    }
 }
 
 Ref<GameObject> Scene::RemoveRoot(GameObject& object) {
-    int index = RootIndex(object);
-    if (index < 0) {
+    auto slot = static_cast<size_t>(object.m_RootSlot);
+    if (object.m_RootSlot < 0 || slot >= m_Roots.size() || m_Roots[slot].Get() != &object) {
         return nullptr;
     }
-    Ref<GameObject> removed = std::move(m_Roots[static_cast<size_t>(index)]);
-    m_Roots.erase(m_Roots.begin() + index);
+    Ref<GameObject> removed = std::move(m_Roots[slot]);
+    object.m_RootSlot = -1;
+    ++m_RootHoles;
+    while (!m_Roots.empty() && !m_Roots.back()) {
+        m_Roots.pop_back();
+        --m_RootHoles;
+    }
     return removed;
 }
 
 int Scene::RootIndex(const GameObject& object) const {
-    for (size_t i = 0; i < m_Roots.size(); ++i) {
-        if (m_Roots[i].Get() == &object) {
-            return static_cast<int>(i);
+    CloseRootHoles();
+    auto slot = static_cast<size_t>(object.m_RootSlot);
+    if (object.m_RootSlot < 0 || slot >= m_Roots.size() || m_Roots[slot].Get() != &object) {
+        return -1;
+    }
+    return object.m_RootSlot;
+}
+
+void Scene::CloseRootHoles() const noexcept {
+    if (m_RootHoles == 0) {
+        return;
+    }
+    size_t kept = 0;
+    for (Ref<GameObject>& root : m_Roots) {
+        if (root) {
+            root->m_RootSlot = static_cast<int>(kept);
+            if (&m_Roots[kept] != &root) {
+                m_Roots[kept] = std::move(root);
+            }
+            ++kept;
         }
     }
-    return -1;
+    m_Roots.resize(kept);
+    m_RootHoles = 0;
+}
+
+std::vector<Ref<GameObject>> Scene::TakeRoots() {
+    CloseRootHoles();
+    std::vector<Ref<GameObject>> roots = std::move(m_Roots);
+    m_Roots.clear();
+    for (const Ref<GameObject>& root : roots) {
+        root->m_RootSlot = -1;
+    }
+    return roots;
 }
 
 void AsyncOperation::Describe(TypeBuilder<AsyncOperation>& type) {
@@ -359,7 +403,7 @@ void SceneManager::Unload(Scene& scene) {
             }
         }
     }
-    for (int pass = 0; pass < 4 && !scene.m_Roots.empty(); ++pass) {
+    for (int pass = 0; pass < 4 && scene.rootCount() > 0; ++pass) {
         std::vector<Ref<GameObject>> roots(scene.Roots().begin(), scene.Roots().end());
         for (const Ref<GameObject>& root : roots) {
             Object::DestroyImmediate(root.Get());
@@ -367,8 +411,7 @@ void SceneManager::Unload(Scene& scene) {
     }
     // What destroy hooks keep adding to this very scene is cut loose rather than left pointing
     // at a scene that goes; the quit destroys loose objects.
-    std::vector<Ref<GameObject>> left = std::move(scene.m_Roots);
-    scene.m_Roots.clear();
+    std::vector<Ref<GameObject>> left = scene.TakeRoots();
     for (const Ref<GameObject>& root : left) {
         root->SetSceneRecursive(nullptr);
         root->RefreshActive();
@@ -446,8 +489,7 @@ void SceneManager::UnloadAll() {
         }
     }
     for (const Ref<Scene>& scene : state.scenes) {
-        std::vector<Ref<GameObject>> left = std::move(scene->m_Roots);
-        scene->m_Roots.clear();
+        std::vector<Ref<GameObject>> left = scene->TakeRoots();
         for (const Ref<GameObject>& root : left) {
             root->SetSceneRecursive(nullptr);
             root->RefreshActive();

@@ -26,8 +26,11 @@ public:
     const std::string& path() const noexcept { return m_Path; }
     int buildIndex() const noexcept { return m_BuildIndex; }
     bool isLoaded() const noexcept { return m_Loaded; }
-    int rootCount() const noexcept { return static_cast<int>(m_Roots.size()); }
-    std::span<const Ref<GameObject>> Roots() const noexcept { return m_Roots; }
+    int rootCount() const noexcept { return static_cast<int>(m_Roots.size() - m_RootHoles); }
+    std::span<const Ref<GameObject>> Roots() const noexcept {
+        CloseRootHoles();
+        return m_Roots;
+    }
     std::vector<GameObject*> GetRootGameObjects() const;
 
 private:
@@ -39,12 +42,19 @@ private:
     void AddRoot(Ref<GameObject> object) { AddRoot(std::move(object), m_Roots.size()); }
     Ref<GameObject> RemoveRoot(GameObject& object);
     int RootIndex(const GameObject& object) const;
+    /// Moves the roots up over the holes that removals left, keeping their order.
+    void CloseRootHoles() const noexcept;
+    /// Empties the list of roots and gives what it held.
+    std::vector<Ref<GameObject>> TakeRoots();
 
     std::string m_Path;
     int m_BuildIndex = -1;
     bool m_Loaded = false;
     bool m_Unloaded = false; ///< Gone for good: nothing may be put in it.
-    std::vector<Ref<GameObject>> m_Roots;
+    // A removed root leaves an empty place, closed up the next time the roots are read, so that
+    // tearing down many roots costs each the same, however many there are.
+    mutable std::vector<Ref<GameObject>> m_Roots;
+    mutable size_t m_RootHoles = 0;
 };
 
 /// A piece of work that finishes in a later frame: a scene load, an asset load, a request.

@@ -1,6 +1,7 @@
 #include "content/lua/LuaManager.h"
 
 #include <chrono>
+#include <map>
 
 #include "LuaHostFixture.h"
 #include "shell/core/DontDestroyOnLoadRoot.h"
@@ -46,6 +47,35 @@ TEST_F(LuaHostTest, BehavioursRunInAscendingOrderNewestFirstAmongEqualOnes) {
     Frame(); // Started before the updates, so flushed by this frame's host update.
     EXPECT_THAT(Calls(Lua()),
                 ElementsAre("0", "second 5", "first 5", "late 0", "late second 5", "late first 5"));
+}
+
+TEST_F(LuaHostTest, JoiningBehavioursGoAheadOfTheFirstLiveListedOneOfTheirOrderOrHigher) {
+    Run("calls = {}");
+    Ref<TextAsset> script = Script(kRecorder);
+    std::map<std::string, Ref<LuaBehaviour>> spawned;
+    auto spawn = [&](const std::string& tag, int order) {
+        spawned[tag] = Spawn(script, order);
+        LuaTable(spawned[tag]->scriptData()).Set("tag", tag);
+    };
+    spawn("a", 5);
+    spawn("b", 0);
+    spawn("c", 5);
+    spawn("z", -5);
+    Frame();
+    // Listed z b c a. A script may change an order after joining, which leaves the list
+    // unsorted, and a destroyed one counts for nothing, whatever its order.
+    spawned["a"]->updateOrder = -1;
+    spawned["z"]->updateOrder = 9;
+    Object::DestroyImmediate(spawned["z"].Get());
+    spawn("d", 3);
+    spawn("e", 5);
+    spawn("f", -1);
+    spawn("g", 3);
+    Run("calls = {}");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("f", "b", "g", "d", "e", "c", "a", "late f", "late b",
+                                          "late g", "late d", "late e", "late c", "late a"));
+    EXPECT_EQ(LuaManager::UpdateBehaviourList().size(), 7u);
 }
 
 TEST_F(LuaHostTest, DeadBehavioursLeaveTheListsAndTheOthersStillRun) {

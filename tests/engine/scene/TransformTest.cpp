@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "SceneTest.h"
 
 namespace Vantor {
@@ -204,6 +207,56 @@ TEST_F(TransformTest, SiblingOrderIsKeptAndCanBeChanged) {
     EXPECT_EQ(p->childCount(), 0);
     ExpectNear(GameObject::Find("/c")->transform()->position(), before);
     ExpectConsistentWorld();
+}
+
+TEST_F(TransformTest, RootsKeepTheirOrderThroughRemovalsInsertsAndMoves) {
+    Scene* scene = SceneManager::GetActiveScene();
+    Scene* elsewhere = SceneManager::CreateScene("elsewhere");
+    std::map<std::string, Ref<GameObject>> roots;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        roots[name] = Make(name);
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> order;
+    };
+    const Step steps[] = {
+        {"destroy b",
+         [&] { Object::DestroyImmediate(roots["b"].Get()); },
+         {"a", "c", "d", "e", "f"}},
+        {"parent d under a",
+         [&] { roots["d"]->transform()->SetParent(roots["a"]->transform()); },
+         {"a", "c", "e", "f"}},
+        {"f to 1", [&] { roots["f"]->transform()->SetSiblingIndex(1); }, {"a", "f", "c", "e"}},
+        {"a new root", [&] { roots["g"] = Make("g"); }, {"a", "f", "c", "e", "g"}},
+        {"destroy c and the last",
+         [&] {
+             Object::DestroyImmediate(roots["c"].Get());
+             Object::DestroyImmediate(roots["g"].Get());
+         },
+         {"a", "f", "e"}},
+        {"d back out, e elsewhere",
+         [&] {
+             roots["d"]->transform()->SetParent(nullptr);
+             SceneManager::MoveGameObjectToScene(roots["e"].Get(), elsewhere);
+         },
+         {"a", "f", "d"}},
+        {"d first", [&] { roots["d"]->transform()->SetAsFirstSibling(); }, {"d", "a", "f"}},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        std::vector<std::string> names;
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            names.push_back(root->name);
+            EXPECT_EQ(root->transform()->GetSiblingIndex(), static_cast<int>(names.size()) - 1)
+                << step.what << ": " << root->name;
+        }
+        EXPECT_EQ(names, step.order) << step.what;
+        EXPECT_EQ(scene->rootCount(), static_cast<int>(step.order.size())) << step.what;
+    }
+    EXPECT_EQ(elsewhere->rootCount(), 1);
+    EXPECT_EQ(roots["e"]->transform()->GetSiblingIndex(), 0);
 }
 
 TEST_F(TransformTest, TheChangedFlagIsSetByAnyPoseChangeAboveAndClearedByItsOwner) {
