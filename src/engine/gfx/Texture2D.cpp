@@ -481,7 +481,10 @@ bool Texture2D::PrepareGpu() {
     if (m_Data.empty()) {
         return HasGpu(); // Not readable: the GPU copy is all there is.
     }
-    bool fresh = !HasGpu();
+    // Sent again without mipmaps, the texels go into new storage rather than over the old: the
+    // rasteriser may still be drawing the last frame from it, and writing over it would wait for
+    // that frame. A mipmapped texture keeps its storage, and with it the levels not made again.
+    bool fresh = !HasGpu() || !(m_MipChain && !IsFloat(m_Format));
     GLuint gpu = fresh ? CreateGpu(GL_TEXTURE_2D) : m_GpuName;
     GL::BindTexture(GL::kWorkUnit, GL_TEXTURE_2D, gpu);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -267,6 +267,36 @@ TEST_F(TextureDrawing, PixelsGoToTheGpuAndComeBackUnchanged) {
     RenderTexture::ReleaseTemporary(target.Get());
 }
 
+TEST_F(TextureDrawing, ATextureSentAgainDrawsItsNewTexelsAndLeavesEarlierDrawsAlone) {
+    VANTOR_NEED_DRAWING();
+    auto source = Checker();
+    source->SetFilterMode(FilterMode::Point);
+    source->Apply();
+    auto before = RenderTexture::GetTemporary(4, 3);
+    auto after = RenderTexture::GetTemporary(4, 3);
+    Graphics::Blit(source.Get(), before.Get());
+    std::vector<Color32> old = source->GetPixels32();
+    source->SetPixel(1, 1, Color::green);
+    source->Apply(false);
+    Graphics::Blit(source.Get(), after.Get());
+    std::vector<Color32> changed = source->GetPixels32();
+    for (auto [target, want] : {std::pair{before.Get(), &old}, std::pair{after.Get(), &changed}}) {
+        RenderTexture::SetActive(target);
+        auto readBack = MakeRef<Texture2D>(4, 3, TextureFormat::RGBA32, false);
+        readBack->ReadPixels(Rect(0, 0, 4, 3), 0, 0);
+        std::vector<Color32> got = readBack->GetPixels32();
+        for (size_t i = 0; i < got.size(); ++i) {
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(got[i][channel], (*want)[i][channel], 1)
+                    << (target == before.Get() ? "before" : "after") << ", texel " << i;
+            }
+        }
+    }
+    RenderTexture::SetActive(nullptr);
+    RenderTexture::ReleaseTemporary(before.Get());
+    RenderTexture::ReleaseTemporary(after.Get());
+}
+
 TEST_F(TextureDrawing, TemporaryTargetsComeFromAPoolAndStartCleared) {
     VANTOR_NEED_DRAWING();
     auto first = RenderTexture::GetTemporary(8, 8, 24);
