@@ -232,10 +232,12 @@ local function Nightfall(c)
 end
 
 -- Dresses the walk's Mira from her parts in the outfit chosen in the wardrobe.
-local function DressMira(c)
+-- `onDressed` runs once she is dressed, or once dressing has failed (logged).
+local function DressMira(c, onDressed)
     local mira = StageManager.GetKeyGameObject(c.stageId, "mira")
     require("chapter2_dress").Wear(mira, OUTFITS[c.outfit + 1].id, c.loads, function(dress)
         c.dress = dress
+        onDressed()
     end)
 end
 
@@ -256,8 +258,10 @@ local function Tick(c)
     end
     c.walking = true
     Nightfall(c)
-    DressMira(c)
-    pond.Reflect(c.stageId, POND_FIGURES, c.loads)
+    -- The pond copies each figure's mesh, so Mira is reflected once she wears her outfit.
+    DressMira(c, function()
+        pond.Reflect(c.stageId, POND_FIGURES, c.loads)
+    end)
 end
 
 --- Goes out from the wardrobe into the garden at dusk.
