@@ -11,47 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "PackedContent.h"
+#include "SampleWorld.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
-
-#include "content/lua/BundleManager.h"
-#include "content/lua/LuaManager.h"
-#include "content/resources/ResourceManager.h"
-#include "engine/asset/AssetBundle.h"
-#include "engine/asset/AssetLoadQueue.h"
-#include "engine/asset/Caching.h"
-#include "engine/asset/Resources.h"
-#include "engine/asset/TextAsset.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/gfx/Display.h"
-#include "engine/gfx/Graphics.h"
-#include "engine/input/Input.h"
-#include "engine/net/WebRequest.h"
-#include "engine/net/server/LocalServer.h"
-#include "engine/pipeline/PipelineAsset.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/ObjectJson.h"
-#include "render/pipeline/QKCameraAdapters.h"
-#include "shell/alltypes/AllTypes.h"
-#include "shell/text/Strings.h"
-#include "stage/GameObjectManager.h"
-#include "stage/StageManager.h"
-#include "stage/cameras/CameraManager.h"
+#include <utility>
 
 namespace Vantor {
 namespace {
-
-namespace fs = std::filesystem;
-using Instant = std::chrono::steady_clock::time_point;
 
 /// What the frames ask of the chapter from Lua.
 constexpr const char* kProbes = R"lua(
@@ -71,163 +40,54 @@ constexpr const char* kProbes = R"lua(
     end
 )lua";
 
-/// The sample packed and served on loopback, its chapter 2 out on the walk by the pond.
+/// The sample's chapter 2 out on the walk by the pond, night fallen.
 class WalkWorld {
 public:
-    WalkWorld() {
-        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        m_Folder = pattern;
-        // Errors are counted: a frame of a walk that failed would measure nothing.
-        Log::SetOutput([this](LogType type, std::string_view) {
-            if (type == LogType::Error || type == LogType::Exception || type == LogType::Assert) {
-                ++m_Errors;
-            }
-        });
-        const char* source = std::getenv("VANTOR_SOURCE_DIR");
-        const fs::path top = source != nullptr ? fs::path(source) : fs::path(VANTOR_SOURCE_TREE);
-        RegisterAllTypes();
-        Resources::SetRoot((top / "resources").string());
-        DisplaySettings settings;
-        settings.mode = DisplayMode::Headless;
-        settings.width = 432;
-        settings.height = 768;
-        Display::Configure(settings);
-        Graphics::Install();
-        if (Ref<Object> document = Resources::Load("renderpipeline", &TypeOf<TextAsset>())) {
-            m_Pipeline = ObjectJson::Load<PipelineAsset>(
-                static_cast<TextAsset*>(document.Get())->text(), "renderpipeline.json");
-            GraphicsSettings::SetRenderPipelineAsset(m_Pipeline.Get());
-        }
-        QKCameraRenderManager::Install();
-        Input::Install();
-        Clock::Set(&m_Clock);
-        Time::Reset();
-
-        m_Server = Bench::ServePackedContent(top / "sample", m_Folder, "0",
-                                             [this](const auto& done) { RunUntil(done); });
-        LuaManager::Initialize();
-        LuaManager::AddLoader(
-            [](std::string& name) { return BundleManager::GetLuaCodeByte(name); });
-        bool basic = false, main = false;
-        BundleManager::LoadLuaBasicBundle([&basic](Object*) { basic = true; });
-        BundleManager::LoadLuaMainBundle([&main](Object*) { main = true; });
-        RunUntil([&] { return basic && main; });
-        Run(kProbes);
-        Run("Strings.Reload(function() stringsLoaded = true end)");
-        RunUntil([&] { return Run("return tostring(stringsLoaded)") == "true"; });
-        Run("require('chapter2').Open()");
-        RunUntil([&] {
-            return Run("return tostring(GameObject.Find('ScreenChapter2') ~= nil)") == "true";
-        });
-        Run("require('chapter2').Walk()");
-        RunUntil([&] { return Run("return tostring(Reflecting())") == "true"; });
+    WalkWorld() : m_World(kProbes) {
+        m_World.Run("require('chapter2').Open()");
+        m_World.RunUntil([&] { return m_World.Holds("GameObject.Find('ScreenChapter2') ~= nil"); });
+        m_World.Run("require('chapter2').Walk()");
+        m_World.RunUntil([&] { return m_World.Holds("Reflecting()"); });
         // Dusk has turned to night before the frames are measured.
         for (int i = 0; i < 420; ++i) {
-            Frame();
+            m_World.Frame();
         }
-        m_Handlers[0] =
-            Engine::AddStageHandler(FrameStage::Layout, [this] { m_LayoutDone = Clock(); });
-        m_Handlers[1] =
-            Engine::AddStageHandler(FrameStage::Render, [this] { m_RenderDone = Clock(); });
-        if (m_Errors != 0) {
+        if (m_World.errors() != 0) {
             std::abort();
         }
     }
 
     ~WalkWorld() {
-        for (int id : m_Handlers) {
-            Engine::RemoveStageHandler(id);
-        }
-        Run("require('chapter2').Close()");
-        Run("ReflectionSystem.EnableAllSystem(true)");
-        CameraManager::ClearAll();
-        StageManager::Clear();
-        GameObjectManager::Clear();
-        LuaManager::Deinitialize();
-        BundleManager::LuaBasicBundleOp = nullptr;
-        BundleManager::LuaMainBundleOp = nullptr;
-        Strings::Reset();
-        ResourceManager::Deinitialize();
-        WebRequest::AbortAll();
-        m_Server->Stop();
-        AssetLoadQueue::CompleteAll();
-        AssetBundle::UnloadAllAssetBundles(true);
-        Engine::Shutdown();
-        Clock::Set(nullptr);
-        Caching::SetCacheRoot("");
-        Log::SetOutput(nullptr);
-        std::error_code ignored;
-        fs::remove_all(m_Folder, ignored);
+        m_World.Run("require('chapter2').Close()");
+        m_World.Run("ReflectionSystem.EnableAllSystem(true)");
     }
 
     /// One frame of a sixtieth of a second, the camera swayed first or not; returns the time
     /// outside the draw and the draw's.
     std::pair<double, double> MeasuredFrame(bool sway) {
         if (sway) {
-            Run("Sway()");
+            m_World.Run("Sway()");
         }
-        m_Clock.Advance(1.0 / 60);
-        Instant start = Clock();
-        Engine::Step();
-        Instant end = Clock();
-        Between();
-        double draw = Seconds(m_RenderDone - m_LayoutDone);
-        return {Seconds(end - start) - draw, draw};
+        return m_World.MeasuredFrame();
     }
 
     /// Off the clock: switches every reflection on or off, then lets three frames pass, so
     /// that a reflection at rest has done its last updates.
     void SetReflecting(bool on, bool sway) {
-        Run(on ? "ReflectionSystem.EnableAllSystem(true)"
-               : "ReflectionSystem.EnableAllSystem(false)");
+        m_World.Run(on ? "ReflectionSystem.EnableAllSystem(true)"
+                       : "ReflectionSystem.EnableAllSystem(false)");
         for (int i = 0; i < 3; ++i) {
             if (sway) {
-                Run("Sway()");
+                m_World.Run("Sway()");
             }
-            Frame();
+            m_World.Frame();
         }
     }
 
-    int errors() const { return m_Errors; }
+    int errors() const { return m_World.errors(); }
 
 private:
-    static Instant Clock() { return std::chrono::steady_clock::now(); }
-    static double Seconds(std::chrono::steady_clock::duration span) {
-        return std::chrono::duration<double>(span).count();
-    }
-    void Frame() {
-        m_Clock.Advance(1.0 / 60);
-        Engine::Step();
-        Between();
-    }
-    static void Between() { Engine::Idle(std::chrono::steady_clock::now()); }
-    std::string Run(const std::string& code) {
-        auto results = LuaManager::LuaEnv()->Run(code, "=pond bench");
-        return results.empty() ? "" : results[0].ToString();
-    }
-    /// Real frames (downloads take real time) until the condition holds, at most 60 s of them.
-    template <class F>
-    void RunUntil(F condition) {
-        auto deadline = Clock() + std::chrono::seconds(60);
-        while (!condition()) {
-            if (Clock() >= deadline) {
-                std::abort();
-            }
-            Frame();
-        }
-    }
-
-    fs::path m_Folder;
-    std::unique_ptr<LocalServer> m_Server;
-    Ref<PipelineAsset> m_Pipeline;
-    ManualClock m_Clock{0.0};
-    int m_Errors = 0;
-    int m_Handlers[2] = {0, 0};
-    Instant m_LayoutDone;
-    Instant m_RenderDone;
+    Bench::SampleWorld m_World;
 };
 
 /// The three kinds of frame, in the order they take turns.

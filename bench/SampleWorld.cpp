@@ -47,10 +47,11 @@ SampleWorld::SampleWorld(const std::string& probes) {
         std::abort();
     }
     m_Folder = pattern;
-    // Errors are counted: a frame of a chapter that failed would measure nothing.
-    Log::SetOutput([this](LogType type, std::string_view) {
+    // Errors are counted, and shown: a frame of a chapter that failed would measure nothing.
+    Log::SetOutput([this](LogType type, std::string_view message) {
         if (type == LogType::Error || type == LogType::Exception || type == LogType::Assert) {
             ++m_Errors;
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         }
     });
     const char* source = std::getenv("VANTOR_SOURCE_DIR");

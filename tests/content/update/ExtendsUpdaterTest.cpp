@@ -218,7 +218,7 @@ TEST_F(ExtendsUpdaterTest, AListenerThatDestroysTheUpdaterStopsIt) {
         }
         updater->AddDownload("a");
         updater->AddDownload("b");
-        ASSERT_TRUE(StepUntil([&] { return destroyed; }, 20000));
+        ASSERT_TRUE(StepUntil([&] { return destroyed; }));
         for (int i = 0; i < 200; ++i) {
             Step();
         }

@@ -39,8 +39,12 @@ local function Reflect(stageId, keys, figure, halo)
     local count = 0
     for _, key in ipairs(keys) do
         local character = StageManager.GetKeyGameObject(stageId, key)
-        local body = character and character.transform:Find("Body")
-        local skin = body and body.gameObject:GetComponent(SkinnedMeshRenderer)
+        -- A character dressed from parts wears them on its own object; the others have a body.
+        local skin = character and character:GetComponent(SkinnedMeshRenderer)
+        if skin == nil or skin.sharedMesh == nil then
+            local body = character and character.transform:Find("Body")
+            skin = body and body.gameObject:GetComponent(SkinnedMeshRenderer)
+        end
         if skin == nil then
             Logger.LogError("[chapter2] the character " .. key .. " has no body to reflect")
         else
