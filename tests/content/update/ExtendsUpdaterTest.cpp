@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/script/LuaState.h"
 #include "shell/config/AppConfig.h"
+#include "support/RunUntil.h"
 
 namespace Vantor::UpdateTests {
 namespace {
@@ -218,7 +219,16 @@ TEST_F(ExtendsUpdaterTest, AListenerThatDestroysTheUpdaterStopsIt) {
         }
         updater->AddDownload("a");
         updater->AddDownload("b");
-        ASSERT_TRUE(StepUntil([&] { return destroyed; }));
+        // The retries wait on the clock and the answers come in real time: the clock moves
+        // only while no request is out, so a loaded machine's slow answers count no waiting.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (WebRequest::ActiveCount() == 0) {
+                    clock.Advance(0.01);
+                }
+                return destroyed;
+            },
+            60.0));
         for (int i = 0; i < 200; ++i) {
             Step();
         }
