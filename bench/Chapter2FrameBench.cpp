@@ -62,24 +62,7 @@ private:
 // Ten seconds of the walk: the six of the blend into night, then night.
 void BM_Chapter2WalkFrame(benchmark::State& state) {
     WalkWorld world;
-    double drawSeconds = 0;
-    double outsideSeconds = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        auto [outside, draw] = world.MeasuredFrame();
-        state.SetIterationTime(outside);
-        outsideSeconds += outside;
-        drawSeconds += draw;
-        ++frames;
-    }
-    if (world.errors() != 0) {
-        state.SkipWithError("the chapter logged errors");
-        return;
-    }
-    state.counters["frame_ms"] = outsideSeconds * 1e3 / static_cast<double>(frames);
-    state.counters["draw_ms"] = drawSeconds * 1e3 / static_cast<double>(frames);
-    state.counters["idle_ms"] = world.idleSeconds() * 1e3 / static_cast<double>(frames);
-    state.counters["goal_ms"] = 2.0;
+    Bench::TimeFrames(state, world, 2.0, [] {});
 }
 BENCHMARK(BM_Chapter2WalkFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 

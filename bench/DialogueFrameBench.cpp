@@ -87,25 +87,7 @@ private:
 
 void BM_DialogueFrameTyping(benchmark::State& state) {
     ChapterWorld world;
-    double drawSeconds = 0;
-    double outsideSeconds = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        world.UntilTyping();
-        auto [outside, draw] = world.MeasuredFrame();
-        state.SetIterationTime(outside);
-        outsideSeconds += outside;
-        drawSeconds += draw;
-        ++frames;
-    }
-    if (world.errors() != 0) {
-        state.SkipWithError("the chapter logged errors");
-        return;
-    }
-    state.counters["frame_ms"] = outsideSeconds * 1e3 / static_cast<double>(frames);
-    state.counters["draw_ms"] = drawSeconds * 1e3 / static_cast<double>(frames);
-    state.counters["idle_ms"] = world.idleSeconds() * 1e3 / static_cast<double>(frames);
-    state.counters["goal_ms"] = 1.0;
+    Bench::TimeFrames(state, world, 1.0, [&world] { world.UntilTyping(); });
 }
 BENCHMARK(BM_DialogueFrameTyping)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -2,7 +2,10 @@
 // time a frame of one of its chapters.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,6 +71,32 @@ private:
     Instant m_RenderDone;
     double m_IdleSeconds = 0;
 };
+
+/// Times the benchmark's frames of `world` (a `SampleWorld` or a world around one), each after
+/// `before()`, off the clock, and reports a frame's time outside the draw (`frame_ms`, the timed
+/// figure), its draw and its idle time against `goalMs`; a chapter that logged errors fails.
+template <class World, class Before>
+void TimeFrames(benchmark::State& state, World& world, double goalMs, Before before) {
+    double drawSeconds = 0;
+    double outsideSeconds = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        before();
+        auto [outside, draw] = world.MeasuredFrame();
+        state.SetIterationTime(outside);
+        outsideSeconds += outside;
+        drawSeconds += draw;
+        ++frames;
+    }
+    if (world.errors() != 0) {
+        state.SkipWithError("the chapter logged errors");
+        return;
+    }
+    state.counters["frame_ms"] = outsideSeconds * 1e3 / static_cast<double>(frames);
+    state.counters["draw_ms"] = drawSeconds * 1e3 / static_cast<double>(frames);
+    state.counters["idle_ms"] = world.idleSeconds() * 1e3 / static_cast<double>(frames);
+    state.counters["goal_ms"] = goalMs;
+}
 
 } // namespace Bench
 } // namespace Vantor
