@@ -279,5 +279,50 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnAWholeFileThatKeepsFailingItsSignedDige
     EXPECT_EQ(Output(), content);
 }
 
+// The whole file's digest is taken as the segments are combined: what an earlier run already
+// combined goes into it as well, so a resumed file is checked whole, and a wrong one refused.
+TEST_F(SegmentedDownloaderTest, ChecksTheSignedDigestOfAResumedFileWhole) {
+    ContentSignature::Configure(Digest::NewSigningKey().publicKeyPem, false);
+    struct Case {
+        const char* name;
+        int64_t size;
+        int64_t combined; ///< Bytes of "combine" left by the earlier run.
+    };
+    const Case cases[] = {
+        {"one segment, combined before", 4 * kMiB, 4 * kMiB},
+        {"several segments, the first combined before", 20 * kMiB, 8 * kMiB},
+        {"several segments, all combined before", 20 * kMiB, 20 * kMiB},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PublishOnMirrors(row.size);
+        for (bool rightDigest : {false, true}) {
+            SCOPED_TRACE(rightDigest ? "the signed digest" : "another digest");
+            fs::remove(output);
+            fs::remove_all(output + ".seg");
+            fs::create_directories(output + ".seg");
+            std::ofstream(output + ".seg/combine", std::ios::binary)
+                << content.substr(0, static_cast<size_t>(row.combined));
+            listener = {};
+            downloader->SetSha256(Digest::Hex(Digest::Sha256(
+                rightDigest ? std::string_view(content) : std::string_view(content).substr(1))));
+            ASSERT_TRUE(Start());
+            if (rightDigest) {
+                ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+                EXPECT_EQ(Output(), content);
+                EXPECT_TRUE(listener.errors.empty());
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return !listener.errors.empty(); }));
+                downloader->StopDownload();
+                EXPECT_EQ(listener.errors[0], Error::SegmentCRCError);
+                EXPECT_EQ(
+                    listener.texts[0],
+                    "big.pkg: refused, its SHA-256 is not the one that the signed list gives");
+                EXPECT_FALSE(File::Exists(output));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Vantor::UpdateTests
