@@ -456,14 +456,6 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
             std::string address = m_Urls[url];
             std::string expectedRange = Format("bytes {}-{}/{}", rangeStart, rangeEnd, m_FileSize);
             auto handler = MakeRef<DownloadHandler>(std::move(segment.buffer));
-            if (m_TargetTimeSlice >= 1) {
-                // Under a time slice a new request starts with its share of the current limit,
-                // not unbounded until the next adjustment: a fast mirror would otherwise hand
-                // over tens of megabytes in the first frames.
-                double limit = m_CurrentRateLimit > 0 ? m_CurrentRateLimit : RATE_LIMIT_MAX;
-                handler->SetRateLimitKB(
-                    std::max(static_cast<int>(limit / double(m_WebRequests.size() + 1)), 1));
-            }
             auto request = MakeRef<WebRequest>(address, "GET");
             request->SetDownloadHandler(handler.Get());
             EngineWebRequestUtil::BasicSetup(*request);
@@ -504,6 +496,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                 return true;
             };
             m_WebRequests.push_back(request);
+            ShareRateLimit();
             request->SendWebRequest();
             int64_t sizeBefore = segment.currSize;
 
@@ -530,6 +523,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                 }
             }
             std::erase(m_WebRequests, request);
+            ShareRateLimit();
             handler->ReceiveDataAction = nullptr;
             segment.buffer = handler->TakeBuffer();
             std::string error = aborted ? std::string() : request->error();
@@ -761,14 +755,24 @@ void SegmentedDownloader::UpdateRateLimit(double speed, int frameCount) {
             m_CurrentRateLimit *= 0.8;
         }
         m_CurrentRateLimit = std::clamp(m_CurrentRateLimit, RATE_LIMIT_MIN, RATE_LIMIT_MAX);
-        int share = static_cast<int>(m_CurrentRateLimit / double(m_WebRequests.size()));
-        for (const Ref<WebRequest>& request : m_WebRequests) {
-            if (auto* handler = request->downloadHandler()) {
-                handler->SetRateLimitKB(std::max(share, 1));
-            }
-        }
+        ShareRateLimit();
     }
     m_TimeCost = 0;
+}
+
+void SegmentedDownloader::ShareRateLimit() {
+    if (m_TargetTimeSlice < 1 || m_WebRequests.empty()) {
+        return;
+    }
+    // Before the first adjustment the limit is the top one: a request is never unbounded under
+    // a time slice, or a fast mirror would hand over tens of megabytes in the first frames.
+    double limit = m_CurrentRateLimit > 0 ? m_CurrentRateLimit : RATE_LIMIT_MAX;
+    int share = std::max(static_cast<int>(limit / double(m_WebRequests.size())), 1);
+    for (const Ref<WebRequest>& request : m_WebRequests) {
+        if (auto* handler = request->downloadHandler()) {
+            handler->SetRateLimitKB(share);
+        }
+    }
 }
 
 // --- Reports -------------------------------------------------------------------------------------

@@ -139,6 +139,10 @@ private:
     size_t ChooseBestUrl(size_t mirror) const;
     bool CheckSpeed(size_t mirror, int64_t speed) const;
     void UpdateRateLimit(double speed, int frameCount);
+    /// Under a time slice, gives each request in flight an equal share of the current limit: done
+    /// as requests start and end as well as at each adjustment, so that together they never take
+    /// more than the limit.
+    void ShareRateLimit();
     Bytes TakeBuffer();
 
     Routine DoStart();

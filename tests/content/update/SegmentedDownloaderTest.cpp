@@ -1,5 +1,8 @@
 #include "content/update/SegmentedDownloader.h"
 
+#include <chrono>
+#include <thread>
+
 #include "UpdateFixture.h"
 #include "engine/os/Digest.h"
 #include "engine/os/File.h"
@@ -277,6 +280,34 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnAWholeFileThatKeepsFailingItsSignedDige
     ASSERT_TRUE(Start());
     ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
     EXPECT_EQ(Output(), content);
+}
+
+// Under a time slice the requests in flight share the current limit between them: together they
+// take no more than it, from the first frame to the first adjustment as well.
+TEST_F(SegmentedDownloaderTest, RequestsInFlightTogetherKeepToTheRateLimit) {
+    PublishOnMirrors(24 * kMiB);
+    urls.resize(1);
+    downloader->SetTargetTimeSlice(4);
+    constexpr double kLimitKB = 20000;
+    downloader->SetCurrentRateLimit(kLimitKB);
+    ASSERT_TRUE(Start());
+    // The rate is adjusted every 200 ms; these frames all come before the first adjustment.
+    // The loopback server answers in real time: each frame leaves it a moment to send.
+    constexpr int kFrames = 150;
+    for (int i = 0; i < kFrames; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        Step();
+    }
+    int64_t received = 0;
+    for (const auto& segment : downloader->Segments()) {
+        received += segment->currSize;
+    }
+    // Each request may overrun its allowance by the piece in hand when it is paused.
+    const double allowed =
+        kLimitKB * 1024 * kFrames / 1000.0 + 3.0 * SegmentedDownloader::BUFFER_SIZE;
+    EXPECT_GT(received, 0);
+    EXPECT_LE(static_cast<double>(received), allowed);
+    EXPECT_DOUBLE_EQ(downloader->currentRateLimit(), kLimitKB);
 }
 
 // The whole file's digest is taken as the segments are combined: what an earlier run already
