@@ -585,8 +585,14 @@ bool SegmentedDownloader::CheckSpeed(size_t mirror, int64_t speed) const {
 // --- Combining -----------------------------------------------------------------------------------
 
 bool SegmentedDownloader::SliceSpent(double sliceStart) const {
-    return m_TargetTimeSlice > 0 && Time::realtimeSinceStartupAsDouble() - sliceStart >
-                                        std::max(m_TargetTimeSlice / 1000.0, 0.004);
+    if (m_TargetTimeSlice <= 0) {
+        return false;
+    }
+    // This frame's network stage, where the segments were received, ran first and counts
+    // against the same slice.
+    return Time::realtimeSinceStartupAsDouble() - sliceStart +
+               WebRequest::NetworkSecondsThisFrame() >
+           std::max(m_TargetTimeSlice / 1000.0, 0.004);
 }
 
 Routine SegmentedDownloader::HashInSlices(FileStream& stream, uint64_t length, Sha256Stream& sha,
