@@ -45,25 +45,30 @@ size_t ClassOf(size_t size) noexcept {
     return (size + BlockPool::Granule - 1) / BlockPool::Granule - 1;
 }
 
-thread_local std::array<FreeBlock*, Classes> t_Free{};
+/// One size's blocks on one thread: those freed, and the untouched rest of the newest slab, which
+/// is handed out in address order without being walked first.
+struct SizeClass {
+    FreeBlock* free = nullptr;
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
 
-FreeBlock* Refill(size_t sizeClass) {
-    size_t blockSize = (sizeClass + 1) * BlockPool::Granule;
-    size_t count = SlabBytes / blockSize;
-    auto* slab = static_cast<std::byte*>(::operator new(SlabBytes));
-    {
-        Slabs& slabs = AllSlabs();
-        std::lock_guard lock(slabs.mutex);
-        slabs.all.push_back(slab);
+thread_local std::array<SizeClass, Classes> t_Classes{};
+
+void* Cut(SizeClass& sizeClass, size_t blockSize) {
+    if (sizeClass.next == sizeClass.end) {
+        auto* slab = static_cast<std::byte*>(::operator new(SlabBytes));
+        {
+            Slabs& slabs = AllSlabs();
+            std::lock_guard lock(slabs.mutex);
+            slabs.all.push_back(slab);
+        }
+        sizeClass.next = slab;
+        sizeClass.end = slab + SlabBytes / blockSize * blockSize;
     }
-    // Threaded in address order, so that objects made one after the other lie side by side.
-    FreeBlock* first = nullptr;
-    for (size_t i = count; i-- > 0;) {
-        auto* block = reinterpret_cast<FreeBlock*>(slab + i * blockSize);
-        block->next = first;
-        first = block;
-    }
-    return first;
+    void* block = sizeClass.next;
+    sizeClass.next += blockSize;
+    return block;
 }
 
 } // namespace
@@ -76,13 +81,13 @@ void* BlockPool::Allocate(size_t size) {
     if (!Pools(size)) {
         return ::operator new(size);
     }
-    FreeBlock*& head = t_Free[ClassOf(size)];
-    if (head == nullptr) {
-        head = Refill(ClassOf(size));
+    size_t index = ClassOf(size);
+    SizeClass& sizeClass = t_Classes[index];
+    if (FreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
+        return block;
     }
-    FreeBlock* block = head;
-    head = block->next;
-    return block;
+    return Cut(sizeClass, (index + 1) * Granule);
 }
 
 void BlockPool::Free(void* block, size_t size) noexcept {
@@ -94,9 +99,9 @@ void BlockPool::Free(void* block, size_t size) noexcept {
         return;
     }
     auto* freed = static_cast<FreeBlock*>(block);
-    FreeBlock*& head = t_Free[ClassOf(size)];
-    freed->next = head;
-    head = freed;
+    SizeClass& sizeClass = t_Classes[ClassOf(size)];
+    freed->next = sizeClass.free;
+    sizeClass.free = freed;
 }
 
 } // namespace Vantor
