@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
@@ -41,10 +43,13 @@ protected:
         Log::SetOutput(nullptr);
     }
 
-    /// Lets the posts in flight end.
+    /// Lets the posts in flight end: loopback answers in real time, so the wait is bounded by
+    /// real time too (a count of updates ran out first on a loaded machine).
     void Drain() {
-        for (int i = 0; i < 2000 && WebRequest::ActiveCount() > 0; ++i) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (WebRequest::ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
             WebRequest::Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
