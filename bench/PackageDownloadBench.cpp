@@ -11,6 +11,9 @@
 // downloader's own work at the speed it is allowed. No setting lets the sliced run go faster
 // than the top rate, so `ratio` has that rate's floor under it and `ratio_at_top_rate` is the
 // figure to watch: at most 0.9.
+//
+// The package is checked as a player's is: against the SHA-256 that the signed list gives for
+// it. A download that gives up ends its run with the error that stopped it.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -27,6 +30,7 @@
 #include "content/update/UpdateTypes.h"
 #include "engine/core/Log.h"
 #include "engine/net/server/LocalServer.h"
+#include "engine/os/Digest.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -41,6 +45,7 @@ struct Fixture {
     fs::path folder;
     std::unique_ptr<LocalServer> server;
     std::vector<uint32_t> crcs;
+    std::string sha256;
 
     Fixture() {
         std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
@@ -52,16 +57,19 @@ struct Fixture {
         std::vector<uint8_t> block(SegmentedDownloader::SEGMENT_SIZE);
         uint32_t state = 7;
         std::ofstream out(folder / "served/big.pkg", std::ios::binary);
+        Sha256Stream digest;
         for (size_t written = 0; written < kPackageSize; written += block.size()) {
             for (uint8_t& byte : block) {
                 state = state * 1103515245u + 12345u;
                 byte = static_cast<uint8_t>(state >> 24);
             }
             crcs.push_back(CRC32::GetCRC32(block));
+            digest.Update(block);
             out.write(reinterpret_cast<const char*>(block.data()),
                       static_cast<std::streamsize>(block.size()));
         }
         out.close();
+        sha256 = Digest::Hex(digest.Final());
         Log::SetOutput([](LogType, std::string_view) {});
         RegisterUpdateTypes();
         server = std::make_unique<LocalServer>(
@@ -122,11 +130,13 @@ struct Listener final : SegmentedDownloader::IListener {
     void OnDownloadStart(const std::string&) override {}
     void OnDownloadFinish(const std::string&, int64_t) override {}
     void OnDownloadError(const std::string&, SegmentedDownloader::ErrorType, int64_t,
-                         const std::string&) override {
+                         const std::string& error) override {
         ++errors;
+        lastError = error;
     }
     void OnDownloadProgress(const std::string&, float, int64_t, int64_t, int64_t) override {}
     int errors = 0;
+    std::string lastError;
 };
 
 struct Measured {
@@ -134,6 +144,7 @@ struct Measured {
     double longestFrameMs = 0;
     int64_t extraBytes = 0;
     bool whole = false;
+    std::string error; ///< Why the download gave up, when it did.
 };
 
 Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlice) {
@@ -141,6 +152,7 @@ Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlic
     Ref<GameObject> object = GameObject::Create("downloader");
     auto* downloader = object->AddComponent<SegmentedDownloader>();
     downloader->SetTargetTimeSlice(timeSlice);
+    downloader->SetSha256(fixture.sha256);
     Listener listener;
     int64_t before = ResidentBytes();
     Measured measured;
@@ -150,7 +162,8 @@ Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlic
     // Reading the resident size after every frame took more of this thread than the download:
     // it is sampled every 100th frame, and once more at the end.
     constexpr int kSampleEvery = 100;
-    for (int frames = 1; !downloader->isDone(); ++frames) {
+    // A download that gives up is never done: it ends the run too.
+    for (int frames = 1; !downloader->isDone() && !downloader->failed(); ++frames) {
         auto frame = std::chrono::steady_clock::now();
         Engine::Step();
         double ms =
@@ -164,7 +177,9 @@ Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlic
     measured.extraBytes = std::max(measured.extraBytes, ResidentBytes() - before);
     measured.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    measured.whole = listener.errors == 0 && fs::file_size(path) == kPackageSize;
+    std::error_code missing;
+    measured.whole = listener.errors == 0 && fs::file_size(path, missing) == kPackageSize;
+    measured.error = listener.lastError;
     Object::DestroyImmediate(object.Get());
     GameObject::CollectDestroyed();
     return measured;
@@ -190,7 +205,11 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
             fs::remove_all(fixture.folder / "device");
             Measured measured = SegmentedRun(url, ourPath, slices[run]);
             if (!measured.whole) {
-                state.SkipWithError("the package did not arrive whole");
+                std::string why = "the package did not arrive whole";
+                if (!measured.error.empty()) {
+                    why += ": " + measured.error;
+                }
+                state.SkipWithError(why.c_str());
                 return;
             }
             segmented[run] += measured.seconds;

@@ -56,6 +56,10 @@ ls "$work/pictures" | grep -q -- "-wardrobe.png$" || fail "chapter 2 was not pla
 ls "$work/pictures" | grep -q -- "-choice.png$" || fail "chapter 1 was not played"
 # Chapter 2's shed: the lantern tapped, both answers given, the mirror shown.
 ls "$work/pictures" | grep -q -- "-shed-mirror.png$" || fail "the shed's lantern was not played"
+# The lantern talks once for each of its two taps: a tap on an answer over it stays the answer's.
+visits=$(grep -c "\[chapter2\] the shed opens" "$work/player.log" || true)
+talks=$(grep -c "\[chapter2\] the shed's lantern talks" "$work/player.log" || true)
+[ "$talks" -eq $((2 * visits)) ] || fail "the lantern talked $talks times in $visits visits"
 # The walk's Mira was dressed from her parts in the outfit that the wardrobe brought forward.
 grep -q "\[chapter2\] Mira wears the dusk outfit" "$work/player.log" || fail "Mira was not dressed"
 grep -q "\[flow\] .* texts in $locale " "$work/player.log" || fail "the texts were not in $locale"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "content/update/CRC32.h"
@@ -455,14 +456,6 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
             std::string address = m_Urls[url];
             std::string expectedRange = Format("bytes {}-{}/{}", rangeStart, rangeEnd, m_FileSize);
             auto handler = MakeRef<DownloadHandler>(std::move(segment.buffer));
-            if (m_TargetTimeSlice >= 1) {
-                // Under a time slice a new request starts with its share of the current limit,
-                // not unbounded until the next adjustment: a fast mirror would otherwise hand
-                // over tens of megabytes in the first frames.
-                double limit = m_CurrentRateLimit > 0 ? m_CurrentRateLimit : RATE_LIMIT_MAX;
-                handler->SetRateLimitKB(
-                    std::max(static_cast<int>(limit / double(m_WebRequests.size() + 1)), 1));
-            }
             auto request = MakeRef<WebRequest>(address, "GET");
             request->SetDownloadHandler(handler.Get());
             EngineWebRequestUtil::BasicSetup(*request);
@@ -503,6 +496,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                 return true;
             };
             m_WebRequests.push_back(request);
+            ShareRateLimit();
             request->SendWebRequest();
             int64_t sizeBefore = segment.currSize;
 
@@ -529,6 +523,7 @@ Routine SegmentedDownloader::SegmentTask(Segment& segment) {
                 }
             }
             std::erase(m_WebRequests, request);
+            ShareRateLimit();
             handler->ReceiveDataAction = nullptr;
             segment.buffer = handler->TakeBuffer();
             std::string error = aborted ? std::string() : request->error();
@@ -589,11 +584,38 @@ bool SegmentedDownloader::CheckSpeed(size_t mirror, int64_t speed) const {
 
 // --- Combining -----------------------------------------------------------------------------------
 
-bool SegmentedDownloader::HoldsSignedBytes(const std::string& path) {
-    if (!ContentSignature::Enabled()) {
-        return true;
+bool SegmentedDownloader::SliceSpent(double sliceStart) const {
+    if (m_TargetTimeSlice <= 0) {
+        return false;
     }
-    Digest::Sha256Value digest = Digest::Sha256OfFile(path);
+    // This frame's network stage, where the segments were received, ran first and counts
+    // against the same slice.
+    return Time::realtimeSinceStartupAsDouble() - sliceStart +
+               WebRequest::NetworkSecondsThisFrame() >
+           std::max(m_TargetTimeSlice / 1000.0, 0.004);
+}
+
+Routine SegmentedDownloader::HashInSlices(FileStream& stream, uint64_t length, Sha256Stream& sha,
+                                          Bytes& buffer) {
+    stream.Seek(0);
+    double sliceStart = Time::realtimeSinceStartupAsDouble();
+    while (length > 0) {
+        size_t want = static_cast<size_t>(std::min<uint64_t>(length, buffer.data.size()));
+        size_t got = stream.Read(std::span(buffer.data.data(), want));
+        if (got == 0) {
+            // A file shorter than it should be cannot give the signed digest.
+            break;
+        }
+        sha.Update(std::span<const uint8_t>(buffer.data.data(), got));
+        length -= got;
+        if (SliceSpent(sliceStart)) {
+            co_await NextFrame();
+            sliceStart = Time::realtimeSinceStartupAsDouble();
+        }
+    }
+}
+
+bool SegmentedDownloader::HoldsSignedBytes(const Digest::Sha256Value& digest) {
     std::optional<std::string> problem =
         ContentSignature::CheckDigest(m_FileName, digest, m_Sha256);
     if (!problem) {
@@ -609,22 +631,31 @@ bool SegmentedDownloader::HoldsSignedBytes(const std::string& path) {
 
 Routine SegmentedDownloader::CombineFiles() {
     std::string folder = SegmentFolder();
+    // The whole file's digest is taken from the bytes as they are combined, under the same time
+    // slice: hashing a large package in one go would hold up a frame for as long as it takes.
+    const bool signedBytes = ContentSignature::Enabled();
     if (m_FileSize <= SEGMENT_SIZE) {
         Segment& only = *m_Segments.front();
-        if (only.state == State::Finished) {
-            // A whole "combine" from an earlier run.
-            if (!HoldsSignedBytes(folder + "/combine")) {
+        // A whole "combine" from an earlier run, or the one segment once it is verified.
+        const bool fromEarlierRun = only.state == State::Finished;
+        std::string path = folder + (fromEarlierRun ? "/combine" : "/0");
+        if (!fromEarlierRun) {
+            co_await WaitUntil([&] { return only.state == State::Combine; });
+        }
+        if (signedBytes) {
+            Bytes buffer = TakeBuffer();
+            auto stream = std::make_shared<FileStream>(path, FileStream::Mode::Read);
+            m_FileStreams.push_back(stream);
+            Sha256Stream sha;
+            co_await HashInSlices(*stream, static_cast<uint64_t>(m_FileSize), sha, buffer);
+            std::erase(m_FileStreams, stream);
+            stream->Close();
+            m_Buffers.push_back(std::move(buffer));
+            if (!HoldsSignedBytes(sha.Final())) {
                 co_return;
             }
-            File::Move(folder + "/combine", m_OutputPath, true);
-            Directory::Delete(folder, true);
-            co_return;
         }
-        co_await WaitUntil([&] { return only.state == State::Combine; });
-        if (!HoldsSignedBytes(folder + "/0")) {
-            co_return;
-        }
-        File::Move(folder + "/0", m_OutputPath, true);
+        File::Move(path, m_OutputPath, true);
         only.state = State::Finished;
         Directory::Delete(folder, true);
         co_return;
@@ -632,6 +663,19 @@ Routine SegmentedDownloader::CombineFiles() {
     Bytes buffer = TakeBuffer();
     m_OutFileStream = std::make_shared<FileStream>(folder + "/combine", FileStream::Mode::Append);
     auto startBytes = static_cast<int64_t>(m_OutFileStream->Position());
+    std::optional<Sha256Stream> sha;
+    if (signedBytes) {
+        sha.emplace();
+        if (startBytes > 0) {
+            // What an earlier run appended goes into the digest first.
+            auto earlier =
+                std::make_shared<FileStream>(folder + "/combine", FileStream::Mode::Read);
+            m_FileStreams.push_back(earlier);
+            co_await HashInSlices(*earlier, static_cast<uint64_t>(startBytes), *sha, buffer);
+            std::erase(m_FileStreams, earlier);
+            earlier->Close();
+        }
+    }
     for (size_t i = static_cast<size_t>(startBytes / SEGMENT_SIZE); i < m_Segments.size(); ++i) {
         Segment& segment = *m_Segments[i];
         // Segments already in "combine" as a whole were planned as finished.
@@ -652,9 +696,12 @@ Routine SegmentedDownloader::CombineFiles() {
             if (got == 0) {
                 break;
             }
-            m_OutFileStream->Write(std::span<const uint8_t>(buffer.data.data(), got));
-            if (m_TargetTimeSlice > 0 && Time::realtimeSinceStartupAsDouble() - sliceStart >
-                                             std::max(m_TargetTimeSlice / 1000.0, 0.004)) {
+            auto block = std::span<const uint8_t>(buffer.data.data(), got);
+            m_OutFileStream->Write(block);
+            if (sha) {
+                sha->Update(block);
+            }
+            if (SliceSpent(sliceStart)) {
                 co_await NextFrame();
                 sliceStart = Time::realtimeSinceStartupAsDouble();
             }
@@ -667,7 +714,7 @@ Routine SegmentedDownloader::CombineFiles() {
     m_OutFileStream->Close();
     m_OutFileStream.reset();
     m_Buffers.push_back(std::move(buffer));
-    if (!HoldsSignedBytes(folder + "/combine")) {
+    if (sha && !HoldsSignedBytes(sha->Final())) {
         co_return;
     }
     File::Move(folder + "/combine", m_OutputPath, true);
@@ -714,14 +761,24 @@ void SegmentedDownloader::UpdateRateLimit(double speed, int frameCount) {
             m_CurrentRateLimit *= 0.8;
         }
         m_CurrentRateLimit = std::clamp(m_CurrentRateLimit, RATE_LIMIT_MIN, RATE_LIMIT_MAX);
-        int share = static_cast<int>(m_CurrentRateLimit / double(m_WebRequests.size()));
-        for (const Ref<WebRequest>& request : m_WebRequests) {
-            if (auto* handler = request->downloadHandler()) {
-                handler->SetRateLimitKB(std::max(share, 1));
-            }
-        }
+        ShareRateLimit();
     }
     m_TimeCost = 0;
+}
+
+void SegmentedDownloader::ShareRateLimit() {
+    if (m_TargetTimeSlice < 1 || m_WebRequests.empty()) {
+        return;
+    }
+    // Before the first adjustment the limit is the top one: a request is never unbounded under
+    // a time slice, or a fast mirror would hand over tens of megabytes in the first frames.
+    double limit = m_CurrentRateLimit > 0 ? m_CurrentRateLimit : RATE_LIMIT_MAX;
+    int share = std::max(static_cast<int>(limit / double(m_WebRequests.size())), 1);
+    for (const Ref<WebRequest>& request : m_WebRequests) {
+        if (auto* handler = request->downloadHandler()) {
+            handler->SetRateLimitKB(share);
+        }
+    }
 }
 
 // --- Reports -------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ namespace Vantor {
 
 class CRC32;
 class FileStream;
+class Sha256Stream;
 class WebRequest;
 
 /// Fetches one large file from several mirrors at once, in 8 MiB segments that are each checked
@@ -137,14 +139,23 @@ private:
     size_t ChooseBestUrl(size_t mirror) const;
     bool CheckSpeed(size_t mirror, int64_t speed) const;
     void UpdateRateLimit(double speed, int frameCount);
+    /// Under a time slice, gives each request in flight an equal share of the current limit: done
+    /// as requests start and end as well as at each adjustment, so that together they never take
+    /// more than the limit.
+    void ShareRateLimit();
     Bytes TakeBuffer();
 
     Routine DoStart();
     Routine Scheduler();
     Routine SegmentTask(Segment& segment);
-    /// Whether the whole file at `path` is what the signed list gives; otherwise it and the
-    /// segments are dropped and why is kept in `m_DigestProblem` for the next try to report.
-    bool HoldsSignedBytes(const std::string& path);
+    /// Whether the whole file, whose digest is `digest`, is what the signed list gives; otherwise
+    /// the segments are dropped and why is kept in `m_DigestProblem` for the next try to report.
+    bool HoldsSignedBytes(const std::array<uint8_t, 32>& digest);
+    /// Folds `length` bytes of `stream` from its start into `sha`, pausing for a frame whenever
+    /// the time slice is used up.
+    Routine HashInSlices(FileStream& stream, uint64_t length, Sha256Stream& sha, Bytes& buffer);
+    /// Whether the work begun at `sliceStart` has used up this frame's time slice.
+    bool SliceSpent(double sliceStart) const;
     Routine CombineFiles();
     Routine WatchSpeed();
 

@@ -623,8 +623,39 @@ PointerEventData& StandaloneInputModule::DataFor(int pointerId, Vector2 position
 }
 
 bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
+    // The mouse presses as a touch of its own while it acts as one, and without a mouse the
+    // finger that moves it is where the mouse is.
+    int pressId = pointerId;
+    if (pointerId == -1 && !Input::mousePresent()) {
+        if (Input::mouseFinger() >= 0) {
+            pointerId = pressId = Input::mouseFinger();
+        }
+    } else if (pointerId == -1 && Input::mouseActsAsTouch()) {
+        pressId = Input::mouseTouchId();
+    }
+    const int frame = Time::frameCount();
+    for (const PointerPress& press : m_Presses) {
+        if (press.pointerId == pressId &&
+            (press.releasedFrame == -1 || press.releasedFrame == frame)) {
+            return press.overInterface;
+        }
+    }
     PointerEventData* data = GetPointerData(pointerId);
     return data && data->pointerEnter() != nullptr;
+}
+
+void StandaloneInputModule::ClaimPress(int pointerId, bool overInterface) {
+    std::erase_if(m_Presses,
+                  [pointerId](const PointerPress& press) { return press.pointerId == pointerId; });
+    m_Presses.push_back({pointerId, overInterface, -1});
+}
+
+void StandaloneInputModule::EndPress(int pointerId) {
+    for (PointerPress& press : m_Presses) {
+        if (press.pointerId == pointerId && press.releasedFrame == -1) {
+            press.releasedFrame = Time::frameCount();
+        }
+    }
 }
 
 void StandaloneInputModule::ProcessPointer(int pointerId, Vector2 position, bool pressed,
@@ -643,6 +674,12 @@ void StandaloneInputModule::ProcessPointer(int pointerId, Vector2 position, bool
     system->RaycastAll(*data, m_RaycastResults);
     data->pointerCurrentRaycast = FindFirstRaycast(m_RaycastResults);
     m_RaycastResults.clear();
+    if (pressed) {
+        ClaimPress(pointerId, data->pointerCurrentRaycastObject() != nullptr);
+    }
+    if (released) {
+        EndPress(pointerId);
+    }
     ProcessPress(*data, pressed, released);
     if (!released && present) {
         if (!data->pointerPress() && !data->pointerDrag()) {
@@ -832,6 +869,10 @@ void StandaloneInputModule::Process() {
             SendSubmitEventToSelectedObject();
         }
     }
+    const int frame = Time::frameCount();
+    std::erase_if(m_Presses, [frame](const PointerPress& press) {
+        return press.releasedFrame != -1 && press.releasedFrame != frame;
+    });
     m_SeenPointers.clear();
     int touches = Input::touchCount();
     for (int i = 0; i < touches; ++i) {
@@ -860,6 +901,7 @@ void StandaloneInputModule::Process() {
         Ref<PointerEventData> data = m_Pointers[i];
         if (std::find(m_SeenPointers.begin(), m_SeenPointers.end(), data->pointerId) ==
             m_SeenPointers.end()) {
+            EndPress(data->pointerId);
             if (data->pointerId != -1) {
                 Release(*data);
                 HandlePointerExitAndEnter(*data, nullptr);
@@ -877,6 +919,7 @@ void StandaloneInputModule::OnDisable() {
         HandlePointerExitAndEnter(*data, nullptr);
     }
     m_Pointers.clear();
+    m_Presses.clear();
 }
 
 } // namespace Vantor

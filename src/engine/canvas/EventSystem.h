@@ -180,7 +180,8 @@ public:
     /// Every hit under the pointer, the topmost first.
     void RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& results);
     std::vector<RaycastResult> RaycastAllResults(PointerEventData* eventData);
-    /// Whether the pointer (the mouse with -1) is over an interface object.
+    /// Whether the pointer (the mouse with -1) is over an interface object. A press belongs to
+    /// what it began over, the interface or not, through the frame of its release.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     /// The frame's work; the frame calls it for the current system.
     void Tick();
@@ -269,10 +270,25 @@ private:
     void ProcessPress(PointerEventData& data, bool pressed, bool released);
     void ProcessDrag(PointerEventData& data);
     void Release(PointerEventData& data);
+    /// Notes whom the pointer's new press belongs to: the interface, or what lies behind it.
+    void ClaimPress(int pointerId, bool overInterface);
+    /// Marks the pointer's press as let go of in this frame.
+    void EndPress(int pointerId);
 
     Vector2 GetRawMoveVector() const;
 
+    /// A press and whom it belongs to. Everything that reads input after the event system in the
+    /// frame (a 3D scene's taps, a camera's drag) asks whether a pointer is the interface's, and
+    /// the release itself lets go of the hover; so a press stays with what it began over until its
+    /// release frame has passed.
+    struct PointerPress {
+        int pointerId = -1;
+        bool overInterface = false;
+        int releasedFrame = -1; ///< -1 while the press is held.
+    };
+
     std::vector<Ref<PointerEventData>> m_Pointers;
+    std::vector<PointerPress> m_Presses;
     std::vector<int> m_SeenPointers;
     Vector2 m_LastMoveVector;
     Vector2 m_LastRawMove;

@@ -59,6 +59,7 @@ struct InputState {
     Vector2 lastMousePosition;
     Vector2 scroll;
     int simulatedFinger = -1;
+    int simulatedFingerLetGo = -1; ///< The finger that stood for the mouse until this frame.
 
     bool multiTouch = true;
     bool mouseActsAsTouch = true;
@@ -245,6 +246,7 @@ void SimulateMouse(const InputEvent& event) {
         state.mousePosition = event.position;
         if (event.type == InputEventType::TouchUp || event.type == InputEventType::TouchCancel) {
             SetKey(KeyCode::Mouse0, false);
+            state.simulatedFingerLetGo = state.simulatedFinger;
             state.simulatedFinger = -1;
         }
     }
@@ -269,6 +271,9 @@ void LetGoOfEverything() {
         if (record.touch.phase != TouchPhase::Ended) {
             record.touch.phase = TouchPhase::Canceled;
         }
+    }
+    if (state.simulatedFinger >= 0) {
+        state.simulatedFingerLetGo = state.simulatedFinger;
     }
     state.simulatedFinger = -1;
     state.composition.clear();
@@ -491,6 +496,7 @@ void Input::Update() {
         record.touch.deltaTime = static_cast<float>(now - record.changedAt);
     }
     state.fingersChanged.clear();
+    state.simulatedFingerLetGo = -1;
     state.inputString.clear();
     state.scroll = Vector2::zero;
     state.lastMousePosition = state.mousePosition;
@@ -577,6 +583,11 @@ void Input::SetMouseTouchId(int id) {
 
 bool Input::simulateMouseWithTouches() {
     return State().simulateMouse;
+}
+
+int Input::mouseFinger() {
+    auto& state = State();
+    return state.simulatedFinger >= 0 ? state.simulatedFinger : state.simulatedFingerLetGo;
 }
 
 void Input::SetSimulateMouseWithTouches(bool enabled) {

@@ -140,6 +140,9 @@ public:
     static void SetMouseTouchId(int id);
     static bool simulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool enabled);
+    /// The finger that stands for the mouse on a device without one, also in the frame in which
+    /// it let go; -1 when none does.
+    static int mouseFinger();
     /// Seconds between one tap's end and the next one's start that still count as a multi-tap.
     static float multiTapTime();
     static void SetMultiTapTime(float seconds);

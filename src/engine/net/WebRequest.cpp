@@ -17,6 +17,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 
@@ -212,6 +213,8 @@ struct Loop {
     std::vector<Ref<WebRequest>> active;
     std::vector<Ref<WebRequest>> ended;
     double slice = 0.004;
+    double lastUpdateSeconds = 0; ///< How long the last `Update` took, in real time.
+    int lastUpdateFrame = -1;     ///< The frame of that `Update`.
     bool updating = false;
     bool installed = false;
 };
@@ -937,7 +940,13 @@ void WebRequest::Update() {
     loop.updating = true;
     struct Done {
         Loop& loop;
-        ~Done() { loop.updating = false; }
+        std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+        ~Done() {
+            loop.lastUpdateSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            loop.lastUpdateFrame = Time::frameCount();
+            loop.updating = false;
+        }
     } done{loop};
 
     std::vector<Ref<WebRequest>> starting;
@@ -992,6 +1001,11 @@ void WebRequest::Update() {
     for (const Ref<WebRequest>& request : ended) {
         request->RaiseCompletion();
     }
+}
+
+double WebRequest::NetworkSecondsThisFrame() {
+    const Loop& loop = TheLoop();
+    return loop.lastUpdateFrame == Time::frameCount() ? loop.lastUpdateSeconds : 0.0;
 }
 
 void WebRequest::SetTimeSlice(double seconds) {

@@ -154,6 +154,9 @@ public:
     static void Update();
     /// How long one `Update` may keep draining sockets that have data; 0.004 s by default.
     static void SetTimeSlice(double seconds);
+    /// The real time that this frame's network stage took, receive handlers included; 0 before
+    /// it has run in this frame.
+    static double NetworkSecondsThisFrame();
     /// Requests sent and not yet ended.
     static size_t ActiveCount();
     /// Aborts every request in flight (at quit).

@@ -134,6 +134,11 @@ bool InputDatabase::IsPointOverGameObject(int32_t pointerId) {
     return system && system->IsPointerOverGameObject(pointerId);
 }
 
+void InputDatabase::ResetClassState() {
+    m_Current = nullptr;
+    m_Controller = {};
+}
+
 void InputController::Describe(TypeBuilder<InputController>& type) {
     type.Base<Behaviour>().Field("database", &InputController::database, Stored | Script);
 }

@@ -46,6 +46,8 @@ public:
     void TriggerDoubleClick(Vector2 position);
     bool CheckIsPointerOverGameObject() const;
     static bool IsPointOverGameObject(int32_t pointerId);
+    /// Forgets the loaded database and its driver, as at program start.
+    static void ResetClassState();
 
 private:
     static inline Handle<InputController> m_Controller;

@@ -68,6 +68,7 @@ void RegisterStageInputTypes() {
     registry.Finish();
     InputManager::KeepClassState();
     ClassState::Keep(InputDatabase::assetPath);
+    ClassState::AddReset(&InputDatabase::ResetClassState);
 }
 
 } // namespace Vantor

@@ -1,5 +1,8 @@
 #include "content/update/SegmentedDownloader.h"
 
+#include <chrono>
+#include <thread>
+
 #include "UpdateFixture.h"
 #include "engine/os/Digest.h"
 #include "engine/os/File.h"
@@ -277,6 +280,79 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnAWholeFileThatKeepsFailingItsSignedDige
     ASSERT_TRUE(Start());
     ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
     EXPECT_EQ(Output(), content);
+}
+
+// Under a time slice the requests in flight share the current limit between them: together they
+// take no more than it, from the first frame to the first adjustment as well.
+TEST_F(SegmentedDownloaderTest, RequestsInFlightTogetherKeepToTheRateLimit) {
+    PublishOnMirrors(24 * kMiB);
+    urls.resize(1);
+    downloader->SetTargetTimeSlice(4);
+    constexpr double kLimitKB = 20000;
+    downloader->SetCurrentRateLimit(kLimitKB);
+    ASSERT_TRUE(Start());
+    // The rate is adjusted every 200 ms; these frames all come before the first adjustment.
+    // The loopback server answers in real time: each frame leaves it a moment to send.
+    constexpr int kFrames = 150;
+    for (int i = 0; i < kFrames; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        Step();
+    }
+    int64_t received = 0;
+    for (const auto& segment : downloader->Segments()) {
+        received += segment->currSize;
+    }
+    // Each request may overrun its allowance by the piece in hand when it is paused.
+    const double allowed =
+        kLimitKB * 1024 * kFrames / 1000.0 + 3.0 * SegmentedDownloader::BUFFER_SIZE;
+    EXPECT_GT(received, 0);
+    EXPECT_LE(static_cast<double>(received), allowed);
+    EXPECT_DOUBLE_EQ(downloader->currentRateLimit(), kLimitKB);
+}
+
+// The whole file's digest is taken as the segments are combined: what an earlier run already
+// combined goes into it as well, so a resumed file is checked whole, and a wrong one refused.
+TEST_F(SegmentedDownloaderTest, ChecksTheSignedDigestOfAResumedFileWhole) {
+    ContentSignature::Configure(Digest::NewSigningKey().publicKeyPem, false);
+    struct Case {
+        const char* name;
+        int64_t size;
+        int64_t combined; ///< Bytes of "combine" left by the earlier run.
+    };
+    const Case cases[] = {
+        {"one segment, combined before", 4 * kMiB, 4 * kMiB},
+        {"several segments, the first combined before", 20 * kMiB, 8 * kMiB},
+        {"several segments, all combined before", 20 * kMiB, 20 * kMiB},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PublishOnMirrors(row.size);
+        for (bool rightDigest : {false, true}) {
+            SCOPED_TRACE(rightDigest ? "the signed digest" : "another digest");
+            fs::remove(output);
+            fs::remove_all(output + ".seg");
+            fs::create_directories(output + ".seg");
+            std::ofstream(output + ".seg/combine", std::ios::binary)
+                << content.substr(0, static_cast<size_t>(row.combined));
+            listener = {};
+            downloader->SetSha256(Digest::Hex(Digest::Sha256(
+                rightDigest ? std::string_view(content) : std::string_view(content).substr(1))));
+            ASSERT_TRUE(Start());
+            if (rightDigest) {
+                ASSERT_TRUE(StepUntil([&] { return downloader->isDone(); }));
+                EXPECT_EQ(Output(), content);
+                EXPECT_TRUE(listener.errors.empty());
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return !listener.errors.empty(); }));
+                downloader->StopDownload();
+                EXPECT_EQ(listener.errors[0], Error::SegmentCRCError);
+                EXPECT_EQ(
+                    listener.texts[0],
+                    "big.pkg: refused, its SHA-256 is not the one that the signed list gives");
+                EXPECT_FALSE(File::Exists(output));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,7 +3,14 @@
 
 #include "InteractionFixture.h"
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/gfx/DrawingTest.h"
@@ -174,6 +181,82 @@ TEST_F(InteractionTest, ButtonsFollowTheirPointsHideBeyondRangeAndTapsReachHitCa
         m:SetControllerEnable("ray", false); Tap("Knob")
     )lua");
     EXPECT_EQ(Run("return Hits()"), "tap/Door/Knob sign/Door/Sign tap/Door/Knob");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+// The player's own input path: the event system with its module, and the input database's two
+// components reading what the input source gives. A button of an overlay covers the knob.
+TEST_F(InteractionTest, ATapOnAButtonOverTheSceneClicksItAloneAndATapBesideItReachesTheScene) {
+    Run(kStart);
+    Run("m:PlayInteractable('Door', '', nil)");
+    Frames(2);
+    Run(R"lua(
+        local input = InputDatabase.current
+        input.m_Components = {InputDesktopComp(), InputMobileComp()}
+        input:Start()
+    )lua");
+    QueuedInputSource source;
+    Input::Install();
+    Input::SetSource(&source);
+    Ref<GameObject> events = GameObject::Create("EventSystem");
+    events->AddComponent<EventSystem>();
+    events->AddComponent<StandaloneInputModule>();
+    Ref<GameObject> overlay = GameObject::Create("Overlay");
+    overlay->AddComponent<RectTransform>();
+    overlay->AddComponent<Canvas>();
+    overlay->AddComponent<GraphicRaycaster>();
+    Ref<GameObject> cover = GameObject::Create("Cover");
+    auto* rect = cover->AddComponent<RectTransform>();
+    cover->transform()->SetParent(overlay->transform(), false);
+    rect->SetSizeDelta({30, 30}); // Around the screen's middle, where the orbit shows the knob.
+    cover->AddComponent<Image>();
+    int clicked = 0;
+    cover->AddComponent<Button>()->onClick.Add([&clicked] { ++clicked; });
+    Frames(1); // The event system picks its module.
+
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto screenOf = [camera](const char* name) {
+        Vector3 at = camera->WorldToScreenPoint(GameObject::Find(name)->transform()->position());
+        return Vector2(at.x, at.y);
+    };
+    const Vector2 knob = screenOf("Knob");
+    const Vector2 sign = screenOf("Sign");
+    ASSERT_LT(Vector2::Distance(knob, {80, 60}), 10.0f);
+    ASSERT_GT(std::abs(sign.x - 80.0f), 20.0f); // Beside the button.
+
+    // By a touch beside a mouse (the phone's component reads it), by the touch that moves an
+    // absent mouse and by the mouse (the desktop's component reads both).
+    enum class Tap { TouchBesideAMouse, TouchAlone, Mouse };
+    for (Tap tap : {Tap::TouchBesideAMouse, Tap::TouchAlone, Tap::Mouse}) {
+        SCOPED_TRACE(static_cast<int>(tap));
+        source.hasMouse = tap != Tap::TouchAlone;
+        auto tapAt = [&](Vector2 at) {
+            if (tap == Tap::Mouse) {
+                source.Push(InputEvent::MouseMove(at));
+                Frames(1);
+                source.Push(InputEvent::MouseDown(0, at));
+                Frames(1);
+                source.Push(InputEvent::MouseUp(0, at));
+            } else {
+                source.Push(InputEvent::Touch(InputEventType::TouchDown, 5, at));
+                Frames(1);
+                source.Push(InputEvent::Touch(InputEventType::TouchUp, 5, at));
+            }
+            Frames(6); // Past a double tap's time.
+        };
+        clicked = 0;
+        tapAt(knob);
+        EXPECT_EQ(clicked, 1);
+        EXPECT_EQ(Run("return Hits()"), "");
+        tapAt(sign);
+        EXPECT_EQ(clicked, 1);
+        EXPECT_EQ(Run("return Hits()"), "sign/Door/Sign");
+    }
+    Object::Destroy(overlay.Get());
+    Object::Destroy(events.Get());
+    Input::SetSource(nullptr);
+    Input::Reset();
     EXPECT_THAT(errors, IsEmpty());
 }
 

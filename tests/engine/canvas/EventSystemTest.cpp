@@ -114,7 +114,74 @@ TEST_F(Events, ATapClicksWhatWasPressedAndHoverEntersAndExits) {
     Touch(InputEventType::TouchUp, {160, 120});
     EXPECT_THAT(Take(), ElementsAre("front:enter", "back:enter", "front:down", "front:up",
                                     "front:click", "front:exit", "back:exit"));
+    EXPECT_TRUE(m_System->IsPointerOverGameObject(1)); // The release is still the interface's.
+    Frame();
     EXPECT_FALSE(m_System->IsPointerOverGameObject(1));
+}
+
+// What reads input after the event system in the frame (a 3D scene's tap, a camera's drag)
+// asks whether the pointer is the interface's: a press belongs to what it began over, from its
+// first frame through its release frame, wherever it went.
+TEST_F(Events, APressBelongsToWhatItBeganOverThroughItsRelease) {
+    enum class Pointer { Touch, Mouse, MouseAsATouch, TouchStandingForTheMouse };
+    struct Case {
+        const char* name;
+        Pointer pointer;
+        Vector2 down, up;
+        bool over; // From the press through the release frame.
+    };
+    const Case cases[] = {
+        {"a tap on the box", Pointer::Touch, {160, 120}, {160, 120}, true},
+        {"a press on the box let go beside it", Pointer::Touch, {160, 120}, {5, 5}, true},
+        {"a press beside the box let go on it", Pointer::Touch, {5, 5}, {160, 120}, false},
+        {"a click on the box", Pointer::Mouse, {160, 120}, {160, 120}, true},
+        {"a click beside the box", Pointer::Mouse, {5, 5}, {5, 5}, false},
+        {"a click beside the box let go on it", Pointer::Mouse, {5, 5}, {160, 120}, false},
+        {"a click on the box let go beside it", Pointer::MouseAsATouch, {160, 120}, {5, 5}, true},
+        {"a click beside the box let go on it", Pointer::MouseAsATouch, {5, 5}, {160, 120}, false},
+        {"a touch moving the absent mouse",
+         Pointer::TouchStandingForTheMouse,
+         {160, 120},
+         {160, 120},
+         true},
+        {"the same beside the box", Pointer::TouchStandingForTheMouse, {5, 5}, {5, 5}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const bool mouse = test.pointer == Pointer::Mouse || test.pointer == Pointer::MouseAsATouch;
+        m_Input.hasMouse = test.pointer != Pointer::TouchStandingForTheMouse;
+        Input::SetMouseActsAsTouch(test.pointer != Pointer::Mouse);
+        // The pointer that the components ask about: a finger, or the mouse.
+        const int asked = test.pointer == Pointer::Touch ? 1 : -1;
+        auto push = [&](InputEventType touch, bool mouseDown, bool mouseUp, Vector2 at) {
+            if (mouse) {
+                m_Input.Push(mouseDown ? InputEvent::MouseDown(0, at)
+                             : mouseUp ? InputEvent::MouseUp(0, at)
+                                       : InputEvent::MouseMove(at));
+            } else {
+                m_Input.Push(InputEvent::Touch(touch, 1, at));
+            }
+            Frame();
+        };
+        if (mouse) { // Away from the box first, so that no hover is left of the case before.
+            push(InputEventType::TouchMove, false, false, {5, 5});
+        }
+        push(InputEventType::TouchDown, true, false, test.down);
+        EXPECT_EQ(m_System->IsPointerOverGameObject(asked), test.over) << "pressed";
+        push(InputEventType::TouchMove, false, false, (test.down + test.up) * 0.5f);
+        push(InputEventType::TouchMove, false, false, test.up);
+        EXPECT_EQ(m_System->IsPointerOverGameObject(asked), test.over) << "held";
+        push(InputEventType::TouchUp, false, true, test.up);
+        EXPECT_EQ(m_System->IsPointerOverGameObject(asked), test.over) << "released";
+        if (mouse) {
+            push(InputEventType::TouchMove, false, false, {5, 5});
+        } else {
+            Frame();
+        }
+        EXPECT_FALSE(m_System->IsPointerOverGameObject(asked)) << "after the release";
+    }
+    Input::SetMouseActsAsTouch(true);
+    m_Input.hasMouse = true;
 }
 
 TEST_F(Events, APressReleasedElsewhereIsNoClick) {

@@ -71,9 +71,6 @@ local function PlayFilm(v)
 end
 
 local function Answered(v, answer)
-    if answer == ANSWER_LIGHT or answer == ANSWER_MIRROR then
-        v.asking = false
-    end
     if answer == ANSWER_LIGHT then
         v.flame:SetActive(true)
         Hint(v, "chapter2.shed.lit")
@@ -86,11 +83,9 @@ local function Answered(v, answer)
 end
 
 local function Tapped(v, interactId)
-    -- While the question is up, a tap on an answer also reaches the scene behind it.
-    if interactId ~= LANTERN or v.asking then
+    if interactId ~= LANTERN then
         return
     end
-    v.asking = true
     -- The answer is read as a change: a new question starts from none.
     v.lanternData:SetInt("Option", 0)
     if v.lantern.isPlaying then
