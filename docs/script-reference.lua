@@ -15970,7 +15970,7 @@ LoopVerticalScrollRect = {}
 ---@field bindTable any The script table, once built.
 ---@field luaStart (fun())?
 ---@field luaUpdate (fun())?
----@field luaLateUpdate (fun())?
+---@field luaLateUpdate (fun())? The late function, or none.
 ---@field luaOnDestroy (fun())?
 ---@field scriptData any The script table, built on first read while the component is alive; may be none.
 ---@field ScriptName string The text asset's name; empty without one.

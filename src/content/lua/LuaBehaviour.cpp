@@ -77,7 +77,8 @@ void LuaBehaviour::Describe(TypeBuilder<LuaBehaviour>& type) {
         .Field("bindTable", &LuaBehaviour::bindTable, Script)
         .Field("luaStart", &LuaBehaviour::luaStart, Script)
         .Field("luaUpdate", &LuaBehaviour::luaUpdate, Script)
-        .Field("luaLateUpdate", &LuaBehaviour::luaLateUpdate, Script)
+        .Property("luaLateUpdate", &LuaBehaviour::luaLateUpdate, &LuaBehaviour::SetLuaLateUpdate,
+                  Script)
         .Field("luaOnDestroy", &LuaBehaviour::luaOnDestroy, Script)
         .Property("scriptData", &LuaBehaviour::scriptData, Script)
         .Method("DoAwake", &LuaBehaviour::DoAwake, Script)
@@ -177,7 +178,7 @@ void LuaBehaviour::DoAwake() {
     LuaFunction awake = ReadAction("Awake");
     luaStart = ReadAction("Start");
     luaUpdate = ReadAction("Update");
-    luaLateUpdate = ReadAction("LateUpdate");
+    SetLuaLateUpdate(ReadAction("LateUpdate"));
     luaOnDestroy = ReadAction("OnDestroy");
     if (IsSet(awake)) {
         SafeInvoke(awake);
@@ -195,7 +196,7 @@ void LuaBehaviour::DoDestroy() {
     bindTable = {};
     luaStart = {};
     luaUpdate = {};
-    luaLateUpdate = {};
+    m_LuaLateUpdate = {};
 }
 
 // An unset function, or one whose state has closed, does nothing when called: the call checks
@@ -209,8 +210,15 @@ void LuaBehaviour::OnUpdate() {
 void LuaBehaviour::OnLateUpdate() {
     // Most behaviours have no late function: finding that out first spares reading their scene
     // object, which lies elsewhere in memory, every frame.
-    if (IsSet(luaLateUpdate) && isActiveAndEnabled()) {
-        SafeInvoke(luaLateUpdate);
+    if (IsSet(m_LuaLateUpdate) && isActiveAndEnabled()) {
+        SafeInvoke(m_LuaLateUpdate);
+    }
+}
+
+void LuaBehaviour::SetLuaLateUpdate(const LuaFunction& function) {
+    m_LuaLateUpdate = function;
+    if (IsSet(m_LuaLateUpdate) && !m_LateListed) {
+        LuaManager::LateUpdateFunctionSet();
     }
 }
 
@@ -265,7 +273,7 @@ void LuaBehaviour::Start() {
     if (IsSet(luaStart)) {
         SafeInvoke(luaStart);
     }
-    if (IsSet(luaUpdate) || IsSet(luaLateUpdate)) {
+    if (IsSet(luaUpdate) || IsSet(m_LuaLateUpdate)) {
         LuaManager::RegisterForUpdate(this);
     }
 }

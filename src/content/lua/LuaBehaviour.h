@@ -51,7 +51,10 @@ public:
     ScriptValue bindTable; ///< The script table, once built.
     LuaFunction luaStart;
     LuaFunction luaUpdate;
-    LuaFunction luaLateUpdate;
+    /// The late function, or none. It is set through `SetLuaLateUpdate`, so that the host, which
+    /// walks late only the listed behaviours that have one, learns of a new one.
+    const LuaFunction& luaLateUpdate() const noexcept { return m_LuaLateUpdate; }
+    void SetLuaLateUpdate(const LuaFunction& function);
     LuaFunction luaOnDestroy;
 
     /// The Lua root of the scripts' asset paths, as the content tools write it.
@@ -99,7 +102,13 @@ protected:
     void BuildScriptTable();
 
 private:
+    friend class LuaManager;
+
     static std::unordered_map<int, std::optional<CompiledChunk>> CachedChunks;
+
+    LuaFunction m_LuaLateUpdate;
+    /// Whether the host's late list held this behaviour when it was last built.
+    bool m_LateListed = false;
 
     std::string overridePath;
 };

@@ -200,7 +200,7 @@ void LuaHotFixExtern::LuaHotFix(LuaBehaviour& behaviour, std::string_view fileNa
     };
     behaviour.luaStart = function("Start");
     behaviour.luaUpdate = function("Update");
-    behaviour.luaLateUpdate = function("LateUpdate");
+    behaviour.SetLuaLateUpdate(function("LateUpdate"));
     behaviour.luaOnDestroy = function("OnDestroy");
 
     LuaTable hu(lua->GetGlobal("HU"));

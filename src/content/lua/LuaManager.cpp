@@ -23,6 +23,8 @@ Event<void()> LuaManager::update;
 std::vector<Ref<LuaBehaviour>> LuaManager::pendingUpdateBehaviours;
 std::vector<Ref<LuaBehaviour>> LuaManager::updateBehaviours;
 std::vector<Ref<LuaBehaviour>> LuaManager::mergedUpdateBehaviours;
+std::vector<Ref<LuaBehaviour>> LuaManager::lateUpdateBehaviours;
+bool LuaManager::lateListStale = false;
 
 namespace {
 
@@ -95,6 +97,35 @@ bool IsDead(const LuaBehaviour* behaviour) {
     return behaviour == nullptr || behaviour->IsDestroyed();
 }
 
+/// Asks for what the walk of `list` touches a little ahead of `i`. Thousands of behaviours lie
+/// all over the heap: two ahead, the behaviour and its function; one ahead, now that those have
+/// come, what they point to: the script function and the scene object.
+template <auto Function>
+void PrefetchAhead(const std::vector<Ref<LuaBehaviour>>& list, size_t i) {
+    if (i + 2 < list.size()) {
+        if (const LuaBehaviour* ahead = list[i + 2].Get()) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&Function(*ahead));
+        }
+    }
+    if (i + 1 < list.size()) {
+        if (const LuaBehaviour* next = list[i + 1].Get()) {
+            if (ScriptFunction* script = Function(*next).GetScriptFunction()) {
+                __builtin_prefetch(script);
+                __builtin_prefetch(next->gameObject());
+            }
+        }
+    }
+}
+
+const LuaBehaviour::LuaFunction& UpdateOf(const LuaBehaviour& behaviour) {
+    return behaviour.luaUpdate;
+}
+
+const LuaBehaviour::LuaFunction& LateUpdateOf(const LuaBehaviour& behaviour) {
+    return behaviour.luaLateUpdate();
+}
+
 } // namespace
 
 void LuaManager::Describe(TypeBuilder<LuaManager>& type) {
@@ -153,6 +184,8 @@ void LuaManager::Deinitialize() {
     LuaBehaviour::ClearCachedChunks();
     pendingUpdateBehaviours.clear();
     updateBehaviours.clear();
+    lateUpdateBehaviours.clear();
+    lateListStale = false;
     update.Clear();
     if (m_IdleHandler != 0) {
         Engine::RemoveIdleHandler(m_IdleHandler);
@@ -274,6 +307,11 @@ void LuaManager::FlushPendingUpdateBehaviours() {
     std::erase_if(joining,
                   [](const Ref<LuaBehaviour>& behaviour) { return IsDead(behaviour.Get()); });
     std::reverse(joining.begin(), joining.end());
+    for (const Ref<LuaBehaviour>& behaviour : joining) {
+        if (behaviour->luaLateUpdate()) {
+            lateListStale = true;
+        }
+    }
     auto byOrder = [](const Ref<LuaBehaviour>& a, const Ref<LuaBehaviour>& b) {
         return a->updateOrder < b->updateOrder;
     };
@@ -301,37 +339,16 @@ void LuaManager::FlushPendingUpdateBehaviours() {
     joining.clear();
 }
 
-void LuaManager::UpdateBehaviours(bool isLateUpdate) {
+void LuaManager::UpdateBehaviours() {
     bool anyDead = false;
     for (size_t i = 0; i < updateBehaviours.size(); ++i) {
-        // Thousands of behaviours lie all over the heap: ask for the next ones while this one
-        // runs. Two ahead, the behaviour and its function; one ahead, now that those have come,
-        // what they point to: the scene object and the script function.
-        if (i + 2 < updateBehaviours.size()) {
-            if (const LuaBehaviour* ahead = updateBehaviours[i + 2].Get()) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(isLateUpdate ? &ahead->luaLateUpdate : &ahead->luaUpdate);
-            }
-        }
-        if (const LuaBehaviour* next =
-                i + 1 < updateBehaviours.size() ? updateBehaviours[i + 1].Get() : nullptr) {
-            const LuaBehaviour::LuaFunction& function =
-                isLateUpdate ? next->luaLateUpdate : next->luaUpdate;
-            if (ScriptFunction* script = function.GetScriptFunction()) {
-                __builtin_prefetch(script);
-                __builtin_prefetch(next->gameObject());
-            }
-        }
+        PrefetchAhead<UpdateOf>(updateBehaviours, i);
         Ref<LuaBehaviour> behaviour = updateBehaviours[i];
         if (IsDead(behaviour.Get())) {
             anyDead = true;
             continue;
         }
-        if (isLateUpdate) {
-            behaviour->OnLateUpdate();
-        } else {
-            behaviour->OnUpdate();
-        }
+        behaviour->OnUpdate();
         if (!m_LuaEnv) {
             return; // A script shut the host down: the lists are gone.
         }
@@ -340,6 +357,54 @@ void LuaManager::UpdateBehaviours(bool isLateUpdate) {
     // their number. Every destroyed object's memory stays until the frame's end in any case.
     if (anyDead) {
         std::erase_if(updateBehaviours,
+                      [](const Ref<LuaBehaviour>& behaviour) { return IsDead(behaviour.Get()); });
+    }
+}
+
+size_t LuaManager::BuildLateList(const LuaBehaviour* current) {
+    lateListStale = false;
+    lateUpdateBehaviours.clear();
+    size_t resume = 0;
+    for (const Ref<LuaBehaviour>& behaviour : updateBehaviours) {
+        LuaBehaviour* listed = behaviour.Get();
+        if (!IsDead(listed)) {
+            listed->m_LateListed = static_cast<bool>(listed->luaLateUpdate());
+            if (listed->m_LateListed) {
+                lateUpdateBehaviours.push_back(behaviour);
+            }
+        }
+        if (listed == current) {
+            resume = lateUpdateBehaviours.size();
+        }
+    }
+    return resume;
+}
+
+void LuaManager::LateUpdateBehaviours() {
+    if (lateListStale) {
+        BuildLateList(nullptr);
+    }
+    bool anyDead = false;
+    for (size_t i = 0; i < lateUpdateBehaviours.size();) {
+        PrefetchAhead<LateUpdateOf>(lateUpdateBehaviours, i);
+        Ref<LuaBehaviour> behaviour = lateUpdateBehaviours[i++];
+        if (IsDead(behaviour.Get())) {
+            anyDead = true;
+            continue;
+        }
+        behaviour->OnLateUpdate();
+        if (!m_LuaEnv) {
+            return; // A script shut the host down: the lists are gone.
+        }
+        if (lateListStale) {
+            // A late function gave some behaviour one of its own: those listed after this one
+            // still run in this walk, as they would in a walk of the whole update list.
+            i = BuildLateList(behaviour.Get());
+            anyDead = false;
+        }
+    }
+    if (anyDead) {
+        std::erase_if(lateUpdateBehaviours,
                       [](const Ref<LuaBehaviour>& behaviour) { return IsDead(behaviour.Get()); });
     }
 }
@@ -353,14 +418,14 @@ void LuaManager::Update() {
         // Not guarded: a failing action skips the rest of this host frame.
         update.RaiseUnguarded();
         FlushPendingUpdateBehaviours();
-        UpdateBehaviours(false);
+        UpdateBehaviours();
     }
     HostServices::RunQueuedFileWrites();
 }
 
 void LuaManager::LateUpdate() {
     if (m_LuaEnv) {
-        UpdateBehaviours(true);
+        LateUpdateBehaviours();
     }
 }
 

@@ -57,6 +57,9 @@ public:
     static const std::vector<Ref<LuaBehaviour>>& UpdateBehaviourList() noexcept {
         return updateBehaviours;
     }
+    /// Tells the host that a behaviour has a new late function, so that the late list, which
+    /// holds only the listed behaviours that have one, is built again before it is next walked.
+    static void LateUpdateFunctionSet() noexcept { lateListStale = true; }
     /// Adds the host's globals to `lua`: `print`, and the helpers of the table `vantor`.
     static void AddHostFunctions(LuaState& lua);
 
@@ -68,7 +71,11 @@ protected:
 
 private:
     static void FlushPendingUpdateBehaviours();
-    static void UpdateBehaviours(bool isLateUpdate);
+    static void UpdateBehaviours();
+    static void LateUpdateBehaviours();
+    /// Builds the late list from the update list, in its order. Answers where a walk that has just
+    /// called `current` goes on: the first late behaviour listed after it (0 for none).
+    static size_t BuildLateList(const LuaBehaviour* current);
 
     // Script forms of the loaders and of the environment.
     static void AddScriptLoader(ScriptValue loader);
@@ -85,6 +92,11 @@ private:
     static std::vector<Ref<LuaBehaviour>> updateBehaviours;
     /// The list as it was while a flush merges into its successor; kept empty, for its room.
     static std::vector<Ref<LuaBehaviour>> mergedUpdateBehaviours;
+    /// The listed behaviours that have a late function, in the update list's order: the late
+    /// walk touches no other behaviour.
+    static std::vector<Ref<LuaBehaviour>> lateUpdateBehaviours;
+    /// Set when the late list may lack a behaviour: one joined, or was given a late function.
+    static bool lateListStale;
 };
 
 } // namespace Vantor

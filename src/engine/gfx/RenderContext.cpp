@@ -460,7 +460,9 @@ bool RenderContext::DrawMainLightShadows(const CullingResults& culling,
         RenderTexture::ReleaseTemporary(m_ShadowMap.Get());
     }
     RenderTextureDescriptor descriptor(resolution, resolution, RenderTextureFormat::Shadowmap, 24);
-    m_ShadowMap = RenderTexture::GetTemporary(descriptor);
+    // Cleared whole below, before the casters draw.
+    m_ShadowMap =
+        RenderTexture::GetTemporary(descriptor, RenderTexture::TemporaryStart::Overwritten);
     m_ShadowMap->SetFilterMode(FilterMode::Bilinear);
     m_ShadowMap->SetWrapMode(TextureWrapMode::Clamp);
 
@@ -875,9 +877,10 @@ void RenderContext::SetScissor(bool enabled, Rect pixelRect) {
 }
 
 RenderTexture* RenderContext::GetTemporaryRT(int nameID, const RenderTextureDescriptor& descriptor,
-                                             FilterMode filter) {
+                                             FilterMode filter,
+                                             RenderTexture::TemporaryStart start) {
     ReleaseTemporaryRT(nameID);
-    Ref<RenderTexture> texture = RenderTexture::GetTemporary(descriptor);
+    Ref<RenderTexture> texture = RenderTexture::GetTemporary(descriptor, start);
     texture->SetFilterMode(filter);
     m_Temporaries.push_back({nameID, texture});
     Shader::SetGlobalTexture(nameID, texture.Get());

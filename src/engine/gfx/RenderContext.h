@@ -9,6 +9,7 @@
 #include "engine/gfx/CommandBuffer.h"
 #include "engine/gfx/PropertySheet.h"
 #include "engine/gfx/RenderState.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RenderTypes.h"
 
 namespace Vantor {
@@ -71,8 +72,10 @@ public:
     int targetWidth() const noexcept { return m_TargetWidth; }
     int targetHeight() const noexcept { return m_TargetHeight; }
 
-    RenderTexture* GetTemporaryRT(int nameID, const RenderTextureDescriptor& descriptor,
-                                  FilterMode filter);
+    /// A named temporary, cleared unless `start` says the caller clears all of it itself.
+    RenderTexture*
+    GetTemporaryRT(int nameID, const RenderTextureDescriptor& descriptor, FilterMode filter,
+                   RenderTexture::TemporaryStart start = RenderTexture::TemporaryStart::Cleared);
     void ReleaseTemporaryRT(int nameID);
     /// The named temporaries alive now, by property id.
     std::vector<int> TemporaryNames() const;

@@ -477,7 +477,8 @@ void RenderTexture::SetActive(RenderTexture* target) {
     Pool().active = target;
 }
 
-Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& descriptor) {
+Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& descriptor,
+                                               TemporaryStart start) {
     PoolState& pool = Pool();
     int frame = Time::frameCount();
     for (PoolEntry& entry : pool.entries) {
@@ -486,7 +487,7 @@ Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& de
             entry.inUse = true;
             entry.lastUsed = frame;
             RenderTexture& texture = *entry.texture;
-            if (texture.IsCreated()) {
+            if (texture.IsCreated() && start == TemporaryStart::Cleared) {
                 GLuint previous = GL::BoundFramebuffer();
                 GL::BindFramebuffer(texture.DrawFramebuffer());
                 GL::ClearWhole(!texture.IsDepthFormat(), 0.0f, 0.0f, 0.0f, 0.0f,

@@ -58,7 +58,8 @@ struct RenderTextureDescriptor {
 /// or first use; settings can change only while it is not created.
 ///
 /// Temporary render textures come from a pool (`GetTemporary`), start cleared to transparent
-/// black with depth 1, and go back with `ReleaseTemporary`; one unused for a few frames is freed.
+/// black with depth 1 (unless the caller clears them whole itself), and go back with
+/// `ReleaseTemporary`; one unused for a few frames is freed.
 class RenderTexture final : public Texture {
 public:
     static void Describe(TypeBuilder<RenderTexture>& type);
@@ -104,7 +105,12 @@ public:
     static RenderTexture* active();
     static void SetActive(RenderTexture* target);
 
-    static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
+    /// What a temporary holds when it is handed out: cleared, or whatever its last user left,
+    /// for a caller that clears all of it (colour, depth and stencil) before anything reads it.
+    enum class TemporaryStart { Cleared, Overwritten };
+
+    static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor,
+                                           TemporaryStart start = TemporaryStart::Cleared);
     static Ref<RenderTexture>
     GetTemporary(int width, int height, int depthBuffer = 0,
                  RenderTextureFormat format = RenderTextureFormat::Default,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/BlockPool.h"
 #include "engine/reflect/Handle.h"
 #include "engine/reflect/Object.h"
 #include "engine/scene/Routine.h"
@@ -26,6 +27,8 @@ enum class Hook : uint8_t { Update, LateUpdate, FixedUpdate, Count };
 /// therefore not call the base version.
 class Component : public Object {
 public:
+    VANTOR_POOLED_ALLOCATION
+
     static void Describe(TypeBuilder<Component>& type);
 
     ~Component() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +19,8 @@ class Transform;
 /// one.
 class GameObject final : public Object {
 public:
+    VANTOR_POOLED_ALLOCATION
+
     static void Describe(TypeBuilder<GameObject>& type);
 
     /// A detached object with a transform, in no scene.

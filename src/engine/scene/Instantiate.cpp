@@ -1,6 +1,9 @@
 #include "engine/scene/Instantiate.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,11 +39,57 @@ struct FieldPlan {
     Holds holds;
 };
 
-/// How to copy one class: its stored fields that can be both read and written.
+/// One step of copying an object: a field on its own, or a run of plain fields that lie side
+/// by side and hold no reference, moved as bytes in one go.
+struct CopyStep {
+    const FieldPlan* field = nullptr; ///< Null for a run of plain bytes.
+    uint32_t offset = 0;              ///< Of the run, from the object's start.
+    uint32_t size = 0;
+};
+
+/// How to copy one class: its stored fields that can be both read and written, and the steps
+/// that copy them in their order, laid out from the first object copied.
 struct CopyPlan {
     std::vector<FieldPlan> fields;
+    std::vector<CopyStep> steps;
+    bool laidOut = false;
     bool subObjects = false;
 };
+
+/// Where a field lies from the object's start, when it lies inside the object: the same for the
+/// original and its copy (a static field, say, does not).
+std::optional<uint32_t> OffsetOf(const FieldPlan& field, Object& source, Object& copy) {
+    auto* from = static_cast<std::byte*>(field.address(*field.member, static_cast<void*>(&source)));
+    auto* to = static_cast<std::byte*>(field.address(*field.member, static_cast<void*>(&copy)));
+    ptrdiff_t offset = from - reinterpret_cast<std::byte*>(&source);
+    if (offset < 0 || offset > (1 << 20) || to - reinterpret_cast<std::byte*>(&copy) != offset) {
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>(offset);
+}
+
+/// Works out the steps of `plan` from an original and its copy of the plan's class. A plain field
+/// joins the run before it when it starts where that run ends.
+void LayOut(CopyPlan& plan, Object& source, Object& copy) {
+    plan.steps.clear();
+    for (const FieldPlan& field : plan.fields) {
+        std::optional<uint32_t> offset;
+        if (field.address && field.type->trivial && !field.holds.references) {
+            offset = OffsetOf(field, source, copy);
+        }
+        if (!offset) {
+            plan.steps.push_back({&field, 0, 0});
+            continue;
+        }
+        if (!plan.steps.empty() && plan.steps.back().field == nullptr &&
+            plan.steps.back().offset + plan.steps.back().size == *offset) {
+            plan.steps.back().size += field.type->size;
+        } else {
+            plan.steps.push_back({nullptr, *offset, field.type->size});
+        }
+    }
+    plan.laidOut = true;
+}
 
 /// The facts above for every type met so far, thrown away when the registry grows.
 class Plans {
@@ -72,20 +121,20 @@ public:
         return holds;
     }
 
-    const CopyPlan& For(const TypeInfo& type) {
+    CopyPlan& For(const TypeInfo& type) {
         // A hierarchy has few classes, met over and over: the last few are looked at first.
         for (const auto& [recent, plan] : m_Recent) {
             if (recent == &type) {
                 return *plan;
             }
         }
-        const CopyPlan& plan = Find(type);
+        CopyPlan& plan = Find(type);
         m_Recent[m_NextRecent++ % m_Recent.size()] = {&type, &plan};
         return plan;
     }
 
 private:
-    const CopyPlan& Find(const TypeInfo& type) {
+    CopyPlan& Find(const TypeInfo& type) {
         auto found = m_Plans.find(&type);
         if (found != m_Plans.end()) {
             return found->second;
@@ -138,7 +187,7 @@ private:
     }
 
     size_t m_Types = 0;
-    std::array<std::pair<const TypeInfo*, const CopyPlan*>, 8> m_Recent{};
+    std::array<std::pair<const TypeInfo*, CopyPlan*>, 8> m_Recent{};
     size_t m_NextRecent = 0;
     std::unordered_map<const ValueType*, Holds> m_Values;
     std::unordered_map<const TypeInfo*, CopyPlan> m_Plans;
@@ -237,7 +286,7 @@ void ForEachReference(void* at, const ValueType& type, bool subObjectsOnly, Plan
 struct Pair {
     Object* source;
     Object* copy;
-    const CopyPlan* plan;
+    CopyPlan* plan;
 };
 
 /// The tables of one instantiation. They are kept from one call to the next, so that a copy
@@ -398,7 +447,7 @@ private:
         }
     }
 
-    void CopyFields(Object& source, Object& copy, const CopyPlan& plan) {
+    void CopyFields(Object& source, Object& copy, CopyPlan& plan) {
         auto remap = [&](void* at, const ValueType& type) {
             if (Object* object = type.loadObject(at)) {
                 if (Object* mapped = CopyOf(object)) {
@@ -406,7 +455,16 @@ private:
                 }
             }
         };
-        for (const FieldPlan& field : plan.fields) {
+        if (!plan.laidOut) {
+            LayOut(plan, source, copy);
+        }
+        for (const CopyStep& step : plan.steps) {
+            if (step.field == nullptr) {
+                std::memcpy(reinterpret_cast<std::byte*>(&copy) + step.offset,
+                            reinterpret_cast<const std::byte*>(&source) + step.offset, step.size);
+                continue;
+            }
+            const FieldPlan& field = *step.field;
             const ValueType& type = *field.type;
             if (field.address) {
                 void* to = field.address(*field.member, SelfOf(copy));

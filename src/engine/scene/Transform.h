@@ -115,16 +115,18 @@ private:
     void InsertChild(Ref<Transform> child, size_t index);
     Ref<Transform> RemoveChild(Transform& child);
 
+    // What a move reads and writes comes first, together: a script that moves thousands of
+    // transforms a frame touches each of them once, and the move should cost as few cache lines.
     Transform* m_Parent = nullptr;
     std::vector<Ref<Transform>> m_Children;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation = Quaternion::identity;
-    Vector3 m_LocalScale{1, 1, 1};
-    std::optional<Vector3> m_EulerHint;
-    mutable Matrix4x4 m_LocalToWorld;
     mutable bool m_WorldDirty = true;
     bool m_HasChanged = true;
     uint32_t m_PoseVersion = 0;
+    Vector3 m_LocalScale{1, 1, 1};
+    std::optional<Vector3> m_EulerHint;
+    mutable Matrix4x4 m_LocalToWorld;
 };
 
 } // namespace Vantor

@@ -248,6 +248,9 @@ void PushValueMetatable(lua_State* L, const ValueType& type);
 /// The class table of a type; nil when scripts have none.
 void PushTypeTable(lua_State* L, const TypeInfo& type);
 const TypeInfo* ToTypeTable(lua_State* L, int index) noexcept;
+/// True for the metamethods that build a class table on its first use: errors raised under one
+/// are placed at the script's line that used the table.
+bool IsClassStandIn(lua_CFunction function) noexcept;
 void PushProxyMetatable(lua_State* L, const ValueType& type);
 
 // --- Script functions and references -------------------------------------------------------------

@@ -13,7 +13,15 @@ namespace Vantor::Lua {
 // --- Errors --------------------------------------------------------------------------------------
 
 void RaiseError(lua_State* L, std::string_view message) {
-    luaL_where(L, 1);
+    int level = 1;
+    lua_Debug caller;
+    if (lua_getstack(L, 1, &caller) && lua_getinfo(L, "f", &caller)) {
+        if (lua_iscfunction(L, -1) && IsClassStandIn(lua_tocfunction(L, -1))) {
+            level = 2;
+        }
+        lua_pop(L, 1);
+    }
+    luaL_where(L, level);
     lua_pushlstring(L, message.data(), message.size());
     lua_concat(L, 2);
     lua_error(L);

@@ -411,10 +411,10 @@ void BuildEnumTable(lua_State* L, const TypeInfo& type) {
     lua_setmetatable(L, -2);
 }
 
-void BuildClassTable(lua_State* L, const TypeInfo& type) {
+/// Pushes the metatable that gives a class table its statics (methods, nested types and static
+/// fields through __index), its static writes and its constructors (__call).
+void PushClassMetatable(lua_State* L, const TypeInfo& type) {
     Binding& binding = BindingOf(L);
-    lua_newtable(L); // The class table: empty, so that every write reaches __newindex.
-    int table = lua_gettop(L);
     lua_newtable(L); // Its statics: methods, nested types, and static fields through __index.
     int statics = lua_gettop(L);
     lua_newtable(L); // Static fields and properties by name.
@@ -478,8 +478,102 @@ void BuildClassTable(lua_State* L, const TypeInfo& type) {
     lua_pushboolean(L, 0);
     lua_setfield(L, -2, "__metatable");
     SetName(L, type.ScriptName());
-    lua_setmetatable(L, table);
-    lua_settop(L, table);
+    lua_replace(L, statics);
+    lua_settop(L, statics);
+}
+
+// A class table starts with a stand-in metatable, and gets its statics and constructors the first
+// time it is read, written or called: building them for every class would cost each state tens of
+// milliseconds, for classes most scripts never touch. The table itself is the same from the
+// start, and empty either way, so `pairs`, `rawget` and `rawequal` see the same as before its
+// first use; `getmetatable` gives false for both. What is placed into an unused class table
+// (nested types, a state's globals) waits in the stand-in and goes over its members when they are
+// built, as it would have gone over them had they been there.
+
+/// Key, in a stand-in metatable, of what was placed into its class table.
+const char kPlaced = 0;
+
+int IndexStandIn(lua_State* L);
+
+/// True when the class table at `index` still has its stand-in metatable.
+bool HasStandIn(lua_State* L, int index) {
+    if (!lua_getmetatable(L, index)) {
+        return false;
+    }
+    lua_getfield(L, -1, "__index");
+    bool standIn = lua_tocfunction(L, -1) == &IndexStandIn;
+    lua_pop(L, 2);
+    return standIn;
+}
+
+/// Gives the class table at `index` its statics and constructors, if it has not got them yet.
+void CompleteClassTable(lua_State* L, int index) {
+    index = lua_absindex(L, index);
+    if (!HasStandIn(L, index)) {
+        return;
+    }
+    const TypeInfo* type = ToTypeTable(L, index);
+    lua_getmetatable(L, index);
+    int standIn = lua_gettop(L);
+    PushClassMetatable(L, *type);
+    if (lua_rawgetp(L, standIn, &kPlaced) == LUA_TTABLE) {
+        lua_getfield(L, standIn + 1, "__index");
+        lua_pushnil(L);
+        while (lua_next(L, -3) != 0) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, -4);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    lua_setmetatable(L, index);
+    lua_settop(L, standIn - 1);
+}
+
+/// Builds the class table given as argument 1, as a stand-in's first step; errors are Lua's.
+void CompleteFirst(lua_State* L) {
+    try {
+        CompleteClassTable(L, 1);
+    } catch (const std::exception& error) {
+        RaiseException(L, error);
+    }
+}
+
+int IndexStandIn(lua_State* L) {
+    CompleteFirst(L);
+    lua_gettable(L, 1);
+    return 1;
+}
+
+int NewIndexStandIn(lua_State* L) {
+    CompleteFirst(L);
+    lua_settable(L, 1);
+    return 0;
+}
+
+int CallStandIn(lua_State* L) {
+    CompleteFirst(L);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET); // The table, now callable, and its arguments.
+    return lua_gettop(L);
+}
+
+void BuildClassTable(lua_State* L, const TypeInfo& type) {
+    lua_newtable(L); // The class table: empty, so that every write reaches __newindex.
+    lua_createtable(L, 0, 6);
+    lua_pushcfunction(L, &IndexStandIn);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, &NewIndexStandIn);
+    lua_setfield(L, -2, "__newindex");
+    lua_pushcfunction(L, &CallStandIn);
+    lua_setfield(L, -2, "__call");
+    lua_pushstring(L, type.ScriptName().c_str());
+    lua_pushcclosure(L, &TypeToString, 1);
+    lua_setfield(L, -2, "__tostring");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    SetName(L, type.ScriptName());
+    lua_setmetatable(L, -2);
 }
 
 void BuildInstanceMetatable(lua_State* L, const TypeInfo& type, const ValueType* value) {
@@ -634,6 +728,19 @@ void GetTableField(lua_State* L, int index, const std::string& key) {
     index = lua_absindex(L, index);
     lua_pushlstring(L, key.data(), key.size());
     if (ToTypeTable(L, index) != nullptr) {
+        if (HasStandIn(L, index)) {
+            lua_getmetatable(L, index);
+            if (lua_rawgetp(L, -1, &kPlaced) == LUA_TTABLE) {
+                lua_pushvalue(L, -3);
+                if (lua_rawget(L, -2) != LUA_TNIL) {
+                    lua_replace(L, -4);
+                    lua_pop(L, 2);
+                    return;
+                }
+                lua_pop(L, 1);
+            }
+            lua_pop(L, 2);
+        }
         lua_gettable(L, index); // Through the class table's statics.
     } else {
         lua_rawget(L, index);
@@ -644,7 +751,16 @@ void SetTableField(lua_State* L, int index, const std::string& key) {
     index = lua_absindex(L, index);
     if (ToTypeTable(L, index) != nullptr) {
         lua_getmetatable(L, index);
-        lua_getfield(L, -1, "__index");
+        if (HasStandIn(L, index)) {
+            if (lua_rawgetp(L, -1, &kPlaced) != LUA_TTABLE) {
+                lua_pop(L, 1);
+                lua_newtable(L);
+                lua_pushvalue(L, -1);
+                lua_rawsetp(L, -3, &kPlaced);
+            }
+        } else {
+            lua_getfield(L, -1, "__index");
+        }
         lua_pushlstring(L, key.data(), key.size());
         lua_pushvalue(L, -4);
         lua_rawset(L, -3);
@@ -682,6 +798,10 @@ void PushTypeTable(lua_State* L, const TypeInfo& type) {
     lua_rawset(L, -3);
     lua_pop(L, 1);
     lua_remove(L, -2);
+}
+
+bool IsClassStandIn(lua_CFunction function) noexcept {
+    return function == &IndexStandIn || function == &NewIndexStandIn || function == &CallStandIn;
 }
 
 const TypeInfo* ToTypeTable(lua_State* L, int index) noexcept {

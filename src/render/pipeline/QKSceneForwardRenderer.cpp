@@ -105,16 +105,33 @@ QKSceneRendererBase::Choices QKSceneRendererBase::Decide(const RenderingData& da
     return choices;
 }
 
-void QKSceneRendererBase::CreateCameraRenderTarget(RenderContext& context,
-                                                   const RenderTextureDescriptor& descriptor,
+QKSceneRendererBase::CameraClear QKSceneRendererBase::ClearOf(const CameraData& camera) {
+    CameraClear clear;
+    if (Camera* cam = camera.camera) {
+        CameraClearFlags flags = cam->clearFlags;
+        clear.color = camera.renderType == CameraRenderType::Base &&
+                      (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox);
+        clear.depth = flags != CameraClearFlags::Nothing;
+    }
+    return clear;
+}
+
+void QKSceneRendererBase::CreateCameraRenderTarget(RenderContext& context, const CameraData& camera,
                                                    const std::string& bufferName) {
     context.BeginSample(bufferName);
+    const RenderTextureDescriptor& descriptor = camera.cameraTargetDescriptor;
     bool colorIsCamera = m_ActiveCameraColorAttachment.IsCameraTarget();
     bool depthIsCamera = m_ActiveCameraDepthAttachment.IsCameraTarget();
+    // Targets that the camera's clear covers whole, once bound, need no clear of their own.
+    CameraClear clear = ClearOf(camera);
+    using Start = RenderTexture::TemporaryStart;
+    Start depthStart = clear.depth ? Start::Overwritten : Start::Cleared;
+    Start colorStart = clear.color && clear.depth ? Start::Overwritten : Start::Cleared;
     if (!colorIsCamera) {
         RenderTextureDescriptor color = descriptor;
         color.depthBufferBits = depthIsCamera ? 32 : 0;
-        context.GetTemporaryRT(m_ActiveCameraColorAttachment.id, color, FilterMode::Bilinear);
+        context.GetTemporaryRT(m_ActiveCameraColorAttachment.id, color, FilterMode::Bilinear,
+                               colorStart);
     }
     if (!depthIsCamera) {
         RenderTextureDescriptor depth = descriptor;
@@ -123,7 +140,8 @@ void QKSceneRendererBase::CreateCameraRenderTarget(RenderContext& context,
         // A framebuffer of this device takes attachments of one sample count, so the depth
         // follows the colour's.
         depth.msaaSamples = std::max(1, descriptor.msaaSamples);
-        context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point);
+        context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point,
+                               depthStart);
     }
     context.EndSample(bufferName);
 }
@@ -138,14 +156,10 @@ void QKSceneRendererBase::BindAndAddFeatures(RenderContext& context, RenderingDa
         if (color.IsCameraTarget()) {
             context.SetViewport(cam->pixelRect());
         }
-        // The camera's clear, as it asks: an overlay keeps the colour below it.
-        bool base = camera.renderType == CameraRenderType::Base;
-        CameraClearFlags flags = cam->clearFlags;
-        bool clearColor =
-            base && (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox);
-        bool clearDepth = flags != CameraClearFlags::Nothing;
-        if (clearColor || clearDepth) {
-            context.ClearRenderTarget(clearDepth, clearColor, camera.backgroundColor);
+        // The camera's clear, as it asks.
+        CameraClear clear = ClearOf(camera);
+        if (clear.color || clear.depth) {
+            context.ClearRenderTarget(clear.depth, clear.color, camera.backgroundColor);
         }
     }
     context.SetupLights(data.cullResults);
@@ -250,8 +264,7 @@ void QKSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data) 
         m_ActiveCameraDepthAttachment =
             choices.createDepth ? depthTexture : RenderTargetHandle::CameraTarget();
         if (choices.createColor || choices.createDepth) {
-            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor,
-                                     SceneScaleBufferName());
+            CreateCameraRenderTarget(context, camera, SceneScaleBufferName());
         }
     } // An overlay draws into what its base camera made: the handles it left.
     BindAndAddFeatures(context, data);
@@ -364,7 +377,7 @@ void QKRTSceneForwardRenderer::Setup(RenderContext& context, RenderingData& data
         m_ActiveCameraDepthAttachment =
             choices.createDepth ? m_DepthAttachment : RenderTargetHandle::CameraTarget();
         if (choices.createColor || choices.createDepth) {
-            CreateCameraRenderTarget(context, camera.cameraTargetDescriptor, CameraBufferName());
+            CreateCameraRenderTarget(context, camera, CameraBufferName());
         }
     } // An overlay keeps the targets that its base camera left.
     BindAndAddFeatures(context, data);

@@ -42,8 +42,15 @@ protected:
         bool createColor = false;
     };
     Choices Decide(const RenderingData& data) const;
-    /// Makes the intermediate targets that are not the camera's own.
-    void CreateCameraRenderTarget(RenderContext& context, const RenderTextureDescriptor& descriptor,
+    /// What the camera's own clear covers: an overlay keeps the colour below it.
+    struct CameraClear {
+        bool color = false;
+        bool depth = false;
+    };
+    static CameraClear ClearOf(const CameraData& camera);
+    /// Makes the intermediate targets that are not the camera's own, from its target
+    /// description.
+    void CreateCameraRenderTarget(RenderContext& context, const CameraData& camera,
                                   const std::string& bufferName);
     /// Binds the chosen targets, clears them as the camera asks and lets the features add
     /// their passes.

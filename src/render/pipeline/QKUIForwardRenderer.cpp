@@ -268,16 +268,25 @@ void QKUIForwardRenderer::Setup(RenderContext& context, RenderingData& data) {
         m_ActiveCameraColorAttachment = QKSceneForwardRenderer::CameraScaleColorTexture();
         m_ActiveCameraDepthAttachment = QKSceneForwardRenderer::CameraScaleDepthAttachment();
         if (IsSingleCamera) {
-            // No scene camera made them this frame: the interface makes its own.
+            // No scene camera made them this frame: the interface makes its own. What the
+            // camera's clear below covers whole needs no clear of its own.
             context.BeginSample(Scope().createTexture);
+            CameraClearFlags flags =
+                camera.camera ? camera.camera->clearFlags : CameraClearFlags::Nothing;
+            using Start = RenderTexture::TemporaryStart;
+            bool clearsDepth = flags != CameraClearFlags::Nothing;
+            bool clearsColor =
+                flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox;
             RenderTextureDescriptor color = camera.cameraTargetDescriptor;
             color.depthBufferBits = 0;
-            context.GetTemporaryRT(m_ActiveCameraColorAttachment.id, color, FilterMode::Bilinear);
+            context.GetTemporaryRT(m_ActiveCameraColorAttachment.id, color, FilterMode::Bilinear,
+                                   clearsColor ? Start::Overwritten : Start::Cleared);
             RenderTextureDescriptor depth = camera.cameraTargetDescriptor;
             depth.colorFormat = RenderTextureFormat::Depth;
             depth.depthBufferBits = 32;
             depth.msaaSamples = std::max(1, color.msaaSamples);
-            context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point);
+            context.GetTemporaryRT(m_ActiveCameraDepthAttachment.id, depth, FilterMode::Point,
+                                   clearsDepth ? Start::Overwritten : Start::Cleared);
             context.EndSample(Scope().createTexture);
         }
     } else {

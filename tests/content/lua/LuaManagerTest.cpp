@@ -127,6 +127,45 @@ TEST_F(LuaHostTest, ARegistrationDuringTheUpdatesWaitsForTheNextHostUpdate) {
     EXPECT_THAT(Calls(Lua()), ElementsAre("driver", "later", "driver", "late later"));
 }
 
+TEST_F(LuaHostTest, LateFunctionsGivenAfterJoiningRunInTheUpdateOrder) {
+    Run("calls = {}");
+    Ref<TextAsset> script = Script("function Update() end");
+    auto a = Spawn(script, 0);
+    auto b = Spawn(script, 1);
+    auto c = Spawn(script, 2);
+    Frame(); // Listed without late functions.
+    Lua().SetGlobal("a", Ref<Object>(a.Get()));
+    Lua().SetGlobal("b", Ref<Object>(b.Get()));
+    Lua().SetGlobal("c", Ref<Object>(c.Get()));
+    // b's late function gives one to c, listed after it, and to a, listed before it.
+    Run(R"lua(
+        b.luaLateUpdate = function()
+            table.insert(calls, "late b")
+            if not given then
+                given = true
+                c.luaLateUpdate = function() table.insert(calls, "late c") end
+                a.luaLateUpdate = function() table.insert(calls, "late a") end
+            end
+        end
+    )lua");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("late b", "late c"));
+    Run("calls = {}");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("late a", "late b", "late c"));
+    EXPECT_TRUE(Eval<bool>("type(b.luaLateUpdate) == 'function'"));
+
+    // A late function taken away, or a destroyed behaviour, is called no more.
+    Run("calls = {} c.luaLateUpdate = nil");
+    EXPECT_TRUE(Eval<bool>("c.luaLateUpdate == nil"));
+    Object::DestroyImmediate(a->gameObject());
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("late b"));
+    Run("calls = {} c.luaLateUpdate = function() table.insert(calls, 'late c again') end");
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("late b", "late c again"));
+}
+
 TEST_F(LuaHostTest, AnInactiveOrDisabledBehaviourIsSkippedUntilItIsBack) {
     Run("calls = {}");
     auto behaviour = Spawn(Script(kRecorder));

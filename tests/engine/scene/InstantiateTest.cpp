@@ -67,6 +67,33 @@ TEST_F(StoredContentTest, ATemplateCopiesRemapInsideReferencesAndKeepOutsideOnes
     EXPECT_EQ(original->sameShape.TryGet(), original->shape.Get());
 }
 
+TEST_F(StoredContentTest, PlainFieldsCopyWhereverTheyLieAndUnstoredOnesStayTheCopysOwn) {
+    Ref<GameObject> dial = GameObject::Create("Dial");
+    auto* gauge = dial->AddComponent<Gauge>();
+    gauge->low = 2.5f;
+    gauge->high = 9.0f;
+    gauge->steps = 7;
+    gauge->scratch = 99;
+    gauge->label = "pressure";
+    gauge->lit = true;
+    gauge->last = -3;
+    // The second and third copies reuse the first's plan.
+    for (int round = 0; round < 3; ++round) {
+        Ref<GameObject> copy = Instantiate(dial);
+        auto* copied = copy->GetComponent<Gauge>();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->low, 2.5f);
+        EXPECT_EQ(copied->high, 9.0f);
+        EXPECT_EQ(copied->steps, 7);
+        EXPECT_EQ(copied->scratch, 0);
+        EXPECT_EQ(copied->label, "pressure");
+        EXPECT_TRUE(copied->lit);
+        EXPECT_FALSE(copied->dim);
+        EXPECT_EQ(copied->last, -3);
+        EXPECT_EQ(copied->gameObject(), copy.Get());
+    }
+}
+
 TEST_F(StoredContentTest, ALiveCopyAimsItsStoredEventAtItsOwnParts) {
     Ref<GameObject> button = GameObject::Create("Button");
     Ref<GameObject> panel = GameObject::Create("Panel");

@@ -156,6 +156,30 @@ public:
     Handle<Shape> sameShape;
 };
 
+/// Plain fields: some side by side, one stored out of its place in memory, one not stored between
+/// them, and one that is not plain.
+class Gauge final : public Component {
+public:
+    static void Describe(TypeBuilder<Gauge>& type) {
+        type.Base<Component>()
+            .Field("last", &Gauge::last, Stored)
+            .Field("low", &Gauge::low, Stored)
+            .Field("high", &Gauge::high, Stored)
+            .Field("steps", &Gauge::steps, Stored)
+            .Field("label", &Gauge::label, Stored)
+            .Field("lit", &Gauge::lit, Stored)
+            .Field("dim", &Gauge::dim, Stored);
+    }
+    float low = 0.0f;
+    float high = 1.0f;
+    int steps = 4;
+    int scratch = 0; ///< Not stored: a copy keeps its own.
+    std::string label;
+    bool lit = false;
+    bool dim = false;
+    int last = 0;
+};
+
 class StoredContentTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -170,6 +194,7 @@ protected:
         registry.Register<Holder>();
         registry.Register<Stroke>();
         registry.Register<Brush>();
+        registry.Register<Gauge>();
         registry.Finish();
         g_Calls.clear();
         m_Listener =

@@ -343,6 +343,58 @@ TEST_F(ScriptTest, TheClassTableIsTheTypeValue) {
     )lua");
 }
 
+// A class's statics and constructors are built when a script first uses its table; until then
+// the table must look to scripts exactly as it does afterwards, and hold what was placed in it.
+TEST_F(ScriptTest, AClassTableLooksTheSameBeforeAndAfterItsFirstUse) {
+    state.SetGlobalPath("Zoo.keeper", std::string("Ada"));
+    Lua(R"lua(
+        local function globals()
+            local seen, count = {}, 0
+            for name, value in pairs(_G) do
+                seen[name], count = value, count + 1
+            end
+            return seen, count
+        end
+        local function shows(class)
+            return next(class), getmetatable(class), tostring(class), rawget(class, "Open")
+        end
+        local before, count = globals()
+        local zoo, dog = rawget(_G, "Zoo"), rawget(_G, "Dog")
+        local untouched = { shows(zoo) }
+        expect_eq(#untouched, 3)
+        expect_eq(untouched[2], false)
+        expect_eq(untouched[3], "class Zoo")
+
+        expect_eq(Zoo.keeper, "Ada")          -- placed before the first use
+        expect_eq(Zoo.Ticket().price, 5)      -- a nested type, and a constructor on first call
+        expect_eq(Zoo.Open(), 9)
+        expect_eq(Dog("rex").Name, "rex")
+
+        local used = { shows(zoo) }
+        expect_eq(#used, #untouched)
+        for i = 1, 3 do expect_eq(used[i], untouched[i]) end
+        local after, countAfter = globals()
+        expect_eq(countAfter, count)
+        for name, value in pairs(before) do assert(rawequal(after[name], value), name) end
+        assert(rawequal(rawget(_G, "Zoo"), zoo) and rawequal(rawget(_G, "Dog"), dog))
+    )lua");
+}
+
+// Errors raised while a class table is built on its first use still point at the script's line.
+TEST_F(ScriptTest, ErrorsOnAClassTablesFirstUseNameTheScriptsLine) {
+    Lua(R"lua(
+        local cases = {
+            { function() return Animal() end, "Animal cannot be constructed from scripts" },
+            { function() Stone.nothing = 1 end, "Stone has no static field 'nothing'" },
+        }
+        for _, case in ipairs(cases) do
+            local ok, message = pcall(case[1])
+            expect_eq(ok, false)
+            expect_eq(message:match("^test:%d+: (.*)$"), case[2])
+        end
+    )lua");
+}
+
 TEST_F(ScriptTest, EnumerationsAreIntegersUnderReadOnlyTables) {
     Ref<Animal> animal = MakeRef<Animal>();
     state.SetGlobal("a", animal);

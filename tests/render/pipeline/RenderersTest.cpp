@@ -63,6 +63,37 @@ TEST_F(Renderers, ASceneCameraAloneDrawsAtHalfScaleAndPresents) {
     EXPECT_THAT(m_Errors, IsEmpty());
 }
 
+TEST_F(Renderers, AReusedSceneTargetKeepsNothingOfItsLastFrame) {
+    VANTOR_NEED_DRAWING();
+    // The camera's own clear covers a reused target whole, or the pool clears what it leaves.
+    struct Case {
+        CameraClearFlags flags;
+        Color corner;
+    };
+    for (const Case& row : {Case{CameraClearFlags::SolidColor, Color::blue},
+                            Case{CameraClearFlags::Depth, Color::black}}) {
+        SCOPED_TRACE(static_cast<int>(row.flags));
+        QKSceneCamera* scene = SceneCamera("Scene", Color::blue);
+        scene->GetCamera()->clearFlags = row.flags;
+        Ref<GameObject> wall = Quad(Color::red, 0, 20.0f);
+        wall->transform()->SetPosition({0.0f, 0.0f, -1.0f});
+        Ref<GameObject> back = Quad(Color::green, 0, 2.0f);
+        back->transform()->SetPosition({0.0f, 0.0f, 2.0f});
+        Frame(); // The wall fills the target, colour and depth, in front of the green quad.
+        wall->SetActive(false);
+        Frame();
+        std::string picture = SavePicture("renderers-reused-target");
+        Color corner = Pixel(2, 2);
+        EXPECT_TRUE(Near(Color(corner.r, corner.g, corner.b, 1.0f), row.corner)) << picture;
+        EXPECT_TRUE(Near(Centre(), Color::green)) << "no depth is left in front of it";
+        EXPECT_THAT(m_Errors, IsEmpty());
+        for (const Ref<GameObject>& object : m_Objects) {
+            Object::DestroyImmediate(object.Get());
+        }
+        m_Objects.clear();
+    }
+}
+
 TEST_F(Renderers, TheInterfaceComposesOverTheSceneAtHalfScaleAndFreesItsTargets) {
     VANTOR_NEED_DRAWING();
     QKSceneCamera::SetScale(0.5f);
