@@ -839,4 +839,13 @@ void DressupSystem::SaveToText(const std::string& path, const std::string& text)
     }
 }
 
+void DressupSystem::OnDestroyObject() {
+    camera = nullptr;
+    _currentRole = nullptr;
+    _currentSkeleton = nullptr;
+    _meshElementData = {};
+    _texElementData = {};
+    _animCtrlData = {};
+}
+
 } // namespace Vantor

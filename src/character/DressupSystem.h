@@ -191,6 +191,12 @@ public:
     /// Replaces the file at `path` with the text, UTF-8 without a byte-order mark.
     static void SaveToText(const std::string& path, const std::string& text);
 
+protected:
+    /// Lets go of the role, the skeleton, the camera and every element with its template and
+    /// texture, so that a destroyed system keeps nothing of a character loaded however long a
+    /// script still refers to it. The dressed skeleton keeps its combined mesh.
+    void OnDestroyObject() override;
+
 private:
     struct Assembly {
         std::vector<Ref<SkinnedMeshRenderer>> renderers;

@@ -195,6 +195,24 @@ TEST_F(DressupTest, PartsAssemblePlainAndCombinedAndABentBoneBendsBoth) {
     EXPECT_THAT(logged, testing::IsEmpty());
 }
 
+TEST_F(DressupTest, DestroyedFromLuaItLetsGoOfItsPartsAndTheCharacterStaysDressed) {
+    Run("dress:InitializeRole(role, rows, true)");
+    Mesh* combined = Target()->sharedMesh();
+    ASSERT_TRUE(combined);
+    // Each hair's element holds the green picture.
+    int held = textures[2]->RefCount();
+    Run("Object.Destroy(dress)");
+    Object::RunDeferredDestroys();
+    EXPECT_TRUE(dress->IsDestroyed());
+    EXPECT_EQ(textures[2]->RefCount(), held - 2);
+    EXPECT_EQ(dress->_meshElementData.size(), 0u);
+    EXPECT_FALSE(dress->_currentRole);
+    EXPECT_FALSE(dress->_currentSkeleton);
+    EXPECT_EQ(Target()->sharedMesh(), combined);
+    EXPECT_EQ(Target()->bones.size(), 4u);
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
 TEST_F(DressupTest, TexturesSwapRevertAndSwitchResolutionInBothModes) {
     VANTOR_NEED_DRAWING();
     for (bool combine : {false, true}) {

@@ -57,9 +57,9 @@ ls "$work/pictures" | grep -q -- "-choice.png$" || fail "chapter 1 was not playe
 # Chapter 2's shed: the lantern tapped, both answers given, the mirror shown.
 ls "$work/pictures" | grep -q -- "-shed-mirror.png$" || fail "the shed's lantern was not played"
 # The lantern talks once for each of its two taps: a tap on an answer over it stays the answer's.
-visits=$(grep -c "\[chapter2\] the shed opens" "$work/player.log" || true)
+# Only the first pass taps it; a soak's rounds go through the shed without.
 talks=$(grep -c "\[chapter2\] the shed's lantern talks" "$work/player.log" || true)
-[ "$talks" -eq $((2 * visits)) ] || fail "the lantern talked $talks times in $visits visits"
+[ "$talks" -eq 2 ] || fail "the lantern talked $talks times for its two taps"
 # The walk's Mira was dressed from her parts in the outfit that the wardrobe brought forward.
 grep -q "\[chapter2\] Mira wears the dusk outfit" "$work/player.log" || fail "Mira was not dressed"
 grep -q "\[flow\] .* texts in $locale " "$work/player.log" || fail "the texts were not in $locale"

@@ -87,6 +87,12 @@ local function Finish(c)
         c.stageId = -1
     end
     ClearWeather(c)
+    -- The dress-up system lets go of Mira's parts and pictures now, not when the collector
+    -- comes by; she goes with the stage.
+    if c.dress ~= nil then
+        Object.Destroy(c.dress)
+        c.dress = nil
+    end
     if c.screen ~= nil and not c.screen:IsNull() then
         Object.Destroy(c.screen)
     end
@@ -236,6 +242,12 @@ end
 local function DressMira(c, onDressed)
     local mira = StageManager.GetKeyGameObject(c.stageId, "mira")
     require("chapter2_dress").Wear(mira, OUTFITS[c.outfit + 1].id, c.loads, function(dress)
+        if c.finished then
+            if dress ~= nil then
+                Object.Destroy(dress)
+            end
+            return
+        end
         c.dress = dress
         onDressed()
     end)
@@ -258,9 +270,11 @@ local function Tick(c)
     end
     c.walking = true
     Nightfall(c)
-    -- The pond copies each figure's mesh, so Mira is reflected once she wears her outfit.
+    -- The pond copies each figure's mesh, so Mira is reflected once she wears her outfit. The
+    -- shed's door opens only then: the shed takes Mira inside, where she can no longer be dressed.
     DressMira(c, function()
         pond.Reflect(c.stageId, POND_FIGURES, c.loads)
+        ui.Find(c.screen, "Walk/BtnShed"):SetActive(true)
     end)
 end
 
@@ -279,6 +293,7 @@ function Chapter2.Walk()
     ui.Find(c.screen, "Wardrobe"):SetActive(false)
     ui.Find(c.screen, "Background"):SetActive(false)
     ui.Find(c.screen, "Walk"):SetActive(true)
+    ui.Find(c.screen, "Walk/BtnShed"):SetActive(false)
     ShowHint(c, "chapter2.hint.walk")
     Logger.Log("[chapter2] the walk begins")
 end
