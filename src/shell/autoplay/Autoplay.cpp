@@ -593,6 +593,12 @@ int Autoplay::frameLimit() noexcept {
 AutoplayCensus Autoplay::TakeCensus() {
     Running("TakeCensus");
     AutoplayCensus census;
+    // A full collection first: what only the script's garbage still holds (a texture, a bundle's
+    // handle) would otherwise be counted or not as the collector's pace happened to leave it.
+    LuaState* lua = LuaManager::LuaEnv();
+    if (lua != nullptr) {
+        lua->CollectGarbage();
+    }
     std::vector<std::string> lines;
     std::vector<Component*> transforms;
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
@@ -617,8 +623,7 @@ AutoplayCensus Autoplay::TakeCensus() {
         census.listing += '\n';
     }
     census.textures = Texture::liveCount();
-    if (LuaState* lua = LuaManager::LuaEnv()) {
-        lua->CollectGarbage();
+    if (lua != nullptr) {
         census.luaKilobytes = static_cast<double>(lua->MemoryUsed()) / 1024.0;
     }
     census.processKilobytes = static_cast<double>(ProcessMemory::Resident()) / 1024.0;
