@@ -123,6 +123,7 @@ public:
     Vector3 reflectionWorldPos;
     float reflectionCameraDistance = 0.0f;
 
+    Transform* GetTransform() override { return transform(); }
     bool BakeUseSkybox() override { return bUseSkyBox; }
     int BakeResolution() override { return resolution; }
     bool BakeUseBlur() override { return guassBlurData.bUseBlur; }

@@ -64,6 +64,7 @@ public:
     Ref<Material> instanceMat;
     Vector3 reflectionWorldPos;
 
+    Transform* GetTransform() override { return transform(); }
     bool BakeUseSkybox() override { return false; }
     int BakeResolution() override { return resolution; }
     bool BakeUseBlur() override { return false; }

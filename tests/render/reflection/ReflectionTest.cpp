@@ -632,8 +632,10 @@ TEST_F(Reflection, ImageProxyGeometryAndErrors) {
 
     ReflectionImageProxyBase* base = proxy;
     EXPECT_EQ(base->GetMesh()->name, "ImageProxy");
+    EXPECT_EQ(base->GetTransform(), proxy->transform());
     auto bare = GameObject::Create("Bare");
     auto* plain = bare->AddComponent<ReflectionImageProxyBase>();
+    EXPECT_THROW(plain->GetTransform(), NotSupportedError);
     EXPECT_THROW(plain->GetMaterial(), NotSupportedError);
     EXPECT_THROW(plain->CalcDistance(Vector3::zero), NotSupportedError);
     plain->BakeSetTexW(12);
@@ -693,6 +695,7 @@ TEST_F(Reflection, RemovableAssetsLoadUnderARootAndUnload) {
     std::vector<int> ids;
     for (const auto& proxy : Runtime::s_totalReflectionRemovableProxyList) {
         ids.push_back(proxy->GetCullBoundingSphereID());
+        EXPECT_EQ(proxy->GetTransform(), proxy->transform());
     }
     EXPECT_THAT(ids, ElementsAre(0, 1, 2)) << "ids run across both runtimes";
     EXPECT_EQ(Runtime::s_totalReflectionRemovableProxyList[2]->gameObject()->name, "ProxyC");
