@@ -184,8 +184,11 @@ TEST_F(EffectLinkPictures, ALinkedEffectDrawsOnItsTurnedObjectAndGoesWithIt) {
     EXPECT_TRUE(Near(At({-1.5f, 0.5f}), background, 0.05f)) << picture;
 
     // Refreshed with another path, the new effect replaces the old one in its place.
+    // The old one is destroyed at the end of the refresh's frame, so that frame draws both at
+    // one depth, in an order the material sort leaves open; the next draws the new one alone.
     link->path = "effects/glow";
     link->Refresh();
+    Frame();
     Frame();
     picture = SavePicture("effect-link-glow");
     EXPECT_TRUE(Near(At(flame), Color::green, 0.05f)) << At(flame).ToString() << " " << picture;
