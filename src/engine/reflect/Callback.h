@@ -73,6 +73,7 @@ public:
         if (m_Script) {
             return CallScript(args...);
         }
+        CallUnderWay call;
         if (m_Free) {
             return m_Free(std::forward<A>(args)...);
         }

@@ -49,6 +49,7 @@ public:
             return;
         }
         Ref<List> list = m_List; // Changes made during the raise copy the list first.
+        CallUnderWay call;
         for (const Handler& handler : list->items) {
             try {
                 handler(args...);
@@ -65,6 +66,7 @@ public:
             return;
         }
         Ref<List> list = m_List;
+        CallUnderWay call;
         for (const Handler& handler : list->items) {
             handler(args...);
         }

@@ -31,6 +31,15 @@ std::vector<Ref<Object>>& Kept() {
     return kept;
 }
 
+/// Destroyed objects that may go once the outermost destroy under way has ended.
+std::vector<Ref<Object>>& AtOnce() {
+    static std::vector<Ref<Object>> atOnce;
+    return atOnce;
+}
+
+int s_DestroyDepth = 0;
+bool s_Settling = false;
+
 void ReleaseKept() {
     // Releasing one may destroy others (its components), which join the list meanwhile.
     while (!Kept().empty()) {
@@ -55,7 +64,54 @@ void DropCallbacks(Object& object) {
 
 } // namespace
 
-Object::Object() : m_InstanceID(s_NextRuntimeId--) {}
+uint64_t CallUnderWay::s_Latest = 0;
+uint64_t CallUnderWay::s_Innermost = 0;
+CallUnderWay::Kind CallUnderWay::s_InnermostKind = CallUnderWay::Native;
+
+/// One destroy under way. When the outermost ends, every object that it and the destroys inside
+/// it may free at once goes if nothing but itself holds it, and is kept to the frame's end
+/// otherwise; a scene object's children are held by its walk over them until then.
+struct DestroyScope {
+    DestroyScope() noexcept { ++s_DestroyDepth; }
+    ~DestroyScope() {
+        if (--s_DestroyDepth == 0 && !AtOnce().empty()) {
+            Settle();
+        }
+    }
+    DestroyScope(const DestroyScope&) = delete;
+    DestroyScope& operator=(const DestroyScope&) = delete;
+
+    static bool MayFreeAtOnce(const Object& object) {
+        return !s_Settling && CallUnderWay::MadeInScriptCall(object.m_BornIn) &&
+               object.FreesAtOnce();
+    }
+
+    static void Settle() {
+        // Reused from one destroy to the next, so that a steady run of them allocates nothing.
+        static std::vector<Ref<Object>> settling;
+        static std::vector<bool> unheld;
+        s_Settling = true;
+        settling.swap(AtOnce());
+        // Every verdict comes first: letting one object go changes what holds the others.
+        unheld.clear();
+        for (const Ref<Object>& object : settling) {
+            unheld.push_back(object->HeldOnlyByItself());
+        }
+        for (size_t i = 0; i < settling.size(); ++i) {
+            Object& object = *settling[i];
+            object.m_FreeingAtOnce = false;
+            object.SettleDestroyed(unheld[i]);
+            if (!unheld[i]) {
+                Kept().push_back(std::move(settling[i]));
+            }
+        }
+        // What a freed object's destructor destroys in turn is kept to the frame's end.
+        settling.clear();
+        s_Settling = false;
+    }
+};
+
+Object::Object() : m_BornIn(CallUnderWay::Latest()), m_InstanceID(s_NextRuntimeId--) {}
 
 Object::~Object() {
     if (m_Anchor) {
@@ -108,8 +164,15 @@ void Object::DestroyImmediate(Object* object) {
         return;
     }
     // Memory never goes during one of the object's own calls, nor during a call of a caller
-    // further up that a callback destroyed: it stays until the end of the frame.
-    KeepUntilEndOfFrame(object);
+    // further up that a callback destroyed: it stays until the end of the frame, unless no
+    // caller can still point at it.
+    DestroyScope scope;
+    if (DestroyScope::MayFreeAtOnce(*object)) {
+        object->m_FreeingAtOnce = true;
+        AtOnce().emplace_back(object);
+    } else {
+        KeepUntilEndOfFrame(object);
+    }
     object->m_Destroying = true;
     object->OnDestroyObject();
     object->m_Destroyed = true;

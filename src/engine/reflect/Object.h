@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -29,9 +30,49 @@ enum class HideFlags : uint32_t {
     HideAndDontSave = 61,
 };
 
+/// Marks a call out of the engine into game code (a hook, a handler, a callback or a script) for
+/// as long as it lasts. The engine code that called out may still point at what was there when
+/// the call began, so what such a call destroys keeps its memory until the frame's end. A script
+/// reaches objects only through references that hold them, so what is made during the innermost
+/// call under way, when that call is a script's, and destroyed in it can go at once.
+class CallUnderWay {
+public:
+    enum Kind : bool { Native, Script };
+
+    explicit CallUnderWay(Kind kind = Native) noexcept
+        : m_OuterSerial(s_Innermost)
+        , m_OuterKind(s_InnermostKind) {
+        s_Innermost = ++s_Latest;
+        s_InnermostKind = kind;
+    }
+    ~CallUnderWay() {
+        s_Innermost = m_OuterSerial;
+        s_InnermostKind = m_OuterKind;
+    }
+    CallUnderWay(const CallUnderWay&) = delete;
+    CallUnderWay& operator=(const CallUnderWay&) = delete;
+
+    /// Whether an object made when the latest call began (`bornIn`, the serial it took) was made
+    /// during the innermost call under way, and that call is a script's.
+    static bool MadeInScriptCall(uint64_t bornIn) noexcept {
+        return s_InnermostKind == Script && bornIn >= s_Innermost;
+    }
+    /// The serial of the latest call begun; every object takes it when made.
+    static uint64_t Latest() noexcept { return s_Latest; }
+
+private:
+    static uint64_t s_Latest;
+    static uint64_t s_Innermost;
+    static Kind s_InnermostKind;
+
+    uint64_t m_OuterSerial;
+    Kind m_OuterKind;
+};
+
 /// The root of everything that the registry describes by reference: scene objects, components and
 /// assets. Destroying is not freeing: a destroyed object is marked, tests false through every
-/// `Handle`, and stays valid memory while a `Ref` holds it.
+/// `Handle`, and stays valid memory while a `Ref` holds it, and until the frame's end unless a
+/// script made and destroyed it within one call (`CallUnderWay`).
 class Object : public RefCounted {
 public:
     Object();
@@ -66,16 +107,22 @@ public:
 
     /// Destroys at the end of the frame, or after `delay` seconds of game time.
     static void Destroy(Object* object, float delay = 0.0f);
-    /// Destroys now: runs the destroy hooks, then marks the object and drops its callbacks.
+    /// Destroys now: runs the destroy hooks, then marks the object and drops its callbacks. An
+    /// object that the innermost call under way made, when that call is a script's, goes at the
+    /// end of this call when nothing holds it and its kind leaves nothing pointing at it
+    /// (`FreesAtOnce`); any other is kept until the end of the frame.
     static void DestroyImmediate(Object* object);
-    /// Keeps an object's memory until the frame's deferred destroys. Every destroy does this, so
-    /// that a call that a callback destroyed its object in the middle of can end without it.
+    /// Keeps an object's memory until the frame's deferred destroys. Every destroy does this but
+    /// those above, so that a call that a callback destroyed its object in the middle of can end
+    /// without it.
     static void KeepUntilEndOfFrame(Object* object);
     /// Runs the destroys that are due; the frame calls it once at its end.
     static void RunDeferredDestroys();
     /// Destroys everything that is still pending, due or not (at quit).
     static void RunAllPendingDestroys();
     static bool IsPendingDestroy(const Object* object);
+    /// True from a destroy that may free the object at once until that destroy has settled.
+    bool IsFreeingAtOnce() const noexcept { return m_FreeingAtOnce; }
 
 protected:
     /// What destroying this kind of object means (a scene object takes its components and children
@@ -83,14 +130,27 @@ protected:
     virtual void OnDestroyObject() {}
     /// False refuses a destroy, which is then logged as an error and does nothing.
     virtual bool CanBeDestroyed() const { return true; }
+    /// Whether this kind of object leaves no pointer to itself in the engine's lists once its
+    /// destroy has run, so that its memory may go at once when nothing holds it.
+    virtual bool FreesAtOnce() const { return false; }
+    /// Whether a destroyed object that may free at once is held only by its destroy and by what
+    /// it holds in turn (a scene object and its components hold each other).
+    virtual bool HeldOnlyByItself() const { return RefCount() == 1; }
+    /// Lets go of what a destroyed object holds of itself when nothing else holds it (`unheld`),
+    /// or hands it to whatever keeps such objects otherwise.
+    virtual void SettleDestroyed(bool unheld) { (void)unheld; }
 
 private:
+    friend struct DestroyScope;
+
     mutable Ref<WeakAnchor> m_Anchor;
     mutable const TypeInfo* m_Type = nullptr;
+    uint64_t m_BornIn;
     int m_InstanceID;
     bool m_Destroyed = false;
     bool m_Destroying = false;
     bool m_Embedded = false;
+    bool m_FreeingAtOnce = false;
 };
 
 /// True for a live object, false for null and destroyed ones: the engine-aware null test.

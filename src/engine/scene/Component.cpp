@@ -19,6 +19,7 @@ constexpr uint8_t Bit(Hook hook) {
 /// and the frame goes on.
 template <class F>
 void Guarded(Component& component, F&& call) {
+    CallUnderWay hook;
     try {
         call();
     } catch (const std::exception& error) {
@@ -199,6 +200,11 @@ void Component::OnDestroyObject() {
     if (owner && !owner->IsBeingDestroyed()) {
         owner->DetachComponent(*this);
     }
+}
+
+bool Component::HeldOnlyByItself() const {
+    const GameObject* owner = m_GameObject.Get();
+    return owner != nullptr && owner->IsFreeingAtOnce() && owner->HeldOnlyByItself();
 }
 
 void Behaviour::SetEnabled(bool enabled) {

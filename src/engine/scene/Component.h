@@ -74,6 +74,8 @@ protected:
     virtual void OnLowMemory() {}
 
     void OnDestroyObject() override;
+    /// With its object, when it goes at once.
+    bool HeldOnlyByItself() const override;
 
 private:
     friend class GameObject;

@@ -130,6 +130,7 @@ void RunStage(FrameStage stage) {
             continue;
         }
         try {
+            CallUnderWay call;
             entry.handler();
         } catch (const std::exception& error) {
             Log::WriteException(error);
@@ -208,6 +209,7 @@ void Engine::Idle(std::chrono::steady_clock::time_point deadline) {
             }
             entry.more = false;
             try {
+                CallUnderWay call;
                 entry.more = entry.handler();
             } catch (const std::exception& error) {
                 Log::WriteException(error);

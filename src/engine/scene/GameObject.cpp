@@ -685,7 +685,31 @@ void GameObject::OnDestroyObject() {
     m_Scene = nullptr;
     m_ActiveInHierarchy = false;
     LeaveAll();
-    Graveyard().push_back(keep);
+    if (!IsFreeingAtOnce()) {
+        Graveyard().push_back(keep);
+    }
+}
+
+bool GameObject::FreesAtOnce() const {
+    return std::all_of(m_Components.begin(), m_Components.end(),
+                       [](const Ref<Component>& c) { return c->FreesAtOnce(); });
+}
+
+bool GameObject::HeldOnlyByItself() const {
+    // Its destroy's hold and its components' holds on it; each component held by it and by its
+    // own destroy alone.
+    return RefCount() == 1 + static_cast<int>(m_Components.size()) &&
+           std::all_of(m_Components.begin(), m_Components.end(), [](const Ref<Component>& c) {
+               return c->IsFreeingAtOnce() && c->RefCount() == 2;
+           });
+}
+
+void GameObject::SettleDestroyed(bool unheld) {
+    if (unheld) {
+        ReleaseComponents();
+    } else {
+        Graveyard().emplace_back(this);
+    }
 }
 
 void GameObject::ReleaseComponents() {

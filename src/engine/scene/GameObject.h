@@ -95,6 +95,11 @@ public:
 
 protected:
     void OnDestroyObject() override;
+    /// When each of its components does.
+    bool FreesAtOnce() const override;
+    bool HeldOnlyByItself() const override;
+    /// Breaks the cycle with its components, or leaves it to the end of the frame.
+    void SettleDestroyed(bool unheld) override;
 
 private:
     friend class Transform;

@@ -63,6 +63,10 @@ bool Transform::CanBeDestroyed() const {
     return gameObject() == nullptr || gameObject()->IsBeingDestroyed();
 }
 
+bool Transform::FreesAtOnce() const {
+    return typeid(*this) == typeid(Transform);
+}
+
 Transform* Transform::root() const {
     const Transform* at = this;
     while (at->m_Parent) {

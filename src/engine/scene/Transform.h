@@ -99,6 +99,8 @@ public:
 
 protected:
     bool CanBeDestroyed() const override;
+    /// A plain transform only: a derived one may be listed by the systems that lay it out.
+    bool FreesAtOnce() const override;
     /// After `SetParent` moved it under a new parent (`previous` is the old one, or null) and,
     /// with `worldPositionStays`, kept its place in the world. A transform that is placed
     /// relative to its parent in its own terms places itself again here.

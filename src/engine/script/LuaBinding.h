@@ -270,7 +270,7 @@ ScriptError MakeScriptError(std::string_view messageAndTrace);
 void CloseContext(Context& context);
 
 /// Counts calls from native code into Lua, so that a close requested inside one waits for the
-/// outermost to return.
+/// outermost to return, and marks each as a script's call under way.
 class EntryGuard {
 public:
     explicit EntryGuard(Context& context) noexcept;
@@ -280,6 +280,7 @@ public:
 
 private:
     Ref<Context> m_Context;
+    CallUnderWay m_Call{CallUnderWay::Script};
 };
 
 /// Restores the stack's top on every way out.
