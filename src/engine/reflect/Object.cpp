@@ -1,5 +1,6 @@
 #include "engine/reflect/Object.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Format.h"
@@ -133,6 +134,12 @@ const TypeInfo& Object::GetType() const {
         }
     }
     return *m_Type;
+}
+
+void Object::ShareTypeOf(const Object& original) const noexcept {
+    if (m_Type == nullptr && original.m_Type != nullptr && typeid(*this) == typeid(original)) {
+        m_Type = original.m_Type;
+    }
 }
 
 WeakAnchor& Object::GetAnchor() const {

@@ -101,6 +101,8 @@ public:
 
     /// The registered type of this object's class, or of its nearest registered base.
     const TypeInfo& GetType() const;
+    /// Takes the type that `original`, an object of the very same class, has already looked up.
+    void ShareTypeOf(const Object& original) const noexcept;
     WeakAnchor& GetAnchor() const;
 
     std::string ToString() const;

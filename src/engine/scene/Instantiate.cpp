@@ -326,6 +326,7 @@ public:
             source->RunBeforeSerialize();
         }
         for (const Pair& pair : m_Pairs) {
+            pair.copy->ShareTypeOf(*pair.source); // Saves the copy a registry lookup.
             CopyFields(*pair.source, *pair.copy, *pair.plan);
         }
         Object& copy = *CopyOf(&original);
