@@ -351,6 +351,9 @@ int Run(const Options& options) {
             break;
         }
         if (options.fixedStep <= 0.0) {
+            // Requests in flight move on while the frame waits, so that each of their round
+            // trips does not cost a whole frame.
+            WebRequest::PumpBetweenFrames(frameStart + framePeriod);
             std::this_thread::sleep_until(frameStart + framePeriod);
         }
     }

@@ -1003,6 +1003,41 @@ void WebRequest::Update() {
     }
 }
 
+namespace {
+
+// Transfers that only engine code sees as they receive, none of them held back by a rate.
+bool MayRunBetweenFrames(const std::vector<Ref<WebRequest>>& active) {
+    for (const Ref<WebRequest>& request : active) {
+        const DownloadHandler* handler = request->downloadHandler();
+        if (dynamic_cast<const DownloadHandlerScript*>(handler) != nullptr ||
+            (handler != nullptr && handler->rateLimitKB() > 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void WebRequest::PumpBetweenFrames(std::chrono::steady_clock::time_point until) {
+    Loop& loop = TheLoop();
+    while (!loop.updating && loop.multi != nullptr && !loop.active.empty() &&
+           MayRunBetweenFrames(loop.active)) {
+        auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return;
+        }
+        int running = 0;
+        {
+            InsideCurl inside;
+            curl_multi_poll(loop.multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+            curl_multi_perform(loop.multi, &running);
+        }
+        Transfer::CollectEnded(loop.multi, loop.active);
+    }
+}
+
 double WebRequest::NetworkSecondsThisFrame() {
     const Loop& loop = TheLoop();
     return loop.lastUpdateFrame == Time::frameCount() ? loop.lastUpdateSeconds : 0.0;
