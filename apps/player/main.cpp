@@ -217,6 +217,9 @@ int Run(const Options& options) {
     if (!options.caFile.empty()) {
         WebRequest::SetExtraCertificateAuthority(options.caFile);
     }
+    // The trusted authorities are read while the window and the first scene are made, not by
+    // the first TLS connection.
+    WebRequest::PrepareTrust();
 
     DisplaySettings display;
     display.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window;

@@ -150,6 +150,10 @@ public:
     /// from now on; an empty path trusts the system's alone again. `IOError` when the file cannot
     /// be read, `FormatError` when it holds no certificate.
     static void SetExtraCertificateAuthority(const std::filesystem::path& path);
+    /// Starts reading the trusted authorities (the system's and the extra one) on a thread of
+    /// its own, so that the first TLS connection need not wait for them. The trust that a later
+    /// `SetExtraCertificateAuthority` sets is still the one that connections get.
+    static void PrepareTrust();
     /// The frame's network stage: starts sent requests, drains the sockets and finishes the
     /// requests that ended. Installed on the engine with the first request.
     static void Update();
