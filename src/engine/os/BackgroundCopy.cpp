@@ -28,6 +28,18 @@ public:
         m_Wake.notify_one();
     }
 
+    /// Takes a copy off the queue before the worker reaches it; false once it has.
+    bool Withdraw(const BackgroundCopy* copy) {
+        std::lock_guard lock(m_Mutex);
+        auto queued = std::find_if(m_Queue.begin(), m_Queue.end(),
+                                   [copy](const auto& entry) { return entry.get() == copy; });
+        if (queued == m_Queue.end()) {
+            return false;
+        }
+        m_Queue.erase(queued);
+        return true;
+    }
+
     ~BackgroundCopyWorker() {
         {
             std::lock_guard lock(m_Mutex);
@@ -128,6 +140,11 @@ void BackgroundCopy::RethrowFailure() const {
 
 void BackgroundCopy::Cancel() noexcept {
     m_Cancelled.store(true, std::memory_order_relaxed);
+    // One still waiting behind other copies need not wait for them.
+    if (!isDone() && BackgroundCopyWorker::Instance().Withdraw(this)) {
+        Finish();
+        return;
+    }
     std::unique_lock lock(m_Mutex);
     m_Finished.wait(lock, [this] { return m_Done.load(std::memory_order_relaxed); });
 }

@@ -50,7 +50,8 @@ public:
     /// The buffer, given back once done.
     std::vector<uint8_t> TakeBuffer() noexcept { return std::move(m_Buffer); }
 
-    /// Stops after the block being copied and waits until the worker has let go of the copy.
+    /// Stops after the block being copied, or before the first when the copy still waits its
+    /// turn, and returns once the worker has let go of it.
     void Cancel() noexcept;
 
 private:

@@ -102,15 +102,19 @@ TEST_F(BackgroundCopyTest, ACancelledCopyEndsOnABlockAndLetsGoBeforeCancelReturn
     auto first =
         BackgroundCopy::Start(std::make_shared<FileStream>(At("source"), FileStream::Mode::Read),
                               BackgroundCopy::Rest, to, nullptr, std::vector<uint8_t>(block));
-    // Waits behind the first one, and is cancelled before the worker reaches it.
+    // Waits behind the first one (16 MiB in 4 KiB blocks), and is cancelled before the worker
+    // reaches it: it leaves at once.
     auto second =
         BackgroundCopy::Start(std::make_shared<FileStream>(At("source"), FileStream::Mode::Read),
                               BackgroundCopy::Rest, to, nullptr, std::vector<uint8_t>(block));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    first->Cancel();
     second->Cancel();
-    ASSERT_TRUE(first->isDone());
     ASSERT_TRUE(second->isDone());
+    EXPECT_EQ(second->copied(), 0u);
+    EXPECT_FALSE(first->isDone());
+    first->Cancel();
+    ASSERT_TRUE(first->isDone());
+    EXPECT_LT(first->copied(), source.size());
     // Nothing writes to the file any more: what it holds is whole blocks, in order.
     uint64_t copied = first->copied() + second->copied();
     EXPECT_EQ(copied % block, 0u);
