@@ -118,6 +118,13 @@ void PrefetchAhead(const std::vector<Ref<LuaBehaviour>>& list, size_t i) {
     }
 }
 
+/// `Behaviour::isActiveAndEnabled`, read here rather than called in the scene library: the walk
+/// asks it of every behaviour.
+bool IsActiveAndEnabled(const LuaBehaviour& behaviour) {
+    const GameObject* object = behaviour.gameObject();
+    return behaviour.enabled() && object != nullptr && object->activeInHierarchy();
+}
+
 const LuaBehaviour::LuaFunction& LateUpdateOf(const LuaBehaviour& behaviour) {
     return behaviour.luaLateUpdate();
 }
@@ -406,7 +413,7 @@ void LuaManager::UpdateBehaviours() {
         }
         if (!entry.place) {
             behaviour->OnUpdate();
-        } else if (behaviour->isActiveAndEnabled()) {
+        } else if (IsActiveAndEnabled(*behaviour)) {
             LuaBehaviour::InvokeRegistered(*m_LuaEnv, entry.place);
         }
         if (!m_LuaEnv) {
