@@ -3,6 +3,8 @@
 
 #include <lua.hpp>
 
+#include <cstdint>
+
 #include "engine/script/LuaBinding.h"
 #include "engine/script/LuaState.h"
 
@@ -192,6 +194,9 @@ bool PushFunction(lua_State* L, const ScriptFunction& function) {
     return true;
 }
 
+/// About how far ahead of a full userdata's bytes the library keeps its header.
+constexpr uintptr_t kUserdataHeader = 32;
+
 RegisteredFunction Locate(const Context& context, const ScriptFunction& function) {
     auto* lua = dynamic_cast<const LuaFunction*>(&function);
     if (lua == nullptr || !lua->IsAlive() || &lua->GetAnchor().GetContext() != &context) {
@@ -211,8 +216,10 @@ RegisteredFunction Locate(const Context& context, const ScriptFunction& function
         int type = lua_type(L, -1);
         if (type == LUA_TUSERDATA && next + 1 < place.memory.size()) {
             // Its header, which every read of it looks at first, lies just ahead of its bytes.
-            place.memory[next++] = static_cast<const char*>(lua_topointer(L, -1)) - 32;
-            place.memory[next++] = lua_topointer(L, -1);
+            const void* bytes = lua_topointer(L, -1);
+            place.memory[next++] =
+                reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(bytes) - kUserdataHeader);
+            place.memory[next++] = bytes;
         } else if (type == LUA_TTABLE && next < place.memory.size()) {
             place.memory[next++] = lua_topointer(L, -1);
         }
