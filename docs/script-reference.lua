@@ -17703,7 +17703,8 @@ function NumberSelector:On_ScreenTouchDisable(gesture) end
 
 ---The root of everything that the registry describes by reference: scene objects, components and
 ---assets. Destroying is not freeing: a destroyed object is marked, tests false through every
----`Handle`, and stays valid memory while a `Ref` holds it.
+---`Handle`, and stays valid memory while a `Ref` holds it, and until the frame's end unless a
+---script made and destroyed it within one call (`CallUnderWay`).
 ---@class Object
 ---@field name string
 ---@field hideFlags HideFlags
