@@ -1,5 +1,6 @@
 // A verified 256 MiB package from the loopback server through the segmented downloader, stepped
-// by engine frames, against plain libcurl writing the file followed by one CRC-32 pass over it.
+// by engine frames, against plain libcurl writing the file followed by one pass over it that
+// checks what the downloader checks: each segment's CRC-32 and the whole file's SHA-256.
 // Goals, as counters of BM_PackageDownloadRatio: `ratio` at most 2, the downloader's extra
 // resident memory under 32 MiB, and the longest frame near the time slice.
 //
@@ -13,7 +14,9 @@
 // figure to watch: at most 0.9.
 //
 // The package is checked as a player's is: against the SHA-256 that the signed list gives for
-// it. A download that gives up ends its run with the error that stopped it.
+// it. A download that gives up ends its run with the error that stopped it. The plain side's
+// SHA-256 is also timed apart (`plain_digest_s`), so that `ratio_at_top_rate_crc_only` gives the
+// figure against a plain side that checks the CRC-32s alone.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -22,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <unistd.h>
 #include <vector>
 
@@ -105,9 +109,17 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
     return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
 }
 
-/// libcurl writing the file, then one pass of CRC-32 over it; held to `bytesPerSecond` if given.
-double PlainSeconds(const std::string& url, const fs::path& path, curl_off_t bytesPerSecond = 0) {
-    auto start = std::chrono::steady_clock::now();
+struct PlainTimes {
+    double seconds = 0;       ///< The whole: fetching, then checking.
+    double digestSeconds = 0; ///< Of which the SHA-256.
+};
+
+/// libcurl writing the file, then one pass over it that checks what the downloader checks: each
+/// segment's CRC-32 and the whole file's SHA-256. Held to `bytesPerSecond` if given.
+PlainTimes PlainSeconds(const std::string& url, const fs::path& path,
+                        curl_off_t bytesPerSecond = 0) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
     FILE* file = std::fopen(path.c_str(), "wb");
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -120,10 +132,32 @@ double PlainSeconds(const std::string& url, const fs::path& path, curl_off_t byt
     curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     std::fclose(file);
+    PlainTimes times;
     std::ifstream in(path, std::ios::binary);
-    uint32_t crc = CRC32::GetCRC32(in);
-    benchmark::DoNotOptimize(crc);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<uint8_t> block(SegmentedDownloader::BUFFER_SIZE);
+    Sha256Stream digest;
+    CRC32 crc;
+    size_t inSegment = 0;
+    uint32_t crcs = 0;
+    while (in.read(reinterpret_cast<char*>(block.data()),
+                   static_cast<std::streamsize>(block.size())) ||
+           in.gcount() > 0) {
+        auto got = std::span<const uint8_t>(block.data(), static_cast<size_t>(in.gcount()));
+        crc.Update(got);
+        inSegment += got.size();
+        if (inSegment == SegmentedDownloader::SEGMENT_SIZE) {
+            crcs ^= crc.Final();
+            crc.Reset();
+            inSegment = 0;
+        }
+        auto hashing = Clock::now();
+        digest.Update(got);
+        times.digestSeconds += std::chrono::duration<double>(Clock::now() - hashing).count();
+    }
+    benchmark::DoNotOptimize(crcs ^ crc.Final());
+    benchmark::DoNotOptimize(digest.Final());
+    times.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return times;
 }
 
 struct Listener final : SegmentedDownloader::IListener {
@@ -188,8 +222,8 @@ Measured SegmentedRun(const std::string& url, const fs::path& path, int timeSlic
 void BM_PackageDownloadRatio(benchmark::State& state) {
     Fixture& fixture = TheFixture();
     const std::string url = fixture.server->HttpUrl("/big.pkg");
-    double plain = 0;
-    double plainAtTopRate = 0;
+    PlainTimes plain;
+    PlainTimes plainAtTopRate;
     const auto topRate = static_cast<curl_off_t>(SegmentedDownloader::RATE_LIMIT_MAX * 1024);
     Measured worst[2];
     double segmented[2] = {0, 0};
@@ -198,9 +232,13 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
         fs::path plainPath = fixture.folder / "plain.pkg";
         fs::path ourPath = fixture.folder / "device/big.pkg";
         fs::remove(plainPath);
-        plain += PlainSeconds(url, plainPath);
+        PlainTimes unlimited = PlainSeconds(url, plainPath);
+        plain.seconds += unlimited.seconds;
+        plain.digestSeconds += unlimited.digestSeconds;
         fs::remove(plainPath);
-        plainAtTopRate += PlainSeconds(url, plainPath, topRate);
+        PlainTimes limited = PlainSeconds(url, plainPath, topRate);
+        plainAtTopRate.seconds += limited.seconds;
+        plainAtTopRate.digestSeconds += limited.digestSeconds;
         for (int run = 0; run < 2; ++run) {
             fs::remove_all(fixture.folder / "device");
             Measured measured = SegmentedRun(url, ourPath, slices[run]);
@@ -219,16 +257,20 @@ void BM_PackageDownloadRatio(benchmark::State& state) {
         }
     }
     auto n = static_cast<double>(state.iterations());
-    state.counters["plain_s"] = plain / n;
+    state.counters["plain_s"] = plain.seconds / n;
     state.counters["segmented_s"] = segmented[0] / n;
-    state.counters["ratio"] = segmented[0] / plain;
+    state.counters["ratio"] = segmented[0] / plain.seconds;
     state.counters["goal"] = 2.0;
-    state.counters["plain_at_top_rate_s"] = plainAtTopRate / n;
-    state.counters["ratio_at_top_rate"] = segmented[0] / plainAtTopRate;
+    state.counters["plain_at_top_rate_s"] = plainAtTopRate.seconds / n;
+    state.counters["ratio_at_top_rate"] = segmented[0] / plainAtTopRate.seconds;
+    // Against a plain side that checks only the CRC-32s, as this benchmark once compared.
+    state.counters["plain_digest_s"] = plainAtTopRate.digestSeconds / n;
+    state.counters["ratio_at_top_rate_crc_only"] =
+        segmented[0] / (plainAtTopRate.seconds - plainAtTopRate.digestSeconds);
     state.counters["extra_MiB"] =
         static_cast<double>(std::max(worst[0].extraBytes, worst[1].extraBytes)) / (1024.0 * 1024.0);
     state.counters["longest_frame_ms"] = worst[0].longestFrameMs;
-    state.counters["unsliced_ratio"] = segmented[1] / plain;
+    state.counters["unsliced_ratio"] = segmented[1] / plain.seconds;
     state.counters["unsliced_longest_frame_ms"] = worst[1].longestFrameMs;
 }
 BENCHMARK(BM_PackageDownloadRatio)->Unit(benchmark::kMillisecond)->Iterations(2);

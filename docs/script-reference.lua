@@ -24758,7 +24758,7 @@ Scrollbar.Direction = {
 ---@field progress number
 ---@field isDone boolean
 ---@field currentRateLimit number
----@field targetTimeSlice integer Milliseconds of receive and copy work per frame to aim for; 0 (the default) is off.
+---@field targetTimeSlice integer Milliseconds of receive work per frame to aim for; 0 (the default) is off.
 ---@field FileName string
 SegmentedDownloader = {}
 

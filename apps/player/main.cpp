@@ -217,6 +217,9 @@ int Run(const Options& options) {
     if (!options.caFile.empty()) {
         WebRequest::SetExtraCertificateAuthority(options.caFile);
     }
+    // The trusted authorities are read while the window and the first scene are made, not by
+    // the first TLS connection.
+    WebRequest::PrepareTrust();
 
     DisplaySettings display;
     display.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window;
@@ -351,6 +354,9 @@ int Run(const Options& options) {
             break;
         }
         if (options.fixedStep <= 0.0) {
+            // Requests in flight move on while the frame waits, so that each of their round
+            // trips does not cost a whole frame.
+            WebRequest::PumpBetweenFrames(frameStart + framePeriod);
             std::this_thread::sleep_until(frameStart + framePeriod);
         }
     }

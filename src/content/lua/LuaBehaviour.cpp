@@ -230,6 +230,14 @@ void LuaBehaviour::SafeInvoke(const LuaFunction& action) {
     }
 }
 
+void LuaBehaviour::InvokeRegistered(LuaState& lua, const RegisteredFunction& function) {
+    try {
+        lua.CallRegistered(function);
+    } catch (...) {
+        LogFailure();
+    }
+}
+
 void LuaBehaviour::ClearCachedChunks() {
     CachedChunks.clear();
 }

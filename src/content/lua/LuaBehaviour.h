@@ -71,6 +71,8 @@ public:
     void OnLateUpdate();
     /// Calls a script function, logging a failure instead of passing it on.
     void SafeInvoke(const LuaFunction& action);
+    /// The same for a function that `lua` located (`LuaState::Locate`).
+    static void InvokeRegistered(LuaState& lua, const RegisteredFunction& function);
 
     /// Forgets every compiled script, and the scripts that failed to compile.
     static void ClearCachedChunks();

@@ -21,8 +21,8 @@ int LuaManager::m_IdleHandler = 0;
 Handle<LuaManager> LuaManager::m_Instance;
 Event<void()> LuaManager::update;
 std::vector<Ref<LuaBehaviour>> LuaManager::pendingUpdateBehaviours;
-std::vector<Ref<LuaBehaviour>> LuaManager::updateBehaviours;
-std::vector<Ref<LuaBehaviour>> LuaManager::mergedUpdateBehaviours;
+std::vector<LuaManager::UpdateEntry> LuaManager::updateBehaviours;
+std::vector<LuaManager::UpdateEntry> LuaManager::mergedUpdateBehaviours;
 std::vector<Ref<LuaBehaviour>> LuaManager::lateUpdateBehaviours;
 bool LuaManager::lateListStale = false;
 
@@ -97,9 +97,9 @@ bool IsDead(const LuaBehaviour* behaviour) {
     return behaviour == nullptr || behaviour->IsDestroyed();
 }
 
-/// Asks for what the walk of `list` touches a little ahead of `i`. Thousands of behaviours lie
-/// all over the heap: two ahead, the behaviour and its function; one ahead, now that those have
-/// come, what they point to: the script function and the scene object.
+/// Asks for what the late walk of `list` touches a little ahead of `i`. Thousands of behaviours
+/// lie all over the heap: two ahead, the behaviour and its function; one ahead, now that those
+/// have come, what they point to: the script function and the scene object.
 template <auto Function>
 void PrefetchAhead(const std::vector<Ref<LuaBehaviour>>& list, size_t i) {
     if (i + 2 < list.size()) {
@@ -118,15 +118,46 @@ void PrefetchAhead(const std::vector<Ref<LuaBehaviour>>& list, size_t i) {
     }
 }
 
-const LuaBehaviour::LuaFunction& UpdateOf(const LuaBehaviour& behaviour) {
-    return behaviour.luaUpdate;
+/// `Behaviour::isActiveAndEnabled`, read here rather than called in the scene library: the walk
+/// asks it of every behaviour.
+bool IsActiveAndEnabled(const LuaBehaviour& behaviour) {
+    const GameObject* object = behaviour.gameObject();
+    return behaviour.enabled() && object != nullptr && object->activeInHierarchy();
 }
 
 const LuaBehaviour::LuaFunction& LateUpdateOf(const LuaBehaviour& behaviour) {
     return behaviour.luaLateUpdate();
 }
 
+/// How far ahead of the behaviour being called the update walk asks for what it reads next: a
+/// call takes about one trip to memory, and each behaviour's reads depend on one another (the
+/// behaviour, then its scene object), so the behaviour is asked for early enough that its scene
+/// object can be asked for in turn while calls are still ahead of it.
+constexpr size_t kBehaviourAhead = 8;
+constexpr size_t kSceneObjectAhead = 4;
+constexpr size_t kTransformAhead = 2;
+
+/// Asks for the `lines` cache lines from `at`: a transform's pose and flags and its matrix, or a
+/// scene object as far as its activity flags.
+template <int lines = 2>
+void PrefetchLines(const void* at) {
+    if (at != nullptr) {
+        for (int line = 0; line < lines; ++line) {
+            __builtin_prefetch(static_cast<const char*>(at) + 64 * line);
+        }
+    }
+}
+
 } // namespace
+
+LuaManager::UpdateEntry::UpdateEntry(Ref<LuaBehaviour> listed) : behaviour(std::move(listed)) {
+    Refresh();
+}
+
+void LuaManager::UpdateEntry::Refresh() {
+    function = behaviour->luaUpdate.GetScriptFunction();
+    place = function && m_LuaEnv ? m_LuaEnv->Locate(*function) : RegisteredFunction();
+}
 
 void LuaManager::Describe(TypeBuilder<LuaManager>& type) {
     type.Base<Component>()
@@ -318,37 +349,73 @@ void LuaManager::FlushPendingUpdateBehaviours() {
     if (!std::is_sorted(joining.begin(), joining.end(), byOrder)) {
         std::stable_sort(joining.begin(), joining.end(), byOrder);
     }
-    std::vector<Ref<LuaBehaviour>>& listed = mergedUpdateBehaviours;
+    std::vector<UpdateEntry>& listed = mergedUpdateBehaviours;
     listed.swap(updateBehaviours);
     updateBehaviours.clear();
     updateBehaviours.reserve(listed.size() + joining.size());
     auto next = joining.begin();
-    for (Ref<LuaBehaviour>& behaviour : listed) {
-        if (IsDead(behaviour.Get())) {
+    for (UpdateEntry& entry : listed) {
+        if (IsDead(entry.behaviour.Get())) {
             continue;
         }
-        for (; next != joining.end() && (*next)->updateOrder <= behaviour->updateOrder; ++next) {
-            updateBehaviours.push_back(std::move(*next));
+        for (; next != joining.end() && (*next)->updateOrder <= entry.behaviour->updateOrder;
+             ++next) {
+            updateBehaviours.emplace_back(std::move(*next));
         }
-        updateBehaviours.push_back(std::move(behaviour));
+        updateBehaviours.push_back(std::move(entry));
     }
     for (; next != joining.end(); ++next) {
-        updateBehaviours.push_back(std::move(*next));
+        updateBehaviours.emplace_back(std::move(*next));
     }
     listed.clear();
     joining.clear();
 }
 
+void LuaManager::PrefetchUpdatesAhead(size_t i) {
+    if (i + kBehaviourAhead < updateBehaviours.size()) {
+        const LuaBehaviour* ahead = updateBehaviours[i + kBehaviourAhead].behaviour.Get();
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->luaUpdate);
+    }
+    if (i + kSceneObjectAhead < updateBehaviours.size()) {
+        const UpdateEntry& ahead = updateBehaviours[i + kSceneObjectAhead];
+        PrefetchLines<3>(ahead.behaviour->gameObject());
+        // Only the addresses there are: asking for null costs a page walk that finds nothing.
+        for (const void* memory : ahead.place.memory) {
+            if (memory == nullptr) {
+                break;
+            }
+            __builtin_prefetch(memory);
+        }
+    }
+    if (i + kTransformAhead < updateBehaviours.size()) {
+        if (const GameObject* object =
+                updateBehaviours[i + kTransformAhead].behaviour->gameObject()) {
+            PrefetchLines(object->transform());
+        }
+    }
+}
+
 void LuaManager::UpdateBehaviours() {
     bool anyDead = false;
     for (size_t i = 0; i < updateBehaviours.size(); ++i) {
-        PrefetchAhead<UpdateOf>(updateBehaviours, i);
-        Ref<LuaBehaviour> behaviour = updateBehaviours[i];
+        PrefetchUpdatesAhead(i);
+        UpdateEntry& entry = updateBehaviours[i];
+        // Taken out of the entry: a script may shut the host down, and the list with it, during
+        // its call.
+        Ref<LuaBehaviour> behaviour = entry.behaviour;
         if (IsDead(behaviour.Get())) {
             anyDead = true;
             continue;
         }
-        behaviour->OnUpdate();
+        if (behaviour->luaUpdate.GetScriptFunction() != entry.function.Get()) {
+            entry.Refresh(); // A script gave it another update function.
+        }
+        if (!entry.place) {
+            behaviour->OnUpdate();
+        } else if (IsActiveAndEnabled(*behaviour)) {
+            LuaBehaviour::InvokeRegistered(*m_LuaEnv, entry.place);
+        }
         if (!m_LuaEnv) {
             return; // A script shut the host down: the lists are gone.
         }
@@ -357,7 +424,7 @@ void LuaManager::UpdateBehaviours() {
     // their number. Every destroyed object's memory stays until the frame's end in any case.
     if (anyDead) {
         std::erase_if(updateBehaviours,
-                      [](const Ref<LuaBehaviour>& behaviour) { return IsDead(behaviour.Get()); });
+                      [](const UpdateEntry& entry) { return IsDead(entry.behaviour.Get()); });
     }
 }
 
@@ -365,12 +432,12 @@ size_t LuaManager::BuildLateList(const LuaBehaviour* current) {
     lateListStale = false;
     lateUpdateBehaviours.clear();
     size_t resume = 0;
-    for (const Ref<LuaBehaviour>& behaviour : updateBehaviours) {
-        LuaBehaviour* listed = behaviour.Get();
+    for (const UpdateEntry& entry : updateBehaviours) {
+        LuaBehaviour* listed = entry.behaviour.Get();
         if (!IsDead(listed)) {
             listed->m_LateListed = static_cast<bool>(listed->luaLateUpdate());
             if (listed->m_LateListed) {
-                lateUpdateBehaviours.push_back(behaviour);
+                lateUpdateBehaviours.push_back(entry.behaviour);
             }
         }
         if (listed == current) {

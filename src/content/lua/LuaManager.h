@@ -50,11 +50,30 @@ public:
     /// The script-registered per-frame action: every function added runs, in the order added.
     static Event<void()> update;
 
+    /// One place of the update list. Besides its behaviour it carries where the behaviour's update
+    /// function lies in the environment's registry, so that a frame's walk reads this array in
+    /// order and calls each function without reading the function object first. The entry holds
+    /// the function it was made with: while it does, the index stays that function's; a behaviour
+    /// whose `luaUpdate` is no longer that function has its entry made again when the walk
+    /// reaches it.
+    struct UpdateEntry {
+        UpdateEntry() = default;
+        explicit UpdateEntry(Ref<LuaBehaviour> listed);
+
+        Ref<LuaBehaviour> behaviour;
+        Ref<ScriptFunction> function; ///< `luaUpdate`'s script function when the entry was made.
+        /// The function in the environment's registry; none calls through `OnUpdate` instead.
+        RegisteredFunction place;
+
+        /// Makes the entry again from the behaviour's update function.
+        void Refresh();
+    };
+
     /// Behaviours registered since the last flush, and the update list in ascending order.
     static const std::vector<Ref<LuaBehaviour>>& PendingUpdateBehaviours() noexcept {
         return pendingUpdateBehaviours;
     }
-    static const std::vector<Ref<LuaBehaviour>>& UpdateBehaviourList() noexcept {
+    static const std::vector<UpdateEntry>& UpdateBehaviourList() noexcept {
         return updateBehaviours;
     }
     /// Tells the host that a behaviour has a new late function, so that the late list, which
@@ -72,6 +91,8 @@ protected:
 private:
     static void FlushPendingUpdateBehaviours();
     static void UpdateBehaviours();
+    /// Asks for what the update walk reads of the behaviours a few places after `i`.
+    static void PrefetchUpdatesAhead(size_t i);
     static void LateUpdateBehaviours();
     /// Builds the late list from the update list, in its order. Answers where a walk that has just
     /// called `current` goes on: the first late behaviour listed after it (0 for none).
@@ -89,9 +110,9 @@ private:
     // The lists hold the behaviours' memory only until a scan drops them: a destroyed behaviour
     // stays listed until then.
     static std::vector<Ref<LuaBehaviour>> pendingUpdateBehaviours;
-    static std::vector<Ref<LuaBehaviour>> updateBehaviours;
+    static std::vector<UpdateEntry> updateBehaviours;
     /// The list as it was while a flush merges into its successor; kept empty, for its room.
-    static std::vector<Ref<LuaBehaviour>> mergedUpdateBehaviours;
+    static std::vector<UpdateEntry> mergedUpdateBehaviours;
     /// The listed behaviours that have a late function, in the update list's order: the late
     /// walk touches no other behaviour.
     static std::vector<Ref<LuaBehaviour>> lateUpdateBehaviours;

@@ -14,6 +14,7 @@
 #include "engine/core/Number.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/os/BackgroundCopy.h"
 #include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/os/FileStream.h"
@@ -183,6 +184,10 @@ void SegmentedDownloader::StopDownload() {
 }
 
 void SegmentedDownloader::StopWork() {
+    // The copy beside the frames first: it writes to the streams that are closed below.
+    if (std::shared_ptr<BackgroundCopy> copy = std::exchange(m_Copy, nullptr)) {
+        copy->Cancel();
+    }
     // Requests first: their receive functions refer to the routines that are stopped next.
     std::vector<Ref<WebRequest>> requests = std::move(m_WebRequests);
     m_WebRequests.clear();
@@ -584,35 +589,18 @@ bool SegmentedDownloader::CheckSpeed(size_t mirror, int64_t speed) const {
 
 // --- Combining -----------------------------------------------------------------------------------
 
-bool SegmentedDownloader::SliceSpent(double sliceStart) const {
-    if (m_TargetTimeSlice <= 0) {
-        return false;
+Routine SegmentedDownloader::CopyAside(std::shared_ptr<FileStream> from, uint64_t length,
+                                       std::shared_ptr<FileStream> to,
+                                       std::shared_ptr<Sha256Stream> digest, Bytes& buffer) {
+    std::shared_ptr<BackgroundCopy> copy = BackgroundCopy::Start(
+        std::move(from), length, std::move(to), std::move(digest), std::move(buffer.data));
+    m_Copy = copy;
+    co_await WaitUntil([&] { return copy->isDone(); });
+    if (m_Copy == copy) {
+        m_Copy.reset();
     }
-    // This frame's network stage, where the segments were received, ran first and counts
-    // against the same slice.
-    return Time::realtimeSinceStartupAsDouble() - sliceStart +
-               WebRequest::NetworkSecondsThisFrame() >
-           std::max(m_TargetTimeSlice / 1000.0, 0.004);
-}
-
-Routine SegmentedDownloader::HashInSlices(FileStream& stream, uint64_t length, Sha256Stream& sha,
-                                          Bytes& buffer) {
-    stream.Seek(0);
-    double sliceStart = Time::realtimeSinceStartupAsDouble();
-    while (length > 0) {
-        size_t want = static_cast<size_t>(std::min<uint64_t>(length, buffer.data.size()));
-        size_t got = stream.Read(std::span(buffer.data.data(), want));
-        if (got == 0) {
-            // A file shorter than it should be cannot give the signed digest.
-            break;
-        }
-        sha.Update(std::span<const uint8_t>(buffer.data.data(), got));
-        length -= got;
-        if (SliceSpent(sliceStart)) {
-            co_await NextFrame();
-            sliceStart = Time::realtimeSinceStartupAsDouble();
-        }
-    }
+    buffer.data = copy->TakeBuffer();
+    copy->RethrowFailure();
 }
 
 bool SegmentedDownloader::HoldsSignedBytes(const Digest::Sha256Value& digest) {
@@ -631,8 +619,9 @@ bool SegmentedDownloader::HoldsSignedBytes(const Digest::Sha256Value& digest) {
 
 Routine SegmentedDownloader::CombineFiles() {
     std::string folder = SegmentFolder();
-    // The whole file's digest is taken from the bytes as they are combined, under the same time
-    // slice: hashing a large package in one go would hold up a frame for as long as it takes.
+    // The bytes are copied and folded into the whole file's digest beside the frames, a segment
+    // at a time: a frame only starts each copy and looks in on it, and a segment is finished
+    // once all of its bytes are in "combine".
     const bool signedBytes = ContentSignature::Enabled();
     if (m_FileSize <= SEGMENT_SIZE) {
         Segment& only = *m_Segments.front();
@@ -646,12 +635,12 @@ Routine SegmentedDownloader::CombineFiles() {
             Bytes buffer = TakeBuffer();
             auto stream = std::make_shared<FileStream>(path, FileStream::Mode::Read);
             m_FileStreams.push_back(stream);
-            Sha256Stream sha;
-            co_await HashInSlices(*stream, static_cast<uint64_t>(m_FileSize), sha, buffer);
+            auto sha = std::make_shared<Sha256Stream>();
+            co_await CopyAside(stream, static_cast<uint64_t>(m_FileSize), nullptr, sha, buffer);
             std::erase(m_FileStreams, stream);
             stream->Close();
             m_Buffers.push_back(std::move(buffer));
-            if (!HoldsSignedBytes(sha.Final())) {
+            if (!HoldsSignedBytes(sha->Final())) {
                 co_return;
             }
         }
@@ -663,15 +652,15 @@ Routine SegmentedDownloader::CombineFiles() {
     Bytes buffer = TakeBuffer();
     m_OutFileStream = std::make_shared<FileStream>(folder + "/combine", FileStream::Mode::Append);
     auto startBytes = static_cast<int64_t>(m_OutFileStream->Position());
-    std::optional<Sha256Stream> sha;
+    std::shared_ptr<Sha256Stream> sha;
     if (signedBytes) {
-        sha.emplace();
+        sha = std::make_shared<Sha256Stream>();
         if (startBytes > 0) {
             // What an earlier run appended goes into the digest first.
             auto earlier =
                 std::make_shared<FileStream>(folder + "/combine", FileStream::Mode::Read);
             m_FileStreams.push_back(earlier);
-            co_await HashInSlices(*earlier, static_cast<uint64_t>(startBytes), *sha, buffer);
+            co_await CopyAside(earlier, static_cast<uint64_t>(startBytes), nullptr, sha, buffer);
             std::erase(m_FileStreams, earlier);
             earlier->Close();
         }
@@ -690,22 +679,7 @@ Routine SegmentedDownloader::CombineFiles() {
         if (base < startBytes) {
             part->Seek(static_cast<uint64_t>(startBytes - base));
         }
-        double sliceStart = Time::realtimeSinceStartupAsDouble();
-        for (;;) {
-            size_t got = part->Read(std::span(buffer.data));
-            if (got == 0) {
-                break;
-            }
-            auto block = std::span<const uint8_t>(buffer.data.data(), got);
-            m_OutFileStream->Write(block);
-            if (sha) {
-                sha->Update(block);
-            }
-            if (SliceSpent(sliceStart)) {
-                co_await NextFrame();
-                sliceStart = Time::realtimeSinceStartupAsDouble();
-            }
-        }
+        co_await CopyAside(part, BackgroundCopy::Rest, m_OutFileStream, sha, buffer);
         std::erase(m_FileStreams, part);
         // Freeing 8 MiB of blocks can stall for a long while: that happens off the frame.
         part->DeleteAndClose();

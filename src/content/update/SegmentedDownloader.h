@@ -14,6 +14,7 @@
 
 namespace Vantor {
 
+class BackgroundCopy;
 class CRC32;
 class FileStream;
 class Sha256Stream;
@@ -120,7 +121,8 @@ public:
     bool failed() const noexcept { return m_Failed; }
     double currentRateLimit() const noexcept { return m_CurrentRateLimit; }
     void SetCurrentRateLimit(double limit) noexcept { m_CurrentRateLimit = limit; }
-    /// Milliseconds of receive and copy work per frame to aim for; 0 (the default) is off.
+    /// Milliseconds of receive work per frame to aim for; 0 (the default) is off. Combining runs
+    /// beside the frames and takes none of it.
     int32_t targetTimeSlice() const noexcept { return m_TargetTimeSlice; }
     void SetTargetTimeSlice(int32_t milliseconds) noexcept { m_TargetTimeSlice = milliseconds; }
 
@@ -151,11 +153,11 @@ private:
     /// Whether the whole file, whose digest is `digest`, is what the signed list gives; otherwise
     /// the segments are dropped and why is kept in `m_DigestProblem` for the next try to report.
     bool HoldsSignedBytes(const std::array<uint8_t, 32>& digest);
-    /// Folds `length` bytes of `stream` from its start into `sha`, pausing for a frame whenever
-    /// the time slice is used up.
-    Routine HashInSlices(FileStream& stream, uint64_t length, Sha256Stream& sha, Bytes& buffer);
-    /// Whether the work begun at `sliceStart` has used up this frame's time slice.
-    bool SliceSpent(double sliceStart) const;
+    /// Copies `length` bytes of `from` from its position onto `to` (when given), folding them into
+    /// `digest` (when given), beside the frames; `buffer` goes with the copy and comes back.
+    Routine CopyAside(std::shared_ptr<FileStream> from, uint64_t length,
+                      std::shared_ptr<FileStream> to, std::shared_ptr<Sha256Stream> digest,
+                      Bytes& buffer);
     Routine CombineFiles();
     Routine WatchSpeed();
 
@@ -189,6 +191,7 @@ private:
     std::vector<Bytes> m_Buffers;
     std::vector<std::shared_ptr<FileStream>> m_FileStreams;
     std::shared_ptr<FileStream> m_OutFileStream;
+    std::shared_ptr<BackgroundCopy> m_Copy; ///< The combiner's copy under way, if any.
     std::vector<NodeSpeedTracker> m_SpeedTrackers;
     float m_Progress = 0;
     bool m_IsDone = false;

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -127,27 +128,68 @@ struct SharedStore {
     int generation = -1;
 };
 
+// A store of the system's authorities and `certificates`, which it takes a reference to.
+X509_STORE* BuildStore(const SystemAuthority& system, const std::vector<X509*>& certificates) {
+    X509_STORE* store = X509_STORE_new();
+    if (store != nullptr) {
+        // The same sources as libcurl's own loading would read.
+        if (!system.bundle.empty()) {
+            X509_STORE_load_file(store, system.bundle.c_str());
+        }
+        if (!system.folder.empty()) {
+            X509_STORE_load_path(store, system.folder.c_str());
+        }
+        for (X509* certificate : certificates) {
+            // A store that already holds it says so; that is no failure.
+            X509_STORE_add_cert(store, certificate);
+        }
+    }
+    ERR_clear_error();
+    return store;
+}
+
+/// A store being built ahead of the first TLS connection (`WebRequest::PrepareTrust`), for the
+/// authority of one generation.
+struct PreparedStore {
+    std::future<X509_STORE*> store;
+    int generation = -1;
+
+    ~PreparedStore() {
+        // Waits for the building thread, before the TLS library is shut down at exit.
+        if (store.valid()) {
+            X509_STORE_free(store.get());
+        }
+    }
+};
+
+PreparedStore& Prepared() {
+    static PreparedStore prepared;
+    return prepared;
+}
+
 X509_STORE* TrustedStore(const SystemAuthority& system, const X509_VERIFY_PARAM* checks) {
     static SharedStore* shared = new SharedStore();
     const ExtraAuthority& authority = Authority();
     if (shared->store != nullptr && shared->generation == authority.generation) {
         return shared->store;
     }
-    X509_STORE* store = X509_STORE_new();
+    X509_STORE* store = nullptr;
+    PreparedStore& prepared = Prepared();
+    if (prepared.store.valid()) {
+        X509_STORE* ready = prepared.store.get();
+        if (prepared.generation == authority.generation) {
+            store = ready;
+        } else {
+            X509_STORE_free(ready); // Built for a trust that has changed since.
+        }
+    }
+    if (store == nullptr) {
+        store = BuildStore(system, authority.certificates);
+    }
     if (store == nullptr) {
         return nullptr;
     }
-    // The same sources, and the same checks, as libcurl's own loading would give.
-    if (!system.bundle.empty()) {
-        X509_STORE_load_file(store, system.bundle.c_str());
-    }
-    if (!system.folder.empty()) {
-        X509_STORE_load_path(store, system.folder.c_str());
-    }
-    for (X509* certificate : authority.certificates) {
-        // A store that already holds it says so; that is no failure.
-        X509_STORE_add_cert(store, certificate);
-    }
+    // The same checks as libcurl's own loading would give.
     X509_STORE_set1_param(store, checks);
     ERR_clear_error();
     // Connections made before keep their own reference to the store they were given.
@@ -1003,6 +1045,41 @@ void WebRequest::Update() {
     }
 }
 
+namespace {
+
+// Transfers that only engine code sees as they receive, none of them held back by a rate.
+bool MayRunBetweenFrames(const std::vector<Ref<WebRequest>>& active) {
+    for (const Ref<WebRequest>& request : active) {
+        const DownloadHandler* handler = request->downloadHandler();
+        if (dynamic_cast<const DownloadHandlerScript*>(handler) != nullptr ||
+            (handler != nullptr && handler->rateLimitKB() > 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void WebRequest::PumpBetweenFrames(std::chrono::steady_clock::time_point until) {
+    Loop& loop = TheLoop();
+    while (!loop.updating && loop.multi != nullptr && !loop.active.empty() &&
+           MayRunBetweenFrames(loop.active)) {
+        auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return;
+        }
+        int running = 0;
+        {
+            InsideCurl inside;
+            curl_multi_poll(loop.multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+            curl_multi_perform(loop.multi, &running);
+        }
+        Transfer::CollectEnded(loop.multi, loop.active);
+    }
+}
+
 double WebRequest::NetworkSecondsThisFrame() {
     const Loop& loop = TheLoop();
     return loop.lastUpdateFrame == Time::frameCount() ? loop.lastUpdateSeconds : 0.0;
@@ -1063,6 +1140,35 @@ void WebRequest::SetExtraCertificateAuthority(const std::filesystem::path& path)
     authority.Clear();
     authority.certificates = std::move(certificates);
     ++authority.generation;
+}
+
+void WebRequest::PrepareTrust() {
+    TheLoop(); // The TLS library is set up before the thread uses it.
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) {
+        return;
+    }
+    const SystemAuthority& system = SystemAuthorities(easy);
+    curl_easy_cleanup(easy);
+    const ExtraAuthority& authority = Authority();
+    std::vector<X509*> certificates;
+    for (X509* certificate : authority.certificates) {
+        if (X509_up_ref(certificate) == 1) {
+            certificates.push_back(certificate);
+        }
+    }
+    PreparedStore& prepared = Prepared();
+    if (prepared.store.valid()) {
+        X509_STORE_free(prepared.store.get());
+    }
+    prepared.generation = authority.generation;
+    prepared.store = std::async(std::launch::async, [&system, certificates] {
+        X509_STORE* store = BuildStore(system, certificates);
+        for (X509* certificate : certificates) {
+            X509_free(certificate);
+        }
+        return store;
+    });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -149,9 +150,20 @@ public:
     /// from now on; an empty path trusts the system's alone again. `IOError` when the file cannot
     /// be read, `FormatError` when it holds no certificate.
     static void SetExtraCertificateAuthority(const std::filesystem::path& path);
+    /// Starts reading the trusted authorities (the system's and the extra one) on a thread of
+    /// its own, so that the first TLS connection need not wait for them. The trust that a later
+    /// `SetExtraCertificateAuthority` sets is still the one that connections get.
+    static void PrepareTrust();
     /// The frame's network stage: starts sent requests, drains the sockets and finishes the
     /// requests that ended. Installed on the engine with the first request.
     static void Update();
+    /// Between frames, until `until`: waits on the sockets of the requests in flight and moves
+    /// them on as answers arrive, so that a request's round trips (connection, TLS, answer) are
+    /// not one frame each. Their completions are still raised by the next network stage. It does
+    /// nothing while a request in flight would call back game code as it receives (a script
+    /// handler) or is held to a rate; those move on in frames alone. Returns at once when no
+    /// request is in flight; the caller waits out the rest of the time.
+    static void PumpBetweenFrames(std::chrono::steady_clock::time_point until);
     /// How long one `Update` may keep draining sockets that have data; 0.004 s by default.
     static void SetTimeSlice(double seconds);
     /// The real time that this frame's network stage took, receive handlers included; 0 before

@@ -13,6 +13,7 @@
 
 #include "engine/reflect/Event.h"
 #include "engine/reflect/Registry.h"
+#include "engine/script/LuaState.h"
 
 struct lua_State;
 
@@ -260,6 +261,10 @@ Ref<ScriptReference> MakeReference(lua_State* L, int index);
 /// Pushes the Lua function behind a script function of this state; false when it is not one.
 bool PushFunction(lua_State* L, const ScriptFunction& function);
 bool PushReference(lua_State* L, const ScriptReference& reference);
+/// Where a live script function of `context` lies in its registry; none for any other function.
+RegisteredFunction Locate(const Context& context, const ScriptFunction& function);
+/// Calls the function at a registry index, without arguments or results.
+void CallRegistered(Context& context, int index);
 /// The message handler that adds a traceback to an error.
 int Traceback(lua_State* L);
 /// Splits a message from `Traceback` into a `ScriptError` carrying the traceback.

@@ -3,6 +3,8 @@
 
 #include <lua.hpp>
 
+#include <cstdint>
+
 #include "engine/script/LuaBinding.h"
 #include "engine/script/LuaState.h"
 
@@ -30,16 +32,17 @@ public:
     Context& GetContext() const noexcept { return *m_Context; }
     /// Pushes the value; the state must be open.
     void Push(lua_State* L) const { lua_rawgeti(L, LUA_REGISTRYINDEX, m_Ref); }
+    /// Where the value lies in the registry: its own while the anchor lives.
+    int Index() const noexcept { return m_Ref; }
 
 private:
     Ref<Context> m_Context;
     int m_Ref = LUA_NOREF;
 };
 
-void CallAnchored(const Anchor& anchor, std::span<void* const> args,
-                  std::span<const ValueType* const> types, void* result,
-                  const ValueType* resultType) {
-    Context& context = anchor.GetContext();
+/// Calls the function at `index` of the context's registry.
+void CallAt(Context& context, int index, std::span<void* const> args,
+            std::span<const ValueType* const> types, void* result, const ValueType* resultType) {
     EntryGuard entry(
         context); // Declared first: a close that it runs comes after the stack is reset.
     lua_State* L = context.L;
@@ -49,7 +52,7 @@ void CallAnchored(const Anchor& anchor, std::span<void* const> args,
     }
     lua_pushcfunction(L, &Traceback);
     int handler = stack.Top() + 1;
-    anchor.Push(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, index);
     for (size_t i = 0; i < args.size(); ++i) {
         PushValue(L, *types[i], args[i]);
     }
@@ -66,6 +69,12 @@ void CallAnchored(const Anchor& anchor, std::span<void* const> args,
             throw ScriptError(Format("bad result from a script function ({})", error.what()));
         }
     }
+}
+
+void CallAnchored(const Anchor& anchor, std::span<void* const> args,
+                  std::span<const ValueType* const> types, void* result,
+                  const ValueType* resultType) {
+    CallAt(anchor.GetContext(), anchor.Index(), args, types, result, resultType);
 }
 
 class LuaFunction final : public ScriptFunction {
@@ -183,6 +192,44 @@ bool PushFunction(lua_State* L, const ScriptFunction& function) {
     }
     lua->GetAnchor().Push(L);
     return true;
+}
+
+/// About how far ahead of a full userdata's bytes the library keeps its header.
+constexpr uintptr_t kUserdataHeader = 32;
+
+RegisteredFunction Locate(const Context& context, const ScriptFunction& function) {
+    auto* lua = dynamic_cast<const LuaFunction*>(&function);
+    if (lua == nullptr || !lua->IsAlive() || &lua->GetAnchor().GetContext() != &context) {
+        return {};
+    }
+    RegisteredFunction place;
+    place.context = &context;
+    place.index = lua->GetAnchor().Index();
+    lua_State* L = context.L;
+    StackGuard stack(L);
+    lua->GetAnchor().Push(L);
+    size_t next = 0;
+    place.memory[next++] = lua_topointer(L, -1);
+    for (int n = 1; next < place.memory.size() && lua_getupvalue(L, -1, n) != nullptr; ++n) {
+        // This library's identifier of an upvalue is the upvalue's own memory.
+        place.memory[next++] = lua_upvalueid(L, -2, n);
+        int type = lua_type(L, -1);
+        if (type == LUA_TUSERDATA && next + 1 < place.memory.size()) {
+            // Its header, which every read of it looks at first, lies just ahead of its bytes.
+            const void* bytes = lua_topointer(L, -1);
+            place.memory[next++] =
+                reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(bytes) - kUserdataHeader);
+            place.memory[next++] = bytes;
+        } else if (type == LUA_TTABLE && next < place.memory.size()) {
+            place.memory[next++] = lua_topointer(L, -1);
+        }
+        lua_pop(L, 1);
+    }
+    return place;
+}
+
+void CallRegistered(Context& context, int index) {
+    CallAt(context, index, {}, {}, nullptr, nullptr);
 }
 
 bool PushReference(lua_State* L, const ScriptReference& reference) {

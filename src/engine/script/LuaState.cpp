@@ -296,6 +296,16 @@ std::vector<ScriptValue> LuaState::Run(const CompiledChunk& chunk, const LuaTabl
 
 // --- Tables and globals --------------------------------------------------------------------------
 
+RegisteredFunction LuaState::Locate(const ScriptFunction& function) const {
+    return IsOpen() ? Lua::Locate(*m_Context, function) : RegisteredFunction();
+}
+
+void LuaState::CallRegistered(const RegisteredFunction& function) {
+    if (IsOpen() && function.context == m_Context.Get()) {
+        Lua::CallRegistered(*m_Context, function.index);
+    }
+}
+
 LuaTable LuaState::NewTable() {
     lua_State* L = RequireOpen();
     StackGuard stack(L);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/ScriptFunction.h"
 #include "engine/script/LuaValue.h"
 
 struct lua_State;
@@ -31,6 +33,19 @@ private:
     std::string m_Name;
     std::string m_Code;         ///< The dumped function: made by this process only.
     mutable ScriptValue m_Main; ///< The chunk loaded once in the state that last ran it.
+};
+
+/// A script function's place in its state's registry (`LuaState::Locate`). It stays the
+/// function's while the caller holds the function.
+struct RegisteredFunction {
+    const Lua::Context* context = nullptr; ///< The state it was located in, while it is open.
+    int index = 0;                         ///< 0 for none.
+    /// What a call of the function reads first, for a caller that calls many in turn to ask for
+    /// ahead of each call: the function's own memory, its first upvalues and the tables and
+    /// userdata that those held when it was located. Null past the last.
+    std::array<const void*, 8> memory{};
+
+    explicit operator bool() const noexcept { return index != 0; }
 };
 
 /// Finds a module's source text. It may rewrite `name` to the chunk name that messages should
@@ -82,6 +97,16 @@ public:
     /// Runs a compiled chunk with `environment` as its `_ENV` for this run only, and returns its
     /// results. The functions it defines are fresh closures of one loaded copy of the chunk.
     std::vector<ScriptValue> Run(const CompiledChunk& chunk, const LuaTable& environment = {});
+
+    /// Where a script function of this open state lies in its registry, for a caller that calls
+    /// the same functions again and again: while it holds the function the index stays the
+    /// function's, and `CallRegistered` then touches nothing of the function object. None for a
+    /// function of another state or of none, and while the state is closed.
+    RegisteredFunction Locate(const ScriptFunction& function) const;
+    /// Calls a function that `Locate` gave, without arguments or results, as calling the script
+    /// function would: a Lua error comes out as a `ScriptError`, and nothing runs once the state
+    /// it was located in has closed, even if this one has been opened again since.
+    void CallRegistered(const RegisteredFunction& function);
 
     LuaTable NewTable();
     LuaTable Globals();

@@ -10,15 +10,6 @@
 #include <thread>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
@@ -32,6 +23,7 @@ extern "C" {
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/ValueType.h"
 #include "engine/scene/GameObject.h"
+#include "engine/video/FFmpegLibrary.h"
 
 namespace Vantor {
 
@@ -68,6 +60,9 @@ struct VideoDecoder {
         bool full = false;
     };
 
+    explicit VideoDecoder(const FFmpegLibrary& library) : av(library) {}
+
+    const FFmpegLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -108,35 +103,36 @@ struct VideoDecoder {
             thread.join();
         }
         sound.reset();
-        swr_free(&resampler);
-        av_frame_free(&audioFrame);
-        avcodec_free_context(&audioCodec);
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.swr_free(&resampler);
+        av.av_frame_free(&audioFrame);
+        av.avcodec_free_context(&audioCodec);
+        av.sws_freeContext(scaler);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 
     bool Open(const std::string& file, bool filesOnly) {
         AVDictionary* options = nullptr;
         if (filesOnly) {
-            av_dict_set(&options, "protocol_whitelist", "file", 0);
+            av.av_dict_set(&options, "protocol_whitelist", "file", 0);
         }
-        int opened = avformat_open_input(&format, file.c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (opened < 0 || avformat_find_stream_info(format, nullptr) < 0) {
+        int opened = av.avformat_open_input(&format, file.c_str(), nullptr, &options);
+        av.av_dict_free(&options);
+        if (opened < 0 || av.avformat_find_stream_info(format, nullptr) < 0) {
             return false;
         }
         const AVCodec* decoder = nullptr;
-        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        stream = av.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream < 0 || decoder == nullptr) {
             return false;
         }
         AVStream* video = format->streams[stream];
-        codec = avcodec_alloc_context3(decoder);
-        if (codec == nullptr || avcodec_parameters_to_context(codec, video->codecpar) < 0 ||
-            avcodec_open2(codec, decoder, nullptr) < 0 || codec->width <= 0 || codec->height <= 0) {
+        codec = av.avcodec_alloc_context3(decoder);
+        if (codec == nullptr || av.avcodec_parameters_to_context(codec, video->codecpar) < 0 ||
+            av.avcodec_open2(codec, decoder, nullptr) < 0 || codec->width <= 0 ||
+            codec->height <= 0) {
             return false;
         }
         width = codec->width;
@@ -147,11 +143,11 @@ struct VideoDecoder {
         } else if (format->duration != AV_NOPTS_VALUE) {
             duration = static_cast<double>(format->duration) / AV_TIME_BASE;
         }
-        if (AVRational rate = av_guess_frame_rate(format, video, nullptr); rate.num > 0) {
+        if (AVRational rate = av.av_guess_frame_rate(format, video, nullptr); rate.num > 0) {
             frameDuration = 1.0 / av_q2d(rate);
         }
-        packet = av_packet_alloc();
-        frame = av_frame_alloc();
+        packet = av.av_packet_alloc();
+        frame = av.av_frame_alloc();
         for (Slot& slot : slots) {
             slot.pixels.data.resize(static_cast<size_t>(width) * height * 4);
         }
@@ -162,34 +158,34 @@ struct VideoDecoder {
     // The file's sound, when it has one that can be decoded; a video plays without it otherwise.
     void OpenSound() {
         const AVCodec* decoder = nullptr;
-        int found = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, stream, &decoder, 0);
+        int found = av.av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, stream, &decoder, 0);
         if (found < 0 || decoder == nullptr) {
             return;
         }
-        audioCodec = avcodec_alloc_context3(decoder);
+        audioCodec = av.avcodec_alloc_context3(decoder);
         if (audioCodec == nullptr ||
-            avcodec_parameters_to_context(audioCodec, format->streams[found]->codecpar) < 0 ||
-            avcodec_open2(audioCodec, decoder, nullptr) < 0 || audioCodec->sample_rate <= 0) {
-            avcodec_free_context(&audioCodec);
+            av.avcodec_parameters_to_context(audioCodec, format->streams[found]->codecpar) < 0 ||
+            av.avcodec_open2(audioCodec, decoder, nullptr) < 0 || audioCodec->sample_rate <= 0) {
+            av.avcodec_free_context(&audioCodec);
             return;
         }
         if (audioCodec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-            av_channel_layout_default(&audioCodec->ch_layout, audioCodec->ch_layout.nb_channels);
+            av.av_channel_layout_default(&audioCodec->ch_layout, audioCodec->ch_layout.nb_channels);
         }
         AudioDevice& device = AudioSystem::device();
         // Mono stays mono, so that the mixer gives it to every channel at its own level.
         const int channels = audioCodec->ch_layout.nb_channels == 1 ? 1 : device.channels();
         AVChannelLayout output{};
-        av_channel_layout_default(&output, channels);
-        int made = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_FLT, device.frequency(),
-                                       &audioCodec->ch_layout, audioCodec->sample_fmt,
-                                       audioCodec->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&output);
-        audioFrame = av_frame_alloc();
-        if (made < 0 || swr_init(resampler) < 0 || audioFrame == nullptr) {
-            swr_free(&resampler);
-            av_frame_free(&audioFrame);
-            avcodec_free_context(&audioCodec);
+        av.av_channel_layout_default(&output, channels);
+        int made = av.swr_alloc_set_opts2(
+            &resampler, &output, AV_SAMPLE_FMT_FLT, device.frequency(), &audioCodec->ch_layout,
+            audioCodec->sample_fmt, audioCodec->sample_rate, 0, nullptr);
+        av.av_channel_layout_uninit(&output);
+        audioFrame = av.av_frame_alloc();
+        if (made < 0 || av.swr_init(resampler) < 0 || audioFrame == nullptr) {
+            av.swr_free(&resampler);
+            av.av_frame_free(&audioFrame);
+            av.avcodec_free_context(&audioCodec);
             return;
         }
         audioIndex = found;
@@ -206,7 +202,7 @@ struct VideoDecoder {
     void Run() {
         bool draining = false;
         for (;;) {
-            int received = avcodec_receive_frame(codec, frame);
+            int received = av.avcodec_receive_frame(codec, frame);
             if (received == 0) {
                 if (!Deliver()) {
                     return;
@@ -221,10 +217,10 @@ struct VideoDecoder {
                 Finish(received != AVERROR(EAGAIN));
                 return;
             }
-            int read = av_read_frame(format, packet);
+            int read = av.av_read_frame(format, packet);
             if (read == AVERROR_EOF) {
                 draining = true;
-                avcodec_send_packet(codec, nullptr);
+                av.avcodec_send_packet(codec, nullptr);
                 DecodeSound(nullptr);
                 continue;
             }
@@ -234,11 +230,11 @@ struct VideoDecoder {
             }
             int sent = 0;
             if (packet->stream_index == stream) {
-                sent = avcodec_send_packet(codec, packet);
+                sent = av.avcodec_send_packet(codec, packet);
             } else if (packet->stream_index == audioIndex) {
                 DecodeSound(packet); // Damaged sound is skipped; the picture goes on.
             }
-            av_packet_unref(packet);
+            av.av_packet_unref(packet);
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
                 Finish(true);
                 return;
@@ -248,12 +244,12 @@ struct VideoDecoder {
 
     // Decodes a sound packet (null: the end) and queues what it gives in the mixer's format.
     void DecodeSound(const AVPacket* input) {
-        if (audioCodec == nullptr || avcodec_send_packet(audioCodec, input) < 0) {
+        if (audioCodec == nullptr || av.avcodec_send_packet(audioCodec, input) < 0) {
             return;
         }
-        while (avcodec_receive_frame(audioCodec, audioFrame) == 0) {
+        while (av.avcodec_receive_frame(audioCodec, audioFrame) == 0) {
             Queue(const_cast<const uint8_t**>(audioFrame->extended_data), audioFrame->nb_samples);
-            av_frame_unref(audioFrame);
+            av.av_frame_unref(audioFrame);
         }
         if (input == nullptr) {
             Queue(nullptr, 0); // What the resampler still holds.
@@ -262,13 +258,13 @@ struct VideoDecoder {
 
     void Queue(const uint8_t** input, int inputFrames) {
         const int channels = sound->channels();
-        const int room = swr_get_out_samples(resampler, inputFrames);
+        const int room = av.swr_get_out_samples(resampler, inputFrames);
         if (room <= 0) {
             return;
         }
         converted.resize(static_cast<size_t>(room) * static_cast<size_t>(channels));
         uint8_t* output[1] = {reinterpret_cast<uint8_t*>(converted.data())};
-        const int frames = swr_convert(resampler, output, room, input, inputFrames);
+        const int frames = av.swr_convert(resampler, output, room, input, inputFrames);
         if (frames <= 0) {
             return;
         }
@@ -291,15 +287,15 @@ struct VideoDecoder {
         Slot& slot = slots[fill];
         lock.unlock();
         if (frame->width != width || frame->height != height) {
-            av_frame_unref(frame);
+            av.av_frame_unref(frame);
             Finish(true); // A size change in the middle of a stream is not supported.
             return false;
         }
-        scaler = sws_getCachedContext(scaler, width, height,
-                                      static_cast<AVPixelFormat>(frame->format), width, height,
-                                      AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+        scaler = av.sws_getCachedContext(scaler, width, height,
+                                         static_cast<AVPixelFormat>(frame->format), width, height,
+                                         AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
         if (scaler == nullptr) {
-            av_frame_unref(frame);
+            av.av_frame_unref(frame);
             Finish(true);
             return false;
         }
@@ -307,9 +303,9 @@ struct VideoDecoder {
         const int stride = width * 4;
         uint8_t* planes[4] = {slot.pixels.data.data() + static_cast<size_t>(height - 1) * stride};
         int strides[4] = {-stride};
-        sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
+        av.sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
         int64_t pts = frame->best_effort_timestamp;
-        av_frame_unref(frame);
+        av.av_frame_unref(frame);
         lock.lock();
         slot.time = pts == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(pts) * timeBase;
         slot.full = true;
@@ -389,7 +385,13 @@ int VideoPlayer::height() const noexcept {
 bool VideoPlayer::OpenMedia(FileLocation location, const std::string& path, bool autoPlay) {
     CloseMedia();
     std::string file = ResolvePath(location, path);
-    auto decoder = std::make_unique<VideoDecoder>();
+    const FFmpegLibrary* av = FFmpegLibrary::Load();
+    if (av == nullptr) {
+        Log::Warning(
+            Format("The video \"{}\" cannot be opened: {}", file, FFmpegLibrary::Failure()), this);
+        return false;
+    }
+    auto decoder = std::make_unique<VideoDecoder>(*av);
     if (path.empty() || !decoder->Open(file, IsRelative(location))) {
         Log::Warning(Format("The video \"{}\" cannot be opened", file), this);
         return false;
@@ -456,9 +458,10 @@ void VideoPlayer::Stop() {
         return;
     }
     // Going back to the start means reading the file again.
+    const FFmpegLibrary& av = m_Decoder->av;
     m_Decoder.reset();
     ++m_Generation;
-    auto reopened = std::make_unique<VideoDecoder>();
+    auto reopened = std::make_unique<VideoDecoder>(av);
     if (reopened->Open(ResolvePath(m_Location, m_Path), IsRelative(m_Location))) {
         m_Decoder = std::move(reopened);
         ++m_Generation;

@@ -86,7 +86,7 @@ TEST_F(LuaHostTest, OnlyBehavioursWithPerFrameFunctionsJoinTheUpdateList) {
     Frame();
     EXPECT_THAT(Calls(Lua()), ElementsAre("start only", "late", "late"));
     ASSERT_EQ(LuaManager::UpdateBehaviourList().size(), 1u);
-    EXPECT_EQ(LuaManager::UpdateBehaviourList().front().Get(), late.Get());
+    EXPECT_EQ(LuaManager::UpdateBehaviourList().front().behaviour.Get(), late.Get());
 }
 
 TEST_F(LuaHostTest, AFailingUpdateIsLoggedEveryFrameAndTheOthersGoOn) {

@@ -183,6 +183,100 @@ TEST_F(LuaHostTest, AnInactiveOrDisabledBehaviourIsSkippedUntilItIsBack) {
     EXPECT_THAT(Calls(Lua()), ElementsAre("b", "late b"));
 }
 
+TEST_F(LuaHostTest, AnUpdateFunctionGivenDuringTheWalkRunsFromItsNextTurn) {
+    // "first" (order 0) gives "second" (order 1) and itself new functions in its update, "second"
+    // gives "first" one in its own: each runs from the behaviour's next turn, this frame for one
+    // listed after the caller, from the next frame for the caller and those before it.
+    Run(R"lua(
+        calls = {}
+        function Record(text) return function() table.insert(calls, text) end end
+    )lua");
+    auto first = Spawn(Script(R"lua(
+        function Update()
+            table.insert(calls, "first")
+            other.luaUpdate = Record("second, given by first")
+            self.luaUpdate = Record("first, given by itself")
+        end
+    )lua"),
+                       0, "first");
+    auto second = Spawn(Script("function Update() table.insert(calls, 'second') end"), 1);
+    auto third = Spawn(Script(R"lua(
+        function Update()
+            table.insert(calls, "third")
+            other.luaUpdate = Record("first, given by third")
+            self.luaUpdate = nil
+        end
+    )lua"),
+                       2);
+    LuaTable(first->scriptData()).Set("other", Ref<Object>(second.Get()));
+    LuaTable(third->scriptData()).Set("other", Ref<Object>(first.Get()));
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("first", "second, given by first", "third"));
+
+    Run("calls = {} collectgarbage()"); // Nothing is left of a replaced function but its holder.
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("first, given by third", "second, given by first"));
+
+    // A native function, a failing one (logged with its line, the others go on), none, and a
+    // script function again.
+    int native = 0;
+    second->luaUpdate = [&] { ++native; };
+    Run("calls = {}");
+    first->luaUpdate = ScriptCast<LuaBehaviour::LuaFunction>(
+        Lua().Run("return function()\n error('given broke') end", "given").at(0));
+    third->luaUpdate = ScriptCast<LuaBehaviour::LuaFunction>(
+        Lua().Run("return Record('third again')", "test").at(0));
+    Frame();
+    EXPECT_EQ(native, 1);
+    EXPECT_THAT(Calls(Lua()), ElementsAre("third again"));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.back(), testing::HasSubstr("given:2: given broke"));
+    first->luaUpdate = {};
+    second->luaUpdate = {};
+    Run("calls = {}");
+    Frame();
+    EXPECT_EQ(native, 1);
+    EXPECT_THAT(Calls(Lua()), ElementsAre("third again"));
+    EXPECT_EQ(LuaManager::UpdateBehaviourList().size(), 3u);
+}
+
+TEST_F(LuaHostTest, UpdateFunctionsOfAClosedStateStayInertWhenItOpensAgain) {
+    Run("calls = {}");
+    for (int i = 0; i < 3; ++i) {
+        LuaTable(Spawn(Script(kRecorder), i)->scriptData()).Set("tag", "listed");
+    }
+    Frame();
+    Lua().Create(); // The listed functions lie in the registry of the state now gone.
+    // The new state's registry fills up with functions of its own where theirs were.
+    Run("calls = {}");
+    std::vector<ScriptValue> held;
+    for (int i = 0; i < 200; ++i) {
+        held.push_back(Lua().Run("return function() table.insert(calls, 'stale') end", "test")[0]);
+    }
+    Frame();
+    EXPECT_THAT(Calls(Lua()), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LuaHostTest, ABehaviourDestroyedInItsOwnUpdateLetsTheRestRun) {
+    Run("calls = {}");
+    auto doomed = Spawn(Script(R"lua(
+        function Update()
+            table.insert(calls, "doomed")
+            Object.DestroyImmediate(self.gameObject)
+            table.insert(calls, "after its end")
+        end
+    )lua"),
+                        0);
+    Spawn(Script("function Update() table.insert(calls, 'next') end"), 1);
+    Frame();
+    Frame();
+    EXPECT_THAT(Calls(Lua()), ElementsAre("doomed", "after its end", "next", "next"));
+    EXPECT_TRUE(doomed->IsDestroyed());
+    EXPECT_EQ(LuaManager::UpdateBehaviourList().size(), 1u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(LuaHostTest, TheUpdateActionRunsFirstAndAFailureSkipsTheRestOfThatHostFrame) {
     Run(R"lua(
         calls = {}

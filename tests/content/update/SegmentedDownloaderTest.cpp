@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "UpdateFixture.h"
+#include "content/update/FileLength.h"
 #include "engine/os/Digest.h"
 #include "engine/os/File.h"
 #include "engine/scene/GameObject.h"
@@ -221,7 +222,9 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnBytesThatKeepFailing) {
         size_t before = faults->Count("/m0/big.pkg");
         ASSERT_TRUE(Start());
         double startedAt = clock.Now();
-        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }));
+        // The segments are combined beside the frames, in real time, while these frames take
+        // microseconds each: five whole tries take more of them than the usual budget.
+        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }, 2'000'000));
         EXPECT_FALSE(downloader->isDone());
         EXPECT_EQ(listener.errors.back(), row.last);
         // One request for the first segment, five for the second.
@@ -258,7 +261,9 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnAWholeFileThatKeepsFailingItsSignedDige
         size_t before = faults->Count("/m0/big.pkg");
         ASSERT_TRUE(Start());
         double startedAt = clock.Now();
-        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }));
+        // The segments are combined beside the frames, in real time, while these frames take
+        // microseconds each: five whole tries take more of them than the usual budget.
+        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }, 2'000'000));
         EXPECT_FALSE(downloader->isDone());
         EXPECT_GE(clock.Now() - startedAt, 15.0);
         EXPECT_EQ(faults->Count("/m0/big.pkg") - before, 5 * row.requestsPerTry);
@@ -308,6 +313,54 @@ TEST_F(SegmentedDownloaderTest, RequestsInFlightTogetherKeepToTheRateLimit) {
     EXPECT_GT(received, 0);
     EXPECT_LE(static_cast<double>(received), allowed);
     EXPECT_DOUBLE_EQ(downloader->currentRateLimit(), kLimitKB);
+}
+
+// The segments are copied into "combine" beside the frames. A segment counts as finished only once
+// all of its bytes are there; a stop while a copy is under way waits for it to let go, leaving
+// whole blocks, and the next run goes on from them and checks the whole file's digest.
+TEST_F(SegmentedDownloaderTest, ASegmentIsFinishedOnlyOnceAllItsBytesAreCombined) {
+    ContentSignature::Configure(Digest::NewSigningKey().publicKeyPem, false);
+    PublishOnMirrors(28 * kMiB); // 8, 8, 8 and 4 MiB.
+    downloader->SetSha256(Digest::Hex(Digest::Sha256(content)));
+    const std::string combine = output + ".seg/combine";
+    auto finishedAreCombined = [&] {
+        if (File::Exists(output)) {
+            return true;
+        }
+        int64_t combined = FileLength(combine);
+        for (const auto& segment : downloader->Segments()) {
+            int64_t end =
+                int64_t(segment->index) * SegmentedDownloader::SEGMENT_SIZE + segment->totalSize;
+            if (segment->state == SegmentedDownloader::State::Finished && combined < end) {
+                ADD_FAILURE() << "segment " << segment->index << " finished with " << combined
+                              << " bytes combined";
+                return false;
+            }
+        }
+        return true;
+    };
+    auto combining = [&] {
+        for (const auto& segment : downloader->Segments()) {
+            if (segment->state == SegmentedDownloader::State::Combine) {
+                return FileLength(combine) >= 0;
+            }
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return !finishedAreCombined() || combining(); }));
+    downloader->StopDownload();
+    int64_t kept = FileLength(combine);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(FileLength(combine), kept) << "written after the stop";
+    EXPECT_EQ(kept % SegmentedDownloader::BUFFER_SIZE, 0);
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return !finishedAreCombined() || downloader->isDone(); }));
+    EXPECT_EQ(Output(), content);
+    EXPECT_TRUE(listener.errors.empty()) << listener.texts.front();
+    EXPECT_FALSE(fs::exists(output + ".seg"));
 }
 
 // The whole file's digest is taken as the segments are combined: what an earlier run already

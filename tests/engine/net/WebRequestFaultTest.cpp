@@ -122,6 +122,31 @@ TEST_F(NetTest, CertificatesAreAlwaysChecked) {
     EXPECT_EQ(fetch()->result(), WebRequestResult::ConnectionError);
 }
 
+// Trust read ahead on its own thread is used only while it is still the trust in force.
+TEST_F(NetTest, TrustPreparedAheadGivesWayToTrustSetAfterIt) {
+    LocalServer other(LocalServer::Options{.root = folder});
+    other.Start();
+    auto fetch = [&](const LocalServer& from) {
+        Ref<WebRequest> request = WebRequest::Get(from.HttpsUrl("/hello.txt"));
+        request->SendWebRequest();
+        EXPECT_TRUE(RunUntilDone(*request));
+        return request->result();
+    };
+    WebRequest::SetExtraCertificateAuthority(server->AuthorityFile());
+    WebRequest::PrepareTrust();
+    EXPECT_EQ(fetch(*server), WebRequestResult::Success);
+
+    WebRequest::PrepareTrust();
+    WebRequest::SetExtraCertificateAuthority(other.AuthorityFile());
+    EXPECT_EQ(fetch(*server), WebRequestResult::ConnectionError);
+    EXPECT_EQ(fetch(other), WebRequestResult::Success);
+
+    // Prepared and never used before the trust changes again: nothing is left over.
+    WebRequest::PrepareTrust();
+    WebRequest::SetExtraCertificateAuthority("");
+    EXPECT_EQ(fetch(other), WebRequestResult::ConnectionError);
+}
+
 // A certificate that names its server only in its common name is refused: names are checked
 // against the subject-alternative names alone.
 TEST_F(NetTest, ACertificateWithoutAlternativeNamesIsRefused) {

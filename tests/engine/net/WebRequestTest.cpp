@@ -278,6 +278,55 @@ TEST_F(NetTest, RequestOutlivesItsOwner) {
     EXPECT_TRUE(handlerFreed);
 }
 
+// Between frames a request goes through its round trips (here a TLS handshake) as answers
+// arrive, yet its completion waits for the next frame's network stage; a request whose handler
+// calls code as it receives, or that is held to a rate, moves on in frames only. Each case has a
+// server of its own, so that no connection is left open from the last.
+TEST_F(NetTest, RequestsMoveOnBetweenFramesAndCompleteInTheNextOne) {
+    struct Case {
+        const char* name;
+        bool scriptHandler;
+        int rateLimitKB;
+        bool movesOn;
+    };
+    for (const Case& row : {Case{"buffer", false, 0, true}, Case{"script handler", true, 0, false},
+                            Case{"held to a rate", false, 1000, false}}) {
+        SCOPED_TRACE(row.name);
+        LocalServer own(LocalServer::Options{.root = folder});
+        own.Start();
+        WebRequest::SetExtraCertificateAuthority(own.AuthorityFile());
+        Ref<WebRequest> request = WebRequest::Get(own.HttpsUrl("/hello.txt"));
+        Ref<RecordingHandler> recording;
+        if (row.scriptHandler) {
+            recording = MakeRef<RecordingHandler>(64);
+            request->SetDownloadHandler(recording.Get());
+        }
+        request->downloadHandler()->SetRateLimitKB(row.rateLimitKB);
+        int completions = 0;
+        request->SendWebRequest()->completed.Add([&](AsyncOperation*) { ++completions; });
+        Engine::Step(); // Sends it: the handshake has only begun.
+        ASSERT_FALSE(request->isDone());
+
+        WebRequest::PumpBetweenFrames(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        EXPECT_EQ(request->isDone(), row.movesOn);
+        EXPECT_EQ(completions, 0);
+        if (recording) {
+            EXPECT_THAT(recording->received, IsEmpty());
+        }
+
+        ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+        if (recording) {
+            EXPECT_EQ(recording->received, "hello");
+        } else {
+            auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(request->downloadHandler());
+            ASSERT_NE(buffer, nullptr);
+            EXPECT_EQ(buffer->text(), "hello");
+        }
+    }
+}
+
 TEST_F(NetTest, AbortEndsTheRequestFromAnywhere) {
     struct Case {
         const char* name;
