@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
@@ -599,6 +600,11 @@ AutoplayCensus Autoplay::TakeCensus() {
     if (lua != nullptr) {
         lua->CollectGarbage();
     }
+    // The same for the render targets that the pool keeps a few frames past their last use (a
+    // camera's target, a shadow map: tens of megabytes of the driver's heap, and live textures)
+    // and for the free pages that the allocator keeps: what the census counts is what is held.
+    RenderTexture::ReleaseUnusedTemporaries(0);
+    ProcessMemory::ReleaseFreed();
     std::vector<std::string> lines;
     std::vector<Component*> transforms;
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -236,7 +237,18 @@ TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
     EXPECT_EQ(Texture::liveCount(), textures + 1);
     texture = nullptr;
     EXPECT_EQ(Texture::liveCount(), textures);
+    // A render target that the pool only keeps for its next user is let go of before counting;
+    // one in use is counted.
+    Ref<RenderTexture> used = RenderTexture::GetTemporary(8, 8);
+    RenderTexture::ReleaseTemporary(RenderTexture::GetTemporary(16, 16).Get());
+    EXPECT_EQ(Texture::liveCount(), textures + 2);
     AutoplayCensus census = Autoplay::TakeCensus();
+    EXPECT_EQ(census.textures, textures + 1);
+    EXPECT_EQ(RenderTexture::TemporariesPooled(), 1);
+    RenderTexture::ReleaseTemporary(used.Get());
+    used = nullptr;
+    census = Autoplay::TakeCensus();
+    EXPECT_EQ(census.textures, textures);
     // Canvas, EventSystem, BtnGo and the inactive Done, each listed by its path.
     EXPECT_EQ(census.objects, 4);
     std::vector<std::string> lines;
