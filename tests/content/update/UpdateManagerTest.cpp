@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "UpdateFixture.h"
 #include "content/update/ScriptUpdateListener.h"
 #include "engine/asset/Resources.h"
@@ -696,6 +699,11 @@ TEST_F(UpdateManagerTest, APatchGivesUpOnBytesThatKeepFailing) {
                 // as one.
                 if (row.stalls || WebRequest::ActiveCount() == 0) {
                     clock.Advance(0.02);
+                }
+                // A stall's 30 s pass in 1,500 frames of microseconds; real time between them
+                // lets a loaded machine's server take each try in before the try is dropped.
+                if (row.stalls && WebRequest::ActiveCount() > 0) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
                 }
                 return listener->Ended();
             },

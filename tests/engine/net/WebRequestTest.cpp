@@ -304,8 +304,13 @@ TEST_F(NetTest, RequestsMoveOnBetweenFramesAndCompleteInTheNextOne) {
         request->downloadHandler()->SetRateLimitKB(row.rateLimitKB);
         int completions = 0;
         request->SendWebRequest()->completed.Add([&](AsyncOperation*) { ++completions; });
-        Engine::Step(); // Sends it: the handshake has only begun.
-        ASSERT_FALSE(request->isDone());
+        // Sends it with no time slice, so that the frame's network stage reads once: with one,
+        // it goes on reading while answers are in, and a loopback server that answers quickly
+        // enough lets the whole exchange end in this one frame.
+        WebRequest::SetTimeSlice(0.0);
+        Engine::Step();
+        WebRequest::SetTimeSlice(0.004); // The loop's own.
+        ASSERT_FALSE(request->isDone()) << "the handshake has only begun";
 
         WebRequest::PumpBetweenFrames(std::chrono::steady_clock::now() + std::chrono::seconds(5));
         EXPECT_EQ(request->isDone(), row.movesOn);
