@@ -185,6 +185,16 @@ local function playChapter(quick)
         picture("branch", SETTLE * 2)
         tapIfShown("BtnSkip")
     end
+    -- The quick way answers and skips at once: that skip lands on the branch's first line, and
+    -- the next one goes on to the end card.
+    local ended = any("EndCard", "ScreenChapters")
+    for _ = 1, quick and 5 or 0 do
+        Frames(10)
+        if ended() then
+            break
+        end
+        tapIfShown("BtnSkip")
+    end
     -- The end card with the lanterns lit; at the timeline's end the chapter closes by itself,
     -- or on close.
     WaitUntil("the end card", any("EndCard", "ScreenChapters"), 120)
