@@ -353,7 +353,9 @@ int Run(const Options& options) {
             exitCode = Engine::ExitCode();
             break;
         }
-        if (options.fixedStep <= 0.0) {
+        // After the last frame of a run there is no next frame to wait for.
+        bool lastFrame = frames != 0 && frame + 1 == frames;
+        if (options.fixedStep <= 0.0 && !lastFrame) {
             // Requests in flight move on while the frame waits, so that each of their round
             // trips does not cost a whole frame.
             WebRequest::PumpBetweenFrames(frameStart + framePeriod);
