@@ -162,6 +162,11 @@ constexpr const char* kStandardPrint = R"lua(
 )lua";
 
 int Run(const Options& options) {
+    bool listing = options.scriptReference || options.scriptReferenceGaps || options.scriptGlobals;
+    if (options.headless && !listing) {
+        // The GL driver loads while the types register and the services start.
+        Display::PrepareHeadless();
+    }
     RegisterAllTypes();
     RegisterShellAutoplayTypes();
     if (options.scriptReference) {
