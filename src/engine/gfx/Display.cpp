@@ -544,7 +544,12 @@ const DisplaySettings& Display::Settings() {
 
 void Display::PrepareHeadless() {
     if (!State().tried && !Opening().valid()) {
-        Opening() = std::async(std::launch::async, &OpenSurfacelessDisplay);
+        Opening() = std::async(std::launch::async, [] {
+            OpenedDisplay opened = OpenSurfacelessDisplay();
+            // EGL keeps state for each thread that calls it; this one is done with it.
+            eglReleaseThread();
+            return opened;
+        });
     }
 }
 
