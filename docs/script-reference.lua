@@ -2102,7 +2102,7 @@ function Autoplay.Fail(reason) end
 ---@field luaKilobytes number The game's Lua state after a full collection.
 ---@field processKilobytes number The process's resident memory.
 ---@field heapKilobytes number Of that, the C heap's blocks in use: what the process holds, apart from what its allocator keeps for later.
----@field listing string What the counts count, a sorted line each: "object SCENE/PATH" for every scene object and "bundle NAME" for every loaded bundle, so that two censuses can be told apart.
+---@field listing string What the counts count, a sorted line each: "object SCENE/PATH" for every scene object, "bundle NAME" for every loaded bundle and "texture KIND \"NAME\" WxH" for every texture, so that two censuses can be told apart.
 AutoplayCensus = {}
 
 ---The skeleton description that an animator is made for. Poses are played by the names of objects,

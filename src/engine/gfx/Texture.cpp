@@ -26,12 +26,19 @@ namespace {
 int liveTextures = 0;
 } // namespace
 
-Texture::Texture() {
+Texture* Texture::s_FirstLive = nullptr;
+Texture* Texture::s_LastLive = nullptr;
+
+Texture::Texture() : m_PrevLive(s_LastLive) {
     ++liveTextures;
+    (s_LastLive != nullptr ? s_LastLive->m_NextLive : s_FirstLive) = this;
+    s_LastLive = this;
 }
 
 Texture::~Texture() {
     --liveTextures;
+    (m_PrevLive != nullptr ? m_PrevLive->m_NextLive : s_FirstLive) = m_NextLive;
+    (m_NextLive != nullptr ? m_NextLive->m_PrevLive : s_LastLive) = m_PrevLive;
     ReleaseGpu();
 }
 

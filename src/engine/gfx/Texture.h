@@ -31,6 +31,15 @@ public:
 
     /// Textures alive in the process, of every kind: what a check for leaks counts.
     static int liveCount() noexcept;
+    /// Calls `visit` for every texture alive in the process, in the order they were made; `visit`
+    /// must not make or delete textures.
+    template <class Visit>
+    static void ForEachLive(Visit&& visit) {
+        for (const Texture* texture = s_FirstLive; texture != nullptr;
+             texture = texture->m_NextLive) {
+            visit(*texture);
+        }
+    }
 
     int width() const noexcept { return m_Width; }
     int height() const noexcept { return m_Height; }
@@ -92,6 +101,11 @@ protected:
 
 private:
     void ApplySampler();
+
+    static Texture* s_FirstLive;
+    static Texture* s_LastLive;
+    Texture* m_PrevLive = nullptr;
+    Texture* m_NextLive = nullptr;
 
     int m_Width = 0;
     int m_Height = 0;

@@ -592,10 +592,16 @@ int Autoplay::frameLimit() noexcept {
 }
 
 AutoplayCensus Autoplay::TakeCensus() {
-    Running("TakeCensus");
+    RunState& state = Running("TakeCensus");
     AutoplayCensus census;
-    // A full collection first: what only the script's garbage still holds (a texture, a bundle's
+    // A full collection first: what only the scripts' garbage still holds (a texture, a bundle's
     // handle) would otherwise be counted or not as the collector's pace happened to leave it.
+    // The steps' own state goes first: the objects that they looked up and let go of (a screen
+    // they tapped or checked, from before a restart too) are held by its garbage, and the game's
+    // state may hold what those objects let go of in turn.
+    if (state.lua != nullptr) {
+        state.lua->CollectGarbage();
+    }
     LuaState* lua = LuaManager::LuaEnv();
     if (lua != nullptr) {
         lua->CollectGarbage();
@@ -623,6 +629,12 @@ AutoplayCensus Autoplay::TakeCensus() {
     for (const Ref<AssetBundle>& bundle : bundles) {
         lines.push_back("bundle " + bundle->name);
     }
+    // Each texture by its kind, name and size, so that a soak that ends with other textures can
+    // say which.
+    Texture::ForEachLive([&](const Texture& texture) {
+        lines.push_back(Format("texture {} \"{}\" {}x{}", texture.GetType().Name(), texture.name,
+                               texture.width(), texture.height()));
+    });
     std::sort(lines.begin(), lines.end());
     for (const std::string& line : lines) {
         census.listing += line;

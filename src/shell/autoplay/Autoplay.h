@@ -32,8 +32,9 @@ struct AutoplayCensus {
     /// Of that, the C heap's blocks in use: what the process holds, apart from what its
     /// allocator keeps for later.
     double heapKilobytes = 0.0;
-    /// What the counts count, a sorted line each: "object SCENE/PATH" for every scene object
-    /// and "bundle NAME" for every loaded bundle, so that two censuses can be told apart.
+    /// What the counts count, a sorted line each: "object SCENE/PATH" for every scene object,
+    /// "bundle NAME" for every loaded bundle and "texture KIND \"NAME\" WxH" for every texture,
+    /// so that two censuses can be told apart.
     std::string listing;
 };
 

@@ -235,6 +235,9 @@ TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
     int textures = Texture::liveCount();
     Ref<Texture2D> texture = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
     EXPECT_EQ(Texture::liveCount(), textures + 1);
+    // Every texture is listed by its kind, name and size.
+    texture->name = "Probe";
+    EXPECT_THAT(Autoplay::TakeCensus().listing, HasSubstr("texture Texture2D \"Probe\" 4x4\n"));
     texture = nullptr;
     EXPECT_EQ(Texture::liveCount(), textures);
     // A render target that the pool only keeps for its next user is let go of before counting;
@@ -252,10 +255,17 @@ TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
     // Canvas, EventSystem, BtnGo and the inactive Done, each listed by its path.
     EXPECT_EQ(census.objects, 4);
     std::vector<std::string> lines;
+    int textureLines = 0;
     for (size_t start = 0, end; (end = census.listing.find('\n', start)) != std::string::npos;
          start = end + 1) {
-        lines.push_back(census.listing.substr(start, end - start));
+        std::string line = census.listing.substr(start, end - start);
+        if (line.starts_with("texture ")) {
+            ++textureLines;
+        } else {
+            lines.push_back(line);
+        }
     }
+    EXPECT_EQ(textureLines, census.textures);
     ASSERT_EQ(lines.size(), 4u) << census.listing;
     EXPECT_THAT(lines[0], testing::MatchesRegex("object .*/Canvas"));
     EXPECT_THAT(lines[1], testing::MatchesRegex("object .*/Canvas/BtnGo"));
@@ -263,6 +273,20 @@ TEST_F(AutoplayTest, ACensusCountsObjectsTexturesAndMemory) {
     EXPECT_THAT(lines[3], testing::MatchesRegex("object .*/EventSystem"));
     EXPECT_GT(census.processKilobytes, 1000.0);
     EXPECT_LT(census.heapKilobytes, census.processKilobytes);
+}
+
+TEST_F(AutoplayTest, ACensusDoesNotCountWhatOnlyTheStepsGarbageHolds) {
+    // The steps' own state is collected too: a texture that they made and let go of is not held.
+    Play(R"(
+        local function make() return Texture2D(4, 4).width end
+        local before = Autoplay.TakeCensus().textures
+        make()
+        local after = Autoplay.TakeCensus().textures
+        if after ~= before then
+            error(("the census counted %d textures, then %d"):format(before, after))
+        end
+    )");
+    EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Finished) << Autoplay::failure();
 }
 
 TEST_F(AutoplayTest, OutsideARunTheGameSeesItOffAndCannotTap) {
