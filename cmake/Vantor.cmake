@@ -12,6 +12,10 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+# Every library of ours in one folder: a program's run path then names one folder instead of one
+# a library, and the dynamic loader, which looks for each library in every folder of the run path
+# in turn, starts the program without thousands of failed look-ups.
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Every file is compiled with the shared precompiled header, which ccache caches only when told
 # that the header's macros and time stamps may be trusted, and, in its preprocessor mode, only with

@@ -2057,7 +2057,7 @@ function Autoplay.Drag(from, to, frames) end
 ---@param seed integer
 function Autoplay.Scatter(frames, seed) end
 
----Counts what a leak would grow; the game's Lua state is collected first.
+---Counts what a leak would grow; the steps' and the game's Lua states are collected first.
 ---@return AutoplayCensus
 function Autoplay.TakeCensus() end
 

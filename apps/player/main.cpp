@@ -162,6 +162,11 @@ constexpr const char* kStandardPrint = R"lua(
 )lua";
 
 int Run(const Options& options) {
+    bool listing = options.scriptReference || options.scriptReferenceGaps || options.scriptGlobals;
+    if (options.headless && !listing) {
+        // The GL driver loads while the types register and the services start.
+        Display::PrepareHeadless();
+    }
     RegisterAllTypes();
     RegisterShellAutoplayTypes();
     if (options.scriptReference) {
@@ -353,7 +358,9 @@ int Run(const Options& options) {
             exitCode = Engine::ExitCode();
             break;
         }
-        if (options.fixedStep <= 0.0) {
+        // After the last frame of a run there is no next frame to wait for.
+        bool lastFrame = frames != 0 && frame + 1 == frames;
+        if (options.fixedStep <= 0.0 && !lastFrame) {
             // Requests in flight move on while the frame waits, so that each of their round
             // trips does not cost a whole frame.
             WebRequest::PumpBetweenFrames(frameStart + framePeriod);

@@ -9,6 +9,7 @@
 #include "character/SkeletonBind.h"
 #include "character/WallControl.h"
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton2d/Skeleton2D.h"
@@ -21,6 +22,9 @@
 namespace Vantor {
 
 void RegisterCharacterTypes() {
+    if (!FirstRegistration(&RegisterCharacterTypes)) {
+        return;
+    }
     RegisterStageTypes();
     RegisterStageInputTypes();
     RegisterShellHelpersTypes();

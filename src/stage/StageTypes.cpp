@@ -5,6 +5,7 @@
 #include "content/resources/ResourceTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "stage/GameObjectComp.h"
 #include "stage/GameObjectManager.h"
@@ -15,6 +16,9 @@
 namespace Vantor {
 
 void RegisterStageTypes() {
+    if (!FirstRegistration(&RegisterStageTypes)) {
+        return;
+    }
     RegisterResourceTypes();
     RegisterBindingDataTypes();
     RegisterGfxTypes();

@@ -1,5 +1,6 @@
 #include "ui/UITypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 #include "content/remote/RemoteTypes.h"
@@ -61,6 +62,9 @@
 namespace Vantor {
 
 void RegisterUITypes() {
+    if (!FirstRegistration(&RegisterUITypes)) {
+        return;
+    }
     RegisterCanvasTypes();
     RegisterPoolTypes();
     RegisterPhysicsTypes();

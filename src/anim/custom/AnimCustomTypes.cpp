@@ -12,11 +12,15 @@
 #include "content/resources/ResourceTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
 
 void RegisterAnimCustomTypes() {
+    if (!FirstRegistration(&RegisterAnimCustomTypes)) {
+        return;
+    }
     using namespace CustomAnim;
     RegisterAnimTweenTypes();
     RegisterCanvasTypes();

@@ -15,6 +15,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "shell/core/ShellCoreTypes.h"
@@ -22,6 +23,9 @@
 namespace Vantor {
 
 void RegisterAnimTweenTypes() {
+    if (!FirstRegistration(&RegisterAnimTweenTypes)) {
+        return;
+    }
     RegisterShellCoreTypes();
     RegisterGfxTypes();
     RegisterParticleTypes();

@@ -20,6 +20,7 @@
 #include "character/CharacterTypes.h"
 #include "dialogue/sound/DialogueSoundTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "stage/cameras/StageCameraTypes.h"
@@ -30,6 +31,9 @@
 namespace Vantor {
 
 void RegisterBindingComponentTypes() {
+    if (!FirstRegistration(&RegisterBindingComponentTypes)) {
+        return;
+    }
     RegisterBindingListenerTypes();
     RegisterPhysicsTypes();
     RegisterUITypes();

@@ -7,6 +7,7 @@
 #include "binding/data/BindableProfile.h"
 #include "binding/data/IBindableListener.h"
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneTypes.h"
@@ -14,6 +15,9 @@
 namespace Vantor {
 
 void RegisterBindingDataTypes() {
+    if (!FirstRegistration(&RegisterBindingDataTypes)) {
+        return;
+    }
     RegisterSceneTypes();
     auto& registry = Registry::Instance();
     registry.Register<BindableIntProperty>();

@@ -4,12 +4,16 @@
 #include "binding/listeners/BindEventListener.h"
 #include "binding/listeners/BindValueListener.h"
 #include "binding/listeners/GameObjectChangeListener.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "stage/StageTypes.h"
 
 namespace Vantor {
 
 void RegisterBindingListenerTypes() {
+    if (!FirstRegistration(&RegisterBindingListenerTypes)) {
+        return;
+    }
     RegisterStageTypes();
     Registry& registry = Registry::Instance();
     registry.Register<BindIntListener>();

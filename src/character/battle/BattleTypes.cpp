@@ -3,11 +3,15 @@
 #include "character/CharacterTypes.h"
 #include "character/battle/BattleStaging.h"
 #include "character/battle/BattleStartStand.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
 
 void RegisterCharacterBattleTypes() {
+    if (!FirstRegistration(&RegisterCharacterBattleTypes)) {
+        return;
+    }
     RegisterCharacterTypes();
     Registry& registry = Registry::Instance();
     registry.Register<SetBattlePos>();

@@ -5,12 +5,16 @@
 #include "character/paint/UIPaint.h"
 #include "character/paint/WipeGlass.h"
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "ui/UITypes.h"
 
 namespace Vantor {
 
 void RegisterCharacterPaintTypes() {
+    if (!FirstRegistration(&RegisterCharacterPaintTypes)) {
+        return;
+    }
     RegisterCharacterTypes();
     RegisterUITypes();
     ClassState::AddReset(&UIPaint::ResetClassState);

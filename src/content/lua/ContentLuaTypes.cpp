@@ -10,6 +10,7 @@
 #include "engine/asset/AssetTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/tween/TweenTypes.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -17,6 +18,9 @@
 namespace Vantor {
 
 void RegisterContentLuaTypes() {
+    if (!FirstRegistration(&RegisterContentLuaTypes)) {
+        return;
+    }
     RegisterShellConfigTypes();
     RegisterResourceTypes();
     RegisterAssetTypes();

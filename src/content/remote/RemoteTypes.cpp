@@ -8,6 +8,7 @@
 #include "content/remote/WebRequestController.h"
 #include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -15,6 +16,9 @@
 namespace Vantor {
 
 void RegisterRemoteTypes() {
+    if (!FirstRegistration(&RegisterRemoteTypes)) {
+        return;
+    }
     RegisterShellConfigTypes();
     RegisterGfxTypes();
     auto& registry = Registry::Instance();

@@ -9,6 +9,7 @@
 #include "content/vfs/VfsTypes.h"
 #include "engine/asset/AssetTypes.h"
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/ShellCoreTypes.h"
 
@@ -42,6 +43,9 @@ void Describe(TypeBuilder<AssetPackErrorCode>& type) {
 }
 
 void RegisterResourceTypes() {
+    if (!FirstRegistration(&RegisterResourceTypes)) {
+        return;
+    }
     RegisterShellCoreTypes();
     RegisterAssetTypes();
     RegisterVfsTypes();

@@ -8,6 +8,7 @@
 #include "content/update/SegmentedDownloader.h"
 #include "content/update/UpdateManager.h"
 #include "engine/net/WebRequest.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "shell/config/ShellConfigTypes.h"
@@ -15,6 +16,9 @@
 namespace Vantor {
 
 void RegisterUpdateTypes() {
+    if (!FirstRegistration(&RegisterUpdateTypes)) {
+        return;
+    }
     RegisterShellConfigTypes();
     auto& registry = Registry::Instance();
     registry.Register<UpdateError>();

@@ -2,6 +2,7 @@
 
 #include "content/vfs/PhysFS.h"
 #include "engine/reflect/CoreTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -23,6 +24,9 @@ void Describe(TypeBuilder<PhyFSDirectFileType>& type) {
 }
 
 void RegisterVfsTypes() {
+    if (!FirstRegistration(&RegisterVfsTypes)) {
+        return;
+    }
     RegisterCoreTypes();
     auto& registry = Registry::Instance();
     registry.Register<PhysFSFileMode>();

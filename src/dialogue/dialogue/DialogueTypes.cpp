@@ -7,6 +7,7 @@
 #include "dialogue/dialogue/DialogueUIManager.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "shell/text/ShellTextTypes.h"
@@ -37,6 +38,9 @@ public:
 } // namespace
 
 void RegisterDialogueTypes() {
+    if (!FirstRegistration(&RegisterDialogueTypes)) {
+        return;
+    }
     RegisterTimelineCoreTypes();
     RegisterCanvasTypes();
     RegisterRenderPipelineTypes();

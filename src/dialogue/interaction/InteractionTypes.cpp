@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/tween/Tween.h"
 #include "render/pipeline/RenderPipelineTypes.h"
@@ -22,6 +23,9 @@
 namespace Vantor {
 
 void RegisterInteractionTypes() {
+    if (!FirstRegistration(&RegisterInteractionTypes)) {
+        return;
+    }
     RegisterTimelineCoreTypes();
     RegisterTimelineTracksTypes();
     RegisterStageCameraTypes();

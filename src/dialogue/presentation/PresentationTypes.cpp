@@ -16,6 +16,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/video/VideoPlayer.h"
 #include "stage/input/StageInputTypes.h"
@@ -24,6 +25,9 @@
 namespace Vantor {
 
 void RegisterPresentationTypes() {
+    if (!FirstRegistration(&RegisterPresentationTypes)) {
+        return;
+    }
     RegisterCanvasTypes();
     RegisterParticleTypes();
     RegisterCameraTypes();

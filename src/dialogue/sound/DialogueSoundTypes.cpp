@@ -8,12 +8,16 @@
 #include "dialogue/sound/TextureUVRectDatabase.h"
 #include "dialogue/sound/UISFXPlayer.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vantor {
 
 void RegisterDialogueSoundTypes() {
+    if (!FirstRegistration(&RegisterDialogueSoundTypes)) {
+        return;
+    }
     RegisterAudioTypes();
     RegisterResourceTypes();
     RegisterContentLuaTypes();

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 #include "engine/animation/AnimationClip.h"
@@ -15,6 +16,9 @@
 namespace Vantor {
 
 void RegisterAnimationTypes() {
+    if (!FirstRegistration(&RegisterAnimationTypes)) {
+        return;
+    }
     RegisterPlayableTypes();
     RegisterGfxTypes();
     auto& registry = Registry::Instance();

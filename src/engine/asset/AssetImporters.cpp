@@ -247,9 +247,11 @@ void AssetImporters::RegisterExtension(std::string extension, std::string typeNa
     auto& extensions = State().extensions;
     std::string lower = ToLower(extension);
     std::erase_if(extensions, [&](const auto& item) { return item.first == lower; });
-    extensions.emplace_back(std::move(lower), std::move(typeName));
-    std::stable_sort(extensions.begin(), extensions.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    // Longest first, and among endings of one length in the order registered: the list stays
+    // sorted, so the new ending goes ahead of the first shorter one.
+    auto place = std::find_if(extensions.begin(), extensions.end(),
+                              [&](const auto& item) { return item.first.size() < lower.size(); });
+    extensions.emplace(place, std::move(lower), std::move(typeName));
 }
 
 std::string AssetImporters::TypeNameForPath(std::string_view path) {

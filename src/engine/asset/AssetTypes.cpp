@@ -10,12 +10,16 @@
 #include "engine/asset/TextAsset.h"
 #include "engine/core/ClassState.h"
 #include "engine/net/NetTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Engine.h"
 
 namespace Vantor {
 
 void RegisterAssetTypes() {
+    if (!FirstRegistration(&RegisterAssetTypes)) {
+        return;
+    }
     RegisterNetTypes();
     auto& registry = Registry::Instance();
     registry.Register<Hash128>();

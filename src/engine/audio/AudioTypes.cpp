@@ -4,12 +4,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vantor {
 
 void RegisterAudioTypes() {
+    if (!FirstRegistration(&RegisterAudioTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<AudioClip>();
     registry.Register<AudioSource>();

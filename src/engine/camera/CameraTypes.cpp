@@ -7,6 +7,7 @@
 #include "engine/camera/CameraTweens.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenTypes.h"
@@ -41,6 +42,9 @@ void Describe(TypeBuilder<PositionUnits>& type) {
 }
 
 void RegisterCameraTypes() {
+    if (!FirstRegistration(&RegisterCameraTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     RegisterTweenTypes();
     auto& registry = Registry::Instance();

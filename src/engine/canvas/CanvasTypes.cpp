@@ -25,6 +25,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/TextTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -1317,6 +1318,9 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
 }
 
 void RegisterCanvasTypes() {
+    if (!FirstRegistration(&RegisterCanvasTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     RegisterTweenTypes();
     RegisterTextTypes();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/devicecamera/DeviceCameraBackend.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
@@ -174,6 +175,9 @@ void DeviceCameras::Describe(TypeBuilder<DeviceCameras>& type) {
 }
 
 void RegisterDeviceCameraTypes() {
+    if (!FirstRegistration(&RegisterDeviceCameraTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     ClassState::AddReset(&DeviceCameras::ResetClassState);
     Registry& registry = Registry::Instance();

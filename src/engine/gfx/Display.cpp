@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/egl.h>
+#include <future>
 #include <optional>
 
 #include "engine/core/Format.h"
@@ -60,24 +61,47 @@ std::string EglError(const char* step) {
     return Format("{} failed (EGL error 0x{:04x})", step, eglGetError());
 }
 
-bool CreateSurfaceless(DisplayState& state) {
+/// An initialised surfaceless display, or why there is none.
+struct OpenedDisplay {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    std::string failure;
+};
+
+/// Loads the driver; safe on any thread, and EGL's error is read on the thread that failed.
+OpenedDisplay OpenSurfacelessDisplay() {
+    OpenedDisplay opened;
     if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
-        state.failure = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
-        return false;
+        opened.failure = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
+        return opened;
     }
-    state.eglDisplay =
+    EGLDisplay display =
         eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (state.eglDisplay == EGL_NO_DISPLAY) {
-        state.failure = EglError("eglGetPlatformDisplayEXT");
-        return false;
+    if (display == EGL_NO_DISPLAY) {
+        opened.failure = EglError("eglGetPlatformDisplayEXT");
+        return opened;
     }
     EGLint major = 0;
     EGLint minor = 0;
-    if (!eglInitialize(state.eglDisplay, &major, &minor)) {
-        state.failure = EglError("eglInitialize");
-        state.eglDisplay = EGL_NO_DISPLAY;
+    if (!eglInitialize(display, &major, &minor)) {
+        opened.failure = EglError("eglInitialize");
+        return opened;
+    }
+    opened.display = display;
+    return opened;
+}
+
+std::future<OpenedDisplay>& Opening() {
+    static std::future<OpenedDisplay> opening;
+    return opening;
+}
+
+bool CreateSurfaceless(DisplayState& state) {
+    OpenedDisplay opened = Opening().valid() ? Opening().get() : OpenSurfacelessDisplay();
+    if (opened.display == EGL_NO_DISPLAY) {
+        state.failure = std::move(opened.failure);
         return false;
     }
+    state.eglDisplay = opened.display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         state.failure = EglError("eglBindAPI");
         return false;
@@ -516,6 +540,17 @@ void Display::Configure(const DisplaySettings& settings) {
 
 const DisplaySettings& Display::Settings() {
     return State().settings;
+}
+
+void Display::PrepareHeadless() {
+    if (!State().tried && !Opening().valid()) {
+        Opening() = std::async(std::launch::async, [] {
+            OpenedDisplay opened = OpenSurfacelessDisplay();
+            // EGL keeps state for each thread that calls it; this one is done with it.
+            eglReleaseThread();
+            return opened;
+        });
+    }
 }
 
 bool Display::EnsureContext() {

@@ -35,6 +35,11 @@ public:
     static void Configure(const DisplaySettings& settings);
     static const DisplaySettings& Settings();
 
+    /// Starts opening the headless display on a thread of its own (the GL driver's loading is
+    /// most of making a context), so that a program that is sure to draw can do other start-up
+    /// work meanwhile; the next headless `EnsureContext` takes it over. Nothing when a context
+    /// was tried already or the display is being opened.
+    static void PrepareHeadless();
     /// Makes the context (and the window) when there is none yet; false when that failed, now
     /// or before.
     static bool EnsureContext();

@@ -32,6 +32,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/Texture3D.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -1435,6 +1436,9 @@ Ref<Texture2D> ImportPicture(const AssetSource& source) {
 } // namespace
 
 void RegisterGfxTypes() {
+    if (!FirstRegistration(&RegisterGfxTypes)) {
+        return;
+    }
     RegisterInputTypes();
     auto& registry = Registry::Instance();
     registry.Register<FilterMode>();

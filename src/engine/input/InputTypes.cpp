@@ -1,5 +1,6 @@
 #include "engine/core/ClassState.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -308,6 +309,9 @@ void ResetInputState() {
 } // namespace
 
 void RegisterInputTypes() {
+    if (!FirstRegistration(&RegisterInputTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<KeyCode>();
     registry.Register<TouchPhase>();

@@ -3,6 +3,7 @@
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -16,6 +17,9 @@ void Describe(TypeBuilder<WebRequestResult>& type) {
 }
 
 void RegisterNetTypes() {
+    if (!FirstRegistration(&RegisterNetTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<WebRequestResult>();
     registry.Register<WebForm>();

@@ -5,6 +5,7 @@
 #include "engine/os/Clipboard.h"
 #include "engine/os/NativeBridge.h"
 #include "engine/os/SystemInfo.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -39,6 +40,9 @@ void Describe(TypeBuilder<DeviceType>& type) {
 }
 
 void RegisterOsTypes() {
+    if (!FirstRegistration(&RegisterOsTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<RuntimePlatform>();
     registry.Register<NetworkReachability>();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/overlay/GUI.h"
 #include "engine/overlay/GUILayout.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/TextTypes.h"
 
@@ -149,6 +150,9 @@ void Describe(TypeBuilder<GUILayout>& type) {
 }
 
 void RegisterOverlayTypes() {
+    if (!FirstRegistration(&RegisterOverlayTypes)) {
+        return;
+    }
     RegisterCanvasTypes();
     RegisterInputTypes();
     auto& registry = Registry::Instance();

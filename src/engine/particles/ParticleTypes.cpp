@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/ValueSlot.h"
 #include "engine/scene/GameObject.h"
@@ -527,6 +528,9 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
 }
 
 void RegisterParticleTypes() {
+    if (!FirstRegistration(&RegisterParticleTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     RegisterPhysicsTypes();
     auto& registry = Registry::Instance();

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +19,9 @@ void Describe(TypeBuilder<QueryTriggerInteraction>& type);
 void Describe(TypeBuilder<RigidbodyType2D>& type);
 
 void RegisterPhysicsTypes() {
+    if (!FirstRegistration(&RegisterPhysicsTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<QueryTriggerInteraction>();
     registry.Register<RaycastHit>();

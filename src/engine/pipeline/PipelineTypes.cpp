@@ -3,6 +3,7 @@
 #include "engine/pipeline/ForwardRenderer.h"
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pipeline/Volume.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 
@@ -141,6 +142,9 @@ void PipelineAsset::Describe(TypeBuilder<PipelineAsset>& type) {
 }
 
 void RegisterPipelineTypes() {
+    if (!FirstRegistration(&RegisterPipelineTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<RenderPassEvent>();
     registry.Register<CameraRenderType>();

@@ -4,6 +4,8 @@
 #include "engine/playable/PlayableAsset.h"
 #include "engine/playable/PlayableBehaviour.h"
 #include "engine/playable/PlayableGraph.h"
+#include "engine/reflect/Registration.h"
+#include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace Vantor {
@@ -28,6 +30,9 @@ void Describe(TypeBuilder<DirectorUpdateMode>& type) {
 }
 
 void RegisterPlayableTypes() {
+    if (!FirstRegistration(&RegisterPlayableTypes)) {
+        return;
+    }
     RegisterSceneTypes();
     auto& registry = Registry::Instance();
     registry.Register<PlayState>();

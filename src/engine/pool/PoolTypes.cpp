@@ -2,12 +2,16 @@
 
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace Vantor {
 
 void RegisterPoolTypes() {
+    if (!FirstRegistration(&RegisterPoolTypes)) {
+        return;
+    }
     RegisterSceneTypes();
     auto& registry = Registry::Instance();
     registry.Register<PrefabPool>();

@@ -16,6 +16,7 @@
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 
 namespace Vantor {
@@ -390,6 +391,9 @@ void Describe(TypeBuilder<AnimationCurve>& type) {
 }
 
 void RegisterCoreTypes() {
+    if (!FirstRegistration(&RegisterCoreTypes)) {
+        return;
+    }
     auto& registry = Registry::Instance();
     registry.Register<Vector2>();
     registry.Register<Vector2Int>();

@@ -740,6 +740,10 @@ void GameObject::CollectDestroyed() {
     }
 }
 
+std::span<const Ref<GameObject>> GameObject::DestroyedButHeld() noexcept {
+    return Graveyard();
+}
+
 DestroyedObjects::~DestroyedObjects() {
     for (const Ref<GameObject>& object : objects) {
         object->ReleaseComponents();

@@ -92,6 +92,9 @@ public:
     /// Frees destroyed objects that nothing outside their own components still holds: a scene
     /// object and its components hold each other until then. The frame calls it at its end.
     static void CollectDestroyed();
+    /// The destroyed objects that `CollectDestroyed` has not freed yet, as something still held
+    /// them or one of their components when it last looked.
+    static std::span<const Ref<GameObject>> DestroyedButHeld() noexcept;
 
 protected:
     void OnDestroyObject() override;

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneTypes.h"
 
 #include "engine/reflect/CoreTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Engine.h"
@@ -80,6 +81,9 @@ void Describe(TypeBuilder<LayerMask>& type) {
 }
 
 void RegisterSceneTypes() {
+    if (!FirstRegistration(&RegisterSceneTypes)) {
+        return;
+    }
     RegisterCoreTypes(); // Stored fields of the scene's types are vectors and rotations.
     auto& registry = Registry::Instance();
     registry.Register<Object>();

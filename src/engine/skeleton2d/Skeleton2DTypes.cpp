@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetImporters.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton2d/Skeleton2D.h"
@@ -9,6 +10,9 @@
 namespace Vantor {
 
 void RegisterSkeleton2DTypes() {
+    if (!FirstRegistration(&RegisterSkeleton2DTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     Registry& registry = Registry::Instance();
     registry.Register<Skeleton2DAtlas>();

@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetImporters.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextGenerator.h"
@@ -208,6 +209,9 @@ void TextGenerator::Describe(TypeBuilder<TextGenerator>& type) {
 }
 
 void RegisterTextTypes() {
+    if (!FirstRegistration(&RegisterTextTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     auto& registry = Registry::Instance();
     registry.Register<FontStyle>();

@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/playable/PlayableTypes.h"
+#include "engine/reflect/Registration.h"
+#include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timeline/ActivationTrack.h"
 #include "engine/timeline/AnimationTrack.h"
@@ -34,6 +36,9 @@ void Describe(TypeBuilder<DirectorWrapMode>& type) {
 }
 
 void RegisterTimelineTypes() {
+    if (!FirstRegistration(&RegisterTimelineTypes)) {
+        return;
+    }
     RegisterAnimationTypes();
     RegisterCameraTypes();
     auto& registry = Registry::Instance();

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/tween/Ease.h"
@@ -76,6 +77,9 @@ void Describe(TypeBuilder<PathType>& type) {
 }
 
 void RegisterTweenTypes() {
+    if (!FirstRegistration(&RegisterTweenTypes)) {
+        return;
+    }
     RegisterSceneTypes();
     auto& registry = Registry::Instance();
     registry.Register<Ease>();

@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/os/Application.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/ValueType.h"
 #include "engine/scene/GameObject.h"
@@ -590,6 +591,9 @@ void VideoPlayer::ShowDueFrame() {
 }
 
 void RegisterVideoTypes() {
+    if (!FirstRegistration(&RegisterVideoTypes)) {
+        return;
+    }
     RegisterCanvasTypes();
     RegisterAudioTypes();
     Registry& registry = Registry::Instance();

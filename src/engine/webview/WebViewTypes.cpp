@@ -2,6 +2,7 @@
 
 #include "engine/gfx/GfxTypes.h"
 #include "engine/net/NetTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/webview/WebView.h"
 
@@ -71,6 +72,9 @@ void WebView::Describe(TypeBuilder<WebView>& type) {
 }
 
 void RegisterWebViewTypes() {
+    if (!FirstRegistration(&RegisterWebViewTypes)) {
+        return;
+    }
     RegisterNetTypes();
     RegisterGfxTypes();
     auto& registry = Registry::Instance();

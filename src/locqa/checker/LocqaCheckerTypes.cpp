@@ -1,6 +1,7 @@
 #include "locqa/checker/LocqaCheckerTypes.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "locqa/checker/RunTimeTextExceptionTool.h"
@@ -9,6 +10,9 @@
 namespace Vantor {
 
 void RegisterLocqaCheckerTypes() {
+    if (!FirstRegistration(&RegisterLocqaCheckerTypes)) {
+        return;
+    }
     using namespace QKToolKit;
     Registry& registry = Registry::Instance();
     registry.Register<ExType>();

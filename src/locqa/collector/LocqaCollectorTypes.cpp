@@ -1,6 +1,7 @@
 #include "locqa/collector/LocqaCollectorTypes.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "locqa/collector/CacheDatabase.h"
@@ -15,6 +16,9 @@
 namespace Vantor {
 
 void RegisterLocqaCollectorTypes() {
+    if (!FirstRegistration(&RegisterLocqaCollectorTypes)) {
+        return;
+    }
     using namespace QKTranslationCollector;
     RegisterLocqaSimpledbTypes();
     Registry& registry = Registry::Instance();

@@ -1,5 +1,6 @@
 #include "locqa/simpledb/LocqaSimpledbTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "locqa/simpledb/SimpleDatabase.h"
 #include "toolkit/ToolkitTypes.h"
@@ -7,6 +8,9 @@
 namespace Vantor {
 
 void RegisterLocqaSimpledbTypes() {
+    if (!FirstRegistration(&RegisterLocqaSimpledbTypes)) {
+        return;
+    }
     using namespace QKSimpleDatabase;
     RegisterToolkitTypes();
     Registry& registry = Registry::Instance();

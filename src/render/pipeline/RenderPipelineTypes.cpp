@@ -5,6 +5,7 @@
 #include "engine/gfx/Light.h"
 #include "engine/pipeline/CameraPipelineData.h"
 #include "engine/pipeline/PipelineAsset.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "render/pipeline/CameraRuntimeData.h"
@@ -149,6 +150,9 @@ void CopyTransparentColorVisable::Describe(TypeBuilder<CopyTransparentColorVisab
 }
 
 void RegisterRenderPipelineTypes() {
+    if (!FirstRegistration(&RegisterRenderPipelineTypes)) {
+        return;
+    }
     RegisterPipelineTypes();
     auto& registry = Registry::Instance();
     registry.Register<CameraRuntimeDataBase>();

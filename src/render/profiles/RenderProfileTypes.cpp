@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/gfx/Shader.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "render/pipeline/RenderPipelineTypes.h"
@@ -21,6 +22,9 @@
 namespace Vantor {
 
 void RegisterRenderProfileTypes() {
+    if (!FirstRegistration(&RegisterRenderProfileTypes)) {
+        return;
+    }
     RegisterRenderReflectionTypes();
     auto& registry = Registry::Instance();
     registry.Register<SRPTonemappingProfile>();

@@ -1,6 +1,7 @@
 #include "render/reflection/RenderReflectionTypes.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "render/pipeline/RenderPipelineTypes.h"
 #include "render/reflection/CubeReflection.h"
@@ -12,6 +13,9 @@
 namespace Vantor {
 
 void RegisterRenderReflectionTypes() {
+    if (!FirstRegistration(&RegisterRenderReflectionTypes)) {
+        return;
+    }
     RegisterRenderPipelineTypes();
     auto& registry = Registry::Instance();
     registry.Register<PlanerCubeReflection>();

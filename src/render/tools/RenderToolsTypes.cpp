@@ -1,6 +1,7 @@
 #include "render/tools/RenderToolsTypes.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "render/pipeline/RenderPipelineTypes.h"
@@ -14,6 +15,9 @@
 namespace Vantor {
 
 void RegisterRenderToolsTypes() {
+    if (!FirstRegistration(&RegisterRenderToolsTypes)) {
+        return;
+    }
     RegisterRenderProfileTypes();
     auto& registry = Registry::Instance();
     registry.Register<KMeanPP::ReturnState>();

@@ -1,6 +1,7 @@
 #include "services/qr/ServicesQrTypes.h"
 
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "services/qr/QrCodeUtils.h"
 #include "services/qr/QrLoginBehaviour.h"
@@ -10,6 +11,9 @@
 namespace Vantor {
 
 void RegisterServicesQrTypes() {
+    if (!FirstRegistration(&RegisterServicesQrTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     RegisterServicesSdkTypes();
     auto& registry = Registry::Instance();

@@ -1,6 +1,7 @@
 #include "services/score/ServicesScoreTypes.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "services/score/PerformanceScore.h"
 #include "shell/helpers/ShellHelpersTypes.h"
@@ -8,6 +9,9 @@
 namespace Vantor {
 
 void RegisterServicesScoreTypes() {
+    if (!FirstRegistration(&RegisterServicesScoreTypes)) {
+        return;
+    }
     RegisterShellHelpersTypes();
     auto& registry = Registry::Instance();
     registry.Register<PerformanceInfo>();

@@ -1,5 +1,6 @@
 #include "services/sdk/ServicesSdkTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "services/sdk/QrCodeMobileAppInfo.h"
 #include "services/sdk/ReconnectData.h"
@@ -16,6 +17,9 @@
 namespace Vantor {
 
 void RegisterServicesSdkTypes() {
+    if (!FirstRegistration(&RegisterServicesSdkTypes)) {
+        return;
+    }
     RegisterShellSdkTypes();
     RegisterShellAnalyticsTypes();
     RegisterUITypes();

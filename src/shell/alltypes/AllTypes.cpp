@@ -29,6 +29,7 @@
 #include "engine/pipeline/PipelineAsset.h"
 #include "engine/pool/PoolTypes.h"
 #include "engine/reflect/CoreTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/skeleton2d/Skeleton2DTypes.h"
@@ -65,6 +66,9 @@
 namespace Vantor {
 
 void RegisterAllTypes() {
+    if (!FirstRegistration(&RegisterAllTypes)) {
+        return;
+    }
     // One module a library, in this fixed order: listings by module follow it.
     Registry& registry = Registry::Instance();
     registry.InModule("Core", &RegisterCoreTypes);

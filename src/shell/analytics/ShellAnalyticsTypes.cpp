@@ -1,5 +1,6 @@
 #include "shell/analytics/ShellAnalyticsTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "shell/analytics/AppsFlyerReporter.h"
 #include "shell/analytics/Collections.h"
@@ -8,6 +9,9 @@
 namespace Vantor {
 
 void RegisterShellAnalyticsTypes() {
+    if (!FirstRegistration(&RegisterShellAnalyticsTypes)) {
+        return;
+    }
     RegisterShellSdkTypes();
     auto& registry = Registry::Instance();
     registry.Register<CollectionPrefKeys>();

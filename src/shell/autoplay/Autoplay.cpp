@@ -624,6 +624,17 @@ AutoplayCensus Autoplay::TakeCensus() {
             }
         }
     }
+    // Destroyed objects that something still holds, with the components held from outside:
+    // what a scene no longer lists but memory still has.
+    for (const Ref<GameObject>& object : GameObject::DestroyedButHeld()) {
+        std::string line = "held " + object->name;
+        for (const Ref<Component>& component : object->Components()) {
+            if (component->RefCount() > 1) {
+                line += " " + component->GetType().Name();
+            }
+        }
+        lines.push_back(std::move(line));
+    }
     std::vector<Ref<AssetBundle>> bundles = AssetBundle::GetAllLoadedAssetBundles();
     census.bundles = static_cast<int>(bundles.size());
     for (const Ref<AssetBundle>& bundle : bundles) {

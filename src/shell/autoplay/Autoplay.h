@@ -112,7 +112,9 @@ public:
     /// Frames after which a run that plays itself is taken to be stuck: ten minutes of frames at
     /// 60 a second past the random touches asked for, and a minute more a round of a soak.
     static int frameLimit() noexcept;
-    /// Counts what a leak would grow; the game's Lua state is collected first.
+    /// Counts what a leak would grow; the steps' and the game's Lua states are collected first.
+    /// Destroyed objects that only that garbage held are freed at the frame's end, so a census
+    /// taken a few frames after another no longer counts what they hold.
     static AutoplayCensus TakeCensus();
     /// Types `text` in the next frame, as a keyboard does, into whatever has the focus.
     static void Type(std::string_view text);

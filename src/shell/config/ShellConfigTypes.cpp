@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetTypes.h"
 #include "engine/net/NetTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "shell/config/AgeConfig.h"
@@ -21,6 +22,9 @@
 namespace Vantor {
 
 void RegisterShellConfigTypes() {
+    if (!FirstRegistration(&RegisterShellConfigTypes)) {
+        return;
+    }
     RegisterShellCoreTypes();
     RegisterNetTypes();
     RegisterAssetTypes();

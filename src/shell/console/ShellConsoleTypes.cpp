@@ -3,6 +3,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/os/OsTypes.h"
 #include "engine/overlay/OverlayTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "shell/console/ErrorLogDialog.h"
 #include "shell/core/ShellCoreTypes.h"
@@ -10,6 +11,9 @@
 namespace Vantor {
 
 void RegisterShellConsoleTypes() {
+    if (!FirstRegistration(&RegisterShellConsoleTypes)) {
+        return;
+    }
     RegisterShellCoreTypes();
     RegisterOsTypes();
     RegisterNetTypes();

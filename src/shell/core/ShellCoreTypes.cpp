@@ -1,5 +1,6 @@
 #include "shell/core/ShellCoreTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneTypes.h"
 #include "shell/core/IAppender.h"
@@ -17,6 +18,9 @@ void Describe(TypeBuilder<LogLevel>& type) {
 }
 
 void RegisterShellCoreTypes() {
+    if (!FirstRegistration(&RegisterShellCoreTypes)) {
+        return;
+    }
     RegisterSceneTypes();
     auto& registry = Registry::Instance();
     registry.Register<LogLevel>();

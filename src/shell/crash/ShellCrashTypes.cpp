@@ -1,6 +1,7 @@
 #include "shell/crash/ShellCrashTypes.h"
 
 #include "engine/os/OsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/ShellCoreTypes.h"
 #include "shell/crash/CrashAgent.h"
@@ -8,6 +9,9 @@
 namespace Vantor {
 
 void RegisterShellCrashTypes() {
+    if (!FirstRegistration(&RegisterShellCrashTypes)) {
+        return;
+    }
     RegisterShellCoreTypes();
     RegisterOsTypes();
     auto& registry = Registry::Instance();

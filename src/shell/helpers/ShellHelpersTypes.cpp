@@ -5,6 +5,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/pool/PoolTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenTypes.h"
@@ -23,6 +24,9 @@
 namespace Vantor {
 
 void RegisterShellHelpersTypes() {
+    if (!FirstRegistration(&RegisterShellHelpersTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     RegisterTweenTypes();
     RegisterAnimationTypes();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/os/OsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "shell/core/ShellCoreTypes.h"
 #include "shell/native/NativeEditBox.h"
@@ -11,6 +12,9 @@
 namespace Vantor {
 
 void RegisterShellNativeTypes() {
+    if (!FirstRegistration(&RegisterShellNativeTypes)) {
+        return;
+    }
     RegisterShellCoreTypes();
     RegisterOsTypes();
     RegisterCanvasTypes();

@@ -1,6 +1,7 @@
 #include "shell/sdk/ShellSdkTypes.h"
 
 #include "engine/os/OsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "shell/config/ShellConfigTypes.h"
 #include "shell/sdk/AndroidSDKProxy.h"
@@ -10,6 +11,9 @@
 namespace Vantor {
 
 void RegisterShellSdkTypes() {
+    if (!FirstRegistration(&RegisterShellSdkTypes)) {
+        return;
+    }
     RegisterShellConfigTypes();
     RegisterOsTypes();
     auto& registry = Registry::Instance();

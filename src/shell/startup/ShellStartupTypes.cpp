@@ -4,6 +4,7 @@
 #include "content/update/UpdateTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "services/sdk/ServicesSdkTypes.h"
 #include "shell/analytics/ShellAnalyticsTypes.h"
@@ -15,6 +16,9 @@
 namespace Vantor {
 
 void RegisterShellStartupTypes() {
+    if (!FirstRegistration(&RegisterShellStartupTypes)) {
+        return;
+    }
     RegisterGfxTypes();
     RegisterShellCrashTypes();
     RegisterShellAnalyticsTypes();

@@ -3,6 +3,7 @@
 #include "binding/data/BindingDataTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "stage/StageTypes.h"
@@ -16,6 +17,9 @@
 namespace Vantor {
 
 void RegisterStageCameraTypes() {
+    if (!FirstRegistration(&RegisterStageCameraTypes)) {
+        return;
+    }
     RegisterStageTypes();
     RegisterStageInputTypes();
     RegisterCameraTypes();

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/ClassState.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "stage/input/ControlBase.h"
 #include "stage/input/DeviceOrientation.h"
@@ -16,6 +17,9 @@
 namespace Vantor {
 
 void RegisterStageInputTypes() {
+    if (!FirstRegistration(&RegisterStageInputTypes)) {
+        return;
+    }
     RegisterCanvasTypes();
     RegisterPhysicsTypes();
     RegisterBindingDataTypes();

@@ -2,6 +2,7 @@
 
 #include "binding/data/BindingDataTypes.h"
 #include "character/CharacterTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "stage/StageTypes.h"
@@ -17,6 +18,9 @@
 namespace Vantor {
 
 void RegisterTimelineCoreTypes() {
+    if (!FirstRegistration(&RegisterTimelineCoreTypes)) {
+        return;
+    }
     RegisterStageTypes();
     RegisterCharacterTypes();
     RegisterBindingDataTypes();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/pipeline/PipelineAsset.h"
+#include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
 #include "stage/cameras/StageCameraTypes.h"
 #include "timeline/core/TimelineCoreTypes.h"
@@ -18,6 +19,9 @@
 namespace Vantor {
 
 void RegisterTimelineTracksTypes() {
+    if (!FirstRegistration(&RegisterTimelineTracksTypes)) {
+        return;
+    }
     RegisterTimelineCoreTypes();
     RegisterStageCameraTypes();
     RegisterCanvasTypes();

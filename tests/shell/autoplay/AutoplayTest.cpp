@@ -7,10 +7,12 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/script/LuaState.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/ShellAutoplayTypes.h"
@@ -287,6 +289,21 @@ TEST_F(AutoplayTest, ACensusDoesNotCountWhatOnlyTheStepsGarbageHolds) {
         end
     )");
     EXPECT_EQ(Autoplay::outcome(), Autoplay::Outcome::Finished) << Autoplay::failure();
+}
+
+TEST_F(AutoplayTest, ACensusListsDestroyedObjectsThatAreStillHeld) {
+    Play("Frames(1)", 1);
+    Ref<GameObject> object = GameObject::Create("Kept");
+    Ref<Component> camera(object->AddComponent(TypeOf<Camera>()));
+    Object::Destroy(object.Get());
+    Frame();
+    // Held through its camera only, and then not at all.
+    object = nullptr;
+    Frame();
+    EXPECT_THAT(Autoplay::TakeCensus().listing, HasSubstr("held Kept Camera\n"));
+    camera = nullptr;
+    Frame();
+    EXPECT_THAT(Autoplay::TakeCensus().listing, testing::Not(HasSubstr("held ")));
 }
 
 TEST_F(AutoplayTest, OutsideARunTheGameSeesItOffAndCannotTap) {

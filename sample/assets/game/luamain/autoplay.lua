@@ -173,6 +173,12 @@ local function playChapter(quick)
             picture("line", 10)
         end
     end
+    if quick then
+        -- The wide rig, which brings the orbit control, shows first, so that each round loads
+        -- the same things before the skips.
+        WaitShown("Wide", 10)
+        Frames(2)
+    end
     -- Skip goes to the question, or past it once it shows.
     if not shown("BtnChoiceA") then
         Tap("BtnSkip")
@@ -305,6 +311,10 @@ end
 local CENSUS = "objects %d, bundles %d, textures %d, Lua %.0f KiB, process %.0f KiB (heap %.0f KiB)"
 
 local function census()
+    -- The first census collects the scripts' garbage; the destroyed screens that only it held
+    -- are freed at the end of a frame, so the counts come from a second census after a few.
+    Autoplay.TakeCensus()
+    Frames(30)
     local c = Autoplay.TakeCensus()
     return c, CENSUS:format(c.objects, c.bundles, c.textures, c.luaKilobytes, c.processKilobytes,
         c.heapKilobytes)
