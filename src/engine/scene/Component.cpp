@@ -90,6 +90,9 @@ bool Component::IsEnabledInHierarchy() const {
         IsBeingDestroyed()) {
         return false;
     }
+    if (m_GameObject->transform() == this) {
+        return true; // A transform is never a behaviour: no need to ask its class.
+    }
     auto* behaviour = dynamic_cast<const Behaviour*>(this);
     return behaviour == nullptr || behaviour->enabled();
 }

@@ -24,9 +24,9 @@ struct DestroyedObjects {
 
 namespace {
 
-/// A list of the components that an activation changes, taken from lists kept for reuse, so that
-/// switching objects on and off allocates nothing once warm. A hook that switches other objects
-/// takes a list of its own.
+/// A list of the components that an activation or a destroy goes over, taken from lists kept for
+/// reuse, so that switching objects on and off, or destroying them, allocates nothing once warm.
+/// A hook that switches or destroys other objects takes a list of its own.
 class ActivationList {
 public:
     ActivationList() {
@@ -655,7 +655,8 @@ void GameObject::OnDestroyObject() {
     Ref<GameObject> keep(this);
     // Disabled hooks of the whole subtree first, then destroy hooks, children before parents.
     if (m_ActiveInHierarchy) {
-        std::vector<Ref<Component>> changed;
+        ActivationList list;
+        std::vector<Ref<Component>>& changed = list.Get();
         m_ActiveSelf = false;
         CollectActivation(false, changed);
         m_ActiveSelf = true;
@@ -673,7 +674,9 @@ void GameObject::OnDestroyObject() {
             m_Transform->RemoveChild(*child);
         }
     }
-    std::vector<Ref<Component>> components = m_Components;
+    ActivationList list;
+    std::vector<Ref<Component>>& components = list.Get();
+    components.assign(m_Components.begin(), m_Components.end());
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         Object::DestroyImmediate(it->Get());
     }

@@ -319,9 +319,6 @@ public:
             AddLoose(original);
         }
         FindSubObjects();
-        m_Sorted = m_Pairs;
-        std::sort(m_Sorted.begin(), m_Sorted.end(),
-                  [](const Pair& a, const Pair& b) { return a.source < b.source; });
         for (const auto& [source, copy] : m_Assets) {
             source->RunBeforeSerialize();
         }
@@ -329,7 +326,8 @@ public:
             pair.copy->ShareTypeOf(*pair.source); // Saves the copy a registry lookup.
             CopyFields(*pair.source, *pair.copy, *pair.plan);
         }
-        Object& copy = *CopyOf(&original);
+        Object& copy =
+            m_Pairs.front().source == &original ? *m_Pairs.front().copy : *CopyOf(&original);
         Object& named = sourceRoot ? *m_RootCopy : copy;
         named.name = (sourceRoot ? sourceRoot->name : original.name) + "(Clone)";
         return Ref<Object>(&copy);
@@ -374,6 +372,8 @@ private:
     void CopyHierarchy(GameObject& source, GameObject* parentCopy) {
         RequireDescribedClass(source);
         auto copy = MakeRef<GameObject>();
+        copy->ShareTypeOf(source); // Saves the copy and its transform a registry lookup each.
+        copy->transform()->ShareTypeOf(*source.transform());
         m_Pairs.push_back({&source, copy.Get(), &m_Plans.For(source.GetType())});
         if (parentCopy) {
             copy->transform()->SetParent(parentCopy->transform(), false);
@@ -513,7 +513,15 @@ private:
         return shared;
     }
 
-    Object* CopyOf(Object* source) const {
+    /// The copy of `source`, if it is one of the originals. The table is sorted on the first
+    /// look, once every copy is made: a hierarchy without references needs no look at all.
+    Object* CopyOf(Object* source) {
+        if (!m_SortedReady) {
+            m_Sorted = m_Pairs;
+            std::sort(m_Sorted.begin(), m_Sorted.end(),
+                      [](const Pair& a, const Pair& b) { return a.source < b.source; });
+            m_SortedReady = true;
+        }
         auto found =
             std::lower_bound(m_Sorted.begin(), m_Sorted.end(), source,
                              [](const Pair& pair, const Object* key) { return pair.source < key; });
@@ -525,6 +533,7 @@ private:
     Tables& m_Tables = Borrow(m_Own);
     std::vector<Pair>& m_Pairs = m_Tables.pairs;
     std::vector<Pair>& m_Sorted = m_Tables.sorted;
+    bool m_SortedReady = false;
     std::vector<Ref<Object>> m_Held;                         ///< Copies that no field holds yet.
     std::vector<std::pair<DataAsset*, DataAsset*>> m_Assets; ///< Originals and copies.
     Ref<GameObject> m_RootCopy;

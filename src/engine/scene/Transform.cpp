@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/Format.h"
@@ -165,11 +167,13 @@ void Transform::InsertChild(Ref<Transform> child, size_t index) {
 }
 
 Ref<Transform> Transform::RemoveChild(Transform& child) {
-    auto found = std::find_if(m_Children.begin(), m_Children.end(),
-                              [&](const Ref<Transform>& item) { return item.Get() == &child; });
-    if (found == m_Children.end()) {
+    // From the back: a destroy takes the children last first.
+    auto last = std::find_if(m_Children.rbegin(), m_Children.rend(),
+                             [&](const Ref<Transform>& item) { return item.Get() == &child; });
+    if (last == m_Children.rend()) {
         return nullptr;
     }
+    auto found = std::prev(last.base());
     ++g_HierarchyChanges;
     Ref<Transform> removed = std::move(*found);
     m_Children.erase(found);
