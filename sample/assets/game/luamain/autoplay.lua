@@ -384,7 +384,11 @@ local function soak(rounds)
             reachChapters()
         end
     end
-    local late, lateText = census()
+    -- A soak of EARLY rounds or fewer took its one census at its end already.
+    local late, lateText = early, earlyText
+    if rounds > EARLY then
+        late, lateText = census()
+    end
     print(("[Autoplay] soak round %d: %s"):format(rounds, lateText))
     local function near(a, b)
         return math.abs(a - b) <= 0.05 * a
