@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -1047,22 +1048,34 @@ void WebRequest::Update() {
 
 namespace {
 
-// Transfers that only engine code sees as they receive, none of them held back by a rate.
+// A transfer that only engine code sees as it receives, not held back by a rate.
+bool MayRunBetweenFrames(const WebRequest& request) {
+    const DownloadHandler* handler = request.downloadHandler();
+    return dynamic_cast<const DownloadHandlerScript*>(handler) == nullptr &&
+           (handler == nullptr || handler->rateLimitKB() == 0);
+}
+
 bool MayRunBetweenFrames(const std::vector<Ref<WebRequest>>& active) {
-    for (const Ref<WebRequest>& request : active) {
-        const DownloadHandler* handler = request->downloadHandler();
-        if (dynamic_cast<const DownloadHandlerScript*>(handler) != nullptr ||
-            (handler != nullptr && handler->rateLimitKB() > 0)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(active.begin(), active.end(), [](const Ref<WebRequest>& request) {
+        return MayRunBetweenFrames(*request);
+    });
 }
 
 } // namespace
 
 void WebRequest::PumpBetweenFrames(std::chrono::steady_clock::time_point until) {
     Loop& loop = TheLoop();
+    if (!loop.updating && !loop.pending.empty() && MayRunBetweenFrames(loop.active) &&
+        MayRunBetweenFrames(loop.pending)) {
+        // Sent since the network stage: their connections are made while the frame waits.
+        std::vector<Ref<WebRequest>> starting;
+        starting.swap(loop.pending);
+        for (const Ref<WebRequest>& request : starting) {
+            if (!request->m_Done) {
+                request->Start();
+            }
+        }
+    }
     while (!loop.updating && loop.multi != nullptr && !loop.active.empty() &&
            MayRunBetweenFrames(loop.active)) {
         auto left =
