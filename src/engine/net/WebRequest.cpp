@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -1156,13 +1157,16 @@ void WebRequest::SetExtraCertificateAuthority(const std::filesystem::path& path)
 }
 
 void WebRequest::PrepareTrust() {
-    TheLoop(); // The TLS library is set up before the thread uses it.
-    CURL* easy = curl_easy_init();
-    if (easy == nullptr) {
-        return;
+    // Setting up the TLS library costs milliseconds too: with a libcurl whose set-up is safe on
+    // any thread, the thread does that as well, and the caller only starts it.
+    const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+    bool setUpOnTheThread = version != nullptr && (version->features & CURL_VERSION_THREADSAFE);
+    if (!setUpOnTheThread) {
+        TheLoop();
     }
-    const SystemAuthority& system = SystemAuthorities(easy);
-    curl_easy_cleanup(easy);
+    // The TLS library shuts itself down at exit in the order its first use came: used here
+    // first, it goes after the store below has waited for its thread.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
     const ExtraAuthority& authority = Authority();
     std::vector<X509*> certificates;
     for (X509* certificate : authority.certificates) {
@@ -1175,8 +1179,14 @@ void WebRequest::PrepareTrust() {
         X509_STORE_free(prepared.store.get());
     }
     prepared.generation = authority.generation;
-    prepared.store = std::async(std::launch::async, [&system, certificates] {
-        X509_STORE* store = BuildStore(system, certificates);
+    prepared.store = std::async(std::launch::async, [certificates]() -> X509_STORE* {
+        TheLoop();
+        X509_STORE* store = nullptr;
+        if (CURL* easy = curl_easy_init()) {
+            const SystemAuthority& system = SystemAuthorities(easy);
+            curl_easy_cleanup(easy);
+            store = BuildStore(system, certificates);
+        }
         for (X509* certificate : certificates) {
             X509_free(certificate);
         }
