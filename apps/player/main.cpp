@@ -164,9 +164,31 @@ constexpr const char* kStandardPrint = R"lua(
 
 int Run(const Options& options) {
     bool listing = options.scriptReference || options.scriptReferenceGaps || options.scriptGlobals;
-    if (options.headless && !listing) {
-        // The GL driver loads while the types register and the services start.
-        Display::PrepareHeadless();
+    std::filesystem::path dataDir;
+    if (!listing) {
+        if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            std::cerr
+                << "vantor-player: there is no display; pass --headless to run without a window\n";
+            return 1;
+        }
+        // Every folder of the application lies under the data root unless set on its own.
+        Application::SetDataRoot(options.dataDir);
+        dataDir = Application::dataRoot();
+        if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
+            std::cerr << "vantor-player: the data folder " << dataDir.string() << " " << problem
+                      << "; pass --data-dir with a folder this user may write\n";
+            return 1;
+        }
+        // The trusted authorities are read, and the GL driver loads, on threads of their own
+        // while the types register and the services start, not by the first TLS connection and
+        // the first frame. Trust first: a thread waits to start while another loads libraries.
+        if (!options.caFile.empty()) {
+            WebRequest::SetExtraCertificateAuthority(options.caFile);
+        }
+        WebRequest::PrepareTrust();
+        if (options.headless) {
+            Display::PrepareHeadless();
+        }
     }
     RegisterAllTypes();
     RegisterShellAutoplayTypes();
@@ -187,25 +209,11 @@ int Run(const Options& options) {
         WriteCheckerGlobals(std::cout);
         return 0;
     }
-    if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::cerr
-            << "vantor-player: there is no display; pass --headless to run without a window\n";
-        return 1;
-    }
-
     if (!options.language.empty()) {
         SimpleSDK::SetTesterLanguage(options.language);
         AppConfig::SetTesterLanguage(SimpleSDK::DeviceLanguageOf(options.language));
     }
 
-    // Every folder of the application lies under the data root unless set on its own.
-    Application::SetDataRoot(options.dataDir);
-    std::filesystem::path dataDir = Application::dataRoot();
-    if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
-        std::cerr << "vantor-player: the data folder " << dataDir.string() << " " << problem
-                  << "; pass --data-dir with a folder this user may write\n";
-        return 1;
-    }
     SettingsStore::Instance().Open((dataDir / "settings").string());
     // Downloaded bundles are kept by name and hash, so that they open again without the network.
     Caching::SetCacheRoot((dataDir / "bundles").string());
@@ -219,13 +227,6 @@ int Run(const Options& options) {
     ManualClock manualClock(0.0);
     SteadyClock steadyClock;
     Clock::Set(options.fixedStep > 0.0 ? static_cast<Clock*>(&manualClock) : &steadyClock);
-
-    if (!options.caFile.empty()) {
-        WebRequest::SetExtraCertificateAuthority(options.caFile);
-    }
-    // The trusted authorities are read while the window and the first scene are made, not by
-    // the first TLS connection.
-    WebRequest::PrepareTrust();
 
     DisplaySettings display;
     display.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window;
