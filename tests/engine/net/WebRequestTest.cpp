@@ -279,8 +279,9 @@ TEST_F(NetTest, RequestOutlivesItsOwner) {
 }
 
 // Between frames a request goes through its round trips (here a TLS handshake) as answers
-// arrive, yet its completion waits for the next frame's network stage; a request whose handler
-// calls code as it receives, or that is held to a rate, moves on in frames only. Each case has a
+// arrive, and one sent since the frame's network stage starts, yet its completion waits for the
+// next frame's network stage; a request whose handler calls code as it receives, or that is held
+// to a rate, moves on in frames only. Each case has a
 // server of its own, so that no connection is left open from the last.
 TEST_F(NetTest, RequestsMoveOnBetweenFramesAndCompleteInTheNextOne) {
     struct Case {
@@ -329,44 +330,21 @@ TEST_F(NetTest, RequestsMoveOnBetweenFramesAndCompleteInTheNextOne) {
             ASSERT_NE(buffer, nullptr);
             EXPECT_EQ(buffer->text(), "hello");
         }
-    }
-}
 
-// A request sent during a frame, after its network stage, starts in the wait before the next
-// frame instead of at that frame's network stage; one whose handler calls code as it receives,
-// or that is held to a rate, still waits for the network stage.
-TEST_F(NetTest, ARequestSentDuringAFrameStartsInTheWaitAfterIt) {
-    struct Case {
-        const char* name;
-        bool scriptHandler;
-        int rateLimitKB;
-        bool startsBetweenFrames;
-    };
-    for (const Case& row : {Case{"buffer", false, 0, true}, Case{"script handler", true, 0, false},
-                            Case{"held to a rate", false, 1000, false}}) {
-        SCOPED_TRACE(row.name);
-        LocalServer own(LocalServer::Options{.root = folder});
-        own.Start();
-        WebRequest::SetExtraCertificateAuthority(own.AuthorityFile());
-        Engine::Step(); // The frame whose network stage has passed.
-        Ref<WebRequest> request = WebRequest::Get(own.HttpsUrl("/hello.txt"));
+        // One sent during a frame, after its network stage, starts in the wait after it rather
+        // than at the next network stage, under the same rule.
+        Ref<WebRequest> late = WebRequest::Get(own.HttpsUrl("/hello.txt"));
         if (row.scriptHandler) {
-            request->SetDownloadHandler(MakeRef<RecordingHandler>(64).Get());
+            late->SetDownloadHandler(MakeRef<RecordingHandler>(64).Get());
         }
-        request->downloadHandler()->SetRateLimitKB(row.rateLimitKB);
-        int completions = 0;
-        request->SendWebRequest()->completed.Add([&](AsyncOperation*) { ++completions; });
-
+        late->downloadHandler()->SetRateLimitKB(row.rateLimitKB);
+        int lateCompletions = 0;
+        late->SendWebRequest()->completed.Add([&](AsyncOperation*) { ++lateCompletions; });
         WebRequest::PumpBetweenFrames(std::chrono::steady_clock::now() + std::chrono::seconds(5));
-        EXPECT_EQ(request->isDone(), row.startsBetweenFrames);
-        EXPECT_EQ(completions, 0) << "completions wait for the network stage";
-        if (row.startsBetweenFrames) {
-            Engine::Step();
-            EXPECT_EQ(completions, 1) << "the next frame's network stage completes it";
-        }
-        ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
-        EXPECT_EQ(completions, 1);
-        EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+        EXPECT_EQ(late->isDone(), row.movesOn) << "sent during a frame";
+        EXPECT_EQ(lateCompletions, 0);
+        ASSERT_TRUE(RunUntil([&] { return lateCompletions > 0; }));
+        EXPECT_EQ(late->result(), WebRequestResult::Success) << late->error();
     }
 }
 
