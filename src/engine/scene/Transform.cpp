@@ -162,6 +162,10 @@ void Transform::HierarchyChanged() noexcept {
 void Transform::InsertChild(Ref<Transform> child, size_t index) {
     ++g_HierarchyChanges;
     child->m_Parent = this;
+    if (m_Children.capacity() == 0) {
+        // Room for a few at once: a parent mostly gets its children one after another.
+        m_Children.reserve(4);
+    }
     index = std::min(index, m_Children.size());
     m_Children.insert(m_Children.begin() + static_cast<ptrdiff_t>(index), std::move(child));
 }
