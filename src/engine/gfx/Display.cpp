@@ -1,6 +1,7 @@
 #include "engine/gfx/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/egl.h>
 #include <future>
 #include <optional>
@@ -67,8 +68,20 @@ struct OpenedDisplay {
     std::string failure;
 };
 
+/// Before the first call of each GL function, the GL loader asks whether a GLX context is
+/// current, and to ask it opens the GLX library without loading it: when that library is not in
+/// the process, every asking searches the library path in vain (about 470 times in a start-up's
+/// first 80 frames, half of the frame that first shows the start-up screen). With it loaded
+/// once, the asking finds it at once and learns that no GLX context is current. A system without
+/// it keeps the slow asking.
+void LoadGlxForTheLoadersQuestion() {
+    static void* const glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    (void)glx;
+}
+
 /// Loads the driver; safe on any thread, and EGL's error is read on the thread that failed.
 OpenedDisplay OpenSurfacelessDisplay() {
+    LoadGlxForTheLoadersQuestion();
     OpenedDisplay opened;
     if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
         opened.failure = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
@@ -150,6 +163,7 @@ bool CreateWindow(DisplayState& state) {
         state.failure = Format("the window could not be made: {}", SDL_GetError());
         return false;
     }
+    LoadGlxForTheLoadersQuestion(); // The window's context may be EGL's too.
     state.glContext = SDL_GL_CreateContext(state.window);
     if (!state.glContext) {
         state.failure = Format("no OpenGL ES 3.0 context for the window: {}", SDL_GetError());

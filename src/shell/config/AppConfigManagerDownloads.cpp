@@ -159,11 +159,16 @@ Routine AppConfigManager::DoLoadRemoteClientCfg() {
         EngineWebRequestUtil::BasicSetup(*request);
         request->SetTimeout(kRequestTimeoutSeconds);
         IConfigServices::Current().ReportStartupStep(StartupContants::send_w001);
-        co_await request->SendWebRequest();
+        Ref<WebRequestAsyncOperation> sent = request->SendWebRequest();
+        // The package's signature travels beside it, not a round trip after it.
+        Ref<WebRequestAsyncOperation> signatureSent =
+            ContentSignature::Send(address, kRequestTimeoutSeconds);
+        co_await sent;
 
         // The services may have been replaced during the wait: ask for them anew.
         IConfigServices& services = IConfigServices::Current();
         if (request->result() != WebRequestResult::Success) {
+            ContentSignature::Discard(signatureSent);
             services.ReportException(ExceptionErrorCodes::w001, address, request->error());
             if (OnLastDomain()) {
                 if (IClientConfigListener* listener = Listener()) {
@@ -177,7 +182,7 @@ Routine AppConfigManager::DoLoadRemoteClientCfg() {
         bool hadText = false;
         bool parsed = false;
         std::vector<uint8_t> signature;
-        co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+        co_await ContentSignature::Receive(signatureSent, signature);
         if (std::optional<std::string> refused =
                 ContentSignature::Check("cc.pkg", BodyOf(*request), signature)) {
             // A refused package counts as one that does not read.
@@ -292,15 +297,19 @@ Routine AppConfigManager::DoGetAgeConfig() {
     Ref<WebRequest> request = WebRequest::Get(address);
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(kRequestTimeoutSeconds);
-    co_await request->SendWebRequest();
+    Ref<WebRequestAsyncOperation> sent = request->SendWebRequest();
+    Ref<WebRequestAsyncOperation> signatureSent =
+        ContentSignature::Send(address, kRequestTimeoutSeconds);
+    co_await sent;
 
     if (request->result() != WebRequestResult::Success) {
+        ContentSignature::Discard(signatureSent);
         IConfigServices::Current().ReportException(ExceptionErrorCodes::age, address,
                                                    request->error());
     } else {
         std::span<const uint8_t> body = BodyOf(*request);
         std::vector<uint8_t> signature;
-        co_await ContentSignature::Fetch(address, signature, kRequestTimeoutSeconds);
+        co_await ContentSignature::Receive(signatureSent, signature);
         std::optional<std::string> refused = ContentSignature::Check("age.pkg", body, signature);
         if (refused) {
             Logger::LogError("[AppConfigManager] " + *refused + " (from " + address + ")");

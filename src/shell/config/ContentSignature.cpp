@@ -84,15 +84,33 @@ std::string ContentSignature::SignatureUrl(std::string_view url) {
 
 Routine ContentSignature::Fetch(std::string url, std::vector<uint8_t>& signature,
                                 int timeoutSeconds) {
-    signature.clear();
+    co_await Receive(Send(url, timeoutSeconds), signature);
+}
+
+Ref<WebRequestAsyncOperation> ContentSignature::Send(std::string_view url, int timeoutSeconds) {
     if (!Enabled()) {
-        co_return;
+        return nullptr;
     }
     Ref<WebRequest> request = WebRequest::Get(SignatureUrl(url));
     EngineWebRequestUtil::BasicSetup(*request);
     request->SetTimeout(timeoutSeconds);
-    co_await request->SendWebRequest();
-    TakeSignature(*request, signature);
+    return request->SendWebRequest();
+}
+
+Routine ContentSignature::Receive(Ref<WebRequestAsyncOperation> sent,
+                                  std::vector<uint8_t>& signature) {
+    signature.clear();
+    if (!sent) {
+        co_return;
+    }
+    co_await sent;
+    TakeSignature(*sent->webRequest(), signature);
+}
+
+void ContentSignature::Discard(const Ref<WebRequestAsyncOperation>& sent) {
+    if (sent) {
+        sent->webRequest()->Dispose();
+    }
 }
 
 std::optional<std::string> ContentSignature::Check(std::string_view file,

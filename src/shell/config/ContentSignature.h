@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Routine.h"
 
 namespace Vantor {
@@ -46,6 +47,13 @@ public:
     /// Fetches the signature of the file at `url` into `signature` (left empty when there is
     /// none to be had; the next check then refuses the file). Does nothing when the rule is off.
     static Routine Fetch(std::string url, std::vector<uint8_t>& signature, int timeoutSeconds);
+    /// The same in two halves, so that the signature travels beside the file's own request
+    /// instead of after it: `Send` starts the signature's request (null when the rule is off),
+    /// `Receive` waits for it and takes its body. A request that will not be received is
+    /// disposed by its owner (`Discard`).
+    static Ref<WebRequestAsyncOperation> Send(std::string_view url, int timeoutSeconds);
+    static Routine Receive(Ref<WebRequestAsyncOperation> sent, std::vector<uint8_t>& signature);
+    static void Discard(const Ref<WebRequestAsyncOperation>& sent);
 
     /// Null when the bytes of `file` may be used; otherwise why not, naming `file`.
     static std::optional<std::string> Check(std::string_view file, std::span<const uint8_t> bytes,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <random>
 
 #include "ConfigFixture.h"
@@ -323,6 +325,39 @@ TEST_F(RemoteConfigTest, AConfigurationIsTakenOnlyWithThePublishersSignature) {
         EXPECT_EQ(AppConfigManager::m_clientCfg->res_url, "signed/") << row.what;
         EXPECT_THAT(lines, testing::Contains(HasSubstr(row.refusal))) << row.what;
     }
+}
+
+// The signature is asked for beside the package, not a round trip after it: the package's
+// answer waits here until the signature's request has come in.
+TEST_F(RemoteConfigTest, TheSignatureIsAskedForBesideThePackage) {
+    Digest::SigningKey publisher = Digest::NewSigningKey();
+    ContentSignature::Configure(publisher.publicKeyPem, false);
+    std::string package = Package(R"({"res_url": "signed/", "open_https": "1"})");
+    std::vector<uint8_t> signed_ =
+        Digest::Sign(publisher.privateKeyPem,
+                     std::span(reinterpret_cast<const uint8_t*>(package.data()), package.size()));
+    std::mutex mutex;
+    std::condition_variable asked;
+    bool signatureAsked = false;
+    bool packageWaited = false;
+    server.Handle("/version/vt/client/ch/1/cc.pkg.sig", [&](const ServerRequest&) {
+        std::lock_guard lock(mutex);
+        signatureAsked = true;
+        asked.notify_all();
+        return ServerResponse{200, {}, std::string(signed_.begin(), signed_.end())};
+    });
+    server.Handle("/version/vt/client/ch/1/cc.pkg", [&](const ServerRequest&) {
+        std::unique_lock lock(mutex);
+        packageWaited =
+            asked.wait_for(lock, std::chrono::seconds(5), [&] { return signatureAsked; });
+        return ServerResponse{200, {}, package};
+    });
+    LoadAppConfig({Live()});
+    AppConfigManager::Initialize();
+    Load();
+    EXPECT_TRUE(packageWaited) << "the signature was asked for only after the package came";
+    EXPECT_THAT(listener->calls, ElementsAre("Success"));
+    EXPECT_EQ(AppConfigManager::m_clientCfg->res_url, "signed/");
 }
 
 } // namespace
