@@ -734,7 +734,7 @@ void GameObject::SettleDestroyed(bool unheld) {
 }
 
 void GameObject::ReleaseComponents() {
-    std::vector<Ref<Component>> components = std::move(m_Components);
+    PooledVector<Ref<Component>> components = std::move(m_Components);
     m_Components.clear();
     m_Transform = nullptr;
     components.clear();

@@ -294,10 +294,10 @@ void Transform::SetLocalEulerAngles(const Vector3& angles) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (m_WorldDirty) {
         Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_LocalToWorld = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        m_LocalToWorld.value = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
         m_WorldDirty = false;
     }
-    return m_LocalToWorld;
+    return m_LocalToWorld.value;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
