@@ -32,6 +32,12 @@ find_program(VANTOR_MOLD mold)
 if(VANTOR_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# A library binds its references to its own functions when it is linked, instead of having the
+# loader look each up at start (vtables and the type descriptions' function tables: about 60 %
+# of the player's lookups) and calling them through the procedure table. Nothing replaces a
+# function of ours from outside. An inline or template function then has an address of its own
+# in each library that takes it, so such addresses are not compared across libraries.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 
 # Floats are 32 bits at every step, and signed overflow wraps: results must not depend on the
 # optimiser.

@@ -40,6 +40,7 @@
 #include "engine/script/LuaState.h"
 #include "engine/script/ScriptCoroutine.h"
 #include "engine/script/modules/NativeModules.h"
+#include "engine/text/Font.h"
 #include "render/pipeline/QKCameraAdapters.h"
 #include "render/profiles/RenderingPipelineGlobals.h"
 #include "services/sdk/SimpleSDK.h"
@@ -241,6 +242,9 @@ int Run(const Options& options) {
     Input::SetSource(Display::WindowInput());
     Graphics::Install();
     GUI::Install();
+    // The default font is found and opened in the wait after the first frame, not by the frame
+    // that first shows text.
+    Font::PrepareDefaultBetweenFrames();
     // Frames draw through the application's renderers; the camera render manager composes the
     // interface over the scene once the first scene stands.
     Ref<PipelineAsset> pipeline;

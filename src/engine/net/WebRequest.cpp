@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -1047,22 +1049,34 @@ void WebRequest::Update() {
 
 namespace {
 
-// Transfers that only engine code sees as they receive, none of them held back by a rate.
+// A transfer that only engine code sees as it receives, not held back by a rate.
+bool MayRunBetweenFrames(const WebRequest& request) {
+    const DownloadHandler* handler = request.downloadHandler();
+    return dynamic_cast<const DownloadHandlerScript*>(handler) == nullptr &&
+           (handler == nullptr || handler->rateLimitKB() == 0);
+}
+
 bool MayRunBetweenFrames(const std::vector<Ref<WebRequest>>& active) {
-    for (const Ref<WebRequest>& request : active) {
-        const DownloadHandler* handler = request->downloadHandler();
-        if (dynamic_cast<const DownloadHandlerScript*>(handler) != nullptr ||
-            (handler != nullptr && handler->rateLimitKB() > 0)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(active.begin(), active.end(), [](const Ref<WebRequest>& request) {
+        return MayRunBetweenFrames(*request);
+    });
 }
 
 } // namespace
 
 void WebRequest::PumpBetweenFrames(std::chrono::steady_clock::time_point until) {
     Loop& loop = TheLoop();
+    if (!loop.updating && !loop.pending.empty() && MayRunBetweenFrames(loop.active) &&
+        MayRunBetweenFrames(loop.pending)) {
+        // Sent since the network stage: their connections are made while the frame waits.
+        std::vector<Ref<WebRequest>> starting;
+        starting.swap(loop.pending);
+        for (const Ref<WebRequest>& request : starting) {
+            if (!request->m_Done) {
+                request->Start();
+            }
+        }
+    }
     while (!loop.updating && loop.multi != nullptr && !loop.active.empty() &&
            MayRunBetweenFrames(loop.active)) {
         auto left =
@@ -1143,13 +1157,16 @@ void WebRequest::SetExtraCertificateAuthority(const std::filesystem::path& path)
 }
 
 void WebRequest::PrepareTrust() {
-    TheLoop(); // The TLS library is set up before the thread uses it.
-    CURL* easy = curl_easy_init();
-    if (easy == nullptr) {
-        return;
+    // Setting up the TLS library costs milliseconds too: with a libcurl whose set-up is safe on
+    // any thread, the thread does that as well, and the caller only starts it.
+    const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+    bool setUpOnTheThread = version != nullptr && (version->features & CURL_VERSION_THREADSAFE);
+    if (!setUpOnTheThread) {
+        TheLoop();
     }
-    const SystemAuthority& system = SystemAuthorities(easy);
-    curl_easy_cleanup(easy);
+    // The TLS library shuts itself down at exit in the order its first use came: used here
+    // first, it goes after the store below has waited for its thread.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
     const ExtraAuthority& authority = Authority();
     std::vector<X509*> certificates;
     for (X509* certificate : authority.certificates) {
@@ -1162,8 +1179,14 @@ void WebRequest::PrepareTrust() {
         X509_STORE_free(prepared.store.get());
     }
     prepared.generation = authority.generation;
-    prepared.store = std::async(std::launch::async, [&system, certificates] {
-        X509_STORE* store = BuildStore(system, certificates);
+    prepared.store = std::async(std::launch::async, [certificates]() -> X509_STORE* {
+        TheLoop();
+        X509_STORE* store = nullptr;
+        if (CURL* easy = curl_easy_init()) {
+            const SystemAuthority& system = SystemAuthorities(easy);
+            curl_easy_cleanup(easy);
+            store = BuildStore(system, certificates);
+        }
         for (X509* certificate : certificates) {
             X509_free(certificate);
         }

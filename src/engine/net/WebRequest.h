@@ -159,10 +159,12 @@ public:
     static void Update();
     /// Between frames, until `until`: waits on the sockets of the requests in flight and moves
     /// them on as answers arrive, so that a request's round trips (connection, TLS, answer) are
-    /// not one frame each. Their completions are still raised by the next network stage. It does
+    /// not one frame each. Requests sent during the frame start here rather than at the next
+    /// network stage. Their completions are still raised by the next network stage. It does
     /// nothing while a request in flight would call back game code as it receives (a script
-    /// handler) or is held to a rate; those move on in frames alone. Returns at once when no
-    /// request is in flight; the caller waits out the rest of the time.
+    /// handler) or is held to a rate; those move on in frames alone, and such a request sent
+    /// during the frame starts at the next network stage. Returns at once when no request is in
+    /// flight; the caller waits out the rest of the time.
     static void PumpBetweenFrames(std::chrono::steady_clock::time_point until);
     /// How long one `Update` may keep draining sockets that have data; 0.004 s by default.
     static void SetTimeSlice(double seconds);

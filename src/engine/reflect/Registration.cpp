@@ -3,10 +3,13 @@
 #include <unordered_set>
 
 #include "engine/core/ClassState.h"
+#include "engine/reflect/Registry.h"
 
 namespace Vantor {
 
 namespace {
+
+int s_BatchDepth = 0;
 
 std::unordered_set<void (*)()>& Ran() {
     static std::unordered_set<void (*)()> ran;
@@ -23,6 +26,20 @@ bool FirstRegistration(void (*registerTypes)()) {
         ClassState::AddReset([] { Ran().clear(); });
     }
     return ran.insert(registerTypes).second;
+}
+
+RegistrationBatch::RegistrationBatch() noexcept {
+    ++s_BatchDepth;
+}
+
+RegistrationBatch::~RegistrationBatch() {
+    if (--s_BatchDepth == 0) {
+        Registry::Instance().Finish();
+    }
+}
+
+bool RegistrationBatch::Open() noexcept {
+    return s_BatchDepth > 0;
 }
 
 } // namespace Vantor

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/Format.h"
+#include "engine/reflect/Registration.h"
 
 namespace Vantor {
 
@@ -146,7 +147,7 @@ void Registry::Described(TypeInfo& type) {
 }
 
 void Registry::Finish() {
-    if (m_Finished == m_Types.size()) {
+    if (m_Finished == m_Types.size() || RegistrationBatch::Open()) {
         return;
     }
     // A type's tables depend only on its own description and on its base's and interfaces'

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Engine.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace Vantor {
@@ -474,6 +476,15 @@ Font* Font::GetDefault() {
         return made.Detach();
     }();
     return font;
+}
+
+void Font::PrepareDefaultBetweenFrames() {
+    auto handler = std::make_shared<int>(-1);
+    *handler = Engine::AddIdleHandler([handler] {
+        Engine::RemoveIdleHandler(*handler);
+        GetDefault();
+        return false;
+    });
 }
 
 void Font::SetFontSize(int size) {

@@ -52,6 +52,10 @@ public:
     /// The shared default: the system's Noto Sans with Chinese and Korean fallbacks. Null when the
     /// system has none of them.
     static Font* GetDefault();
+    /// Makes the default font in the first time between frames, before a text asks for it:
+    /// finding and opening its faces is the longest piece of the frame that first shows text.
+    /// Installed by the application's start-up.
+    static void PrepareDefaultBetweenFrames();
 
     /// Raised with the font whose atlas changed its texture coordinates.
     static Event<void(Font*)> textureRebuilt;

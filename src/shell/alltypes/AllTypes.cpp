@@ -69,7 +69,9 @@ void RegisterAllTypes() {
     if (!FirstRegistration(&RegisterAllTypes)) {
         return;
     }
-    // One module a library, in this fixed order: listings by module follow it.
+    // One module a library, in this fixed order: listings by module follow it. The registry
+    // is finished once, after the last.
+    RegistrationBatch batch;
     Registry& registry = Registry::Instance();
     registry.InModule("Core", &RegisterCoreTypes);
     registry.InModule("Scene", &RegisterSceneTypes);

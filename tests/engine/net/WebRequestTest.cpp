@@ -332,6 +332,44 @@ TEST_F(NetTest, RequestsMoveOnBetweenFramesAndCompleteInTheNextOne) {
     }
 }
 
+// A request sent during a frame, after its network stage, starts in the wait before the next
+// frame instead of at that frame's network stage; one whose handler calls code as it receives,
+// or that is held to a rate, still waits for the network stage.
+TEST_F(NetTest, ARequestSentDuringAFrameStartsInTheWaitAfterIt) {
+    struct Case {
+        const char* name;
+        bool scriptHandler;
+        int rateLimitKB;
+        bool startsBetweenFrames;
+    };
+    for (const Case& row : {Case{"buffer", false, 0, true}, Case{"script handler", true, 0, false},
+                            Case{"held to a rate", false, 1000, false}}) {
+        SCOPED_TRACE(row.name);
+        LocalServer own(LocalServer::Options{.root = folder});
+        own.Start();
+        WebRequest::SetExtraCertificateAuthority(own.AuthorityFile());
+        Engine::Step(); // The frame whose network stage has passed.
+        Ref<WebRequest> request = WebRequest::Get(own.HttpsUrl("/hello.txt"));
+        if (row.scriptHandler) {
+            request->SetDownloadHandler(MakeRef<RecordingHandler>(64).Get());
+        }
+        request->downloadHandler()->SetRateLimitKB(row.rateLimitKB);
+        int completions = 0;
+        request->SendWebRequest()->completed.Add([&](AsyncOperation*) { ++completions; });
+
+        WebRequest::PumpBetweenFrames(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        EXPECT_EQ(request->isDone(), row.startsBetweenFrames);
+        EXPECT_EQ(completions, 0) << "completions wait for the network stage";
+        if (row.startsBetweenFrames) {
+            Engine::Step();
+            EXPECT_EQ(completions, 1) << "the next frame's network stage completes it";
+        }
+        ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+    }
+}
+
 TEST_F(NetTest, AbortEndsTheRequestFromAnywhere) {
     struct Case {
         const char* name;
