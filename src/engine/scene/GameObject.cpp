@@ -207,13 +207,22 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
+namespace {
+
+/// Whether an object is to be active in the hierarchy now. A scene that is still loading wakes
+/// its objects once it is all there; an object that is being destroyed never wakes again,
+/// whatever its destroy hooks do.
+bool ActiveNow(const GameObject& object) {
+    const Transform* parent = object.transform()->parent();
+    bool parentActive = parent ? parent->gameObject()->activeInHierarchy()
+                               : object.scene() != nullptr && object.scene()->isLoaded();
+    return object.activeSelf() && parentActive && object.IsAlive() && !object.IsBeingDestroyed();
+}
+
+} // namespace
+
 void GameObject::CollectActivation(bool active, std::vector<Ref<Component>>& changed) {
-    // A scene that is still loading wakes its objects once it is all there; an object that is
-    // being destroyed never wakes again, whatever its destroy hooks do.
-    bool parentActive = m_Transform->parent()
-                            ? m_Transform->parent()->gameObject()->m_ActiveInHierarchy
-                            : m_Scene != nullptr && m_Scene->isLoaded();
-    bool now = m_ActiveSelf && parentActive && IsAlive() && !IsBeingDestroyed();
+    bool now = ActiveNow(*this);
     if (now == m_ActiveInHierarchy) {
         return;
     }
@@ -227,6 +236,9 @@ void GameObject::CollectActivation(bool active, std::vector<Ref<Component>>& cha
 }
 
 void GameObject::RefreshActive() {
+    if (ActiveNow(*this) == m_ActiveInHierarchy) {
+        return; // Nothing in the subtree changes: say, an object moved within an inactive one.
+    }
     Ref<GameObject> keep(this);
     ActivationList list;
     std::vector<Ref<Component>>& changed = list.Get();
@@ -674,11 +686,17 @@ void GameObject::OnDestroyObject() {
             m_Transform->RemoveChild(*child);
         }
     }
-    ActivationList list;
-    std::vector<Ref<Component>>& components = list.Get();
-    components.assign(m_Components.begin(), m_Components.end());
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        Object::DestroyImmediate(it->Get());
+    if (m_Components.size() == 1) {
+        // Most objects have only their transform: no list to take.
+        Ref<Component> only = m_Components.front();
+        Object::DestroyImmediate(only.Get());
+    } else {
+        ActivationList list;
+        std::vector<Ref<Component>>& components = list.Get();
+        components.assign(m_Components.begin(), m_Components.end());
+        for (auto it = components.rbegin(); it != components.rend(); ++it) {
+            Object::DestroyImmediate(it->Get());
+        }
     }
     if (Transform* parent = m_Transform->parent()) {
         parent->RemoveChild(*m_Transform);
@@ -716,7 +734,7 @@ void GameObject::SettleDestroyed(bool unheld) {
 }
 
 void GameObject::ReleaseComponents() {
-    std::vector<Ref<Component>> components = std::move(m_Components);
+    PooledVector<Ref<Component>> components = std::move(m_Components);
     m_Components.clear();
     m_Transform = nullptr;
     components.clear();

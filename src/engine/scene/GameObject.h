@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Component.h"
 
@@ -122,7 +123,7 @@ private:
     /// Drops the components of a destroyed object, which breaks its cycle with them.
     void ReleaseComponents();
 
-    std::vector<Ref<Component>> m_Components;
+    PooledVector<Ref<Component>> m_Components;
     Transform* m_Transform = nullptr;
     Scene* m_Scene = nullptr;
     std::string m_Tag = "Untagged";

@@ -31,13 +31,92 @@ struct Holds {
     }
 };
 
+/// Copies one of the engine's own stored fields from an original into its fresh copy in plain
+/// C++: what the reflective copy does (read both, compare, set what differs through the setter),
+/// without going through value slots.
+using NativeCopy = void (*)(Object& source, Object& copy);
+
 /// One stored field, with what copying it needs at hand.
 struct FieldPlan {
     const MemberInfo* member;
     const ValueType* type;
     MemberInfo::Address address; ///< Null for a property.
     Holds holds;
+    NativeCopy native = nullptr; ///< Set for the engine's own fields.
 };
+
+template <class T, class Value, class Setter>
+void CopyIfDifferent(Object& source, Object& copy, const Value& (T::*getter)() const noexcept,
+                     Setter setter) {
+    const Value& value = (static_cast<T&>(source).*getter)();
+    T& to = static_cast<T&>(copy);
+    if (!((to.*getter)() == value)) {
+        (to.*setter)(value);
+    }
+}
+
+/// The engine's own stored fields that a copy takes in plain C++, by the class that declares
+/// them. The setters of these fields act only on the object itself and on its transform's
+/// subtree (a pose change), which is all a fresh copy's own: nothing else has seen it yet.
+/// Fields of any other class, a subclass's own included, keep the reflective copy.
+bool g_CopyEngineFieldsDirectly = true;
+
+NativeCopy NativeCopyOf(const MemberInfo& member) {
+    if (!g_CopyEngineFieldsDirectly) {
+        return nullptr;
+    }
+    const std::string& name = member.name;
+    if (member.owner == &TypeOf<Object>()) {
+        if (name == "name") {
+            return [](Object& source, Object& copy) { copy.name = source.name; };
+        }
+    } else if (member.owner == &TypeOf<GameObject>()) {
+        if (name == "layer") {
+            return [](Object& source, Object& copy) {
+                auto& from = static_cast<GameObject&>(source);
+                auto& to = static_cast<GameObject&>(copy);
+                if (to.layer() != from.layer()) {
+                    to.SetLayer(from.layer());
+                }
+            };
+        }
+        if (name == "tag") {
+            return [](Object& source, Object& copy) {
+                CopyIfDifferent<GameObject>(source, copy, &GameObject::tag, &GameObject::SetTag);
+            };
+        }
+    } else if (member.owner == &TypeOf<Transform>()) {
+        if (name == "localPosition") {
+            return [](Object& source, Object& copy) {
+                CopyIfDifferent<Transform>(source, copy, &Transform::localPosition,
+                                           &Transform::SetLocalPosition);
+            };
+        }
+        if (name == "localRotation") {
+            return [](Object& source, Object& copy) {
+                CopyIfDifferent<Transform>(source, copy, &Transform::localRotation,
+                                           &Transform::SetLocalRotation);
+            };
+        }
+        if (name == "localScale") {
+            return [](Object& source, Object& copy) {
+                CopyIfDifferent<Transform>(source, copy, &Transform::localScale,
+                                           &Transform::SetLocalScale);
+            };
+        }
+    } else if (member.owner == &TypeOf<Behaviour>()) {
+        if (name == "enabled") {
+            return [](Object& source, Object& copy) {
+                auto& from = static_cast<Behaviour&>(source);
+                auto& to = static_cast<Behaviour&>(copy);
+                if (to.enabled() != from.enabled()) {
+                    to.SetEnabled(from.enabled());
+                }
+            };
+        }
+    }
+    return nullptr;
+}
 
 /// One step of copying an object: a field on its own, or a run of plain fields that lie side
 /// by side and hold no reference, moved as bytes in one go.
@@ -74,7 +153,7 @@ void LayOut(CopyPlan& plan, Object& source, Object& copy) {
     plan.steps.clear();
     for (const FieldPlan& field : plan.fields) {
         std::optional<uint32_t> offset;
-        if (field.address && field.type->trivial && !field.holds.references) {
+        if (field.address && !field.native && field.type->trivial && !field.holds.references) {
             offset = OffsetOf(field, source, copy);
         }
         if (!offset) {
@@ -103,7 +182,8 @@ public:
     /// between copies, never while one is under way.
     void Refresh() {
         size_t types = Registry::Instance().Types().size();
-        if (m_Types != types) {
+        if (m_Types != types || m_Direct != g_CopyEngineFieldsDirectly) {
+            m_Direct = g_CopyEngineFieldsDirectly;
             m_Values.clear();
             m_Plans.clear();
             m_Recent = {};
@@ -144,7 +224,8 @@ private:
         for (const MemberInfo* field : type.StoredFields()) {
             if (field->IsReadable() && field->IsWritable()) {
                 Holds holds = Of(*field->valueType);
-                plan.fields.push_back({field, field->valueType, field->address, holds});
+                plan.fields.push_back(
+                    {field, field->valueType, field->address, holds, NativeCopyOf(*field)});
                 plan.subObjects = plan.subObjects || holds.subObjects;
             }
         }
@@ -187,6 +268,7 @@ private:
     }
 
     size_t m_Types = 0;
+    bool m_Direct = true;
     std::array<std::pair<const TypeInfo*, CopyPlan*>, 8> m_Recent{};
     size_t m_NextRecent = 0;
     std::unordered_map<const ValueType*, Holds> m_Values;
@@ -466,6 +548,10 @@ private:
                 continue;
             }
             const FieldPlan& field = *step.field;
+            if (field.native) {
+                field.native(source, copy);
+                continue;
+            }
             const ValueType& type = *field.type;
             if (field.address) {
                 void* to = field.address(*field.member, SelfOf(copy));
@@ -607,6 +693,10 @@ Ref<Object> InstantiateWith(Object* original, const Placement& placement) {
 }
 
 } // namespace
+
+void CopyEngineFieldsDirectly(bool direct) {
+    g_CopyEngineFieldsDirectly = direct;
+}
 
 Ref<Object> Instantiate(Object* original) {
     return InstantiateWith(original, {});

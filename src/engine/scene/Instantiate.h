@@ -41,6 +41,12 @@ Ref<Object> Instantiate(Object* original, const Vector3& position, const Quatern
 Ref<Object> Instantiate(Object* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent);
 
+/// Whether copies take the engine's own stored fields (every object's name, a scene object's layer
+/// and tag, a transform's local pose, a behaviour's switch) straight from the original, as they
+/// do by default, or through their descriptions like every other field. Both leave the same copy;
+/// the choice is there so that this can be shown. Never while a copy is being made.
+void CopyEngineFieldsDirectly(bool direct);
+
 /// The typed forms: the copy has the original's class.
 template <class T, class... Args>
 requires(std::is_base_of_v<Object, T> &&

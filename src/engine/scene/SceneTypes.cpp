@@ -1,5 +1,6 @@
 #include "engine/scene/SceneTypes.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/reflect/Registration.h"
 #include "engine/reflect/Registry.h"
@@ -85,6 +86,7 @@ void RegisterSceneTypes() {
         return;
     }
     RegisterCoreTypes(); // Stored fields of the scene's types are vectors and rotations.
+    ClassState::AddReset([] { CopyEngineFieldsDirectly(true); });
     auto& registry = Registry::Instance();
     registry.Register<Object>();
     registry.Register<HideFlags>();

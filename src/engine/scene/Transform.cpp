@@ -162,6 +162,10 @@ void Transform::HierarchyChanged() noexcept {
 void Transform::InsertChild(Ref<Transform> child, size_t index) {
     ++g_HierarchyChanges;
     child->m_Parent = this;
+    if (m_Children.capacity() == 0) {
+        // Room for a few at once: a parent mostly gets its children one after another.
+        m_Children.reserve(4);
+    }
     index = std::min(index, m_Children.size());
     m_Children.insert(m_Children.begin() + static_cast<ptrdiff_t>(index), std::move(child));
 }
@@ -290,10 +294,10 @@ void Transform::SetLocalEulerAngles(const Vector3& angles) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (m_WorldDirty) {
         Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_LocalToWorld = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        m_LocalToWorld.value = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
         m_WorldDirty = false;
     }
-    return m_LocalToWorld;
+    return m_LocalToWorld.value;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
@@ -120,7 +121,7 @@ private:
     // What a move reads and writes comes first, together: a script that moves thousands of
     // transforms a frame touches each of them once, and the move should cost as few cache lines.
     Transform* m_Parent = nullptr;
-    std::vector<Ref<Transform>> m_Children;
+    PooledVector<Ref<Transform>> m_Children;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation = Quaternion::identity;
     mutable bool m_WorldDirty = true;
@@ -128,7 +129,13 @@ private:
     uint32_t m_PoseVersion = 0;
     Vector3 m_LocalScale{1, 1, 1};
     std::optional<Vector3> m_EulerHint;
-    mutable Matrix4x4 m_LocalToWorld;
+    /// Left unset when made: the world matrix is computed before its first read
+    /// (`m_WorldDirty`), so a transform that is never asked for it never touches it.
+    union WorldMatrix {
+        WorldMatrix() noexcept {}
+        Matrix4x4 value;
+    };
+    mutable WorldMatrix m_LocalToWorld;
 };
 
 } // namespace Vantor

@@ -239,6 +239,38 @@ TEST_F(RectTransforms, LoadFromStoredContentAndCopy) {
     EXPECT_EQ(label->anchoredPosition(), Vector2(4, 5));
 }
 
+TEST_F(RectTransforms, ACopyTakesTheEngineFieldsDirectlyAndLaysOutAsThroughTheirDescriptions) {
+    Ref<GameObject> panel = Element("Panel");
+    RectTransform* rect = RectOf(panel.Get());
+    rect->SetSizeDelta({120, 80});
+    rect->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    rect->SetLocalScale({2, 2, 1});
+    Ref<GameObject> label = Element("Label", panel->transform());
+    RectOf(label.Get())->SetAnchorMin({0, 1});
+    RectOf(label.Get())->SetAnchorMax({1, 1});
+    RectOf(label.Get())->SetAnchoredPosition({3, -7});
+    label->transform()->SetLocalPosition(label->transform()->localPosition() + Vector3(0, 0, 5));
+
+    auto copy = [&](bool direct) {
+        CopyEngineFieldsDirectly(direct);
+        Ref<GameObject> made = Instantiate(panel);
+        std::string state = ObjectJson::Write(*made, false);
+        for (Transform* at : {made->transform(), made->transform()->GetChild(0)}) {
+            auto* copied = static_cast<RectTransform*>(at);
+            Vector3 world = copied->position();
+            Rect area = copied->rect();
+            state += Format("\n{} v{} world {} {} {} rect {} {} {} {}", at->gameObject()->name,
+                            at->poseVersion(), world.x, world.y, world.z, area.x, area.y,
+                            area.width, area.height);
+        }
+        return state;
+    };
+    std::string described = copy(false);
+    std::string direct = copy(true);
+    EXPECT_EQ(direct, described);
+    EXPECT_THAT(direct, testing::HasSubstr("\"anchoredPosition\":{\"x\":3.0,\"y\":-7.0}"));
+}
+
 TEST_F(RectTransforms, ScreenPointsMeetRectanglesOverTheScreenAndUnderACamera) {
     Ref<GameObject> object = Element("Box");
     RectTransform* rect = RectOf(object.Get());

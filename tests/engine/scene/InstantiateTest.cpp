@@ -163,6 +163,77 @@ TEST_F(StoredContentTest, CopiesWakeInsideTheCallWhereTheyArePlaced) {
     ExpectNear(nested->transform()->forward(), turn * Vector3(0, 0, 1));
 }
 
+/// What a copy is left with: its stored fields as a file would keep them, and the state beside
+/// them that the setters move (a pose's version and change mark, a rotation's Euler hint, the
+/// world pose, activity and hooks), object by object.
+std::string StateOf(GameObject& root) {
+    std::string state = ObjectJson::Write(root, false);
+    std::vector<Component*> transforms;
+    root.GetComponentsInChildren(TypeOf<Transform>(), true, transforms);
+    for (Component* component : transforms) {
+        auto& transform = static_cast<Transform&>(*component);
+        GameObject& object = *transform.gameObject();
+        Vector3 euler = transform.localEulerAngles();
+        Vector3 world = transform.position();
+        state +=
+            Format("\n{} v{} changed {} euler {} {} {} world {} {} {} active {} {}", object.name,
+                   transform.poseVersion(), transform.hasChanged(), euler.x, euler.y, euler.z,
+                   world.x, world.y, world.z, object.activeSelf(), object.activeInHierarchy());
+        for (const Ref<Component>& part : object.Components()) {
+            auto* behaviour = dynamic_cast<Behaviour*>(part.Get());
+            state += Format(" | {} {} awoken {}", part->GetType().ScriptName(),
+                            behaviour ? behaviour->enabled() : true, part->HasAwoken());
+        }
+    }
+    return state;
+}
+
+TEST_F(StoredContentTest, EngineFieldsCopiedDirectlyLeaveWhatTheirDescriptionsLeft) {
+    TagManager::Add("Rig");
+    auto rig = MakeRef<GameObject>();
+    rig->name = "Rig";
+    rig->SetTag("Rig");
+    rig->SetLayer(5);
+    rig->transform()->SetLocalPosition(Vector3(1, 2, 3));
+    rig->transform()->SetLocalEulerAngles(Vector3(10, 200, 30)); // A hint the copy does not keep.
+    rig->transform()->SetLocalScale(Vector3(2, 2, 0.5f));
+    rig->AddComponent<HookRecorder>()->SetEnabled(false);
+    auto arm = MakeRef<GameObject>(); // Left at every default.
+    arm->transform()->SetParent(rig->transform(), false);
+    auto hand = MakeRef<GameObject>();
+    hand->name = "Hand";
+    hand->SetLayer(31);
+    hand->transform()->SetParent(arm->transform(), false);
+    hand->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    hand->AddComponent<HookRecorder>()->tag = "hand";
+    hand->SetActive(false);
+
+    struct Copy {
+        std::string state;
+        uint64_t poseChanges;
+        uint64_t hierarchyChanges;
+    };
+    auto copy = [&](bool direct) {
+        CopyEngineFieldsDirectly(direct);
+        uint64_t poses = Transform::PoseChanges();
+        uint64_t hierarchy = Transform::HierarchyChanges();
+        Ref<GameObject> made = Instantiate(rig);
+        Copy result{StateOf(*made), Transform::PoseChanges() - poses,
+                    Transform::HierarchyChanges() - hierarchy};
+        Object::DestroyImmediate(made.Get());
+        return result;
+    };
+    Copy described = copy(false);
+    Copy direct = copy(true);
+    EXPECT_EQ(direct.state, described.state);
+    EXPECT_EQ(direct.poseChanges, described.poseChanges);
+    EXPECT_EQ(direct.hierarchyChanges, described.hierarchyChanges);
+    // The fields did arrive: the comparison is not between two empty copies.
+    EXPECT_THAT(direct.state, testing::HasSubstr("\"tag\":\"Rig\""));
+    EXPECT_THAT(direct.state, testing::HasSubstr("Hand v"));
+    EXPECT_THAT(direct.state, testing::HasSubstr("HookRecorder false awoken true"));
+}
+
 TEST_F(StoredContentTest, ComponentsAndDataAssetsCopyAndWrongCallsFail) {
     Ref<GameObject> owner = GameObject::Create("Owner");
     auto* recorder = owner->AddComponent<HookRecorder>();
