@@ -192,8 +192,10 @@ TEST_F(ExtendsUpdaterTest, AListenerThatDestroysTheUpdaterStopsIt) {
         fs::remove_all(UpdateManager::PackagesPath);
         faults->Clear();
         if (std::string(event) == "error") {
-            faults->Script("/a/res/1.3.0/kr/a", {ServerFault::ErrorPage(503)});
-            faults->Script("/b/res/1.3.0/kr/a", {ServerFault::ErrorPage(503)});
+            // Every time: a request of the case before, which a busy server may take in only
+            // now, must not use up the fault.
+            faults->Always("/a/res/1.3.0/kr/a", ServerFault::ErrorPage(503));
+            faults->Always("/b/res/1.3.0/kr/a", ServerFault::ErrorPage(503));
         }
         ExtendsUpdater* updater = Make(2);
         Handle<ExtendsUpdater> alive(updater);

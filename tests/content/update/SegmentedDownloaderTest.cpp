@@ -1,5 +1,6 @@
 #include "content/update/SegmentedDownloader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -42,6 +43,8 @@ class SegmentedDownloaderTest : public UpdateTest {
 protected:
     void SetUp() override {
         UpdateTest::SetUp();
+        // These count the requests a download makes: none may be dropped as slow.
+        keepToRealTimeWhileRequestsOut = true;
         output = (root / "packages" / "big.pkg").string();
         object = GameObject::Create("downloader");
         downloader = object->AddComponent<SegmentedDownloader>();
@@ -154,10 +157,17 @@ TEST_F(SegmentedDownloaderTest, AServerThatIgnoresRangesIsAnErrorEveryTime) {
     PublishOnMirrors(12 * kMiB);
     server->AddFault("", ServerFault::IgnoreRange());
     ASSERT_TRUE(Start());
-    StepUntil([&] { return listener.errors.size() >= 4; });
+    // Both segments' answers are refused, each for its own range.
+    auto refused = [&](const char* range) {
+        return std::any_of(
+            listener.texts.begin(), listener.texts.end(),
+            [&](const std::string& text) { return text.find(range) != std::string::npos; });
+    };
+    const char* ranges[] = {"ExpectedRange:bytes 0-8388607/12582912",
+                            "ExpectedRange:bytes 8388608-12582911/12582912"};
+    ASSERT_TRUE(StepUntil([&] { return refused(ranges[0]) && refused(ranges[1]); }));
     EXPECT_FALSE(downloader->isDone());
     EXPECT_THAT(listener.errors, Contains(Error::ContentRangeError));
-    EXPECT_THAT(listener.texts, Contains(HasSubstr("ExpectedRange:bytes 0-8388607/12582912")));
     EXPECT_FALSE(fs::exists(output));
 }
 
@@ -222,9 +232,7 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnBytesThatKeepFailing) {
         size_t before = faults->Count("/m0/big.pkg");
         ASSERT_TRUE(Start());
         double startedAt = clock.Now();
-        // The segments are combined beside the frames, in real time, while these frames take
-        // microseconds each: five whole tries take more of them than the usual budget.
-        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }, 2'000'000));
+        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }));
         EXPECT_FALSE(downloader->isDone());
         EXPECT_EQ(listener.errors.back(), row.last);
         // One request for the first segment, five for the second.
@@ -261,9 +269,7 @@ TEST_F(SegmentedDownloaderTest, GivesUpOnAWholeFileThatKeepsFailingItsSignedDige
         size_t before = faults->Count("/m0/big.pkg");
         ASSERT_TRUE(Start());
         double startedAt = clock.Now();
-        // The segments are combined beside the frames, in real time, while these frames take
-        // microseconds each: five whole tries take more of them than the usual budget.
-        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }, 2'000'000));
+        ASSERT_TRUE(StepUntil([&] { return downloader->failed(); }));
         EXPECT_FALSE(downloader->isDone());
         EXPECT_GE(clock.Now() - startedAt, 15.0);
         EXPECT_EQ(faults->Count("/m0/big.pkg") - before, 5 * row.requestsPerTry);

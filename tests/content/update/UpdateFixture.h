@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +165,8 @@ inline uint32_t Crc(std::string_view bytes) {
 
 class UpdateTest : public testing::Test {
 protected:
+    static constexpr int kForAMinute = -1;
+
     void SetUp() override {
         RegisterUpdateTypes();
         Registry::Instance().Register<RecordingUpdateListener>();
@@ -202,19 +206,30 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    /// One frame, a millisecond later: short enough that the loopback server, which answers in
-    /// real time, never looks slow to the downloads' speed checks, even on a busy machine.
+    /// One frame, a millisecond later, so that the waits between tries pass quickly; see
+    /// `keepToRealTimeWhileRequestsOut`.
     void Step() {
-        clock.Advance(0.001);
+        auto now = std::chrono::steady_clock::now();
+        double real = std::chrono::duration<double>(now - m_LastStep).count();
+        m_LastStep = now;
+        bool out = keepToRealTimeWhileRequestsOut && WebRequest::ActiveCount() > 0;
+        clock.Advance(out ? std::min(real, 0.001) : 0.001);
         Engine::Step();
     }
 
-    /// Steps frames until `done` holds, at most `limit` of them.
+    /// Steps frames until `done` holds: at most `limit` of them, or, by default, for as long as
+    /// a minute of real time allows. The loopback server and the copies made beside the frames
+    /// work in real time, which a busy machine stretches far beyond any count of frames that
+    /// take microseconds each.
     template <class F>
-    bool StepUntil(F done, int limit = 200000) {
-        for (int i = 0; i < limit; ++i) {
+    bool StepUntil(F done, int limit = kForAMinute) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; limit == kForAMinute || i < limit; ++i) {
             if (done()) {
                 return true;
+            }
+            if (limit == kForAMinute && i % 1024 == 0 && std::chrono::steady_clock::now() > until) {
+                break;
             }
             Step();
         }
@@ -232,6 +247,12 @@ protected:
 
     fs::path root;
     ManualClock clock{10.0};
+    /// While a request is out, the clock moves no faster than real time. The loopback server
+    /// answers in real time: a busy machine can hold it back for longer than a few thousand
+    /// frames of microseconds take, which a download's speed check would count as seconds without
+    /// a byte, dropping the request and asking again. Rate limits count on the clock, so a test
+    /// of a throttled download that wants to finish quickly leaves this off.
+    bool keepToRealTimeWhileRequestsOut = false;
     /// The content server; `server` is the loopback server underneath, for plain use.
     std::unique_ptr<FaultServer> faults;
     LocalServer* server = nullptr;
@@ -239,6 +260,7 @@ protected:
 
 private:
     int m_Listener = 0;
+    std::chrono::steady_clock::time_point m_LastStep = std::chrono::steady_clock::now();
 };
 
 } // namespace Vantor::UpdateTests

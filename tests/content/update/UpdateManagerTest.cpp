@@ -562,14 +562,12 @@ TEST_F(UpdateManagerTest, APackageThatMatchesItsSegmentsButNotItsSignedDigestNev
     EXPECT_FALSE(File::Exists(UpdateManager::PackagesPath + "big.pkg"));
     EXPECT_TRUE(Logged("big.pkg: refused, its SHA-256"));
     // Refetched a few times, the package is given up on and the run ends with why.
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (WebRequest::ActiveCount() == 0) {
-                clock.Advance(0.02);
-            }
-            return listener->calls.back().rfind("CheckPatchesError:", 0) == 0;
-        },
-        400000));
+    ASSERT_TRUE(StepUntil([&] {
+        if (WebRequest::ActiveCount() == 0) {
+            clock.Advance(0.02);
+        }
+        return listener->calls.back().rfind("CheckPatchesError:", 0) == 0;
+    }));
     EXPECT_EQ(listener->calls.back(), "CheckPatchesError:PackageError:big.pkg: refused, its "
                                       "SHA-256 is not the one that the signed list gives");
     // Five tries of two segments; on a loaded machine a segment may be asked again within a try.
