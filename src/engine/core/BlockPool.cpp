@@ -53,7 +53,9 @@ struct SizeClass {
     std::byte* end = nullptr;
 };
 
-thread_local std::array<SizeClass, Classes> t_Classes{};
+// The library is linked into the program, never opened later, so its lists can sit in the
+// thread's static block and be reached without asking the dynamic linker for them on every call.
+thread_local std::array<SizeClass, Classes> t_Classes __attribute__((tls_model("initial-exec"))){};
 
 void* Cut(SizeClass& sizeClass, size_t blockSize) {
     if (sizeClass.next == sizeClass.end) {
