@@ -21,13 +21,14 @@ trap 'rm -rf "$work"' EXIT
 # The peer may write caches into its project folder: it runs from a copy.
 cp -r "$here/bench/peer/godot" "$work/godot"
 
-# One run of a job: its figures, as the job prints them after its name. Our jobs time their frames
-# in the process's processor time (the script API has no wall clock), which would count every
-# thread of the software rasteriser's pool, one a CPU, waking and waiting on each frame's clear
-# of the headless screen; with one rasteriser thread the same draw is counted once, as the time
-# between frames counts the peer's. The peer draws nothing.
+# One run of a job: its figures, as the job prints them after its name. Our jobs time their work in
+# the process's processor time (the script API has no wall clock), which counts every thread: the
+# software rasteriser's pool would add its threads' waking and waiting on each frame's clear of the
+# headless screen, and a threaded rasteriser finishes a frame's draw beside the next frame's work,
+# inside a job's timed loop. With no rasteriser threads the draw runs on the main thread at the
+# frame's end, counted once, as the time between frames counts the peer's. The peer draws nothing.
 ours() {
-    LP_NUM_THREADS=1 "$bin/vantor-player" --headless --fixed-step 0.016 --data-dir "$work/data" \
+    LP_NUM_THREADS=0 "$bin/vantor-player" --headless --fixed-step 0.016 --data-dir "$work/data" \
         --script "$here/bench/peer/vantor/$1.lua" 2>&1 | awk -v job="$1" '$1 == job { $1 = ""; print }'
 }
 theirs() {

@@ -1,7 +1,7 @@
 -- 10,000 objects whose script behaviour's Update moves them one step a frame, as the benchmark
 -- of the Lua host's frame does; prints the cost of a frame in milliseconds (the best and the
--- median of the measured frames, in processor time: bench/peer.sh gives the software rasteriser one
--- thread, so that the time counts the frame's draw once and not its thread pool's waits).
+-- median of the measured frames, in processor time: bench/peer.sh gives the software rasteriser no
+-- threads, so that the time counts the frame's draw once and not its thread pool's waits).
 local COUNT, WARM_UP, MEASURED = 10000, 60, 300
 
 local mover = TextAsset([[
