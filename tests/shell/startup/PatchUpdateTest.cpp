@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +171,28 @@ protected:
         AppConfigManager::InitHomePath();
     }
 
+    /// Steps frames until `done` holds, for at most a minute of real time: the loopback server
+    /// and the copies made beside the frames work in real time, which a busy machine stretches
+    /// far beyond any count of frames that take microseconds each. While a request is out the
+    /// clock moves no faster than real time, so that a download's speed check never takes a
+    /// server held back by the machine's load for a stalled one and asks again.
+    template <class F>
+    bool StepUntil(F done) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        auto last = std::chrono::steady_clock::now();
+        while (!done()) {
+            auto now = std::chrono::steady_clock::now();
+            if (now > until) {
+                return false;
+            }
+            double real = std::chrono::duration<double>(now - last).count();
+            last = now;
+            clock.Advance(WebRequest::ActiveCount() > 0 ? std::min(real, 0.001) : 0.001);
+            Engine::Step();
+        }
+        return true;
+    }
+
     /// The game's update script: the configuration's folders, the content server, this start-up
     /// as the listener; then a run, stepped until it has succeeded.
     void RunUpdateFromLua(std::string_view cdnVersion) {
@@ -195,13 +218,10 @@ protected:
         )",
                          cdnVersion, server->HttpUrl("/"), server->HttpUrl("/")),
                   "update");
-        bool ended = false;
-        for (int i = 0; i < 100000 && !ended; ++i) {
-            clock.Advance(0.001);
-            Engine::Step();
-            ended = std::count(services->steps.begin(), services->steps.end(),
-                               StartupContants::update_success) > before;
-        }
+        bool ended = StepUntil([&] {
+            return std::count(services->steps.begin(), services->steps.end(),
+                              StartupContants::update_success) > before;
+        });
         ASSERT_TRUE(ended) << "the update did not succeed: " << testing::PrintToString(errors);
     }
 
@@ -213,18 +233,17 @@ protected:
             server->HttpUrl("/streaming/StreamingAssets/main/" + manifest), manifest,
             [&loaded] { loaded = true; });
         Ref<LoadAssetOperation> op;
-        for (int i = 0; i < 100000; ++i) {
+        bool ready = StepUntil([&] {
             if (loaded && !op) {
                 op = ResourceManager::LoadAssetAsync(kLuaMain, "init", nullptr);
             }
-            if (op && op->IsAllDone()) {
-                auto* text = dynamic_cast<TextAsset*>(op->GetAsset());
-                return text ? std::string(text->text()) : "(none)";
-            }
-            clock.Advance(0.001);
-            Engine::Step();
+            return op && op->IsAllDone();
+        });
+        if (!ready) {
+            return "(not loaded)";
         }
-        return "(not loaded)";
+        auto* text = dynamic_cast<TextAsset*>(op->GetAsset());
+        return text ? std::string(text->text()) : "(none)";
     }
 
     /// GET requests for files whose names end with `ending`; with `ranged`, only those that
@@ -358,15 +377,14 @@ TEST_F(PatchUpdateTest, TheStartSceneLoadIsGivenBackOnceTheSceneHasLoaded) {
         return std::find(log.begin(), log.end(),
                          "[DefaultStartup] LoadLevelAsync startScene done") != log.end();
     };
-    for (int i = 0; i < 100000 && !done(); ++i) {
+    bool reached = StepUntil([&] {
         if (!load && startup->loadLevelOperation) {
             load = startup->loadLevelOperation;
             activeWhileLoading = ResourceManager::ActiveLoadOperationsCount();
         }
-        clock.Advance(0.001);
-        Engine::Step();
-    }
-    ASSERT_TRUE(done()) << testing::PrintToString(errors);
+        return done();
+    });
+    ASSERT_TRUE(reached) << testing::PrintToString(errors);
     ASSERT_TRUE(load);
     EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects().at(0)->name, "Start");
     EXPECT_FALSE(startup->loadLevelOperation);
