@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +34,7 @@
 #include "shell/config/AppConfigManager.h"
 #include "shell/config/ContentSignature.h"
 #include "support/net/FaultServer.h"
+#include "support/net/LoopbackClock.h"
 
 namespace Vantor::UpdateTests {
 
@@ -209,11 +209,7 @@ protected:
     /// One frame, a millisecond later, so that the waits between tries pass quickly; see
     /// `keepToRealTimeWhileRequestsOut`.
     void Step() {
-        auto now = std::chrono::steady_clock::now();
-        double real = std::chrono::duration<double>(now - m_LastStep).count();
-        m_LastStep = now;
-        bool out = keepToRealTimeWhileRequestsOut && WebRequest::ActiveCount() > 0;
-        clock.Advance(out ? std::min(real, 0.001) : 0.001);
+        m_Frames.NextFrame(0.001, keepToRealTimeWhileRequestsOut);
         Engine::Step();
     }
 
@@ -247,11 +243,9 @@ protected:
 
     fs::path root;
     ManualClock clock{10.0};
-    /// While a request is out, the clock moves no faster than real time. The loopback server
-    /// answers in real time: a busy machine can hold it back for longer than a few thousand
-    /// frames of microseconds take, which a download's speed check would count as seconds without
-    /// a byte, dropping the request and asking again. Rate limits count on the clock, so a test
-    /// of a throttled download that wants to finish quickly leaves this off.
+    /// While a request is out, the clock moves no faster than real time (`LoopbackClock`). Rate
+    /// limits count on the clock, so a test of a throttled download that wants to finish quickly
+    /// leaves this off.
     bool keepToRealTimeWhileRequestsOut = false;
     /// The content server; `server` is the loopback server underneath, for plain use.
     std::unique_ptr<FaultServer> faults;
@@ -260,7 +254,7 @@ protected:
 
 private:
     int m_Listener = 0;
-    std::chrono::steady_clock::time_point m_LastStep = std::chrono::steady_clock::now();
+    LoopbackClock m_Frames{clock};
 };
 
 } // namespace Vantor::UpdateTests

@@ -40,6 +40,7 @@
 #include "shell/startup/DefaultStartup.h"
 #include "shell/startup/ShellStartupTypes.h"
 #include "shell/startup/Startup.h"
+#include "support/net/LoopbackClock.h"
 #include "tools/pack/Packer.h"
 
 namespace Vantor {
@@ -173,21 +174,16 @@ protected:
 
     /// Steps frames until `done` holds, for at most a minute of real time: the loopback server
     /// and the copies made beside the frames work in real time, which a busy machine stretches
-    /// far beyond any count of frames that take microseconds each. While a request is out the
-    /// clock moves no faster than real time, so that a download's speed check never takes a
-    /// server held back by the machine's load for a stalled one and asks again.
+    /// far beyond any count of frames that take microseconds each.
     template <class F>
     bool StepUntil(F done) {
         auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        auto last = std::chrono::steady_clock::now();
+        LoopbackClock frames(clock);
         while (!done()) {
-            auto now = std::chrono::steady_clock::now();
-            if (now > until) {
+            if (std::chrono::steady_clock::now() > until) {
                 return false;
             }
-            double real = std::chrono::duration<double>(now - last).count();
-            last = now;
-            clock.Advance(WebRequest::ActiveCount() > 0 ? std::min(real, 0.001) : 0.001);
+            frames.NextFrame(0.001);
             Engine::Step();
         }
         return true;
