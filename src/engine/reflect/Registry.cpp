@@ -26,10 +26,14 @@ Registry& Registry::Instance() {
 }
 
 TypeInfo& Registry::Entry(const std::type_info& type) {
+    if (auto known = m_EntryOf.find(&type); known != m_EntryOf.end()) {
+        return *known->second;
+    }
     auto& slot = m_Entries[std::type_index(type)];
     if (!slot) {
         slot = std::make_unique<TypeInfo>(type, Demangle(type));
     }
+    m_EntryOf.emplace(&type, slot.get());
     return *slot;
 }
 

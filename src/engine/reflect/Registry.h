@@ -78,6 +78,11 @@ private:
     std::vector<RegistryModule*> m_ModuleStack;
 
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> m_Entries;
+    /// The same entries by the address of a `type_info`: registration asks for an entry several
+    /// times a type (its own, its base's, its members' types), and hashing the address is far
+    /// cheaper than hashing the class's name. Libraries may hold copies of one `type_info`, so
+    /// each copy's address is added when it is first asked for.
+    std::unordered_map<const std::type_info*, TypeInfo*> m_EntryOf;
     std::vector<const TypeInfo*> m_Types;
     std::unordered_map<std::string, const TypeInfo*> m_ByName;
     std::unordered_map<std::string, const TypeInfo*> m_ByFullName;

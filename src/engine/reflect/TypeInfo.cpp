@@ -125,11 +125,35 @@ Ref<Object> TypeInfo::Create(bool nonPublic) const {
 }
 
 std::span<const MemberInfo* const> TypeInfo::FindMembers(std::string_view name) const {
+    if (!m_ByNameIndexed.load(std::memory_order_acquire)) {
+        IndexMembersByName();
+    }
     auto found = m_ByName.find(name);
     if (found == m_ByName.end()) {
         return {};
     }
     return found->second;
+}
+
+void TypeInfo::IndexMembersByName() const {
+    std::lock_guard lock(m_ByNameIndexing);
+    if (m_ByNameIndexed.load(std::memory_order_relaxed)) {
+        return;
+    }
+    for (const MemberInfo* member : m_AllMembers) {
+        auto& overloads = m_ByName[member->name];
+        // A derived class's member hides the base's of the same shape; overloads that differ
+        // in their argument count stay visible together.
+        bool hidden = std::any_of(overloads.begin(), overloads.end(), [&](const MemberInfo* own) {
+            return own->owner != member->owner &&
+                   (own->kind != MemberKind::Method || member->kind != MemberKind::Method ||
+                    own->params.size() == member->params.size());
+        });
+        if (!hidden) {
+            overloads.push_back(member);
+        }
+    }
+    m_ByNameIndexed.store(true, std::memory_order_release);
 }
 
 const MemberInfo* TypeInfo::FindMember(std::string_view name) const {
@@ -236,19 +260,7 @@ void TypeInfo::Finish() {
                             face->m_AllMembers.end());
     }
     m_ByName.clear();
-    for (const MemberInfo* member : m_AllMembers) {
-        auto& overloads = m_ByName[member->name];
-        // A derived class's member hides the base's of the same shape; overloads that differ
-        // in their argument count stay visible together.
-        bool hidden = std::any_of(overloads.begin(), overloads.end(), [&](const MemberInfo* own) {
-            return own->owner != member->owner &&
-                   (own->kind != MemberKind::Method || member->kind != MemberKind::Method ||
-                    own->params.size() == member->params.size());
-        });
-        if (!hidden) {
-            overloads.push_back(member);
-        }
-    }
+    m_ByNameIndexed.store(false, std::memory_order_release);
 
     m_StoredFields.clear();
     if (m_Base) {

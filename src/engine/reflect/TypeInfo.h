@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -230,6 +232,7 @@ private:
     friend class TypeBuilder;
 
     void Finish();
+    void IndexMembersByName() const;
     void AddMember(std::unique_ptr<MemberInfo> member);
 
     const std::type_info* m_CppType;
@@ -258,7 +261,11 @@ private:
     std::vector<const MemberInfo*> m_AllMembers;
     std::vector<const MemberInfo*> m_StoredFields;
     std::vector<const MemberInfo*> m_CallbackFields;
-    std::unordered_map<std::string_view, std::vector<const MemberInfo*>> m_ByName;
+    /// Built by the first look-up by name, not by `Finish`: start-up finishes about a thousand
+    /// types and looks members up by name in a few of them. Look-ups may come from any thread.
+    mutable std::unordered_map<std::string_view, std::vector<const MemberInfo*>> m_ByName;
+    mutable std::atomic<bool> m_ByNameIndexed = false;
+    mutable std::mutex m_ByNameIndexing;
     std::vector<EnumMember> m_EnumMembers;
     std::vector<Ref<Object>> m_Attributes;
     std::vector<Ref<Object>> m_OwnAttributes;
