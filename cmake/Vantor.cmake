@@ -111,14 +111,23 @@ endfunction()
 # Declares the library of the calling folder from its .cpp files, and its tests from the .cpp files
 # of the mirrored folder under tests/. Each test case runs as its own CTest entry, in its own
 # process. The tests also link the library's private dependencies, whose classes they may use.
+#
+# The library's code is compiled as vantor_<name>_objects, with its dependencies' usage, and goes
+# into the engine's one shared library, `vantor` (see vantor_engine_library); vantor_<name> is the
+# name that programs and tests link, and stands for that library.
 function(vantor_library)
     cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENVIRONMENT" ${ARGN})
     set(target vantor_${ARG_NAME})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_library(${target} SHARED ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    vantor_use_pch(${target})
+    add_library(${target}_objects OBJECT ${sources})
+    target_include_directories(${target}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    vantor_objects_of(deps ${ARG_DEPS})
+    vantor_objects_of(private_deps ${ARG_PRIVATE_DEPS})
+    target_link_libraries(${target}_objects PUBLIC ${deps} PRIVATE ${private_deps})
+    vantor_use_pch(${target}_objects)
+    set_property(GLOBAL APPEND PROPERTY VANTOR_LIBRARY_OBJECTS ${target}_objects)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE vantor)
 
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     set(test_folder ${PROJECT_SOURCE_DIR}/tests/${relative})
@@ -128,6 +137,34 @@ function(vantor_library)
                     ENVIRONMENT ${ARG_TEST_ENVIRONMENT})
     endif()
 endfunction()
+
+# vantor_objects_of(variable targets...): the targets, our libraries among them by their objects.
+function(vantor_objects_of variable)
+    set(targets)
+    foreach(target IN LISTS ARGN)
+        if(target MATCHES "^vantor_" AND NOT target MATCHES "^vantor_test_")
+            list(APPEND targets ${target}_objects)
+        else()
+            list(APPEND targets ${target})
+        endif()
+    endforeach()
+    set(${variable} ${targets} PARENT_SCOPE)
+endfunction()
+
+# vantor_engine_library(): the one shared library, libvantor.so, of every library's objects, made
+# once they are all declared. One library instead of seventy-eight: the player's loader maps one
+# file instead of 78 and searches 117 libraries for each symbol instead of 191, and a call or a
+# vtable's entry from one of our folders to another is bound when the library is linked instead
+# of looked up at every start. It is shared so that the code under every test program exists once
+# on disk.
+function(vantor_engine_library)
+    get_property(objects GLOBAL PROPERTY VANTOR_LIBRARY_OBJECTS)
+    add_library(vantor SHARED)
+    target_link_libraries(vantor PUBLIC ${objects})
+endfunction()
+# A program that links the library is not linked again when only the library changed: it finds
+# the library's symbols when it starts.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # vantor_test(NAME name SOURCES files... DEPS targets...)
 function(vantor_test)

@@ -183,7 +183,7 @@ TEST_F(CrashAgentTest, AReportWithoutATraceTakesTheCurrentOne) {
         EXPECT_NE(report.stackTrace, "Empty");
         EXPECT_THAT(report.stackTrace, HasSubstr("at "));
         // Where it was logged from: the agent's report path is among the frames.
-        EXPECT_THAT(report.stackTrace, HasSubstr("vantor_shell_crash"));
+        EXPECT_THAT(report.stackTrace, HasSubstr("CrashAgent"));
     }
     EXPECT_EQ(posted[1].reason, "boom\n");
     EXPECT_THAT(posted[1].stackTrace, StartsWith("ui/main.lua:3: in f\nat "));
